@@ -1,0 +1,203 @@
+#include "Debug.h"
+
+#include "File.h"
+#include "FileManager.h"
+#include "UTF8.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+namespace Velmora
+{
+namespace
+{
+const size_t MESSAGE_BUFFER_SIZE = 2048;
+
+File* logFile = nullptr;
+bool warningEncountered = false;
+// After DebugDeinit the log stays closed until the next DebugInit, so a late message cannot
+// empty the finished log.
+bool logClosed = false;
+AlertFunction alertFunction = nullptr;
+DialogFunction preDialogFunction = nullptr;
+DialogFunction postDialogFunction = nullptr;
+
+// One lock around a whole report, shared by every thread that reports.
+std::recursive_mutex& ReportMutexGet()
+{
+    static std::recursive_mutex* mutex = new std::recursive_mutex;
+    return *mutex;
+}
+
+void DebugLogOpen()
+{
+    if (logFile || logClosed || !theFilesPersistence)
+    {
+        return;
+    }
+    logFile = theFilesPersistence->Open("Log.txt", 2, HEAP_TEMP);
+}
+
+void DebugPrintHelper(char* message, const char* format, va_list arguments)
+{
+    UTF8Vsnprintf(message, MESSAGE_BUFFER_SIZE, format, arguments);
+    DebugLogOpen();
+    if (logFile)
+    {
+        logFile->Write(message, strlen(message));
+        // Flushed per message so that a failed assertion loses nothing.
+        logFile->Flush();
+    }
+}
+
+void AlertShow(const char* prefix, const char* message, bool error)
+{
+    if (preDialogFunction)
+    {
+        preDialogFunction();
+    }
+    char text[MESSAGE_BUFFER_SIZE + 16];
+    snprintf(text, sizeof(text), "%s -- %s", prefix, message);
+    if (alertFunction)
+    {
+        alertFunction(text, error);
+    }
+    else
+    {
+        fputs(text, stderr);
+        fflush(stderr);
+    }
+    if (!error && postDialogFunction)
+    {
+        postDialogFunction();
+    }
+}
+} // namespace
+
+void DebugInit()
+{
+    std::lock_guard<std::recursive_mutex> lock(ReportMutexGet());
+    logClosed = false;
+    DebugLogOpen();
+}
+
+void DebugDeinit()
+{
+    std::lock_guard<std::recursive_mutex> lock(ReportMutexGet());
+    if (logFile && theFilesPersistence)
+    {
+        theFilesPersistence->Close(logFile);
+        logFile = nullptr;
+        logClosed = true;
+    }
+}
+
+void DebugAlertSet(AlertFunction alert)
+{
+    alertFunction = alert;
+}
+
+AlertFunction DebugAlertGet()
+{
+    return alertFunction;
+}
+
+void DebugDialogHooksSet(DialogFunction preDialog, DialogFunction postDialog)
+{
+    preDialogFunction = preDialog;
+    postDialogFunction = postDialog;
+}
+
+void DebugWarningEncounteredReset()
+{
+    warningEncountered = false;
+}
+
+bool DebugWarningEncounteredCheck()
+{
+    return warningEncountered;
+}
+
+void DebugAssertFail(const char* expression, const char* function, const char* file, int line)
+{
+    const char* base = strrchr(file, '/');
+    fprintf(stderr, "Assertion failed: (%s), function %s, file %s, line %d.\n", expression, function,
+            base ? base + 1 : file, line);
+    fflush(stderr);
+    abort();
+}
+} // namespace Velmora
+
+using namespace Velmora;
+
+void DebugPrintf(const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    DebugVPrintf(format, arguments);
+    va_end(arguments);
+}
+
+void DebugVPrintf(const char*, va_list)
+{
+}
+
+void DebugPrintLinef(const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    DebugVPrintf(format, arguments);
+    va_end(arguments);
+    DebugPrintf("\n");
+}
+
+void DebugPutChar(int character)
+{
+    char text[2] = {static_cast<char>(character), 0};
+    DebugPrintf("%s", text);
+}
+
+void WarningPrintf(const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    WarningVPrintf(format, arguments);
+    va_end(arguments);
+}
+
+void WarningVPrintf(const char* format, va_list arguments)
+{
+    std::lock_guard<std::recursive_mutex> lock(ReportMutexGet());
+    char message[MESSAGE_BUFFER_SIZE];
+    DebugPrintHelper(message, format, arguments);
+    if (warningEncountered)
+    {
+        if (!alertFunction)
+        {
+            fputs(message, stderr);
+            fflush(stderr);
+        }
+        return;
+    }
+    warningEncountered = true;
+    AlertShow("Warning", message, false);
+}
+
+void ErrorPrintf(const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    ErrorVPrintf(format, arguments);
+}
+
+void ErrorVPrintf(const char* format, va_list arguments)
+{
+    ReportMutexGet().lock();
+    char message[MESSAGE_BUFFER_SIZE];
+    DebugPrintHelper(message, format, arguments);
+    AlertShow("Error", message, true);
+    DebugDeinit();
+    exit(1);
+}

@@ -1,0 +1,436 @@
+#include "Memory.h"
+
+#include "Debug.h"
+#include "HeapDelegate.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace Velmora
+{
+const char* const DEBUG_HEAP_NAMES[HEAP_COUNT] = {
+    "HEAP_DEFAULT",         "HEAP_TEMP",     "HEAP_DEBUG",        "HEAP_WII_MEM2",
+    "HEAP_WII_MEM2_TEMP",   "HEAP_3DS_DEVICE_MEMORY",             "HEAP_3DS_DEVICE_MEMORY_TEMP",
+    "HEAP_WII_U_MEM1",      "HEAP_WII_U_FG", "HEAP_SOUND_THREAD",
+};
+
+const unsigned char Memory::TOP_GUARD_BYTES_ARRAY[4] = {0xEF, 0xCD, 0xAB, 0x89};
+
+Memory* theMemory = nullptr;
+
+namespace
+{
+const uint32_t RELEASED_GUARD = 0xFFFFFFFF;
+const size_t GUARD_OVERHEAD = 28;
+const int MAX_ALIGNMENT = 32768;
+
+// The header fields of a user pointer.
+inline unsigned char* TopGuardPointerGet(const void* user)
+{
+    unsigned char* pointer;
+    memcpy(&pointer, static_cast<const unsigned char*>(user) - Memory::TOP_GUARD_BYTE_POINTER_OFFSET,
+           sizeof(pointer));
+    return pointer;
+}
+
+inline uint16_t DistanceGet(const void* user)
+{
+    uint16_t distance;
+    memcpy(&distance, static_cast<const unsigned char*>(user) - Memory::TRUE_ALLOCATION_OFFSET_OFFSET,
+           sizeof(distance));
+    return distance;
+}
+
+inline uint16_t HeapGet(const void* user)
+{
+    uint16_t heap;
+    memcpy(&heap, static_cast<const unsigned char*>(user) - Memory::HEAP_ID_OFFSET, sizeof(heap));
+    return heap;
+}
+
+inline uint32_t BottomGuardGet(const void* user)
+{
+    uint32_t guard;
+    memcpy(&guard, static_cast<const unsigned char*>(user) - Memory::BOTTOM_GUARD_BYTES_OFFSET, sizeof(guard));
+    return guard;
+}
+
+size_t MaskGet(int alignment)
+{
+    if (alignment > Memory::MIN_ALIGNMENT)
+    {
+        QUIB_ASSERT(alignment <= MAX_ALIGNMENT && (alignment & (alignment - 1)) == 0);
+        return static_cast<size_t>(alignment) - 1;
+    }
+    return Memory::MIN_ALIGNMENT - 1;
+}
+} // namespace
+
+void QuibMemoryInit()
+{
+    if (theMemory)
+    {
+        return;
+    }
+    static Memory* memory = new Memory;
+    theMemory = memory;
+    theMemory->Init();
+}
+
+void QuibMemoryDeinit()
+{
+    if (theMemory)
+    {
+        theMemory->Deinit();
+    }
+}
+
+void Memory::Init()
+{
+    if (initialized)
+    {
+        return;
+    }
+    DebugPrintf("Memory::Init -- HEADER_SIZE: %d, MIN_ALIGNMENT: %d\n", HEADER_SIZE, MIN_ALIGNMENT);
+    initialized = true;
+    for (HeapDelegate*& delegate : heapDelegates)
+    {
+        delegate = nullptr;
+    }
+    // Made once per process and never destroyed, so that late releases at exit still work.
+    static HeapDelegateMalloc* fallback = new HeapDelegateMalloc;
+    fallbackDelegate = fallback;
+    fallbackDelegate->Init(true);
+    heapDelegates[HEAP_DEFAULT] = fallbackDelegate;
+    AllocatorsInit();
+    ProjectMemoryInit();
+}
+
+void Memory::Deinit()
+{
+    if (!initialized)
+    {
+        return;
+    }
+    LogDisable();
+    ProjectMemoryDeinit();
+    for (HeapDelegate*& delegate : heapDelegates)
+    {
+        delegate = nullptr;
+    }
+    fallbackDelegate->Deinit();
+    fallbackDelegate = nullptr;
+    initialized = false;
+}
+
+void Memory::HeapDelegateSet(HeapID heap, HeapDelegate* delegate)
+{
+    if (!initialized)
+    {
+        return;
+    }
+    QUIB_ASSERT(heap >= 0 && heap < HEAP_COUNT);
+    QUIB_ASSERT(delegate);
+    heapDelegates[heap] = delegate;
+}
+
+HeapDelegate* Memory::HeapDelegateGet(HeapID heap) const
+{
+    QUIB_ASSERT(heap >= 0 && heap < HEAP_COUNT);
+    return heapDelegates[heap];
+}
+
+void* Memory::Allocate(size_t size, HeapID heap, int alignment)
+{
+    if (!initialized)
+    {
+        Init();
+    }
+    QUIB_ASSERT(heap >= 0 && heap < HEAP_COUNT);
+    HeapDelegate* delegate = heapDelegates[heap];
+    uint16_t servingHeap = static_cast<uint16_t>(heap);
+    if (!delegate)
+    {
+        delegate = heapDelegates[HEAP_DEFAULT];
+        servingHeap = HEAP_DEFAULT;
+        if (!delegate)
+        {
+            ErrorPrintf("Memory::Allocate -- Requested heap (%s) and default heap not defined.\n",
+                        HeapDebugNameGet(heap));
+        }
+    }
+    size_t mask = MaskGet(alignment);
+    QUIB_ASSERT(size <= SIZE_MAX - mask - GUARD_OVERHEAD);
+    unsigned char* raw = static_cast<unsigned char*>(delegate->Allocate(size + mask + GUARD_OVERHEAD));
+    QUIB_ASSERT(raw);
+    uintptr_t userAddress = (reinterpret_cast<uintptr_t>(raw) + HEADER_SIZE + mask) & ~static_cast<uintptr_t>(mask);
+    unsigned char* user = reinterpret_cast<unsigned char*>(userAddress);
+    unsigned char* topGuard = user + size;
+    uint16_t distance = static_cast<uint16_t>(user - raw);
+    uint32_t bottomGuard = BOTTOM_GUARD;
+    memcpy(user - TOP_GUARD_BYTE_POINTER_OFFSET, &topGuard, sizeof(topGuard));
+    memcpy(user - TRUE_ALLOCATION_OFFSET_OFFSET, &distance, sizeof(distance));
+    memcpy(user - HEAP_ID_OFFSET, &servingHeap, sizeof(servingHeap));
+    memcpy(user - BOTTOM_GUARD_BYTES_OFFSET, &bottomGuard, sizeof(bottomGuard));
+    memcpy(topGuard, TOP_GUARD_BYTES_ARRAY, sizeof(TOP_GUARD_BYTES_ARRAY));
+    return user;
+}
+
+void Memory::Deallocate(void* user)
+{
+    if (!initialized)
+    {
+        return;
+    }
+    unsigned char* userBytes = static_cast<unsigned char*>(user);
+    uint16_t distance = DistanceGet(user);
+    uint16_t heap = HeapGet(user);
+    unsigned char* topGuard = TopGuardPointerGet(user);
+    memcpy(userBytes - BOTTOM_GUARD_BYTES_OFFSET, &RELEASED_GUARD, sizeof(RELEASED_GUARD));
+    memcpy(topGuard, &RELEASED_GUARD, sizeof(RELEASED_GUARD));
+    QUIB_ASSERT(heap < HEAP_COUNT);
+    HeapDelegate* delegate = heapDelegates[heap];
+    QUIB_ASSERT(delegate);
+    delegate->Deallocate(userBytes - distance);
+}
+
+size_t Memory::AllocationSizeGet(void* user) const
+{
+    if (!initialized)
+    {
+        return 0;
+    }
+    return static_cast<size_t>(TopGuardPointerGet(user) - static_cast<unsigned char*>(user));
+}
+
+// Reads a header that may not be ours (a block from malloc), so the address sanitizer is told
+// to let it look.
+__attribute__((no_sanitize("address"))) bool Memory::Check(void* user)
+{
+    if (BottomGuardGet(user) != BOTTOM_GUARD)
+    {
+        return false;
+    }
+    if (HeapGet(user) >= HEAP_COUNT)
+    {
+        return false;
+    }
+    unsigned char* topGuard = TopGuardPointerGet(user);
+    unsigned char* userBytes = static_cast<unsigned char*>(user);
+    // A top pointer below the block or absurdly far behind it is no block of ours.
+    if (topGuard < userBytes || static_cast<uint64_t>(topGuard - userBytes) > (uint64_t(1) << 46))
+    {
+        return false;
+    }
+    return memcmp(topGuard, TOP_GUARD_BYTES_ARRAY, sizeof(TOP_GUARD_BYTES_ARRAY)) == 0;
+}
+
+__attribute__((no_sanitize("address"))) bool Memory::ReleasedCheck(void* user)
+{
+    return BottomGuardGet(user) == RELEASED_GUARD;
+}
+
+void Memory::LogEnable()
+{
+    if (!initialized)
+    {
+        return;
+    }
+    for (HeapDelegate* delegate : heapDelegates)
+    {
+        if (delegate)
+        {
+            delegate->LogEnable();
+        }
+    }
+}
+
+void Memory::LogDisable()
+{
+    if (!initialized)
+    {
+        return;
+    }
+    for (HeapDelegate* delegate : heapDelegates)
+    {
+        if (delegate)
+        {
+            delegate->LogDisable();
+        }
+    }
+}
+
+void Memory::LogPrint()
+{
+    if (!initialized)
+    {
+        return;
+    }
+    for (HeapDelegate* delegate : heapDelegates)
+    {
+        if (delegate)
+        {
+            delegate->LogPrint();
+        }
+    }
+}
+
+bool Memory::LogCheck()
+{
+    if (!initialized)
+    {
+        return true;
+    }
+    bool result = true;
+    for (HeapDelegate* delegate : heapDelegates)
+    {
+        if (delegate && !delegate->LogCheck())
+        {
+            result = false;
+        }
+    }
+    return result;
+}
+
+void Memory::LogAllocation(void* user, size_t size, HeapID heap, int alignment, const char* file, int line)
+{
+    if (!initialized)
+    {
+        return;
+    }
+    AllocationEntry entry = {user, size, file, line, alignment, heap};
+    uint16_t servingHeap = HeapGet(user);
+    QUIB_ASSERT(servingHeap < HEAP_COUNT && heapDelegates[servingHeap]);
+    heapDelegates[servingHeap]->LogAllocation(user, &entry);
+}
+
+void Memory::LogDeallocation(void* user)
+{
+    uint16_t servingHeap = HeapGet(user);
+    QUIB_ASSERT(servingHeap < HEAP_COUNT);
+    QUIB_ASSERT(heapDelegates[servingHeap]);
+    heapDelegates[servingHeap]->LogDeallocation(user);
+}
+
+#define MEMORY_STATISTIC(name)                                                                                    \
+    uint64_t Memory::name(HeapID heap)                                                                             \
+    {                                                                                                              \
+        if (!initialized || heap < 0 || heap >= HEAP_COUNT || !heapDelegates[heap])                                \
+        {                                                                                                          \
+            return 0;                                                                                              \
+        }                                                                                                          \
+        return heapDelegates[heap]->name();                                                                        \
+    }
+MEMORY_STATISTIC(MemoryFreeGet)
+MEMORY_STATISTIC(MemoryUsedGet)
+MEMORY_STATISTIC(MemoryTotalGet)
+MEMORY_STATISTIC(FreeBlockCountGet)
+MEMORY_STATISTIC(MaxFreeContiguousSizeGet)
+MEMORY_STATISTIC(AllocationCountGet)
+MEMORY_STATISTIC(AllocationCountMaxGet)
+MEMORY_STATISTIC(MemoryUsedMaxGet)
+#undef MEMORY_STATISTIC
+} // namespace Velmora
+
+using namespace Velmora;
+
+void* _QuibMallocEx(size_t size, HeapID heap, int alignment)
+{
+    if (!theMemory)
+    {
+        QuibMemoryInit();
+    }
+    return theMemory->Allocate(size, heap, alignment);
+}
+
+void* _QuibMallocExLogged(size_t size, HeapID heap, int alignment, const char* file, int line)
+{
+    void* result = _QuibMallocEx(size, heap, alignment);
+    if (result)
+    {
+        theMemory->LogAllocation(result, size, heap, alignment, file, line);
+    }
+    return result;
+}
+
+void QuibFree(void* pointer)
+{
+    if (!theMemory || !pointer)
+    {
+        return;
+    }
+    if (Memory::Check(pointer))
+    {
+        theMemory->Deallocate(pointer);
+        return;
+    }
+    if (Memory::ReleasedCheck(pointer))
+    {
+        // Handing an interior address to free would corrupt the C library's heap.
+        WarningPrintf("QuibFree -- block already released: %p\n", pointer);
+        return;
+    }
+    WarningPrintf("Memory::Check failed in QuibFree.  Using standard free.\n");
+    free(pointer);
+}
+
+void* _QuibReallocEx(void* pointer, size_t size, HeapID heap, int alignment)
+{
+    if (size == 0)
+    {
+        QuibFree(pointer);
+        return nullptr;
+    }
+    void* result = _QuibMallocEx(size, heap, alignment);
+    if (pointer)
+    {
+        size_t oldSize = Memory::Check(pointer) ? theMemory->AllocationSizeGet(pointer) : 0;
+        memcpy(result, pointer, oldSize < size ? oldSize : size);
+        QuibFree(pointer);
+    }
+    return result;
+}
+
+void* _QuibReallocExLogged(void* pointer, size_t size, HeapID heap, int alignment, const char* file, int line)
+{
+    void* result = _QuibReallocEx(pointer, size, heap, alignment);
+    if (result)
+    {
+        theMemory->LogAllocation(result, size, heap, alignment, file, line);
+    }
+    return result;
+}
+
+namespace
+{
+size_t CallocSizeGet(size_t count, size_t size)
+{
+    size_t total;
+    QUIB_ASSERT(!__builtin_mul_overflow(count, size, &total));
+    return total;
+}
+} // namespace
+
+void* _QuibCallocEx(size_t count, size_t size, HeapID heap, int alignment)
+{
+    size_t total = CallocSizeGet(count, size);
+    void* result = _QuibMallocEx(total, heap, alignment);
+    if (result)
+    {
+        memset(result, 0, total);
+    }
+    return result;
+}
+
+void* _QuibCallocExLogged(size_t count, size_t size, HeapID heap, int alignment, const char* file, int line)
+{
+    size_t total = CallocSizeGet(count, size);
+    void* result = _QuibMallocExLogged(total, heap, alignment, file, line);
+    if (result)
+    {
+        memset(result, 0, total);
+    }
+    return result;
+}

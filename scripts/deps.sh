@@ -1,0 +1,31 @@
+#!/bin/bash
+# Installs the Debian packages the build, the tests and the tools need.
+# Does nothing when every package is already present.
+set -eu
+PACKAGES=(
+  cmake g++ pkg-config make
+  libgtest-dev libgmock-dev libbenchmark-dev
+  zlib1g-dev liblua5.1-0-dev libyajl-dev
+  libsdl2-dev libgl-dev libegl-dev libepoxy-dev libgl1-mesa-dri libegl-mesa0
+  libx11-dev libxi-dev libxtst-dev
+  libopenal-dev libopus-dev libsamplerate0-dev
+  libfreetype-dev fonts-dejavu-core
+  libpng-dev rapidjson-dev nlohmann-json3-dev
+  python3
+  xvfb xauth xdotool x11-utils x11-xserver-utils xfonts-base sox
+)
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+if [ "$(id -u)" != 0 ]; then
+  echo "deps: missing packages (${missing[*]}); run this script as root" >&2
+  exit 1
+fi
+echo "deps: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -1,0 +1,184 @@
+#include "Debug.h"
+#include "HeapDelegate.h"
+#include "Memory.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+using namespace Velmora;
+
+namespace
+{
+class MemoryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { QuibMemoryInit(); }
+};
+
+TEST_F(MemoryTest, AlignmentsGiveAlignedBlocksWithTheHeaderInFront)
+{
+    struct Case
+    {
+        int alignment;
+        uintptr_t expected;
+    };
+    const Case cases[] = {{0, 8}, {1, 8}, {4, 8}, {8, 8}, {16, 16}, {64, 64}, {4096, 4096}, {32768, 32768}};
+    for (const Case& c : cases)
+    {
+        for (size_t size : {0u, 1u, 7u, 100u, 4099u})
+        {
+            unsigned char* block = static_cast<unsigned char*>(_QuibMallocEx(size, HEAP_DEFAULT, c.alignment));
+            ASSERT_NE(block, nullptr);
+            EXPECT_EQ(reinterpret_cast<uintptr_t>(block) % c.expected, 0u) << c.alignment;
+            EXPECT_TRUE(Memory::Check(block));
+            EXPECT_EQ(theMemory->AllocationSizeGet(block), size);
+            uint32_t bottomGuard;
+            memcpy(&bottomGuard, block - 4, 4);
+            EXPECT_EQ(bottomGuard, 0x1234567u);
+            const unsigned char top[4] = {0xEF, 0xCD, 0xAB, 0x89};
+            EXPECT_EQ(memcmp(block + size, top, 4), 0);
+            memset(block, 0x5A, size);
+            QuibFree(block);
+        }
+    }
+}
+
+TEST_F(MemoryTest, DamagedGuardsFailTheCheck)
+{
+    unsigned char* block = static_cast<unsigned char*>(_QuibMallocEx(10, HEAP_DEFAULT, 8));
+    block[10] ^= 0xFF;
+    EXPECT_FALSE(Memory::Check(block));
+    block[10] ^= 0xFF;
+    EXPECT_TRUE(Memory::Check(block));
+    block[-1] ^= 0xFF;
+    EXPECT_FALSE(Memory::Check(block));
+    block[-1] ^= 0xFF;
+    uint16_t heap = 12;
+    uint16_t saved;
+    memcpy(&saved, block - 14, 2);
+    memcpy(block - 14, &heap, 2);
+    EXPECT_FALSE(Memory::Check(block));
+    memcpy(block - 14, &saved, 2);
+    QuibFree(block);
+}
+
+TEST_F(MemoryTest, HeapsWithoutDelegateFallBackToTheDefault)
+{
+    uint64_t defaultCount = theMemory->AllocationCountGet(HEAP_DEFAULT);
+    unsigned char* block = static_cast<unsigned char*>(_QuibMallocEx(32, HEAP_TEMP, 8));
+    uint16_t recorded;
+    memcpy(&recorded, block - 14, 2);
+    EXPECT_EQ(recorded, HEAP_DEFAULT);
+    EXPECT_EQ(theMemory->AllocationCountGet(HEAP_TEMP), 0u);
+    EXPECT_EQ(theMemory->AllocationCountGet(HEAP_DEFAULT), defaultCount + 1);
+    EXPECT_GE(theMemory->AllocationCountMaxGet(HEAP_DEFAULT), defaultCount + 1);
+    QuibFree(block);
+    EXPECT_EQ(theMemory->AllocationCountGet(HEAP_DEFAULT), defaultCount);
+    EXPECT_EQ(theMemory->MemoryUsedGet(HEAP_DEFAULT), 0u);
+}
+
+TEST_F(MemoryTest, ReallocMovesAndCopiesTheSmallerSize)
+{
+    unsigned char* block = static_cast<unsigned char*>(_QuibReallocEx(nullptr, 8, HEAP_DEFAULT, 8));
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(theMemory->AllocationSizeGet(block), 8u);
+    for (int i = 0; i < 8; ++i)
+    {
+        block[i] = static_cast<unsigned char>(i + 1);
+    }
+    unsigned char* grown = static_cast<unsigned char*>(_QuibReallocEx(block, 16, HEAP_DEFAULT, 8));
+    EXPECT_NE(grown, block);
+    for (int i = 0; i < 8; ++i)
+    {
+        EXPECT_EQ(grown[i], i + 1);
+    }
+    unsigned char* shrunk = static_cast<unsigned char*>(_QuibReallocEx(grown, 3, HEAP_DEFAULT, 8));
+    EXPECT_EQ(theMemory->AllocationSizeGet(shrunk), 3u);
+    EXPECT_EQ(shrunk[2], 3);
+    EXPECT_TRUE(Memory::Check(shrunk));
+    EXPECT_EQ(_QuibReallocEx(shrunk, 0, HEAP_DEFAULT, 8), nullptr);
+}
+
+TEST_F(MemoryTest, CallocClears)
+{
+    unsigned char* block = static_cast<unsigned char*>(_QuibCallocEx(7, 9, HEAP_DEFAULT, 16));
+    for (int i = 0; i < 63; ++i)
+    {
+        EXPECT_EQ(block[i], 0);
+    }
+    EXPECT_EQ(theMemory->AllocationSizeGet(block), 63u);
+    QuibFree(block);
+}
+
+TEST_F(MemoryTest, FreeOfForeignReleasedAndNullPointers)
+{
+    TestSupport::AlertRecorder recorder;
+    QuibFree(nullptr);
+    EXPECT_TRUE(recorder.alerts.empty());
+
+    // A block of the C library goes back to it, with the warning.
+    void* foreign = malloc(64);
+    memset(foreign, 0, 64);
+    QuibFree(foreign);
+    ASSERT_EQ(recorder.alerts.size(), 1u);
+    EXPECT_EQ(recorder.alerts[0], "Warning -- Memory::Check failed in QuibFree.  Using standard free.\n");
+
+    // A second release is recognised and never reaches the C library.
+    uint64_t count = theMemory->AllocationCountGet(HEAP_DEFAULT);
+    void* block = _QuibMallocEx(48, HEAP_DEFAULT, 8);
+    // Keep the raw block from being reused between the two releases.
+    void* keep = _QuibMallocEx(48, HEAP_DEFAULT, 8);
+    QuibFree(block);
+    EXPECT_FALSE(Memory::Check(block));
+    EXPECT_TRUE(Memory::ReleasedCheck(block));
+    QuibFree(keep);
+    EXPECT_EQ(theMemory->AllocationCountGet(HEAP_DEFAULT), count);
+}
+
+TEST(MemoryDeathTest, FatalForms)
+{
+    QuibMemoryInit();
+    EXPECT_DEATH(_QuibMallocEx(16, static_cast<HeapID>(10), 8), "heap");
+    EXPECT_DEATH(_QuibMallocEx(16, HEAP_DEFAULT, 24), "alignment");
+    EXPECT_DEATH(_QuibMallocEx(SIZE_MAX - 8, HEAP_DEFAULT, 8), "size");
+    EXPECT_DEATH(_QuibCallocEx(SIZE_MAX / 2, 3, HEAP_DEFAULT, 8), "mul_overflow");
+    EXPECT_DEATH(theMemory->HeapDelegateSet(HEAP_TEMP, nullptr), "delegate");
+}
+
+TEST_F(MemoryTest, AllocatorsServeTheirHeaps)
+{
+    EXPECT_EQ(theAllocatorBitmapData, theAllocatorDefault);
+    EXPECT_EQ(theAllocatorSoundData, theAllocatorDefault);
+    for (int heap = 0; heap < HEAP_COUNT; ++heap)
+    {
+        ASSERT_NE(theAllocatorHeaps[heap], nullptr);
+        void* block = theAllocatorHeaps[heap]->Allocate(5);
+        EXPECT_TRUE(Memory::Check(block));
+        theAllocatorHeaps[heap]->Deallocate(block);
+    }
+    void* debugBlock = theAllocatorDebugUnlogged->Allocate(12);
+    EXPECT_TRUE(Memory::Check(debugBlock));
+    theAllocatorDebugUnlogged->Deallocate(debugBlock);
+    void* raw = theAllocatorMallocFree->Allocate(12);
+    theAllocatorMallocFree->Deallocate(raw);
+}
+
+TEST_F(MemoryTest, AllocationLogRecordsAndChecksBlocks)
+{
+    EXPECT_TRUE(theMemory->LogCheck());
+    theMemory->LogEnable();
+    void* block = _QuibMallocExLogged(20, HEAP_DEFAULT, 8, __FILE__, __LINE__);
+    EXPECT_TRUE(theMemory->LogCheck());
+    static_cast<unsigned char*>(block)[20] = 0;
+    EXPECT_FALSE(theMemory->LogCheck());
+    static_cast<unsigned char*>(block)[20] = 0xEF;
+    theMemory->LogDeallocation(block);
+    QuibFree(block);
+    EXPECT_TRUE(theMemory->LogCheck());
+    theMemory->LogDisable();
+}
+} // namespace

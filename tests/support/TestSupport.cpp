@@ -1,0 +1,147 @@
+#include "TestSupport.h"
+
+#include "Debug.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace Velmora
+{
+namespace TestSupport
+{
+namespace
+{
+class MemoryFile : public File
+{
+public:
+    MemoryFile(std::string* contents, bool writable) : contents(contents), writable(writable) {}
+    uint64_t Read(void* buffer, unsigned long size) override
+    {
+        size_t available = position < contents->size() ? contents->size() - position : 0;
+        size_t count = size < available ? size : available;
+        memcpy(buffer, contents->data() + position, count);
+        position += count;
+        return count;
+    }
+    uint64_t Write(const void* buffer, unsigned long size) override
+    {
+        if (!writable)
+        {
+            return 0;
+        }
+        if (contents->size() < position + size)
+        {
+            contents->resize(position + size);
+        }
+        memcpy(&(*contents)[position], buffer, size);
+        position += size;
+        return size;
+    }
+    uint64_t SizeGet() override { return contents->size(); }
+    int64_t Tell() override { return static_cast<int64_t>(position); }
+    bool Seek(long long offset, FILE_ORIGIN origin) override
+    {
+        long long base = origin == FILE_ORIGIN_BEGIN     ? 0
+                         : origin == FILE_ORIGIN_CURRENT ? static_cast<long long>(position)
+                                                         : static_cast<long long>(contents->size());
+        if (base + offset < 0)
+        {
+            return false;
+        }
+        position = static_cast<size_t>(base + offset);
+        return true;
+    }
+    bool EndCheck() override { return position >= contents->size(); }
+
+private:
+    std::string* contents;
+    bool writable;
+    size_t position = 0;
+};
+} // namespace
+
+File* MemoryFileManager::Open(const char* name, int options, HeapID)
+{
+    if (failOpen)
+    {
+        return nullptr;
+    }
+    if (options == OPEN_WRITE)
+    {
+        files[name].clear();
+    }
+    else if (!files.count(name))
+    {
+        return nullptr;
+    }
+    ++openCount;
+    return new MemoryFile(&files[name], options != OPEN_READ);
+}
+
+bool MemoryFileManager::Close(File* file)
+{
+    delete file;
+    return true;
+}
+
+AlertRecorder* AlertRecorder::current = nullptr;
+
+AlertRecorder::AlertRecorder()
+{
+    current = this;
+    DebugAlertSet(&AlertRecorder::Record);
+    DebugWarningEncounteredReset();
+}
+
+AlertRecorder::~AlertRecorder()
+{
+    DebugAlertSet(nullptr);
+    current = nullptr;
+}
+
+void AlertRecorder::Record(const char* text, bool)
+{
+    if (current)
+    {
+        current->alerts.push_back(text);
+    }
+}
+
+TemporaryFolder::TemporaryFolder()
+{
+    const char* base = getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/velmora-test-XXXXXX";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back(0);
+    if (!mkdtemp(buffer.data()))
+    {
+        abort();
+    }
+    path = std::string(buffer.data()) + "/";
+}
+
+TemporaryFolder::~TemporaryFolder()
+{
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+}
+
+std::string FileRead(const std::string& path)
+{
+    std::ifstream stream(path, std::ios::binary);
+    std::stringstream contents;
+    contents << stream.rdbuf();
+    return contents.str();
+}
+
+void FileWrite(const std::string& path, const std::string& contents)
+{
+    std::ofstream stream(path, std::ios::binary);
+    stream << contents;
+}
+} // namespace TestSupport
+} // namespace Velmora
