@@ -26,34 +26,44 @@ const uint32_t RELEASED_GUARD = 0xFFFFFFFF;
 const size_t GUARD_OVERHEAD = 28;
 const int MAX_ALIGNMENT = 32768;
 
-// The header fields of a user pointer.
-inline unsigned char* TopGuardPointerGet(const void* user)
+// Copies header bytes one at a time: the header read may belong to a block that is not ours
+// (a block of the C library), so the address sanitizer is told to let it look.
+__attribute__((no_sanitize("address"))) inline void HeaderRead(void* target, const void* user, int offset,
+                                                                size_t size)
+{
+    const volatile unsigned char* source = static_cast<const unsigned char*>(user) - offset;
+    unsigned char* bytes = static_cast<unsigned char*>(target);
+    for (size_t i = 0; i < size; ++i)
+    {
+        bytes[i] = source[i];
+    }
+}
+
+__attribute__((no_sanitize("address"))) inline unsigned char* TopGuardPointerGet(const void* user)
 {
     unsigned char* pointer;
-    memcpy(&pointer, static_cast<const unsigned char*>(user) - Memory::TOP_GUARD_BYTE_POINTER_OFFSET,
-           sizeof(pointer));
+    HeaderRead(&pointer, user, Memory::TOP_GUARD_BYTE_POINTER_OFFSET, sizeof(pointer));
     return pointer;
 }
 
-inline uint16_t DistanceGet(const void* user)
+__attribute__((no_sanitize("address"))) inline uint16_t DistanceGet(const void* user)
 {
     uint16_t distance;
-    memcpy(&distance, static_cast<const unsigned char*>(user) - Memory::TRUE_ALLOCATION_OFFSET_OFFSET,
-           sizeof(distance));
+    HeaderRead(&distance, user, Memory::TRUE_ALLOCATION_OFFSET_OFFSET, sizeof(distance));
     return distance;
 }
 
-inline uint16_t HeapGet(const void* user)
+__attribute__((no_sanitize("address"))) inline uint16_t HeapGet(const void* user)
 {
     uint16_t heap;
-    memcpy(&heap, static_cast<const unsigned char*>(user) - Memory::HEAP_ID_OFFSET, sizeof(heap));
+    HeaderRead(&heap, user, Memory::HEAP_ID_OFFSET, sizeof(heap));
     return heap;
 }
 
-inline uint32_t BottomGuardGet(const void* user)
+__attribute__((no_sanitize("address"))) inline uint32_t BottomGuardGet(const void* user)
 {
     uint32_t guard;
-    memcpy(&guard, static_cast<const unsigned char*>(user) - Memory::BOTTOM_GUARD_BYTES_OFFSET, sizeof(guard));
+    HeaderRead(&guard, user, Memory::BOTTOM_GUARD_BYTES_OFFSET, sizeof(guard));
     return guard;
 }
 
@@ -205,8 +215,6 @@ size_t Memory::AllocationSizeGet(void* user) const
     return static_cast<size_t>(TopGuardPointerGet(user) - static_cast<unsigned char*>(user));
 }
 
-// Reads a header that may not be ours (a block from malloc), so the address sanitizer is told
-// to let it look.
 __attribute__((no_sanitize("address"))) bool Memory::Check(void* user)
 {
     if (BottomGuardGet(user) != BOTTOM_GUARD)
@@ -224,7 +232,9 @@ __attribute__((no_sanitize("address"))) bool Memory::Check(void* user)
     {
         return false;
     }
-    return memcmp(topGuard, TOP_GUARD_BYTES_ARRAY, sizeof(TOP_GUARD_BYTES_ARRAY)) == 0;
+    unsigned char top[sizeof(TOP_GUARD_BYTES_ARRAY)];
+    HeaderRead(top, topGuard, 0, sizeof(top));
+    return memcmp(top, TOP_GUARD_BYTES_ARRAY, sizeof(TOP_GUARD_BYTES_ARRAY)) == 0;
 }
 
 __attribute__((no_sanitize("address"))) bool Memory::ReleasedCheck(void* user)
