@@ -69,7 +69,8 @@ TEST(ThreadTest, ThreadRunsJoinsAndStartsAgainAfterDeinit)
 
 TEST(ThreadTest, FinishedThreadDeinitsWithoutJoin)
 {
-    // The function has returned before the owner looks: Deinit without Join succeeds.
+    // The function has returned before the owner looks: Deinit without Join succeeds and still
+    // reclaims the thread (ThreadSanitizer reports a thread that is never joined).
     std::atomic<int> counter{0};
     ThreadTinyThread thread;
     thread.Init(Increment, &counter, ThreadTinyThread::PRIORITY_NORMAL, 0, HEAP_DEFAULT, 8);
