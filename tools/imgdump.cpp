@@ -6,9 +6,11 @@
 #include "BitmapManagerDefault.h"
 #include "Debug.h"
 #include "File.h"
+#include "FileManagerStdio.h"
 #include "Memory.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -16,35 +18,6 @@ using namespace Velmora;
 
 namespace
 {
-// A file of the local file system, read-only.
-class FileLocal : public File
-{
-public:
-    explicit FileLocal(FILE* stream) : stream(stream) {}
-    ~FileLocal() override { fclose(stream); }
-    uint64_t Read(void* buffer, unsigned long size) override { return fread(buffer, 1, size, stream); }
-    uint64_t SizeGet() override
-    {
-        long position = ftell(stream);
-        fseek(stream, 0, SEEK_END);
-        long size = ftell(stream);
-        fseek(stream, position, SEEK_SET);
-        return size < 0 ? 0 : static_cast<uint64_t>(size);
-    }
-    int64_t Tell() override { return ftell(stream); }
-    bool Seek(long long offset, FILE_ORIGIN origin) override
-    {
-        int whence = origin == FILE_ORIGIN_BEGIN     ? SEEK_SET
-                     : origin == FILE_ORIGIN_CURRENT ? SEEK_CUR
-                                                     : SEEK_END;
-        return fseek(stream, static_cast<long>(offset), whence) == 0;
-    }
-    bool EndCheck() override { return feof(stream) != 0; }
-
-private:
-    FILE* stream;
-};
-
 const char* FormatNameGet(Bitmap::Format format)
 {
     static const char* const NAMES[Bitmap::FORMAT_COUNT] = {
@@ -55,14 +28,19 @@ const char* FormatNameGet(Bitmap::Format format)
 
 Bitmap* PictureLoad(const char* path)
 {
-    FILE* stream = fopen(path, "rb");
-    if (!stream)
+    // Loose files without a root take names as they are; a resolved path has no "..".
+    FileManagerStdio files;
+    files.Init(nullptr);
+    char* resolved = realpath(path, nullptr);
+    File* file = files.Open(resolved ? resolved : path, FileManager::OPEN_READ, HEAP_TEMP);
+    free(resolved);
+    if (!file)
     {
         WarningPrintf("imgdump -- unable to open picture: \"%s\"\n", path);
         return nullptr;
     }
-    FileLocal file(stream);
-    Bitmap* bitmap = BitmapLoaderPNG::instance.Load(&file, theAllocatorBitmapData, HEAP_DEFAULT, HEAP_TEMP);
+    Bitmap* bitmap = BitmapLoaderPNG::instance.Load(file, theAllocatorBitmapData, HEAP_DEFAULT, HEAP_TEMP);
+    files.Close(file);
     if (!bitmap)
     {
         WarningPrintf("imgdump -- unable to load picture: \"%s\"\n", path);
