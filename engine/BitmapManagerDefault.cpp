@@ -204,11 +204,13 @@ int64_t BitmapManagerDefault::FileModificationTimeGet(const char* filename, File
     QUIB_ASSERT(filename);
     QUIB_ASSERT(fileManager);
     char path[PATH_SIZE];
-    if (!UTF8Snprintf(path, sizeof path, "%s.png", filename) || !fileManager->GraphicsPathExistsCheck(path))
+    char foundPath[PATH_SIZE];
+    if (!UTF8Snprintf(path, sizeof path, "%s.png", filename) ||
+        !fileManager->GraphicsPathExistsCheck(path, foundPath, sizeof foundPath))
     {
         return 0;
     }
-    return fileManager->ModificationTimeGet(path); // PENDING-FOUND-PATH
+    return fileManager->ModificationTimeGet(foundPath);
 }
 
 Bitmap* BitmapManagerDefault::BitmapConvert(Bitmap::Format format, Bitmap* sourceBitmap, HeapID heap,

@@ -26,21 +26,20 @@ typedef std::vector<unsigned char> Bytes;
 // Pixels with smooth runs, edges and noise, so that every filter meets varied neighbours.
 Bytes PixelsMake(int width, int height, int channels, unsigned seed)
 {
-    std::mt19937 random(seed);
+    uint32_t state = seed * 2654435761u + 1;
     Bytes pixels(static_cast<size_t>(width) * height * channels);
+    unsigned char* pixel = pixels.data();
     for (int y = 0; y < height; ++y)
     {
         for (int x = 0; x < width; ++x)
         {
             for (int c = 0; c < channels; ++c)
             {
+                state ^= state << 13;
+                state ^= state >> 17;
+                state ^= state << 5;
                 unsigned value = (x * (3 + c) + y * (5 - c) + ((x / 7 + y / 5) % 3) * 60) & 255;
-                if (random() % 4 == 0)
-                {
-                    value = random() & 255;
-                }
-                pixels[(static_cast<size_t>(y) * width + x) * channels + c] =
-                    static_cast<unsigned char>(value);
+                *pixel++ = static_cast<unsigned char>((state & 3) == 0 ? state >> 24 : value);
             }
         }
     }

@@ -58,9 +58,9 @@ protected:
     {
         int width = source->WidthGet();
         int height = source->HeightGet();
-        int bytes = Bitmap::BytesPerPixelGet(source->FormatGet());
+        size_t bytes = Bitmap::BytesPerPixelGet(source->FormatGet());
         std::vector<int> covered(static_cast<size_t>(width) * height, 0);
-        const std::vector<unsigned char> zero(bytes, 0);
+        const std::vector<unsigned char> zero(1024 * bytes, 0);
         Point2<int> previous(-1, -1);
         for (int i = 0; i < table->SizeGet(); ++i)
         {
@@ -75,36 +75,44 @@ protected:
                         (segment.position.y == previous.y && segment.position.x > previous.x));
             previous = segment.position;
             const Box2<int>& region = segment.region;
+            int x0 = segment.position.x;
+            int y0 = segment.position.y;
             ASSERT_EQ(region.x, 0);
             ASSERT_EQ(region.y, 0);
-            ASSERT_EQ(region.width, std::min(pieceWidth, width - segment.position.x));
-            ASSERT_EQ(region.height, std::min(pieceHeight, height - segment.position.y));
+            ASSERT_EQ(region.width, std::min(pieceWidth, width - x0));
+            ASSERT_EQ(region.height, std::min(pieceHeight, height - y0));
+            bool edgeColumn = duplicated && region.width < pieceWidth;
+            bool edgeRow = duplicated && region.height < pieceHeight;
             for (int y = 0; y < pieceHeight; ++y)
             {
-                for (int x = 0; x < pieceWidth; ++x)
+                const unsigned char* row =
+                    static_cast<const unsigned char*>(piece->PixelAddressGet(Point2<int>(0, y)));
+                int used = 0;
+                if (y < region.height || (edgeRow && y == region.height))
                 {
-                    const void* got = piece->PixelAddressGet(Point2<int>(x, y));
-                    int sourceX = segment.position.x + x;
-                    int sourceY = segment.position.y + y;
-                    bool content = x < region.width && y < region.height;
-                    if (content)
+                    // Content, or the repeated last content row.
+                    int sourceY = y0 + std::min(y, region.height - 1);
+                    const void* sourceRow = source->PixelAddressGet(Point2<int>(x0, sourceY));
+                    ASSERT_EQ(memcmp(row, sourceRow, region.width * bytes), 0)
+                        << "piece " << i << " row " << y;
+                    used = region.width;
+                    if (edgeColumn)
                     {
-                        ++covered[static_cast<size_t>(sourceY) * width + sourceX];
+                        const void* last =
+                            source->PixelAddressGet(Point2<int>(x0 + region.width - 1, sourceY));
+                        ASSERT_EQ(memcmp(row + used * bytes, last, bytes), 0)
+                            << "piece " << i << " row " << y;
+                        ++used;
                     }
-                    bool edge = duplicated && x <= region.width && y <= region.height;
-                    if (content || edge)
-                    {
-                        sourceX = std::min(sourceX, segment.position.x + region.width - 1);
-                        sourceY = std::min(sourceY, segment.position.y + region.height - 1);
-                        ASSERT_EQ(memcmp(got, source->PixelAddressGet(Point2<int>(sourceX, sourceY)), bytes),
-                                  0)
-                            << "piece " << i << " at " << x << "," << y;
-                    }
-                    else
-                    {
-                        ASSERT_EQ(memcmp(got, zero.data(), bytes), 0)
-                            << "piece " << i << " at " << x << "," << y;
-                    }
+                }
+                ASSERT_EQ(memcmp(row + used * bytes, zero.data(), (pieceWidth - used) * bytes), 0)
+                    << "piece " << i << " row " << y;
+            }
+            for (int y = 0; y < region.height; ++y)
+            {
+                for (int x = 0; x < region.width; ++x)
+                {
+                    ++covered[static_cast<size_t>(y0 + y) * width + x0 + x];
                 }
             }
         }

@@ -1,13 +1,17 @@
 #include "Bitmap.h"
+#include "BitmapLoaderPNG.h"
 #include "BitmapManagerDefault.h"
 #include "ColorRGBA8.h"
 #include "Debug.h"
+#include "File.h"
+#include "GraphicsPathManager.h"
 #include "Memory.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 using namespace Velmora;
@@ -416,16 +420,80 @@ TEST_F(BitmapTest, ConvertersPackTheChannels)
     }
 }
 
-TEST_F(BitmapTest, LoadWarnsWithTheNameWhenThePictureIsMissing)
+// Picture files behind a modification time.
+class TimedFileManager : public TestSupport::MemoryFileManager
 {
-    TestSupport::MemoryFileManager files;
-    EXPECT_FALSE(BitmapManagerDefault::instance.ExistsCheck("Missing", &files));
-    EXPECT_EQ(BitmapManagerDefault::instance.Load("Missing", theAllocatorBitmapData, HEAP_DEFAULT, &files,
-                                                  HEAP_TEMP),
-              nullptr);
-    ASSERT_EQ(recorder.alerts.size(), 1u);
-    EXPECT_EQ(recorder.alerts[0],
-              "Warning -- BitmapManagerDefault::Load -- unable to find bitmap: \"Missing\"\n");
-    EXPECT_EQ(BitmapManagerDefault::instance.FileModificationTimeGet("Missing", &files), 0);
+public:
+    int64_t ModificationTimeGet(const char* name) override
+    {
+        return files.count(name) ? 1000 + files[name].size() : 0;
+    }
+};
+
+class BitmapManagerLoadTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QuibMemoryInit();
+        DebugDeinit();
+        theFilesPersistence = &saveFolder;
+        DebugInit();
+        GraphicsPathManager::instance.Set(0, "Graphics");
+    }
+    void TearDown() override
+    {
+        DebugDeinit();
+        theFilesPersistence = nullptr;
+    }
+    // What was logged since the last call.
+    std::string LogGet()
+    {
+        std::string log = saveFolder.files["Log.txt"];
+        std::string added = log.substr(logSeen);
+        logSeen = log.size();
+        return added;
+    }
+    size_t logSeen = 0;
+
+    TestSupport::MemoryFileManager saveFolder;
+    TestSupport::AlertRecorder recorder;
+    TimedFileManager files;
+};
+
+TEST_F(BitmapManagerLoadTest, LoadsBehindTheGraphicsPathsAndNamesTheFileInEveryWarning)
+{
+    unsigned char pixels[2 * 2 * 4] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    Bitmap source;
+    source.DataSet(pixels, Point2<int>(2, 2), Bitmap::RGBA8);
+    File* out = files.Open("Graphics/Sprites/Ball.png", FileManager::OPEN_WRITE, HEAP_TEMP);
+    ASSERT_TRUE(BitmapLoaderPNG::instance.Save(&source, out, HEAP_TEMP));
+    files.Close(out);
+    files.files["Graphics/Sprites/Bad.png"] = files.files["Graphics/Sprites/Ball.png"].substr(0, 40);
+    files.files["Sprites/Root.png"] = files.files["Graphics/Sprites/Ball.png"];
+    BitmapManagerDefault& manager = BitmapManagerDefault::instance;
+
+    EXPECT_TRUE(manager.ExistsCheck("Sprites/Ball", &files));
+    EXPECT_FALSE(manager.ExistsCheck("Sprites/Root", &files));
+    EXPECT_EQ(manager.FileModificationTimeGet("Sprites/Ball", &files),
+              static_cast<int64_t>(1000 + files.files["Graphics/Sprites/Ball.png"].size()));
+    EXPECT_EQ(manager.FileModificationTimeGet("Sprites/Root", &files), 0);
+    Bitmap* bitmap = manager.Load("Sprites/Ball", theAllocatorBitmapData, HEAP_DEFAULT, &files, HEAP_TEMP);
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_EQ(bitmap->FormatGet(), Bitmap::RGBA8);
+    EXPECT_EQ(memcmp(bitmap->DataGet(), pixels, sizeof pixels), 0);
+    manager.Unload(bitmap);
+    EXPECT_EQ(LogGet(), "");
+
+    EXPECT_EQ(manager.Load("Sprites/Bad", theAllocatorBitmapData, HEAP_DEFAULT, &files, HEAP_TEMP), nullptr);
+    EXPECT_EQ(LogGet(), "BitmapLoaderPNG::Load -- Malformed or truncated file.\n"
+                        "BitmapManagerDefault::Load -- unable to load bitmap: \"Sprites/Bad\"\n");
+    EXPECT_EQ(manager.Load("Sprites/Root", theAllocatorBitmapData, HEAP_DEFAULT, &files, HEAP_TEMP), nullptr);
+    EXPECT_EQ(LogGet(), "BitmapManagerDefault::Load -- unable to find bitmap: \"Sprites/Root\"\n");
+    files.failOpen = true;
+    EXPECT_EQ(manager.Load("Sprites/Ball", theAllocatorBitmapData, HEAP_DEFAULT, &files, HEAP_TEMP), nullptr);
+    EXPECT_NE(LogGet().find("BitmapManagerDefault::Load -- unable to open bitmap: \"Sprites/Ball\"\n"),
+              std::string::npos);
+    source.Deinit();
 }
 } // namespace

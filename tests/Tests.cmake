@@ -3,3 +3,7 @@ find_package(PNG REQUIRED)
 if(TARGET BitmapLoaderPNGTest)
   target_link_libraries(BitmapLoaderPNGTest PRIVATE PNG::PNG)
 endif()
+# The tool tests run the programs they check.
+if(TARGET ImgdumpTest)
+  add_dependencies(ImgdumpTest imgdump)
+endif()
