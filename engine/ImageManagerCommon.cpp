@@ -13,9 +13,9 @@ void ImageManagerCommon::Init(HeapID heap)
 
 void ImageManagerCommon::Deinit()
 {
-    while (counter.entries.SizeGet() > 0)
+    while (counter.SizeGet() > 0)
     {
-        void* data = counter.entries.Begin().Value()->data;
+        void* data = counter.LastGet().Value()->data;
         // Decrement until the counter hands the image back; it is then no longer registered.
         while (!counter.Decrement(data))
         {

@@ -14,9 +14,9 @@ void TextureManagerCommon::Init(HeapID heap)
 
 void TextureManagerCommon::Deinit()
 {
-    while (counter.entries.SizeGet() > 0)
+    while (counter.SizeGet() > 0)
     {
-        Unload(static_cast<TextureOpenGL*>(counter.entries.Begin().Value()->data));
+        Unload(static_cast<TextureOpenGL*>(counter.LastGet().Value()->data));
     }
     counter.Deinit();
 }
