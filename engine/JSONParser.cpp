@@ -237,7 +237,8 @@ int JSONParser::YAJLMapStart(void* context)
 int JSONParser::YAJLMapKey(void* context, const unsigned char* key, size_t length)
 {
     JSONParser* parser = static_cast<JSONParser*>(context);
-    QUIB_ASSERT(!parser->valueStack.EmptyCheck() && parser->valueStack.Peek()->ObjectCheck());
+    QUIB_ASSERT(!parser->valueStack.EmptyCheck());
+    QUIB_ASSERT(parser->valueStack.Peek()->ObjectCheck());
     if (length >= static_cast<size_t>(KEY_SIZE))
     {
         WarningPrintf("JSON key length (%d) is greater than the maximum: %d\n", static_cast<int>(length),
@@ -252,7 +253,8 @@ int JSONParser::YAJLMapKey(void* context, const unsigned char* key, size_t lengt
 int JSONParser::YAJLMapEnd(void* context)
 {
     JSONParser* parser = static_cast<JSONParser*>(context);
-    QUIB_ASSERT(!parser->valueStack.EmptyCheck() && parser->valueStack.Peek()->ObjectCheck());
+    QUIB_ASSERT(!parser->valueStack.EmptyCheck());
+    QUIB_ASSERT(parser->valueStack.Peek()->ObjectCheck());
     parser->valueStack.RemoveIndex(parser->valueStack.SizeGet() - 1);
     return 1;
 }
@@ -265,7 +267,8 @@ int JSONParser::YAJLArrayStart(void* context)
 int JSONParser::YAJLArrayEnd(void* context)
 {
     JSONParser* parser = static_cast<JSONParser*>(context);
-    QUIB_ASSERT(!parser->valueStack.EmptyCheck() && parser->valueStack.Peek()->ArrayCheck());
+    QUIB_ASSERT(!parser->valueStack.EmptyCheck());
+    QUIB_ASSERT(parser->valueStack.Peek()->ArrayCheck());
     parser->valueStack.RemoveIndex(parser->valueStack.SizeGet() - 1);
     return 1;
 }
