@@ -88,19 +88,6 @@ bool MemoryFileManager::Close(File* file)
     return true;
 }
 
-bool MemoryFileManager::FileRename(const char* newName, const char* oldName)
-{
-    std::map<std::string, std::string>::iterator old = files.find(oldName);
-    if (old == files.end())
-    {
-        return false;
-    }
-    std::string contents = old->second;
-    files.erase(old);
-    files[newName] = contents;
-    return true;
-}
-
 AlertRecorder* AlertRecorder::current = nullptr;
 
 AlertRecorder::AlertRecorder()

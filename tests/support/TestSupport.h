@@ -20,9 +20,6 @@ public:
     File* Open(const char* name, int options, HeapID heap) override;
     bool Close(File* file) override;
     bool ExistsCheck(const char* name) override { return files.count(name) != 0; }
-    bool FileRemove(const char* name) override { return files.erase(name) != 0; }
-    // Replaces a file called newName, as the folder manager does.
-    bool FileRename(const char* newName, const char* oldName) override;
 
     std::map<std::string, std::string> files;
     int openCount = 0;
