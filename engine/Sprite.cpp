@@ -1,0 +1,202 @@
+#include "Sprite.h"
+
+#include "Debug.h"
+#include "Linux/Screen.h"
+#include "SpriteAnimation.h"
+#include "SpriteManager.h"
+#include "SpriteResourceFile.h"
+#include "UTF8.h"
+
+namespace Velmora
+{
+namespace
+{
+const size_t NAME_SIZE = 260;
+
+// The name of the current animation's resource file, copied because releasing the animation
+// can destroy the file.
+void ResourceFileNameCopy(SpriteAnimation* animation, char* buffer)
+{
+    QUIB_ASSERT(animation);
+    QUIB_ASSERT(animation->resourceFile);
+    QUIB_ASSERT(animation->resourceFile->name);
+    UTF8Strncpy(buffer, animation->resourceFile->name, NAME_SIZE);
+}
+} // namespace
+
+void Sprite::Init()
+{
+    position = Point2<float>(0.0f, 0.0f);
+    depth = 0.0f;
+    rotation = 0.0f;
+    scale = Point2<float>(1.0f, 1.0f);
+    color = COLOR_RGBA8_WHITE;
+    time = 0;
+    visible = true;
+    paused = false;
+    playType = 0;
+    animationQueue.allocator = theAllocatorDefault;
+    animationQueue.Reserve(2);
+}
+
+void Sprite::Init(const char* spriteResourceFile, const char* animationName)
+{
+    Init();
+    AnimationSet(spriteResourceFile, animationName);
+}
+
+void Sprite::Deinit()
+{
+    AnimationClear();
+    AnimationQueueClear();
+    animationQueue.Deinit();
+}
+
+void Sprite::AnimationSet(const char* spriteResourceFile, const char* animationName)
+{
+    AnimationClear();
+    AnimationQueueClear();
+    AnimationSetHelper(SpriteManager::instance.AnimationLoad(spriteResourceFile, animationName));
+}
+
+void Sprite::AnimationSet(const char* animationName)
+{
+    char fileName[NAME_SIZE];
+    ResourceFileNameCopy(animation, fileName);
+    AnimationSet(fileName, animationName);
+}
+
+void Sprite::AnimationClear()
+{
+    if (animation)
+    {
+        SpriteManager::instance.AnimationUnload(animation);
+        animation = nullptr;
+    }
+}
+
+void Sprite::AnimationQueueClear()
+{
+    for (int i = 0; i < animationQueue.SizeGet(); ++i)
+    {
+        if (animationQueue[i])
+        {
+            SpriteManager::instance.AnimationUnload(animationQueue[i]);
+        }
+    }
+    animationQueue.Clear();
+}
+
+void Sprite::AnimationEnqueue(const char* spriteResourceFile, const char* animationName)
+{
+    if (!animation)
+    {
+        AnimationSet(spriteResourceFile, animationName);
+        return;
+    }
+    SpriteAnimation* next = SpriteManager::instance.AnimationLoad(spriteResourceFile, animationName);
+    animationQueue.Insert(next, 0);
+}
+
+void Sprite::AnimationEnqueue(const char* animationName)
+{
+    char fileName[NAME_SIZE];
+    ResourceFileNameCopy(animation, fileName);
+    AnimationEnqueue(fileName, animationName);
+}
+
+void Sprite::AnimationSetHelper(SpriteAnimation* newAnimation)
+{
+    animation = newAnimation;
+    if (animation)
+    {
+        playType = animation->playType;
+    }
+    time = 0;
+}
+
+void Sprite::Update(unsigned int milliseconds)
+{
+    if (!animation || PausedCheck())
+    {
+        return;
+    }
+    const unsigned d = animation->duration ? animation->duration : 1;
+    const unsigned advanced = time + milliseconds;
+    bool passCompleted;
+    switch (playType)
+    {
+        case SpriteAnimation::PLAY_TYPE_ONE_SHOT:
+            passCompleted = advanced >= d;
+            time = advanced < d ? advanced : d;
+            break;
+        case SpriteAnimation::PLAY_TYPE_PING_PONG_LOOP:
+            passCompleted = advanced >= 2 * d;
+            time = advanced % (2 * d);
+            break;
+        default:
+            passCompleted = advanced >= d;
+            time = advanced % d;
+            break;
+    }
+    if (passCompleted && !animationQueue.EmptyCheck())
+    {
+        AnimationClear();
+        SpriteAnimation* next = animationQueue.Peek();
+        animationQueue.RemoveIndex(animationQueue.SizeGet() - 1);
+        AnimationSetHelper(next);
+    }
+}
+
+void Sprite::Draw()
+{
+    if (!VisibleCheck() || !animation)
+    {
+        return;
+    }
+    Screen& screen = Screen::instance;
+    screen.MatrixPush();
+    Point2<float> where = PositionGet();
+    screen.MatrixPreTranslate(Point3<float>(where.x, where.y, 0.0f));
+    if (rotation != 0.0f)
+    {
+        screen.MatrixPreRotate(rotation);
+    }
+    if (scale.x != 1.0f || scale.y != 1.0f)
+    {
+        screen.MatrixPreScale(Point3<float>(scale.x, scale.y, 1.0f));
+    }
+    animation->Draw(Point2<float>(0.0f, 0.0f), time, nullptr, color, DepthGet());
+    screen.MatrixPop();
+}
+
+Point2<int> Sprite::IntegerPositionGet()
+{
+    Point2<float> where = PositionGet();
+    return Point2<int>(static_cast<int>(where.x), static_cast<int>(where.y));
+}
+
+bool Sprite::FinishedPlayingCheck() const
+{
+    if (!animation)
+    {
+        return true;
+    }
+    return playType == SpriteAnimation::PLAY_TYPE_ONE_SHOT && time >= animation->duration;
+}
+
+Point2<float> Sprite::OffsetGet(unsigned int) const
+{
+    return animation ? animation->offset : Point2<float>();
+}
+
+Point2<float> Sprite::SizeGet(unsigned int atTime) const
+{
+    return animation ? animation->SizeGet(atTime) : Point2<float>();
+}
+
+Box2<float> Sprite::FullBoundsGet() const
+{
+    return animation ? animation->FullBoundsGet() : Box2<float>();
+}
+} // namespace Velmora

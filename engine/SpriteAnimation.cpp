@@ -1,0 +1,450 @@
+#include "SpriteAnimation.h"
+
+#include "Debug.h"
+#include "FileManager.h"
+#include "ImageManagerOpenGL.h"
+#include "ImageOpenGL.h"
+#include "JSONValue.h"
+#include "SpriteResourceFile.h"
+#include "UTF8.h"
+
+#include <cstring>
+
+namespace Velmora
+{
+namespace
+{
+const unsigned FRAME_DURATION_DEFAULT = 33;
+const size_t PATH_SIZE = 260;
+const char* const CALLER = "SpriteAnimation";
+
+bool NullCheck(JSONValue* value)
+{
+    return value->_valueType == JSONValue::TYPE_NULL;
+}
+} // namespace
+
+const char* const SpriteAnimation::PlayTypeMap[PLAY_TYPE_COUNT] = {"Loop", "OneShot", "PingPongLoop"};
+const Point2<float> SpriteAnimation::DEFAULT_ANIMATION_OFFSET(0.0f, 0.0f);
+
+const char* SpriteAnimation::ResourceFileNameGet() const
+{
+    return resourceFile && resourceFile->name ? resourceFile->name : "";
+}
+
+void SpriteAnimation::Init(const char* animationName, JSONValue* animationSpecification, SpriteResourceFile* file)
+{
+    QUIB_ASSERT(animationName);
+    resourceFile = file;
+    specification = animationSpecification;
+    referenceCount = 1;
+    name = StringClone(animationName);
+    frames.allocator = theAllocatorDefault;
+    offset = DEFAULT_ANIMATION_OFFSET;
+    playType = PLAY_TYPE_LOOP;
+    duration = 0;
+    frameCount = 0;
+    keepBitmapData = false;
+
+    if (specification && specification->_valueType == JSONValue::TYPE_STRING && specification->stringValue)
+    {
+        filename = StringClone(specification->stringValue);
+        frameCount = 1;
+        duration = FRAME_DURATION_DEFAULT;
+        frames.Reserve(1);
+        FrameLoad(filename, 0);
+        return;
+    }
+    if (specification && specification->ObjectCheck())
+    {
+        InitFromObject(specification);
+        return;
+    }
+    WarningPrintf("SpriteAnimation -- Animation \"%s:%s\" specification is neither a string nor an object\n",
+                  ResourceFileNameGet(), name);
+}
+
+void SpriteAnimation::InitFromObject(JSONValue* spec)
+{
+    const char* fileName = ResourceFileNameGet();
+    JSONValue* filenameValue = spec->Get("Filename");
+    if (filenameValue->_valueType != JSONValue::TYPE_STRING || !filenameValue->stringValue)
+    {
+        return;
+    }
+    filename = StringClone(filenameValue->stringValue);
+
+    // Frame count.
+    int count = 1;
+    JSONValue* countValue = spec->Get("FrameCount");
+    if (!NullCheck(countValue))
+    {
+        count = static_cast<int>(*countValue);
+        if (count < 0)
+        {
+            WarningPrintf("SpriteAnimation::Init -- %s should not be negative in animation \"%s\" in file \"%s\"\n",
+                          "FrameCount", name, fileName);
+            return;
+        }
+        if (count == 0)
+        {
+            count = 1;
+        }
+    }
+    JSONValue* sequence = spec->Get("ImageSequence");
+    const bool sequenceUsed = !NullCheck(sequence);
+    if (sequenceUsed)
+    {
+        if (!sequence->ArrayCheck())
+        {
+            WarningPrintf("SpriteAnimation::Init -- %s should be an array of numbers in animation \"%s\" in file "
+                          "\"%s\"\n",
+                          "ImageSequence", name, fileName);
+            return;
+        }
+        if (sequence->SizeGet() == 0)
+        {
+            WarningPrintf("SpriteAnimation::Init -- %s is empty in animation \"%s\" in file \"%s\"\n",
+                          "ImageSequence", name, fileName);
+            return;
+        }
+        count = sequence->SizeGet();
+    }
+
+    // Frame duration: the frame rate wins over the frame duration.
+    unsigned frameDuration = FRAME_DURATION_DEFAULT;
+    bool rateUsed = false;
+    JSONValue* rateValue = spec->Get("FrameRate");
+    if (!NullCheck(rateValue))
+    {
+        float rate = static_cast<float>(*rateValue);
+        if (rateValue->_valueType == JSONValue::TYPE_NUMBER && rate > 0.0f)
+        {
+            frameDuration = static_cast<unsigned>(1000.0f / rate);
+            rateUsed = true;
+        }
+        else
+        {
+            WarningPrintf("SpriteAnimation::Init -- %s should be a positive number in animation \"%s\" in file "
+                          "\"%s\"\n",
+                          "FrameRate", name, fileName);
+        }
+    }
+    if (!rateUsed)
+    {
+        JSONValue* durationValue = spec->Get("FrameDuration");
+        if (!NullCheck(durationValue))
+        {
+            if (durationValue->_valueType == JSONValue::TYPE_NUMBER)
+            {
+                frameDuration = static_cast<unsigned>(*durationValue);
+            }
+            else
+            {
+                WarningPrintf("SpriteAnimation::Init -- %s should be a number (not an array) in animation \"%s\" "
+                              "in file \"%s\"\n",
+                              "FrameDuration", name, fileName);
+                frameDuration = 0;
+            }
+        }
+    }
+
+    JSONValue* durations = spec->Get("FrameDurations");
+    const bool durationsUsed = !NullCheck(durations);
+    if (durationsUsed)
+    {
+        if (!durations->ArrayCheck())
+        {
+            WarningPrintf("SpriteAnimation::Init -- %s should be an array of numbers in animation \"%s\" in file "
+                          "\"%s\"\n",
+                          "FrameDurations", name, fileName);
+            return;
+        }
+        if (durations->SizeGet() == 0)
+        {
+            WarningPrintf("SpriteAnimation::Init -- %s is empty in animation \"%s\" in file \"%s\"\n",
+                          "FrameDurations", name, fileName);
+            return;
+        }
+        if (durations->SizeGet() != count)
+        {
+            WarningPrintf("SpriteAnimation::Init -- Number of entries in %s does not match the number of frames in "
+                          "animation \"%s\" in file \"%s\"\n",
+                          "FrameDurations", name, fileName);
+            return;
+        }
+    }
+
+    // Play type.
+    JSONValue* playTypeValue = spec->Get("PlayType");
+    if (playTypeValue->_valueType == JSONValue::TYPE_STRING && playTypeValue->stringValue)
+    {
+        int found = -1;
+        for (int i = 0; i < PLAY_TYPE_COUNT; ++i)
+        {
+            if (strcmp(PlayTypeMap[i], playTypeValue->stringValue) == 0)
+            {
+                found = i;
+                break;
+            }
+        }
+        if (found < 0)
+        {
+            WarningPrintf("SpriteAnimation -- Invalid PlayType \"%s\" for animation: %s\n", playTypeValue->stringValue,
+                          name);
+            found = PLAY_TYPE_LOOP;
+        }
+        playType = found;
+    }
+
+    // Offset: a valid "Origin" point, else "Offset".
+    bool offsetGiven = false;
+    if (spec->Point2FCheck("Origin"))
+    {
+        Point2<float> origin = static_cast<Point2<float>>(*spec->Get("Origin"));
+        offset = Point2<float>(-origin.x, -origin.y);
+        offsetGiven = true;
+    }
+    else
+    {
+        offsetGiven = spec->Point2FGet(&offset, "Offset", &DEFAULT_ANIMATION_OFFSET, CALLER, "", false);
+    }
+
+    spec->BooleanGet(&keepBitmapData, "KeepBitmapData", false, CALLER, "", false);
+    Point2<float> frameSize;
+    const bool grid = spec->Point2FGet(&frameSize, "FrameSize", nullptr, CALLER, "", false);
+    if (grid && (frameSize.x <= 0.0f || frameSize.y <= 0.0f))
+    {
+        WarningPrintf("SpriteAnimation::Init -- %s should be positive in animation \"%s\" in file \"%s\"\n",
+                      "FrameSize", name, fileName);
+        return;
+    }
+
+    frameCount = count;
+    frames.Reserve(frameCount);
+
+    // Duration and start times.
+    unsigned startTime = 0;
+    for (int i = 0; i < frameCount; ++i)
+    {
+        unsigned length = durationsUsed ? static_cast<unsigned>(*durations->Get(i)) : frameDuration;
+        unsigned frameStart = startTime;
+        startTime += length;
+        if (grid)
+        {
+            int cell = sequenceUsed ? static_cast<int>(*sequence->Get(i)) - 1 : i;
+            if (cell < 0)
+            {
+                Frame empty = {nullptr, frameStart, nullptr};
+                frames.Add(empty);
+            }
+            else
+            {
+                FrameLoad(filename, frameStart, frameSize, cell);
+            }
+        }
+        else if (frameCount == 1 && !sequenceUsed)
+        {
+            FrameLoad(filename, frameStart);
+        }
+        else
+        {
+            FrameLoad(filename, frameStart, sequenceUsed ? static_cast<int>(*sequence->Get(i)) : i + 1);
+        }
+    }
+    duration = startTime;
+
+    if (!offsetGiven)
+    {
+        JSONValue* origin = spec->Get("Origin");
+        if (origin->_valueType == JSONValue::TYPE_STRING && origin->stringValue &&
+            strcmp(origin->stringValue, "Center") == 0)
+        {
+            offset = DEFAULT_ANIMATION_OFFSET;
+            Box2<float> bounds = FullBoundsGet();
+            offset = Point2<float>(-(bounds.x + bounds.width * 0.5f), -(bounds.y + bounds.height * 0.5f));
+        }
+        else if (!NullCheck(origin))
+        {
+            WarningPrintf("SpriteAnimation::Init -- Invalid Origin for animation: %s\n", name);
+            offset = DEFAULT_ANIMATION_OFFSET;
+        }
+    }
+}
+
+void SpriteAnimation::Deinit()
+{
+    QUIB_ASSERT(name);
+    StringDelete(name);
+    if (filename)
+    {
+        StringDelete(filename);
+    }
+    for (int i = 0; i < frames.SizeGet(); ++i)
+    {
+        // A cell is released before the sheet it shows.
+        ImageRelease(frames[i].image);
+        ImageRelease(frames[i].sheetImage);
+    }
+    frameCount = 0;
+    frames.Deinit();
+    specification = nullptr;
+}
+
+ImageOpenGL* SpriteAnimation::ImageLoad(const char* imageName)
+{
+    return ImageManagerOpenGL::instance.Load(imageName, keepBitmapData ? ImageManagerOpenGL::LOAD_FLAG_PRIVATE : 0,
+                                             nullptr, HEAP_DEFAULT, theFiles, HEAP_TEMP);
+}
+
+void SpriteAnimation::ImageRelease(ImageOpenGL* image)
+{
+    if (image)
+    {
+        ImageManagerOpenGL::instance.Unload(image);
+    }
+}
+
+void SpriteAnimation::FrameLoad(const char* imageName, unsigned startTime)
+{
+    Frame frame = {ImageLoad(imageName), startTime, nullptr};
+    frames.Add(frame);
+}
+
+void SpriteAnimation::FrameLoad(const char* imageName, unsigned startTime, int number)
+{
+    char path[PATH_SIZE];
+    if (!UTF8Snprintf(path, sizeof(path), "%s/%03d", imageName, number))
+    {
+        Frame frame = {nullptr, startTime, nullptr};
+        frames.Add(frame);
+        return;
+    }
+    FrameLoad(path, startTime);
+}
+
+void SpriteAnimation::FrameLoad(const char* sheetName, unsigned startTime, const Point2<float>& frameSize, int cell)
+{
+    QUIB_ASSERT(frameSize.x != 0.0f);
+    QUIB_ASSERT(frameSize.y != 0.0f);
+    Frame frame = {nullptr, startTime, nullptr};
+    ImageOpenGL* sheet = ImageLoad(sheetName);
+    if (sheet)
+    {
+        Box2<float> bounds = *sheet->BoundsGet();
+        int columns = static_cast<int>(bounds.width / frameSize.x);
+        if (columns <= 0)
+        {
+            WarningPrintf("SpriteAnimation::FrameLoad -- frame size is too wide for this image.  frame size: (%d,%d), "
+                          "image size: (%d,%d), image filename: %s\n",
+                          static_cast<int>(frameSize.x), static_cast<int>(frameSize.y), static_cast<int>(bounds.width),
+                          static_cast<int>(bounds.height), sheetName);
+            ImageRelease(sheet);
+        }
+        else
+        {
+            const float column = static_cast<float>(cell % columns);
+            const float row = static_cast<float>(cell / columns);
+            frame.image = ImageManagerOpenGL::instance.SubImageCreate(
+                sheet, Box2<float>(column * frameSize.x, row * frameSize.y, frameSize.x, frameSize.y),
+                Point2<float>(-column * frameSize.x, -row * frameSize.y), HEAP_DEFAULT);
+            frame.sheetImage = sheet;
+        }
+    }
+    frames.Add(frame);
+}
+
+int SpriteAnimation::FrameIndexGet(unsigned time) const
+{
+    for (int i = frames.SizeGet() - 1; i >= 0; --i)
+    {
+        if (frames[i].startTime <= time)
+        {
+            return i;
+        }
+    }
+    QUIB_ASSERT(!"no frame starts at or before the time");
+    return 0;
+}
+
+void SpriteAnimation::Draw(Point2<float> position, unsigned time, Box2<float>* clip, const ColorRGBA8& colour,
+                           float depth)
+{
+    if (frames.SizeGet() == 0)
+    {
+        return;
+    }
+    if (time > duration)
+    {
+        time = 2 * duration - time;
+    }
+    ImageOpenGL* image = frames[FrameIndexGet(time)].image;
+    if (!image)
+    {
+        return;
+    }
+    if (!clip)
+    {
+        image->Draw(position + offset, colour, depth);
+        return;
+    }
+    Box2<float> imageClip(clip->x - offset.x, clip->y - offset.y, clip->width, clip->height);
+    image->Draw(imageClip, position, colour, depth);
+}
+
+Point2<float> SpriteAnimation::SizeGet(unsigned time) const
+{
+    if (frames.SizeGet() == 0)
+    {
+        return Point2<float>();
+    }
+    ImageOpenGL* image = frames[FrameIndexGet(time)].image;
+    if (!image)
+    {
+        return Point2<float>();
+    }
+    Box2<float>* bounds = image->BoundsGet();
+    return Point2<float>(bounds->width, bounds->height);
+}
+
+Box2<float> SpriteAnimation::FullBoundsGet() const
+{
+    Box2<float> result;
+    for (int i = 0; i < frames.SizeGet(); ++i)
+    {
+        if (frames[i].image)
+        {
+            Box2<float>* bounds = frames[i].image->BoundsGet();
+            result.SetToUnion(Box2<float>(offset.x, offset.y, bounds->width, bounds->height));
+        }
+    }
+    return result;
+}
+
+Box2<float> SpriteAnimation::OpaqueBoundsGet() const
+{
+    Box2<float> result;
+    for (int i = 0; i < frames.SizeGet(); ++i)
+    {
+        if (frames[i].image)
+        {
+            Box2<float> opaque = frames[i].image->OpaqueBoundsGet(nullptr);
+            opaque.x += offset.x;
+            opaque.y += offset.y;
+            result.SetToUnion(opaque);
+        }
+    }
+    return result;
+}
+
+void SpriteAnimation::UnnecessaryBitmapDataDeallocate()
+{
+    for (int i = 0; i < frames.SizeGet(); ++i)
+    {
+        if (frames[i].image)
+        {
+            frames[i].image->UnnecessaryBitmapDataDeallocate();
+        }
+    }
+}
+} // namespace Velmora

@@ -1,0 +1,52 @@
+#pragma once
+// Keeps every loaded sprite resource file once, by name, counting its users; sprites reach
+// their animations only through AnimationLoad and AnimationUnload, and screens preload whole
+// files with ResourceFileLoad and ResourceFileUnload. Main thread only.
+
+#include "Table.h"
+
+namespace Velmora
+{
+class SpriteAnimation;
+class SpriteResourceFile;
+
+class SpriteManager
+{
+public:
+    SpriteManager() {}
+    SpriteManager(const SpriteManager&) = delete;
+    SpriteManager& operator=(const SpriteManager&) = delete;
+
+    void Init();
+    // Destroys every resource file whatever its count (with the animations sprites still hold).
+    void Deinit();
+
+    // The loaded file of exactly that name (case-sensitive), or null. Asserts name.
+    SpriteResourceFile* ResourceFileGet(const char* name);
+    // One more count of a loaded file, or the file loaded (a file that fails is not kept).
+    void ResourceFileSpecificationsLoad(const char* name);
+    // One count less; the last destroys the file. Nothing for a name that is not loaded.
+    void ResourceFileSpecificationsUnload(const char* name);
+    // Destroys the file and removes it from the table; nothing for a file not in the table.
+    void ResourceFileDeinit(SpriteResourceFile* file);
+    // The named animation of the named file, with one animation reference and two file counts;
+    // null (after a warning, with nothing left counted) when either cannot be found.
+    SpriteAnimation* AnimationLoad(const char* spriteResourceFile, const char* animationName);
+    // Gives back what AnimationLoad took; the last count destroys the file. Asserts the
+    // animation and its file.
+    void AnimationUnload(SpriteAnimation* animation);
+    // Loads (or counts) the file and preloads all its animations.
+    void ResourceFileLoad(const char* name);
+    // Gives back one ResourceFileLoad; nothing when the file has no outstanding preload.
+    void ResourceFileUnload(const char* name);
+
+    static SpriteManager instance;
+
+    bool initialized = false;
+    // Owned, in load order.
+    Table<SpriteResourceFile*> resourceFiles;
+
+private:
+    void ResourceFileCountDown(SpriteResourceFile* file);
+};
+} // namespace Velmora
