@@ -32,7 +32,8 @@ const char* SpriteAnimation::ResourceFileNameGet() const
     return resourceFile && resourceFile->name ? resourceFile->name : "";
 }
 
-void SpriteAnimation::Init(const char* animationName, JSONValue* animationSpecification, SpriteResourceFile* file)
+void SpriteAnimation::Init(const char* animationName, JSONValue* animationSpecification,
+                           SpriteResourceFile* file)
 {
     QUIB_ASSERT(animationName);
     resourceFile = file;
@@ -82,8 +83,9 @@ void SpriteAnimation::InitFromObject(JSONValue* spec)
         count = static_cast<int>(*countValue);
         if (count < 0)
         {
-            WarningPrintf("SpriteAnimation::Init -- %s should not be negative in animation \"%s\" in file \"%s\"\n",
-                          "FrameCount", name, fileName);
+            WarningPrintf(
+                "SpriteAnimation::Init -- %s should not be negative in animation \"%s\" in file \"%s\"\n",
+                "FrameCount", name, fileName);
             return;
         }
         if (count == 0)
@@ -97,9 +99,10 @@ void SpriteAnimation::InitFromObject(JSONValue* spec)
     {
         if (!sequence->ArrayCheck())
         {
-            WarningPrintf("SpriteAnimation::Init -- %s should be an array of numbers in animation \"%s\" in file "
-                          "\"%s\"\n",
-                          "ImageSequence", name, fileName);
+            WarningPrintf(
+                "SpriteAnimation::Init -- %s should be an array of numbers in animation \"%s\" in file "
+                "\"%s\"\n",
+                "ImageSequence", name, fileName);
             return;
         }
         if (sequence->SizeGet() == 0)
@@ -125,9 +128,10 @@ void SpriteAnimation::InitFromObject(JSONValue* spec)
         }
         else
         {
-            WarningPrintf("SpriteAnimation::Init -- %s should be a positive number in animation \"%s\" in file "
-                          "\"%s\"\n",
-                          "FrameRate", name, fileName);
+            WarningPrintf(
+                "SpriteAnimation::Init -- %s should be a positive number in animation \"%s\" in file "
+                "\"%s\"\n",
+                "FrameRate", name, fileName);
         }
     }
     if (!rateUsed)
@@ -141,9 +145,10 @@ void SpriteAnimation::InitFromObject(JSONValue* spec)
             }
             else
             {
-                WarningPrintf("SpriteAnimation::Init -- %s should be a number (not an array) in animation \"%s\" "
-                              "in file \"%s\"\n",
-                              "FrameDuration", name, fileName);
+                WarningPrintf(
+                    "SpriteAnimation::Init -- %s should be a number (not an array) in animation \"%s\" "
+                    "in file \"%s\"\n",
+                    "FrameDuration", name, fileName);
                 frameDuration = 0;
             }
         }
@@ -155,9 +160,10 @@ void SpriteAnimation::InitFromObject(JSONValue* spec)
     {
         if (!durations->ArrayCheck())
         {
-            WarningPrintf("SpriteAnimation::Init -- %s should be an array of numbers in animation \"%s\" in file "
-                          "\"%s\"\n",
-                          "FrameDurations", name, fileName);
+            WarningPrintf(
+                "SpriteAnimation::Init -- %s should be an array of numbers in animation \"%s\" in file "
+                "\"%s\"\n",
+                "FrameDurations", name, fileName);
             return;
         }
         if (durations->SizeGet() == 0)
@@ -168,9 +174,10 @@ void SpriteAnimation::InitFromObject(JSONValue* spec)
         }
         if (durations->SizeGet() != count)
         {
-            WarningPrintf("SpriteAnimation::Init -- Number of entries in %s does not match the number of frames in "
-                          "animation \"%s\" in file \"%s\"\n",
-                          "FrameDurations", name, fileName);
+            WarningPrintf(
+                "SpriteAnimation::Init -- Number of entries in %s does not match the number of frames in "
+                "animation \"%s\" in file \"%s\"\n",
+                "FrameDurations", name, fileName);
             return;
         }
     }
@@ -190,8 +197,8 @@ void SpriteAnimation::InitFromObject(JSONValue* spec)
         }
         if (found < 0)
         {
-            WarningPrintf("SpriteAnimation -- Invalid PlayType \"%s\" for animation: %s\n", playTypeValue->stringValue,
-                          name);
+            WarningPrintf("SpriteAnimation -- Invalid PlayType \"%s\" for animation: %s\n",
+                          playTypeValue->stringValue, name);
             found = PLAY_TYPE_LOOP;
         }
         playType = found;
@@ -293,7 +300,8 @@ void SpriteAnimation::Deinit()
 
 ImageOpenGL* SpriteAnimation::ImageLoad(const char* imageName)
 {
-    return ImageManagerOpenGL::instance.Load(imageName, keepBitmapData ? ImageManagerOpenGL::LOAD_FLAG_PRIVATE : 0,
+    return ImageManagerOpenGL::instance.Load(imageName,
+                                             keepBitmapData ? ImageManagerOpenGL::LOAD_FLAG_PRIVATE : 0,
                                              nullptr, HEAP_DEFAULT, theFiles, HEAP_TEMP);
 }
 
@@ -323,7 +331,8 @@ void SpriteAnimation::FrameLoad(const char* imageName, unsigned startTime, int n
     FrameLoad(path, startTime);
 }
 
-void SpriteAnimation::FrameLoad(const char* sheetName, unsigned startTime, const Point2<float>& frameSize, int cell)
+void SpriteAnimation::FrameLoad(const char* sheetName, unsigned startTime, const Point2<float>& frameSize,
+                                int cell)
 {
     QUIB_ASSERT(frameSize.x != 0.0f);
     QUIB_ASSERT(frameSize.y != 0.0f);
@@ -335,10 +344,11 @@ void SpriteAnimation::FrameLoad(const char* sheetName, unsigned startTime, const
         int columns = static_cast<int>(bounds.width / frameSize.x);
         if (columns <= 0)
         {
-            WarningPrintf("SpriteAnimation::FrameLoad -- frame size is too wide for this image.  frame size: (%d,%d), "
-                          "image size: (%d,%d), image filename: %s\n",
-                          static_cast<int>(frameSize.x), static_cast<int>(frameSize.y), static_cast<int>(bounds.width),
-                          static_cast<int>(bounds.height), sheetName);
+            WarningPrintf(
+                "SpriteAnimation::FrameLoad -- frame size is too wide for this image.  frame size: (%d,%d), "
+                "image size: (%d,%d), image filename: %s\n",
+                static_cast<int>(frameSize.x), static_cast<int>(frameSize.y), static_cast<int>(bounds.width),
+                static_cast<int>(bounds.height), sheetName);
             ImageRelease(sheet);
         }
         else

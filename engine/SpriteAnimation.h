@@ -60,7 +60,8 @@ public:
     // Draws the frame shown at time (reflected past the duration for the backward half of a
     // ping-pong pass) at position + offset; with a clip box (in the offset's space) only the part
     // inside it, its corner at position. Nothing for a frame without an image.
-    void Draw(Point2<float> position, unsigned time, Box2<float>* clip, const ColorRGBA8& colour, float depth);
+    void Draw(Point2<float> position, unsigned time, Box2<float>* clip, const ColorRGBA8& colour,
+              float depth);
     // The size of the frame's image at time; (0, 0) without one.
     Point2<float> SizeGet(unsigned time) const;
     // The union of the frames' boxes moved by the offset; (0, 0, 0, 0) without images.

@@ -15,8 +15,8 @@ bool SpriteResourceFile::Init(const char* fileName)
     referenceCount = 1;
     preloadCount = 0;
     JSONParser parser;
-    specifications = theFiles ? parser.GraphicsPathLoad(fileName, theFiles, HEAP_DEFAULT, HEAP_TEMP, nullptr, 0)
-                              : nullptr;
+    specifications =
+        theFiles ? parser.GraphicsPathLoad(fileName, theFiles, HEAP_DEFAULT, HEAP_TEMP, nullptr, 0) : nullptr;
     if (!specifications)
     {
         WarningPrintf("SpriteResourceFile::Init -- failed to load sprite resource file: \"%s\"\n", fileName);
@@ -124,7 +124,8 @@ void SpriteResourceFile::AllLoad()
     {
         return;
     }
-    for (JSONValue::ObjectIterator member = specifications->ObjectBegin(); member.WithinCheck(); member.Next())
+    for (JSONValue::ObjectIterator member = specifications->ObjectBegin(); member.WithinCheck();
+         member.Next())
     {
         ++referenceCount;
         // A member that gives no animation is not counted, so that AllUnload balances.

@@ -1,0 +1,408 @@
+// Sprite timing, the animation queue, animation specifications and the counting of sprite
+// resource files, without drawing: the pictures are missing, so every frame keeps its time slot
+// without an image.
+#include "Sprite.h"
+#include "SpriteAnimation.h"
+#include "SpriteManager.h"
+#include "SpriteResourceFile.h"
+#include "SpriteTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace Velmora;
+
+namespace
+{
+const char* const SPRITES = R"({
+  "Three": {"Filename": "Pics/Three", "FrameCount": 3},
+  "OneShot": {"Filename": "Pics/One", "FrameCount": 2, "FrameDuration": 50, "PlayType": "OneShot"},
+  "Ping": {"Filename": "Pics/Ping", "FrameCount": 2, "FrameDurations": [30, 70], "PlayType": "PingPongLoop"},
+  "ZeroLoop": {"Filename": "Pics/Zero", "FrameDuration": 0},
+  "ZeroOneShot": {"Filename": "Pics/Zero", "FrameDuration": 0, "PlayType": "OneShot"},
+  "A": {"Filename": "Pics/A", "FrameDuration": 40},
+  "B": {"Filename": "Pics/B", "FrameDuration": 60},
+  "Rate": {"Filename": "Pics/Rate", "FrameCount": 2, "FrameRate": 30, "FrameDuration": 100},
+  "Sequence": {"Filename": "Pics/Walk", "ImageSequence": [3, 1]},
+  "Plain": "Pics/Single",
+  "Origin": {"Filename": "Pics/O", "Origin": "10|20", "Offset": "1|2"},
+  "Offset": {"Filename": "Pics/O", "Offset": "1|2"},
+  "Null": null
+})";
+
+class SpriteTest : public TestSupport::SpriteFixture
+{
+protected:
+    void SetUp() override
+    {
+        SpriteFixture::SetUp();
+        DocumentSet("Sprites/Test", SPRITES);
+    }
+    SpriteResourceFile* FileGet() { return SpriteManager::instance.ResourceFileGet("Sprites/Test"); }
+
+    // A sprite playing the animation; deinitialised at the end of the test.
+    Sprite* SpriteMake(const char* animation)
+    {
+        sprites.emplace_back(new Sprite);
+        sprites.back()->Init("Sprites/Test", animation);
+        return sprites.back().get();
+    }
+    void TearDown() override
+    {
+        for (auto& sprite : sprites)
+        {
+            sprite->Deinit();
+        }
+        sprites.clear();
+        SpriteFixture::TearDown();
+    }
+    std::vector<std::unique_ptr<Sprite>> sprites;
+};
+
+TEST_F(SpriteTest, PlayTypesAdvanceTime)
+{
+    struct Case
+    {
+        const char* animation;
+        std::vector<unsigned> steps;
+        unsigned timeAfter;
+        bool finished;
+    };
+    const Case cases[] = {
+        // 3 frames of 33 ms: 100 ms wraps to 1.
+        {"Three", {100}, 1, false},
+        {"Three", {98}, 98, false},
+        {"Three", {99}, 0, false},
+        // One-shot stops at its duration and is finished exactly there.
+        {"OneShot", {99}, 99, false},
+        {"OneShot", {100}, 100, true},
+        {"OneShot", {60, 60}, 100, true},
+        // Ping-pong runs over twice its duration.
+        {"Ping", {150}, 150, false},
+        {"Ping", {150, 60}, 10, false},
+        // A zero duration counts as 1 ms.
+        {"ZeroLoop", {5}, 0, false},
+        {"ZeroOneShot", {5}, 1, true},
+    };
+    for (const Case& c : cases)
+    {
+        Sprite* sprite = SpriteMake(c.animation);
+        ASSERT_NE(sprite->animation, nullptr) << c.animation;
+        for (unsigned step : c.steps)
+        {
+            sprite->Update(step);
+        }
+        EXPECT_EQ(sprite->time, c.timeAfter) << c.animation;
+        EXPECT_EQ(sprite->FinishedPlayingCheck(), c.finished) << c.animation;
+    }
+}
+
+TEST_F(SpriteTest, FrameTimesAndIndices)
+{
+    Sprite* three = SpriteMake("Three");
+    SpriteAnimation* animation = three->animation;
+    EXPECT_EQ(animation->duration, 99u);
+    ASSERT_EQ(animation->frames.SizeGet(), 3);
+    EXPECT_EQ(animation->frames[1].startTime, 33u);
+    EXPECT_EQ(animation->frames[2].startTime, 66u);
+    EXPECT_EQ(animation->frames[0].image, nullptr);
+    three->Update(100);
+    EXPECT_EQ(animation->FrameIndexGet(three->time), 0);
+    EXPECT_EQ(animation->FrameIndexGet(65), 1);
+    EXPECT_EQ(animation->FrameIndexGet(66), 2);
+
+    Sprite* ping = SpriteMake("Ping");
+    EXPECT_EQ(ping->animation->duration, 100u);
+    EXPECT_EQ(ping->animation->frames[1].startTime, 30u);
+
+    // "FrameRate" wins over "FrameDuration": 1000 / 30 truncated.
+    Sprite* rate = SpriteMake("Rate");
+    EXPECT_EQ(rate->animation->duration, 66u);
+    EXPECT_EQ(rate->animation->frames[1].startTime, 33u);
+
+    // A string is one 33 ms frame of that image.
+    Sprite* plain = SpriteMake("Plain");
+    EXPECT_EQ(plain->animation->duration, 33u);
+    EXPECT_EQ(plain->animation->frameCount, 1);
+    EXPECT_STREQ(plain->animation->filename, "Pics/Single");
+    EXPECT_EQ(plain->playType, 0);
+}
+
+TEST_F(SpriteTest, QueueTakesOneAnimationPerCompletedPass)
+{
+    Sprite* sprite = SpriteMake("Three");
+    sprite->AnimationEnqueue("A");
+    sprite->AnimationEnqueue("Sprites/Test", "B");
+    ASSERT_EQ(sprite->animationQueue.SizeGet(), 2);
+    sprite->Update(50);
+    EXPECT_STREQ(sprite->animation->name, "Three");
+    // The pass ends: A starts at 0, the leftover is dropped.
+    sprite->Update(60);
+    EXPECT_STREQ(sprite->animation->name, "A");
+    EXPECT_EQ(sprite->time, 0u);
+    sprite->Update(39);
+    EXPECT_STREQ(sprite->animation->name, "A");
+    sprite->Update(1);
+    EXPECT_STREQ(sprite->animation->name, "B");
+    EXPECT_TRUE(sprite->animationQueue.EmptyCheck());
+    // Nothing left to take: B loops.
+    sprite->Update(70);
+    EXPECT_STREQ(sprite->animation->name, "B");
+    EXPECT_EQ(sprite->time, 10u);
+
+    // A one-shot with a queued animation moves on, taking the queued play type.
+    Sprite* oneShot = SpriteMake("OneShot");
+    oneShot->AnimationEnqueue("Ping");
+    oneShot->Update(100);
+    EXPECT_STREQ(oneShot->animation->name, "Ping");
+    EXPECT_EQ(oneShot->playType, 2);
+}
+
+TEST_F(SpriteTest, QueuedFailedLoadLeavesNoAnimation)
+{
+    Sprite* sprite = SpriteMake("A");
+    LogClear();
+    sprite->AnimationEnqueue("Missing");
+    EXPECT_EQ(LogCount("SpriteManager -- Unable to find sprite animation \"Missing\" in resource file "
+                       "\"Sprites/Test\"\n"),
+              1);
+    ASSERT_EQ(sprite->animationQueue.SizeGet(), 1);
+    sprite->Update(40);
+    EXPECT_EQ(sprite->animation, nullptr);
+    EXPECT_TRUE(sprite->FinishedPlayingCheck());
+    EXPECT_EQ(sprite->SizeGet(0), Point2<float>(0, 0));
+    EXPECT_EQ(sprite->FullBoundsGet(), Box2<float>(0, 0, 0, 0));
+    // Without animation the sprite ignores updates; enqueueing then sets at once.
+    sprite->Update(1000);
+    sprite->AnimationEnqueue("Sprites/Test", "B");
+    EXPECT_STREQ(sprite->animation->name, "B");
+    EXPECT_TRUE(sprite->animationQueue.EmptyCheck());
+}
+
+TEST_F(SpriteTest, PausedSpriteKeepsItsTime)
+{
+    Sprite* sprite = SpriteMake("Three");
+    sprite->paused = true;
+    sprite->Update(50);
+    EXPECT_EQ(sprite->time, 0u);
+    sprite->paused = false;
+    sprite->Update(50);
+    EXPECT_EQ(sprite->time, 50u);
+}
+
+TEST_F(SpriteTest, SpecificationsLoadTheirImagesAndOffsets)
+{
+    LogClear();
+    Sprite* sequence = SpriteMake("Sequence");
+    std::string log = LogGet();
+    size_t first = log.find("Pics/Walk/003");
+    size_t second = log.find("Pics/Walk/001");
+    ASSERT_NE(first, std::string::npos) << log;
+    ASSERT_NE(second, std::string::npos) << log;
+    EXPECT_LT(first, second);
+    EXPECT_EQ(sequence->animation->frameCount, 2);
+
+    // "Origin" wins over "Offset".
+    EXPECT_EQ(SpriteMake("Origin")->OffsetGet(0), Point2<float>(-10, -20));
+    EXPECT_EQ(SpriteMake("Offset")->OffsetGet(0), Point2<float>(1, 2));
+}
+
+TEST_F(SpriteTest, SharedAnimationsAreCountedPerFile)
+{
+    Sprite* first = SpriteMake("Three");
+    Sprite* second = SpriteMake("Three");
+    SpriteResourceFile* file = FileGet();
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(first->animation, second->animation);
+    EXPECT_EQ(first->animation->referenceCount, 2);
+    EXPECT_EQ(file->referenceCount, 4);
+    first->AnimationClear();
+    EXPECT_EQ(file->referenceCount, 2);
+    second->AnimationClear();
+    // The last release destroys the file.
+    EXPECT_EQ(FileGet(), nullptr);
+    EXPECT_EQ(SpriteManager::instance.resourceFiles.SizeGet(), 0);
+}
+
+TEST_F(SpriteTest, PreloadCountsAndUnload)
+{
+    DocumentSet("Sprites/Three", R"({"X": "Pics/X", "Y": "Pics/Y", "Z": {"Filename": "Pics/Z"}})");
+    SpriteManager& manager = SpriteManager::instance;
+    manager.ResourceFileLoad("Sprites/Three");
+    SpriteResourceFile* file = manager.ResourceFileGet("Sprites/Three");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->referenceCount, 7);
+    EXPECT_EQ(file->animations.SizeGet(), 3);
+    EXPECT_EQ(file->AnimationGet("Y")->referenceCount, 1);
+
+    // A sprite holding one animation keeps it and the file alive after the unload.
+    Sprite* sprite = new Sprite;
+    sprites.emplace_back(sprite);
+    sprite->Init("Sprites/Three", "Y");
+    EXPECT_EQ(file->referenceCount, 9);
+    manager.ResourceFileUnload("Sprites/Three");
+    ASSERT_EQ(manager.ResourceFileGet("Sprites/Three"), file);
+    EXPECT_EQ(file->referenceCount, 2);
+    EXPECT_EQ(file->animations.SizeGet(), 1);
+    EXPECT_EQ(sprite->animation->referenceCount, 1);
+    // An unload without an outstanding preload changes nothing.
+    manager.ResourceFileUnload("Sprites/Three");
+    EXPECT_EQ(file->referenceCount, 2);
+    sprite->AnimationClear();
+    EXPECT_EQ(manager.ResourceFileGet("Sprites/Three"), nullptr);
+
+    // Load and unload with nothing else holding: nothing stays.
+    manager.ResourceFileLoad("Sprites/Three");
+    manager.ResourceFileUnload("Sprites/Three");
+    EXPECT_EQ(manager.ResourceFileGet("Sprites/Three"), nullptr);
+}
+
+TEST_F(SpriteTest, PreloadSkipsNullMembersAndBalances)
+{
+    SpriteManager& manager = SpriteManager::instance;
+    manager.ResourceFileLoad("Sprites/Test");
+    SpriteResourceFile* file = FileGet();
+    ASSERT_NE(file, nullptr);
+    const int animations = file->animations.SizeGet();
+    // Every member but the null one.
+    EXPECT_EQ(animations, 12);
+    EXPECT_EQ(file->referenceCount, 1 + 2 * animations);
+    manager.ResourceFileUnload("Sprites/Test");
+    EXPECT_EQ(FileGet(), nullptr);
+}
+
+TEST_F(SpriteTest, MissingFilesAndAnimationsLeaveNothingBehind)
+{
+    LogClear();
+    Sprite* sprite = SpriteMake("Missing");
+    EXPECT_EQ(sprite->animation, nullptr);
+    EXPECT_EQ(LogCount("SpriteManager -- Unable to find sprite animation \"Missing\" in resource file "
+                       "\"Sprites/Test\"\n"),
+              1);
+    EXPECT_EQ(FileGet(), nullptr);
+
+    // A null member counts as missing.
+    EXPECT_EQ(SpriteMake("Null")->animation, nullptr);
+    EXPECT_EQ(FileGet(), nullptr);
+
+    LogClear();
+    Sprite* lost = new Sprite;
+    sprites.emplace_back(lost);
+    lost->Init("Sprites/Absent", "Three");
+    EXPECT_EQ(lost->animation, nullptr);
+    EXPECT_EQ(
+        LogCount("SpriteResourceFile::Init -- failed to load sprite resource file: \"Sprites/Absent\"\n"), 1);
+    EXPECT_EQ(SpriteManager::instance.resourceFiles.SizeGet(), 0);
+
+    // Names are case-sensitive: two files.
+    DocumentSet("Sprites/test", SPRITES);
+    SpriteMake("A");
+    Sprite* other = new Sprite;
+    sprites.emplace_back(other);
+    other->Init("Sprites/test", "A");
+    EXPECT_EQ(SpriteManager::instance.resourceFiles.SizeGet(), 2);
+    EXPECT_NE(other->animation, sprites[sprites.size() - 2]->animation);
+}
+
+TEST_F(SpriteTest, MalformedSpecificationsWarnWithTheFileName)
+{
+    DocumentSet("Sprites/Bad", R"({
+      "NotArray": {"Filename": "P", "ImageSequence": 3},
+      "Empty": {"Filename": "P", "ImageSequence": []},
+      "Mismatch": {"Filename": "P", "FrameCount": 2, "FrameDurations": [10]},
+      "BadDurations": {"Filename": "P", "FrameDurations": "10"},
+      "BadDuration": {"Filename": "P", "FrameDuration": [10]},
+      "BadType": {"Filename": "P", "PlayType": "Bounce"},
+      "Number": 12,
+      "NoFilename": {"FrameCount": 3},
+      "ZeroRate": {"Filename": "P", "FrameRate": 0},
+      "ZeroSize": {"Filename": "P", "FrameSize": "0|16"},
+      "Negative": {"Filename": "P", "FrameCount": -2},
+      "BadOrigin": {"Filename": "P", "Origin": "Middle"}
+    })");
+    struct Case
+    {
+        const char* animation;
+        const char* warning;
+        int frames;
+        unsigned duration;
+    };
+    const Case cases[] = {
+        {"NotArray",
+         "SpriteAnimation::Init -- ImageSequence should be an array of numbers in animation \"NotArray\" "
+         "in file \"Sprites/Bad\"\n",
+         0, 0},
+        {"Empty",
+         "SpriteAnimation::Init -- ImageSequence is empty in animation \"Empty\" in file \"Sprites/Bad\"\n",
+         0, 0},
+        {"Mismatch",
+         "SpriteAnimation::Init -- Number of entries in FrameDurations does not match the number of "
+         "frames in animation \"Mismatch\" in file \"Sprites/Bad\"\n",
+         0, 0},
+        {"BadDurations",
+         "SpriteAnimation::Init -- FrameDurations should be an array of numbers in animation "
+         "\"BadDurations\" in file \"Sprites/Bad\"\n",
+         0, 0},
+        // Loading goes on with a frame duration of 0.
+        {"BadDuration",
+         "SpriteAnimation::Init -- FrameDuration should be a number (not an array) in animation "
+         "\"BadDuration\" in file \"Sprites/Bad\"\n",
+         1, 0},
+        {"BadType", "SpriteAnimation -- Invalid PlayType \"Bounce\" for animation: BadType\n", 1, 33},
+        {"Number",
+         "SpriteAnimation -- Animation \"Sprites/Bad:Number\" specification is neither a string nor an "
+         "object\n",
+         0, 0},
+        {"NoFilename", nullptr, 0, 0},
+        // A rate of 0 is taken as absent.
+        {"ZeroRate",
+         "SpriteAnimation::Init -- FrameRate should be a positive number in animation \"ZeroRate\" in "
+         "file \"Sprites/Bad\"\n",
+         1, 33},
+        {"ZeroSize",
+         "SpriteAnimation::Init -- FrameSize should be positive in animation \"ZeroSize\" in file "
+         "\"Sprites/Bad\"\n",
+         0, 0},
+        {"Negative",
+         "SpriteAnimation::Init -- FrameCount should not be negative in animation \"Negative\" in file "
+         "\"Sprites/Bad\"\n",
+         0, 0},
+        {"BadOrigin", "SpriteAnimation::Init -- Invalid Origin for animation: BadOrigin\n", 1, 33},
+    };
+    for (const Case& c : cases)
+    {
+        LogClear();
+        Sprite sprite;
+        sprite.Init("Sprites/Bad", c.animation);
+        // The animation stays, with what it loaded.
+        ASSERT_NE(sprite.animation, nullptr) << c.animation;
+        EXPECT_EQ(sprite.animation->frames.SizeGet(), c.frames) << c.animation;
+        EXPECT_EQ(sprite.animation->duration, c.duration) << c.animation;
+        if (c.warning)
+        {
+            EXPECT_EQ(LogCount(c.warning), 1) << c.animation << "\n" << LogGet();
+        }
+        else
+        {
+            EXPECT_EQ(LogCount("SpriteAnimation"), 0) << LogGet();
+        }
+        // Frameless animations update, measure and finish without failing.
+        sprite.Update(50);
+        EXPECT_EQ(sprite.SizeGet(sprite.time), Point2<float>(0, 0));
+        EXPECT_EQ(sprite.FullBoundsGet(), Box2<float>(0, 0, 0, 0));
+        sprite.Deinit();
+    }
+    EXPECT_EQ(SpriteManager::instance.resourceFiles.SizeGet(), 0);
+
+    // A document that does not parse.
+    DocumentSet("Sprites/Broken", "{\"A\": ");
+    LogClear();
+    Sprite sprite;
+    sprite.Init("Sprites/Broken", "A");
+    EXPECT_EQ(sprite.animation, nullptr);
+    EXPECT_EQ(
+        LogCount("SpriteResourceFile::Init -- failed to load sprite resource file: \"Sprites/Broken\"\n"), 1);
+    sprite.Deinit();
+}
+} // namespace
