@@ -1,0 +1,113 @@
+#include "TimedTransitionLinear2D.h"
+
+#include "JSONValue.h"
+#include "Linux/Screen.h"
+#include "ProgressionManager.h"
+
+namespace Velmora
+{
+namespace
+{
+const char* const CALLER = "TimedTransitionLinear2D";
+
+unsigned UnsignedGet(JSONValue* specification, const char* key, unsigned defaultValue)
+{
+    JSONValue* value = specification->Get(key);
+    if (value->_valueType == JSONValue::TYPE_NULL)
+    {
+        return defaultValue;
+    }
+    return static_cast<unsigned>(*value);
+}
+
+Progression* CurveGet(JSONValue* specification, const char* key)
+{
+    JSONValue* value = specification->Get(key);
+    if (value->_valueType == JSONValue::TYPE_NULL)
+    {
+        return &ProgressionLinear::instance;
+    }
+    return ProgressionManager::instance.Get(static_cast<const char*>(*value));
+}
+} // namespace
+
+void TimedTransitionLinear2D::Init(JSONValue* specification)
+{
+    JSONValue* spec = specification ? specification : &JSONValue::dummyValue;
+    const unsigned delay = UnsignedGet(spec, "StartDelay", 0);
+    const unsigned duration = UnsignedGet(spec, "Duration", 1000);
+
+    const Point2<float> origin(0.0f, 0.0f);
+    const Point2<float> unit(1.0f, 1.0f);
+    spec->Point2FGet(&position.beginValue, "PositionBegin", &origin, CALLER, "", false);
+    spec->Point2FGet(&position.endValue, "PositionEnd", &origin, CALLER, "", false);
+    position.Start(delay, duration, CurveGet(spec, "PositionProgression"));
+
+    spec->Point2FGet(&scale.beginValue, "ScaleBegin", &unit, CALLER, "", false);
+    spec->Point2FGet(&scale.endValue, "ScaleEnd", &unit, CALLER, "", false);
+    scale.Start(delay, duration, CurveGet(spec, "ScaleProgression"));
+
+    spec->NumberGet(&rotation.beginValue, "RotationBegin", 0.0f, CALLER, "", false);
+    spec->NumberGet(&rotation.endValue, "RotationEnd", 0.0f, CALLER, "", false);
+    rotation.Start(delay, duration, CurveGet(spec, "RotationProgression"));
+
+    spec->ColorRGBA8Get(&color.beginValue, "ColorBegin", &COLOR_RGBA8_WHITE, CALLER, "", false);
+    spec->ColorRGBA8Get(&color.endValue, "ColorEnd", &COLOR_RGBA8_WHITE, CALLER, "", false);
+    color.Start(delay, duration, CurveGet(spec, "ColorProgression"));
+}
+
+void TimedTransitionLinear2D::Update(unsigned milliseconds)
+{
+    position.Update(milliseconds);
+    scale.Update(milliseconds);
+    rotation.Update(milliseconds);
+    color.Update(milliseconds);
+}
+
+void TimedTransitionLinear2D::Reset()
+{
+    position.Reset();
+    scale.Reset();
+    rotation.Reset();
+    color.Reset();
+}
+
+void TimedTransitionLinear2D::Restart()
+{
+    position.Restart();
+    scale.Restart();
+    rotation.Restart();
+    color.Restart();
+}
+
+void TimedTransitionLinear2D::FinishedSet()
+{
+    position.FinishedSet();
+    scale.FinishedSet();
+    rotation.FinishedSet();
+    color.FinishedSet();
+}
+
+bool TimedTransitionLinear2D::FinishedCheck()
+{
+    return position.FinishedCheck() && scale.FinishedCheck() && rotation.FinishedCheck() && color.FinishedCheck();
+}
+
+void TimedTransitionLinear2D::TransformPush()
+{
+    Screen& screen = Screen::instance;
+    screen.MatrixPush();
+    const Point2<float> offset = position.ValueGet();
+    screen.MatrixPreTranslate(Point3<float>(offset.x, offset.y, 0.0f));
+    const float degrees = rotation.ValueGet();
+    if (degrees != 0.0f)
+    {
+        screen.MatrixPreRotate(degrees);
+    }
+    const Point2<float> factor = scale.ValueGet();
+    if (factor.x != 1.0f || factor.y != 1.0f)
+    {
+        screen.MatrixPreScale(Point3<float>(factor.x, factor.y, 1.0f));
+    }
+}
+} // namespace Velmora
