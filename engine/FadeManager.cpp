@@ -40,9 +40,8 @@ ColorRGBA8 FadeManager::ColorCurrentGet() const
     }
     float t = duration ? static_cast<float>(elapsed) / static_cast<float>(duration) : 0.0f;
     t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
-    auto channel = [t](unsigned char from, unsigned char to) {
-        return static_cast<unsigned char>(static_cast<int>(from * (1.0f - t) + to * t));
-    };
+    auto channel = [t](unsigned char from, unsigned char to)
+    { return static_cast<unsigned char>(static_cast<int>(from * (1.0f - t) + to * t)); };
     return ColorRGBA8(channel(fromColor.red, toColor.red), channel(fromColor.green, toColor.green),
                       channel(fromColor.blue, toColor.blue), channel(fromColor.alpha, toColor.alpha));
 }

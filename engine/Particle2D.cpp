@@ -94,8 +94,8 @@ void Particle2D::Update(unsigned int milliseconds)
     if (lifeBoundsUsed)
     {
         const Point2<float> p = PositionGet();
-        const bool inside = lifeBounds.x <= p.x && p.x < lifeBounds.x + lifeBounds.width && lifeBounds.y <= p.y &&
-                            p.y < lifeBounds.y + lifeBounds.height;
+        const bool inside = lifeBounds.x <= p.x && p.x < lifeBounds.x + lifeBounds.width &&
+                            lifeBounds.y <= p.y && p.y < lifeBounds.y + lifeBounds.height;
         if (!inside)
         {
             Expire();

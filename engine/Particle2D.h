@@ -57,6 +57,7 @@ namespace Velmora
 // Age over lifetime; 1 for a lifetime of 0 or less.
 inline float LifeFractionGet(const Particle2D* particle)
 {
-    return particle->lifetime > 0 ? static_cast<float>(particle->age) / static_cast<float>(particle->lifetime) : 1.0f;
+    return particle->lifetime > 0 ? static_cast<float>(particle->age) / static_cast<float>(particle->lifetime)
+                                  : 1.0f;
 }
 } // namespace Velmora

@@ -45,7 +45,8 @@ void ParticleEffect2D::Init(const char* name, FileManager* files, HeapID objectH
     delete document;
 }
 
-void ParticleEffect2D::Init(JSONValue* document, HeapID objectHeapID, HeapID temporaryHeapID, const char* fileName)
+void ParticleEffect2D::Init(JSONValue* document, HeapID objectHeapID, HeapID temporaryHeapID,
+                            const char* fileName)
 {
     InitHelper(objectHeapID, temporaryHeapID);
     if (!document)
@@ -56,9 +57,10 @@ void ParticleEffect2D::Init(JSONValue* document, HeapID objectHeapID, HeapID tem
     {
         if (fileName)
         {
-            WarningPrintf("ParticleEffect2D::Init -- Particle effect specifications needs to be an array of emitters.  "
-                          "filename: %s\n",
-                          fileName);
+            WarningPrintf(
+                "ParticleEffect2D::Init -- Particle effect specifications needs to be an array of emitters.  "
+                "filename: %s\n",
+                fileName);
         }
         else
         {
@@ -79,8 +81,9 @@ void ParticleEffect2D::Init(JSONValue* document, HeapID objectHeapID, HeapID tem
         {
             if (fileName)
             {
-                WarningPrintf("ParticleEffect2D::Init -- Emitters must be specified as JSON objects.  filename: %s\n",
-                              fileName);
+                WarningPrintf(
+                    "ParticleEffect2D::Init -- Emitters must be specified as JSON objects.  filename: %s\n",
+                    fileName);
             }
             else
             {

@@ -82,10 +82,7 @@ public:
         }
     }
     // A number truncated toward zero and held to the int range.
-    int Integer(const char* key, float defaultValue)
-    {
-        return IntegerClamped(Number(key, defaultValue));
-    }
+    int Integer(const char* key, float defaultValue) { return IntegerClamped(Number(key, defaultValue)); }
     Point2<float> Point(const char* key, const Point2<float>& defaultValue)
     {
         Point2<float> value;
@@ -127,10 +124,11 @@ void FileWarning(const char* withFile, const char* withoutFile, const char* file
 }
 } // namespace
 
-const char* const ParticleEffectEmitter2D::EMISSION_SHAPE_NAMES[EMITTER_TYPE_COUNT] = {"Point", "Line", "BoxFilled"};
+const char* const ParticleEffectEmitter2D::EMISSION_SHAPE_NAMES[EMITTER_TYPE_COUNT] = {"Point", "Line",
+                                                                                       "BoxFilled"};
 
-void ParticleEffectEmitter2D::Init(JSONValue* specification, ParticleEffect2D* owningEffect, HeapID objectHeap,
-                                   HeapID, const char* fileName)
+void ParticleEffectEmitter2D::Init(JSONValue* specification, ParticleEffect2D* owningEffect,
+                                   HeapID objectHeap, HeapID, const char* fileName)
 {
     effect = owningEffect;
     modifiers.allocator = theAllocatorHeaps[objectHeap];
@@ -149,8 +147,9 @@ void ParticleEffectEmitter2D::Init(JSONValue* specification, ParticleEffect2D* o
     int poolSize = count;
     if (poolSize > PARTICLE_COUNT_MAX)
     {
-        WarningPrintf("ParticleEffectEmitter2D::Init -- ParticleCountMax %d is more than %d in %s; using %d.\n", count,
-                      PARTICLE_COUNT_MAX, fileName ? fileName : "", PARTICLE_COUNT_MAX);
+        WarningPrintf(
+            "ParticleEffectEmitter2D::Init -- ParticleCountMax %d is more than %d in %s; using %d.\n", count,
+            PARTICLE_COUNT_MAX, fileName ? fileName : "", PARTICLE_COUNT_MAX);
         poolSize = PARTICLE_COUNT_MAX;
     }
     ParticleEmitter2D::Init(poolSize);
@@ -172,8 +171,8 @@ void ParticleEffectEmitter2D::Init(JSONValue* specification, ParticleEffect2D* o
         {
             if (fileName)
             {
-                WarningPrintf("ParticleEffectEmitter2D::Init -- Unrecognized %s: %s.  filename: %s\n", "EmitterType",
-                              type->stringValue, fileName);
+                WarningPrintf("ParticleEffectEmitter2D::Init -- Unrecognized %s: %s.  filename: %s\n",
+                              "EmitterType", type->stringValue, fileName);
             }
             else
             {
@@ -216,7 +215,8 @@ void ParticleEffectEmitter2D::Init(JSONValue* specification, ParticleEffect2D* o
     }
 
     // Velocity.
-    if (read.DeviationGet("LinearSpeed", &speedMin, &speedMax) || read.PairGet("LinearSpeed", &speedMin, &speedMax))
+    if (read.DeviationGet("LinearSpeed", &speedMin, &speedMax) ||
+        read.PairGet("LinearSpeed", &speedMin, &speedMax))
     {
         velocityAsVector = false;
     }
@@ -228,7 +228,8 @@ void ParticleEffectEmitter2D::Init(JSONValue* specification, ParticleEffect2D* o
     read.RangeGet("LinearVelocityAngle", &velocityAngleMin, &velocityAngleMax);
 
     // Acceleration.
-    if (read.DeviationGet("LinearAccelerationMagnitude", &accelerationMagnitudeMin, &accelerationMagnitudeMax) ||
+    if (read.DeviationGet("LinearAccelerationMagnitude", &accelerationMagnitudeMin,
+                          &accelerationMagnitudeMax) ||
         read.PairGet("LinearAccelerationMagnitude", &accelerationMagnitudeMin, &accelerationMagnitudeMax))
     {
         accelerationAsVector = false;
@@ -281,10 +282,11 @@ void ParticleEffectEmitter2D::Init(JSONValue* specification, ParticleEffect2D* o
     }
     if (lifeDurationMin == -1 && !lifeBoundsUsed)
     {
-        FileWarning("ParticleEffectEmitter2D::Init -- No parameters specified to limit the life of the particles.  "
-                    "filename: %s\n",
-                    "ParticleEffectEmitter2D::Init -- No parameters specified to limit the life of the particles.\n",
-                    fileName);
+        FileWarning(
+            "ParticleEffectEmitter2D::Init -- No parameters specified to limit the life of the particles.  "
+            "filename: %s\n",
+            "ParticleEffectEmitter2D::Init -- No parameters specified to limit the life of the particles.\n",
+            fileName);
     }
 
     // Appearance and pre-simulation.
@@ -332,7 +334,8 @@ void ParticleEffectEmitter2D::Init(JSONValue* specification, ParticleEffect2D* o
         {
             if (fileName)
             {
-                WarningPrintf("ParticleEffectEmitter2D::Init -- Modifier missing %s in %s.\n", "Type", fileName);
+                WarningPrintf("ParticleEffectEmitter2D::Init -- Modifier missing %s in %s.\n", "Type",
+                              fileName);
             }
             else
             {
@@ -344,8 +347,8 @@ void ParticleEffectEmitter2D::Init(JSONValue* specification, ParticleEffect2D* o
             ParticleManager2D::instance.ModifierInitializerGet(typeName->stringValue);
         if (initializer)
         {
-            initializer(typeName->stringValue, this, entry, objectHeap, ParticleManager2D::instance.temporaryHeap,
-                        fileName);
+            initializer(typeName->stringValue, this, entry, objectHeap,
+                        ParticleManager2D::instance.temporaryHeap, fileName);
         }
     }
 }
@@ -397,7 +400,8 @@ Particle2D* ParticleEffectEmitter2D::Emit()
         {
             const float r1 = QuibMath::RandomF();
             const float r2 = QuibMath::RandomF();
-            where = where + Point2<float>(emissionBox.x + r1 * emissionBox.width, emissionBox.y + r2 * emissionBox.height);
+            where = where + Point2<float>(emissionBox.x + r1 * emissionBox.width,
+                                          emissionBox.y + r2 * emissionBox.height);
             break;
         }
         default:
@@ -413,7 +417,8 @@ Particle2D* ParticleEffectEmitter2D::Emit()
     {
         const float speed = RangeAt(speedMin, speedMax, FractionGet());
         const float angle = RangeAt(velocityAngleMin, velocityAngleMax, FractionGet());
-        particle->velocity = Point2<float>(speed * QuibMath::Sin(angle + 90.0f), speed * QuibMath::Sin(-angle));
+        particle->velocity =
+            Point2<float>(speed * QuibMath::Sin(angle + 90.0f), speed * QuibMath::Sin(-angle));
     }
     if (accelerationAsVector)
     {
@@ -436,8 +441,10 @@ Particle2D* ParticleEffectEmitter2D::Emit()
     particle->color = color;
     if (lifeDurationMin != -1)
     {
-        particle->lifetime = lifeDurationMin + static_cast<int>((static_cast<float>(lifeDurationMax) - static_cast<float>(lifeDurationMin)) *
-                                                                QuibMath::RandomF());
+        particle->lifetime =
+            lifeDurationMin +
+            static_cast<int>((static_cast<float>(lifeDurationMax) - static_cast<float>(lifeDurationMin)) *
+                             QuibMath::RandomF());
     }
     for (int i = 0; i < modifiers.SizeGet(); ++i)
     {

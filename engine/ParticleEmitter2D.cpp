@@ -113,7 +113,8 @@ void ParticleEmitter2D::Draw()
     {
         return;
     }
-    for (ListNode<Particle2D*>* node = activeParticles.head.next; node != &activeParticles.tail; node = node->next)
+    for (ListNode<Particle2D*>* node = activeParticles.head.next; node != &activeParticles.tail;
+         node = node->next)
     {
         if (node->value->active)
         {
@@ -241,7 +242,8 @@ void ParticleEmitter2D::AllExpire()
     {
         return;
     }
-    for (ListNode<Particle2D*>* node = activeParticles.head.next; node != &activeParticles.tail; node = node->next)
+    for (ListNode<Particle2D*>* node = activeParticles.head.next; node != &activeParticles.tail;
+         node = node->next)
     {
         if (node->value->active)
         {

@@ -6,8 +6,9 @@
 
 namespace Velmora
 {
-void ParticleEmitterModifierColorLinear2D::Init(ParticleEffectEmitter2D* modifiedEmitter, const ColorRGBA8& begin,
-                                                const ColorRGBA8& end, Progression* curve)
+void ParticleEmitterModifierColorLinear2D::Init(ParticleEffectEmitter2D* modifiedEmitter,
+                                                const ColorRGBA8& begin, const ColorRGBA8& end,
+                                                Progression* curve)
 {
     emitter = modifiedEmitter;
     colorBegin = begin;
@@ -31,9 +32,8 @@ void ParticleEmitterModifierColorLinear2D::Update(unsigned int)
         }
         float t = progression->ValueGet(LifeFractionGet(particle));
         t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
-        auto channel = [t](unsigned char begin, unsigned char end) {
-            return static_cast<unsigned char>(static_cast<int>(begin * (1.0f - t) + end * t));
-        };
+        auto channel = [t](unsigned char begin, unsigned char end)
+        { return static_cast<unsigned char>(static_cast<int>(begin * (1.0f - t) + end * t)); };
         particle->color =
             ColorRGBA8(channel(colorBegin.red, colorEnd.red), channel(colorBegin.green, colorEnd.green),
                        channel(colorBegin.blue, colorEnd.blue), channel(colorBegin.alpha, colorEnd.alpha));

@@ -25,8 +25,8 @@ Progression* ProgressionRead(JSONValue* specification)
     return &ProgressionLinear::instance;
 }
 
-void ColorLinearInitialize(const char*, ParticleEffectEmitter2D* emitter, JSONValue* specification, HeapID, HeapID,
-                           const char* fileName)
+void ColorLinearInitialize(const char*, ParticleEffectEmitter2D* emitter, JSONValue* specification, HeapID,
+                           HeapID, const char* fileName)
 {
     const char* subject = fileName ? fileName : "";
     ColorRGBA8 begin;
@@ -38,8 +38,8 @@ void ColorLinearInitialize(const char*, ParticleEffectEmitter2D* emitter, JSONVa
     emitter->modifiers.Add(modifier);
 }
 
-void ScaleLinearInitialize(const char*, ParticleEffectEmitter2D* emitter, JSONValue* specification, HeapID, HeapID,
-                           const char* fileName)
+void ScaleLinearInitialize(const char*, ParticleEffectEmitter2D* emitter, JSONValue* specification, HeapID,
+                           HeapID, const char* fileName)
 {
     const char* subject = fileName ? fileName : "";
     const char* const CALLER = "ScaleLinear";
@@ -47,10 +47,11 @@ void ScaleLinearInitialize(const char*, ParticleEffectEmitter2D* emitter, JSONVa
     Point2<float> beginMax;
     Point2<float> endMin;
     Point2<float> endMax;
-    const bool ranges = specification->Point2FGet(&beginMin, "ScaleBeginMin", nullptr, CALLER, subject, false) &&
-                        specification->Point2FGet(&beginMax, "ScaleBeginMax", nullptr, CALLER, subject, false) &&
-                        specification->Point2FGet(&endMin, "ScaleEndMin", nullptr, CALLER, subject, false) &&
-                        specification->Point2FGet(&endMax, "ScaleEndMax", nullptr, CALLER, subject, false);
+    const bool ranges =
+        specification->Point2FGet(&beginMin, "ScaleBeginMin", nullptr, CALLER, subject, false) &&
+        specification->Point2FGet(&beginMax, "ScaleBeginMax", nullptr, CALLER, subject, false) &&
+        specification->Point2FGet(&endMin, "ScaleEndMin", nullptr, CALLER, subject, false) &&
+        specification->Point2FGet(&endMax, "ScaleEndMax", nullptr, CALLER, subject, false);
     if (!ranges)
     {
         const Point2<float> unit(1.0f, 1.0f);
@@ -115,9 +116,10 @@ void ParticleManager2D::ModifierInitializerRegister(const char* name, ModifierIn
     }
     if (initializers.Find(name).WithinCheck())
     {
-        WarningPrintf("ParticleManager2D::ModifierInitializerRegister -- There is already an initializer registered "
-                      "with the name %s\n.",
-                      name);
+        WarningPrintf(
+            "ParticleManager2D::ModifierInitializerRegister -- There is already an initializer registered "
+            "with the name %s\n.",
+            name);
         return;
     }
     initializers.Add(StringClone(name, objectHeap), initializer);

@@ -19,9 +19,10 @@ Point2<float> Blend(const Point2<float>& a, const Point2<float>& b, float t)
 }
 } // namespace
 
-void ParticleModifierScaleLinear2D::Init(ParticleEffectParticle2D* modifiedParticle, const Point2<float>& beginMin,
-                                         const Point2<float>& beginMax, const Point2<float>& endMin,
-                                         const Point2<float>& endMax, Progression* curve)
+void ParticleModifierScaleLinear2D::Init(ParticleEffectParticle2D* modifiedParticle,
+                                         const Point2<float>& beginMin, const Point2<float>& beginMax,
+                                         const Point2<float>& endMin, const Point2<float>& endMax,
+                                         Progression* curve)
 {
     particle = modifiedParticle;
     scaleBeginMin = beginMin;

@@ -12,8 +12,9 @@ class Progression;
 class ParticleModifierScaleLinear2D : public ParticleModifier2D
 {
 public:
-    void Init(ParticleEffectParticle2D* modifiedParticle, const Point2<float>& beginMin, const Point2<float>& beginMax,
-              const Point2<float>& endMin, const Point2<float>& endMax, Progression* curve);
+    void Init(ParticleEffectParticle2D* modifiedParticle, const Point2<float>& beginMin,
+              const Point2<float>& beginMax, const Point2<float>& endMin, const Point2<float>& endMax,
+              Progression* curve);
     void Update(unsigned int milliseconds) override;
     void OnActivate() override;
 

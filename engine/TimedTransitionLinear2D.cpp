@@ -90,7 +90,8 @@ void TimedTransitionLinear2D::FinishedSet()
 
 bool TimedTransitionLinear2D::FinishedCheck()
 {
-    return position.FinishedCheck() && scale.FinishedCheck() && rotation.FinishedCheck() && color.FinishedCheck();
+    return position.FinishedCheck() && scale.FinishedCheck() && rotation.FinishedCheck() &&
+           color.FinishedCheck();
 }
 
 void TimedTransitionLinear2D::TransformPush()
