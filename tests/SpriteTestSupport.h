@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace Velmora
@@ -27,6 +28,7 @@ protected:
     void SetUp() override
     {
         QuibMemoryInit();
+        recorder.reset(new AlertRecorder);
         DebugDeinit();
         theFilesPersistence = &save;
         DebugInit();
@@ -45,6 +47,7 @@ protected:
         DebugDeinit();
         theFilesPersistence = nullptr;
         theFiles = nullptr;
+        recorder.reset();
     }
 
     // A JSON document behind the graphics path, named without ".json".
@@ -74,7 +77,7 @@ protected:
     MemoryFileManager files;
     MemoryFileManager save;
     // Keeps the first warning out of an alert.
-    AlertRecorder recorder;
+    std::unique_ptr<AlertRecorder> recorder;
     size_t logStart = 0;
 };
 } // namespace TestSupport
