@@ -44,6 +44,7 @@ void Font::Draw(const char* text, const Box2<float>& box, int alignment, bool as
 void Font::Draw(const char* text, const Box2<float>& box, const Box2<float>& clip, int alignment,
                 bool ascentDescentMaxUse, const ColorRGBA8& colour, const Point2<float>& scale, float depth)
 {
-    Draw(text, AlignedPositionGet(text, box, alignment, ascentDescentMaxUse, scale), clip, colour, scale, depth);
+    Draw(text, AlignedPositionGet(text, box, alignment, ascentDescentMaxUse, scale), clip, colour, scale,
+         depth);
 }
 } // namespace Velmora

@@ -155,16 +155,19 @@ void FontBitmap::TextWalk(const char* text, Visitor visit)
 Box2<float> FontBitmap::OpaqueBoundsGet(const char* text, bool blanksInclude)
 {
     Box2<float> bounds;
-    TextWalk(text, [&](const CharacterData* glyph, float pen) {
-        if (glyph)
-        {
-            bounds.SetToUnion(Box2<float>(pen, -glyph->baselineOffset, glyph->box.width, glyph->box.height));
-        }
-        else if (blanksInclude)
-        {
-            bounds.SetToUnion(Box2<float>(pen, -1.0f, blankSpaceWidth, 1.0f));
-        }
-    });
+    TextWalk(text,
+             [&](const CharacterData* glyph, float pen)
+             {
+                 if (glyph)
+                 {
+                     bounds.SetToUnion(
+                         Box2<float>(pen, -glyph->baselineOffset, glyph->box.width, glyph->box.height));
+                 }
+                 else if (blanksInclude)
+                 {
+                     bounds.SetToUnion(Box2<float>(pen, -1.0f, blankSpaceWidth, 1.0f));
+                 }
+             });
     return bounds;
 }
 
@@ -178,13 +181,16 @@ void FontBitmap::Draw(const char* text, const Point2<float>& position, const Col
     {
         screen.MatrixPreScale(Point3<float>(scale.x, scale.y, 1.0f));
     }
-    TextWalk(text, [&](const CharacterData* glyph, float pen) {
-        if (glyph)
-        {
-            QUIB_ASSERT(glyph->image);
-            glyph->image->Draw(glyph->box, Point2<float>(pen, -glyph->baselineOffset), colour, depth);
-        }
-    });
+    TextWalk(text,
+             [&](const CharacterData* glyph, float pen)
+             {
+                 if (glyph)
+                 {
+                     QUIB_ASSERT(glyph->image);
+                     glyph->image->Draw(glyph->box, Point2<float>(pen, -glyph->baselineOffset), colour,
+                                        depth);
+                 }
+             });
     screen.MatrixPop();
 }
 
@@ -214,22 +220,25 @@ void FontBitmap::Draw(const char* text, const Point2<float>& position, const Box
     {
         screen.MatrixPreScale(Point3<float>(scale.x, scale.y, 1.0f));
     }
-    TextWalk(text, [&](const CharacterData* glyph, float pen) {
-        if (!glyph)
+    TextWalk(
+        text,
+        [&](const CharacterData* glyph, float pen)
         {
-            return;
-        }
-        QUIB_ASSERT(glyph->image);
-        const Box2<float> rectangle(pen, -glyph->baselineOffset, glyph->box.width, glyph->box.height);
-        const Box2<float> overlap = rectangle.Intersection(area);
-        if (overlap.width <= 0.0f || overlap.height <= 0.0f)
-        {
-            return;
-        }
-        const Box2<float> part(glyph->box.x + (overlap.x - rectangle.x), glyph->box.y + (overlap.y - rectangle.y),
-                               overlap.width, overlap.height);
-        glyph->image->Draw(part, Point2<float>(overlap.x, overlap.y), colour, depth);
-    });
+            if (!glyph)
+            {
+                return;
+            }
+            QUIB_ASSERT(glyph->image);
+            const Box2<float> rectangle(pen, -glyph->baselineOffset, glyph->box.width, glyph->box.height);
+            const Box2<float> overlap = rectangle.Intersection(area);
+            if (overlap.width <= 0.0f || overlap.height <= 0.0f)
+            {
+                return;
+            }
+            const Box2<float> part(glyph->box.x + (overlap.x - rectangle.x),
+                                   glyph->box.y + (overlap.y - rectangle.y), overlap.width, overlap.height);
+            glyph->image->Draw(part, Point2<float>(overlap.x, overlap.y), colour, depth);
+        });
     screen.MatrixPop();
 }
 } // namespace Velmora

@@ -34,10 +34,10 @@ public:
     // Releases the glyphs, the pictures (through the image manager) and the replacements.
     void Deinit() override;
     Box2<float> OpaqueBoundsGet(const char* text, bool blanksInclude) override;
-    void Draw(const char* text, const Point2<float>& position, const ColorRGBA8& colour, const Point2<float>& scale,
-              float depth) override;
-    void Draw(const char* text, const Point2<float>& position, const Box2<float>& clip, const ColorRGBA8& colour,
+    void Draw(const char* text, const Point2<float>& position, const ColorRGBA8& colour,
               const Point2<float>& scale, float depth) override;
+    void Draw(const char* text, const Point2<float>& position, const Box2<float>& clip,
+              const ColorRGBA8& colour, const Point2<float>& scale, float depth) override;
 
     // Holds one reference of the picture, once.
     void ImageAdd(ImageOpenGL* image);

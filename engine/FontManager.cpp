@@ -33,8 +33,8 @@ bool StringCheck(JSONValue* value)
 
 // Cuts the glyphs of one picture's lines; false (after a warning) when a line is not a string,
 // a character is invalid or a cell lies outside the picture. Every line is still cut.
-bool GlyphsCut(FontBitmap* font, ImageOpenGL* image, JSONValue* lines, float width, float height, float ascent,
-               const char* path)
+bool GlyphsCut(FontBitmap* font, ImageOpenGL* image, JSONValue* lines, float width, float height,
+               float ascent, const char* path)
 {
     const Box2<float> bounds = *image->BoundsGet();
     bool success = true;
@@ -43,7 +43,8 @@ bool GlyphsCut(FontBitmap* font, ImageOpenGL* image, JSONValue* lines, float wid
         JSONValue* line = lines->Get(r);
         if (!StringCheck(line))
         {
-            WarningPrintf("FontManager::Load -- Unable to get line of characters from font file: \"%s\"\n", path);
+            WarningPrintf("FontManager::Load -- Unable to get line of characters from font file: \"%s\"\n",
+                          path);
             return false;
         }
         const float y = bounds.y + static_cast<float>(r) * height;
@@ -54,7 +55,8 @@ bool GlyphsCut(FontBitmap* font, ImageOpenGL* image, JSONValue* lines, float wid
             const int length = UTF8CharacterToUnicode(&code, text);
             if (length < 0)
             {
-                WarningPrintf("FontManager::Load -- Failed to decode character for font file: \"%s\"\n", path);
+                WarningPrintf("FontManager::Load -- Failed to decode character for font file: \"%s\"\n",
+                              path);
                 success = false;
                 break;
             }
@@ -62,8 +64,9 @@ bool GlyphsCut(FontBitmap* font, ImageOpenGL* image, JSONValue* lines, float wid
             if (cell.x < bounds.x || cell.y < bounds.y || cell.x + cell.width > bounds.x + bounds.width ||
                 cell.y + cell.height > bounds.y + bounds.height)
             {
-                WarningPrintf("FontManager::Load -- Character %d specified outside the bitmap in font: \"%s\"\n",
-                              static_cast<int>(code), path);
+                WarningPrintf(
+                    "FontManager::Load -- Character %d specified outside the bitmap in font: \"%s\"\n",
+                    static_cast<int>(code), path);
                 success = false;
                 break;
             }
@@ -160,8 +163,8 @@ FontBitmap* FontManager::LoadHelper(const char* name)
         return nullptr;
     }
     JSONParser parser;
-    JSONValue* document = theFiles ? parser.GraphicsPathLoad(path, theFiles, HEAP_DEFAULT, HEAP_TEMP, nullptr, 0)
-                                   : nullptr;
+    JSONValue* document =
+        theFiles ? parser.GraphicsPathLoad(path, theFiles, HEAP_DEFAULT, HEAP_TEMP, nullptr, 0) : nullptr;
     if (!document)
     {
         WarningPrintf("FontManager::Load -- unable to load font file: \"%s\"\n", name);
@@ -231,11 +234,13 @@ FontBitmap* FontManager::LoadHelper(const char* name)
     font->lineSpacing = lineSpacing;
     font->characterSpacing = characterSpacing;
     font->blankSpaceWidth = blankSpaceWidth;
-    if (sourceGiven && destGiven && !font->CharacterReplacementsAdd(mapDest->stringValue, mapSource->stringValue))
+    if (sourceGiven && destGiven &&
+        !font->CharacterReplacementsAdd(mapDest->stringValue, mapSource->stringValue))
     {
-        WarningPrintf("FontManager::Load -- problem occurred when setting the character replacements for font "
-                      "file: \"%s\"\n",
-                      path);
+        WarningPrintf(
+            "FontManager::Load -- problem occurred when setting the character replacements for font "
+            "file: \"%s\"\n",
+            path);
         success = false;
     }
     JSONValue* bitmaps = document->Get("Bitmaps");
@@ -265,13 +270,14 @@ FontBitmap* FontManager::LoadHelper(const char* name)
             success = false;
             break;
         }
-        ImageOpenGL* image = theFiles ? ImageManagerOpenGL::instance.Load(picturePath, ImageManagerOpenGL::LOAD_FLAG_PRIVATE,
-                                                                          nullptr, HEAP_DEFAULT, theFiles, HEAP_TEMP)
-                                      : nullptr;
+        ImageOpenGL* image =
+            theFiles ? ImageManagerOpenGL::instance.Load(picturePath, ImageManagerOpenGL::LOAD_FLAG_PRIVATE,
+                                                         nullptr, HEAP_DEFAULT, theFiles, HEAP_TEMP)
+                     : nullptr;
         if (!image)
         {
-            WarningPrintf("FontManager::Load -- Unable to get load image \"%s\" from file: \"%s\"\n", picturePath,
-                          path);
+            WarningPrintf("FontManager::Load -- Unable to get load image \"%s\" from file: \"%s\"\n",
+                          picturePath, path);
             success = false;
             break;
         }
@@ -279,7 +285,8 @@ FontBitmap* FontManager::LoadHelper(const char* name)
         JSONValue* lines = element->Get("Lines");
         if (!lines->ArrayCheck() || lines->SizeGet() == 0)
         {
-            WarningPrintf("FontManager::Load -- Unable to get the Lines table from font file: \"%s\"\n", path);
+            WarningPrintf("FontManager::Load -- Unable to get the Lines table from font file: \"%s\"\n",
+                          path);
             success = false;
             break;
         }

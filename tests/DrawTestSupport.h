@@ -36,7 +36,8 @@ protected:
         files.files["Graphics/" + name + ".png"] = PngBytes(picture);
     }
     // Paints an opaque colour over every pixel whose centre lies in the box.
-    static void BoxFill(Picture* picture, float x, float y, float width, float height, const ColorRGBA8& colour)
+    static void BoxFill(Picture* picture, float x, float y, float width, float height,
+                        const ColorRGBA8& colour)
     {
         for (int row = 0; row < picture->height; ++row)
         {
@@ -53,7 +54,8 @@ protected:
     }
     // Copies into expected the frame's pixels of the one-pixel ring on each side of the box's
     // edges, where filtering blends a scaled or turned picture with its surroundings.
-    static void EdgesIgnore(Picture* expected, const Picture& frame, float x, float y, float width, float height)
+    static void EdgesIgnore(Picture* expected, const Picture& frame, float x, float y, float width,
+                            float height)
     {
         const int left = static_cast<int>(std::floor(x)) - 1;
         const int top = static_cast<int>(std::floor(y)) - 1;
@@ -63,7 +65,8 @@ protected:
         {
             for (int column = left; column <= right; ++column)
             {
-                const bool ring = row <= top + 1 || row >= bottom - 1 || column <= left + 1 || column >= right - 1;
+                const bool ring =
+                    row <= top + 1 || row >= bottom - 1 || column <= left + 1 || column >= right - 1;
                 if (ring && row >= 0 && column >= 0 && row < expected->height && column < expected->width)
                 {
                     expected->At(column, row) = frame.At(column, row);

@@ -61,7 +61,8 @@ protected:
             {
                 for (int x = 0; x < shape.width; ++x)
                 {
-                    sheet.At(shape.column * 8 + shape.x + x, shape.row * 12 + shape.y + y) = COLOR_RGBA8_WHITE;
+                    sheet.At(shape.column * 8 + shape.x + x, shape.row * 12 + shape.y + y) =
+                        COLOR_RGBA8_WHITE;
                 }
             }
         }
@@ -171,11 +172,11 @@ TEST_F(FontTest, AlignedPositions)
         Point2<float> position;
     };
     const Case cases[] = {
-        {0, false, Point2<float>(20, 37)},     {1, false, Point2<float>(64, 37)},
-        {2, false, Point2<float>(108, 37)},    {3, false, Point2<float>(64, 37)},
-        {4, false, Point2<float>(20, 52)},     {8, false, Point2<float>(20, 67)},
-        {12, false, Point2<float>(20, 52)},    {0, true, Point2<float>(20, 38)},
-        {8, true, Point2<float>(20, 67)},      {4, true, Point2<float>(20, 52.5f)},
+        {0, false, Point2<float>(20, 37)},  {1, false, Point2<float>(64, 37)},
+        {2, false, Point2<float>(108, 37)}, {3, false, Point2<float>(64, 37)},
+        {4, false, Point2<float>(20, 52)},  {8, false, Point2<float>(20, 67)},
+        {12, false, Point2<float>(20, 52)}, {0, true, Point2<float>(20, 38)},
+        {8, true, Point2<float>(20, 67)},   {4, true, Point2<float>(20, 52.5f)},
     };
     for (const Case& c : cases)
     {
@@ -193,13 +194,15 @@ TEST_F(FontTest, TextInEveryAlignment)
     const ColorRGBA8 colour(255, 200, 0, 255);
     const int alignments[] = {0, 1, 2, 4, 5, 6, 8, 9, 10};
     Picture expected(WIDTH, HEIGHT, background);
-    Picture frame = FrameDraw([&]() {
-        for (int i = 0; i < 9; ++i)
+    Picture frame = FrameDraw(
+        [&]()
         {
-            const Box2<float> box(4 + (i % 3) * 84, 4 + (i / 3) * 62, 81, 56);
-            font->Draw("Ag B", box, alignments[i], false, colour, Point2<float>(1, 1), 0.0f);
-        }
-    });
+            for (int i = 0; i < 9; ++i)
+            {
+                const Box2<float> box(4 + (i % 3) * 84, 4 + (i / 3) * 62, 81, 56);
+                font->Draw("Ag B", box, alignments[i], false, colour, Point2<float>(1, 1), 0.0f);
+            }
+        });
     for (int i = 0; i < 9; ++i)
     {
         const Box2<float> box(4 + (i % 3) * 84, 4 + (i / 3) * 62, 81, 56);
@@ -219,11 +222,14 @@ TEST_F(FontTest, ClippedTextDrawsOnlyTheInside)
     const ColorRGBA8 colour(0, 255, 0, 255);
     // The clip cuts "A" in half vertically and "g" in half horizontally.
     const Box2<float> clip(43, 10, 40, 92);
-    Picture frame = FrameDraw([&]() {
-        font->Draw("AgBx", Point2<float>(40, 100), clip, colour, Point2<float>(1, 1), 0.0f);
-        // Twice the size, clipped in screen units.
-        font->Draw("AB", Point2<float>(120, 100), Box2<float>(120, 80, 100, 12), colour, Point2<float>(2, 2), 0.0f);
-    });
+    Picture frame = FrameDraw(
+        [&]()
+        {
+            font->Draw("AgBx", Point2<float>(40, 100), clip, colour, Point2<float>(1, 1), 0.0f);
+            // Twice the size, clipped in screen units.
+            font->Draw("AB", Point2<float>(120, 100), Box2<float>(120, 80, 100, 12), colour,
+                       Point2<float>(2, 2), 0.0f);
+        });
     Picture expected(WIDTH, HEIGHT, background);
     TextPaint(&expected, "AgBx", Point2<float>(40, 100), colour, &clip);
     // "A" at 2x: (120, 86, 12, 14) clipped to y < 92; "B" at pen 14: (134, 88, 14, 12).
