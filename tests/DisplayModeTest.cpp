@@ -128,13 +128,8 @@ TEST_F(DisplayModeTest, BestModeIsTheSmallestThatHoldsTheTarget)
         int width, height;
     } cases[] = {
         // Target (1228, 768) with compensation on a 1440x900 desktop.
-        {"compensated",
-         {Mode(800, 600), Mode(1024, 768), Mode(1280, 800), Mode(1440, 900)},
-         {1440, 900},
-         1,
-         true,
-         1280,
-         800},
+        {"compensated", {Mode(800, 600), Mode(1024, 768), Mode(1280, 800), Mode(1440, 900)}, {1440, 900}, 1, true,
+         1280, 800},
         // Without compensation the game size itself fits.
         {"plain", {Mode(1440, 900), Mode(1280, 800), Mode(1024, 768)}, {1440, 900}, 0, true, 1024, 768},
         // Nothing holds the target: the largest mode within the desktop.
