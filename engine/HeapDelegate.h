@@ -4,6 +4,7 @@
 
 #include "Allocator.h"
 #include "HeapID.h"
+#include "Map.h"
 #include "TinyThread/MutexTinyThread.h"
 
 #include <cstddef>
@@ -21,8 +22,6 @@ struct AllocationEntry
     HeapID heap;
 };
 
-struct HeapDelegateLog;
-
 class HeapDelegate
 {
 public:
@@ -32,7 +31,7 @@ public:
     HeapDelegate& operator=(const HeapDelegate&) = delete;
 
     void Init(bool threadSafe);
-    // Empties the allocation log.
+    // Empties the allocation log and releases its spare nodes.
     virtual void Deinit();
 
     // Raw memory, or null.
@@ -70,7 +69,8 @@ protected:
     uint64_t allocationCount = 0;
     uint64_t allocationCountMax = 0;
     uint64_t memoryUsedMax = 0;
-    HeapDelegateLog* log = nullptr;
+    // Logged blocks by address; the nodes come from logAllocator, so they are not logged.
+    Map<void*, AllocationEntry> log;
     AllocatorHeapDelegateUnlogged logAllocator;
     MutexTinyThread mutex;
 };
