@@ -150,9 +150,7 @@ void DebugPrintf(const char* format, ...)
     va_end(arguments);
 }
 
-void DebugVPrintf(const char*, va_list)
-{
-}
+void DebugVPrintf(const char*, va_list) {}
 
 void DebugPrintLinef(const char* format, ...)
 {

@@ -47,5 +47,5 @@ bool DebugWarningEncounteredCheck();
 } // namespace Velmora
 
 // Assertions stay active in every build.
-#define QUIB_ASSERT(expression)                                                                          \
+#define QUIB_ASSERT(expression)                                                                              \
     ((expression) ? (void)0 : ::Velmora::DebugAssertFail(#expression, __func__, __FILE__, __LINE__))

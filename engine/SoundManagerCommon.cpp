@@ -66,14 +66,12 @@ void SoundManagerCommon::Init(HeapID newHeap, HeapID newThreadHeap, Allocator* n
     streams.Clear();
     initialized = true;
     thread.Init(ThreadFunction, this, priority, stackSize, heap, 8);
-    EventManager::instance.Register(&EVENT_FOCUS_LOSE,
-                                    new Method0EventRegistration<SoundManagerCommon>(
-                                        this, &SoundManagerCommon::OnOSFocusLose, 0),
-                                    this);
-    EventManager::instance.Register(&EVENT_FOCUS_GAIN,
-                                    new Method0EventRegistration<SoundManagerCommon>(
-                                        this, &SoundManagerCommon::OnOSFocusGain, 0),
-                                    this);
+    EventManager::instance.Register(
+        &EVENT_FOCUS_LOSE,
+        new Method0EventRegistration<SoundManagerCommon>(this, &SoundManagerCommon::OnOSFocusLose, 0), this);
+    EventManager::instance.Register(
+        &EVENT_FOCUS_GAIN,
+        new Method0EventRegistration<SoundManagerCommon>(this, &SoundManagerCommon::OnOSFocusGain, 0), this);
 }
 
 void SoundManagerCommon::Deinit()
@@ -305,7 +303,8 @@ void SoundManagerCommon::MusicPlay(const char* name, bool loop, int volume, cons
     UTF8Strncpy(musicName, name, sizeof(musicName));
     musicFileManager = fileManager;
     musicSource.Stop();
-    StreamPlay(musicName, &musicSource, loop, Sound::USAGE_MUSIC, volume, position, velocity, musicFileManager);
+    StreamPlay(musicName, &musicSource, loop, Sound::USAGE_MUSIC, volume, position, velocity,
+               musicFileManager);
 }
 
 void SoundManagerCommon::UsageVolumeSet(Sound::Usage usage, int volume)

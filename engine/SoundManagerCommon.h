@@ -152,8 +152,9 @@ public:
     // Asks for the stream name + ".snd" from the file manager (volume clamped to 0..100; usage
     // one of the three); a stream source that is given and still playing is stopped first (which
     // waits). Does not wait for the stream.
-    void StreamPlay(const char* name, SoundStreamSource* streamSource, bool loop, Sound::Usage usage, int volume,
-                    const Point3<float>& position, const Point3<float>& velocity, FileManager* fileManager);
+    void StreamPlay(const char* name, SoundStreamSource* streamSource, bool loop, Sound::Usage usage,
+                    int volume, const Point3<float>& position, const Point3<float>& velocity,
+                    FileManager* fileManager);
     // Plays the music stream with usage 1, unless the same name from the same file manager is
     // still playing.
     void MusicPlay(const char* name, bool loop, int volume, const Point3<float>& position,

@@ -83,7 +83,8 @@ void SoundManagerOpenAL::Init(HeapID newHeap, HeapID newThreadHeap, Allocator* n
     timerMutex.Lock();
     timerRunning = true;
     timerMutex.Unlock();
-    timerThread.Init(TimerThreadFunction, this, ThreadTinyThread::PRIORITY_ABOVE_NORMAL, 4096, HEAP_DEFAULT, 8);
+    timerThread.Init(TimerThreadFunction, this, ThreadTinyThread::PRIORITY_ABOVE_NORMAL, 4096, HEAP_DEFAULT,
+                     8);
 }
 
 void SoundManagerOpenAL::Deinit()
@@ -181,8 +182,9 @@ SoundOpenAL* SoundManagerOpenAL::WAVLoad(File* file, const char* name)
     sound->channels = header.channels;
     sound->bitsPerSample = header.bitsPerSample;
     sound->sampleRate = static_cast<int>(header.sampleRate);
-    sound->format = header.channels == 1 ? (header.bitsPerSample == 8 ? AL_FORMAT_MONO8 : AL_FORMAT_MONO16)
-                                         : (header.bitsPerSample == 8 ? AL_FORMAT_STEREO8 : AL_FORMAT_STEREO16);
+    sound->format = header.channels == 1
+                        ? (header.bitsPerSample == 8 ? AL_FORMAT_MONO8 : AL_FORMAT_MONO16)
+                        : (header.bitsPerSample == 8 ? AL_FORMAT_STEREO8 : AL_FORMAT_STEREO16);
     void* data = soundDataAllocator->Allocate(header.dataSize);
     if (!data)
     {
@@ -559,8 +561,8 @@ void SoundManagerOpenAL::SoundLoadHelper(Sound* sound, void* data, bool* loaded)
         *loaded = false;
         return;
     }
-    alBufferData(soundOpenAL->bufferID, soundOpenAL->format, data, static_cast<ALsizei>(soundOpenAL->dataSize),
-                 soundOpenAL->sampleRate);
+    alBufferData(soundOpenAL->bufferID, soundOpenAL->format, data,
+                 static_cast<ALsizei>(soundOpenAL->dataSize), soundOpenAL->sampleRate);
     if (alGetError() != AL_NO_ERROR)
     {
         alDeleteBuffers(1, &soundOpenAL->bufferID);
@@ -593,8 +595,9 @@ void SoundManagerOpenAL::SoundUnloadHelperRequest(Sound* sound)
 }
 
 void SoundManagerOpenAL::StreamPlayHelper(const char* name, FileManager* fileManager,
-                                          SoundStreamSource* streamSource, bool loop, Sound::Usage usage, int volume,
-                                          const Point3<float>& position, const Point3<float>& velocity)
+                                          SoundStreamSource* streamSource, bool loop, Sound::Usage usage,
+                                          int volume, const Point3<float>& position,
+                                          const Point3<float>& velocity)
 {
     char path[NAME_SIZE];
     bool pathValid = UTF8Snprintf(path, sizeof(path), "%s%s", name, ".snd");
@@ -606,8 +609,8 @@ void SoundManagerOpenAL::StreamPlayHelper(const char* name, FileManager* fileMan
         }
         if (pathValid)
         {
-            WarningPrintf("SoundManagerOpenAL::StreamPlayHelper -- unable to find sound stream file: \"%s\"\n",
-                          path);
+            WarningPrintf(
+                "SoundManagerOpenAL::StreamPlayHelper -- unable to find sound stream file: \"%s\"\n", path);
         }
         return;
     }
@@ -618,7 +621,8 @@ void SoundManagerOpenAL::StreamPlayHelper(const char* name, FileManager* fileMan
         {
             streamSource->StateSet(SoundStreamSource::STATE_STOPPED);
         }
-        WarningPrintf("SoundManagerOpenAL::StreamPlayHelper -- unable to open sound stream file: \"%s\"\n", path);
+        WarningPrintf("SoundManagerOpenAL::StreamPlayHelper -- unable to open sound stream file: \"%s\"\n",
+                      path);
         return;
     }
     unsigned char word[4] = {};

@@ -72,8 +72,8 @@ public:
     void SoundUnloadHelper(Sound* sound);
     // Caller's thread: has the sound thread release the sound's buffer, and waits.
     void SoundUnloadHelperRequest(Sound* sound);
-    void StreamPlayHelper(const char* name, FileManager* fileManager, SoundStreamSource* streamSource, bool loop,
-                          Sound::Usage usage, int volume, const Point3<float>& position,
+    void StreamPlayHelper(const char* name, FileManager* fileManager, SoundStreamSource* streamSource,
+                          bool loop, Sound::Usage usage, int volume, const Point3<float>& position,
                           const Point3<float>& velocity);
     void StreamSourceStopHelper(SoundStreamSource* streamSource);
     // Ends a play: the source is stopped and freed, its name freed, its sound told.

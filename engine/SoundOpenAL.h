@@ -19,8 +19,8 @@ public:
     void Deinit() override;
     // Sound thread: sets the source up (position, velocity, volume, loop, pitch 1, the buffer)
     // and plays it, or rewinds it when new sounds start paused. True when OpenAL reports no error.
-    bool PlayHelper(SoundSourceOpenAL* source, bool loop, Usage usage, int volume, const Point3<float>& position,
-                    const Point3<float>& velocity) override;
+    bool PlayHelper(SoundSourceOpenAL* source, bool loop, Usage usage, int volume,
+                    const Point3<float>& position, const Point3<float>& velocity) override;
     void StopHelper(SoundSourceOpenAL* source) override;
 
     bool loaded = false;

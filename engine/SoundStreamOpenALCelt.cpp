@@ -52,7 +52,8 @@ bool SoundStreamOpenALCelt::Init(File* newFile, FileManager* newFileManager, Hea
         ALenum error = alGetError();
         if (error != AL_NO_ERROR)
         {
-            WarningPrintf("SoundStreamOpenALCelt::Init -- Failed to create OpenAL buffer.  error: %d\n", error);
+            WarningPrintf("SoundStreamOpenALCelt::Init -- Failed to create OpenAL buffer.  error: %d\n",
+                          error);
             return false;
         }
         page.valid = true;
@@ -113,14 +114,16 @@ void SoundStreamOpenALCelt::PagePrepare(Page* page)
     ALenum error = alGetError();
     if (error != AL_NO_ERROR)
     {
-        WarningPrintf("SoundStreamOpenALCelt::PagePrepare -- Failed to set sound data for OpenAL buffer.  error: %d\n",
-                      error);
+        WarningPrintf(
+            "SoundStreamOpenALCelt::PagePrepare -- Failed to set sound data for OpenAL buffer.  error: %d\n",
+            error);
     }
     alSourceQueueBuffers(sourceID, 1, &page->bufferID);
     error = alGetError();
     if (error != AL_NO_ERROR)
     {
-        WarningPrintf("SoundStreamOpenALCelt::PagePrepare -- Failed to enqueue OpenAL buffer.  error: %d\n", error);
+        WarningPrintf("SoundStreamOpenALCelt::PagePrepare -- Failed to enqueue OpenAL buffer.  error: %d\n",
+                      error);
     }
 }
 
