@@ -10,6 +10,7 @@
 #include "SoundTestSupport.h"
 #include "TestSupport.h"
 #include "TinyThread/ThreadTinyThread.h"
+#include "WAVHeader.h"
 
 #include <gtest/gtest.h>
 
