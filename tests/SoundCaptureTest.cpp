@@ -41,6 +41,40 @@ class SoundCaptureTest : public SoundManagerFixture
 {
 };
 
+// The samples recorded so far. The wave writer uses the extensible format, which effects may not,
+// and fixes its sizes only when the device closes: the chunks are read here.
+bool CaptureRead(const std::string& bytes, std::vector<int16_t>* samples)
+{
+    auto word = [&](size_t at, int size)
+    {
+        uint32_t value = 0;
+        for (int i = size - 1; i >= 0; --i)
+        {
+            value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+        }
+        return value;
+    };
+    bool formatValid = false;
+    for (size_t at = 12; at + 8 <= bytes.size();)
+    {
+        uint32_t size = word(at + 4, 4);
+        std::string id = bytes.substr(at, 4);
+        if (id == "fmt " && at + 24 <= bytes.size())
+        {
+            formatValid = word(at + 10, 2) == 2 && word(at + 12, 4) == 48000 && word(at + 22, 2) == 16;
+        }
+        else if (id == "data")
+        {
+            size_t available = (bytes.size() - at - 8) / 4 * 4;
+            samples->resize((size == 0 || size > available ? available : size) / 2);
+            memcpy(samples->data(), bytes.data() + at + 8, samples->size() * 2);
+            return formatValid;
+        }
+        at += 8 + size + (size & 1);
+    }
+    return false;
+}
+
 TEST_F(SoundCaptureTest, TheToneComesOut)
 {
     ASSERT_FALSE(manager.SilentCheck());
@@ -50,53 +84,27 @@ TEST_F(SoundCaptureTest, TheToneComesOut)
     ASSERT_NE(sound, nullptr);
     Play(sound);
     MusicPlay("Music/Tone", false);
-    ThreadTinyThread::Sleep(450);
-    manager.Deinit();
-    // The recording is complete once the device is closed.
-    std::string bytes = TestSupport::FileRead(waveDriver.output);
-    manager.Init(HEAP_DEFAULT, HEAP_SOUND_THREAD, theAllocatorSoundData);
-
-    // The wave writer uses the extensible format, which effects may not: the chunks are read here.
-    uint32_t sampleRate = 0;
-    int channels = 0, bits = 0;
-    std::vector<int16_t> samples;
-    for (size_t at = 12; at + 8 <= bytes.size();)
-    {
-        uint32_t size = static_cast<unsigned char>(bytes[at + 4]) |
-                        static_cast<unsigned char>(bytes[at + 5]) << 8 |
-                        static_cast<unsigned char>(bytes[at + 6]) << 16 |
-                        static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + 7])) << 24;
-        std::string id = bytes.substr(at, 4);
-        if (id == "fmt ")
-        {
-            channels = static_cast<unsigned char>(bytes[at + 10]);
-            sampleRate = static_cast<unsigned char>(bytes[at + 12]) |
-                         static_cast<unsigned char>(bytes[at + 13]) << 8 |
-                         static_cast<unsigned char>(bytes[at + 14]) << 16;
-            bits = static_cast<unsigned char>(bytes[at + 22]);
-        }
-        else if (id == "data")
-        {
-            size = std::min<uint32_t>(size, static_cast<uint32_t>(bytes.size() - at - 8));
-            samples.resize(size / 2);
-            memcpy(samples.data(), bytes.data() + at + 8, samples.size() * 2);
-            break;
-        }
-        at += 8 + size + (size & 1);
-    }
-    ASSERT_EQ(channels, 2);
-    ASSERT_EQ(bits, 16);
-    ASSERT_EQ(sampleRate, 48000u);
-    const size_t frames = samples.size() / 2;
 
     // Sound begins once the manager has started; a stretch of 200 ms from 50 ms after that holds
-    // both tones and little else.
+    // both tones and little else. The recording is read until it holds that stretch.
+    std::vector<int16_t> samples;
     size_t onset = 0;
-    while (onset + 480 <= frames && Energy(samples.data() + onset * 2, 480, 2, 0) < 0.001)
-    {
-        onset += 480;
-    }
-    ASSERT_LE(onset + 2400 + 9600, frames);
+    const uint32_t sampleRate = 48000;
+    EXPECT_TRUE(WaitFor(
+        [&]
+        {
+            if (!CaptureRead(TestSupport::FileRead(waveDriver.output), &samples))
+            {
+                return false;
+            }
+            size_t frames = samples.size() / 2;
+            onset = 0;
+            while (onset + 480 <= frames && Energy(samples.data() + onset * 2, 480, 2, 0) < 0.001)
+            {
+                onset += 480;
+            }
+            return onset + 480 <= frames && onset + 2400 + 9600 <= frames;
+        }));
     const int16_t* stretch = samples.data() + (onset + 2400) * 2;
     const size_t length = 9600;
     double total = Energy(stretch, length, 2, 0);
