@@ -90,7 +90,7 @@ TEST_F(SoundCaptureTest, TheToneComesOut)
     std::vector<int16_t> samples;
     size_t onset = 0;
     const uint32_t sampleRate = 48000;
-    EXPECT_TRUE(WaitFor(
+    ASSERT_TRUE(WaitFor(
         [&]
         {
             if (!CaptureRead(TestSupport::FileRead(waveDriver.output), &samples))
