@@ -84,13 +84,9 @@ void SoundManagerCommon::Deinit()
     EventManager::instance.UnregisterHandlerHelper(&EVENT_FOCUS_GAIN, this);
 
     // Every sound still registered goes, whatever its count.
-    while (sounds.entries.SizeGet() > 0)
+    while (sounds.SizeGet() > 0)
     {
-        auto last = sounds.entries.Begin();
-        for (auto iterator = last; iterator.WithinCheck(); iterator.Next())
-        {
-            last = iterator;
-        }
+        FileReferenceCounter::Iterator last = sounds.LastGet();
         char name[NAME_SIZE];
         UTF8Strncpy(name, last.Key().name, sizeof(name));
         FileManager* fileManager = last.Key().fileManager;
