@@ -52,6 +52,9 @@ public:
     void* Decrement(void* data);
 
     int SizeGet() const { return entries.SizeGet(); }
+    // The last entry in key order; not within the registry when it is empty. For managers that
+    // release every resource still registered at their Deinit.
+    Iterator LastGet() { return Iterator(entries.NodePreviousGet(&entries.tail), &entries); }
 
 private:
     // Counts one user off the entry at the iterator; removes it when none is left.
