@@ -179,9 +179,11 @@ protected:
     IntMap map;
 };
 
-TEST_F(MapTest, RandomOperationsMatchStdMap)
+// 10000 random additions, removals (by key and by iterator) and ValueGet calls, checked against
+// std::map and the tree rules after every step.
+void RandomOperationsRun(IntMap& map, unsigned seed)
 {
-    std::mt19937 random(1234);
+    std::mt19937 random(seed);
     std::map<int, int> reference;
     for (int step = 0; step < 10000; ++step)
     {
@@ -234,6 +236,20 @@ TEST_F(MapTest, RandomOperationsMatchStdMap)
         expected.push_back(entry->first);
     }
     EXPECT_EQ(backward, expected);
+}
+
+// Orders like the default comparator, but is called through the map's function pointer.
+bool IntComparator(const int& a, const int& b)
+{
+    return a < b;
+}
+
+TEST_F(MapTest, RandomOperationsMatchStdMap)
+{
+    RandomOperationsRun(map, 1234);
+    map.Clear();
+    map.Init(IntComparator, &allocator);
+    RandomOperationsRun(map, 4321);
 }
 
 TEST_F(MapTest, SortedInsertionAndRemovalKeepTheTreeBalanced)
