@@ -12,19 +12,21 @@
 
 namespace Velmora
 {
-bool QuibSnprintf(char* buffer, size_t bufferSize, const char* format, ...) __attribute__((format(printf, 3, 4)));
+bool QuibSnprintf(char* buffer, size_t bufferSize, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
 bool QuibVsnprintf(char* buffer, size_t bufferSize, const char* format, va_list arguments);
 bool QuibStrncpy(char* destination, const char* source, size_t destinationSize);
 bool QuibStrncat(char* destination, const char* source, size_t destinationSize);
 
-bool UTF8Snprintf(char* buffer, size_t bufferSize, const char* format, ...) __attribute__((format(printf, 3, 4)));
+bool UTF8Snprintf(char* buffer, size_t bufferSize, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
 bool UTF8Vsnprintf(char* buffer, size_t bufferSize, const char* format, va_list arguments);
 bool UTF8Strncpy(char* destination, const char* source, size_t destinationSize);
 bool UTF8Strncat(char* destination, const char* source, size_t destinationSize);
 
 bool UTF8Truncate(char* text, size_t bufferSize);
-const char* UTF8Strtok(const char* nextListPosition, const char* delimiters, char* token, size_t tokenBufferSize,
-                       bool* success);
+const char* UTF8Strtok(const char* nextListPosition, const char* delimiters, char* token,
+                       size_t tokenBufferSize, bool* success);
 
 char* StringClone(const char* text, HeapID heap = HEAP_DEFAULT);
 char* StringClone(const char* text, size_t length, HeapID heap);
@@ -46,7 +48,8 @@ unsigned UTF16ToUTF8Size(const short* text);
 } // namespace Velmora
 
 // Plain-named forms for the libraries the engine hooks (the JSON generator).
-bool QuibUTF8Snprintf(char* buffer, size_t bufferSize, const char* format, ...) __attribute__((format(printf, 3, 4)));
+bool QuibUTF8Snprintf(char* buffer, size_t bufferSize, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
 bool QuibUTF8Vsnprintf(char* buffer, size_t bufferSize, const char* format, va_list arguments);
 bool QuibUTF8Strncpy(char* destination, const char* source, size_t destinationSize);
 bool QuibUTF8Strncat(char* destination, const char* source, size_t destinationSize);
