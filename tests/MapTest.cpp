@@ -1,12 +1,12 @@
 #include "Map.h"
 #include "Memory.h"
+#include "UTF8.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <map>
 #include <random>
 #include <set>
@@ -510,12 +510,6 @@ TEST_F(MapTest, SpareNodesFollowTheReserve)
     }
 }
 
-// Orders C strings byte-wise, as the engine's string comparator does.
-bool TextComparator(const char* const& a, const char* const& b)
-{
-    return strcmp(a, b) < 0;
-}
-
 TEST(MapKeyTest, StringAndPointerKeys)
 {
     QuibMemoryInit();
@@ -525,7 +519,7 @@ TEST(MapKeyTest, StringAndPointerKeys)
 
     // Ordered by text: a different pointer to an equal string finds the entry.
     Map<const char*, int> byText;
-    byText.Init(TextComparator, theAllocatorDefault);
+    byText.Init(StringComparator, theAllocatorDefault);
     EXPECT_TRUE(byText.Add(first, 1));
     EXPECT_TRUE(byText.Add(other, 2));
     EXPECT_FALSE(byText.Add(second, 3));
