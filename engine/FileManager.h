@@ -47,7 +47,7 @@ public:
     // with TextFileUnload), or null. *size receives the file's size, not the text's length.
     virtual char* TextFileLoad(const char* name, unsigned long* size, int alignment, HeapID heap);
     virtual void TextFileUnload(const char* text);
-    // Whether the name exists (file or folder). No message.
+    // Whether the name exists (file or folder); a missing name gives no message.
     virtual bool ExistsCheck(const char* name) = 0;
 
     // Slots 10 to 20 are "not supported" here: false, null or 0, nothing done. Only the

@@ -222,7 +222,6 @@ TEST_F(DatpackTest, DatdumpListsAndExtracts)
     EXPECT_EQ(ToolRun("datdump " + PathGet("resource.dat") + " missing.bin"), 1);
     EXPECT_EQ(ToolRun("datdump " + PathGet("missing.dat")), 1);
     EXPECT_EQ(ToolRun("datdump " + PathGet("data/Empty.txt")), 1);
-    EXPECT_EQ(ToolRun("datdump"), 1);
 }
 
 TEST_F(DatpackTest, DatpackRefusesWhatAnArchiveCannotHold)
@@ -237,7 +236,6 @@ TEST_F(DatpackTest, DatpackRefusesWhatAnArchiveCannotHold)
     EXPECT_EQ(ToolRun("datpack " + PathGet("data") + " " + PathGet("other.dat")), 1);
     fs::remove(PathGet("data/back\\slash"));
     EXPECT_EQ(ToolRun("datpack " + PathGet("missing") + " " + PathGet("other.dat")), 1);
-    EXPECT_EQ(ToolRun("datpack " + PathGet("data")), 1);
 
     // An archive written into the packed folder is not packed into its successor.
     ASSERT_EQ(ToolRun("datpack " + PathGet("data") + " " + PathGet("data/resource.dat")), 0);

@@ -8,9 +8,7 @@
 #include "Memory.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -97,7 +95,6 @@ bool EntryWrite(FileManagerStdio& files, File* out, const Entry& entry)
     }
     return written;
 }
-
 } // namespace
 
 int main(int argumentCount, char** arguments)
@@ -132,7 +129,8 @@ int main(int argumentCount, char** arguments)
     for (; !error && walk != std::filesystem::recursive_directory_iterator(); walk.increment(error))
     {
         const std::filesystem::path& path = walk->path();
-        if (!walk->is_regular_file(error) || path == outPath || path.string() == temporary)
+        std::error_code entryError;
+        if (!walk->is_regular_file(entryError) || path == outPath || path.string() == temporary)
         {
             continue;
         }
@@ -149,8 +147,8 @@ int main(int argumentCount, char** arguments)
                           relative.c_str());
             return 1;
         }
-        uintmax_t size = walk->file_size(error);
-        if (error || size > UINT32_MAX)
+        uintmax_t size = walk->file_size(entryError);
+        if (entryError || size > UINT32_MAX)
         {
             WarningPrintf("datpack -- cannot pack \"%s\"\n", path.c_str());
             return 1;
