@@ -751,6 +751,10 @@ TEST_F(ScriptManagerTest, ErrorsInNestedCallsStopAtTheEngine)
     EXPECT_NE(WarningsTake().find("C stack overflow"), std::string::npos);
     EXPECT_TRUE(scripts.Execute("Nested('error(\"deep\")')"));
     EXPECT_NE(WarningsTake().find("deep"), std::string::npos);
+    // From inside a coroutine too.
+    EXPECT_TRUE(
+        scripts.Execute("coroutine.wrap(function() Nested('FromCoroutine = 1') coroutine.yield() end)()"));
+    EXPECT_EQ(scripts.NumberGet("_G", "FromCoroutine"), 1.0f);
     EXPECT_EQ(TopGet(), 0);
     nestedScripts = nullptr;
 }
