@@ -3,7 +3,7 @@
 
 namespace Velmora
 {
-enum Language
+enum Language : int
 {
     LANGUAGE_NONE = -1,
     LANGUAGE_ENGLISH = 0,
