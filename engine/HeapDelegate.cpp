@@ -3,64 +3,13 @@
 #include "Debug.h"
 #include "Memory.h"
 
-#include <map>
-#include <new>
+#include <cinttypes>
 
 namespace Velmora
 {
-namespace
-{
-// Takes the log's nodes from the watched delegate itself, without logging them.
-template <class T>
-struct LogNodeAllocator
-{
-    typedef T value_type;
-    Allocator* allocator;
-    explicit LogNodeAllocator(Allocator* allocator) : allocator(allocator) {}
-    template <class U>
-    LogNodeAllocator(const LogNodeAllocator<U>& other) : allocator(other.allocator)
-    {
-    }
-    T* allocate(size_t count)
-    {
-        void* pointer = allocator->Allocate(count * sizeof(T));
-        QUIB_ASSERT(pointer);
-        return static_cast<T*>(pointer);
-    }
-    void deallocate(T* pointer, size_t) { allocator->Deallocate(pointer); }
-    template <class U>
-    bool operator==(const LogNodeAllocator<U>& other) const
-    {
-        return allocator == other.allocator;
-    }
-    template <class U>
-    bool operator!=(const LogNodeAllocator<U>& other) const
-    {
-        return allocator != other.allocator;
-    }
-};
-} // namespace
+HeapDelegate::HeapDelegate() {}
 
-struct HeapDelegateLog
-{
-    typedef std::map<void*, AllocationEntry, std::less<void*>,
-                     LogNodeAllocator<std::pair<void* const, AllocationEntry>>>
-        Entries;
-    explicit HeapDelegateLog(Allocator* allocator)
-        : entries(std::less<void*>(), LogNodeAllocator<std::pair<void* const, AllocationEntry>>(allocator))
-    {
-    }
-    Entries entries;
-};
-
-HeapDelegate::HeapDelegate()
-{
-}
-
-HeapDelegate::~HeapDelegate()
-{
-    delete log;
-}
+HeapDelegate::~HeapDelegate() {}
 
 void HeapDelegate::Init(bool threadSafe)
 {
@@ -70,49 +19,26 @@ void HeapDelegate::Init(bool threadSafe)
     allocationCountMax = 0;
     memoryUsedMax = 0;
     logAllocator.heapDelegate = this;
-    if (!log)
-    {
-        log = new HeapDelegateLog(&logAllocator);
-    }
-    log->entries.clear();
+    // A second Init without Deinit must not lose the nodes of the old log.
+    log.Clear();
+    log.ReserveSizeSet(0);
+    log.Init(MapComparatorDefault<void*>, &logAllocator);
 }
 
 void HeapDelegate::Deinit()
 {
     MutexTinyThreadLock lock(LockGet());
-    if (log)
-    {
-        log->entries.clear();
-    }
-}
-
-void HeapDelegate::PostAllocate(void*)
-{
-    ++allocationCount;
-    if (allocationCount > allocationCountMax)
-    {
-        allocationCountMax = allocationCount;
-    }
-    uint64_t used = MemoryUsedGet();
-    if (used > memoryUsedMax)
-    {
-        memoryUsedMax = used;
-    }
-}
-
-void HeapDelegate::PreDeallocate(void*)
-{
-    QUIB_ASSERT(allocationCount > 0);
-    --allocationCount;
+    log.Clear();
+    log.ReserveSizeSet(0);
 }
 
 void HeapDelegate::LogEnable()
 {
     MutexTinyThreadLock lock(LockGet());
-    if (!logEnabled && log)
+    if (!logEnabled)
     {
         logEnabled = true;
-        log->entries.clear();
+        log.Clear();
     }
 }
 
@@ -123,7 +49,7 @@ void HeapDelegate::LogDisable()
     {
         logEnabled = false;
         LogPrint();
-        log->entries.clear();
+        log.Clear();
     }
 }
 
@@ -135,32 +61,29 @@ bool HeapDelegate::LogEnabledCheck()
 void HeapDelegate::LogAllocation(void* pointer, AllocationEntry* entry)
 {
     MutexTinyThreadLock lock(LockGet());
-    if (logEnabled && log)
+    if (logEnabled)
     {
-        log->entries[pointer] = *entry;
+        log.ValueGet(pointer) = *entry;
     }
 }
 
 bool HeapDelegate::LogDeallocation(void* pointer)
 {
     MutexTinyThreadLock lock(LockGet());
-    if (!logEnabled || !log)
+    if (!logEnabled)
     {
         return true;
     }
-    return log->entries.erase(pointer) != 0;
+    return log.Remove(pointer);
 }
 
 bool HeapDelegate::LogCheck()
 {
     MutexTinyThreadLock lock(LockGet());
-    if (!log)
+    for (Map<void*, AllocationEntry>::Iterator iterator = log.Begin(); iterator.WithinCheck();
+         iterator.Next())
     {
-        return true;
-    }
-    for (auto& entry : log->entries)
-    {
-        if (!Memory::Check(entry.first))
+        if (!Memory::Check(iterator.Key()))
         {
             return false;
         }
@@ -171,16 +94,18 @@ bool HeapDelegate::LogCheck()
 void HeapDelegate::LogPrint()
 {
     MutexTinyThreadLock lock(LockGet());
-    if (!log || log->entries.empty())
+    if (log.SizeGet() == 0)
     {
         return;
     }
-    DebugPrintf("%zu logged allocation(s) not freed.\n", log->entries.size());
-    for (auto& entry : log->entries)
+    DebugPrintf("%d logged allocation(s) not freed.\n", log.SizeGet());
+    for (Map<void*, AllocationEntry>::Iterator iterator = log.Begin(); iterator.WithinCheck();
+         iterator.Next())
     {
-        const AllocationEntry& value = entry.second;
-        DebugPrintf("   address: %p, size: %llu, alignment: %d, heap: %s, file: %s, line: %d\n", value.address,
-                    static_cast<unsigned long long>(value.size), value.alignment,
+        const AllocationEntry& value = iterator.Value();
+        DebugPrintf("   address: 0x%08" PRIxPTR ", size: %" PRIu64
+                    ", alignment: %d, heap: %s, file: %s, line: %d\n",
+                    reinterpret_cast<uintptr_t>(value.address), value.size, value.alignment,
                     Memory::HeapDebugNameGet(value.heap), value.file ? value.file : "", value.line);
     }
 }

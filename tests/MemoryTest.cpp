@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 using namespace Velmora;
 
@@ -31,7 +32,8 @@ TEST_F(MemoryTest, AlignmentsGiveAlignedBlocksWithTheHeaderInFront)
     {
         for (size_t size : {0u, 1u, 7u, 100u, 4099u})
         {
-            unsigned char* block = static_cast<unsigned char*>(_QuibMallocEx(size, HEAP_DEFAULT, c.alignment));
+            unsigned char* block =
+                static_cast<unsigned char*>(_QuibMallocEx(size, HEAP_DEFAULT, c.alignment));
             ASSERT_NE(block, nullptr);
             EXPECT_EQ(reinterpret_cast<uintptr_t>(block) % c.expected, 0u) << c.alignment;
             EXPECT_TRUE(Memory::Check(block));
@@ -180,5 +182,82 @@ TEST_F(MemoryTest, AllocationLogRecordsAndChecksBlocks)
     QuibFree(block);
     EXPECT_TRUE(theMemory->LogCheck());
     theMemory->LogDisable();
+}
+
+// Exposes the allocation log for inspection.
+class InspectableDelegate : public HeapDelegateMalloc
+{
+public:
+    using HeapDelegate::log;
+};
+
+TEST_F(MemoryTest, AllocationLogTakesItsNodesFromItsDelegateUnlogged)
+{
+    InspectableDelegate delegate;
+    delegate.Init(true);
+    static int addresses[50];
+    delegate.LogEnable();
+    for (int i = 49; i >= 0; --i)
+    {
+        AllocationEntry entry = {&addresses[i], static_cast<uint64_t>(i), __FILE__, i, 8, HEAP_TEMP};
+        delegate.LogAllocation(&addresses[i], &entry);
+    }
+    // One node per entry, taken from the delegate itself; the nodes are not logged.
+    EXPECT_EQ(delegate.AllocationCountGet(), 50u);
+    EXPECT_EQ(delegate.log.SizeGet(), 50);
+    // Logging an address again overwrites its entry.
+    AllocationEntry again = {&addresses[3], 1000, __FILE__, 7, 16, HEAP_DEFAULT};
+    delegate.LogAllocation(&addresses[3], &again);
+    EXPECT_EQ(delegate.AllocationCountGet(), 50u);
+    int index = 0;
+    for (auto iterator = delegate.log.Begin(); iterator.WithinCheck(); iterator.Next(), ++index)
+    {
+        ASSERT_EQ(iterator.Key(), &addresses[index]);
+        EXPECT_EQ(iterator.Value().size, index == 3 ? 1000u : static_cast<uint64_t>(index));
+    }
+
+    EXPECT_TRUE(delegate.LogDeallocation(&addresses[0]));
+    EXPECT_FALSE(delegate.LogDeallocation(&addresses[0]));
+    EXPECT_EQ(delegate.AllocationCountGet(), 49u);
+    // Switching the log off empties it and gives its nodes back.
+    delegate.LogDisable();
+    EXPECT_EQ(delegate.AllocationCountGet(), 0u);
+    EXPECT_TRUE(delegate.LogDeallocation(&addresses[1]));
+
+    delegate.LogEnable();
+    for (int i = 0; i < 3; ++i)
+    {
+        AllocationEntry entry = {&addresses[i], 4, __FILE__, i, 8, HEAP_DEFAULT};
+        delegate.LogAllocation(&addresses[i], &entry);
+    }
+    EXPECT_EQ(delegate.AllocationCountGet(), 3u);
+    delegate.Deinit();
+    EXPECT_EQ(delegate.AllocationCountGet(), 0u);
+    EXPECT_EQ(delegate.log.SizeGet(), 0);
+}
+
+TEST_F(MemoryTest, ThreadsAllocateAndReleaseTogether)
+{
+    uint64_t base = theMemory->AllocationCountGet(HEAP_DEFAULT);
+    auto work = []
+    {
+        for (int i = 0; i < 20000; ++i)
+        {
+            unsigned char* a = static_cast<unsigned char*>(_QuibMallocEx(16 + i % 64, HEAP_SOUND_THREAD, 8));
+            unsigned char* b = static_cast<unsigned char*>(_QuibMallocEx(8, HEAP_DEFAULT, 16));
+            memset(a, 1, 16);
+            memset(b, 2, 8);
+            QuibFree(a);
+            QuibFree(b);
+        }
+    };
+    std::thread first(work);
+    std::thread second(work);
+    work();
+    first.join();
+    second.join();
+    // No update of the counters was lost.
+    EXPECT_EQ(theMemory->AllocationCountGet(HEAP_DEFAULT), base);
+    EXPECT_GE(theMemory->AllocationCountMaxGet(HEAP_DEFAULT), base + 2);
 }
 } // namespace

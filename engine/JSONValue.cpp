@@ -1,0 +1,1015 @@
+#include "JSONValue.h"
+
+#include "Debug.h"
+#include "TextForms.h"
+#include "UTF8.h"
+
+#include <cstdarg>
+#include <cstdint>
+
+namespace Velmora
+{
+JSONValue JSONValue::dummyValue;
+JSONValue* theConsts = nullptr;
+JSONValue* theSettings = nullptr;
+
+namespace
+{
+const size_t PRINT_BUFFER_SIZE = 256;
+
+// Truncation toward zero to 64 bits; NaN and numbers outside the 64-bit range give the value
+// the processor's conversion gives for them (the lowest 64-bit number).
+int64_t DoubleTruncate(double value)
+{
+    if (!(value > -9223372036854775808.0 && value < 9223372036854775808.0))
+    {
+        return INT64_MIN;
+    }
+    return static_cast<int64_t>(value);
+}
+
+void Report(bool fatal, const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    if (fatal)
+    {
+        ErrorVPrintf(format, arguments);
+    }
+    WarningVPrintf(format, arguments);
+    va_end(arguments);
+}
+
+// The messages of one text-form getter; labelled forms take (caller, key or index, subject),
+// plain forms the key or index alone.
+struct TextFormMessages
+{
+    const char* missingLabelled;
+    const char* missingPlain;
+    const char* formatLabelled;
+    const char* formatPlain;
+};
+
+bool LabelledCheck(const char* caller, const char* subject)
+{
+    return caller && subject;
+}
+
+// Steps shared by the text-form getters. text: the member's text, or null when the member is
+// absent, not a string or a null string.
+template <class T>
+bool TextFormGet(T* output, const char* text, const T* defaultValue, bool (*extract)(const char*, T*),
+                 bool required, const TextFormMessages& messages, const char* key, int index,
+                 const char* caller, const char* subject)
+{
+    bool labelled = LabelledCheck(caller, subject);
+    if (text)
+    {
+        if (extract(text, output))
+        {
+            return true;
+        }
+        const char* format = labelled ? messages.formatLabelled : messages.formatPlain;
+        if (key)
+        {
+            labelled ? Report(required, format, caller, key, subject) : Report(required, format, key);
+        }
+        else
+        {
+            labelled ? Report(required, format, caller, index, subject) : Report(required, format, index);
+        }
+    }
+    else if (required)
+    {
+        const char* format = labelled ? messages.missingLabelled : messages.missingPlain;
+        if (key)
+        {
+            labelled ? Report(true, format, caller, key, subject) : Report(true, format, key);
+        }
+        else
+        {
+            labelled ? Report(true, format, caller, index, subject) : Report(true, format, index);
+        }
+    }
+    if (defaultValue)
+    {
+        *output = *defaultValue;
+    }
+    return false;
+}
+
+const char* TextGet(const JSONValue* value)
+{
+    return value && value->_valueType == JSONValue::TYPE_STRING ? value->stringValue : nullptr;
+}
+
+const TextFormMessages POINT2F_KEY = {
+    "%s -- %s not specified as a string for \"%s\".\n",
+    "JSONValue::Point2FGet -- Required item at key \"%s\" not specified as a string\n",
+    "%s -- Incorrect %s format for \"%s\".  Correct format is \"x|y\" with no spaces.\n",
+    "JSONValue::Point2FGet -- Incorrect format for \"%s\".  Correct format is \"x|y\" with no spaces.\n"};
+const TextFormMessages POINT2F_INDEX = {
+    "%s -- %d not specified as a string for \"%s\".\n",
+    "JSONValue::Point2FGet -- Required item at index %d not specified as a string\n",
+    "%s -- Incorrect format at index %d for \"%s\".  Correct format is \"x|y\" with no spaces.\n",
+    "JSONValue::Point2FGet -- Incorrect format at index %d.  Correct format is \"x|y\" with no spaces.\n"};
+const TextFormMessages POINT3F_KEY = {
+    "%s -- %s not specified as a string for \"%s\".\n",
+    "JSONValue::Point3FGet -- Required item at key \"%s\" not specified as a string\n",
+    "%s -- Incorrect %s format for \"%s\".  Correct format is \"x|y|z\" with no spaces.\n",
+    "JSONValue::Point3FGet -- Incorrect format for \"%s\".  Correct format is \"x|y|z\" with no spaces.\n"};
+const TextFormMessages POINT3F_INDEX = {
+    "%s -- %d not specified as a string for \"%s\".\n",
+    "JSONValue::Point3FGet -- Required item at index %d not specified as a string\n",
+    "%s -- Incorrect format at index %d for \"%s\".  Correct format is \"x|y|z\" with no spaces.\n",
+    "JSONValue::Point3FGet -- Incorrect format at index %d.  Correct format is \"x|y|z\" with no spaces.\n"};
+const TextFormMessages BOX2F_KEY = {
+    "%s -- %s not specified as a string for \"%s\".\n",
+    "JSONValue::Box2FGet -- Required item at key \"%s\" not specified as a string.\n",
+    "%s -- Incorrect %s format for \"%s\".  Correct format is \"x|y|width|height\" with no spaces.\n",
+    "JSONValue::Box2FGet -- Incorrect format at key \"%s\".  Correct format is \"x|y|width|height\" with no "
+    "spaces.\n"};
+const TextFormMessages BOX2F_INDEX = {
+    "%s -- index %d not specified as a string for \"%s\".\n",
+    "JSONValue::Box2FGet required item at index %d not specified as a string\n",
+    "%s -- Incorrect format at index %d for \"%s\".  Correct format is \"x|y|width|height\" with no "
+    "spaces.\n",
+    "JSONValue::Box2FGet -- Incorrect format at index %d.  Correct format is \"x|y|width|height\" with no "
+    "spaces.\n"};
+const TextFormMessages BOX3F_KEY = {
+    "%s -- %s not specified as a string for \"%s\".\n",
+    "JSONValue::Box3FGet -- Required item at key \"%s\" not specified as a string.\n",
+    "%s -- Incorrect %s format for \"%s\".  Correct format is \"x|y|z|width|height|depth\" with no spaces.\n",
+    "JSONValue::Box3FGet -- Incorrect format at key \"%s\".  Correct format is \"x|y|z|width|height|depth\" "
+    "with "
+    "no spaces.\n"};
+const TextFormMessages BOX3F_INDEX = {
+    "%s -- index %d not specified as a string for \"%s\".\n",
+    "JSONValue::Box3FGet required item at index %d not specified as a string\n",
+    "%s -- Incorrect format at index %d for \"%s\".  Correct format is \"x|y|z|width|height|depth\" with no "
+    "spaces.\n",
+    "JSONValue::Box3FGet -- Incorrect format at index %d.  Correct format is \"x|y|z|width|height|depth\" "
+    "with "
+    "no spaces.\n"};
+const TextFormMessages COLOR_KEY = {
+    "%s -- %s not specified as a string for \"%s\".\n",
+    "JSONValue::ColorRGBA8Get -- Required item at key \"%s\" not specified as a string\n",
+    "%s -- Incorrect %s format for \"%s\".  Correct format is \"red|green|blue|alpha\" with no spaces and "
+    "each "
+    "value between 0 and 255 (inclusive).\n",
+    "JSONValue::ColorRGBA8Get -- Incorrect format for item at key \"%s\".  Correct format is "
+    "\"red|green|blue|alpha\" with no spaces and each value between 0 and 255 (inclusive).\n"};
+const TextFormMessages COLOR_INDEX = {"%s -- index %d not specified as a string for \"%s\".\n",
+                                      "JSONValue::ColorRGBA8Get -- index %d not specified as a string.\n",
+                                      "%s -- Incorrect format at index %d for \"%s\".  Correct format is "
+                                      "\"red|green|blue|alpha\" with no spaces "
+                                      "and each value from 0 to 255.\n",
+                                      "JSONValue::ColorRGBA8Get -- Incorrect format at index %d.  Correct "
+                                      "format is \"red|green|blue|alpha\" with "
+                                      "no spaces and each value from 0 to 255.\n"};
+} // namespace
+
+// Lifecycle
+
+void JSONValue::Deinit()
+{
+    switch (_valueType)
+    {
+        case TYPE_STRING:
+            StringDelete(stringValue);
+            break;
+        case TYPE_OBJECT:
+            if (objectValue)
+            {
+                // The walk follows links only, so keys may be released on the way.
+                for (ObjectIterator iterator = objectValue->Begin(); iterator.WithinCheck(); iterator.Next())
+                {
+                    ChildDelete(iterator.Value());
+                    const char* key = iterator.Key();
+                    StringDelete(key);
+                }
+                objectValue->Clear();
+                objectValue->ReserveSizeSet(0);
+                delete objectValue;
+            }
+            break;
+        case TYPE_ARRAY:
+            if (arrayValue)
+            {
+                for (int i = 0; i < arrayValue->SizeGet(); ++i)
+                {
+                    ChildDelete((*arrayValue)[i]);
+                }
+                arrayValue->Deinit();
+                delete arrayValue;
+            }
+            break;
+        default:
+            break;
+    }
+    _valueType = TYPE_NULL;
+    numberValue = 0.0;
+}
+
+void JSONValue::ChildDelete(JSONValue* value)
+{
+    if (value)
+    {
+        value->Deinit();
+        delete value;
+    }
+}
+
+JSONValue* JSONValue::ChildCreate() const
+{
+    JSONValue* child = new JSONValue;
+    child->heap = heap;
+    return child;
+}
+
+int JSONValue::SizeGet() const
+{
+    if (_valueType == TYPE_OBJECT)
+    {
+        return objectValue ? objectValue->SizeGet() : 0;
+    }
+    if (_valueType == TYPE_ARRAY)
+    {
+        return arrayValue ? arrayValue->SizeGet() : 0;
+    }
+    return 0;
+}
+
+// Own content
+
+void JSONValue::NullSet()
+{
+    QUIB_ASSERT(this != &dummyValue);
+    Deinit();
+}
+
+void JSONValue::Set(bool value)
+{
+    QUIB_ASSERT(this != &dummyValue);
+    Deinit();
+    _valueType = TYPE_BOOLEAN;
+    booleanValue = value;
+}
+
+void JSONValue::Set(int value)
+{
+    Set(static_cast<double>(value));
+}
+
+void JSONValue::Set(float value)
+{
+    Set(static_cast<double>(value));
+}
+
+void JSONValue::Set(double value)
+{
+    QUIB_ASSERT(this != &dummyValue);
+    Deinit();
+    _valueType = TYPE_NUMBER;
+    numberValue = value;
+}
+
+void JSONValue::Set(const char* text)
+{
+    QUIB_ASSERT(this != &dummyValue);
+    Deinit();
+    _valueType = TYPE_STRING;
+    stringValue = StringClone(text, heap);
+}
+
+void JSONValue::Set(const char* text, unsigned long length)
+{
+    QUIB_ASSERT(this != &dummyValue);
+    Deinit();
+    _valueType = TYPE_STRING;
+    stringValue = text ? StringClone(text, length, heap) : nullptr;
+}
+
+void JSONValue::Set(const Point2<float>& value)
+{
+    char buffer[PRINT_BUFFER_SIZE];
+    bool printSuccess = Point2FPrint(buffer, sizeof(buffer), value);
+    QUIB_ASSERT(printSuccess);
+    Set(static_cast<const char*>(buffer));
+}
+
+void JSONValue::Set(const Point3<float>& value)
+{
+    char buffer[PRINT_BUFFER_SIZE];
+    bool printSuccess = Point3FPrint(buffer, sizeof(buffer), value);
+    QUIB_ASSERT(printSuccess);
+    Set(static_cast<const char*>(buffer));
+}
+
+void JSONValue::Set(const Box2<float>& value)
+{
+    char buffer[PRINT_BUFFER_SIZE];
+    bool printSuccess = Box2FPrint(buffer, sizeof(buffer), value);
+    QUIB_ASSERT(printSuccess);
+    Set(static_cast<const char*>(buffer));
+}
+
+void JSONValue::Set(const Box3<float>& value)
+{
+    char buffer[PRINT_BUFFER_SIZE];
+    bool printSuccess = Box3FPrint(buffer, sizeof(buffer), value);
+    QUIB_ASSERT(printSuccess);
+    Set(static_cast<const char*>(buffer));
+}
+
+void JSONValue::Set(const ColorRGBA8& value)
+{
+    char buffer[PRINT_BUFFER_SIZE];
+    bool printSuccess = ColorRGBA8Print(buffer, sizeof(buffer), value);
+    QUIB_ASSERT(printSuccess);
+    Set(static_cast<const char*>(buffer));
+}
+
+void JSONValue::ObjectSet()
+{
+    QUIB_ASSERT(this != &dummyValue);
+    Deinit();
+    ObjectMap* map = new ObjectMap;
+    map->Init(&StringComparator, theAllocatorHeaps[heap]);
+    _valueType = TYPE_OBJECT;
+    objectValue = map;
+}
+
+void JSONValue::ArraySet()
+{
+    QUIB_ASSERT(this != &dummyValue);
+    Deinit();
+    ArrayTable* table = new ArrayTable;
+    table->allocator = theAllocatorHeaps[heap];
+    _valueType = TYPE_ARRAY;
+    arrayValue = table;
+}
+
+// Object members
+
+JSONValue* JSONValue::Get(const char* key)
+{
+    QUIB_ASSERT(key);
+    if (_valueType != TYPE_OBJECT || !objectValue)
+    {
+        return &dummyValue;
+    }
+    ObjectMap::Node* node = objectValue->NodeGet(key, objectValue->root);
+    return node != &objectValue->tail ? node->value : &dummyValue;
+}
+
+JSONValue* JSONValue::ElementGet(const char* key)
+{
+    if (_valueType != TYPE_OBJECT || !objectValue || !key)
+    {
+        return nullptr;
+    }
+    ObjectMap::Node* node = objectValue->NodeGet(key, objectValue->root);
+    return node != &objectValue->tail ? node->value : nullptr;
+}
+
+JSONValue* JSONValue::SetHelper(const char* key)
+{
+    QUIB_ASSERT(this != &dummyValue);
+    if (_valueType != TYPE_OBJECT || !objectValue)
+    {
+        return nullptr;
+    }
+    QUIB_ASSERT(key);
+    ObjectMap::Node* node = objectValue->NodeGet(key, objectValue->root);
+    if (node != &objectValue->tail)
+    {
+        return node->value;
+    }
+    JSONValue* member = ChildCreate();
+    objectValue->Add(StringClone(key, heap), member);
+    return member;
+}
+
+JSONValue* JSONValue::ObjectSet(const char* key)
+{
+    JSONValue* member = SetHelper(key);
+    if (!member)
+    {
+        return &dummyValue;
+    }
+    member->ObjectSet();
+    return member;
+}
+
+JSONValue* JSONValue::ArraySet(const char* key)
+{
+    JSONValue* member = SetHelper(key);
+    if (!member)
+    {
+        return &dummyValue;
+    }
+    member->ArraySet();
+    return member;
+}
+
+void JSONValue::NullSet(const char* key)
+{
+    JSONValue* member = SetHelper(key);
+    if (member)
+    {
+        member->NullSet();
+    }
+}
+
+void JSONValue::Set(const char* key, const char* text, unsigned long length)
+{
+    JSONValue* member = SetHelper(key);
+    if (member)
+    {
+        member->Set(text, length);
+    }
+}
+
+void JSONValue::Set(const char* key, JSONValue* value)
+{
+    QUIB_ASSERT(this != &dummyValue);
+    if (_valueType != TYPE_OBJECT || !objectValue)
+    {
+        return;
+    }
+    QUIB_ASSERT(key);
+    ObjectMap::Node* node = objectValue->NodeGet(key, objectValue->root);
+    if (node != &objectValue->tail)
+    {
+        ChildDelete(node->value);
+        node->value = value;
+        return;
+    }
+    objectValue->Add(StringClone(key, heap), value);
+}
+
+void JSONValue::Remove(const char* key)
+{
+    QUIB_ASSERT(this != &dummyValue);
+    if (_valueType != TYPE_OBJECT || !objectValue || !key)
+    {
+        return;
+    }
+    ObjectIterator iterator = objectValue->Find(key);
+    if (!iterator.WithinCheck())
+    {
+        return;
+    }
+    JSONValue* value = iterator.Value();
+    const char* storedKey = iterator.Key();
+    objectValue->Remove(iterator);
+    ChildDelete(value);
+    StringDelete(storedKey);
+}
+
+JSONValue::ObjectIterator JSONValue::ObjectBegin()
+{
+    QUIB_ASSERT(this != &dummyValue);
+    QUIB_ASSERT(_valueType == TYPE_OBJECT);
+    QUIB_ASSERT(objectValue);
+    return objectValue->Begin();
+}
+
+void JSONValue::Merge(JSONValue* otherObject)
+{
+    QUIB_ASSERT(otherObject);
+    QUIB_ASSERT(this != &dummyValue);
+    QUIB_ASSERT(otherObject != &dummyValue);
+    if (_valueType == TYPE_OBJECT && objectValue)
+    {
+        if (otherObject->_valueType == TYPE_OBJECT && otherObject->objectValue)
+        {
+            ObjectMap* otherMap = otherObject->objectValue;
+            ObjectIterator iterator = otherMap->Begin();
+            while (iterator.WithinCheck())
+            {
+                const char* key = iterator.Key();
+                JSONValue* value = iterator.Value();
+                Remove(key);
+                // Moves the iterator to the next member; key and value change hands uncopied.
+                otherMap->Remove(iterator);
+                objectValue->Add(key, value);
+            }
+        }
+        else
+        {
+            WarningPrintf("JSONValue::Merge -- The value to merge is not an object.\n");
+        }
+    }
+    ChildDelete(otherObject);
+}
+
+// Array elements
+
+JSONValue* JSONValue::Get(int index)
+{
+    if (_valueType != TYPE_ARRAY || !arrayValue)
+    {
+        return &dummyValue;
+    }
+    QUIB_ASSERT(index >= 0);
+    return index < arrayValue->SizeGet() ? (*arrayValue)[index] : &dummyValue;
+}
+
+JSONValue* JSONValue::ElementGet(int index)
+{
+    if (_valueType != TYPE_ARRAY || !arrayValue || index < 0 || index >= arrayValue->SizeGet())
+    {
+        return nullptr;
+    }
+    return (*arrayValue)[index];
+}
+
+bool JSONValue::StringCheck(int index)
+{
+    JSONValue* element = ElementGet(index);
+    return element && element->_valueType == TYPE_STRING;
+}
+
+JSONValue* JSONValue::SetHelper(int index)
+{
+    QUIB_ASSERT(this != &dummyValue);
+    if (_valueType != TYPE_ARRAY || !arrayValue || index < 0)
+    {
+        return nullptr;
+    }
+    if (index >= arrayValue->SizeGet())
+    {
+        SizeSet(index + 1);
+    }
+    return (*arrayValue)[index];
+}
+
+JSONValue* JSONValue::ObjectSet(int index)
+{
+    JSONValue* element = SetHelper(index);
+    if (!element)
+    {
+        return &dummyValue;
+    }
+    element->ObjectSet();
+    return element;
+}
+
+JSONValue* JSONValue::ArraySet(int index)
+{
+    JSONValue* element = SetHelper(index);
+    if (!element)
+    {
+        return &dummyValue;
+    }
+    element->ArraySet();
+    return element;
+}
+
+void JSONValue::NullSet(int index)
+{
+    JSONValue* element = SetHelper(index);
+    if (element)
+    {
+        element->NullSet();
+    }
+}
+
+void JSONValue::Set(int index, const char* text, unsigned long length)
+{
+    JSONValue* element = SetHelper(index);
+    if (element)
+    {
+        element->Set(text, length);
+    }
+}
+
+void JSONValue::Set(int index, JSONValue* value)
+{
+    QUIB_ASSERT(this != &dummyValue);
+    if (_valueType != TYPE_ARRAY || !arrayValue || index < 0)
+    {
+        return;
+    }
+    ArrayTable& table = *arrayValue;
+    if (index == table.SizeGet())
+    {
+        ArrayCapacityEnsure(index + 1);
+        table.Add(value);
+        return;
+    }
+    if (index > table.SizeGet())
+    {
+        SizeSet(index + 1);
+    }
+    ChildDelete(table[index]);
+    table[index] = value;
+}
+
+void JSONValue::ArrayCapacityEnsure(int capacity)
+{
+    // Growth is geometric, so that appending one element at a time stays linear.
+    ArrayTable& table = *arrayValue;
+    if (table.capacity < capacity)
+    {
+        int grown = table.capacity <= (INT32_MAX - 8) / 2 ? table.capacity * 2 + 8 : INT32_MAX;
+        table.Reserve(grown > capacity ? grown : capacity);
+    }
+}
+
+void JSONValue::SizeSet(int size)
+{
+    QUIB_ASSERT(this != &dummyValue);
+    if (_valueType != TYPE_ARRAY || !arrayValue || size < 0)
+    {
+        return;
+    }
+    ArrayTable& table = *arrayValue;
+    int oldSize = table.SizeGet();
+    if (size > oldSize)
+    {
+        ArrayCapacityEnsure(size);
+        for (int i = oldSize; i < size; ++i)
+        {
+            table.Add(ChildCreate());
+        }
+    }
+    else
+    {
+        for (int i = size; i < oldSize; ++i)
+        {
+            ChildDelete(table[i]);
+        }
+        table.SizeSet(size);
+    }
+}
+
+void JSONValue::Reserve(int capacity)
+{
+    QUIB_ASSERT(this != &dummyValue);
+    if (_valueType != TYPE_ARRAY || !arrayValue)
+    {
+        return;
+    }
+    arrayValue->Reserve(capacity);
+}
+
+void JSONValue::Remove(int index)
+{
+    QUIB_ASSERT(this != &dummyValue);
+    if (_valueType != TYPE_ARRAY || !arrayValue || index < 0 || index >= arrayValue->SizeGet())
+    {
+        return;
+    }
+    ChildDelete((*arrayValue)[index]);
+    arrayValue->RemoveIndex(index);
+}
+
+JSONValue* JSONValue::Clone(HeapID heap)
+{
+    JSONValue* copy = new JSONValue;
+    copy->heap = heap;
+    switch (_valueType)
+    {
+        case TYPE_NULL:
+            break;
+        case TYPE_BOOLEAN:
+            copy->Set(booleanValue);
+            break;
+        case TYPE_NUMBER:
+            copy->Set(numberValue);
+            break;
+        case TYPE_STRING:
+            copy->Set(static_cast<const char*>(stringValue));
+            break;
+        case TYPE_OBJECT:
+            copy->ObjectSet();
+            if (objectValue)
+            {
+                for (ObjectIterator iterator = objectValue->Begin(); iterator.WithinCheck(); iterator.Next())
+                {
+                    copy->Set(iterator.Key(), iterator.Value()->Clone(heap));
+                }
+            }
+            break;
+        case TYPE_ARRAY:
+            copy->ArraySet();
+            if (arrayValue)
+            {
+                copy->Reserve(arrayValue->SizeGet());
+                for (int i = 0; i < arrayValue->SizeGet(); ++i)
+                {
+                    copy->Add((*arrayValue)[i]->Clone(heap));
+                }
+            }
+            break;
+        default:
+            QUIB_ASSERT(false);
+    }
+    return copy;
+}
+
+// Conversions
+
+JSONValue::operator bool() const
+{
+    if (_valueType == TYPE_NUMBER)
+    {
+        return numberValue != 0.0;
+    }
+    return _valueType == TYPE_BOOLEAN && booleanValue;
+}
+
+JSONValue::operator int() const
+{
+    if (_valueType == TYPE_NUMBER)
+    {
+        return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(DoubleTruncate(numberValue))));
+    }
+    return _valueType == TYPE_BOOLEAN && booleanValue ? 1 : 0;
+}
+
+JSONValue::operator unsigned int() const
+{
+    if (_valueType == TYPE_NUMBER)
+    {
+        return static_cast<uint32_t>(static_cast<uint64_t>(DoubleTruncate(numberValue)));
+    }
+    return _valueType == TYPE_BOOLEAN && booleanValue ? 1u : 0u;
+}
+
+JSONValue::operator float() const
+{
+    if (_valueType == TYPE_NUMBER)
+    {
+        return static_cast<float>(numberValue);
+    }
+    return _valueType == TYPE_BOOLEAN && booleanValue ? 1.0f : 0.0f;
+}
+
+JSONValue::operator double() const
+{
+    if (_valueType == TYPE_NUMBER)
+    {
+        return numberValue;
+    }
+    return _valueType == TYPE_BOOLEAN && booleanValue ? 1.0 : 0.0;
+}
+
+JSONValue::operator const char*() const
+{
+    return TextGet(this);
+}
+
+JSONValue::operator Point2<int>() const
+{
+    Point2<int> value(0, 0);
+    const char* text = TextGet(this);
+    if (!text || !Point2IExtract(text, &value))
+    {
+        return Point2<int>(0, 0);
+    }
+    return value;
+}
+
+JSONValue::operator Point2<float>() const
+{
+    Point2<float> value(0.0f, 0.0f);
+    const char* text = TextGet(this);
+    if (!text || !Point2FExtract(text, &value))
+    {
+        return Point2<float>(0.0f, 0.0f);
+    }
+    return value;
+}
+
+JSONValue::operator Point3<float>() const
+{
+    Point3<float> value(0.0f, 0.0f, 0.0f);
+    const char* text = TextGet(this);
+    if (!text || !Point3FExtract(text, &value))
+    {
+        return Point3<float>(0.0f, 0.0f, 0.0f);
+    }
+    return value;
+}
+
+JSONValue::operator Box2<float>() const
+{
+    Box2<float> value(0.0f, 0.0f, 0.0f, 0.0f);
+    const char* text = TextGet(this);
+    if (!text || !Box2FExtract(text, &value))
+    {
+        return Box2<float>(0.0f, 0.0f, 0.0f, 0.0f);
+    }
+    return value;
+}
+
+JSONValue::operator Box3<float>() const
+{
+    Box3<float> value(0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    const char* text = TextGet(this);
+    if (!text || !Box3FExtract(text, &value))
+    {
+        return Box3<float>(0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    }
+    return value;
+}
+
+JSONValue::operator ColorRGBA8() const
+{
+    ColorRGBA8 value = COLOR_RGBA8_BLACK;
+    const char* text = TextGet(this);
+    if (!text || !ColorRGBA8Extract(text, &value))
+    {
+        return COLOR_RGBA8_BLACK;
+    }
+    return value;
+}
+
+// Format checks
+
+bool JSONValue::Point2FCheck() const
+{
+    Point2<float> value;
+    const char* text = TextGet(this);
+    return text && Point2FExtract(text, &value);
+}
+
+bool JSONValue::Point3FCheck() const
+{
+    Point3<float> value;
+    const char* text = TextGet(this);
+    return text && Point3FExtract(text, &value);
+}
+
+bool JSONValue::Box2FCheck() const
+{
+    Box2<float> value;
+    const char* text = TextGet(this);
+    return text && Box2FExtract(text, &value);
+}
+
+bool JSONValue::Box3FCheck() const
+{
+    Box3<float> value;
+    const char* text = TextGet(this);
+    return text && Box3FExtract(text, &value);
+}
+
+bool JSONValue::ColorRGBA8Check() const
+{
+    ColorRGBA8 value;
+    const char* text = TextGet(this);
+    return text && ColorRGBA8Extract(text, &value);
+}
+
+bool JSONValue::Point2FCheck(const char* key)
+{
+    JSONValue* member = ElementGet(key);
+    return member && member->Point2FCheck();
+}
+
+bool JSONValue::Point3FCheck(const char* key)
+{
+    JSONValue* member = ElementGet(key);
+    return member && member->Point3FCheck();
+}
+
+bool JSONValue::Box2FCheck(const char* key)
+{
+    JSONValue* member = ElementGet(key);
+    return member && member->Box2FCheck();
+}
+
+bool JSONValue::Box3FCheck(const char* key)
+{
+    JSONValue* member = ElementGet(key);
+    return member && member->Box3FCheck();
+}
+
+// Getters with defaults
+
+bool JSONValue::Point2FGet(Point2<float>* output, const char* key, const Point2<float>* defaultValue,
+                           const char* caller, const char* subject, bool required)
+{
+    return TextFormGet(output, TextGet(ElementGet(key)), defaultValue, &Point2FExtract, required, POINT2F_KEY,
+                       key, 0, caller, subject);
+}
+
+bool JSONValue::Point2FGet(Point2<float>* output, int index, const Point2<float>* defaultValue,
+                           const char* caller, const char* subject, bool required)
+{
+    return TextFormGet(output, TextGet(ElementGet(index)), defaultValue, &Point2FExtract, required,
+                       POINT2F_INDEX, nullptr, index, caller, subject);
+}
+
+bool JSONValue::Point3FGet(Point3<float>* output, const char* key, const Point3<float>* defaultValue,
+                           const char* caller, const char* subject, bool required)
+{
+    return TextFormGet(output, TextGet(ElementGet(key)), defaultValue, &Point3FExtract, required, POINT3F_KEY,
+                       key, 0, caller, subject);
+}
+
+bool JSONValue::Point3FGet(Point3<float>* output, int index, const Point3<float>* defaultValue,
+                           const char* caller, const char* subject, bool required)
+{
+    return TextFormGet(output, TextGet(ElementGet(index)), defaultValue, &Point3FExtract, required,
+                       POINT3F_INDEX, nullptr, index, caller, subject);
+}
+
+bool JSONValue::Box2FGet(Box2<float>* output, const char* key, const Box2<float>* defaultValue,
+                         const char* caller, const char* subject, bool required)
+{
+    return TextFormGet(output, TextGet(ElementGet(key)), defaultValue, &Box2FExtract, required, BOX2F_KEY,
+                       key, 0, caller, subject);
+}
+
+bool JSONValue::Box2FGet(Box2<float>* output, int index, const Box2<float>* defaultValue, const char* caller,
+                         const char* subject, bool required)
+{
+    return TextFormGet(output, TextGet(ElementGet(index)), defaultValue, &Box2FExtract, required, BOX2F_INDEX,
+                       nullptr, index, caller, subject);
+}
+
+bool JSONValue::Box3FGet(Box3<float>* output, const char* key, const Box3<float>* defaultValue,
+                         const char* caller, const char* subject, bool required)
+{
+    return TextFormGet(output, TextGet(ElementGet(key)), defaultValue, &Box3FExtract, required, BOX3F_KEY,
+                       key, 0, caller, subject);
+}
+
+bool JSONValue::Box3FGet(Box3<float>* output, int index, const Box3<float>* defaultValue, const char* caller,
+                         const char* subject, bool required)
+{
+    return TextFormGet(output, TextGet(ElementGet(index)), defaultValue, &Box3FExtract, required, BOX3F_INDEX,
+                       nullptr, index, caller, subject);
+}
+
+bool JSONValue::ColorRGBA8Get(ColorRGBA8* output, const char* key, const ColorRGBA8* defaultValue,
+                              const char* caller, const char* subject, bool required)
+{
+    return TextFormGet(output, TextGet(ElementGet(key)), defaultValue, &ColorRGBA8Extract, required,
+                       COLOR_KEY, key, 0, caller, subject);
+}
+
+bool JSONValue::ColorRGBA8Get(ColorRGBA8* output, int index, const ColorRGBA8* defaultValue,
+                              const char* caller, const char* subject, bool required)
+{
+    return TextFormGet(output, TextGet(ElementGet(index)), defaultValue, &ColorRGBA8Extract, required,
+                       COLOR_INDEX, nullptr, index, caller, subject);
+}
+
+bool JSONValue::NumberGet(float* output, const char* key, float defaultValue, const char* caller,
+                          const char* subject, bool required)
+{
+    double value = 0.0;
+    bool found = NumberGet(&value, key, defaultValue, caller, subject, required);
+    *output = found ? static_cast<float>(value) : defaultValue;
+    return found;
+}
+
+bool JSONValue::NumberGet(double* output, const char* key, double defaultValue, const char* caller,
+                          const char* subject, bool required)
+{
+    JSONValue* member = ElementGet(key);
+    if (member && member->_valueType == TYPE_NUMBER)
+    {
+        *output = member->numberValue;
+        return true;
+    }
+    if (required)
+    {
+        if (LabelledCheck(caller, subject))
+        {
+            ErrorPrintf("%s -- %s not specified as a number for \"%s\".\n", caller, key, subject);
+        }
+        ErrorPrintf("JSONValue::NumberGet -- Item at key \"%s\" not specified as a number.\n", key);
+    }
+    *output = defaultValue;
+    return false;
+}
+
+bool JSONValue::BooleanGet(bool* output, const char* key, bool defaultValue, const char* caller,
+                           const char* subject, bool required)
+{
+    JSONValue* member = ElementGet(key);
+    if (member && member->_valueType == TYPE_BOOLEAN)
+    {
+        *output = member->booleanValue;
+        return true;
+    }
+    if (required)
+    {
+        if (LabelledCheck(caller, subject))
+        {
+            ErrorPrintf("%s -- %s not specified as a boolean for \"%s\".\n", caller, key, subject);
+        }
+        ErrorPrintf("JSONValue::BooleanGet -- Item at key \"%s\" not specified as a boolean.\n", key);
+    }
+    *output = defaultValue;
+    return false;
+}
+} // namespace Velmora

@@ -1,0 +1,244 @@
+#pragma once
+// One JSON value: null, boolean, number, string, object or array. A value owns its payload:
+// its string, every member (with its key copy) and every element. Objects keep their members in
+// byte-wise key order; arrays are tables. The shared null value `dummyValue` stands in for any
+// absent member or element, so reads never return null; it is never modified (every write to it
+// is an assertion failure).
+//
+// Main thread only: values take no locks.
+
+#include "Box2.h"
+#include "Box3.h"
+#include "ColorRGBA8.h"
+#include "HeapID.h"
+#include "Map.h"
+#include "Point2.h"
+#include "Point3.h"
+#include "Table.h"
+
+namespace Velmora
+{
+class JSONValue
+{
+public:
+    enum Type
+    {
+        TYPE_NULL = 0,
+        TYPE_BOOLEAN = 1,
+        TYPE_NUMBER = 2,
+        TYPE_STRING = 3,
+        TYPE_OBJECT = 4,
+        TYPE_ARRAY = 5
+    };
+
+    typedef bool (*KeyComparator)(const char* const&, const char* const&);
+    typedef Map<const char*, JSONValue*, KeyComparator> ObjectMap;
+    typedef MapIterator<const char*, JSONValue*, KeyComparator> ObjectIterator;
+    typedef Table<JSONValue*> ArrayTable;
+
+    // The type code, readable by every caller.
+    int _valueType;
+    union
+    {
+        bool booleanValue;
+        double numberValue;
+        // Owned; may be null.
+        char* stringValue;
+        ObjectMap* objectValue;
+        ArrayTable* arrayValue;
+    };
+
+    // The shared null value returned for anything absent.
+    static JSONValue dummyValue;
+
+    // A null value on HEAP_TEMP.
+    constexpr JSONValue() : _valueType(TYPE_NULL), numberValue(0.0), heap(HEAP_TEMP) {}
+    // Releases nothing: owners call Deinit, then delete.
+    ~JSONValue() {}
+    JSONValue(const JSONValue&) = delete;
+    JSONValue& operator=(const JSONValue&) = delete;
+
+    // Sets the heap of this value's storage, strings and new children; call before filling it.
+    void Init(HeapID heap) { this->heap = heap; }
+    // Releases the payload recursively and makes the value null. Allowed on any value.
+    void Deinit();
+    HeapID HeapGet() const { return heap; }
+
+    bool ObjectCheck() const { return _valueType == TYPE_OBJECT; }
+    bool ArrayCheck() const { return _valueType == TYPE_ARRAY; }
+    // Member count of an object, element count of an array, 0 for anything else.
+    int SizeGet() const;
+
+    // Setters of the value's own content: each asserts that this is not dummyValue and releases
+    // the old payload first.
+    void NullSet();
+    void Set(bool value);
+    void Set(int value);
+    void Set(float value);
+    void Set(double value);
+    // A copy of text (null stays null).
+    void Set(const char* text);
+    // A copy of exactly length bytes plus a terminator.
+    void Set(const char* text, unsigned long length);
+    // The value's text form ("x|y" and relatives); a text that does not fit is an assertion.
+    void Set(const Point2<float>& value);
+    void Set(const Point3<float>& value);
+    void Set(const Box2<float>& value);
+    void Set(const Box3<float>& value);
+    void Set(const ColorRGBA8& value);
+    // An empty object / array.
+    void ObjectSet();
+    void ArraySet();
+
+    // Object members. Get: the member, or dummyValue when absent or when this is not an object
+    // (a null key is an assertion).
+    JSONValue* Get(const char* key);
+    // The member, or null when absent, when this is not an object or when key is null.
+    JSONValue* ElementGet(const char* key);
+    // The member, created as null when absent; null when this is not an object.
+    JSONValue* SetHelper(const char* key);
+    // The member made an empty object / array; dummyValue when this is not an object.
+    JSONValue* ObjectSet(const char* key);
+    JSONValue* ArraySet(const char* key);
+    // Member setters; nothing when this is not an object.
+    void NullSet(const char* key);
+    template <class T>
+    void Set(const char* key, T value)
+    {
+        JSONValue* member = SetHelper(key);
+        if (member)
+        {
+            member->Set(value);
+        }
+    }
+    void Set(const char* key, const char* text, unsigned long length);
+    // Takes ownership of value, replacing the member's value (the stored key stays). When this is
+    // not an object nothing happens and value stays the caller's.
+    void Set(const char* key, JSONValue* value);
+    // Releases the member's value and key; nothing when absent.
+    void Remove(const char* key);
+    // The iterator at the first member in key order; asserts that this is an object.
+    ObjectIterator ObjectBegin();
+    // Moves every member of otherObject into this object (replacing members of the same key) and
+    // releases otherObject. When this is not an object nothing is merged; when otherObject is
+    // not an object it is released after a warning.
+    void Merge(JSONValue* otherObject);
+
+    // Array elements. Get: the element, or dummyValue past the end or when this is not an array
+    // (a negative index on an array is an assertion).
+    JSONValue* Get(int index);
+    // The element, or null when out of range or when this is not an array.
+    JSONValue* ElementGet(int index);
+    // True when the element exists and is a string.
+    bool StringCheck(int index);
+    // Grows the array to index + 1 when needed and returns the element; null for a negative
+    // index or a non-array.
+    JSONValue* SetHelper(int index);
+    JSONValue* ObjectSet(int index);
+    JSONValue* ArraySet(int index);
+    void NullSet(int index);
+    template <class T>
+    void Set(int index, T value)
+    {
+        JSONValue* element = SetHelper(index);
+        if (element)
+        {
+            element->Set(value);
+        }
+    }
+    void Set(int index, const char* text, unsigned long length);
+    // Takes ownership of value; grows the array when needed. Nothing (value stays the caller's)
+    // for a negative index or a non-array.
+    void Set(int index, JSONValue* value);
+    // Appends to an array.
+    template <class T>
+    void Add(T value)
+    {
+        Set(SizeGet(), value);
+    }
+    // Grows with new null elements or releases the elements from size on; nothing for a negative
+    // size or a non-array.
+    void SizeSet(int size);
+    // Raises the array's capacity; nothing else.
+    void Reserve(int capacity);
+    // Releases the element and closes the gap; nothing when out of range.
+    void Remove(int index);
+
+    // A deep copy on heap, owned by the caller.
+    JSONValue* Clone(HeapID heap);
+
+    // Conversions: never assert, never warn.
+    operator bool() const;
+    operator int() const;
+    operator unsigned int() const;
+    operator float() const;
+    operator double() const;
+    // The text, or null when this is not a string.
+    operator const char*() const;
+    operator Point2<int>() const;
+    operator Point2<float>() const;
+    operator Point3<float>() const;
+    operator Box2<float>() const;
+    operator Box3<float>() const;
+    operator ColorRGBA8() const;
+
+    // True when this is a non-null string in the form.
+    bool Point2FCheck() const;
+    bool Point3FCheck() const;
+    bool Box2FCheck() const;
+    bool Box3FCheck() const;
+    bool ColorRGBA8Check() const;
+    // The same for a member; false when absent.
+    bool Point2FCheck(const char* key);
+    bool Point3FCheck(const char* key);
+    bool Box2FCheck(const char* key);
+    bool Box3FCheck(const char* key);
+
+    // Getters with defaults: true when the member holds a value of the right kind (stored in
+    // output). Otherwise false, with the default (when given) in output; a malformed text warns,
+    // and a missing or malformed member is fatal when required. caller and subject label the
+    // messages when both are given.
+    bool Point2FGet(Point2<float>* output, const char* key, const Point2<float>* defaultValue,
+                    const char* caller, const char* subject, bool required);
+    bool Point2FGet(Point2<float>* output, int index, const Point2<float>* defaultValue, const char* caller,
+                    const char* subject, bool required);
+    bool Point3FGet(Point3<float>* output, const char* key, const Point3<float>* defaultValue,
+                    const char* caller, const char* subject, bool required);
+    bool Point3FGet(Point3<float>* output, int index, const Point3<float>* defaultValue, const char* caller,
+                    const char* subject, bool required);
+    bool Box2FGet(Box2<float>* output, const char* key, const Box2<float>* defaultValue, const char* caller,
+                  const char* subject, bool required);
+    bool Box2FGet(Box2<float>* output, int index, const Box2<float>* defaultValue, const char* caller,
+                  const char* subject, bool required);
+    bool Box3FGet(Box3<float>* output, const char* key, const Box3<float>* defaultValue, const char* caller,
+                  const char* subject, bool required);
+    bool Box3FGet(Box3<float>* output, int index, const Box3<float>* defaultValue, const char* caller,
+                  const char* subject, bool required);
+    bool ColorRGBA8Get(ColorRGBA8* output, const char* key, const ColorRGBA8* defaultValue,
+                       const char* caller, const char* subject, bool required);
+    bool ColorRGBA8Get(ColorRGBA8* output, int index, const ColorRGBA8* defaultValue, const char* caller,
+                       const char* subject, bool required);
+    // A number member only (booleans are refused); output always receives a value.
+    bool NumberGet(float* output, const char* key, float defaultValue, const char* caller,
+                   const char* subject, bool required);
+    bool NumberGet(double* output, const char* key, double defaultValue, const char* caller,
+                   const char* subject, bool required);
+    // A boolean member only (numbers are refused); output always receives a value.
+    bool BooleanGet(bool* output, const char* key, bool defaultValue, const char* caller, const char* subject,
+                    bool required);
+
+private:
+    // Releases a child value: Deinit, then delete.
+    static void ChildDelete(JSONValue* value);
+    // A new null child on this value's heap.
+    JSONValue* ChildCreate() const;
+    // Releases the elements from size on and makes room for at least capacity elements.
+    void ArrayCapacityEnsure(int capacity);
+
+    HeapID heap;
+};
+
+// The constants document and the settings document, owned by the application.
+extern JSONValue* theConsts;
+extern JSONValue* theSettings;
+} // namespace Velmora

@@ -1,0 +1,27 @@
+#include "Linux/Clock.h"
+
+#include <time.h>
+
+namespace Velmora
+{
+Clock Clock::instance;
+
+void Clock::Init()
+{
+    startTime = NativeTickCountGet();
+    ClockCommon::Init();
+}
+
+uint32_t Clock::TickCountGet()
+{
+    return NativeTickCountGet() - startTime;
+}
+
+uint32_t Clock::NativeTickCountGet()
+{
+    // Monotonic, so a change of the system time does not reach the loop duration.
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<uint32_t>(now.tv_sec) * 1000u + static_cast<uint32_t>(now.tv_nsec / 1000000);
+}
+} // namespace Velmora

@@ -1,0 +1,28 @@
+#pragma once
+// The process-wide clock, on the system's monotonic time source.
+
+#include "ClockCommon.h"
+
+namespace Velmora
+{
+class Clock : public ClockCommon
+{
+public:
+    Clock() {}
+
+    // Records the start time, then starts counting. Main thread.
+    void Init() override;
+    // Milliseconds since Init, wrapping at 2^32. Any thread.
+    uint32_t TickCountGet() override;
+
+    // Milliseconds of the monotonic time source, not relative to Init (32 bits, wrapping). Any thread.
+    static uint32_t NativeTickCountGet();
+    // The same value, for seeding the random generator once at start-up. Any thread.
+    static uint32_t RandomSeedGet() { return NativeTickCountGet(); }
+
+    static Clock instance;
+
+private:
+    uint32_t startTime = 0;
+};
+} // namespace Velmora

@@ -1,0 +1,116 @@
+#include "ClockCommon.h"
+#include "Linux/Clock.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+using namespace Velmora;
+
+namespace
+{
+// A clock that reads its ticks from a script.
+class ScriptedClock : public ClockCommon
+{
+public:
+    uint32_t TickCountGet() override { return ticks[next < ticks.size() ? next++ : ticks.size() - 1]; }
+    std::vector<uint32_t> ticks;
+    size_t next = 0;
+};
+
+TEST(ClockTest, UpdatesGiveDurationsAndCountFrames)
+{
+    struct Step
+    {
+        uint32_t tick;
+        bool resetBefore;
+        uint32_t loopDuration;
+        uint32_t frameCount;
+    };
+    // The first tick is read by Init.
+    const uint32_t initTick = 1000;
+    const Step steps[] = {
+        {1016, false, 16, 0},                     // the first update keeps the frame count
+        {1050, false, 34, 1}, {1300, true, 0, 2}, // a reset gives 0 while the count still grows
+        {1310, false, 10, 3},                     // and the request is gone
+        {1310, false, 0, 4},
+    };
+    ScriptedClock clock;
+    clock.ticks.push_back(initTick);
+    for (const Step& step : steps)
+    {
+        clock.ticks.push_back(step.tick);
+    }
+    clock.Init();
+    EXPECT_EQ(clock.LoopDurationGet(), 0u);
+    EXPECT_EQ(clock.FrameCountGet(), 0u);
+    for (const Step& step : steps)
+    {
+        if (step.resetBefore)
+        {
+            clock.ResetRequest();
+        }
+        clock.Update();
+        EXPECT_EQ(clock.LoopDurationGet(), step.loopDuration) << step.tick;
+        EXPECT_EQ(clock.loopDuration, step.loopDuration);
+        EXPECT_EQ(clock.FrameCountGet(), step.frameCount) << step.tick;
+        EXPECT_FALSE(clock.resetRequested);
+    }
+}
+
+TEST(ClockTest, WrapOfTheTickCountGivesTheSmallDuration)
+{
+    ScriptedClock clock;
+    clock.ticks = {0xFFFFFFF0u, 0xFFFFFFFAu, 0x00000005u, 0x00000010u};
+    clock.Init();
+    clock.Update();
+    EXPECT_EQ(clock.LoopDurationGet(), 10u);
+    clock.Update();
+    EXPECT_EQ(clock.LoopDurationGet(), 11u);
+    clock.Update();
+    EXPECT_EQ(clock.LoopDurationGet(), 11u);
+}
+
+TEST(ClockTest, ResetRequestSetDirectlyAlsoZeroesTheNextFrame)
+{
+    ScriptedClock clock;
+    clock.ticks = {0, 40, 80};
+    clock.Init();
+    clock.Update();
+    clock.resetRequested = true;
+    clock.Update();
+    EXPECT_EQ(clock.loopDuration, 0u);
+    EXPECT_EQ(clock.FrameCountGet(), 1u);
+}
+
+TEST(ClockTest, ReInitStartsAgain)
+{
+    ScriptedClock clock;
+    clock.ticks = {0, 40, 80, 500, 520, 530};
+    clock.Init();
+    clock.Update();
+    clock.Update();
+    clock.ResetRequest();
+    clock.Init();
+    EXPECT_FALSE(clock.resetRequested);
+    EXPECT_EQ(clock.FrameCountGet(), 0u);
+    clock.Update();
+    EXPECT_EQ(clock.LoopDurationGet(), 20u);
+    EXPECT_EQ(clock.FrameCountGet(), 0u);
+}
+
+TEST(ClockTest, SystemClockCountsFromInit)
+{
+    Clock clock;
+    uint32_t before = Clock::NativeTickCountGet();
+    clock.Init();
+    uint32_t since = clock.TickCountGet();
+    uint32_t after = Clock::NativeTickCountGet();
+    // The tick count is the native count less the one read at Init, which lies between the two.
+    EXPECT_LE(since, after - before);
+    clock.Update();
+    EXPECT_LE(clock.LoopDurationGet(), Clock::NativeTickCountGet() - before);
+    EXPECT_EQ(clock.FrameCountGet(), 0u);
+}
+} // namespace
