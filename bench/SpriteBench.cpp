@@ -2,6 +2,7 @@
 // and a 1024x768 screen of bitmap text; the updates alone are measured too. Drawing needs a
 // display (run under scripts/with-xvfb.sh); the wait for the device at the end of each frame is
 // left out of the drawn figures.
+#include "BenchSupport.h"
 #include "Bitmap.h"
 #include "BitmapLoaderPNG.h"
 #include "BitmapManagerDefault.h"
@@ -32,74 +33,6 @@ using namespace Velmora;
 
 namespace
 {
-// A file over a byte string.
-class BufferFile : public File
-{
-public:
-    explicit BufferFile(std::string* bytes) : bytes(bytes) {}
-    uint64_t Read(void* buffer, unsigned long size) override
-    {
-        size_t count = position < bytes->size() ? std::min<size_t>(size, bytes->size() - position) : 0;
-        memcpy(buffer, bytes->data() + position, count);
-        position += count;
-        return count;
-    }
-    uint64_t Write(const void* buffer, unsigned long size) override
-    {
-        if (bytes->size() < position + size)
-        {
-            bytes->resize(position + size);
-        }
-        memcpy(&(*bytes)[position], buffer, size);
-        position += size;
-        return size;
-    }
-    uint64_t SizeGet() override { return bytes->size(); }
-    int64_t Tell() override { return static_cast<int64_t>(position); }
-    bool Seek(long long offset, FILE_ORIGIN origin) override
-    {
-        long long base = origin == FILE_ORIGIN_BEGIN     ? 0
-                         : origin == FILE_ORIGIN_CURRENT ? static_cast<long long>(position)
-                                                         : static_cast<long long>(bytes->size());
-        if (base + offset < 0)
-        {
-            return false;
-        }
-        position = static_cast<size_t>(base + offset);
-        return true;
-    }
-    bool EndCheck() override { return position >= bytes->size(); }
-
-private:
-    std::string* bytes;
-    size_t position = 0;
-};
-
-// Files by name in memory.
-class MemoryFiles : public FileManager
-{
-public:
-    File* Open(const char* name, int options, HeapID) override
-    {
-        if (options == OPEN_WRITE)
-        {
-            files[name].clear();
-        }
-        else if (!files.count(name))
-        {
-            return nullptr;
-        }
-        return new BufferFile(&files[name]);
-    }
-    bool Close(File* file) override
-    {
-        delete file;
-        return true;
-    }
-    bool ExistsCheck(const char* name) override { return files.count(name) != 0; }
-    std::map<std::string, std::string> files;
-};
-
 // The PNG bytes of an RGBA picture in which fill(x, y) gives each pixel.
 template <class Fill>
 std::string Picture(int width, int height, Fill fill)
@@ -115,13 +48,13 @@ std::string Picture(int width, int height, Fill fill)
         }
     }
     std::string bytes;
-    BufferFile file(&bytes);
+    BenchSupport::MemoryFile file(&bytes);
     BitmapLoaderPNG::instance.Save(bitmap, &file, HEAP_TEMP);
     BitmapManagerDefault::instance.Unload(bitmap);
     return bytes;
 }
 
-MemoryFiles* files = nullptr;
+BenchSupport::MemoryFileManager* files = nullptr;
 Font* font = nullptr;
 
 // The screen, the managers, a sprite sheet, a particle effect and a font, made once.
@@ -144,7 +77,7 @@ void SetUpOnce()
     SpriteManager::instance.Init();
     ParticleManager2D::instance.Init(HEAP_DEFAULT, HEAP_TEMP);
     FontManager::instance.Init(HEAP_DEFAULT);
-    files = new MemoryFiles;
+    files = new BenchSupport::MemoryFileManager;
     theFiles = files;
 
     // Four 32x32 cells of shaded discs, and a small soft dot.

@@ -29,9 +29,7 @@ protected:
     {
         QuibMemoryInit();
         recorder.reset(new AlertRecorder);
-        DebugDeinit();
-        theFilesPersistence = &save;
-        DebugInit();
+        log.Start();
         theFiles = &files;
         GraphicsPathManager::instance.Set(0, "Graphics");
         TextureManagerOpenGL::instance.Init(HEAP_DEFAULT);
@@ -44,8 +42,7 @@ protected:
         SpriteManager::instance.Deinit();
         ImageManagerOpenGL::instance.Deinit();
         TextureManagerOpenGL::instance.Deinit();
-        DebugDeinit();
-        theFilesPersistence = nullptr;
+        log.Stop();
         theFiles = nullptr;
         recorder.reset();
     }
@@ -56,18 +53,14 @@ protected:
         files.files["Graphics/" + name + ".json"] = text;
     }
     // Every warning since the last LogClear.
-    std::string LogGet()
-    {
-        const std::string& log = save.files["Log.txt"];
-        return log.size() > logStart ? log.substr(logStart) : std::string();
-    }
-    void LogClear() { logStart = save.files["Log.txt"].size(); }
+    std::string LogGet() { return log.Get(); }
+    void LogClear() { log.Clear(); }
     // How often text occurs in the log since the last LogClear.
     int LogCount(const std::string& text)
     {
-        std::string log = LogGet();
+        std::string logged = LogGet();
         int count = 0;
-        for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + text.size()))
+        for (size_t at = logged.find(text); at != std::string::npos; at = logged.find(text, at + text.size()))
         {
             ++count;
         }
@@ -75,10 +68,9 @@ protected:
     }
 
     MemoryFileManager files;
-    MemoryFileManager save;
+    LogRecorder log;
     // Keeps the first warning out of an alert.
     std::unique_ptr<AlertRecorder> recorder;
-    size_t logStart = 0;
 };
 } // namespace TestSupport
 } // namespace Velmora
