@@ -83,7 +83,8 @@ bool ImgSegmentRead(const unsigned char* payload, size_t payloadSize, size_t off
     }
     header->textureSize = size;
     header->position = Point2<float>(FloatGet(bytes + 8), FloatGet(bytes + 12));
-    header->region = Box2<float>(FloatGet(bytes + 16), FloatGet(bytes + 20), FloatGet(bytes + 24), FloatGet(bytes + 28));
+    header->region =
+        Box2<float>(FloatGet(bytes + 16), FloatGet(bytes + 20), FloatGet(bytes + 24), FloatGet(bytes + 28));
     header->pixelsOffset = pixelsOffset;
     header->dataSize = dataSize;
     return true;
@@ -106,7 +107,8 @@ bool ImagePayloadCheck(const unsigned char* payload, size_t payloadSize)
     for (int32_t i = 0; i < segmentCount; ++i)
     {
         ImgSegmentHeader header;
-        if (!ImgSegmentRead(payload, payloadSize, AlignUp4(offset), static_cast<Bitmap::Format>(format), &header))
+        if (!ImgSegmentRead(payload, payloadSize, AlignUp4(offset), static_cast<Bitmap::Format>(format),
+                            &header))
         {
             return false;
         }
@@ -180,8 +182,9 @@ ImageOpenGL* ImageManagerOpenGL::LoadOptimized(const char* name, Allocator* allo
         return nullptr;
     }
     size_t payloadSize = 0;
-    unsigned char* payload = static_cast<unsigned char*>(
-        TextureManagerOpenGL::instance.LoadOptimizedDataHelper(path, allocator, fileManager, tempHeap, &payloadSize));
+    unsigned char* payload =
+        static_cast<unsigned char*>(TextureManagerOpenGL::instance.LoadOptimizedDataHelper(
+            path, allocator, fileManager, tempHeap, &payloadSize));
     if (!payload)
     {
         return nullptr;
@@ -259,7 +262,8 @@ ImageOpenGL* ImageManagerOpenGL::LoadFromBitmap(const char* name, Allocator* all
                 texture,
                 Box2<float>(static_cast<float>(piece.region.x), static_cast<float>(piece.region.y),
                             static_cast<float>(piece.region.width), static_cast<float>(piece.region.height)),
-                Point2<float>(static_cast<float>(piece.position.x), static_cast<float>(piece.position.y)), true};
+                Point2<float>(static_cast<float>(piece.position.x), static_cast<float>(piece.position.y)),
+                true};
             image->SegmentSet(&segment, i);
         }
         pieces->Deinit();

@@ -25,8 +25,8 @@ public:
     // The shared image of (name, fileManager), loaded on first use, or with flag bit 0 a new
     // private one. A null allocator means the bitmap-data allocator (private) or tempHeap's
     // (shared). Null after a warning when neither "<name>.img" nor "<name>.png" can be read.
-    ImageOpenGL* Load(const char* name, int flags, Allocator* allocator, HeapID heap, FileManager* fileManager,
-                      HeapID tempHeap);
+    ImageOpenGL* Load(const char* name, int flags, Allocator* allocator, HeapID heap,
+                      FileManager* fileManager, HeapID tempHeap);
     // The ".img" path of Load; null when the file is missing or refused.
     ImageOpenGL* LoadOptimized(const char* name, Allocator* allocator, HeapID heap, FileManager* fileManager,
                                HeapID tempHeap);

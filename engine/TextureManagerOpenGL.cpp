@@ -52,7 +52,8 @@ bool TexturePayloadCheck(const unsigned char* payload, size_t payloadSize)
     uint32_t format = LittleEndian32Get(payload);
     uint32_t width = LittleEndian32Get(payload + 4);
     uint32_t height = LittleEndian32Get(payload + 8);
-    if (format >= Bitmap::FORMAT_COUNT || width == 0 || height == 0 || width > INT32_MAX || height > INT32_MAX)
+    if (format >= Bitmap::FORMAT_COUNT || width == 0 || height == 0 || width > INT32_MAX ||
+        height > INT32_MAX)
     {
         return false;
     }
@@ -103,8 +104,8 @@ TextureOpenGL* TextureManagerOpenGL::LoadOptimized(const char* name, int, Alloca
         return nullptr;
     }
     size_t payloadSize = 0;
-    unsigned char* payload =
-        static_cast<unsigned char*>(LoadOptimizedDataHelper(path, allocator, fileManager, tempHeap, &payloadSize));
+    unsigned char* payload = static_cast<unsigned char*>(
+        LoadOptimizedDataHelper(path, allocator, fileManager, tempHeap, &payloadSize));
     if (!payload)
     {
         return nullptr;
@@ -115,7 +116,8 @@ TextureOpenGL* TextureManagerOpenGL::LoadOptimized(const char* name, int, Alloca
         return nullptr;
     }
     Bitmap::Format format = static_cast<Bitmap::Format>(LittleEndian32Get(payload));
-    Point2<int> size(static_cast<int>(LittleEndian32Get(payload + 4)), static_cast<int>(LittleEndian32Get(payload + 8)));
+    Point2<int> size(static_cast<int>(LittleEndian32Get(payload + 4)),
+                     static_cast<int>(LittleEndian32Get(payload + 8)));
     Bitmap* bitmap = BitmapManagerDefault::instance.BitmapCreate(format, heap);
     QUIB_ASSERT(bitmap);
     bitmap->DataSet(payload + TEX_HEADER_SIZE, size, format);
@@ -159,7 +161,8 @@ TextureOpenGL* TextureManagerOpenGL::LoadFromBitmap(const char* name, int flags,
 }
 
 void* TextureManagerOpenGL::LoadOptimizedDataHelper(const char* path, Allocator* allocator,
-                                                    FileManager* fileManager, HeapID tempHeap, size_t* payloadSize)
+                                                    FileManager* fileManager, HeapID tempHeap,
+                                                    size_t* payloadSize)
 {
     if (!fileManager->GraphicsPathExistsCheck(path))
     {
@@ -227,7 +230,8 @@ TextureOpenGL* TextureManagerOpenGL::CloneCreate(TextureOpenGL* sourceTexture, A
     {
         return texture;
     }
-    Bitmap* clone = sourceTexture->bitmap->DataGet() ? sourceTexture->bitmap->Clone(dataAllocator, heap) : nullptr;
+    Bitmap* clone =
+        sourceTexture->bitmap->DataGet() ? sourceTexture->bitmap->Clone(dataAllocator, heap) : nullptr;
     if (!clone)
     {
         Unload(texture);
