@@ -174,6 +174,12 @@ TEST(DisplayModesFilterTest, KeepsModesAtTheDesktopRateWithFourBytesOnePerSize)
     EXPECT_EQ(modes[2].mode, &available[6]);
     EXPECT_EQ(modes[1].width, 1024);
     EXPECT_EQ(modes[1].height, 768);
+
+    // A desktop of unknown rate takes every rate.
+    modes.Clear();
+    Screen::DisplayModesFilter(available, 8, 0, &modes);
+    ASSERT_EQ(modes.SizeGet(), 4);
+    EXPECT_EQ(modes[2].mode, &available[5]);
     modes.Deinit();
 }
 

@@ -361,7 +361,8 @@ void Screen::DisplayModesFilter(PlatformDisplayMode* available, int count, int r
     for (int i = 0; i < count; ++i)
     {
         PlatformDisplayMode& candidate = available[i];
-        if (candidate.refreshRate != refreshRate || candidate.bytesPerPixel != 4)
+        // An unknown desktop rate (0) cannot be matched: every rate is taken then.
+        if ((refreshRate != 0 && candidate.refreshRate != refreshRate) || candidate.bytesPerPixel != 4)
         {
             continue;
         }

@@ -73,8 +73,8 @@ public:
     void PreOSDialog();
     void PostOSDialog();
 
-    // The usable modes of the main display: those at the desktop's refresh rate with 4 bytes
-    // per pixel, one per size.
+    // The usable modes of the main display: those at the desktop's refresh rate (any when it is
+    // unknown) with 4 bytes per pixel, one per size.
     void DisplayModesGet(Table<DisplayMode>* modes) override;
     // The desktop's size as first read (before any mode switch).
     Point2<int> DesktopSizeGet() override;
@@ -85,8 +85,9 @@ public:
     // becomes OSFocusGain or OSFocusLose, once per change. Other events are ignored.
     void EventNotify(void* event);
 
-    // Appends to modes the usable entries of available (refresh rate equal to refreshRate, 4
-    // bytes per pixel), the first of each size; each handle points at its entry of available.
+    // Appends to modes the usable entries of available (refresh rate equal to refreshRate unless
+    // that is 0, unknown; 4 bytes per pixel), the first of each size; each handle points at its
+    // entry of available.
     static void DisplayModesFilter(PlatformDisplayMode* available, int count, int refreshRate,
                                    Table<DisplayMode>* modes);
     // "Snap%04d.png" with the first number from 0 whose file files does not have; false (name
