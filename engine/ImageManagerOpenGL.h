@@ -9,6 +9,8 @@
 #include "ImageManagerCommon.h"
 #include "Point2.h"
 
+#include <cstddef>
+
 namespace Velmora
 {
 class FileManager;
@@ -39,6 +41,10 @@ public:
                                 HeapID heap);
     // A new image with copies of every texture; null when a segment has no pixels to copy.
     ImageOpenGL* CloneCreate(ImageOpenGL* source, Allocator* dataAllocator, HeapID heap);
+
+    // Whether an ".img" payload holds at least one segment of a known format and every segment
+    // (header, and pixels for its whole texture) lies inside it. Any thread.
+    static bool PayloadCheck(const void* payload, size_t payloadSize);
 
     static ImageManagerOpenGL instance;
 };

@@ -41,11 +41,14 @@ uint32_t LittleEndian32Get(const unsigned char* bytes)
            (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
 }
 
-// A ".tex" payload whose header names a known format and a positive size whose pixels lie
-// inside it.
-bool TexturePayloadCheck(const unsigned char* payload, size_t payloadSize)
+} // namespace
+
+TextureManagerOpenGL TextureManagerOpenGL::instance;
+
+bool TextureManagerOpenGL::PayloadCheck(const void* payloadData, size_t payloadSize)
 {
-    if (payloadSize < TEX_HEADER_SIZE)
+    const unsigned char* payload = static_cast<const unsigned char*>(payloadData);
+    if (!payload || payloadSize < TEX_HEADER_SIZE)
     {
         return false;
     }
@@ -61,9 +64,6 @@ bool TexturePayloadCheck(const unsigned char* payload, size_t payloadSize)
                                             static_cast<Bitmap::Format>(format));
     return pixelBytes != 0 && pixelBytes <= payloadSize - TEX_HEADER_SIZE;
 }
-} // namespace
-
-TextureManagerOpenGL TextureManagerOpenGL::instance;
 
 void TextureManagerOpenGL::Deinit()
 {
@@ -110,7 +110,7 @@ TextureOpenGL* TextureManagerOpenGL::LoadOptimized(const char* name, int, Alloca
     {
         return nullptr;
     }
-    if (!TexturePayloadCheck(payload, payloadSize))
+    if (!PayloadCheck(payload, payloadSize))
     {
         allocator->Deallocate(payload);
         return nullptr;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,10 @@ TEST_F(ImageTest, DamagedImgFilesFallBackToThePng)
     shortData.pixels.resize(20);
     TestSupport::ImgSegment noWidth = good;
     noWidth.textureWidth = 0;
+    TestSupport::ImgSegment regionBeyond = good;
+    regionBeyond.regionX = 1;
+    TestSupport::ImgSegment farAway = good;
+    farAway.positionY = std::numeric_limits<float>::quiet_NaN();
     std::string payload = TestSupport::ImgPayload(Bitmap::RGBA8, {good});
     std::string negative = payload;
     negative[3] = '\xFF';
@@ -236,6 +241,8 @@ TEST_F(ImageTest, DamagedImgFilesFallBackToThePng)
         {"data size beyond the payload", TestSupport::ContainerBytes(dataBeyond)},
         {"fewer pixels than the texture", TestSupport::ImgBytes(Bitmap::RGBA8, {shortData})},
         {"empty texture", TestSupport::ImgBytes(Bitmap::RGBA8, {noWidth})},
+        {"region beyond the texture", TestSupport::ImgBytes(Bitmap::RGBA8, {regionBeyond})},
+        {"position not a number", TestSupport::ImgBytes(Bitmap::RGBA8, {good, farAway})},
         {"unknown format", TestSupport::ImgBytes(static_cast<Bitmap::Format>(13), {good})},
         {"header only", TestSupport::ContainerBytes(payload.substr(0, 8))},
         {"truncated stream", TestSupport::ImgBytes(Bitmap::RGBA8, {good}).substr(0, 20)},
