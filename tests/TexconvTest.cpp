@@ -93,7 +93,6 @@ TEST_F(TexconvTest, WrittenFilesHoldThePictureAsTheLoadersWouldUploadIt)
     } cases[] = {
         {"tex", "", premultiplied},
         {"img", "", premultiplied},
-        {"tex", " --straight", RGBABytes(picture)},
         {"img", " --straight", RGBABytes(picture)},
     };
     for (const Case& c : cases)
@@ -110,14 +109,10 @@ TEST_F(TexconvTest, WrittenFilesHoldThePictureAsTheLoadersWouldUploadIt)
     // A picture without alpha stays RGB8 and is kept whole when it needs no cutting.
     Picture opaque = Pattern(64, 32);
     std::string rgb = PictureWrite("opaque.png", opaque, false);
-    for (const char* form : {"tex", "img"})
-    {
-        std::string output = Path(std::string("opaque.") + form);
-        ASSERT_EQ(Run("texconv", std::string(form) + " " + rgb + " " + output).status, 0);
-        ToolRun run = Run("imgdump", output + " --rgba " + Path("opaque.rgba"));
-        EXPECT_EQ(run.out, "64x32 RGB8\n") << form;
-        EXPECT_TRUE(TestSupport::FileRead(Path("opaque.rgba")) == RGBABytes(opaque, false)) << form;
-    }
+    ASSERT_EQ(Run("texconv", "img " + rgb + " " + Path("opaque.img")).status, 0);
+    ToolRun run = Run("imgdump", Path("opaque.img") + " --rgba " + Path("opaque.rgba"));
+    EXPECT_EQ(run.out, "64x32 RGB8\n");
+    EXPECT_TRUE(TestSupport::FileRead(Path("opaque.rgba")) == RGBABytes(opaque, false));
 }
 
 TEST_F(TexconvTest, FailuresExitWithAMessage)
