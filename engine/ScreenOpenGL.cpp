@@ -108,6 +108,7 @@ Point2<int> ScreenOpenGL::DesktopSizeGet()
 
 bool ScreenOpenGL::OpenGLInit()
 {
+    OpenGLVersionsRead();
     if (!OpenGLVersion20Check())
     {
         ErrorPrintf("OpenGL 2.0 does not seem to be supported by this system.  You may need to update your "
