@@ -325,10 +325,14 @@ TEST(AlertTest, WithADisplayTheAlertIsAMessageBox)
     // A helper presses Return in the box once it appears, and notes that it did.
     TestSupport::TemporaryFolder folder;
     std::string marker = folder.PathGet() + "dismissed";
+    // The helper notes that the box appeared, then presses Return in it until it is gone.
     std::string helper = "for i in $(seq 200); do "
                          "wid=$(xwininfo -root -tree 2>/dev/null | awk '/\"Warning\"/ {print $1; exit}'); "
-                         "if [ -n \"$wid\" ]; then xdotool windowfocus --sync \"$wid\" key Return && touch " +
-                         marker + "; exit 0; fi; sleep 0.05; done &";
+                         "if [ -n \"$wid\" ]; then touch " +
+                         marker +
+                         "; for j in $(seq 50); do xdotool windowfocus \"$wid\" 2>/dev/null; "
+                         "xdotool key --window \"$wid\" Return 2>/dev/null || exit 0; sleep 0.1; done; exit 0; fi; "
+                         "sleep 0.05; done &";
     ASSERT_TRUE(Shell(helper));
     // Never wait for ever: an alert that nobody closes ends the test.
     alarm(30);
