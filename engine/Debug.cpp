@@ -120,6 +120,16 @@ bool DebugWarningEncounteredCheck()
     return warningEncountered;
 }
 
+void DebugLogPrintf(const char* format, ...)
+{
+    std::lock_guard<std::recursive_mutex> lock(ReportMutexGet());
+    char message[MESSAGE_BUFFER_SIZE];
+    va_list arguments;
+    va_start(arguments, format);
+    DebugPrintHelper(message, format, arguments);
+    va_end(arguments);
+}
+
 void DebugAssertFail(const char* expression, const char* function, const char* file, int line)
 {
     const char* base = strrchr(file, '/');
@@ -140,9 +150,7 @@ void DebugPrintf(const char* format, ...)
     va_end(arguments);
 }
 
-void DebugVPrintf(const char*, va_list)
-{
-}
+void DebugVPrintf(const char*, va_list) {}
 
 void DebugPrintLinef(const char* format, ...)
 {

@@ -35,6 +35,9 @@ typedef void (*DialogFunction)();
 void DebugAlertSet(AlertFunction alert);
 AlertFunction DebugAlertGet();
 void DebugDialogHooksSet(DialogFunction preDialog, DialogFunction postDialog);
+// Writes the message to the log only: no alert, no standard error, and it does not count as the
+// run's first warning. For conditions the program handles by itself (no audio device). Any thread.
+void DebugLogPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Test support: forget that a warning was already seen this run.
 void DebugWarningEncounteredReset();
 bool DebugWarningEncounteredCheck();
@@ -44,5 +47,5 @@ bool DebugWarningEncounteredCheck();
 } // namespace Velmora
 
 // Assertions stay active in every build.
-#define QUIB_ASSERT(expression)                                                                          \
+#define QUIB_ASSERT(expression)                                                                              \
     ((expression) ? (void)0 : ::Velmora::DebugAssertFail(#expression, __func__, __FILE__, __LINE__))

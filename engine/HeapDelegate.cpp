@@ -32,26 +32,6 @@ void HeapDelegate::Deinit()
     log.ReserveSizeSet(0);
 }
 
-void HeapDelegate::PostAllocate(void*)
-{
-    ++allocationCount;
-    if (allocationCount > allocationCountMax)
-    {
-        allocationCountMax = allocationCount;
-    }
-    uint64_t used = MemoryUsedGet();
-    if (used > memoryUsedMax)
-    {
-        memoryUsedMax = used;
-    }
-}
-
-void HeapDelegate::PreDeallocate(void*)
-{
-    QUIB_ASSERT(allocationCount > 0);
-    --allocationCount;
-}
-
 void HeapDelegate::LogEnable()
 {
     MutexTinyThreadLock lock(LockGet());

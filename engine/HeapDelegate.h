@@ -7,8 +7,12 @@
 #include "Map.h"
 #include "TinyThread/MutexTinyThread.h"
 
+#include <sys/single_threaded.h>
+
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 namespace Velmora
 {
@@ -39,8 +43,39 @@ public:
     virtual void Deallocate(void* pointer) = 0;
     virtual void* AllocateTop(size_t size) = 0;
     virtual void* AllocateBottom(size_t size) = 0;
-    virtual void PostAllocate(void* pointer);
-    virtual void PreDeallocate(void* pointer);
+    // Count the blocks out. The counters are atomic, so Allocate and Deallocate need not hold
+    // the mutex; defined here so that calls on a known delegate can be inlined.
+    virtual void PostAllocate(void* pointer)
+    {
+        (void)pointer;
+        uint64_t count;
+        if (ConcurrentCheck())
+        {
+            count = allocationCount.fetch_add(1, std::memory_order_relaxed) + 1;
+        }
+        else
+        {
+            count = allocationCount.load(std::memory_order_relaxed) + 1;
+            allocationCount.store(count, std::memory_order_relaxed);
+        }
+        MaximumRaise(allocationCountMax, count);
+        MaximumRaise(memoryUsedMax, MemoryUsedGet());
+    }
+    virtual void PreDeallocate(void* pointer)
+    {
+        (void)pointer;
+        uint64_t previous;
+        if (ConcurrentCheck())
+        {
+            previous = allocationCount.fetch_sub(1, std::memory_order_relaxed);
+        }
+        else
+        {
+            previous = allocationCount.load(std::memory_order_relaxed);
+            allocationCount.store(previous - 1, std::memory_order_relaxed);
+        }
+        QUIB_ASSERT(previous > 0);
+    }
 
     virtual void LogEnable();
     virtual void LogDisable();
@@ -63,12 +98,23 @@ public:
 protected:
     // The delegate's mutex when it is thread-safe, else null.
     MutexTinyThread* LockGet() { return threadSafe ? &mutex : nullptr; }
+    // True when another thread may update the counters at the same time: the delegate is
+    // thread-safe and the process has more than one thread. While there is one thread nothing
+    // runs alongside, and a thread started later sees every earlier write.
+    bool ConcurrentCheck() const { return threadSafe && !__libc_single_threaded; }
+    static void MaximumRaise(std::atomic<uint64_t>& maximum, uint64_t value)
+    {
+        uint64_t current = maximum.load(std::memory_order_relaxed);
+        while (value > current && !maximum.compare_exchange_weak(current, value, std::memory_order_relaxed))
+        {
+        }
+    }
 
     bool threadSafe = false;
     bool logEnabled = false;
-    uint64_t allocationCount = 0;
-    uint64_t allocationCountMax = 0;
-    uint64_t memoryUsedMax = 0;
+    std::atomic<uint64_t> allocationCount{0};
+    std::atomic<uint64_t> allocationCountMax{0};
+    std::atomic<uint64_t> memoryUsedMax{0};
     // Logged blocks by address; the nodes come from logAllocator, so they are not logged.
     Map<void*, AllocationEntry> log;
     AllocatorHeapDelegateUnlogged logAllocator;
@@ -79,8 +125,19 @@ protected:
 class HeapDelegateMalloc : public HeapDelegate
 {
 public:
-    void* Allocate(size_t size) override;
-    void Deallocate(void* pointer) override;
+    // Defined here so that the memory system's calls can be inlined.
+    // The C library's malloc and free are thread-safe, so these take no lock.
+    void* Allocate(size_t size) override
+    {
+        void* pointer = malloc(size);
+        PostAllocate(pointer);
+        return pointer;
+    }
+    void Deallocate(void* pointer) override
+    {
+        PreDeallocate(pointer);
+        free(pointer);
+    }
     void* AllocateTop(size_t size) override { return Allocate(size); }
     void* AllocateBottom(size_t size) override { return Allocate(size); }
     uint64_t MemoryFreeGet() override { return 0; }

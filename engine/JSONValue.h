@@ -52,7 +52,7 @@ public:
     static JSONValue dummyValue;
 
     // A null value on HEAP_TEMP.
-    JSONValue() : _valueType(TYPE_NULL), numberValue(0.0), heap(HEAP_TEMP) {}
+    constexpr JSONValue() : _valueType(TYPE_NULL), numberValue(0.0), heap(HEAP_TEMP) {}
     // Releases nothing: owners call Deinit, then delete.
     ~JSONValue() {}
     JSONValue(const JSONValue&) = delete;

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <new>
+#include <type_traits>
 
 namespace Velmora
 {
@@ -191,23 +192,7 @@ public:
     // The node with that key in the subtree under start (callers pass root), or &tail.
     Node* NodeGet(const K& key, Node* start)
     {
-        Node* t = start;
-        while (t != nil)
-        {
-            if (comparator(key, t->key))
-            {
-                t = t->left;
-            }
-            else if (comparator(t->key, key))
-            {
-                t = t->right;
-            }
-            else
-            {
-                return t;
-            }
-        }
-        return &tail;
+        return ComparatorDispatch([&](const auto& compare) { return NodeGetWith(compare, key, start); });
     }
 
     // The stored value of the key; when absent, the key is first added with a value-initialised
@@ -342,107 +327,198 @@ public:
     // and changes nothing when the key is present.
     Node* NodeAdd(Node* newNode, Node* t, bool& added)
     {
-        if (t == nil)
+        return ComparatorDispatch([&](const auto& compare)
+                                  { return NodeAddWith(compare, newNode, t, added); });
+    }
+
+private:
+    // The insertion runs down the search path, links the new node at its bottom and then goes back
+    // up through the parent links, doing at each node what a recursive insertion does after its
+    // recursive call returns.
+    template <class Compare>
+    Node* NodeAddWith(const Compare& compare, Node* newNode, Node* start, bool& added)
+    {
+        if (start == nil)
         {
             return newNode;
         }
-        if (comparator(newNode->key, t->key))
+        Node* t = start;
+        for (;;)
         {
-            Node* child = NodeAdd(newNode, t->left, added);
-            t->left = child;
-            if (child != nil)
+            if (compare(newNode->key, t->key))
             {
-                child->parent = t;
+                if (t->left == nil)
+                {
+                    t->left = newNode;
+                    break;
+                }
+                t = t->left;
+            }
+            else if (compare(t->key, newNode->key))
+            {
+                if (t->right == nil)
+                {
+                    t->right = newNode;
+                    break;
+                }
+                t = t->right;
+            }
+            else
+            {
+                // Present: nothing changes, and rebalancing an unchanged tree changes nothing.
+                added = false;
+                return start;
             }
         }
-        else if (comparator(t->key, newNode->key))
+        newNode->parent = t;
+        // Once two nodes in a row come back as the same node at the same level, the nodes above
+        // see the same children and grandchildren as before and stay unchanged.
+        bool previousUnchanged = false;
+        for (;;)
         {
-            Node* child = NodeAdd(newNode, t->right, added);
-            t->right = child;
-            if (child != nil)
+            int32_t level = t->level;
+            Node* up = t->parent;
+            Node* result = Skew(t);
+            result->parent = up;
+            result = Split(result);
+            result->parent = up;
+            if (t == start)
             {
-                child->parent = t;
+                return result;
             }
+            bool unchanged = result == t && result->level == level;
+            if (up->left == t)
+            {
+                up->left = result;
+            }
+            else
+            {
+                up->right = result;
+            }
+            if (unchanged && previousUnchanged)
+            {
+                return start;
+            }
+            previousUnchanged = unchanged;
+            t = up;
         }
-        else
-        {
-            added = false;
-            return t;
-        }
-        Node* p = t->parent;
-        t = Skew(t);
-        t->parent = p;
-        t = Split(t);
-        t->parent = p;
-        return t;
     }
 
+public:
     // Removes the node with the key from the subtree t and returns the subtree's new root.
     // deleted: the last node of the search path at which the search went right (the entry to
     // remove when its key is equal); last: the bottom of the search path; replacement: the node
-    // (deleted's in-order successor) that is relinked into deleted's place.
+    // (deleted's in-order successor) that is relinked into deleted's place. Nodes are relinked,
+    // never copied into one another, so every other entry stays in its own node.
     Node* NodeRemove(const K& key, Node* t, Node*& deleted, Node*& last, Node*& replacement)
     {
-        if (t == nil)
+        return ComparatorDispatch([&](const auto& compare)
+                                  { return NodeRemoveWith(compare, key, t, deleted, last, replacement); });
+    }
+
+private:
+    // The removal runs down the search path and then back up it through the parent links, doing
+    // at each node what a recursive removal does after its recursive call returns.
+    template <class Compare>
+    Node* NodeRemoveWith(const Compare& compare, const K& key, Node* start, Node*& deleted, Node*& last,
+                         Node*& replacement)
+    {
+        if (start == nil)
         {
             return nil;
         }
-        last = t;
-        if (comparator(key, t->key))
+        for (Node* t = start; t != nil;)
         {
-            Node* child = NodeRemove(key, t->left, deleted, last, replacement);
-            t->left = child;
-            if (child != nil)
+            last = t;
+            if (compare(key, t->key))
             {
-                child->parent = t;
+                t = t->left;
+            }
+            else
+            {
+                deleted = t;
+                t = t->right;
             }
         }
-        else
+        // The search went right at deleted, so its key is equal unless it orders before key.
+        if (deleted == nil || compare(deleted->key, key))
         {
-            deleted = t;
-            Node* child = NodeRemove(key, t->right, deleted, last, replacement);
-            if (t == deleted && replacement != nil)
-            {
-                // The replacement already carries t's level, parent and left child.
-                t = replacement;
-            }
-            t->right = child;
-            if (child != nil)
-            {
-                child->parent = t;
-            }
-        }
-        if (t == last && replacement == nil)
-        {
-            // The search went right at deleted, so its key is equal unless it orders before key.
-            if (deleted != nil && !comparator(deleted->key, key))
-            {
-                Node* result = t->right;
-                if (t == deleted)
-                {
-                    return result;
-                }
-                replacement = t;
-                t->level = deleted->level;
-                t->parent = deleted->parent;
-                t->left = deleted->left;
-                if (t->left != nil)
-                {
-                    t->left->parent = t;
-                }
-                if (deleted->right != t)
-                {
-                    t->right = deleted->right;
-                    if (t->right != nil)
-                    {
-                        t->right->parent = t;
-                    }
-                }
-                return result;
-            }
+            // Absent: nothing changes, and rebalancing an unchanged tree changes nothing.
             deleted = nil;
-            return t;
+            return start;
         }
+        // The bottom of the path: its right child takes its place. When it is not deleted itself,
+        // it becomes the replacement and takes deleted's level, parent and children.
+        Node* node = last;
+        Node* up = node->parent;
+        Node* child = last->right;
+        if (last != deleted)
+        {
+            replacement = last;
+            last->level = deleted->level;
+            last->parent = deleted->parent;
+            last->left = deleted->left;
+            if (last->left != nil)
+            {
+                last->left->parent = last;
+            }
+            if (deleted->right != last)
+            {
+                last->right = deleted->right;
+                if (last->right != nil)
+                {
+                    last->right->parent = last;
+                }
+            }
+        }
+        // Up the path: node is the path's node below up, child the new root of the subtree that
+        // node headed. A path node's parent is changed below it only by the relinking above,
+        // which gives deleted's right child the replacement as parent.
+        // Once deleted is passed and a subtree comes back with the same root at the same level, the
+        // rest of the path was balanced before and stays unchanged.
+        bool deletedPassed = last == deleted;
+        int32_t nodeLevel = 0;
+        while (node != start)
+        {
+            if (deletedPassed && child == node && child->level == nodeLevel)
+            {
+                return start;
+            }
+            Node* pathNode = up;
+            nodeLevel = pathNode->level;
+            up = pathNode->parent;
+            if (up == replacement && replacement != nil)
+            {
+                up = deleted;
+            }
+            Node* t = pathNode;
+            if (t->left == node)
+            {
+                t->left = child;
+            }
+            else
+            {
+                if (t == deleted && replacement != nil)
+                {
+                    // The replacement already carries t's level, parent and left child.
+                    t = replacement;
+                }
+                t->right = child;
+            }
+            if (child != nil)
+            {
+                child->parent = t;
+            }
+            child = RemoveRebalance(t);
+            deletedPassed = deletedPassed || pathNode == deleted;
+            node = pathNode;
+        }
+        return child;
+    }
+
+    // Restores the AA rules at t after a removal below it; returns the subtree's new root.
+    Node* RemoveRebalance(Node* t)
+    {
         if (t->left->level < t->level - 1 || t->right->level < t->level - 1)
         {
             --t->level;
@@ -476,6 +552,7 @@ public:
         return t;
     }
 
+public:
     // Rotates right when t's left child has t's level; the caller sets the result's parent.
     Node* Skew(Node* t)
     {
@@ -628,6 +705,49 @@ public:
     Node* availableHead;
 
 private:
+    typedef bool (*ComparatorDefaultType)(const K&, const K&);
+
+    // Runs function with the comparator. The default comparator is passed as its inline form, so
+    // that searches of the common maps make no call per step.
+    template <class Function>
+    auto ComparatorDispatch(const Function& function)
+    {
+        if constexpr (std::is_same<Comparator, ComparatorDefaultType>::value)
+        {
+            if (comparator == static_cast<ComparatorDefaultType>(MapComparatorDefault<K>))
+            {
+                return function(std::less<K>());
+            }
+        }
+        return function(comparator);
+    }
+
+    // One comparison per level: the lowest node whose key does not order before key, then a test
+    // for equality.
+    template <class Compare>
+    Node* NodeGetWith(const Compare& compare, const K& key, Node* start)
+    {
+        Node* candidate = nil;
+        Node* t = start;
+        while (t != nil)
+        {
+            if (compare(t->key, key))
+            {
+                t = t->right;
+            }
+            else
+            {
+                candidate = t;
+                t = t->left;
+            }
+        }
+        if (candidate != nil && !compare(key, candidate->key))
+        {
+            return candidate;
+        }
+        return &tail;
+    }
+
     void SentinelsSet()
     {
         nilNode.level = 0;

@@ -26,17 +26,22 @@ const uint32_t RELEASED_GUARD = 0xFFFFFFFF;
 const size_t GUARD_OVERHEAD = 28;
 const int MAX_ALIGNMENT = 32768;
 
-// Copies header bytes one at a time: the header read may belong to a block that is not ours
-// (a block of the C library), so the address sanitizer is told to let it look.
-__attribute__((no_sanitize("address"))) inline void HeaderRead(void* target, const void* user, int offset,
+// Copies header bytes. The header read may belong to a block that is not ours (a block of the C
+// library, or one already released), so under the sanitizers the bytes are copied one at a time
+// where they are told to let them be looked at; otherwise a plain copy compiles to single loads.
+__attribute__((no_sanitize("address", "thread"))) inline void HeaderRead(void* target, const void* user, int offset,
                                                                 size_t size)
 {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     const volatile unsigned char* source = static_cast<const unsigned char*>(user) - offset;
     unsigned char* bytes = static_cast<unsigned char*>(target);
     for (size_t i = 0; i < size; ++i)
     {
         bytes[i] = source[i];
     }
+#else
+    memcpy(target, static_cast<const unsigned char*>(user) - offset, size);
+#endif
 }
 
 __attribute__((no_sanitize("address"))) inline unsigned char* TopGuardPointerGet(const void* user)

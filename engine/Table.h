@@ -48,13 +48,15 @@ public:
     // Appends a copy of value (which may be an element of this table). Growing needs the allocator.
     void Add(const T& value)
     {
-        if (size < capacity)
+        // A local count: a store through data may alias the int fields when T is int.
+        const int count = size;
+        if (__builtin_expect(count < capacity, 1))
         {
-            memmove(static_cast<void*>(data + size), &value, sizeof(T));
-            ++size;
+            data[count] = value;
+            size = count + 1;
             return;
         }
-        AddCount(&value, 1, size);
+        AddGrow(value);
     }
 
     // Inserts a copy of value at index (0 is the front); value may be an element of this table.
@@ -355,6 +357,9 @@ public:
     };
 
 private:
+    // Add's growing path, out of line; takes a copy, so value may lie in the old block.
+    void AddGrow(T value) { AddCount(&value, 1, size); }
+
     static size_t BytesGet(int count)
     {
         QUIB_ASSERT(static_cast<uint64_t>(count) <= SIZE_MAX / sizeof(T));

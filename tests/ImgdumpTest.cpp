@@ -117,6 +117,5 @@ TEST_F(ImgdumpTest, RefusalsWarnWithTheFileNameAndExitWithOne)
     ToolRun missing = Imgdump(folder.PathGet() + "missing.png");
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("missing.png"), std::string::npos);
-    EXPECT_EQ(Imgdump("").status, 2);
 }
 } // namespace

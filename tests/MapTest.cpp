@@ -1,12 +1,12 @@
 #include "Map.h"
 #include "Memory.h"
+#include "UTF8.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <map>
 #include <random>
 #include <set>
@@ -179,9 +179,11 @@ protected:
     IntMap map;
 };
 
-TEST_F(MapTest, RandomOperationsMatchStdMap)
+// 10000 random additions, removals (by key and by iterator) and ValueGet calls, checked against
+// std::map and the tree rules after every step.
+void RandomOperationsRun(IntMap& map, unsigned seed)
 {
-    std::mt19937 random(1234);
+    std::mt19937 random(seed);
     std::map<int, int> reference;
     for (int step = 0; step < 10000; ++step)
     {
@@ -234,6 +236,20 @@ TEST_F(MapTest, RandomOperationsMatchStdMap)
         expected.push_back(entry->first);
     }
     EXPECT_EQ(backward, expected);
+}
+
+// Orders like the default comparator, but is called through the map's function pointer.
+bool IntComparator(const int& a, const int& b)
+{
+    return a < b;
+}
+
+TEST_F(MapTest, RandomOperationsMatchStdMap)
+{
+    RandomOperationsRun(map, 1234);
+    map.Clear();
+    map.Init(IntComparator, &allocator);
+    RandomOperationsRun(map, 4321);
 }
 
 TEST_F(MapTest, SortedInsertionAndRemovalKeepTheTreeBalanced)
@@ -494,12 +510,6 @@ TEST_F(MapTest, SpareNodesFollowTheReserve)
     }
 }
 
-// Orders C strings byte-wise, as the engine's string comparator does.
-bool TextComparator(const char* const& a, const char* const& b)
-{
-    return strcmp(a, b) < 0;
-}
-
 TEST(MapKeyTest, StringAndPointerKeys)
 {
     QuibMemoryInit();
@@ -509,7 +519,7 @@ TEST(MapKeyTest, StringAndPointerKeys)
 
     // Ordered by text: a different pointer to an equal string finds the entry.
     Map<const char*, int> byText;
-    byText.Init(TextComparator, theAllocatorDefault);
+    byText.Init(StringComparator, theAllocatorDefault);
     EXPECT_TRUE(byText.Add(first, 1));
     EXPECT_TRUE(byText.Add(other, 2));
     EXPECT_FALSE(byText.Add(second, 3));

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 using namespace Velmora;
 
@@ -233,5 +234,30 @@ TEST_F(MemoryTest, AllocationLogTakesItsNodesFromItsDelegateUnlogged)
     delegate.Deinit();
     EXPECT_EQ(delegate.AllocationCountGet(), 0u);
     EXPECT_EQ(delegate.log.SizeGet(), 0);
+}
+
+TEST_F(MemoryTest, ThreadsAllocateAndReleaseTogether)
+{
+    uint64_t base = theMemory->AllocationCountGet(HEAP_DEFAULT);
+    auto work = []
+    {
+        for (int i = 0; i < 20000; ++i)
+        {
+            unsigned char* a = static_cast<unsigned char*>(_QuibMallocEx(16 + i % 64, HEAP_SOUND_THREAD, 8));
+            unsigned char* b = static_cast<unsigned char*>(_QuibMallocEx(8, HEAP_DEFAULT, 16));
+            memset(a, 1, 16);
+            memset(b, 2, 8);
+            QuibFree(a);
+            QuibFree(b);
+        }
+    };
+    std::thread first(work);
+    std::thread second(work);
+    work();
+    first.join();
+    second.join();
+    // No update of the counters was lost.
+    EXPECT_EQ(theMemory->AllocationCountGet(HEAP_DEFAULT), base);
+    EXPECT_GE(theMemory->AllocationCountMaxGet(HEAP_DEFAULT), base + 2);
 }
 } // namespace

@@ -1,0 +1,74 @@
+#pragma once
+// Reads a JSON document into a JSONValue tree with YAJL's event parser, fed in 1024-byte pieces
+// (comments are allowed). Document names are given without extension; ".json" is added. A
+// parser is short-lived: make one per load. Main thread only.
+
+#include "HeapID.h"
+#include "Table.h"
+
+#include <cstddef>
+
+namespace Velmora
+{
+class File;
+class FileManager;
+class JSONValue;
+
+class JSONParser
+{
+public:
+    // Object keys of this many bytes or more cancel the load.
+    static const int KEY_SIZE = 256;
+    // Containers nested deeper than this cancel the load.
+    static const int DEPTH_MAX = 512;
+    static const int PIECE_SIZE = 1024;
+
+    JSONParser();
+
+    // The tree of filename + ".json" (owned by the caller: Deinit, then delete), or null when the
+    // file is missing (with a warning), cannot be opened, or does not parse (with YAJL's message).
+    JSONValue* Load(const char* filename, FileManager* fileManager, HeapID valueHeap, HeapID workHeap);
+    // The same for the document found behind the first graphics path that has it; foundPath
+    // (optional) receives the full path found.
+    JSONValue* GraphicsPathLoad(const char* filename, FileManager* fileManager, HeapID valueHeap,
+                                HeapID workHeap, char* foundPath, unsigned long foundPathSize);
+    // Parses an open file from its position to its end; name is not used. Null on failure.
+    JSONValue* Load(File* file, HeapID valueHeap, HeapID workHeap, const char* name);
+
+    // Whether the manager has filename + ".json".
+    static bool ExistsCheck(const char* filename, FileManager* fileManager);
+    // Whether filename + ".json" is behind a graphics path; foundPath (optional) receives it.
+    static bool GraphicsPathExistsCheck(const char* filename, FileManager* fileManager, char* foundPath,
+                                        unsigned long foundPathSize);
+
+    // YAJL's memory functions; the context points at the heap.
+    static void* YALJMalloc(void* context, size_t size);
+    static void* YALJRealloc(void* context, void* block, size_t size);
+    static void YALJFree(void* context, void* block);
+
+    // YAJL's callbacks (the context is the parser); each returns 1 to go on, 0 to cancel.
+    static int YAJLNull(void* context);
+    static int YAJLBoolean(void* context, int value);
+    static int YAJLInteger(void* context, long long value);
+    static int YAJLDouble(void* context, double value);
+    static int YAJLString(void* context, const unsigned char* text, size_t length);
+    static int YAJLMapStart(void* context);
+    static int YAJLMapKey(void* context, const unsigned char* key, size_t length);
+    static int YAJLMapEnd(void* context);
+    static int YAJLArrayStart(void* context);
+    static int YAJLArrayEnd(void* context);
+
+private:
+    // The value that a new event fills: the root, a new element or the key's member.
+    JSONValue* ValueAdd();
+    // Adds an empty object or array and makes it the innermost open container; false (after a
+    // warning) when that would nest too deep.
+    bool ContainerStart(bool object);
+
+    HeapID valueHeap;
+    HeapID workHeap;
+    char key[KEY_SIZE];
+    Table<JSONValue*> valueStack;
+    JSONValue* root;
+};
+} // namespace Velmora

@@ -1,0 +1,660 @@
+#include "Debug.h"
+#include "File.h"
+#include "FileManager.h"
+#include "GraphicsPathManager.h"
+#include "JSONParser.h"
+#include "JSONValue.h"
+#include "JSONWriter.h"
+#include "Memory.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace Velmora;
+
+namespace
+{
+// A file over a string; writes stop after a byte budget (negative: no limit).
+class StringFile : public File
+{
+public:
+    StringFile(std::string* contents, long writeBudget) : contents(contents), writeBudget(writeBudget) {}
+    uint64_t Read(void* buffer, unsigned long size) override
+    {
+        size_t count = std::min<size_t>(size, contents->size() - position);
+        memcpy(buffer, contents->data() + position, count);
+        position += count;
+        return count;
+    }
+    uint64_t Write(const void* buffer, unsigned long size) override
+    {
+        size_t count = size;
+        if (writeBudget >= 0)
+        {
+            count = std::min<size_t>(size, static_cast<size_t>(writeBudget));
+            writeBudget -= static_cast<long>(count);
+        }
+        contents->append(static_cast<const char*>(buffer), count);
+        position += count;
+        return count;
+    }
+    uint64_t SizeGet() override { return contents->size(); }
+    int64_t Tell() override { return static_cast<int64_t>(position); }
+    bool Seek(long long, FILE_ORIGIN) override { return false; }
+    bool EndCheck() override { return position >= contents->size(); }
+
+private:
+    std::string* contents;
+    size_t position = 0;
+    long writeBudget;
+};
+
+// A save folder in memory that can be told to fail writes, closes or renames.
+class StringFileManager : public FileManager
+{
+public:
+    File* Open(const char* name, int options, HeapID) override
+    {
+        if (failOpen)
+        {
+            return nullptr;
+        }
+        if (options == OPEN_WRITE)
+        {
+            files[name].clear();
+        }
+        else if (!files.count(name))
+        {
+            return nullptr;
+        }
+        return new StringFile(&files[name], options == OPEN_READ ? 0 : writeBudget);
+    }
+    bool Close(File* file) override
+    {
+        delete file;
+        return !failClose;
+    }
+    bool ExistsCheck(const char* name) override { return files.count(name) != 0; }
+    bool FileRemove(const char* name) override { return files.erase(name) != 0; }
+    bool FileRename(const char* newName, const char* oldName) override
+    {
+        if (failRename || !files.count(oldName))
+        {
+            return false;
+        }
+        files[newName] = files[oldName];
+        files.erase(oldName);
+        return true;
+    }
+
+    std::map<std::string, std::string> files;
+    long writeBudget = -1;
+    bool failOpen = false;
+    bool failClose = false;
+    bool failRename = false;
+};
+
+class JSONDocumentTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QuibMemoryInit();
+        DebugDeinit();
+        theFilesPersistence = nullptr;
+        DebugInit();
+        theFilesPersistence = &logFolder;
+    }
+    void TearDown() override
+    {
+        DebugDeinit();
+        theFilesPersistence = nullptr;
+    }
+    // The warnings logged since the last LogClear.
+    std::string LogGet()
+    {
+        const std::string& log = logFolder.files["Log.txt"];
+        return log.size() > logStart ? log.substr(logStart) : std::string();
+    }
+    void LogClear() { logStart = logFolder.files["Log.txt"].size(); }
+
+    // Parses text as the document "doc"; the result is released at the end of the test.
+    JSONValue* Parse(const std::string& text)
+    {
+        folder.files["doc.json"] = text;
+        JSONParser parser;
+        JSONValue* root = parser.Load("doc", &folder, HEAP_DEFAULT, HEAP_TEMP);
+        if (root)
+        {
+            trees.emplace_back(root);
+        }
+        return root;
+    }
+    // Writes root as "out" and returns the bytes (empty when the save failed).
+    std::string Write(JSONValue* root, const char* indent)
+    {
+        JSONWriter writer;
+        if (!writer.Save("out", &folder, root, indent, HEAP_TEMP))
+        {
+            return std::string();
+        }
+        return folder.files["out.json"];
+    }
+
+    struct TreeDeleter
+    {
+        void operator()(JSONValue* value)
+        {
+            value->Deinit();
+            delete value;
+        }
+    };
+
+    TestSupport::AlertRecorder recorder;
+    TestSupport::MemoryFileManager logFolder;
+    size_t logStart = 0;
+    StringFileManager folder;
+    std::vector<std::unique_ptr<JSONValue, TreeDeleter>> trees;
+};
+
+std::string Nested(int depth, const char* open, const char* close)
+{
+    std::string text;
+    for (int i = 0; i < depth; ++i)
+    {
+        text += open;
+    }
+    text += "1";
+    for (int i = 0; i < depth; ++i)
+    {
+        text += close;
+    }
+    return text;
+}
+
+TEST_F(JSONDocumentTest, MissingDocumentWarnsOnceAndLoadsAsNull)
+{
+    JSONParser parser;
+    EXPECT_FALSE(JSONParser::ExistsCheck("absent", &folder));
+    EXPECT_EQ(parser.Load("absent", &folder, HEAP_DEFAULT, HEAP_TEMP), nullptr);
+    EXPECT_EQ(LogGet(), "JSONParser::Load -- unable to find file: \"absent.json\"\n");
+    folder.files["present.json"] = "{}";
+    EXPECT_TRUE(JSONParser::ExistsCheck("present", &folder));
+    // A file that exists but cannot be opened loads as null too.
+    folder.failOpen = true;
+    EXPECT_EQ(parser.Load("present", &folder, HEAP_DEFAULT, HEAP_TEMP), nullptr);
+}
+
+TEST_F(JSONDocumentTest, DocumentsAreFoundBehindTheGraphicsPaths)
+{
+    folder.files["Graphics/Sprites/Hero.json"] = "{\"Speed\": 3}";
+    folder.files["Sprites/Bare.json"] = "{}";
+    char found[260] = "";
+    GraphicsPathManager::instance.Set(0, "Graphics");
+    EXPECT_TRUE(JSONParser::GraphicsPathExistsCheck("Sprites/Hero", &folder, found, sizeof(found)));
+    EXPECT_STREQ(found, "Graphics/Sprites/Hero.json");
+    EXPECT_FALSE(JSONParser::GraphicsPathExistsCheck("Sprites/Bare", &folder, nullptr, 0));
+
+    JSONParser parser;
+    found[0] = 0;
+    JSONValue* root =
+        parser.GraphicsPathLoad("Sprites/Hero", &folder, HEAP_DEFAULT, HEAP_TEMP, found, sizeof(found));
+    ASSERT_NE(root, nullptr);
+    trees.emplace_back(root);
+    EXPECT_EQ(static_cast<int>(*root->Get("Speed")), 3);
+    EXPECT_STREQ(found, "Graphics/Sprites/Hero.json");
+    EXPECT_TRUE(LogGet().empty());
+
+    EXPECT_EQ(parser.GraphicsPathLoad("Sprites/Bare", &folder, HEAP_DEFAULT, HEAP_TEMP, nullptr, 0), nullptr);
+    EXPECT_EQ(LogGet(), "JSONParser::GraphicsPathLoad -- unable to find file: \"Sprites/Bare.json\"\n");
+}
+
+TEST_F(JSONDocumentTest, MalformedDocumentsLoadAsNullWithYAJLsMessage)
+{
+    const struct
+    {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"", "parse error: premature EOF\n"},
+        {"  \n\t ", "parse error: premature EOF\n"},
+        {"{\"a\":}", "parse error: unallowed token at this point in JSON text\n"},
+        {"[1,]", "parse error: unallowed token at this point in JSON text\n"},
+        {"{\"a\" 1}", "parse error: object key and value must be separated by a colon (':')\n"},
+        {"[1 2]", "parse error: after array element, I expect ',' or ']'\n"},
+        {"{\"a\":1,}", "parse error: invalid object key (must be a string)\n"},
+        {"{1:2}", "parse error: invalid object key (must be a string)\n"},
+        {"[1] x", "parse error: trailing garbage\n"},
+        {"\"abc", "parse error: premature EOF\n"},
+        {"tru", "lexical error: invalid string in json text.\n"},
+        {"['a']", "lexical error: invalid char in json text.\n"},
+        {"[NaN]", "lexical error: invalid char in json text.\n"},
+        {"[-]", "lexical error: malformed number, a digit is required after the minus sign.\n"},
+        {"[1.]", "lexical error: malformed number, a digit is required after the decimal point.\n"},
+        {"[\"a\x01\"]", "lexical error: invalid character inside string.\n"},
+        {"[\"\xff\"]", "lexical error: invalid bytes in UTF8 string.\n"},
+        {"[99999999999999999999]", "parse error: integer overflow\n"},
+        {"[1e400]", "parse error: numeric (floating point) overflow\n"},
+        {"{\"a\":[1,2,{\"b\":3}]", "parse error: premature EOF\n"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        LogClear();
+        EXPECT_EQ(Parse(c.text), nullptr);
+        EXPECT_EQ(LogGet(), std::string("JSONParser ") + c.message);
+    }
+}
+
+TEST_F(JSONDocumentTest, CommentsAndScalarRootsLoad)
+{
+    JSONValue* root = Parse("/* block\n comment */ {\"a\": // line comment\n [1, /* inner */ 2]}\n// end");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->Get("a")->SizeGet(), 2);
+
+    root = Parse(" 42 ");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->_valueType, JSONValue::TYPE_NUMBER);
+    EXPECT_EQ(static_cast<int>(*root), 42);
+    EXPECT_EQ(root->HeapGet(), HEAP_DEFAULT);
+
+    root = Parse("\"caf\\u00e9 \\ud83d\\ude00\"");
+    ASSERT_NE(root, nullptr);
+    EXPECT_STREQ(static_cast<const char*>(*root), "caf\xc3\xa9 \xf0\x9f\x98\x80");
+
+    root = Parse("null");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->_valueType, JSONValue::TYPE_NULL);
+    root = Parse("false");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->_valueType, JSONValue::TYPE_BOOLEAN);
+    EXPECT_TRUE(LogGet().empty());
+}
+
+TEST_F(JSONDocumentTest, RepeatedKeysKeepTheLaterValue)
+{
+    JSONValue* root =
+        Parse("{\"a\": 1, \"b\": [1, 2, 3], \"a\": 2, \"b\": [4], \"c\": {\"x\": 1}, \"c\": {}}");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->SizeGet(), 3);
+    EXPECT_EQ(static_cast<int>(*root->Get("a")), 2);
+    EXPECT_EQ(root->Get("b")->SizeGet(), 1);
+    EXPECT_EQ(static_cast<int>(*root->Get("b")->Get(0)), 4);
+    EXPECT_EQ(root->Get("c")->SizeGet(), 0);
+}
+
+TEST_F(JSONDocumentTest, KeysOf256BytesOrMoreCancelTheLoad)
+{
+    std::string key255(255, 'k');
+    JSONValue* root = Parse("{\"" + key255 + "\": 1}");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(static_cast<int>(*root->Get(key255.c_str())), 1);
+
+    EXPECT_EQ(Parse("{\"a\": {\"" + std::string(256, 'k') + "\": 1}}"), nullptr);
+    EXPECT_EQ(LogGet(), "JSON key length (256) is greater than the maximum: 255\n");
+    LogClear();
+    // A key that spans several pieces of input.
+    EXPECT_EQ(Parse("{\"" + std::string(3000, 'k') + "\": 1}"), nullptr);
+    EXPECT_EQ(LogGet(), "JSON key length (3000) is greater than the maximum: 255\n");
+}
+
+TEST_F(JSONDocumentTest, IntegersKeepTheirLow32BitsAndDoublesStayExact)
+{
+    JSONValue* root =
+        Parse("[4294967297, 4294967297.0, 2147483648, -2147483649, 1e2, -0, 0.1, 9007199254740993]");
+    ASSERT_NE(root, nullptr);
+    const double expected[] = {1, 4294967297.0, -2147483648.0, 2147483647.0, 100, 0, 0.1};
+    for (int i = 0; i < 7; ++i)
+    {
+        EXPECT_EQ(static_cast<double>(*root->Get(i)), expected[i]) << i;
+    }
+    // 2^53 + 1 as an integer: only its low 32 bits (1) remain.
+    EXPECT_EQ(static_cast<double>(*root->Get(7)), 1.0);
+}
+
+TEST_F(JSONDocumentTest, NestingDeeperThan512LevelsIsRefused)
+{
+    JSONValue* root = Parse(Nested(512, "[", "]"));
+    ASSERT_NE(root, nullptr);
+    JSONValue* value = root;
+    for (int i = 0; i < 512; ++i)
+    {
+        ASSERT_EQ(value->SizeGet(), 1);
+        value = value->Get(0);
+    }
+    EXPECT_EQ(static_cast<int>(*value), 1);
+    EXPECT_TRUE(LogGet().empty());
+
+    const std::string deep[] = {Nested(513, "[", "]"), Nested(513, "{\"k\":", "}"), Nested(200000, "[", "]"),
+                                Nested(100000, "[{\"a\":", "}]")};
+    for (const std::string& text : deep)
+    {
+        LogClear();
+        EXPECT_EQ(Parse(text), nullptr);
+        EXPECT_EQ(LogGet(), "JSON nesting depth is greater than the maximum: 512\n");
+    }
+}
+
+TEST_F(JSONDocumentTest, WriterOutputCompactAndIndented)
+{
+    JSONValue* root =
+        Parse("{\"b\": [1, 1.5, \"x\\u0001\\\"\\\\/\\u00e9\", true, null, {}, []], \"a\": {\"k\": 0.1},"
+              " \"B\": -7}");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(Write(root, nullptr),
+              "{\"B\":-7,\"a\":{\"k\":0.1},\"b\":[1,1.5,\"x\\u0001\\\"\\\\/\xc3\xa9\",true,null,{},"
+              "[]]}");
+    EXPECT_EQ(Write(root, ""), Write(root, nullptr));
+    EXPECT_EQ(Write(root, "   "), "{\n"
+                                  "   \"B\": -7,\n"
+                                  "   \"a\": {\n"
+                                  "      \"k\": 0.1\n"
+                                  "   },\n"
+                                  "   \"b\": [\n"
+                                  "      1,\n"
+                                  "      1.5,\n"
+                                  "      \"x\\u0001\\\"\\\\/\xc3\xa9\",\n"
+                                  "      true,\n"
+                                  "      null,\n"
+                                  "      {\n"
+                                  "\n"
+                                  "      },\n"
+                                  "      [\n"
+                                  "\n"
+                                  "      ]\n"
+                                  "   ]\n"
+                                  "}\n");
+    JSONValue scalar;
+    scalar.Set("text");
+    EXPECT_EQ(Write(&scalar, "   "), "\"text\"\n");
+    scalar.Deinit();
+    EXPECT_TRUE(LogGet().empty());
+    EXPECT_EQ(folder.files.count("out.json.tmp"), 0u);
+}
+
+TEST_F(JSONDocumentTest, NumbersAreWrittenShortestAndReadBackExactly)
+{
+    const struct
+    {
+        double number;
+        const char* text;
+    } cases[] = {
+        {1, "1"},
+        {1.5, "1.5"},
+        {0.1, "0.1"},
+        {0.30000000000000004, "0.30000000000000004"},
+        {-0.0, "-0.0"},
+        {1e300, "1e+300"},
+        {1e21, "1e+21"},
+        {5e-324, "5e-324"},
+        {1.7976931348623157e308, "1.7976931348623157e+308"},
+        {2147483647, "2147483647"},
+        {-2147483648.0, "-2147483648"},
+        {2147483648.0, "2147483648.0"},
+        {-2147483649.0, "-2147483649.0"},
+        {4294967297.0, "4294967297.0"},
+        {123456789012345680000.0, "123456789012345683968.0"},
+    };
+    JSONValue array;
+    array.ArraySet();
+    std::string expected = "[";
+    for (const auto& c : cases)
+    {
+        array.Add(new JSONValue);
+        array.Get(array.SizeGet() - 1)->Set(c.number);
+        expected += std::string(array.SizeGet() > 1 ? "," : "") + c.text;
+    }
+    expected += "]";
+    std::string written = Write(&array, nullptr);
+    EXPECT_EQ(written, expected);
+    array.Deinit();
+
+    JSONValue* root = Parse(written);
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->SizeGet(), static_cast<int>(sizeof(cases) / sizeof(cases[0])));
+    for (int i = 0; i < root->SizeGet(); ++i)
+    {
+        double number = static_cast<double>(*root->Get(i));
+        EXPECT_EQ(number, cases[i].number) << cases[i].text;
+        EXPECT_EQ(std::signbit(number), std::signbit(cases[i].number)) << cases[i].text;
+    }
+}
+
+TEST_F(JSONDocumentTest, SaveWritesMembersInKeyOrder)
+{
+    JSONValue root;
+    root.ObjectSet();
+    root.Set<int>("b", 1);
+    root.Set<double>("a", 1.5);
+    root.Set("text", static_cast<const char*>(nullptr));
+    EXPECT_EQ(Write(&root, nullptr), "{\"a\":1.5,\"b\":1,\"text\":null}");
+    root.Deinit();
+}
+
+TEST_F(JSONDocumentTest, SaveReplacesTheOldFileOnlyWhenEverythingWasWritten)
+{
+    JSONValue root;
+    root.ObjectSet();
+    root.Set("name", "a fairly long value that needs more than a few bytes");
+    const std::string old = "{\"old\":true}";
+
+    // Success: the new document replaces the old one and no temporary file stays.
+    folder.files["out.json"] = old;
+    EXPECT_EQ(Write(&root, "   "),
+              "{\n   \"name\": \"a fairly long value that needs more than a few bytes\"\n}\n");
+    EXPECT_EQ(folder.files.count("out.json.tmp"), 0u);
+
+    const struct
+    {
+        const char* name;
+        long writeBudget;
+        bool failClose;
+        bool failRename;
+        double number;
+        const char* message;
+    } failures[] = {
+        {"short write", 10, false, false, 1, "JSONWriter::YAJLFileWrite -- Failed to write "},
+        {"failed close", -1, true, false, 1, "JSONWriter::Save -- Failed to close file: out.json\n"},
+        {"failed rename", -1, false, true, 1, "JSONWriter::Save -- Failed to replace file: out.json\n"},
+        {"not a number", -1, false, false, std::nan(""),
+         "JSONWriter::ValueWrite -- YAJL status (5) while writing to file: out.json\n"},
+        {"infinity", -1, false, false, -std::numeric_limits<double>::infinity(),
+         "JSONWriter::ValueWrite -- YAJL status (5) while writing to file: out.json\n"},
+    };
+    for (const auto& failure : failures)
+    {
+        SCOPED_TRACE(failure.name);
+        LogClear();
+        folder.files["out.json"] = old;
+        folder.writeBudget = failure.writeBudget;
+        folder.failClose = failure.failClose;
+        folder.failRename = failure.failRename;
+        root.Set<double>("number", failure.number);
+        JSONWriter writer;
+        EXPECT_FALSE(writer.Save("out", &folder, &root, "   ", HEAP_TEMP));
+        EXPECT_EQ(folder.files["out.json"], old);
+        EXPECT_EQ(folder.files.count("out.json.tmp"), 0u);
+        EXPECT_EQ(LogGet().compare(0, strlen(failure.message), failure.message), 0) << LogGet();
+    }
+    folder.writeBudget = -1;
+    folder.failClose = false;
+    folder.failRename = false;
+
+    LogClear();
+    folder.failOpen = true;
+    JSONWriter writer;
+    EXPECT_FALSE(writer.Save("out", &folder, &root, nullptr, HEAP_TEMP));
+    EXPECT_EQ(folder.files["out.json"], old);
+    root.Deinit();
+}
+
+TEST_F(JSONDocumentTest, WriteFailuresToAnUnnamedFile)
+{
+    JSONValue root;
+    root.ArraySet();
+    root.Add(new JSONValue);
+    root.Get(0)->Set(std::numeric_limits<double>::infinity());
+    std::string contents;
+    StringFile file(&contents, -1);
+    JSONWriter writer;
+    EXPECT_FALSE(writer.Save(&file, &root, nullptr, HEAP_TEMP, nullptr));
+    EXPECT_EQ(LogGet(), "JSONWriter::ValueWrite -- YAJL status (5)\n");
+
+    LogClear();
+    root.Get(0)->Set(1);
+    StringFile shortFile(&contents, 0);
+    EXPECT_FALSE(writer.Save(&shortFile, &root, nullptr, HEAP_TEMP, nullptr));
+    EXPECT_EQ(LogGet(), "JSONWriter::YAJLFileWrite -- Failed to write 1 bytes to file.\n");
+    root.Deinit();
+}
+
+TEST_F(JSONDocumentTest, TreesDeeperThanTheGeneratorAllowsAreNotSaved)
+{
+    JSONValue* root = Parse(Nested(200, "[", "]"));
+    ASSERT_NE(root, nullptr);
+    folder.files["out.json"] = "old";
+    JSONWriter writer;
+    EXPECT_FALSE(writer.Save("out", &folder, root, nullptr, HEAP_TEMP));
+    EXPECT_EQ(LogGet(), "JSONWriter::ValueWrite -- YAJL status (2) while writing to file: out.json\n");
+    EXPECT_EQ(folder.files["out.json"], "old");
+}
+
+// Documents made and checked by python3's json module.
+const char* const ROUND_TRIP_SCRIPT = R"PY(
+import json, math, os, random, struct, sys
+
+def text(r):
+    alphabet = ['a', 'b', 'Z', ' ', '"', '\\', '/', '\n', '\t', '\x01', '\x1f', '\x7f',
+                '\u00e9', '\u20ac', '\U0001f600', '\u2028', '\ufeff']
+    return ''.join(r.choice(alphabet) for _ in range(r.randint(0, 12)))
+
+def number(r):
+    k = r.random()
+    if k < 0.3:
+        return r.randint(-2**31, 2**31 - 1)
+    if k < 0.5:
+        return r.uniform(-1e6, 1e6)
+    if k < 0.6:
+        return r.choice([0.1, 1e300, -1e-300, 5e-324, 1.7976931348623157e308, 2.0**53, 2.0**53 + 2,
+                         4294967297.0, -0.0, 0.5, 1e21, 123456789012345680000.0, -2147483649.0])
+    if k < 0.8:
+        while True:
+            value = struct.unpack('<d', r.getrandbits(64).to_bytes(8, 'little'))[0]
+            if math.isfinite(value):
+                return value
+    return float(r.randint(-10**6, 10**6))
+
+def value(r, depth):
+    k = r.random()
+    if depth > 6 or k < 0.45:
+        s = r.random()
+        if s < 0.1:
+            return None
+        if s < 0.2:
+            return r.random() < 0.5
+        if s < 0.6:
+            return number(r)
+        return text(r)
+    if k < 0.75:
+        return {text(r): value(r, depth + 1) for _ in range(r.randint(0, 6))}
+    return [value(r, depth + 1) for _ in range(r.randint(0, 6))]
+
+def same(a, b):
+    if isinstance(a, bool) or isinstance(b, bool) or a is None or b is None:
+        return type(a) is type(b) and a == b
+    if isinstance(a, (int, float)) and isinstance(b, (int, float)):
+        return repr(float(a)) == repr(float(b))
+    if isinstance(a, str) and isinstance(b, str):
+        return a == b
+    if isinstance(a, list) and isinstance(b, list):
+        return len(a) == len(b) and all(same(x, y) for x, y in zip(a, b))
+    if isinstance(a, dict) and isinstance(b, dict):
+        return a.keys() == b.keys() and all(same(a[key], b[key]) for key in a)
+    return False
+
+def refuse(name):
+    raise ValueError(name)
+
+folder, mode, count = sys.argv[1], sys.argv[2], int(sys.argv[3])
+for i in range(count):
+    path = os.path.join(folder, 'doc%d.json' % i)
+    if mode == 'make':
+        r = random.Random(i)
+        if i == 0:
+            document = [value(r, 2) for _ in range(300)]
+        elif i % 10 == 1:
+            document = value(r, 7)
+        else:
+            document = {text(r): value(r, 1) for _ in range(r.randint(1, 20))}
+        with open(path, 'w', encoding='utf-8') as f:
+            json.dump(document, f, ensure_ascii=(i % 2 == 0), indent=(2 if i % 3 == 0 else None))
+    else:
+        with open(path, encoding='utf-8') as f:
+            original = json.load(f)
+        for suffix in ('compact', 'indented'):
+            with open(path + '.' + suffix, encoding='utf-8') as f:
+                ours = json.loads(f.read(), parse_constant=refuse)
+            if not same(original, ours):
+                print('different:', path, suffix)
+print('OK')
+)PY";
+
+std::string CommandRun(const std::string& command)
+{
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+    {
+        return output;
+    }
+    char buffer[256];
+    size_t count;
+    while ((count = fread(buffer, 1, sizeof(buffer), pipe)) > 0)
+    {
+        output.append(buffer, count);
+    }
+    pclose(pipe);
+    return output;
+}
+
+TEST_F(JSONDocumentTest, RoundTripThroughPythonsJSONModule)
+{
+    TestSupport::TemporaryFolder temporary;
+    const std::string script = temporary.PathGet() + "roundtrip.py";
+    TestSupport::FileWrite(script, ROUND_TRIP_SCRIPT);
+    const int count = 60;
+    const std::string arguments = " " + temporary.PathGet() + " ";
+    ASSERT_EQ(CommandRun("python3 " + script + arguments + "make " + std::to_string(count)), "OK\n");
+
+    for (int i = 0; i < count; ++i)
+    {
+        const std::string name = "doc" + std::to_string(i) + ".json";
+        SCOPED_TRACE(name);
+        JSONValue* root = Parse(TestSupport::FileRead(temporary.PathGet() + name));
+        ASSERT_NE(root, nullptr);
+        std::string compact = Write(root, nullptr);
+        std::string indented = Write(root, "   ");
+        ASSERT_FALSE(compact.empty());
+        ASSERT_FALSE(indented.empty());
+        TestSupport::FileWrite(temporary.PathGet() + name + ".compact", compact);
+        TestSupport::FileWrite(temporary.PathGet() + name + ".indented", indented);
+        // Our own output reads back to the same bytes.
+        JSONValue* again = Parse(compact);
+        ASSERT_NE(again, nullptr);
+        EXPECT_TRUE(Write(again, nullptr) == compact);
+        trees.clear();
+    }
+    EXPECT_EQ(CommandRun("python3 " + script + arguments + "check " + std::to_string(count)), "OK\n");
+    EXPECT_TRUE(LogGet().empty());
+}
+} // namespace

@@ -1,0 +1,84 @@
+#pragma once
+// The sound manager on a real OpenAL device for the sound tests: memory, the event manager and
+// in-memory effects and streams. Each test program chooses its OpenAL driver before any OpenAL
+// call, in a static initializer.
+
+#include "Allocator.h"
+#include "EventManager.h"
+#include "Memory.h"
+#include "SoundManagerOpenAL.h"
+#include "SoundTestSupport.h"
+#include "TestSupport.h"
+#include "TinyThread/ThreadTinyThread.h"
+#include "WAVHeader.h"
+
+#include <gtest/gtest.h>
+
+#include <AL/al.h>
+
+#include <functional>
+
+namespace SoundTestSupport
+{
+class SoundManagerFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Velmora::QuibMemoryInit();
+        Velmora::EventManager::instance.Init(Velmora::HEAP_DEFAULT);
+        FilesFill();
+        manager.Init(Velmora::HEAP_DEFAULT, Velmora::HEAP_SOUND_THREAD, Velmora::theAllocatorSoundData);
+    }
+    void TearDown() override
+    {
+        manager.Deinit();
+        Velmora::EventManager::instance.Deinit();
+        Velmora::SoundManagerCommon::osFocusCountGetFunction = nullptr;
+    }
+    // Effects are read on the main thread, streams on the sound thread: one file manager each.
+    void FilesFill()
+    {
+        effects.files["Sounds/Short.wav"] = WAVBytes(SamplesBytes(Tone(440, 48000, 2400, 1)), 1, 48000, 16);
+        std::string longSamples(8000 * 5, '\x80');
+        effects.files["Sounds/Long.wav"] = WAVBytes(longSamples, 1, 8000, 8);
+        music.files["Music/Short.snd"] = SndBytes(Tone(660, 48000, 3 * 960, 2), 48000, 960, 2, 160);
+        music.files["Music/Loop.snd"] = SndBytes(Tone(660, 48000, 10 * 960, 2), 48000, 960, 2, 160);
+    }
+    // Polls until the condition holds, for at most 5 s.
+    static bool WaitFor(const std::function<bool()>& condition)
+    {
+        for (int i = 0; i < 1000; ++i)
+        {
+            if (condition())
+            {
+                return true;
+            }
+            Velmora::ThreadTinyThread::Sleep(5);
+        }
+        return condition();
+    }
+    static int SourceStateGet(unsigned int sourceID)
+    {
+        ALint state = 0;
+        alGetSourcei(sourceID, AL_SOURCE_STATE, &state);
+        return state;
+    }
+    Velmora::Sound* Load(const char* name) { return manager.Load(name, &effects); }
+    static void Play(Velmora::Sound* sound, Velmora::SoundSourceOpenAL* source = nullptr, bool loop = false,
+                     int volume = 100)
+    {
+        sound->Play(source, loop, Velmora::Sound::USAGE_EFFECTS, volume, Velmora::Sound::POSITION_DEFAULT,
+                    Velmora::Sound::VELOCITY_DEFAULT);
+    }
+    void MusicPlay(const char* name, bool loop, Velmora::FileManager* fileManager = nullptr)
+    {
+        manager.MusicPlay(name, loop, 100, Velmora::Sound::POSITION_DEFAULT, Velmora::Sound::VELOCITY_DEFAULT,
+                          fileManager ? fileManager : &music);
+    }
+
+    Velmora::SoundManagerOpenAL& manager = Velmora::SoundManagerOpenAL::instance;
+    Velmora::TestSupport::MemoryFileManager effects;
+    Velmora::TestSupport::MemoryFileManager music;
+};
+} // namespace SoundTestSupport
