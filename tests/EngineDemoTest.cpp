@@ -23,19 +23,22 @@ TEST(EngineDemoTest, RunsSavesAScreenshotOnF9AndQuitsOnEscape)
     QuibMemoryInit();
     TestSupport::TemporaryFolder home;
     std::string script = home.PathGet() + "run.sh";
-    // F9, then Escape, are pressed in the demo's window once it is there.
-    TestSupport::FileWrite(script,
-                           "export HOME=" + home.PathGet() + " XDG_DATA_HOME=" + home.PathGet() +
-                               "data\n"
-                               "timeout -k 5 60 " VELMORA_BIN_DIR "/engine-demo &\n"
-                               "demo=$!\n"
-                               "for i in $(seq 100); do\n"
-                               "  wid=$(xdotool search --name 'Velmora engine demo' 2>/dev/null | head -n1)\n"
-                               "  [ -n \"$wid\" ] && break; sleep 0.05\n"
-                               "done\n"
-                               "sleep 0.3; xdotool key --window \"$wid\" F9\n"
-                                       "sleep 0.3; xdotool key --window \"$wid\" Escape\n"
-                               "wait $demo\n");
+    // F9, then Escape, are pressed in the demo's window once it is there, each held long enough
+    // for a frame to see it down.
+    TestSupport::FileWrite(
+        script,
+        "export HOME=" + home.PathGet() + " XDG_DATA_HOME=" + home.PathGet() +
+            "data\n"
+            "timeout -k 5 60 " VELMORA_BIN_DIR "/engine-demo &\n"
+            "demo=$!\n"
+            "for i in $(seq 100); do\n"
+            "  wid=$(xdotool search --name 'Velmora engine demo' 2>/dev/null | head -n1)\n"
+            "  [ -n \"$wid\" ] && break; sleep 0.05\n"
+            "done\n"
+            "sleep 0.3; xdotool keydown --window \"$wid\" F9; sleep 0.1; xdotool keyup --window \"$wid\" F9\n"
+            "sleep 0.2; xdotool keydown --window \"$wid\" Escape; sleep 0.1; xdotool keyup --window \"$wid\" "
+            "Escape\n"
+            "wait $demo\n");
     std::string command = "SDL_VIDEODRIVER=x11 VELMORA_ALERTS=stderr bash " VELMORA_SOURCE_DIR
                           "/scripts/with-xvfb.sh bash " +
                           script + " >" + home.PathGet() + "out 2>&1";

@@ -6,6 +6,7 @@
 #include "DisplayTestSupport.h"
 #include "EventManager.h"
 #include "File.h"
+#include "KeyboardManager.h"
 #include "Linux/Alert.h"
 #include "Linux/Screen.h"
 #include "Memory.h"
@@ -31,14 +32,6 @@ class CheckingFileManager : public TestSupport::MemoryFileManager
 public:
     bool FileCheck(const char* name) override { return files.count(name) != 0; }
 };
-
-bool screenshotKeyDown = false;
-int screenshotKeyAsked = 0;
-bool ScreenshotKeyCheck(int keyCode)
-{
-    screenshotKeyAsked = keyCode;
-    return screenshotKeyDown;
-}
 
 // Runs shell commands against the current display; true when they succeed.
 bool Shell(const std::string& command)
@@ -112,20 +105,25 @@ TEST(ScreenWindowTest, ScreenshotKeySavesNumberedPicturesOfTheFrame)
     CheckingFileManager saveFolder;
     saveFolder.files["Snap0000.png"] = "older";
     theFilesPersistence = &saveFolder;
-    screen.keyJustPressed = ScreenshotKeyCheck;
+    KeyboardManager::instance.Init();
     screen.ClearColorSet(ColorRGBA8(0, 0, 255, 255));
 
+    // F9 (101) goes down, or up, between frames.
     auto frame = [&screen](bool keyDown)
     {
-        screenshotKeyDown = keyDown;
+        KeyboardManager::keyboard.KeyPendingSet(101, keyDown);
+        KeyboardManager::instance.Update();
         screen.PreDraw();
         screen.RectangleFilledDraw(Box2<float>(0, 0, 10, 5), COLOR_RGBA8_RED);
         screen.PostDraw();
     };
     frame(false);
-    EXPECT_EQ(screenshotKeyAsked, 101);
     EXPECT_EQ(saveFolder.files.size(), 1u);
     frame(true);
+    // Held down: no second picture.
+    frame(true);
+    EXPECT_EQ(saveFolder.files.size(), 2u);
+    frame(false);
     frame(true);
     ASSERT_EQ(saveFolder.files.count("Snap0001.png"), 1u);
     ASSERT_EQ(saveFolder.files.count("Snap0002.png"), 1u);
@@ -155,8 +153,9 @@ TEST(ScreenWindowTest, ScreenshotKeySavesNumberedPicturesOfTheFrame)
     screen.ScreenshotSave("Named", &saveFolder);
     EXPECT_EQ(saveFolder.files.count("Named.png"), 1u);
     theFilesPersistence = nullptr;
+    frame(false);
     frame(true);
-    screen.keyJustPressed = nullptr;
+    KeyboardManager::instance.Deinit();
     TestSupport::ScreenStop();
 }
 
@@ -326,13 +325,14 @@ TEST(AlertTest, WithADisplayTheAlertIsAMessageBox)
     TestSupport::TemporaryFolder folder;
     std::string marker = folder.PathGet() + "dismissed";
     // The helper notes that the box appeared, then presses Return in it until it is gone.
-    std::string helper = "for i in $(seq 200); do "
-                         "wid=$(xwininfo -root -tree 2>/dev/null | awk '/\"Warning\"/ {print $1; exit}'); "
-                         "if [ -n \"$wid\" ]; then touch " +
-                         marker +
-                         "; for j in $(seq 50); do xdotool windowfocus \"$wid\" 2>/dev/null; "
-                         "xdotool key --window \"$wid\" Return 2>/dev/null || exit 0; sleep 0.1; done; exit 0; fi; "
-                         "sleep 0.05; done &";
+    std::string helper =
+        "for i in $(seq 200); do "
+        "wid=$(xwininfo -root -tree 2>/dev/null | awk '/\"Warning\"/ {print $1; exit}'); "
+        "if [ -n \"$wid\" ]; then touch " +
+        marker +
+        "; for j in $(seq 50); do xdotool windowfocus \"$wid\" 2>/dev/null; "
+        "xdotool key --window \"$wid\" Return 2>/dev/null || exit 0; sleep 0.1; done; exit 0; fi; "
+        "sleep 0.05; done &";
     ASSERT_TRUE(Shell(helper));
     // Never wait for ever: an alert that nobody closes ends the test.
     alarm(30);

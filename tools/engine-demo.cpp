@@ -5,6 +5,7 @@
 #include "FileManagerStdio.h"
 #include "ImageManagerOpenGL.h"
 #include "ImageOpenGL.h"
+#include "KeyboardManager.h"
 #include "Linux/Clock.h"
 #include "Linux/Screen.h"
 #include "Memory.h"
@@ -22,14 +23,7 @@ namespace
 const int SPRITE_COUNT = 14;
 const float CELL_SIZE = 64.0f;
 const int SCREENSHOT_KEY_CODE = 101;
-
-// The screenshot key, read from the window system's key events.
-bool screenshotKeyPressed = false;
-
-bool KeyJustPressed(int keyCode)
-{
-    return keyCode == SCREENSHOT_KEY_CODE && screenshotKeyPressed;
-}
+const int ESCAPE_KEY_CODE = 53;
 
 uint32_t randomState = 2024u;
 float Random01()
@@ -261,7 +255,8 @@ int main()
     parameters.graphicsPath = "Graphics";
     Screen& screen = Screen::instance;
     screen.Init(&parameters);
-    screen.keyJustPressed = KeyJustPressed;
+    KeyboardManager::instance.Init();
+    KeyboardManager::instance.focusCount = &screen.osFocusCount;
     screen.ClearColorSet(COLOR_RGBA8_BLACK);
     TextureManagerOpenGL::instance.Init(HEAP_DEFAULT);
     ImageManagerOpenGL::instance.Init(HEAP_DEFAULT);
@@ -276,25 +271,14 @@ int main()
     bool running = status == 0;
     while (running)
     {
-        screenshotKeyPressed = false;
         SDL_Event event;
         while (SDL_PollEvent(&event))
         {
             screen.EventNotify(&event);
+            KeyboardManager::instance.EventNotify(&event);
             if (event.type == SDL_QUIT)
             {
                 running = false;
-            }
-            else if (event.type == SDL_KEYDOWN && !event.key.repeat)
-            {
-                if (event.key.keysym.sym == SDLK_ESCAPE)
-                {
-                    running = false;
-                }
-                else if (event.key.keysym.scancode == SDL_SCANCODE_F9)
-                {
-                    screenshotKeyPressed = true;
-                }
             }
         }
         if (!running)
@@ -308,6 +292,11 @@ int main()
             continue;
         }
         Clock::instance.Update();
+        KeyboardManager::instance.Update();
+        if (KeyboardManager::keyboard.KeyJustPressed(ESCAPE_KEY_CODE))
+        {
+            break;
+        }
         demo.Update(Clock::instance.LoopDurationGet() / 1000.0f);
         screen.PreDraw();
         demo.Draw();
@@ -317,7 +306,8 @@ int main()
     demo.Deinit();
     ImageManagerOpenGL::instance.Deinit();
     TextureManagerOpenGL::instance.Deinit();
-    screen.keyJustPressed = nullptr;
+    KeyboardManager::instance.focusCount = nullptr;
+    KeyboardManager::instance.Deinit();
     screen.Deinit();
     EventManager::instance.Deinit();
     theFilesPersistence = nullptr;

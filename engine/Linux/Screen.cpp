@@ -8,6 +8,7 @@
 #include "Debug.h"
 #include "File.h"
 #include "FileManager.h"
+#include "KeyboardManager.h"
 #include "Linux/Alert.h"
 #include "UTF8.h"
 
@@ -204,7 +205,8 @@ void Screen::PostDraw()
 {
     ScreenOpenGL::PostDraw();
     // Read before the swap: the back buffer is undefined after it.
-    if (keyJustPressed && keyJustPressed(screenshotKeyCode) && theFilesPersistence)
+    const KeyboardCommon& keyboard = KeyboardManager::keyboard;
+    if (keyboard.keysCurrent && keyboard.KeyJustPressed(screenshotKeyCode) && theFilesPersistence)
     {
         ScreenshotSave(nullptr, theFilesPersistence);
     }

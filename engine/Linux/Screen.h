@@ -47,9 +47,6 @@ public:
         int bytesPerPixel;
     };
 
-    // Tells whether the key with the given code went down in this frame.
-    typedef bool (*KeyJustPressedFunction)(int keyCode);
-
     Screen();
 
     // Opens the window and the OpenGL context and starts the device state. Failures to open the
@@ -60,9 +57,9 @@ public:
     void Deinit();
     // Begins a frame: clears colour and depth.
     void PreDraw();
-    // Ends a frame: waits for the device, saves a screenshot when its key was just pressed and
-    // there is a save folder, swaps the buffers and paces the frame when vertical sync is not
-    // available.
+    // Ends a frame: waits for the device, saves a screenshot when the keyboard reports its key
+    // just pressed and there is a save folder, swaps the buffers and paces the frame when vertical
+    // sync is not available.
     void PostDraw();
     // Writes the back buffer as "<name>.png", or as "Snap%04d.png" with the first free number
     // when name is null, through files (asserted). A file that cannot be opened is skipped.
@@ -103,8 +100,6 @@ public:
     void* savedDisplayMode = nullptr;
     bool fullScreen = false;
     int screenshotKeyCode = 0;
-    // Reads the screenshot key; null reads none (until the keyboard is wired to the screen).
-    KeyJustPressedFunction keyJustPressed = nullptr;
     // The application is active (its window has input focus).
     bool active = false;
     // Frame pacing: whether vertical sync was asked for, whether the driver accepted it, whether
