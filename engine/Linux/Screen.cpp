@@ -73,7 +73,11 @@ Screen::Screen()
 bool Screen::Init(ScreenParameters* parameters)
 {
     QUIB_ASSERT(parameters);
-    AlertsInstall();
+    // An alert hook already in place (a test's, for one) stays.
+    if (!DebugAlertGet())
+    {
+        AlertsInstall();
+    }
     ScreenCommon::Init(parameters->heapID, parameters->graphicsPath, nullptr);
     osFocusCount = 0;
     active = false;
@@ -145,7 +149,8 @@ bool Screen::Init(ScreenParameters* parameters)
     pacedSleepStreak = 0;
     SDL_DisplayMode mode;
     int refreshRate = 0;
-    if (SDL_GetWindowDisplayMode(window, &mode) == 0)
+    int displayIndex = SDL_GetWindowDisplayIndex(window);
+    if (SDL_GetCurrentDisplayMode(displayIndex < 0 ? DISPLAY_INDEX : displayIndex, &mode) == 0)
     {
         refreshRate = mode.refresh_rate;
     }

@@ -49,9 +49,10 @@ public:
 
     Screen();
 
-    // Opens the window and the OpenGL context and starts the device state. Failures to open the
-    // display, make the context or switch the mode are fatal (ErrorPrintf). True. The program
-    // starts without focus; it gains it once the window has input focus.
+    // Opens the window and the OpenGL context and starts the device state; installs the alerts of
+    // the Linux layer unless an alert hook is in place. Failures to open the display, make the
+    // context or switch the mode are fatal (ErrorPrintf). True. The program starts without focus;
+    // it gains it once the window has input focus.
     bool Init(ScreenParameters* parameters);
     // Closes the context and the window and restores the desktop's display mode.
     void Deinit();
