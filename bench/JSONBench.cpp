@@ -1,6 +1,7 @@
 // Loading a 1 MB and a 10 MB JSON document into a tree: the engine's JSONValue (through
 // JSONParser on YAJL) against RapidJSON's DOM and nlohmann::json. Each iteration parses the whole
 // document from memory; releasing the tree afterwards is not timed.
+#include "BenchSupport.h"
 #include "File.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
@@ -20,28 +21,6 @@ using namespace Velmora;
 
 namespace
 {
-// A read-only file over a text in memory.
-class TextFile : public File
-{
-public:
-    explicit TextFile(const std::string& text) : text(text) {}
-    uint64_t Read(void* buffer, unsigned long size) override
-    {
-        size_t count = std::min<size_t>(size, text.size() - position);
-        memcpy(buffer, text.data() + position, count);
-        position += count;
-        return count;
-    }
-    uint64_t SizeGet() override { return text.size(); }
-    int64_t Tell() override { return static_cast<int64_t>(position); }
-    bool Seek(long long, FILE_ORIGIN) override { return false; }
-    bool EndCheck() override { return position >= text.size(); }
-
-private:
-    const std::string& text;
-    size_t position = 0;
-};
-
 // Game data of the kind the engine loads: objects of named sprites, animations with frame lists,
 // positions and colours in text form, numbers, flags and nested settings.
 class DocumentGenerator
@@ -149,7 +128,7 @@ void JSONValueLoad(benchmark::State& state)
     const std::string& text = DocumentGet(static_cast<int>(state.range(0)));
     for (auto _ : state)
     {
-        TextFile file(text);
+        BenchSupport::MemoryFile file(&text);
         JSONParser parser;
         JSONValue* root = parser.Load(&file, HEAP_DEFAULT, HEAP_TEMP, "bench");
         if (!root)

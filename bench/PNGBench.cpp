@@ -1,6 +1,7 @@
 // The engine's PNG reader and writer against libpng on the same pictures, both on the same
 // zlib: decoding a 1024x1024 RGBA and a 2048x2048 RGB picture written by libpng with its
 // default filters, and writing a 1024x768 RGB screenshot unfiltered at the default level.
+#include "BenchSupport.h"
 #include "Bitmap.h"
 #include "BitmapLoaderPNG.h"
 #include "BitmapManagerDefault.h"
@@ -21,48 +22,7 @@ using namespace Velmora;
 
 namespace
 {
-// A file over a byte string in memory, readable, writable and seekable.
-class BufferFile : public File
-{
-public:
-    explicit BufferFile(std::string* bytes) : bytes(bytes) {}
-    uint64_t Read(void* buffer, unsigned long size) override
-    {
-        size_t count = position < bytes->size() ? std::min<size_t>(size, bytes->size() - position) : 0;
-        memcpy(buffer, bytes->data() + position, count);
-        position += count;
-        return count;
-    }
-    uint64_t Write(const void* buffer, unsigned long size) override
-    {
-        if (bytes->size() < position + size)
-        {
-            bytes->resize(position + size);
-        }
-        memcpy(&(*bytes)[position], buffer, size);
-        position += size;
-        return size;
-    }
-    uint64_t SizeGet() override { return bytes->size(); }
-    int64_t Tell() override { return static_cast<int64_t>(position); }
-    bool Seek(long long offset, FILE_ORIGIN origin) override
-    {
-        long long base = origin == FILE_ORIGIN_BEGIN     ? 0
-                         : origin == FILE_ORIGIN_CURRENT ? static_cast<long long>(position)
-                                                         : static_cast<long long>(bytes->size());
-        if (base + offset < 0)
-        {
-            return false;
-        }
-        position = static_cast<size_t>(base + offset);
-        return true;
-    }
-    bool EndCheck() override { return position >= bytes->size(); }
-
-private:
-    std::string* bytes;
-    size_t position = 0;
-};
+using BenchSupport::MemoryFile;
 
 // A picture like a rendered scene: smooth gradients and shapes with some noise.
 std::vector<unsigned char> PixelsMake(int width, int height, int channels)
@@ -192,7 +152,7 @@ const Picture& PictureGet(int which)
             LibpngEncode(picture.pixels, picture.width, picture.height, picture.channels, PNG_ALL_FILTERS);
         // Both decoders must agree with the source before anything is timed.
         std::string copy = picture.file;
-        BufferFile file(&copy);
+        MemoryFile file(&copy);
         Bitmap* bitmap =
             BitmapLoaderPNG::instance.Load(&file, theAllocatorBitmapData, HEAP_DEFAULT, HEAP_TEMP);
         unsigned char* reference = LibpngDecode(picture.file);
@@ -213,7 +173,7 @@ void BM_DecodeEngine(benchmark::State& state)
     std::string bytes = picture.file;
     for (auto _ : state)
     {
-        BufferFile file(&bytes);
+        MemoryFile file(&bytes);
         Bitmap* bitmap =
             BitmapLoaderPNG::instance.Load(&file, theAllocatorBitmapData, HEAP_DEFAULT, HEAP_TEMP);
         benchmark::DoNotOptimize(bitmap->DataGet());
@@ -251,7 +211,7 @@ void BM_WriteEngine(benchmark::State& state)
     for (auto _ : state)
     {
         std::string out;
-        BufferFile file(&out);
+        MemoryFile file(&out);
         if (!BitmapLoaderPNG::instance.Save(&bitmap, &file, HEAP_TEMP))
         {
             abort();

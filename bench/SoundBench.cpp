@@ -2,6 +2,7 @@
 // libopus alone, and the main thread's cost of 1,000 play requests (OpenAL-soft's null output
 // unless ALSOFT_DRIVERS says otherwise).
 #include "Allocator.h"
+#include "BenchSupport.h"
 #include "EventManager.h"
 #include "File.h"
 #include "FileManager.h"
@@ -24,54 +25,8 @@ using namespace Velmora;
 
 namespace
 {
-class MemoryFile : public File
-{
-public:
-    explicit MemoryFile(const std::string* bytes) : bytes(bytes) {}
-    uint64_t Read(void* buffer, unsigned long size) override
-    {
-        size_t count = position < bytes->size() ? std::min<size_t>(size, bytes->size() - position) : 0;
-        memcpy(buffer, bytes->data() + position, count);
-        position += count;
-        return count;
-    }
-    uint64_t SizeGet() override { return bytes->size(); }
-    int64_t Tell() override { return static_cast<int64_t>(position); }
-    bool Seek(long long offset, FILE_ORIGIN origin) override
-    {
-        long long base = origin == FILE_ORIGIN_BEGIN     ? 0
-                         : origin == FILE_ORIGIN_CURRENT ? static_cast<long long>(position)
-                                                         : static_cast<long long>(bytes->size());
-        if (base + offset < 0)
-        {
-            return false;
-        }
-        position = static_cast<size_t>(base + offset);
-        return true;
-    }
-    bool EndCheck() override { return position >= bytes->size(); }
-
-private:
-    const std::string* bytes;
-    size_t position = 0;
-};
-
-class MemoryFileManager : public FileManager
-{
-public:
-    File* Open(const char* name, int, HeapID) override
-    {
-        auto found = files.find(name);
-        return found == files.end() ? nullptr : new MemoryFile(&found->second);
-    }
-    bool Close(File* file) override
-    {
-        delete file;
-        return true;
-    }
-    bool ExistsCheck(const char* name) override { return files.count(name) != 0; }
-    std::map<std::string, std::string> files;
-};
+using BenchSupport::MemoryFile;
+using BenchSupport::MemoryFileManager;
 
 void WordAppend(std::string& bytes, uint32_t value, int size = 4)
 {

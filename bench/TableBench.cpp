@@ -1,5 +1,7 @@
 // Table against std::vector. Goal: Table at most 1.2 times the time of std::vector.
-// - Add and push_back from empty, growth included (Table grows on the engine heap);
+// - Add and push_back from empty, growth included (Table grows on the engine heap; std::vector
+//   on the C++ heap, and once more on the engine heap, which separates the cost of the heap from
+//   that of the container);
 // - Add and push_back into storage that is already there (Clear, then refill);
 // - reading every element by index.
 
@@ -41,12 +43,30 @@ void TableAdd(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * count);
 }
 
-void VectorPushBack(benchmark::State& state)
+// std::vector's blocks from the engine's default allocator, as Table's.
+template <class T>
+class EngineHeapAllocator
+{
+public:
+    typedef T value_type;
+    EngineHeapAllocator() = default;
+    template <class U>
+    EngineHeapAllocator(const EngineHeapAllocator<U>&)
+    {
+    }
+    T* allocate(size_t count) { return static_cast<T*>(theAllocatorDefault->Allocate(count * sizeof(T))); }
+    void deallocate(T* pointer, size_t) { theAllocatorDefault->Deallocate(pointer); }
+    bool operator==(const EngineHeapAllocator&) const { return true; }
+    bool operator!=(const EngineHeapAllocator&) const { return false; }
+};
+
+template <class Vector>
+void VectorPushBackHelper(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
     for (auto _ : state)
     {
-        std::vector<int> vector;
+        Vector vector;
         for (int i = 0; i < count; ++i)
         {
             vector.push_back(i);
@@ -55,6 +75,17 @@ void VectorPushBack(benchmark::State& state)
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * count);
+}
+
+void VectorPushBack(benchmark::State& state)
+{
+    VectorPushBackHelper<std::vector<int>>(state);
+}
+
+void VectorPushBackEngineHeap(benchmark::State& state)
+{
+    QuibMemoryInit();
+    VectorPushBackHelper<std::vector<int, EngineHeapAllocator<int>>>(state);
 }
 
 void TableAddReserved(benchmark::State& state)
@@ -146,6 +177,7 @@ void VectorIterate(benchmark::State& state)
 // (4088 -> 8184) than of std::vector.
 BENCHMARK(TableAdd)->Arg(16)->Arg(1000)->Arg(4096)->Arg(100000);
 BENCHMARK(VectorPushBack)->Arg(16)->Arg(1000)->Arg(4096)->Arg(100000);
+BENCHMARK(VectorPushBackEngineHeap)->Arg(16)->Arg(1000)->Arg(4096)->Arg(100000);
 BENCHMARK(TableAddReserved)->Arg(1000)->Arg(100000);
 BENCHMARK(VectorPushBackReserved)->Arg(1000)->Arg(100000);
 BENCHMARK(TableIterate)->Arg(1000)->Arg(100000);

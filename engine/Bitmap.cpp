@@ -34,9 +34,9 @@ bool OpaqueCheckRGBA8(const unsigned short& pixel)
     return (pixel & 0xF) != 0;
 }
 
-// Scans area row by row and returns the bounds of the pixels that pass the test.
-template <class Pixel, bool (*OpaqueCheck)(const Pixel&)>
-Box2<int> OpaqueBoundsGetHelper(const unsigned char* data, int width, const Box2<int>& area)
+// Scans area row by row and returns the bounds of the pixels at which opaqueAt(x, y) holds.
+template <class OpaqueAt>
+Box2<int> OpaqueBoundsFind(const Box2<int>& area, OpaqueAt opaqueAt)
 {
     int left = INT32_MAX;
     int top = INT32_MAX;
@@ -44,12 +44,9 @@ Box2<int> OpaqueBoundsGetHelper(const unsigned char* data, int width, const Box2
     int bottom = -1;
     for (int y = area.y; y < area.y + area.height; ++y)
     {
-        const unsigned char* row = data + static_cast<size_t>(y) * width * sizeof(Pixel);
         for (int x = area.x; x < area.x + area.width; ++x)
         {
-            Pixel pixel;
-            memcpy(&pixel, row + static_cast<size_t>(x) * sizeof(Pixel), sizeof(Pixel));
-            if (OpaqueCheck(pixel))
+            if (opaqueAt(x, y))
             {
                 left = x < left ? x : left;
                 right = x > right ? x : right;
@@ -65,31 +62,29 @@ Box2<int> OpaqueBoundsGetHelper(const unsigned char* data, int width, const Box2
     return Box2<int>(left, top, right - left + 1, bottom - top + 1);
 }
 
+// The bounds of the pixels in area that pass the test.
+template <class Pixel, bool (*OpaqueCheck)(const Pixel&)>
+Box2<int> OpaqueBoundsGetHelper(const unsigned char* data, int width, const Box2<int>& area)
+{
+    return OpaqueBoundsFind(area,
+                            [data, width](int x, int y)
+                            {
+                                Pixel pixel;
+                                memcpy(&pixel, data + (static_cast<size_t>(y) * width + x) * sizeof(Pixel),
+                                       sizeof(Pixel));
+                                return OpaqueCheck(pixel);
+                            });
+}
+
+// The bounds of the pixels in area whose alpha is not 0, in the 4x4 tiles of WII_RGBA8.
 Box2<int> OpaqueBoundsGetHelperWiiRGBA8(const unsigned char* data, int width, const Box2<int>& area)
 {
-    int left = INT32_MAX;
-    int top = INT32_MAX;
-    int right = -1;
-    int bottom = -1;
-    for (int y = area.y; y < area.y + area.height; ++y)
-    {
-        for (int x = area.x; x < area.x + area.width; ++x)
-        {
-            size_t tile = static_cast<size_t>(width / 4) * (y / 4) + x / 4;
-            if (data[tile * 64 + (y % 4) * 8 + (x % 4) * 2] != 0)
-            {
-                left = x < left ? x : left;
-                right = x > right ? x : right;
-                top = y < top ? y : top;
-                bottom = y;
-            }
-        }
-    }
-    if (right < 0)
-    {
-        return Box2<int>();
-    }
-    return Box2<int>(left, top, right - left + 1, bottom - top + 1);
+    return OpaqueBoundsFind(area,
+                            [data, width](int x, int y)
+                            {
+                                size_t tile = static_cast<size_t>(width / 4) * (y / 4) + x / 4;
+                                return data[tile * 64 + (y % 4) * 8 + (x % 4) * 2] != 0;
+                            });
 }
 
 // Lays the source pixel over the destination pixel; alpha is the fourth byte of both.

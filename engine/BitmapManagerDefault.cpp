@@ -28,51 +28,53 @@ inline void SourcePixelGet(const unsigned char* pixels, size_t index, unsigned c
     rgba[3] = HAS_ALPHA ? pixel[3] : 255;
 }
 
-template <bool HAS_ALPHA>
-bool BitmapConvertHelperToRGBA4(void* destination, Bitmap* source)
+// Hands every source pixel, in storage order, to write with its index; returns true.
+template <bool HAS_ALPHA, class PixelWrite>
+bool PixelsConvert(Bitmap* source, PixelWrite write)
 {
     const unsigned char* pixels = static_cast<const unsigned char*>(source->DataGet());
-    unsigned short* out = static_cast<unsigned short*>(destination);
     size_t count = static_cast<size_t>(source->WidthGet()) * source->HeightGet();
     for (size_t i = 0; i < count; ++i)
     {
         unsigned char c[4];
         SourcePixelGet<HAS_ALPHA>(pixels, i, c);
-        out[i] = static_cast<unsigned short>(((c[0] >> 4) << 12) | ((c[1] >> 4) << 8) | ((c[2] >> 4) << 4) |
-                                             (HAS_ALPHA ? (c[3] >> 4) : 15));
+        write(i, c);
     }
     return true;
+}
+
+template <bool HAS_ALPHA>
+bool BitmapConvertHelperToRGBA4(void* destination, Bitmap* source)
+{
+    unsigned short* out = static_cast<unsigned short*>(destination);
+    return PixelsConvert<HAS_ALPHA>(source,
+                                    [out](size_t i, const unsigned char* c)
+                                    {
+                                        out[i] = static_cast<unsigned short>(
+                                            ((c[0] >> 4) << 12) | ((c[1] >> 4) << 8) | ((c[2] >> 4) << 4) |
+                                            (HAS_ALPHA ? (c[3] >> 4) : 15));
+                                    });
 }
 
 template <bool HAS_ALPHA>
 bool BitmapConvertHelperToRGB565(void* destination, Bitmap* source)
 {
-    const unsigned char* pixels = static_cast<const unsigned char*>(source->DataGet());
     unsigned short* out = static_cast<unsigned short*>(destination);
-    size_t count = static_cast<size_t>(source->WidthGet()) * source->HeightGet();
-    for (size_t i = 0; i < count; ++i)
-    {
-        unsigned char c[4];
-        SourcePixelGet<HAS_ALPHA>(pixels, i, c);
-        out[i] = static_cast<unsigned short>(((c[0] >> 3) << 11) | ((c[1] >> 2) << 5) | (c[2] >> 3));
-    }
-    return true;
+    return PixelsConvert<HAS_ALPHA>(
+        source, [out](size_t i, const unsigned char* c)
+        { out[i] = static_cast<unsigned short>(((c[0] >> 3) << 11) | ((c[1] >> 2) << 5) | (c[2] >> 3)); });
 }
 
 template <bool HAS_ALPHA>
 bool BitmapConvertHelperToLA8(void* destination, Bitmap* source)
 {
-    const unsigned char* pixels = static_cast<const unsigned char*>(source->DataGet());
     unsigned char* out = static_cast<unsigned char*>(destination);
-    size_t count = static_cast<size_t>(source->WidthGet()) * source->HeightGet();
-    for (size_t i = 0; i < count; ++i)
-    {
-        unsigned char c[4];
-        SourcePixelGet<HAS_ALPHA>(pixels, i, c);
-        out[i * 2] = static_cast<unsigned char>((c[0] + c[1] + c[2]) / 3);
-        out[i * 2 + 1] = c[3];
-    }
-    return true;
+    return PixelsConvert<HAS_ALPHA>(source,
+                                    [out](size_t i, const unsigned char* c)
+                                    {
+                                        out[i * 2] = static_cast<unsigned char>((c[0] + c[1] + c[2]) / 3);
+                                        out[i * 2 + 1] = c[3];
+                                    });
 }
 
 template <bool HAS_ALPHA>
@@ -100,45 +102,21 @@ bool BitmapConvertHelperToWiiRGBA8(void* destination, Bitmap* source)
     return true;
 }
 
-bool BitmapConvertHelper_RGB8_TO_RGBA4(void* destination, Bitmap* source)
-{
-    return BitmapConvertHelperToRGBA4<false>(destination, source);
-}
-
-bool BitmapConvertHelper_RGBA8_TO_RGBA4(void* destination, Bitmap* source)
-{
-    return BitmapConvertHelperToRGBA4<true>(destination, source);
-}
-
-bool BitmapConvertHelper_RGB8_TO_RGB565(void* destination, Bitmap* source)
-{
-    return BitmapConvertHelperToRGB565<false>(destination, source);
-}
-
-bool BitmapConvertHelper_RGBA8_TO_RGB565(void* destination, Bitmap* source)
-{
-    return BitmapConvertHelperToRGB565<true>(destination, source);
-}
-
-bool BitmapConvertHelper_RGB8_TO_LA8(void* destination, Bitmap* source)
-{
-    return BitmapConvertHelperToLA8<false>(destination, source);
-}
-
-bool BitmapConvertHelper_RGBA8_TO_LA8(void* destination, Bitmap* source)
-{
-    return BitmapConvertHelperToLA8<true>(destination, source);
-}
-
-bool BitmapConvertHelper_RGB8_TO_WII_RGBA8(void* destination, Bitmap* source)
-{
-    return BitmapConvertHelperToWiiRGBA8<false>(destination, source);
-}
-
-bool BitmapConvertHelper_RGBA8_TO_WII_RGBA8(void* destination, Bitmap* source)
-{
-    return BitmapConvertHelperToWiiRGBA8<true>(destination, source);
-}
+// The converters BitmapConvertHelperGet hands out, by source and target format.
+const BitmapManagerDefault::ConvertHelper BitmapConvertHelper_RGB8_TO_RGBA4 =
+    BitmapConvertHelperToRGBA4<false>;
+const BitmapManagerDefault::ConvertHelper BitmapConvertHelper_RGBA8_TO_RGBA4 =
+    BitmapConvertHelperToRGBA4<true>;
+const BitmapManagerDefault::ConvertHelper BitmapConvertHelper_RGB8_TO_RGB565 =
+    BitmapConvertHelperToRGB565<false>;
+const BitmapManagerDefault::ConvertHelper BitmapConvertHelper_RGBA8_TO_RGB565 =
+    BitmapConvertHelperToRGB565<true>;
+const BitmapManagerDefault::ConvertHelper BitmapConvertHelper_RGB8_TO_LA8 = BitmapConvertHelperToLA8<false>;
+const BitmapManagerDefault::ConvertHelper BitmapConvertHelper_RGBA8_TO_LA8 = BitmapConvertHelperToLA8<true>;
+const BitmapManagerDefault::ConvertHelper BitmapConvertHelper_RGB8_TO_WII_RGBA8 =
+    BitmapConvertHelperToWiiRGBA8<false>;
+const BitmapManagerDefault::ConvertHelper BitmapConvertHelper_RGBA8_TO_WII_RGBA8 =
+    BitmapConvertHelperToWiiRGBA8<true>;
 } // namespace
 
 Bitmap* BitmapManagerDefault::BitmapCreate(Bitmap::Format format, HeapID)

@@ -252,6 +252,8 @@ private:
     int CallHelper(const char* tableName, const char* subTableName, const char* functionName,
                    int argumentType, int integer, const char* text);
     bool AccessRun(Access& access);
+    // Runs a read and gives the Lua type found (LUA_TNIL on failure).
+    int AccessTypeGet(Access access);
     // Runs a protected C function with the argument; false after a warning on a Lua error.
     bool ProtectedRun(int (*function)(lua_State*), void* argument);
     // Warns with the Lua error message on top of the stack.

@@ -464,6 +464,12 @@ bool ScriptManager::AccessRun(Access& access)
     return true;
 }
 
+int ScriptManager::AccessTypeGet(Access access)
+{
+    AccessRun(access);
+    return access.type;
+}
+
 // ---- Tests ----------------------------------------------------------------------------------
 
 bool ScriptManager::NilCheck(const char* table)
@@ -478,58 +484,42 @@ bool ScriptManager::NilCheck(const char* table)
 
 bool ScriptManager::NilCheck(const char* table, const char* key)
 {
-    Access access = FieldRead(table, key);
-    AccessRun(access);
-    return access.type == LUA_TNIL;
+    return AccessTypeGet(FieldRead(table, key)) == LUA_TNIL;
 }
 
 bool ScriptManager::NilCheck(const char* table, int index)
 {
-    Access access = IndexRead(table, index);
-    AccessRun(access);
-    return access.type == LUA_TNIL;
+    return AccessTypeGet(IndexRead(table, index)) == LUA_TNIL;
 }
 
 bool ScriptManager::StringCheck(const char* table, const char* key)
 {
-    Access access = FieldRead(table, key);
-    AccessRun(access);
-    return access.type == LUA_TSTRING;
+    return AccessTypeGet(FieldRead(table, key)) == LUA_TSTRING;
 }
 
 bool ScriptManager::BooleanCheck(const char* table, const char* key)
 {
-    Access access = FieldRead(table, key);
-    AccessRun(access);
-    return access.type == LUA_TBOOLEAN;
+    return AccessTypeGet(FieldRead(table, key)) == LUA_TBOOLEAN;
 }
 
 bool ScriptManager::NumberCheck(const char* table, const char* key)
 {
-    Access access = FieldRead(table, key);
-    AccessRun(access);
-    return access.type == LUA_TNUMBER;
+    return AccessTypeGet(FieldRead(table, key)) == LUA_TNUMBER;
 }
 
 bool ScriptManager::FullUserDataCheck(const char* table, const char* key)
 {
-    Access access = FieldRead(table, key);
-    AccessRun(access);
-    return access.type == LUA_TUSERDATA;
+    return AccessTypeGet(FieldRead(table, key)) == LUA_TUSERDATA;
 }
 
 bool ScriptManager::LightUserDataCheck(const char* table, const char* key)
 {
-    Access access = FieldRead(table, key);
-    AccessRun(access);
-    return access.type == LUA_TLIGHTUSERDATA;
+    return AccessTypeGet(FieldRead(table, key)) == LUA_TLIGHTUSERDATA;
 }
 
 bool ScriptManager::FunctionCheck(const char* table, const char* key)
 {
-    Access access = FieldRead(table, key);
-    AccessRun(access);
-    return access.type == LUA_TFUNCTION;
+    return AccessTypeGet(FieldRead(table, key)) == LUA_TFUNCTION;
 }
 
 // ---- Reads ----------------------------------------------------------------------------------

@@ -155,6 +155,31 @@ void SoundManagerCommon::Flush()
     }
 }
 
+void SoundManagerCommon::SourceMessageSend(unsigned type, SoundSourceOpenAL* source,
+                                           SoundStreamSource* streamSource, bool wait, int volume,
+                                           const Point3<float>* point)
+{
+    if (!initialized)
+    {
+        return;
+    }
+    Message* message = AvailableMessageGet(true);
+    message->type = type;
+    message->source = source;
+    message->streamSource = streamSource;
+    message->volume = volume;
+    if (point)
+    {
+        message->position = *point;
+        message->velocity = *point;
+    }
+    MessageEnqueue(message);
+    if (wait)
+    {
+        Flush();
+    }
+}
+
 void SoundManagerCommon::MessageSend(unsigned type, bool wait)
 {
     if (!initialized)

@@ -125,6 +125,11 @@ public:
     // Waits until every message queued before the call has been carried out. Never on the sound
     // thread.
     void Flush();
+    // Queues a message of the type for a play's source or for a stream source (the other null),
+    // with the volume and, when point is given, point as both position and velocity; with wait
+    // it then flushes. Does nothing before Init. Caller's thread.
+    void SourceMessageSend(unsigned type, SoundSourceOpenAL* source, SoundStreamSource* streamSource,
+                           bool wait, int volume, const Point3<float>* point);
 
     // Stops (and deletes) every stream and every play, and waits.
     void AllStop();

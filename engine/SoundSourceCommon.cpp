@@ -14,25 +14,8 @@ void SoundSourceCommon::Init()
 
 void SoundSourceCommon::MessageSend(unsigned type, bool wait, int newVolume, const Point3<float>* point)
 {
-    SoundManagerOpenAL& manager = SoundManagerOpenAL::instance;
-    if (!manager.InitializedCheck())
-    {
-        return;
-    }
-    SoundManagerCommon::Message* message = manager.AvailableMessageGet(true);
-    message->type = type;
-    message->source = static_cast<SoundSourceOpenAL*>(this);
-    message->volume = newVolume;
-    if (point)
-    {
-        message->position = *point;
-        message->velocity = *point;
-    }
-    manager.MessageEnqueue(message);
-    if (wait)
-    {
-        manager.Flush();
-    }
+    SoundManagerOpenAL::instance.SourceMessageSend(type, static_cast<SoundSourceOpenAL*>(this), nullptr, wait,
+                                                   newVolume, point);
 }
 
 void SoundSourceCommon::Stop()

@@ -11,25 +11,7 @@ void SoundStreamSource::Init()
 
 void SoundStreamSource::MessageSend(unsigned type, bool wait, int volume, const Point3<float>* point)
 {
-    SoundManagerOpenAL& manager = SoundManagerOpenAL::instance;
-    if (!manager.InitializedCheck())
-    {
-        return;
-    }
-    SoundManagerCommon::Message* message = manager.AvailableMessageGet(true);
-    message->type = type;
-    message->streamSource = this;
-    message->volume = volume;
-    if (point)
-    {
-        message->position = *point;
-        message->velocity = *point;
-    }
-    manager.MessageEnqueue(message);
-    if (wait)
-    {
-        manager.Flush();
-    }
+    SoundManagerOpenAL::instance.SourceMessageSend(type, nullptr, this, wait, volume, point);
 }
 
 void SoundStreamSource::Stop()

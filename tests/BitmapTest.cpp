@@ -436,27 +436,14 @@ protected:
     void SetUp() override
     {
         QuibMemoryInit();
-        DebugDeinit();
-        theFilesPersistence = &saveFolder;
-        DebugInit();
+        log.Start();
         GraphicsPathManager::instance.Set(0, "Graphics");
     }
-    void TearDown() override
-    {
-        DebugDeinit();
-        theFilesPersistence = nullptr;
-    }
+    void TearDown() override { log.Stop(); }
     // What was logged since the last call.
-    std::string LogGet()
-    {
-        std::string log = saveFolder.files["Log.txt"];
-        std::string added = log.substr(logSeen);
-        logSeen = log.size();
-        return added;
-    }
-    size_t logSeen = 0;
+    std::string LogGet() { return log.Take(); }
 
-    TestSupport::MemoryFileManager saveFolder;
+    TestSupport::LogRecorder log;
     TestSupport::AlertRecorder recorder;
     TimedFileManager files;
 };

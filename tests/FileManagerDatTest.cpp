@@ -89,25 +89,7 @@ std::string TrailerBuild(uint32_t magic, uint32_t directoryOffset, uint32_t coun
 // Runs a tool of the build; returns its exit status and fills its standard output.
 int ToolRun(const std::string& commandLine, std::string* output = nullptr)
 {
-    std::string command = std::string(VELMORA_BIN_DIR) + "/" + commandLine + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-    {
-        return -1;
-    }
-    std::string text;
-    char buffer[4096];
-    size_t count;
-    while ((count = fread(buffer, 1, sizeof(buffer), pipe)) > 0)
-    {
-        text.append(buffer, count);
-    }
-    int status = pclose(pipe);
-    if (output)
-    {
-        *output = text;
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return TestSupport::CommandRun(std::string(VELMORA_BIN_DIR) + "/" + commandLine + " 2>/dev/null", output);
 }
 
 class FileManagerDatTest : public ::testing::Test

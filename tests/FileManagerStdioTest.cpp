@@ -485,23 +485,7 @@ TEST_F(FileManagerStdioTest, TextIsCutAtItsFirstMalformedCharacter)
     }
 }
 
-// An allocator that counts its blocks, for the loads that take one.
-class CountingAllocator : public Allocator
-{
-public:
-    void* Allocate(size_t size) override
-    {
-        ++allocated;
-        return malloc(size);
-    }
-    void Deallocate(void* pointer) override
-    {
-        ++released;
-        free(pointer);
-    }
-    int allocated = 0;
-    int released = 0;
-};
+using TestSupport::CountingAllocator;
 
 TEST_F(FileManagerStdioTest, LoadIntoAnAllocator)
 {
@@ -518,7 +502,7 @@ TEST_F(FileManagerStdioTest, LoadIntoAnAllocator)
     EXPECT_EQ(files.FileLoad("pipe", &size, &allocator), nullptr);
     close(writer);
     EXPECT_EQ(files.FileLoad("missing", &size, &allocator), nullptr);
-    EXPECT_EQ(allocator.allocated, allocator.released);
+    EXPECT_EQ(allocator.allocations, allocator.deallocations);
 }
 
 TEST(FileManagerStdioDeathTest, CloseAssertsAnOpenFileOfItsOwnKind)

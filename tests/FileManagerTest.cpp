@@ -60,22 +60,7 @@ public:
     int closeCount = 0;
 };
 
-class CountingAllocator : public Allocator
-{
-public:
-    void* Allocate(size_t size) override
-    {
-        ++allocated;
-        return malloc(size);
-    }
-    void Deallocate(void* pointer) override
-    {
-        ++released;
-        free(pointer);
-    }
-    int allocated = 0;
-    int released = 0;
-};
+using TestSupport::CountingAllocator;
 
 TEST(FileManagerTest, WholeFileLoadsFailCleanly)
 {
@@ -107,12 +92,12 @@ TEST(FileManagerTest, WholeFileLoadsFailCleanly)
         void* data = files.FileLoad("name", &size, &allocator);
         EXPECT_EQ(data != nullptr, c.loaded) << c.what;
         EXPECT_EQ(size, c.loaded ? c.size : 77u) << c.what;
-        EXPECT_EQ(allocator.allocated, c.allocates ? 1 : 0) << c.what;
+        EXPECT_EQ(allocator.allocations, c.allocates ? 1 : 0) << c.what;
         if (data)
         {
             allocator.Deallocate(data);
         }
-        EXPECT_EQ(allocator.allocated, allocator.released) << c.what;
+        EXPECT_EQ(allocator.allocations, allocator.deallocations) << c.what;
 
         void* block = files.FileLoad("name", &size, 8, HEAP_TEMP);
         EXPECT_EQ(block != nullptr, c.loaded) << c.what;
@@ -296,7 +281,7 @@ TEST_F(GraphicsPathTest, FileLoadNeedsAnAllocatorAndAFileWithBytes)
     size = 5;
     EXPECT_EQ(files.GraphicsPathFileLoad("Empty.map", &size, &allocator, HEAP_TEMP, nullptr, 0), nullptr);
     EXPECT_EQ(size, 5u);
-    EXPECT_EQ(allocator.allocated, 1);
-    EXPECT_EQ(allocator.released, 1);
+    EXPECT_EQ(allocator.allocations, 1);
+    EXPECT_EQ(allocator.deallocations, 1);
 }
 } // namespace

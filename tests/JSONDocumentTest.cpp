@@ -110,23 +110,12 @@ protected:
     void SetUp() override
     {
         QuibMemoryInit();
-        DebugDeinit();
-        theFilesPersistence = nullptr;
-        DebugInit();
-        theFilesPersistence = &logFolder;
+        log.Start();
     }
-    void TearDown() override
-    {
-        DebugDeinit();
-        theFilesPersistence = nullptr;
-    }
+    void TearDown() override { log.Stop(); }
     // The warnings logged since the last LogClear.
-    std::string LogGet()
-    {
-        const std::string& log = logFolder.files["Log.txt"];
-        return log.size() > logStart ? log.substr(logStart) : std::string();
-    }
-    void LogClear() { logStart = logFolder.files["Log.txt"].size(); }
+    std::string LogGet() { return log.Get(); }
+    void LogClear() { log.Clear(); }
 
     // Parses text as the document "doc"; the result is released at the end of the test.
     JSONValue* Parse(const std::string& text)
@@ -161,8 +150,7 @@ protected:
     };
 
     TestSupport::AlertRecorder recorder;
-    TestSupport::MemoryFileManager logFolder;
-    size_t logStart = 0;
+    TestSupport::LogRecorder log;
     StringFileManager folder;
     std::vector<std::unique_ptr<JSONValue, TreeDeleter>> trees;
 };
@@ -609,21 +597,11 @@ for i in range(count):
 print('OK')
 )PY";
 
-std::string CommandRun(const std::string& command)
+// What the command writes to standard output.
+std::string CommandOutputGet(const std::string& command)
 {
     std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-    {
-        return output;
-    }
-    char buffer[256];
-    size_t count;
-    while ((count = fread(buffer, 1, sizeof(buffer), pipe)) > 0)
-    {
-        output.append(buffer, count);
-    }
-    pclose(pipe);
+    TestSupport::CommandRun(command, &output);
     return output;
 }
 
@@ -634,7 +612,7 @@ TEST_F(JSONDocumentTest, RoundTripThroughPythonsJSONModule)
     TestSupport::FileWrite(script, ROUND_TRIP_SCRIPT);
     const int count = 60;
     const std::string arguments = " " + temporary.PathGet() + " ";
-    ASSERT_EQ(CommandRun("python3 " + script + arguments + "make " + std::to_string(count)), "OK\n");
+    ASSERT_EQ(CommandOutputGet("python3 " + script + arguments + "make " + std::to_string(count)), "OK\n");
 
     for (int i = 0; i < count; ++i)
     {
@@ -654,7 +632,7 @@ TEST_F(JSONDocumentTest, RoundTripThroughPythonsJSONModule)
         EXPECT_TRUE(Write(again, nullptr) == compact);
         trees.clear();
     }
-    EXPECT_EQ(CommandRun("python3 " + script + arguments + "check " + std::to_string(count)), "OK\n");
+    EXPECT_EQ(CommandOutputGet("python3 " + script + arguments + "check " + std::to_string(count)), "OK\n");
     EXPECT_TRUE(LogGet().empty());
 }
 } // namespace

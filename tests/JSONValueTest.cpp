@@ -24,15 +24,11 @@ protected:
     void SetUp() override
     {
         QuibMemoryInit();
-        DebugDeinit();
-        theFilesPersistence = nullptr;
-        DebugInit();
-        theFilesPersistence = &logFolder;
+        log.Start();
     }
     void TearDown() override
     {
-        DebugDeinit();
-        theFilesPersistence = nullptr;
+        log.Stop();
         for (JSONValue* value : owned)
         {
             value->Deinit();
@@ -40,12 +36,8 @@ protected:
         }
     }
     // The warnings logged since the last LogClear.
-    std::string LogGet()
-    {
-        const std::string& log = logFolder.files["Log.txt"];
-        return log.size() > logStart ? log.substr(logStart) : std::string();
-    }
-    void LogClear() { logStart = logFolder.files["Log.txt"].size(); }
+    std::string LogGet() { return log.Get(); }
+    void LogClear() { log.Clear(); }
     // A new value released at the end of the test.
     JSONValue* ValueNew()
     {
@@ -67,8 +59,7 @@ protected:
     }
 
     TestSupport::AlertRecorder recorder;
-    TestSupport::MemoryFileManager logFolder;
-    size_t logStart = 0;
+    TestSupport::LogRecorder log;
     std::vector<JSONValue*> owned;
 };
 

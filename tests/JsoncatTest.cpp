@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 using namespace Velmora;
 
@@ -23,19 +21,7 @@ RunResult JsoncatRun(const TestSupport::TemporaryFolder& folder, const std::stri
     const std::string errorPath = folder.PathGet() + "stderr.txt";
     std::string command = std::string(VELMORA_BIN_DIR) + "/jsoncat " + arguments + " 2>" + errorPath;
     RunResult result = {-1, std::string(), std::string()};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-    {
-        return result;
-    }
-    char buffer[256];
-    size_t count;
-    while ((count = fread(buffer, 1, sizeof(buffer), pipe)) > 0)
-    {
-        result.output.append(buffer, count);
-    }
-    int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.status = TestSupport::CommandRun(command, &result.output);
     result.errors = TestSupport::FileRead(errorPath);
     return result;
 }

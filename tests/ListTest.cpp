@@ -1,4 +1,5 @@
 #include "List.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,28 +15,7 @@ using namespace Velmora;
 
 namespace
 {
-class CountingAllocator : public Allocator
-{
-public:
-    void* Allocate(size_t size) override
-    {
-        void* block = malloc(size);
-        live.insert(block);
-        ++allocations;
-        return block;
-    }
-    void Deallocate(void* pointer) override
-    {
-        EXPECT_EQ(live.erase(pointer), 1u) << "released a node that is not live";
-        ++deallocations;
-        free(pointer);
-    }
-    ~CountingAllocator() override { EXPECT_TRUE(live.empty()) << live.size() << " nodes left"; }
-
-    std::set<void*> live;
-    int allocations = 0;
-    int deallocations = 0;
-};
+using TestSupport::CountingAllocator;
 
 template <class T>
 std::vector<T> Contents(List<T>& list)

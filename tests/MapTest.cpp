@@ -1,5 +1,6 @@
 #include "Map.h"
 #include "Memory.h"
+#include "TestSupport.h"
 #include "UTF8.h"
 
 #include <gtest/gtest.h>
@@ -21,27 +22,7 @@ typedef Map<int, int> IntMap;
 typedef IntMap::Node IntNode;
 typedef IntMap::Iterator IntIterator;
 
-// Counts the blocks it hands out, so that tests can see allocations and leaks.
-class CountingAllocator : public Allocator
-{
-public:
-    void* Allocate(size_t size) override
-    {
-        ++allocations;
-        ++outstanding;
-        return malloc(size);
-    }
-    void Deallocate(void* pointer) override
-    {
-        if (pointer)
-        {
-            --outstanding;
-            free(pointer);
-        }
-    }
-    int allocations = 0;
-    int outstanding = 0;
-};
+using TestSupport::CountingAllocator;
 
 // Checks the AA rules, the parent links and the key order below t; returns the node count and
 // describes the first broken rule in error.
@@ -165,7 +146,7 @@ protected:
     {
         map.Clear();
         map.ReserveSizeSet(0);
-        EXPECT_EQ(allocator.outstanding, 0);
+        EXPECT_EQ(allocator.LiveCountGet(), 0);
     }
     void Fill(std::initializer_list<int> keys)
     {
@@ -294,7 +275,7 @@ TEST_F(MapTest, AddKeepsThePresentValueAndWalksInOrder)
     EXPECT_EQ(map.Find(3).Value(), 30);
     EXPECT_EQ(map.SizeGet(), 4);
     // The refused node went back to the allocator (no reserve).
-    EXPECT_EQ(allocator.outstanding, 4);
+    EXPECT_EQ(allocator.LiveCountGet(), 4);
 }
 
 TEST_F(MapTest, RemovalLeavesIteratorsAtOtherEntriesInPlace)
@@ -450,11 +431,11 @@ TEST_F(MapTest, ClearReleasesEveryNodeAndKeepsTheMapUsable)
         map.Add(static_cast<int>(random() % 1000), i);
     }
     int size = map.SizeGet();
-    EXPECT_EQ(allocator.outstanding, size);
+    EXPECT_EQ(allocator.LiveCountGet(), size);
     map.Clear();
     EXPECT_EQ(map.SizeGet(), 0);
     EXPECT_EQ(map.root, map.nil);
-    EXPECT_EQ(allocator.outstanding, 0);
+    EXPECT_EQ(allocator.LiveCountGet(), 0);
     EXPECT_FALSE(map.Begin().WithinCheck());
     Fill({3, 1, 2});
     EXPECT_EQ(KeysForward(map), (std::vector<int>{1, 2, 3}));
@@ -464,22 +445,22 @@ TEST_F(MapTest, SpareNodesFollowTheReserve)
 {
     map.ReserveSizeSet(4);
     EXPECT_EQ(map.availableCount, 4);
-    EXPECT_EQ(allocator.outstanding, 4);
+    EXPECT_EQ(allocator.LiveCountGet(), 4);
     Fill({1, 2, 3, 4});
     EXPECT_EQ(map.availableCount, 0);
     EXPECT_EQ(allocator.allocations, 4);
     // A refused Add hands its node back; with entries at the reserve it is released.
     EXPECT_FALSE(map.Add(2, 0));
     EXPECT_EQ(map.availableCount, 0);
-    EXPECT_EQ(allocator.outstanding, 4);
+    EXPECT_EQ(allocator.LiveCountGet(), 4);
     // Remove lowers the size first, so the node stays as a spare.
     EXPECT_TRUE(map.Remove(1));
     EXPECT_EQ(map.availableCount, 1);
-    EXPECT_EQ(allocator.outstanding, 4);
+    EXPECT_EQ(allocator.LiveCountGet(), 4);
     // Clear keeps at most reserve - size - spares while size still counts every entry.
     map.Clear();
     EXPECT_EQ(map.availableCount, 1);
-    EXPECT_EQ(allocator.outstanding, 1);
+    EXPECT_EQ(allocator.LiveCountGet(), 1);
 
     struct Case
     {
@@ -506,7 +487,7 @@ TEST_F(MapTest, SpareNodesFollowTheReserve)
         }
         map.ReserveSizeSet(c.reserve);
         EXPECT_EQ(map.availableCount, c.sparesAfter) << c.entries << "/" << c.reserve;
-        EXPECT_EQ(allocator.outstanding, c.outstandingAfter) << c.entries << "/" << c.reserve;
+        EXPECT_EQ(allocator.LiveCountGet(), c.outstandingAfter) << c.entries << "/" << c.reserve;
     }
 }
 

@@ -25,9 +25,7 @@ protected:
     void SetUp() override
     {
         QuibMemoryInit();
-        DebugDeinit();
-        theFilesPersistence = &saveFolder;
-        DebugInit();
+        log.Start();
         scripts.Init(HEAP_DEFAULT, &scriptFiles);
         ASSERT_TRUE(
             scripts.Execute("T = {text = 'hello', number = 5, digits = '5', flag = true, off = false,"
@@ -42,22 +40,14 @@ protected:
     void TearDown() override
     {
         scripts.Deinit();
-        DebugDeinit();
-        theFilesPersistence = nullptr;
+        log.Stop();
     }
-    std::string WarningsTake()
-    {
-        const std::string& log = saveFolder.files["Log.txt"];
-        std::string taken = log.substr(logRead);
-        logRead = log.size();
-        return taken;
-    }
+    std::string WarningsTake() { return log.Take(); }
     int TopGet() { return lua_gettop(scripts.StateGet()); }
 
     TestSupport::AlertRecorder recorder;
-    TestSupport::MemoryFileManager saveFolder;
+    TestSupport::LogRecorder log;
     TestSupport::MemoryFileManager scriptFiles;
-    size_t logRead = 0;
     ScriptManager scripts;
     int marker = 0;
 };

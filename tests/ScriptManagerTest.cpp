@@ -15,7 +15,6 @@
 #include <functional>
 #include <lua.hpp>
 #include <string>
-#include <sys/wait.h>
 #include <type_traits>
 #include <vector>
 
@@ -30,25 +29,16 @@ protected:
     void SetUp() override
     {
         QuibMemoryInit();
-        DebugDeinit();
-        theFilesPersistence = &saveFolder;
-        DebugInit();
+        log.Start();
         scripts.Init(HEAP_DEFAULT, &scriptFiles);
     }
     void TearDown() override
     {
         scripts.Deinit();
-        DebugDeinit();
-        theFilesPersistence = nullptr;
+        log.Stop();
     }
     // The warnings logged since the last call.
-    std::string WarningsTake()
-    {
-        const std::string& log = saveFolder.files["Log.txt"];
-        std::string taken = log.substr(logRead);
-        logRead = log.size();
-        return taken;
-    }
+    std::string WarningsTake() { return log.Take(); }
     int TopGet() { return lua_gettop(scripts.StateGet()); }
     // The Lua value of an expression as tostring gives it, or "<error>".
     std::string Evaluate(const std::string& expression)
@@ -64,9 +54,8 @@ protected:
     }
 
     TestSupport::AlertRecorder recorder;
-    TestSupport::MemoryFileManager saveFolder;
+    TestSupport::LogRecorder log;
     TestSupport::MemoryFileManager scriptFiles;
-    size_t logRead = 0;
     ScriptManager scripts;
 };
 
@@ -776,22 +765,8 @@ TEST_F(ScriptManagerTest, AnUnprotectedErrorEndsTheProgramWithAMessage)
 // Runs a program of the build; returns its exit status and what it wrote to standard error.
 int ToolRun(const std::string& arguments, std::string* errors)
 {
-    std::string command = std::string(VELMORA_BIN_DIR) + "/" + arguments + " 2>&1 >/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-    {
-        return -1;
-    }
-    std::string text;
-    char buffer[4096];
-    size_t count;
-    while ((count = fread(buffer, 1, sizeof(buffer), pipe)) > 0)
-    {
-        text.append(buffer, count);
-    }
-    int status = pclose(pipe);
-    *errors = text;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return TestSupport::CommandRun(std::string(VELMORA_BIN_DIR) + "/" + arguments + " 2>&1 >/dev/null",
+                                   errors);
 }
 
 TEST(LuarunTest, RunsScriptsFromLooseFilesAndArchives)

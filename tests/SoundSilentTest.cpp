@@ -18,10 +18,8 @@ struct NoDriver
 TEST(SoundSilentTest, RunsWithoutSoundAndWithoutAnAlert)
 {
     TestSupport::AlertRecorder recorder;
-    TestSupport::MemoryFileManager saveFolder;
-    DebugDeinit();
-    theFilesPersistence = &saveFolder;
-    DebugInit();
+    TestSupport::LogRecorder log;
+    log.Start();
     DebugWarningEncounteredReset();
 
     struct Fixture : SoundManagerFixture
@@ -67,9 +65,7 @@ TEST(SoundSilentTest, RunsWithoutSoundAndWithoutAnAlert)
 
     EXPECT_TRUE(recorder.alerts.empty());
     EXPECT_FALSE(DebugWarningEncounteredCheck());
-    EXPECT_EQ(saveFolder.files["Log.txt"],
-              "SoundManagerOpenAL::Init -- no audio device; running without sound\n");
-    DebugDeinit();
-    theFilesPersistence = nullptr;
+    EXPECT_EQ(log.Get(), "SoundManagerOpenAL::Init -- no audio device; running without sound\n");
+    log.Stop();
 }
 } // namespace

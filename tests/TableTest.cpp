@@ -1,5 +1,6 @@
 #include "FileManager.h"
 #include "Table.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,33 +16,7 @@ using namespace Velmora;
 
 namespace
 {
-// Plain malloc blocks, so that the address sanitizer sees every slot past a block's end; counts
-// and remembers what it hands out.
-class CountingAllocator : public Allocator
-{
-public:
-    void* Allocate(size_t size) override
-    {
-        void* block = malloc(size ? size : 1);
-        sizes.push_back(size);
-        live.insert(block);
-        return block;
-    }
-    void Deallocate(void* pointer) override
-    {
-        if (pointer)
-        {
-            EXPECT_EQ(live.erase(pointer), 1u) << "released a block that is not live";
-            ++deallocations;
-        }
-        free(pointer);
-    }
-    ~CountingAllocator() override { EXPECT_TRUE(live.empty()) << live.size() << " blocks left"; }
-
-    std::vector<size_t> sizes;
-    std::set<void*> live;
-    int deallocations = 0;
-};
+using TestSupport::CountingAllocator;
 
 template <class T>
 std::vector<T> Contents(const Table<T>& table)

@@ -24,29 +24,13 @@ const char* const TRUNCATE_WARNING_4 = "UTF8Truncate -- truncation occurred.  bu
 class UTF8Test : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        DebugDeinit();
-        theFilesPersistence = &saveFolder;
-        DebugInit();
-    }
-    void TearDown() override
-    {
-        DebugDeinit();
-        theFilesPersistence = nullptr;
-    }
+    void SetUp() override { log.Start(); }
+    void TearDown() override { log.Stop(); }
     // The warnings logged since the last call.
-    std::string WarningsTake()
-    {
-        const std::string& log = saveFolder.files["Log.txt"];
-        std::string taken = log.substr(logRead);
-        logRead = log.size();
-        return taken;
-    }
+    std::string WarningsTake() { return log.Take(); }
 
     TestSupport::AlertRecorder recorder;
-    TestSupport::MemoryFileManager saveFolder;
-    size_t logRead = 0;
+    TestSupport::LogRecorder log;
 };
 
 std::u16string Units(std::initializer_list<uint16_t> units)

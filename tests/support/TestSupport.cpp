@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace Velmora
@@ -111,6 +113,62 @@ void AlertRecorder::Record(const char* text, bool)
     }
 }
 
+void LogRecorder::Start()
+{
+    DebugDeinit();
+    theFilesPersistence = &saveFolder;
+    DebugInit();
+}
+
+void LogRecorder::Stop()
+{
+    DebugDeinit();
+    theFilesPersistence = nullptr;
+}
+
+std::string LogRecorder::Get()
+{
+    const std::string& log = saveFolder.files["Log.txt"];
+    return log.size() > seen ? log.substr(seen) : std::string();
+}
+
+void LogRecorder::Clear()
+{
+    seen = saveFolder.files["Log.txt"].size();
+}
+
+std::string LogRecorder::Take()
+{
+    std::string taken = Get();
+    Clear();
+    return taken;
+}
+
+CountingAllocator::~CountingAllocator()
+{
+    EXPECT_TRUE(live.empty()) << live.size() << " blocks left";
+}
+
+void* CountingAllocator::Allocate(size_t size)
+{
+    void* block = malloc(size ? size : 1);
+    sizes.push_back(size);
+    live.insert(block);
+    ++allocations;
+    return block;
+}
+
+void CountingAllocator::Deallocate(void* pointer)
+{
+    if (!pointer)
+    {
+        return;
+    }
+    EXPECT_EQ(live.erase(pointer), 1u) << "released a block that is not live";
+    ++deallocations;
+    free(pointer);
+}
+
 TemporaryFolder::TemporaryFolder()
 {
     const char* base = getenv("TMPDIR");
@@ -142,6 +200,28 @@ void FileWrite(const std::string& path, const std::string& contents)
 {
     std::ofstream stream(path, std::ios::binary);
     stream << contents;
+}
+
+int CommandRun(const std::string& command, std::string* output)
+{
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+    {
+        return -1;
+    }
+    std::string text;
+    char buffer[4096];
+    size_t count;
+    while ((count = fread(buffer, 1, sizeof(buffer), pipe)) > 0)
+    {
+        text.append(buffer, count);
+    }
+    int status = pclose(pipe);
+    if (output)
+    {
+        *output = text;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 } // namespace TestSupport
 } // namespace Velmora

@@ -1,11 +1,14 @@
 #pragma once
-// Helpers shared by the tests: an in-memory save folder, an alert recorder and temporary
-// folders.
+// Helpers shared by the tests: an in-memory save folder, an alert recorder, a log kept in
+// memory, a counting allocator, temporary folders and running commands.
 
+#include "Allocator.h"
 #include "File.h"
 #include "FileManager.h"
 
+#include <cstddef>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,6 +43,45 @@ private:
     static AlertRecorder* current;
 };
 
+// Sends the log into an in-memory save folder (theFilesPersistence) between Start and Stop.
+class LogRecorder
+{
+public:
+    // Closes any open log, makes the save folder theFilesPersistence and opens the log there.
+    void Start();
+    // Closes the log; theFilesPersistence becomes null.
+    void Stop();
+    // What was logged since the last Clear or Take.
+    std::string Get();
+    // Marks everything logged so far as seen.
+    void Clear();
+    // Get, then Clear.
+    std::string Take();
+
+    MemoryFileManager saveFolder;
+
+private:
+    size_t seen = 0;
+};
+
+// Hands out plain malloc blocks (so the address sanitizer sees past their ends), counts and
+// remembers them; a null block given back is ignored. At its end every block must be back.
+class CountingAllocator : public Allocator
+{
+public:
+    ~CountingAllocator() override;
+    void* Allocate(size_t size) override;
+    void Deallocate(void* pointer) override;
+    int LiveCountGet() const { return static_cast<int>(live.size()); }
+
+    // The sizes asked for, in order.
+    std::vector<size_t> sizes;
+    // The blocks handed out and not yet given back.
+    std::set<void*> live;
+    int allocations = 0;
+    int deallocations = 0;
+};
+
 // A new empty folder under the system's temporary folder, removed with its contents at the end.
 class TemporaryFolder
 {
@@ -54,6 +96,9 @@ private:
 };
 
 std::string FileRead(const std::string& path);
+// Runs a shell command; fills output (when given) with its standard output. Returns its exit
+// status, or -1 when it could not start or did not exit normally.
+int CommandRun(const std::string& command, std::string* output = nullptr);
 void FileWrite(const std::string& path, const std::string& contents);
 } // namespace TestSupport
 } // namespace Velmora
