@@ -2,12 +2,11 @@
 // from its ".img" form, each read from memory, decoded and uploaded; and the CPU time of a frame
 // of 2,000 sprite-sized quads drawn through images with the matrix stack. Needs a display (run
 // under scripts/with-xvfb.sh).
+#include "BenchSupport.h"
 #include "Bitmap.h"
 #include "BitmapLoaderPNG.h"
 #include "BitmapManagerDefault.h"
 #include "EventManager.h"
-#include "File.h"
-#include "FileManager.h"
 #include "ImageManagerOpenGL.h"
 #include "ImageOpenGL.h"
 #include "Linux/Screen.h"
@@ -21,7 +20,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <random>
 #include <string>
 
@@ -29,75 +27,6 @@ using namespace Velmora;
 
 namespace
 {
-// A read-only file over a byte string.
-class BufferFile : public File
-{
-public:
-    explicit BufferFile(std::string* bytes) : bytes(bytes) {}
-    uint64_t Read(void* buffer, unsigned long size) override
-    {
-        size_t count = position < bytes->size() ? std::min<size_t>(size, bytes->size() - position) : 0;
-        memcpy(buffer, bytes->data() + position, count);
-        position += count;
-        return count;
-    }
-    uint64_t Write(const void* buffer, unsigned long size) override
-    {
-        if (bytes->size() < position + size)
-        {
-            bytes->resize(position + size);
-        }
-        memcpy(&(*bytes)[position], buffer, size);
-        position += size;
-        return size;
-    }
-    uint64_t SizeGet() override { return bytes->size(); }
-    int64_t Tell() override { return static_cast<int64_t>(position); }
-    bool Seek(long long offset, FILE_ORIGIN origin) override
-    {
-        long long base = origin == FILE_ORIGIN_BEGIN     ? 0
-                         : origin == FILE_ORIGIN_CURRENT ? static_cast<long long>(position)
-                                                         : static_cast<long long>(bytes->size());
-        if (base + offset < 0)
-        {
-            return false;
-        }
-        position = static_cast<size_t>(base + offset);
-        return true;
-    }
-    bool EndCheck() override { return position >= bytes->size(); }
-
-private:
-    std::string* bytes;
-    size_t position = 0;
-};
-
-// Files by name in memory.
-class MemoryFiles : public FileManager
-{
-public:
-    File* Open(const char* name, int options, HeapID) override
-    {
-        if (options == OPEN_WRITE)
-        {
-            files[name].clear();
-        }
-        else if (!files.count(name))
-        {
-            return nullptr;
-        }
-        return new BufferFile(&files[name]);
-    }
-    bool Close(File* file) override
-    {
-        delete file;
-        return true;
-    }
-    bool ExistsCheck(const char* name) override { return files.count(name) != 0; }
-
-    std::map<std::string, std::string> files;
-};
-
 void Put32(std::string* out, uint32_t value)
 {
     for (int i = 0; i < 4; ++i)
@@ -125,7 +54,7 @@ std::string ContainerGet(const std::string& payload)
     return file + compressed;
 }
 
-MemoryFiles* files = nullptr;
+BenchSupport::MemoryFileManager* files = nullptr;
 
 // The screen, the managers and the three files of one picture, made once.
 void SetUpOnce()
@@ -143,7 +72,7 @@ void SetUpOnce()
     Screen::instance.Init(&parameters);
     TextureManagerOpenGL::instance.Init(HEAP_DEFAULT);
     ImageManagerOpenGL::instance.Init(HEAP_DEFAULT);
-    files = new MemoryFiles;
+    files = new BenchSupport::MemoryFileManager;
 
     // Smooth shading with a little grain and soft-edged shapes, like game art.
     const int size = 1024;
@@ -166,9 +95,8 @@ void SetUpOnce()
             p[3] = static_cast<unsigned char>(inside ? 255 : 96);
         }
     }
-    File* file = files->Open("Graphics/Png.png", FileManager::OPEN_WRITE, HEAP_TEMP);
-    BitmapLoaderPNG::instance.Save(bitmap, file, HEAP_TEMP);
-    files->Close(file);
+    BenchSupport::MemoryFile png(&files->files["Graphics/Png.png"]);
+    BitmapLoaderPNG::instance.Save(bitmap, &png, HEAP_TEMP);
 
     // The pre-processed forms hold the premultiplied pixels, as the PNG path uploads them.
     bitmap->PreMultiplyAlpha();
