@@ -1,0 +1,148 @@
+#pragma once
+// The OpenGL 2.0 layer of the screen: the two built-in shader programs, the cached draw state,
+// the two-dimensional draw mode with aspect-ratio compensation, lines and rectangles, the choice
+// of a display mode and the copy of the frame buffer. Every operation runs on the main thread
+// with the OpenGL context current.
+
+#include "Box2.h"
+#include "ColorRGBA8.h"
+#include "HeapID.h"
+#include "Matrix44.h"
+#include "Point2.h"
+#include "Point3.h"
+#include "ScreenCommon.h"
+#include "Table.h"
+
+#include <cstddef>
+
+namespace Velmora
+{
+class Bitmap;
+class FileManager;
+class ImageOpenGL;
+class JSONValue;
+class TextureOpenGL;
+
+class ScreenOpenGL : public ScreenCommon
+{
+public:
+    // A display mode of the platform; the platform owns the handle.
+    struct DisplayMode
+    {
+        void* mode;
+        int width;
+        int height;
+    };
+
+    ScreenOpenGL() {}
+
+    // Whether the two-dimensional view is shrunk to keep its aspect ratio; false here.
+    virtual bool AspectRatioCompensateCheck();
+    // Appends the available display modes; none here.
+    virtual void DisplayModesGet(Table<DisplayMode>* modes);
+    // The desktop's size before any mode switch; (0, 0) here.
+    virtual Point2<int> DesktopSizeGet();
+
+    // Device start-up: refuses (fatally) a system without OpenGL 2.0 or 1024x1024 textures,
+    // builds both programs, sets blending and enters the two-dimensional mode. True.
+    bool OpenGLInit();
+    // Deletes both programs.
+    void OpenGLDeinit();
+    // The smaller of the largest square 32-bit and 24-bit textures the device accepts; both
+    // are also stored.
+    int TextureSizeMaxGet();
+    void ClearColorSet(const ColorRGBA8& colour);
+
+    // Builds one program from two texts of files; compile and link failures are warnings and
+    // the names are stored whatever happened. Missing texts are assertions.
+    void ShaderProgramInit(const char* vertexName, const char* fragmentName, FileManager* files,
+                           unsigned* vertexShader, unsigned* fragmentShader, unsigned* shaderProgram);
+    // Deletes the non-zero names and sets them to 0.
+    void ShaderProgramDeinit(unsigned* vertexShader, unsigned* fragmentShader, unsigned* shaderProgram);
+    // True on success; a failure warns with the driver's log.
+    bool ShaderCompile(unsigned shader);
+    bool ShaderProgramLink(unsigned program);
+    bool ShaderProgramValidate(unsigned program);
+    // Warns and returns true when OpenGL reports an error.
+    bool ErrorCheck(const char* label);
+
+    // Enters the two-dimensional draw state: textured program, white, viewport over the frame
+    // buffer, orthographic projection with y down (game size, or frame-buffer size when
+    // native), aspect compensation and scissor unless native, depth off.
+    void DrawMode2D(bool native);
+    // Begins a frame (clears colour and depth) unless one is begun.
+    void PreDraw();
+    // Ends a begun frame: waits for the device.
+    void PostDraw();
+
+    // Sends the top model-view matrix when it changed (or when forced).
+    void ModelViewMatrixFlush(bool force);
+    // Sends the colour premultiplied by its alpha when it differs from the last one (or forced).
+    void ColorPreMultiplyAlphaSet(const ColorRGBA8& colour, bool force);
+    // Selects the textured or untextured program when that changes (or forced) and re-sends
+    // colour, model-view and projection to it.
+    void TexturingEnabledSet(bool textured, bool force);
+    // Bit 0 the position array, bit 1 the texture-coordinate array.
+    void VertexAttributesEnabledSet(unsigned bits);
+    int VertexAttributePositionLocationGet() const { return 0; }
+    int VertexAttributeTexCoord0LocationGet() const { return 1; }
+    // Stores and sends the projection unchanged.
+    void ProjectionNativeSet(const Matrix44& matrix);
+    // The scale that keeps the game view's aspect ratio on the desktop. Zero sizes are
+    // assertions.
+    Point2<float> AspectRatioCompensationGet();
+    void DepthBufferClear();
+
+    // Draw calls. 2D lines are nudged so that the last pixel is covered; lines count no polygons.
+    void LineDraw(const Point2<float>& a, const Point2<float>& b, const ColorRGBA8& colour, float width);
+    void LineDraw(const Point3<float>& a, const Point3<float>& b, const ColorRGBA8& colour, float width);
+    // The outline inside box; nothing for a zero width or height.
+    void RectangleDraw(const Box2<float>& box, const ColorRGBA8& colour, float width);
+    // Adds 2 to the polygon count.
+    void RectangleFilledDraw(const Box2<float>& box, const ColorRGBA8& colour);
+
+    // New empty objects; the heap is not used. Never null.
+    ImageOpenGL* ImageCreate(HeapID heap);
+    TextureOpenGL* TextureCreate(HeapID heap);
+
+    // Copies the back buffer, top row first, into an RGB8 or RGBA8 bitmap of the frame-buffer
+    // size (anything else is an assertion).
+    void ScreenshotCopy(Bitmap* screenCopy);
+    // The display mode for full screen: the smallest that holds the (compensated) game view,
+    // else the largest; modes larger than the desktop are skipped. False when there is none.
+    bool BestDisplayModeGet(DisplayMode* mode);
+    // Chooses a graphics resolution set from a JSON array of "x|y" sizes for a device; each
+    // output is written only when given.
+    static void iOSResolutionSettingsGet(const Point2<int>& deviceSize, JSONValue* settings,
+                                         Point2<int>* size, char* path, size_t pathSize, char* commonPath,
+                                         size_t commonPathSize);
+
+    bool drawing = false;
+    Point2<int> gameSize;
+    Point2<int> frameBufferSize;
+    // 1 asks for aspect-ratio compensation.
+    int aspectRatioCompensation = 0;
+    unsigned vertexAttributesEnabled = 0;
+    bool texturingEnabled = false;
+    // Straight alpha, as last sent.
+    ColorRGBA8 colorCurrent;
+    Matrix44 projection;
+    unsigned programCurrent = 0;
+    unsigned texturedVertexShader = 0;
+    unsigned texturedFragmentShader = 0;
+    unsigned texturedProgram = 0;
+    unsigned untexturedVertexShader = 0;
+    unsigned untexturedFragmentShader = 0;
+    unsigned untexturedProgram = 0;
+    int uniformModelViewMatrix = -1;
+    int uniformProjectionMatrix = -1;
+    int uniformColorModulative = -1;
+    int textureSizeMax32Bit = 0;
+    int textureSizeMax24Bit = 0;
+
+private:
+    // Untextured program, matrix, colour and the position array alone.
+    void UntexturedDrawPrepare(const ColorRGBA8& colour);
+    void PositionsDraw(unsigned mode, const float* positions, int count);
+};
+} // namespace Velmora

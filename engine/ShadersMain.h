@@ -1,0 +1,10 @@
+#pragma once
+// The GLSL sources of the screen's two shader programs, built into the program as an in-memory
+// archive of eight texts (the ES forms are kept but not loaded on desktop OpenGL).
+
+#include "FileManagerRAM.h"
+
+namespace Velmora
+{
+extern const FileManagerRAMArchive SHADERS_MAIN_ARCHIVE;
+} // namespace Velmora
