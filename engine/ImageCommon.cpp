@@ -9,8 +9,8 @@
 
 namespace Velmora
 {
-bool ImageSegmentOverlapGet(const ImageSegment& segment, const Box2<float>& box, float* x0, float* y0, float* x1,
-                            float* y1)
+bool ImageSegmentOverlapGet(const ImageSegment& segment, const Box2<float>& box, float* x0, float* y0,
+                            float* x1, float* y1)
 {
     const float left = segment.position.x;
     const float top = segment.position.y;
@@ -78,8 +78,8 @@ Box2<float>* ImageCommon::BoundsGet()
         for (int i = 0; i < segmentCount; ++i)
         {
             const ImageSegment& segment = segments[i];
-            bounds.SetToUnion(
-                Box2<float>(segment.position.x, segment.position.y, segment.region.width, segment.region.height));
+            bounds.SetToUnion(Box2<float>(segment.position.x, segment.position.y, segment.region.width,
+                                          segment.region.height));
         }
         boundsDirty = false;
     }

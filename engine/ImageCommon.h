@@ -38,6 +38,6 @@ public:
 };
 
 // Whether the area of a segment overlaps box (strictly), and the overlap [x0, x1) x [y0, y1).
-bool ImageSegmentOverlapGet(const ImageSegment& segment, const Box2<float>& box, float* x0, float* y0, float* x1,
-                            float* y1);
+bool ImageSegmentOverlapGet(const ImageSegment& segment, const Box2<float>& box, float* x0, float* y0,
+                            float* x1, float* y1);
 } // namespace Velmora

@@ -10,6 +10,7 @@
 #include "TextureOpenGL.h"
 #include "UTF8.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -23,6 +24,8 @@ const size_t IMG_SEGMENT_HEADER_SIZE = 36;
 const int SPLIT_SIZE_MINIMUM = 8;
 const int SPLIT_SIZE_MAXIMUM = 1024;
 const int SPLIT_PAD_LIMIT = 256;
+// Segment positions beyond this are refused: single precision still counts pixels exactly there.
+const float COORDINATE_MAX = 16777216.0f;
 
 uint32_t LittleEndian32Get(const unsigned char* bytes)
 {
@@ -54,7 +57,8 @@ struct ImgSegmentHeader
 };
 
 // Reads the segment header at offset; false when it or the pixels it announces do not lie inside
-// the payload, or its texture size is empty or larger than its data.
+// the payload, its texture size is empty or larger than its data, its shown part leaves the
+// texture or its position is not a finite picture coordinate.
 bool ImgSegmentRead(const unsigned char* payload, size_t payloadSize, size_t offset, Bitmap::Format format,
                     ImgSegmentHeader* header)
 {
@@ -81,37 +85,22 @@ bool ImgSegmentRead(const unsigned char* payload, size_t payloadSize, size_t off
     {
         return false;
     }
+    Point2<float> position(FloatGet(bytes + 8), FloatGet(bytes + 12));
+    Box2<float> region(FloatGet(bytes + 16), FloatGet(bytes + 20), FloatGet(bytes + 24),
+                       FloatGet(bytes + 28));
+    // The shown part lies inside the texture, and the segment somewhere a picture can be.
+    if (!(std::fabs(position.x) <= COORDINATE_MAX && std::fabs(position.y) <= COORDINATE_MAX &&
+          region.x >= 0.0f && region.y >= 0.0f && region.width >= 0.0f && region.height >= 0.0f &&
+          region.x + region.width <= static_cast<float>(width) &&
+          region.y + region.height <= static_cast<float>(height)))
+    {
+        return false;
+    }
     header->textureSize = size;
-    header->position = Point2<float>(FloatGet(bytes + 8), FloatGet(bytes + 12));
-    header->region = Box2<float>(FloatGet(bytes + 16), FloatGet(bytes + 20), FloatGet(bytes + 24), FloatGet(bytes + 28));
+    header->position = position;
+    header->region = region;
     header->pixelsOffset = pixelsOffset;
     header->dataSize = dataSize;
-    return true;
-}
-
-// Whether every segment an ".img" payload announces lies inside it.
-bool ImagePayloadCheck(const unsigned char* payload, size_t payloadSize)
-{
-    if (payloadSize < IMG_HEADER_SIZE)
-    {
-        return false;
-    }
-    int32_t segmentCount = static_cast<int32_t>(LittleEndian32Get(payload));
-    uint32_t format = LittleEndian32Get(payload + 4);
-    if (segmentCount < 1 || format >= Bitmap::FORMAT_COUNT)
-    {
-        return false;
-    }
-    size_t offset = IMG_HEADER_SIZE;
-    for (int32_t i = 0; i < segmentCount; ++i)
-    {
-        ImgSegmentHeader header;
-        if (!ImgSegmentRead(payload, payloadSize, AlignUp4(offset), static_cast<Bitmap::Format>(format), &header))
-        {
-            return false;
-        }
-        offset = header.pixelsOffset + header.dataSize;
-    }
     return true;
 }
 
@@ -134,6 +123,37 @@ TextureOpenGL* SegmentTextureCreate(Bitmap* bitmap, HeapID heap)
 } // namespace
 
 ImageManagerOpenGL ImageManagerOpenGL::instance;
+
+bool ImageManagerOpenGL::PayloadCheck(const void* payloadData, size_t payloadSize)
+{
+    const unsigned char* payload = static_cast<const unsigned char*>(payloadData);
+    if (!payload)
+    {
+        return false;
+    }
+    if (payloadSize < IMG_HEADER_SIZE)
+    {
+        return false;
+    }
+    int32_t segmentCount = static_cast<int32_t>(LittleEndian32Get(payload));
+    uint32_t format = LittleEndian32Get(payload + 4);
+    if (segmentCount < 1 || format >= Bitmap::FORMAT_COUNT)
+    {
+        return false;
+    }
+    size_t offset = IMG_HEADER_SIZE;
+    for (int32_t i = 0; i < segmentCount; ++i)
+    {
+        ImgSegmentHeader header;
+        if (!ImgSegmentRead(payload, payloadSize, AlignUp4(offset), static_cast<Bitmap::Format>(format),
+                            &header))
+        {
+            return false;
+        }
+        offset = header.pixelsOffset + header.dataSize;
+    }
+    return true;
+}
 
 ImageOpenGL* ImageManagerOpenGL::Load(const char* name, int flags, Allocator* allocator, HeapID heap,
                                       FileManager* fileManager, HeapID tempHeap)
@@ -180,13 +200,14 @@ ImageOpenGL* ImageManagerOpenGL::LoadOptimized(const char* name, Allocator* allo
         return nullptr;
     }
     size_t payloadSize = 0;
-    unsigned char* payload = static_cast<unsigned char*>(
-        TextureManagerOpenGL::instance.LoadOptimizedDataHelper(path, allocator, fileManager, tempHeap, &payloadSize));
+    unsigned char* payload =
+        static_cast<unsigned char*>(TextureManagerOpenGL::instance.LoadOptimizedDataHelper(
+            path, allocator, fileManager, tempHeap, &payloadSize));
     if (!payload)
     {
         return nullptr;
     }
-    if (!ImagePayloadCheck(payload, payloadSize))
+    if (!PayloadCheck(payload, payloadSize))
     {
         allocator->Deallocate(payload);
         return nullptr;
@@ -259,7 +280,8 @@ ImageOpenGL* ImageManagerOpenGL::LoadFromBitmap(const char* name, Allocator* all
                 texture,
                 Box2<float>(static_cast<float>(piece.region.x), static_cast<float>(piece.region.y),
                             static_cast<float>(piece.region.width), static_cast<float>(piece.region.height)),
-                Point2<float>(static_cast<float>(piece.position.x), static_cast<float>(piece.position.y)), true};
+                Point2<float>(static_cast<float>(piece.position.x), static_cast<float>(piece.position.y)),
+                true};
             image->SegmentSet(&segment, i);
         }
         pieces->Deinit();

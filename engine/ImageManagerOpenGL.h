@@ -9,6 +9,8 @@
 #include "ImageManagerCommon.h"
 #include "Point2.h"
 
+#include <cstddef>
+
 namespace Velmora
 {
 class FileManager;
@@ -25,8 +27,8 @@ public:
     // The shared image of (name, fileManager), loaded on first use, or with flag bit 0 a new
     // private one. A null allocator means the bitmap-data allocator (private) or tempHeap's
     // (shared). Null after a warning when neither "<name>.img" nor "<name>.png" can be read.
-    ImageOpenGL* Load(const char* name, int flags, Allocator* allocator, HeapID heap, FileManager* fileManager,
-                      HeapID tempHeap);
+    ImageOpenGL* Load(const char* name, int flags, Allocator* allocator, HeapID heap,
+                      FileManager* fileManager, HeapID tempHeap);
     // The ".img" path of Load; null when the file is missing or refused.
     ImageOpenGL* LoadOptimized(const char* name, Allocator* allocator, HeapID heap, FileManager* fileManager,
                                HeapID tempHeap);
@@ -39,6 +41,10 @@ public:
                                 HeapID heap);
     // A new image with copies of every texture; null when a segment has no pixels to copy.
     ImageOpenGL* CloneCreate(ImageOpenGL* source, Allocator* dataAllocator, HeapID heap);
+
+    // Whether an ".img" payload holds at least one segment of a known format and every segment
+    // (header, and pixels for its whole texture) lies inside it. Any thread.
+    static bool PayloadCheck(const void* payload, size_t payloadSize);
 
     static ImageManagerOpenGL instance;
 };

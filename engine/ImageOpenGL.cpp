@@ -77,15 +77,15 @@ void ImageOpenGL::QuadDraw(const ImageSegment& segment, float left, float top, f
     const float u1 = (u + width) / textureWidth;
     const float v0 = v / textureHeight;
     const float v1 = (v + height) / textureHeight;
-    const float vertices[20] = {left,  top,    depth, u0, v0, left,  bottom, depth, u0, v1,
-                                right, top,    depth, u1, v0, right, bottom, depth, u1, v1};
+    const float vertices[20] = {left,  top, depth, u0, v0, left,  bottom, depth, u0, v1,
+                                right, top, depth, u1, v0, right, bottom, depth, u1, v1};
     glBindTexture(GL_TEXTURE_2D, segment.texture->textureID);
     TextureParametersApply();
     Screen& screen = Screen::instance;
-    glVertexAttribPointer(screen.VertexAttributePositionLocationGet(), 3, GL_FLOAT, GL_FALSE, 5 * sizeof(float),
-                          vertices);
-    glVertexAttribPointer(screen.VertexAttributeTexCoord0LocationGet(), 2, GL_FLOAT, GL_FALSE, 5 * sizeof(float),
-                          vertices + 3);
+    glVertexAttribPointer(screen.VertexAttributePositionLocationGet(), 3, GL_FLOAT, GL_FALSE,
+                          5 * sizeof(float), vertices);
+    glVertexAttribPointer(screen.VertexAttributeTexCoord0LocationGet(), 2, GL_FLOAT, GL_FALSE,
+                          5 * sizeof(float), vertices + 3);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     screen.polygonCount += 2;
 }
@@ -97,8 +97,8 @@ void ImageOpenGL::Draw(const Point2<float>& position, const ColorRGBA8& colour, 
     {
         const ImageSegment& segment = segments[i];
         QUIB_ASSERT(segment.texture);
-        QuadDraw(segment, position.x + segment.position.x, position.y + segment.position.y, segment.region.width,
-                 segment.region.height, segment.region.x, segment.region.y, depth);
+        QuadDraw(segment, position.x + segment.position.x, position.y + segment.position.y,
+                 segment.region.width, segment.region.height, segment.region.x, segment.region.y, depth);
     }
 }
 
@@ -116,7 +116,8 @@ void ImageOpenGL::Draw(const Box2<float>& clip, const Point2<float>& position, c
         }
         QUIB_ASSERT(segment.texture);
         QuadDraw(segment, position.x + x0 - clip.x, position.y + y0 - clip.y, x1 - x0, y1 - y0,
-                 segment.region.x + x0 - segment.position.x, segment.region.y + y0 - segment.position.y, depth);
+                 segment.region.x + x0 - segment.position.x, segment.region.y + y0 - segment.position.y,
+                 depth);
     }
 }
 } // namespace Velmora

@@ -12,7 +12,8 @@ Matrix44::Matrix44()
     }
 }
 
-void Matrix44::OrthographicSet(float left, float right, float bottom, float top, float nearPlane, float farPlane)
+void Matrix44::OrthographicSet(float left, float right, float bottom, float top, float nearPlane,
+                               float farPlane)
 {
     float rightMinusLeft = right - left;
     float topMinusBottom = top - bottom;

@@ -11,9 +11,16 @@
 namespace Velmora
 {
 const char* const DEBUG_HEAP_NAMES[HEAP_COUNT] = {
-    "HEAP_DEFAULT",         "HEAP_TEMP",     "HEAP_DEBUG",        "HEAP_WII_MEM2",
-    "HEAP_WII_MEM2_TEMP",   "HEAP_3DS_DEVICE_MEMORY",             "HEAP_3DS_DEVICE_MEMORY_TEMP",
-    "HEAP_WII_U_MEM1",      "HEAP_WII_U_FG", "HEAP_SOUND_THREAD",
+    "HEAP_DEFAULT",
+    "HEAP_TEMP",
+    "HEAP_DEBUG",
+    "HEAP_WII_MEM2",
+    "HEAP_WII_MEM2_TEMP",
+    "HEAP_3DS_DEVICE_MEMORY",
+    "HEAP_3DS_DEVICE_MEMORY_TEMP",
+    "HEAP_WII_U_MEM1",
+    "HEAP_WII_U_FG",
+    "HEAP_SOUND_THREAD",
 };
 
 const unsigned char Memory::TOP_GUARD_BYTES_ARRAY[4] = {0xEF, 0xCD, 0xAB, 0x89};
@@ -29,8 +36,8 @@ const int MAX_ALIGNMENT = 32768;
 // Copies header bytes. The header read may belong to a block that is not ours (a block of the C
 // library, or one already released), so under the sanitizers the bytes are copied one at a time
 // where they are told to let them be looked at; otherwise a plain copy compiles to single loads.
-__attribute__((no_sanitize("address", "thread"))) inline void HeaderRead(void* target, const void* user, int offset,
-                                                                size_t size)
+__attribute__((no_sanitize("address", "thread"))) inline void HeaderRead(void* target, const void* user,
+                                                                         int offset, size_t size)
 {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     const volatile unsigned char* source = static_cast<const unsigned char*>(user) - offset;
@@ -180,7 +187,8 @@ void* Memory::Allocate(size_t size, HeapID heap, int alignment)
     QUIB_ASSERT(size <= SIZE_MAX - mask - GUARD_OVERHEAD);
     unsigned char* raw = static_cast<unsigned char*>(delegate->Allocate(size + mask + GUARD_OVERHEAD));
     QUIB_ASSERT(raw);
-    uintptr_t userAddress = (reinterpret_cast<uintptr_t>(raw) + HEADER_SIZE + mask) & ~static_cast<uintptr_t>(mask);
+    uintptr_t userAddress =
+        (reinterpret_cast<uintptr_t>(raw) + HEADER_SIZE + mask) & ~static_cast<uintptr_t>(mask);
     unsigned char* user = reinterpret_cast<unsigned char*>(userAddress);
     unsigned char* topGuard = user + size;
     uint16_t distance = static_cast<uint16_t>(user - raw);
@@ -329,14 +337,14 @@ void Memory::LogDeallocation(void* user)
     heapDelegates[servingHeap]->LogDeallocation(user);
 }
 
-#define MEMORY_STATISTIC(name)                                                                                    \
-    uint64_t Memory::name(HeapID heap)                                                                             \
-    {                                                                                                              \
-        if (!initialized || heap < 0 || heap >= HEAP_COUNT || !heapDelegates[heap])                                \
-        {                                                                                                          \
-            return 0;                                                                                              \
-        }                                                                                                          \
-        return heapDelegates[heap]->name();                                                                        \
+#define MEMORY_STATISTIC(name)                                                                               \
+    uint64_t Memory::name(HeapID heap)                                                                       \
+    {                                                                                                        \
+        if (!initialized || heap < 0 || heap >= HEAP_COUNT || !heapDelegates[heap])                          \
+        {                                                                                                    \
+            return 0;                                                                                        \
+        }                                                                                                    \
+        return heapDelegates[heap]->name();                                                                  \
     }
 MEMORY_STATISTIC(MemoryFreeGet)
 MEMORY_STATISTIC(MemoryUsedGet)

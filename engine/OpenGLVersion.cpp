@@ -4,13 +4,25 @@
 
 namespace Velmora
 {
+namespace
+{
+// The version as ten times major plus minor; 0 for none or OpenGL ES. Reading it parses the
+// version text, so the draw calls ask the remembered value.
+int version = 0;
+} // namespace
+
+void OpenGLVersionsRead()
+{
+    version = epoxy_is_desktop_gl() ? epoxy_gl_version() : 0;
+}
+
 bool OpenGLVersion12Check()
 {
-    return epoxy_is_desktop_gl() && epoxy_gl_version() >= 12;
+    return version >= 12;
 }
 
 bool OpenGLVersion20Check()
 {
-    return epoxy_is_desktop_gl() && epoxy_gl_version() >= 20;
+    return version >= 20;
 }
 } // namespace Velmora

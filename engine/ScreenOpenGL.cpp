@@ -6,6 +6,7 @@
 #include "Debug.h"
 #include "FileManagerRAM.h"
 #include "ImageOpenGL.h"
+#include "JSONValue.h"
 #include "Memory.h"
 #include "OpenGLVersion.h"
 #include "ShadersMain.h"
@@ -38,7 +39,8 @@ int TextureSizeProbe(int maximum, GLint internalFormat, GLenum format)
     }
     for (; size > 0; size >>= 1)
     {
-        glTexImage2D(GL_PROXY_TEXTURE_2D, 0, internalFormat, size, size, 0, format, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_PROXY_TEXTURE_2D, 0, internalFormat, size, size, 0, format, GL_UNSIGNED_BYTE,
+                     nullptr);
         GLint width = 0;
         glGetTexLevelParameteriv(GL_PROXY_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
         if (width != 0)
@@ -97,9 +99,7 @@ bool ScreenOpenGL::AspectRatioCompensateCheck()
     return false;
 }
 
-void ScreenOpenGL::DisplayModesGet(Table<DisplayMode>*)
-{
-}
+void ScreenOpenGL::DisplayModesGet(Table<DisplayMode>*) {}
 
 Point2<int> ScreenOpenGL::DesktopSizeGet()
 {
@@ -108,6 +108,7 @@ Point2<int> ScreenOpenGL::DesktopSizeGet()
 
 bool ScreenOpenGL::OpenGLInit()
 {
+    OpenGLVersionsRead();
     if (!OpenGLVersion20Check())
     {
         ErrorPrintf("OpenGL 2.0 does not seem to be supported by this system.  You may need to update your "
@@ -174,7 +175,8 @@ void ScreenOpenGL::ClearColorSet(const ColorRGBA8& colour)
 }
 
 void ScreenOpenGL::ShaderProgramInit(const char* vertexName, const char* fragmentName, FileManager* files,
-                                     unsigned* vertexShader, unsigned* fragmentShader, unsigned* shaderProgram)
+                                     unsigned* vertexShader, unsigned* fragmentShader,
+                                     unsigned* shaderProgram)
 {
     QUIB_ASSERT(vertexShader);
     QUIB_ASSERT(fragmentShader);
@@ -185,7 +187,8 @@ void ScreenOpenGL::ShaderProgramInit(const char* vertexName, const char* fragmen
     QUIB_ASSERT(vertexShaderFileContent);
     QUIB_ASSERT(vertexShaderFileLength);
     unsigned long fragmentShaderFileLength = 0;
-    char* fragmentShaderFileContent = files->TextFileLoad(fragmentName, &fragmentShaderFileLength, 8, HEAP_TEMP);
+    char* fragmentShaderFileContent =
+        files->TextFileLoad(fragmentName, &fragmentShaderFileLength, 8, HEAP_TEMP);
     QUIB_ASSERT(fragmentShaderFileContent);
     QUIB_ASSERT(fragmentShaderFileLength);
 
@@ -213,7 +216,8 @@ void ScreenOpenGL::ShaderProgramInit(const char* vertexName, const char* fragmen
     *shaderProgram = program;
 }
 
-void ScreenOpenGL::ShaderProgramDeinit(unsigned* vertexShader, unsigned* fragmentShader, unsigned* shaderProgram)
+void ScreenOpenGL::ShaderProgramDeinit(unsigned* vertexShader, unsigned* fragmentShader,
+                                       unsigned* shaderProgram)
 {
     QUIB_ASSERT(vertexShader);
     QUIB_ASSERT(fragmentShader);
@@ -246,7 +250,8 @@ bool ScreenOpenGL::ShaderCompile(unsigned shader)
     }
     LogWarn(shader, false, "ScreenOpenGL::ShaderCompile -- Shader compilation failed.\n",
             "ScreenOpenGL::ShaderCompile -- Shader compilation failed...\n%s\n",
-            "ScreenOpenGL::ShaderCompile -- Shader compilation failed.  Also unable to allocate logInfoBuffer.\n");
+            "ScreenOpenGL::ShaderCompile -- Shader compilation failed.  Also unable to allocate "
+            "logInfoBuffer.\n");
     return false;
 }
 
@@ -316,7 +321,8 @@ void ScreenOpenGL::DrawMode2D(bool native)
     }
     Point2<int> size = native ? frameBufferSize : gameSize;
     Matrix44 orthographic;
-    orthographic.OrthographicSet(0.0f, static_cast<float>(size.x), static_cast<float>(size.y), 0.0f, -1.0f, 1.0f);
+    orthographic.OrthographicSet(0.0f, static_cast<float>(size.x), static_cast<float>(size.y), 0.0f, -1.0f,
+                                 1.0f);
     Matrix44 scaling;
     scaling.At(0, 0) = scale.x;
     scaling.At(1, 1) = scale.y;
@@ -324,8 +330,9 @@ void ScreenOpenGL::DrawMode2D(bool native)
 
     float width = static_cast<float>(frameBufferSize.x);
     float height = static_cast<float>(frameBufferSize.y);
-    glScissor(static_cast<GLint>((width - scale.x * width) * 0.5f), static_cast<GLint>((height - scale.y * height) * 0.5f),
-              static_cast<GLsizei>(scale.x * width), static_cast<GLsizei>(scale.y * height));
+    glScissor(static_cast<GLint>((width - scale.x * width) * 0.5f),
+              static_cast<GLint>((height - scale.y * height) * 0.5f), static_cast<GLsizei>(scale.x * width),
+              static_cast<GLsizei>(scale.y * height));
     glEnable(GL_SCISSOR_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_DEPTH_TEST);
@@ -481,7 +488,8 @@ void ScreenOpenGL::PositionsDraw(unsigned mode, const float* positions, int coun
     glDrawArrays(mode, 0, count);
 }
 
-void ScreenOpenGL::LineDraw(const Point2<float>& a, const Point2<float>& b, const ColorRGBA8& colour, float width)
+void ScreenOpenGL::LineDraw(const Point2<float>& a, const Point2<float>& b, const ColorRGBA8& colour,
+                            float width)
 {
     UntexturedDrawPrepare(colour);
     glLineWidth(width);
@@ -508,7 +516,8 @@ void ScreenOpenGL::LineDraw(const Point2<float>& a, const Point2<float>& b, cons
     PositionsDraw(GL_LINES, positions, 2);
 }
 
-void ScreenOpenGL::LineDraw(const Point3<float>& a, const Point3<float>& b, const ColorRGBA8& colour, float width)
+void ScreenOpenGL::LineDraw(const Point3<float>& a, const Point3<float>& b, const ColorRGBA8& colour,
+                            float width)
 {
     UntexturedDrawPrepare(colour);
     glLineWidth(width);
@@ -553,7 +562,8 @@ void ScreenOpenGL::RectangleFilledDraw(const Box2<float>& box, const ColorRGBA8&
     UntexturedDrawPrepare(colour);
     const float right = box.x + box.width;
     const float bottom = box.y + box.height;
-    const float positions[12] = {box.x, box.y, 0.0f, box.x, bottom, 0.0f, right, box.y, 0.0f, right, bottom, 0.0f};
+    const float positions[12] = {box.x, box.y, 0.0f, box.x, bottom, 0.0f,
+                                 right, box.y, 0.0f, right, bottom, 0.0f};
     PositionsDraw(GL_TRIANGLE_STRIP, positions, 4);
     polygonCount += 2;
 }
@@ -603,7 +613,8 @@ bool ScreenOpenGL::BestDisplayModeGet(DisplayMode* mode)
         Point2<float> scale = AspectRatioCompensationGet();
         if (scale.x != 0.0f && scale.y != 0.0f)
         {
-            target = Point2<int>(static_cast<int>(gameSize.x / scale.x), static_cast<int>(gameSize.y / scale.y));
+            target =
+                Point2<int>(static_cast<int>(gameSize.x / scale.x), static_cast<int>(gameSize.y / scale.y));
         }
     }
     int best = -1;
@@ -639,4 +650,77 @@ bool ScreenOpenGL::BestDisplayModeGet(DisplayMode* mode)
     return found;
 }
 
+void ScreenOpenGL::iOSResolutionSettingsGet(const Point2<int>& deviceSize, JSONValue* settings,
+                                            Point2<int>* size, char* path, size_t pathSize, char* commonPath,
+                                            size_t commonPathSize)
+{
+    bool found = false;
+    Point2<int> candidateSize;
+    if (settings && settings->ArrayCheck() && settings->SizeGet() >= 1 && deviceSize.y != 0)
+    {
+        const float aspect = static_cast<float>(deviceSize.x) / static_cast<float>(deviceSize.y);
+        const float area = static_cast<float>(deviceSize.x) * static_cast<float>(deviceSize.y);
+        float candidateAspectDifference = 0.0f;
+        float candidateAreaDifference = 0.0f;
+        for (int i = 0; i < settings->SizeGet(); ++i)
+        {
+            Point2<float> point;
+            if (!settings->Point2FGet(&point, i, nullptr, nullptr, nullptr, false) || point.y == 0.0f)
+            {
+                continue;
+            }
+            Point2<int> elementSize(static_cast<int>(point.x), static_cast<int>(point.y));
+            float areaDifference = std::fabs(static_cast<float>(elementSize.x) * elementSize.y - area);
+            float aspectDifference = std::fabs(point.x / point.y - aspect);
+            bool better;
+            if (!found)
+            {
+                better = true;
+            }
+            else if (std::fabs(aspectDifference - candidateAspectDifference) < 0.01f)
+            {
+                better = areaDifference < candidateAreaDifference;
+            }
+            else
+            {
+                better = aspectDifference < candidateAspectDifference;
+            }
+            if (better)
+            {
+                found = true;
+                candidateSize = elementSize;
+                candidateAspectDifference = aspectDifference;
+                candidateAreaDifference = areaDifference;
+            }
+        }
+    }
+    if (found)
+    {
+        if (size)
+        {
+            *size = candidateSize;
+        }
+        if (path && pathSize)
+        {
+            UTF8Snprintf(path, pathSize, "Graphics/%dx%d", candidateSize.x, candidateSize.y);
+        }
+        if (commonPath && commonPathSize)
+        {
+            UTF8Strncpy(commonPath, "Graphics/Common", commonPathSize);
+        }
+        return;
+    }
+    if (size)
+    {
+        *size = Point2<int>(1024, 768);
+    }
+    if (path && pathSize)
+    {
+        UTF8Strncpy(path, "Graphics", pathSize);
+    }
+    if (commonPath && commonPathSize)
+    {
+        UTF8Strncpy(commonPath, "", commonPathSize);
+    }
+}
 } // namespace Velmora

@@ -113,8 +113,9 @@ public:
     bool BestDisplayModeGet(DisplayMode* mode);
     // Chooses a graphics resolution set from a JSON array of "x|y" sizes for a device; each
     // output is written only when given.
-    static void iOSResolutionSettingsGet(const Point2<int>& deviceSize, JSONValue* settings, Point2<int>* size,
-                                         char* path, size_t pathSize, char* commonPath, size_t commonPathSize);
+    static void iOSResolutionSettingsGet(const Point2<int>& deviceSize, JSONValue* settings,
+                                         Point2<int>* size, char* path, size_t pathSize, char* commonPath,
+                                         size_t commonPathSize);
 
     bool drawing = false;
     Point2<int> gameSize;

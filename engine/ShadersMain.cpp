@@ -4,48 +4,52 @@ namespace Velmora
 {
 namespace
 {
-const char TEXTURED_ES_FS[] = "#version 100\n"
-                              "precision highp float;\n"
-                              "uniform lowp vec4 colorModulative;\n"
-                              "uniform lowp sampler2D diffuseTexture;\n"
-                              "varying vec2 varyingTexCoord0;\n"
-                              "void main()\n"
-                              "{\n"
-                              "    gl_FragColor = colorModulative * texture2D(diffuseTexture, varyingTexCoord0);\n"
-                              "}\n";
+const char TEXTURED_ES_FS[] =
+    "#version 100\n"
+    "precision highp float;\n"
+    "uniform lowp vec4 colorModulative;\n"
+    "uniform lowp sampler2D diffuseTexture;\n"
+    "varying vec2 varyingTexCoord0;\n"
+    "void main()\n"
+    "{\n"
+    "    gl_FragColor = colorModulative * texture2D(diffuseTexture, varyingTexCoord0);\n"
+    "}\n";
 
-const char TEXTURED_ES_VS[] = "#version 100\n"
-                              "attribute vec3 attributePosition;\n"
-                              "attribute vec2 attributeTexCoord0;\n"
-                              "uniform mat4 modelViewMatrix;\n"
-                              "uniform mat4 projectionMatrix;\n"
-                              "varying vec2 varyingTexCoord0;\n"
-                              "void main()\n"
-                              "{\n"
-                              "    varyingTexCoord0 = attributeTexCoord0;\n"
-                              "    gl_Position = (projectionMatrix * modelViewMatrix) * vec4(attributePosition, 1.0);\n"
-                              "}\n";
+const char TEXTURED_ES_VS[] =
+    "#version 100\n"
+    "attribute vec3 attributePosition;\n"
+    "attribute vec2 attributeTexCoord0;\n"
+    "uniform mat4 modelViewMatrix;\n"
+    "uniform mat4 projectionMatrix;\n"
+    "varying vec2 varyingTexCoord0;\n"
+    "void main()\n"
+    "{\n"
+    "    varyingTexCoord0 = attributeTexCoord0;\n"
+    "    gl_Position = (projectionMatrix * modelViewMatrix) * vec4(attributePosition, 1.0);\n"
+    "}\n";
 
-const char TEXTURED_FS[] = "#version 110\n"
-                           "uniform vec4 colorModulative;\n"
-                           "uniform sampler2D diffuseTexture;\n"
-                           "varying vec2 varyingTexCoord0;\n"
-                           "void main()\n"
-                           "{\n"
-                           "    gl_FragColor = colorModulative * texture2D(diffuseTexture, varyingTexCoord0);\n"
-                           "}\n";
+const char TEXTURED_FS[] =
+    "#version 110\n"
+    "uniform vec4 colorModulative;\n"
+    "uniform sampler2D diffuseTexture;\n"
+    "varying vec2 varyingTexCoord0;\n"
+    "void main()\n"
+    "{\n"
+    "    gl_FragColor = colorModulative * texture2D(diffuseTexture, varyingTexCoord0);\n"
+    "}\n";
 
-const char TEXTURED_VS[] = "#version 110\n"
-                           "attribute vec3 attributePosition;\n"
-                           "attribute vec2 attributeTexCoord0;\n"
-                           "uniform mat4 modelViewMatrix;\n"
-                           "uniform mat4 projectionMatrix;\n"
-                           "varying vec2 varyingTexCoord0;\n"
-                           "void main()\n"
-                           "{\n"
-                           "    varyingTexCoord0 = attributeTexCoord0;\n"
-                           "    gl_Position = (projectionMatrix * modelViewMatrix) * vec4(attributePosition, 1.0);\n"
-                           "}\n";
+const char TEXTURED_VS[] =
+    "#version 110\n"
+    "attribute vec3 attributePosition;\n"
+    "attribute vec2 attributeTexCoord0;\n"
+    "uniform mat4 modelViewMatrix;\n"
+    "uniform mat4 projectionMatrix;\n"
+    "varying vec2 varyingTexCoord0;\n"
+    "void main()\n"
+    "{\n"
+    "    varyingTexCoord0 = attributeTexCoord0;\n"
+    "    gl_Position = (projectionMatrix * modelViewMatrix) * vec4(attributePosition, 1.0);\n"
+    "}\n";
 
 const char UNTEXTURED_ES_FS[] = "#version 100\n"
                                 "precision highp float;\n"
@@ -55,14 +59,15 @@ const char UNTEXTURED_ES_FS[] = "#version 100\n"
                                 "    gl_FragColor = colorModulative;\n"
                                 "}\n";
 
-const char UNTEXTURED_ES_VS[] = "#version 100\n"
-                                "attribute vec3 attributePosition;\n"
-                                "uniform mat4 modelViewMatrix;\n"
-                                "uniform mat4 projectionMatrix;\n"
-                                "void main()\n"
-                                "{\n"
-                                "    gl_Position = (projectionMatrix * modelViewMatrix) * vec4(attributePosition, 1.0);\n"
-                                "}\n";
+const char UNTEXTURED_ES_VS[] =
+    "#version 100\n"
+    "attribute vec3 attributePosition;\n"
+    "uniform mat4 modelViewMatrix;\n"
+    "uniform mat4 projectionMatrix;\n"
+    "void main()\n"
+    "{\n"
+    "    gl_Position = (projectionMatrix * modelViewMatrix) * vec4(attributePosition, 1.0);\n"
+    "}\n";
 
 const char UNTEXTURED_FS[] = "#version 110\n"
                              "uniform vec4 colorModulative;\n"
@@ -71,14 +76,15 @@ const char UNTEXTURED_FS[] = "#version 110\n"
                              "    gl_FragColor = colorModulative;\n"
                              "}\n";
 
-const char UNTEXTURED_VS[] = "#version 110\n"
-                             "attribute vec3 attributePosition;\n"
-                             "uniform mat4 modelViewMatrix;\n"
-                             "uniform mat4 projectionMatrix;\n"
-                             "void main()\n"
-                             "{\n"
-                             "    gl_Position = (projectionMatrix * modelViewMatrix) * vec4(attributePosition, 1.0);\n"
-                             "}\n";
+const char UNTEXTURED_VS[] =
+    "#version 110\n"
+    "attribute vec3 attributePosition;\n"
+    "uniform mat4 modelViewMatrix;\n"
+    "uniform mat4 projectionMatrix;\n"
+    "void main()\n"
+    "{\n"
+    "    gl_Position = (projectionMatrix * modelViewMatrix) * vec4(attributePosition, 1.0);\n"
+    "}\n";
 
 // Each length leaves out the terminating zero that follows the text.
 const FileManagerRAMArchiveEntry SHADERS_MAIN_ENTRIES[] = {
@@ -94,5 +100,6 @@ const FileManagerRAMArchiveEntry SHADERS_MAIN_ENTRIES[] = {
 } // namespace
 
 const FileManagerRAMArchive SHADERS_MAIN_ARCHIVE = {
-    static_cast<int32_t>(sizeof(SHADERS_MAIN_ENTRIES) / sizeof(SHADERS_MAIN_ENTRIES[0])), SHADERS_MAIN_ENTRIES};
+    static_cast<int32_t>(sizeof(SHADERS_MAIN_ENTRIES) / sizeof(SHADERS_MAIN_ENTRIES[0])),
+    SHADERS_MAIN_ENTRIES};
 } // namespace Velmora

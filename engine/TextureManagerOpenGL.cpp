@@ -41,18 +41,22 @@ uint32_t LittleEndian32Get(const unsigned char* bytes)
            (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
 }
 
-// A ".tex" payload whose header names a known format and a positive size whose pixels lie
-// inside it.
-bool TexturePayloadCheck(const unsigned char* payload, size_t payloadSize)
+} // namespace
+
+TextureManagerOpenGL TextureManagerOpenGL::instance;
+
+bool TextureManagerOpenGL::PayloadCheck(const void* payloadData, size_t payloadSize)
 {
-    if (payloadSize < TEX_HEADER_SIZE)
+    const unsigned char* payload = static_cast<const unsigned char*>(payloadData);
+    if (!payload || payloadSize < TEX_HEADER_SIZE)
     {
         return false;
     }
     uint32_t format = LittleEndian32Get(payload);
     uint32_t width = LittleEndian32Get(payload + 4);
     uint32_t height = LittleEndian32Get(payload + 8);
-    if (format >= Bitmap::FORMAT_COUNT || width == 0 || height == 0 || width > INT32_MAX || height > INT32_MAX)
+    if (format >= Bitmap::FORMAT_COUNT || width == 0 || height == 0 || width > INT32_MAX ||
+        height > INT32_MAX)
     {
         return false;
     }
@@ -60,9 +64,6 @@ bool TexturePayloadCheck(const unsigned char* payload, size_t payloadSize)
                                             static_cast<Bitmap::Format>(format));
     return pixelBytes != 0 && pixelBytes <= payloadSize - TEX_HEADER_SIZE;
 }
-} // namespace
-
-TextureManagerOpenGL TextureManagerOpenGL::instance;
 
 void TextureManagerOpenGL::Deinit()
 {
@@ -103,19 +104,20 @@ TextureOpenGL* TextureManagerOpenGL::LoadOptimized(const char* name, int, Alloca
         return nullptr;
     }
     size_t payloadSize = 0;
-    unsigned char* payload =
-        static_cast<unsigned char*>(LoadOptimizedDataHelper(path, allocator, fileManager, tempHeap, &payloadSize));
+    unsigned char* payload = static_cast<unsigned char*>(
+        LoadOptimizedDataHelper(path, allocator, fileManager, tempHeap, &payloadSize));
     if (!payload)
     {
         return nullptr;
     }
-    if (!TexturePayloadCheck(payload, payloadSize))
+    if (!PayloadCheck(payload, payloadSize))
     {
         allocator->Deallocate(payload);
         return nullptr;
     }
     Bitmap::Format format = static_cast<Bitmap::Format>(LittleEndian32Get(payload));
-    Point2<int> size(static_cast<int>(LittleEndian32Get(payload + 4)), static_cast<int>(LittleEndian32Get(payload + 8)));
+    Point2<int> size(static_cast<int>(LittleEndian32Get(payload + 4)),
+                     static_cast<int>(LittleEndian32Get(payload + 8)));
     Bitmap* bitmap = BitmapManagerDefault::instance.BitmapCreate(format, heap);
     QUIB_ASSERT(bitmap);
     bitmap->DataSet(payload + TEX_HEADER_SIZE, size, format);
@@ -159,7 +161,8 @@ TextureOpenGL* TextureManagerOpenGL::LoadFromBitmap(const char* name, int flags,
 }
 
 void* TextureManagerOpenGL::LoadOptimizedDataHelper(const char* path, Allocator* allocator,
-                                                    FileManager* fileManager, HeapID tempHeap, size_t* payloadSize)
+                                                    FileManager* fileManager, HeapID tempHeap,
+                                                    size_t* payloadSize)
 {
     if (!fileManager->GraphicsPathExistsCheck(path))
     {
@@ -227,7 +230,8 @@ TextureOpenGL* TextureManagerOpenGL::CloneCreate(TextureOpenGL* sourceTexture, A
     {
         return texture;
     }
-    Bitmap* clone = sourceTexture->bitmap->DataGet() ? sourceTexture->bitmap->Clone(dataAllocator, heap) : nullptr;
+    Bitmap* clone =
+        sourceTexture->bitmap->DataGet() ? sourceTexture->bitmap->Clone(dataAllocator, heap) : nullptr;
     if (!clone)
     {
         Unload(texture);

@@ -24,8 +24,8 @@ public:
     void Deinit() override;
     // The shared texture of (name, fileManager), loaded on first use; its pixel data are released
     // once uploaded. Null after a warning when neither "<name>.tex" nor "<name>.png" can be read.
-    TextureOpenGL* Load(const char* name, int flags, Allocator* allocator, HeapID heap, FileManager* fileManager,
-                        HeapID tempHeap);
+    TextureOpenGL* Load(const char* name, int flags, Allocator* allocator, HeapID heap,
+                        FileManager* fileManager, HeapID tempHeap);
     // The ".tex" path of Load (not registered); null when the file is missing or refused.
     TextureOpenGL* LoadOptimized(const char* name, int flags, Allocator* allocator, HeapID heap,
                                  FileManager* fileManager, HeapID tempHeap);
@@ -38,6 +38,9 @@ public:
     // size.
     void* LoadOptimizedDataHelper(const char* path, Allocator* allocator, FileManager* fileManager,
                                   HeapID tempHeap, size_t* payloadSize = nullptr);
+    // Whether a ".tex" payload names a known format and a positive size whose pixels lie inside
+    // it. Any thread.
+    static bool PayloadCheck(const void* payload, size_t payloadSize);
     // A private copy of source with a copy of its pixels (the source must still hold them);
     // null when the copy cannot be made. Asserts both arguments.
     TextureOpenGL* CloneCreate(TextureOpenGL* source, Allocator* dataAllocator, HeapID heap);

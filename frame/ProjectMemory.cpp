@@ -7,6 +7,4 @@ void ProjectMemoryInit()
     DebugPrintf("ProjectMemoryInit\n");
 }
 
-void ProjectMemoryDeinit()
-{
-}
+void ProjectMemoryDeinit() {}

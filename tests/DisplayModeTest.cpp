@@ -1,3 +1,4 @@
+#include "JSONValue.h"
 #include "Linux/Screen.h"
 #include "Matrix44.h"
 #include "Memory.h"
@@ -128,8 +129,13 @@ TEST_F(DisplayModeTest, BestModeIsTheSmallestThatHoldsTheTarget)
         int width, height;
     } cases[] = {
         // Target (1228, 768) with compensation on a 1440x900 desktop.
-        {"compensated", {Mode(800, 600), Mode(1024, 768), Mode(1280, 800), Mode(1440, 900)}, {1440, 900}, 1, true,
-         1280, 800},
+        {"compensated",
+         {Mode(800, 600), Mode(1024, 768), Mode(1280, 800), Mode(1440, 900)},
+         {1440, 900},
+         1,
+         true,
+         1280,
+         800},
         // Without compensation the game size itself fits.
         {"plain", {Mode(1440, 900), Mode(1280, 800), Mode(1024, 768)}, {1440, 900}, 0, true, 1024, 768},
         // Nothing holds the target: the largest mode within the desktop.
@@ -168,6 +174,12 @@ TEST(DisplayModesFilterTest, KeepsModesAtTheDesktopRateWithFourBytesOnePerSize)
     EXPECT_EQ(modes[2].mode, &available[6]);
     EXPECT_EQ(modes[1].width, 1024);
     EXPECT_EQ(modes[1].height, 768);
+
+    // A desktop of unknown rate takes every rate.
+    modes.Clear();
+    Screen::DisplayModesFilter(available, 8, 0, &modes);
+    ASSERT_EQ(modes.SizeGet(), 4);
+    EXPECT_EQ(modes[2].mode, &available[5]);
     modes.Deinit();
 }
 
@@ -215,5 +227,47 @@ TEST(ScreenshotNameTest, GivesUpWhenEveryNumberIsTaken)
     char name[260] = "untouched";
     EXPECT_FALSE(Screen::ScreenshotNameGet(&files, name, sizeof(name)));
     EXPECT_STREQ(name, "untouched");
+}
+TEST(ResolutionSettingsTest, ChoosesTheClosestShapeThenTheClosestArea)
+{
+    QuibMemoryInit();
+    struct Case
+    {
+        Point2<int> device;
+        std::vector<const char*> sizes;
+        Point2<int> size;
+        const char* path;
+        const char* commonPath;
+    } cases[] = {
+        // Same shape within 0.01: the nearer area wins.
+        {{2048, 1536}, {"1024|768", "2048|1536"}, {2048, 1536}, "Graphics/2048x1536", "Graphics/Common"},
+        // A closer shape wins over a closer area.
+        {{1136, 640},
+         {"1024|768", "960|640", "1136|640"},
+         {1136, 640},
+         "Graphics/1136x640",
+         "Graphics/Common"},
+        // Unreadable elements are skipped.
+        {{480, 320}, {"junk", "480|320"}, {480, 320}, "Graphics/480x320", "Graphics/Common"},
+        {{480, 320}, {}, {1024, 768}, "Graphics", ""},
+    };
+    for (const Case& c : cases)
+    {
+        JSONValue settings;
+        settings.ArraySet();
+        for (const char* text : c.sizes)
+        {
+            settings.Add(text);
+        }
+        Point2<int> size;
+        char path[64] = "";
+        char commonPath[64] = "x";
+        ScreenOpenGL::iOSResolutionSettingsGet(c.device, &settings, &size, path, sizeof(path), commonPath,
+                                               sizeof(commonPath));
+        EXPECT_EQ(size, c.size) << c.path;
+        EXPECT_STREQ(path, c.path);
+        EXPECT_STREQ(commonPath, c.commonPath);
+        settings.Deinit();
+    }
 }
 } // namespace

@@ -141,7 +141,8 @@ TEST_F(ScreenDrawTest, RectangleOutlinesLieInsideTheBox)
     screen.PostDraw();
 
     std::set<std::pair<int, int>> expected;
-    auto outline = [&expected](int x, int y, int width, int height) {
+    auto outline = [&expected](int x, int y, int width, int height)
+    {
         for (int column = x; column < x + width; ++column)
         {
             expected.insert(std::make_pair(column, y));

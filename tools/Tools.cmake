@@ -1,6 +1,10 @@
 # The sound encoder resamples with libsamplerate.
 pkg_check_modules(SAMPLERATE REQUIRED IMPORTED_TARGET samplerate)
 target_link_libraries(sndenc PRIVATE PkgConfig::SAMPLERATE PkgConfig::OPUS)
+# The engine demo finds its pictures in the project's data folder.
+if(TARGET engine-demo)
+  target_compile_definitions(engine-demo PRIVATE VELMORA_SOURCE_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+endif()
 # The font baker renders TrueType fonts with FreeType; nothing else links it.
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 target_link_libraries(fontbake PRIVATE PkgConfig::FREETYPE)

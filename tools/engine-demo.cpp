@@ -1,28 +1,316 @@
-// A console demo of the engine core until the window demo exists: allocates on the engine
-// heaps and prints their statistics.
+// engine-demo: opens the engine's window and draws a small scene through images (a backdrop read
+// from an ".img" file, sprites cut from a PNG sheet), rectangles and lines. Escape or closing the
+// window quits; F9 saves "Snap%04d.png" in the save folder.
+#include "EventManager.h"
+#include "FileManagerStdio.h"
+#include "ImageManagerOpenGL.h"
+#include "ImageOpenGL.h"
+#include "KeyboardManager.h"
+#include "Linux/Clock.h"
+#include "Linux/Screen.h"
 #include "Memory.h"
+#include "TextureManagerOpenGL.h"
 
+#include <SDL.h>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 using namespace Velmora;
 
+namespace
+{
+const int SPRITE_COUNT = 14;
+const float CELL_SIZE = 64.0f;
+const int SCREENSHOT_KEY_CODE = 101;
+const int ESCAPE_KEY_CODE = 53;
+
+uint32_t randomState = 2024u;
+float Random01()
+{
+    randomState = randomState * 1664525u + 1013904223u;
+    return (randomState >> 8) / 16777216.0f;
+}
+
+struct Sprite
+{
+    int cell;
+    Point2<float> position;
+    Point2<float> velocity;
+    float rotation;
+    float spin;
+    float phase;
+};
+
+class Demo
+{
+public:
+    bool Init();
+    void Deinit();
+    void Update(float seconds);
+    void Draw();
+
+private:
+    void SpritesDraw();
+    void PanelDraw();
+
+    ImageOpenGL* backdrop = nullptr;
+    ImageOpenGL* sheet = nullptr;
+    ImageOpenGL* cells[4] = {};
+    Sprite sprites[SPRITE_COUNT];
+    float time = 0.0f;
+};
+
+bool Demo::Init()
+{
+    ImageManagerOpenGL& images = ImageManagerOpenGL::instance;
+    backdrop = images.Load("Demo/Backdrop", 0, nullptr, HEAP_DEFAULT, theFiles, HEAP_TEMP);
+    sheet = images.Load("Demo/Sprites", 0, nullptr, HEAP_DEFAULT, theFiles, HEAP_TEMP);
+    if (!backdrop || !sheet)
+    {
+        return false;
+    }
+    for (int i = 0; i < 4; ++i)
+    {
+        // Each cell's top-left corner at the sub-image's origin.
+        cells[i] = images.SubImageCreate(sheet, Box2<float>(i * CELL_SIZE, 0, CELL_SIZE, CELL_SIZE),
+                                         Point2<float>(-i * CELL_SIZE, 0), HEAP_DEFAULT);
+    }
+    const Point2<int>& size = Screen::instance.gameSize;
+    for (int i = 0; i < SPRITE_COUNT; ++i)
+    {
+        Sprite& sprite = sprites[i];
+        sprite.cell = i % 4;
+        sprite.position =
+            Point2<float>(80.0f + Random01() * (size.x - 160.0f), 80.0f + Random01() * (size.y - 260.0f));
+        float angle = Random01() * 6.2831853f;
+        float speed = 90.0f + Random01() * 140.0f;
+        sprite.velocity = Point2<float>(std::cos(angle) * speed, std::sin(angle) * speed);
+        sprite.rotation = Random01() * 360.0f;
+        sprite.spin = (Random01() - 0.5f) * 240.0f;
+        sprite.phase = Random01() * 6.2831853f;
+    }
+    return true;
+}
+
+void Demo::Deinit()
+{
+    ImageManagerOpenGL& images = ImageManagerOpenGL::instance;
+    for (ImageOpenGL*& cell : cells)
+    {
+        if (cell)
+        {
+            images.Unload(cell);
+            cell = nullptr;
+        }
+    }
+    if (sheet)
+    {
+        images.Unload(sheet);
+    }
+    if (backdrop)
+    {
+        images.Unload(backdrop);
+    }
+    sheet = nullptr;
+    backdrop = nullptr;
+}
+
+void Demo::Update(float seconds)
+{
+    time += seconds;
+    const Point2<int>& size = Screen::instance.gameSize;
+    const float half = CELL_SIZE * 0.5f;
+    // The sprites bounce inside the view above the panel.
+    const float floor = size.y - 150.0f;
+    for (Sprite& sprite : sprites)
+    {
+        sprite.position = sprite.position + sprite.velocity * seconds;
+        sprite.rotation += sprite.spin * seconds;
+        if (sprite.position.x < half || sprite.position.x > size.x - half)
+        {
+            sprite.velocity.x = -sprite.velocity.x;
+            sprite.position.x = sprite.position.x < half ? half : size.x - half;
+        }
+        if (sprite.position.y < half || sprite.position.y > floor - half)
+        {
+            sprite.velocity.y = -sprite.velocity.y;
+            sprite.position.y = sprite.position.y < half ? half : floor - half;
+        }
+    }
+}
+
+void Demo::SpritesDraw()
+{
+    Screen& screen = Screen::instance;
+    for (const Sprite& sprite : sprites)
+    {
+        ImageOpenGL* image = cells[sprite.cell];
+        if (!image)
+        {
+            continue;
+        }
+        float pulse = 1.0f + 0.18f * std::sin(time * 3.0f + sprite.phase);
+        unsigned char alpha =
+            static_cast<unsigned char>(190.0f + 65.0f * std::sin(time * 1.7f + sprite.phase));
+        screen.MatrixPush();
+        screen.MatrixPreTranslate(Point3<float>(sprite.position.x, sprite.position.y, 0.0f));
+        if (sprite.cell != 0)
+        {
+            screen.MatrixPreRotate(sprite.rotation);
+        }
+        screen.MatrixPreScale(Point3<float>(pulse, pulse, 1.0f));
+        image->Draw(Point2<float>(-CELL_SIZE * 0.5f, -CELL_SIZE * 0.5f), ColorRGBA8(255, 255, 255, alpha),
+                    0.0f);
+        screen.MatrixPop();
+    }
+}
+
+void Demo::PanelDraw()
+{
+    Screen& screen = Screen::instance;
+    const Point2<int>& size = screen.gameSize;
+    const Box2<float> panel(24.0f, size.y - 128.0f, size.x - 48.0f, 104.0f);
+    screen.RectangleFilledDraw(panel, ColorRGBA8(10, 8, 24, 170));
+    screen.RectangleDraw(panel, ColorRGBA8(255, 200, 150, 220), 1.0f);
+
+    // A bar graph on the left.
+    for (int i = 0; i < 16; ++i)
+    {
+        float height = 14.0f + 64.0f * (0.5f + 0.5f * std::sin(time * 2.3f + i * 0.55f));
+        Box2<float> bar(panel.x + 16.0f + i * 18.0f, panel.y + panel.height - 12.0f - height, 12.0f, height);
+        unsigned char green = static_cast<unsigned char>(120 + i * 8);
+        screen.RectangleFilledDraw(bar, ColorRGBA8(255, green, 90, 230));
+    }
+
+    // A wave of line segments in the middle.
+    const float left = panel.x + 330.0f;
+    const float width = 360.0f;
+    const float middle = panel.y + panel.height * 0.5f;
+    Point2<float> previous(left, middle);
+    for (int i = 1; i <= 90; ++i)
+    {
+        float x = left + width * i / 90.0f;
+        float y = middle + 34.0f * std::sin(time * 3.0f + i * 0.21f) * std::cos(time * 0.7f + i * 0.05f);
+        Point2<float> point(x, y);
+        screen.LineDraw(previous, point, ColorRGBA8(140, 220, 255, 255), 2.0f);
+        previous = point;
+    }
+
+    // A strip of the sprite sheet seen through a moving window: clipped image drawing.
+    const Box2<float> window(panel.x + panel.width - 250.0f, panel.y + 20.0f, 220.0f, CELL_SIZE);
+    screen.RectangleDraw(
+        Box2<float>(window.x - 2.0f, window.y - 2.0f, window.width + 4.0f, window.height + 4.0f),
+        ColorRGBA8(255, 255, 255, 160), 1.0f);
+    const float sheetWidth = CELL_SIZE * 4.0f;
+    float offset = std::fmod(time * 60.0f, sheetWidth);
+    // The visible part may wrap round the sheet's end: two clipped draws.
+    float first = sheetWidth - offset < window.width ? sheetWidth - offset : window.width;
+    sheet->Draw(Box2<float>(offset, 0.0f, first, CELL_SIZE), Point2<float>(window.x, window.y),
+                COLOR_RGBA8_WHITE, 0.0f);
+    if (first < window.width)
+    {
+        sheet->Draw(Box2<float>(0.0f, 0.0f, window.width - first, CELL_SIZE),
+                    Point2<float>(window.x + first, window.y), COLOR_RGBA8_WHITE, 0.0f);
+    }
+}
+
+void Demo::Draw()
+{
+    backdrop->Draw(Point2<float>(0.0f, 0.0f), COLOR_RGBA8_WHITE, 0.0f);
+    SpritesDraw();
+    PanelDraw();
+}
+
+// The project's data folder.
+const char* DataFolderGet()
+{
+    return VELMORA_SOURCE_DATA_DIR;
+}
+} // namespace
+
 int main()
 {
     QuibMemoryInit();
-    void* blocks[16];
-    for (int i = 0; i < 16; ++i)
+    Clock::instance.Init();
+    EventManager::instance.Init(HEAP_DEFAULT);
+    FileManagerStdio gameFiles;
+    gameFiles.Init(DataFolderGet());
+    theFiles = &gameFiles;
+    FileManagerStdio saveFolder;
+    char saveRoot[FileManagerStdio::FOLDER_PATH_SIZE];
+    if (FileManagerStdio::PersistenceRootPathGet(saveRoot, sizeof(saveRoot)))
     {
-        blocks[i] = QuibMallocEx(64 << (i % 8), static_cast<HeapID>(i % HEAP_COUNT), 16);
+        FileManagerStdio::PersistenceFileManagerInit(&saveFolder, saveRoot, "Velmora", "EngineDemo");
     }
-    printf("Velmora engine: %llu blocks out on %s (%llu at most)\n",
-           static_cast<unsigned long long>(theMemory->AllocationCountGet(HEAP_DEFAULT)),
-           Memory::HeapDebugNameGet(HEAP_DEFAULT),
-           static_cast<unsigned long long>(theMemory->AllocationCountMaxGet(HEAP_DEFAULT)));
-    for (void* block : blocks)
+
+    ScreenParameters parameters;
+    parameters.fullScreen = false;
+    parameters.aspectRatioCompensation = 1;
+    parameters.gameSize = Point2<int>(1024, 768);
+    parameters.windowTitle = "Velmora engine demo";
+    parameters.vsync = true;
+    parameters.screenshotKeyCode = SCREENSHOT_KEY_CODE;
+    parameters.heapID = HEAP_DEFAULT;
+    parameters.graphicsPath = "Graphics";
+    Screen& screen = Screen::instance;
+    screen.Init(&parameters);
+    KeyboardManager::instance.Init();
+    KeyboardManager::instance.focusCount = &screen.osFocusCount;
+    screen.ClearColorSet(COLOR_RGBA8_BLACK);
+    TextureManagerOpenGL::instance.Init(HEAP_DEFAULT);
+    ImageManagerOpenGL::instance.Init(HEAP_DEFAULT);
+
+    Demo demo;
+    int status = 0;
+    if (!demo.Init())
     {
-        QuibFree(block);
+        fprintf(stderr, "engine-demo -- the demo's pictures are missing under \"%s\"\n", DataFolderGet());
+        status = 1;
     }
-    printf("after release: %llu blocks out\n",
-           static_cast<unsigned long long>(theMemory->AllocationCountGet(HEAP_DEFAULT)));
-    return 0;
+    bool running = status == 0;
+    while (running)
+    {
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+        {
+            screen.EventNotify(&event);
+            KeyboardManager::instance.EventNotify(&event);
+            if (event.type == SDL_QUIT)
+            {
+                running = false;
+            }
+        }
+        if (!running)
+        {
+            break;
+        }
+        if (screen.osFocusCount <= 0)
+        {
+            // Without focus nothing runs; wait for the window system instead of spinning.
+            SDL_WaitEventTimeout(nullptr, 100);
+            continue;
+        }
+        Clock::instance.Update();
+        KeyboardManager::instance.Update();
+        if (KeyboardManager::keyboard.KeyJustPressed(ESCAPE_KEY_CODE))
+        {
+            break;
+        }
+        demo.Update(Clock::instance.LoopDurationGet() / 1000.0f);
+        screen.PreDraw();
+        demo.Draw();
+        screen.PostDraw();
+    }
+
+    demo.Deinit();
+    ImageManagerOpenGL::instance.Deinit();
+    TextureManagerOpenGL::instance.Deinit();
+    KeyboardManager::instance.focusCount = nullptr;
+    KeyboardManager::instance.Deinit();
+    screen.Deinit();
+    EventManager::instance.Deinit();
+    theFilesPersistence = nullptr;
+    theFiles = nullptr;
+    return status;
 }

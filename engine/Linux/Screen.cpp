@@ -8,6 +8,7 @@
 #include "Debug.h"
 #include "File.h"
 #include "FileManager.h"
+#include "KeyboardManager.h"
 #include "Linux/Alert.h"
 #include "UTF8.h"
 
@@ -72,7 +73,11 @@ Screen::Screen()
 bool Screen::Init(ScreenParameters* parameters)
 {
     QUIB_ASSERT(parameters);
-    AlertsInstall();
+    // An alert hook already in place (a test's, for one) stays.
+    if (!DebugAlertGet())
+    {
+        AlertsInstall();
+    }
     ScreenCommon::Init(parameters->heapID, parameters->graphicsPath, nullptr);
     osFocusCount = 0;
     active = false;
@@ -144,7 +149,8 @@ bool Screen::Init(ScreenParameters* parameters)
     pacedSleepStreak = 0;
     SDL_DisplayMode mode;
     int refreshRate = 0;
-    if (SDL_GetWindowDisplayMode(window, &mode) == 0)
+    int displayIndex = SDL_GetWindowDisplayIndex(window);
+    if (SDL_GetCurrentDisplayMode(displayIndex < 0 ? DISPLAY_INDEX : displayIndex, &mode) == 0)
     {
         refreshRate = mode.refresh_rate;
     }
@@ -204,7 +210,8 @@ void Screen::PostDraw()
 {
     ScreenOpenGL::PostDraw();
     // Read before the swap: the back buffer is undefined after it.
-    if (keyJustPressed && keyJustPressed(screenshotKeyCode) && theFilesPersistence)
+    const KeyboardCommon& keyboard = KeyboardManager::keyboard;
+    if (keyboard.keysCurrent && keyboard.KeyJustPressed(screenshotKeyCode) && theFilesPersistence)
     {
         ScreenshotSave(nullptr, theFilesPersistence);
     }
@@ -361,7 +368,8 @@ void Screen::DisplayModesFilter(PlatformDisplayMode* available, int count, int r
     for (int i = 0; i < count; ++i)
     {
         PlatformDisplayMode& candidate = available[i];
-        if (candidate.refreshRate != refreshRate || candidate.bytesPerPixel != 4)
+        // An unknown desktop rate (0) cannot be matched: every rate is taken then.
+        if ((refreshRate != 0 && candidate.refreshRate != refreshRate) || candidate.bytesPerPixel != 4)
         {
             continue;
         }

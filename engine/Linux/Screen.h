@@ -47,22 +47,20 @@ public:
         int bytesPerPixel;
     };
 
-    // Tells whether the key with the given code went down in this frame.
-    typedef bool (*KeyJustPressedFunction)(int keyCode);
-
     Screen();
 
-    // Opens the window and the OpenGL context and starts the device state. Failures to open the
-    // display, make the context or switch the mode are fatal (ErrorPrintf). True. The program
-    // starts without focus; it gains it once the window has input focus.
+    // Opens the window and the OpenGL context and starts the device state; installs the alerts of
+    // the Linux layer unless an alert hook is in place. Failures to open the display, make the
+    // context or switch the mode are fatal (ErrorPrintf). True. The program starts without focus;
+    // it gains it once the window has input focus.
     bool Init(ScreenParameters* parameters);
     // Closes the context and the window and restores the desktop's display mode.
     void Deinit();
     // Begins a frame: clears colour and depth.
     void PreDraw();
-    // Ends a frame: waits for the device, saves a screenshot when its key was just pressed and
-    // there is a save folder, swaps the buffers and paces the frame when vertical sync is not
-    // available.
+    // Ends a frame: waits for the device, saves a screenshot when the keyboard reports its key
+    // just pressed and there is a save folder, swaps the buffers and paces the frame when vertical
+    // sync is not available.
     void PostDraw();
     // Writes the back buffer as "<name>.png", or as "Snap%04d.png" with the first free number
     // when name is null, through files (asserted). A file that cannot be opened is skipped.
@@ -73,8 +71,8 @@ public:
     void PreOSDialog();
     void PostOSDialog();
 
-    // The usable modes of the main display: those at the desktop's refresh rate with 4 bytes
-    // per pixel, one per size.
+    // The usable modes of the main display: those at the desktop's refresh rate (any when it is
+    // unknown) with 4 bytes per pixel, one per size.
     void DisplayModesGet(Table<DisplayMode>* modes) override;
     // The desktop's size as first read (before any mode switch).
     Point2<int> DesktopSizeGet() override;
@@ -85,8 +83,9 @@ public:
     // becomes OSFocusGain or OSFocusLose, once per change. Other events are ignored.
     void EventNotify(void* event);
 
-    // Appends to modes the usable entries of available (refresh rate equal to refreshRate, 4
-    // bytes per pixel), the first of each size; each handle points at its entry of available.
+    // Appends to modes the usable entries of available (refresh rate equal to refreshRate unless
+    // that is 0, unknown; 4 bytes per pixel), the first of each size; each handle points at its
+    // entry of available.
     static void DisplayModesFilter(PlatformDisplayMode* available, int count, int refreshRate,
                                    Table<DisplayMode>* modes);
     // "Snap%04d.png" with the first number from 0 whose file files does not have; false (name
@@ -102,8 +101,6 @@ public:
     void* savedDisplayMode = nullptr;
     bool fullScreen = false;
     int screenshotKeyCode = 0;
-    // Reads the screenshot key; null reads none (until the keyboard is wired to the screen).
-    KeyJustPressedFunction keyJustPressed = nullptr;
     // The application is active (its window has input focus).
     bool active = false;
     // Frame pacing: whether vertical sync was asked for, whether the driver accepted it, whether

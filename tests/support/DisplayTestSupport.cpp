@@ -40,8 +40,8 @@ PrivateDisplay::PrivateDisplay(const char* screen)
             dup2(devNull, 2);
         }
         std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp", "-noreset",
-               static_cast<char*>(nullptr));
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp",
+               "-noreset", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fds[1]);
@@ -222,11 +222,13 @@ void PutFloat(std::string* out, float value)
 std::string ContainerBytes(const std::string& payload, long long statedSize)
 {
     std::string file;
-    Put32(&file, static_cast<uint32_t>(statedSize >= 0 ? statedSize : static_cast<long long>(payload.size())));
+    Put32(&file,
+          static_cast<uint32_t>(statedSize >= 0 ? statedSize : static_cast<long long>(payload.size())));
     return file + RawDeflate(payload);
 }
 
-std::string TexBytes(Bitmap::Format format, int width, int height, const std::string& pixels, long long statedSize)
+std::string TexBytes(Bitmap::Format format, int width, int height, const std::string& pixels,
+                     long long statedSize)
 {
     std::string payload;
     Put32(&payload, static_cast<uint32_t>(format));

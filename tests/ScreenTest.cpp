@@ -1,0 +1,347 @@
+// The Linux window: placement, focus, full screen and display modes, the screenshot key, frame
+// pacing and alerts. Tests that use focus or display modes run on an X server of their own.
+#include "BitmapLoaderPNG.h"
+#include "BitmapManagerDefault.h"
+#include "Debug.h"
+#include "DisplayTestSupport.h"
+#include "EventManager.h"
+#include "File.h"
+#include "KeyboardManager.h"
+#include "Linux/Alert.h"
+#include "Linux/Screen.h"
+#include "Memory.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+using namespace Velmora;
+using TestSupport::Picture;
+
+namespace
+{
+// A save folder that answers FileCheck.
+class CheckingFileManager : public TestSupport::MemoryFileManager
+{
+public:
+    bool FileCheck(const char* name) override { return files.count(name) != 0; }
+};
+
+// Runs shell commands against the current display; true when they succeed.
+bool Shell(const std::string& command)
+{
+    return system(command.c_str()) == 0;
+}
+
+// Feeds the window-system events of up to the given time to the screen.
+void EventsPump(int milliseconds)
+{
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (std::chrono::steady_clock::now() < end)
+    {
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+        {
+            Screen::instance.EventNotify(&event);
+        }
+        SDL_Delay(5);
+    }
+}
+
+// The video system stays with the display it first opened, so a test on a display of its own
+// needs a process in which nothing opened one yet (ctest runs every test alone).
+#define PRIVATE_DISPLAY_START(display)                                                                       \
+    if (SDL_WasInit(SDL_INIT_VIDEO))                                                                         \
+    {                                                                                                        \
+        GTEST_SKIP() << "needs a process of its own, as under ctest";                                        \
+    }                                                                                                        \
+    TestSupport::PrivateDisplay display;                                                                     \
+    ASSERT_TRUE(display.StartedCheck())
+
+Point2<int> CurrentModeSizeGet()
+{
+    SDL_DisplayMode mode;
+    SDL_GetCurrentDisplayMode(0, &mode);
+    return Point2<int>(mode.w, mode.h);
+}
+
+TEST(ScreenWindowTest, WindowIsCentredWithTheGameSize)
+{
+    TestSupport::ScreenStart(Point2<int>(256, 192));
+    Screen& screen = Screen::instance;
+    SDL_DisplayMode desktop;
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
+    EXPECT_EQ(screen.DesktopSizeGet(), Point2<int>(desktop.w, desktop.h));
+    EXPECT_EQ(screen.frameBufferSize, Point2<int>(256, 192));
+    ASSERT_NE(screen.WindowGet(), nullptr);
+    int x = -1, y = -1, width = 0, height = 0;
+    SDL_Window* window = static_cast<SDL_Window*>(screen.WindowGet());
+    SDL_GetWindowPosition(window, &x, &y);
+    SDL_GetWindowSize(window, &width, &height);
+    EXPECT_EQ(x, (desktop.w - 256) / 2);
+    EXPECT_EQ(y, (desktop.h - 192) / 2);
+    EXPECT_EQ(width, 256);
+    EXPECT_EQ(height, 192);
+    EXPECT_FALSE(screen.AspectRatioCompensateCheck());
+    // Alerts leave a window alone.
+    screen.PreOSDialog();
+    screen.PostOSDialog();
+    EXPECT_EQ(screen.savedDisplayMode, nullptr);
+    EXPECT_EQ(screen.WindowGet(), window);
+    TestSupport::ScreenStop();
+    EXPECT_EQ(screen.WindowGet(), nullptr);
+}
+
+TEST(ScreenWindowTest, ScreenshotKeySavesNumberedPicturesOfTheFrame)
+{
+    TestSupport::ScreenStart(Point2<int>(64, 48));
+    Screen& screen = Screen::instance;
+    CheckingFileManager saveFolder;
+    saveFolder.files["Snap0000.png"] = "older";
+    theFilesPersistence = &saveFolder;
+    KeyboardManager::instance.Init();
+    screen.ClearColorSet(ColorRGBA8(0, 0, 255, 255));
+
+    // F9 (101) goes down, or up, between frames.
+    auto frame = [&screen](bool keyDown)
+    {
+        KeyboardManager::keyboard.KeyPendingSet(101, keyDown);
+        KeyboardManager::instance.Update();
+        screen.PreDraw();
+        screen.RectangleFilledDraw(Box2<float>(0, 0, 10, 5), COLOR_RGBA8_RED);
+        screen.PostDraw();
+    };
+    frame(false);
+    EXPECT_EQ(saveFolder.files.size(), 1u);
+    frame(true);
+    // Held down: no second picture.
+    frame(true);
+    EXPECT_EQ(saveFolder.files.size(), 2u);
+    frame(false);
+    frame(true);
+    ASSERT_EQ(saveFolder.files.count("Snap0001.png"), 1u);
+    ASSERT_EQ(saveFolder.files.count("Snap0002.png"), 1u);
+    EXPECT_EQ(saveFolder.files["Snap0000.png"], "older");
+
+    // The picture of the frame, top row first, as an 8-bit RGB PNG.
+    File* file = saveFolder.Open("Snap0001.png", FileManager::OPEN_READ, HEAP_TEMP);
+    Bitmap* bitmap = BitmapLoaderPNG::instance.Load(file, theAllocatorDefault, HEAP_DEFAULT, HEAP_TEMP);
+    saveFolder.Close(file);
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(bitmap->FormatGet(), Bitmap::RGB8);
+    EXPECT_EQ(bitmap->SizeGet(), Point2<int>(64, 48));
+    const unsigned char* pixels = static_cast<const unsigned char*>(bitmap->DataGet());
+    for (int y = 0; y < 48; ++y)
+    {
+        for (int x = 0; x < 64; ++x)
+        {
+            const unsigned char* p = pixels + (y * 64 + x) * 3;
+            bool red = x < 10 && y < 5;
+            ASSERT_EQ(p[0], red ? 255 : 0) << x << "," << y;
+            ASSERT_EQ(p[2], red ? 0 : 255) << x << "," << y;
+        }
+    }
+    BitmapManagerDefault::instance.Unload(bitmap);
+
+    // A name given, and no save folder at all.
+    screen.ScreenshotSave("Named", &saveFolder);
+    EXPECT_EQ(saveFolder.files.count("Named.png"), 1u);
+    theFilesPersistence = nullptr;
+    frame(false);
+    frame(true);
+    KeyboardManager::instance.Deinit();
+    TestSupport::ScreenStop();
+}
+
+TEST(ScreenWindowTest, FramesArePacedWhenVerticalSyncIsNotAvailable)
+{
+    TestSupport::ScreenStart(Point2<int>(64, 48), true);
+    Screen& screen = Screen::instance;
+    // Xvfb offers no swap control; some drivers accept it and do not wait.
+    EXPECT_TRUE(screen.pacedByTimer || screen.vsyncAccepted);
+    const int frames = 12;
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i)
+    {
+        screen.PreDraw();
+        screen.PostDraw();
+    }
+    double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    double period = screen.framePeriod / 1e9;
+    // The first frame sets the pace; the others wait for it.
+    EXPECT_GE(elapsed, (frames - 2) * period);
+    TestSupport::ScreenStop();
+}
+
+TEST(ScreenFocusTest, FocusFollowsTheWindowsInputFocus)
+{
+    PRIVATE_DISPLAY_START(display);
+    TestSupport::ScreenStart(Point2<int>(64, 48));
+    Screen& screen = Screen::instance;
+    std::vector<std::string> log;
+    struct Recorder : EventRegistration
+    {
+        Recorder(std::vector<std::string>* log, const char* name) : log(log), name(name) {}
+        int OnTrigger(void*) override
+        {
+            log->push_back(name);
+            return 0;
+        }
+        std::vector<std::string>* log;
+        const char* name;
+    };
+    static const EventID lose("OnOSFocusLose");
+    static const EventID gain("OnOSFocusGain");
+    EventManager::instance.Register(&lose, new Recorder(&log, "lose"), &log);
+    EventManager::instance.Register(&gain, new Recorder(&log, "gain"), &log);
+
+    // Without a window manager the window asks for focus itself.
+    EventsPump(200);
+    EXPECT_EQ(screen.osFocusCount, 1);
+    EXPECT_TRUE(screen.active);
+
+    // Another window takes the focus, then the screen's window gets it back.
+    SDL_Window* other = SDL_CreateWindow("other", 0, 0, 32, 32, SDL_WINDOW_SHOWN);
+    SDL_SetWindowInputFocus(other);
+    EventsPump(300);
+    EXPECT_EQ(screen.osFocusCount, 0);
+    SDL_SetWindowInputFocus(static_cast<SDL_Window*>(screen.WindowGet()));
+    EventsPump(300);
+    EXPECT_EQ(screen.osFocusCount, 1);
+    SDL_DestroyWindow(other);
+    EXPECT_EQ(log, std::vector<std::string>({"lose", "gain"}));
+
+    // Repeated reports of the same state count once.
+    SDL_Event event = {};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = SDL_GetWindowID(static_cast<SDL_Window*>(screen.WindowGet()));
+    event.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    screen.EventNotify(&event);
+    EXPECT_EQ(screen.osFocusCount, 1);
+    event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    screen.EventNotify(&event);
+    screen.EventNotify(&event);
+    EXPECT_EQ(screen.osFocusCount, 0);
+    EventManager::instance.UnregisterHandlerHelper(&log);
+    TestSupport::ScreenStop();
+}
+
+TEST(ScreenFullScreenTest, FullScreenSwitchesToTheBestModeAndRestoresTheDesktop)
+{
+    PRIVATE_DISPLAY_START(display);
+    // Two more modes besides the desktop's 1280x1024.
+    ASSERT_TRUE(Shell("xrandr --newmode 1024x768_60 65.00 1024 1048 1184 1344 768 771 777 806 -hsync -vsync"
+                      " && xrandr --addmode screen 1024x768_60"
+                      " && xrandr --newmode 800x600_60 40.00 800 840 968 1056 600 601 605 628 +hsync +vsync"
+                      " && xrandr --addmode screen 800x600_60"));
+    QuibMemoryInit();
+    setenv("VELMORA_ALERTS", "stderr", 0);
+    EventManager::instance.Init(HEAP_DEFAULT);
+    ScreenParameters parameters;
+    parameters.fullScreen = true;
+    parameters.aspectRatioCompensation = 0;
+    parameters.gameSize = Point2<int>(1024, 768);
+    parameters.vsync = false;
+    Screen& screen = Screen::instance;
+    screen.Init(&parameters);
+
+    EXPECT_EQ(screen.desktopSize, Point2<int>(1280, 1024));
+    EXPECT_EQ(CurrentModeSizeGet(), Point2<int>(1024, 768));
+    EXPECT_EQ(screen.frameBufferSize, Point2<int>(1024, 768));
+    EXPECT_NE(screen.savedDisplayMode, nullptr);
+    EXPECT_EQ(screen.WindowGet(), nullptr);
+    // Compensation was not asked for.
+    EXPECT_FALSE(screen.AspectRatioCompensateCheck());
+    // The desktop's size is the one read before the switch.
+    EXPECT_EQ(screen.DesktopSizeGet(), Point2<int>(1280, 1024));
+
+    // Around an alert the desktop's mode comes back, and the game's afterwards.
+    screen.PreOSDialog();
+    EXPECT_EQ(screen.savedDisplayMode, nullptr);
+    EXPECT_EQ(CurrentModeSizeGet(), Point2<int>(1280, 1024));
+    screen.PostOSDialog();
+    EXPECT_NE(screen.savedDisplayMode, nullptr);
+    EXPECT_EQ(CurrentModeSizeGet(), Point2<int>(1024, 768));
+
+    screen.PreDraw();
+    screen.PostDraw();
+    screen.Deinit();
+    EventManager::instance.Deinit();
+    EXPECT_EQ(CurrentModeSizeGet(), Point2<int>(1280, 1024));
+}
+
+TEST(AlertTest, AlertsGoToStandardErrorWhenAskedOrWithoutADisplay)
+{
+    setenv("VELMORA_ALERTS", "stderr", 1);
+    EXPECT_TRUE(AlertsToStandardErrorCheck());
+    unsetenv("VELMORA_ALERTS");
+    const char* display = getenv("DISPLAY");
+    std::string saved = display ? display : "";
+    // Before the video system runs, the environment tells whether there is a display.
+    if (!SDL_WasInit(SDL_INIT_VIDEO))
+    {
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        EXPECT_TRUE(AlertsToStandardErrorCheck());
+        setenv("DISPLAY", ":0", 1);
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        EXPECT_TRUE(AlertsToStandardErrorCheck());
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        EXPECT_FALSE(AlertsToStandardErrorCheck());
+    }
+
+    // The hook: the first warning goes to standard error, the program goes on.
+    setenv("VELMORA_ALERTS", "stderr", 1);
+    AlertsInstall();
+    DebugWarningEncounteredReset();
+    testing::internal::CaptureStderr();
+    WarningPrintf("AlertTest -- something odd: %d\n", 7);
+    std::string output = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(output, "Warning -- AlertTest -- something odd: 7\n");
+    DebugAlertSet(nullptr);
+    if (display)
+    {
+        setenv("DISPLAY", saved.c_str(), 1);
+    }
+}
+
+TEST(AlertTest, WithADisplayTheAlertIsAMessageBox)
+{
+    // The box opens a connection of its own to the display DISPLAY names.
+    TestSupport::PrivateDisplay display;
+    ASSERT_TRUE(display.StartedCheck());
+    unsetenv("VELMORA_ALERTS");
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    ASSERT_FALSE(AlertsToStandardErrorCheck());
+    AlertsInstall();
+    DebugWarningEncounteredReset();
+    // A helper presses Return in the box once it appears, and notes that it did.
+    TestSupport::TemporaryFolder folder;
+    std::string marker = folder.PathGet() + "dismissed";
+    // The helper notes that the box appeared, then presses Return in it until it is gone.
+    std::string helper =
+        "for i in $(seq 200); do "
+        "wid=$(xwininfo -root -tree 2>/dev/null | awk '/\"Warning\"/ {print $1; exit}'); "
+        "if [ -n \"$wid\" ]; then touch " +
+        marker +
+        "; for j in $(seq 50); do xdotool windowfocus \"$wid\" 2>/dev/null; "
+        "xdotool key --window \"$wid\" Return 2>/dev/null || exit 0; sleep 0.1; done; exit 0; fi; "
+        "sleep 0.05; done &";
+    ASSERT_TRUE(Shell(helper));
+    // Never wait for ever: an alert that nobody closes ends the test.
+    alarm(30);
+    testing::internal::CaptureStderr();
+    WarningPrintf("AlertTest -- shown in a box\n");
+    std::string output = testing::internal::GetCapturedStderr();
+    alarm(0);
+    DebugAlertSet(nullptr);
+    EXPECT_EQ(access(marker.c_str(), F_OK), 0) << output;
+    EXPECT_EQ(output.find("shown in a box"), std::string::npos);
+}
+} // namespace
