@@ -1,14 +1,24 @@
 // engine-demo: opens the engine's window and draws a small scene through images (a backdrop read
-// from an ".img" file, sprites cut from a PNG sheet), rectangles and lines. Escape or closing the
-// window quits; F9 saves "Snap%04d.png" in the save folder.
+// from an ".img" file, sprites cut from a PNG sheet), rectangles and lines; animated sprites from
+// a sprite resource file, text in a baked bitmap font in every alignment and clipped, a particle
+// effect and the full-screen fade. Escape or closing the window quits; F9 saves "Snap%04d.png" in
+// the save folder.
 #include "EventManager.h"
+#include "FadeManager.h"
 #include "FileManagerStdio.h"
+#include "Font.h"
+#include "FontManager.h"
 #include "ImageManagerOpenGL.h"
 #include "ImageOpenGL.h"
 #include "KeyboardManager.h"
 #include "Linux/Clock.h"
 #include "Linux/Screen.h"
 #include "Memory.h"
+#include "ParticleEffect2D.h"
+#include "ParticleManager2D.h"
+#include "ProgressionManager.h"
+#include "Sprite.h"
+#include "SpriteManager.h"
 #include "TextureManagerOpenGL.h"
 
 #include <SDL.h>
@@ -32,7 +42,12 @@ float Random01()
     return (randomState >> 8) / 16777216.0f;
 }
 
-struct Sprite
+const char* const SPRITE_FILE = "Demo/SpriteAnimations";
+const int ANIMATED_COUNT = 4;
+// The fade darkens the scene for a moment at this period, in milliseconds.
+const unsigned FADE_PERIOD = 9000;
+
+struct Bouncer
 {
     int cell;
     Point2<float> position;
@@ -47,18 +62,26 @@ class Demo
 public:
     bool Init();
     void Deinit();
-    void Update(float seconds);
+    void Update(unsigned milliseconds);
     void Draw();
 
 private:
     void SpritesDraw();
     void PanelDraw();
+    void AnimatedDraw();
+    void TextDraw();
 
     ImageOpenGL* backdrop = nullptr;
     ImageOpenGL* sheet = nullptr;
     ImageOpenGL* cells[4] = {};
-    Sprite sprites[SPRITE_COUNT];
+    Bouncer sprites[SPRITE_COUNT];
     float time = 0.0f;
+    // Sprites playing animations of the sprite resource file: a loop, a ping-pong, a queue of a
+    // one-shot and a loop, and a loop turned and scaled.
+    Velmora::Sprite animated[ANIMATED_COUNT];
+    ParticleEffect2D sparks;
+    Font* font = nullptr;
+    unsigned fadeClock = 0;
 };
 
 bool Demo::Init()
@@ -70,6 +93,23 @@ bool Demo::Init()
     {
         return false;
     }
+    font = FontManager::instance.Load("Demo", theFiles);
+    if (!font)
+    {
+        return false;
+    }
+    const char* const animations[ANIMATED_COUNT] = {"Cycle", "PingPong", "Flash", "Cycle"};
+    for (int i = 0; i < ANIMATED_COUNT; ++i)
+    {
+        animated[i].Init(SPRITE_FILE, animations[i]);
+        animated[i].position = Point2<float>(110.0f + 130.0f * i, 150.0f);
+    }
+    animated[2].AnimationEnqueue("Cycle");
+    sparks.Init("Demo/Sparks", theFiles, HEAP_DEFAULT, HEAP_TEMP);
+    // The scene fades in from black.
+    FadeManager::instance.Init();
+    FadeManager::instance.ColorSet(COLOR_RGBA8_BLACK);
+    FadeManager::instance.FadeToColor(COLOR_RGBA8_TRANSPARENT, 1500);
     for (int i = 0; i < 4; ++i)
     {
         // Each cell's top-left corner at the sub-image's origin.
@@ -79,7 +119,7 @@ bool Demo::Init()
     const Point2<int>& size = Screen::instance.gameSize;
     for (int i = 0; i < SPRITE_COUNT; ++i)
     {
-        Sprite& sprite = sprites[i];
+        Bouncer& sprite = sprites[i];
         sprite.cell = i % 4;
         sprite.position =
             Point2<float>(80.0f + Random01() * (size.x - 160.0f), 80.0f + Random01() * (size.y - 260.0f));
@@ -95,6 +135,16 @@ bool Demo::Init()
 
 void Demo::Deinit()
 {
+    sparks.Deinit();
+    for (Velmora::Sprite& sprite : animated)
+    {
+        sprite.Deinit();
+    }
+    if (font)
+    {
+        FontManager::instance.Unload(font);
+        font = nullptr;
+    }
     ImageManagerOpenGL& images = ImageManagerOpenGL::instance;
     for (ImageOpenGL*& cell : cells)
     {
@@ -116,14 +166,50 @@ void Demo::Deinit()
     backdrop = nullptr;
 }
 
-void Demo::Update(float seconds)
+void Demo::Update(unsigned milliseconds)
 {
+    const float seconds = milliseconds / 1000.0f;
     time += seconds;
+
+    // The queue: when the one-shot has played and the loop behind it taken its place, the
+    // one-shot is set again with the loop queued behind it.
+    for (Velmora::Sprite& sprite : animated)
+    {
+        sprite.Update(milliseconds);
+    }
+    if (animated[2].animationQueue.EmptyCheck() && animated[2].time >= 1500)
+    {
+        animated[2].AnimationSet("Flash");
+        animated[2].AnimationEnqueue("Cycle");
+    }
+    animated[3].rotation = std::fmod(time * 90.0f, 360.0f);
+    const float pulse = 0.8f + 0.25f * std::sin(time * 2.0f);
+    animated[3].scale = Point2<float>(pulse, 2.0f - pulse);
+
+    // The sparks circle the middle of the view.
+    sparks.position =
+        Point2<float>(512.0f + 170.0f * std::cos(time * 0.8f), 420.0f + 60.0f * std::sin(time * 1.6f));
+    sparks.Update(milliseconds);
+
+    // Every period the fade darkens the view and clears it again.
+    FadeManager& fade = FadeManager::instance;
+    fade.Update(milliseconds);
+    fadeClock += milliseconds;
+    if (fadeClock >= FADE_PERIOD && !fade.fading)
+    {
+        fadeClock = 0;
+        fade.FadeToColor(ColorRGBA8(0, 0, 0, 200), 700);
+    }
+    else if (!fade.fading && fade.ColorCurrentGet().alpha != 0)
+    {
+        fade.FadeToColor(COLOR_RGBA8_TRANSPARENT, 700);
+    }
+
     const Point2<int>& size = Screen::instance.gameSize;
     const float half = CELL_SIZE * 0.5f;
     // The sprites bounce inside the view above the panel.
     const float floor = size.y - 150.0f;
-    for (Sprite& sprite : sprites)
+    for (Bouncer& sprite : sprites)
     {
         sprite.position = sprite.position + sprite.velocity * seconds;
         sprite.rotation += sprite.spin * seconds;
@@ -143,7 +229,7 @@ void Demo::Update(float seconds)
 void Demo::SpritesDraw()
 {
     Screen& screen = Screen::instance;
-    for (const Sprite& sprite : sprites)
+    for (const Bouncer& sprite : sprites)
     {
         ImageOpenGL* image = cells[sprite.cell];
         if (!image)
@@ -215,11 +301,65 @@ void Demo::PanelDraw()
     }
 }
 
+void Demo::AnimatedDraw()
+{
+    Screen& screen = Screen::instance;
+    screen.RectangleFilledDraw(Box2<float>(30.0f, 90.0f, 520.0f, 150.0f), ColorRGBA8(10, 8, 24, 150));
+    const char* const labels[ANIMATED_COUNT] = {"Loop", "Ping-pong", "Queue", "Turn, scale"};
+    for (int i = 0; i < ANIMATED_COUNT; ++i)
+    {
+        animated[i].Draw();
+        const Box2<float> label(45.0f + 130.0f * i, 210.0f, 130.0f, 24.0f);
+        font->Draw(labels[i], label, Font::ALIGNMENT_HORIZONTAL_CENTER, false, COLOR_RGBA8_WHITE,
+                   Point2<float>(0.7f, 0.7f), 0.0f);
+    }
+}
+
+void Demo::TextDraw()
+{
+    Screen& screen = Screen::instance;
+    font->Draw("Velmora engine demo", Box2<float>(0.0f, 10.0f, 1024.0f, 40.0f),
+               Font::ALIGNMENT_HORIZONTAL_CENTER | Font::ALIGNMENT_VERTICAL_CENTER, true, COLOR_RGBA8_WHITE,
+               Point2<float>(1.0f, 1.0f), 0.0f);
+
+    // A line of text scrolling through a clip box.
+    const Box2<float> ticker(300.0f, 52.0f, 424.0f, 30.0f);
+    screen.RectangleFilledDraw(ticker, ColorRGBA8(10, 8, 24, 170));
+    const char* message = "Bitmap text, clipped to its box while it scrolls by.  ";
+    const float width = font->OpaqueBoundsGet(message, true).width + 20.0f;
+    const float scroll = std::fmod(time * 80.0f, width);
+    for (int copy = 0; copy < 3; ++copy)
+    {
+        const Box2<float> line(ticker.x + 6.0f - scroll + copy * width, ticker.y, width, ticker.height);
+        font->Draw(message, line, ticker, Font::ALIGNMENT_VERTICAL_CENTER, true,
+                   ColorRGBA8(255, 255, 255, 230), Point2<float>(0.8f, 0.8f), 0.0f);
+    }
+
+    // Every alignment: left, centre, right by top, middle, bottom.
+    const char* const names[9] = {"Top left", "Top",         "Top right", "Left",        "Middle",
+                                  "Right",    "Bottom left", "Bottom",    "Bottom right"};
+    const int alignments[9] = {0, 1, 2, 4, 5, 6, 8, 9, 10};
+    const Box2<float> grid(600.0f, 90.0f, 400.0f, 240.0f);
+    screen.RectangleFilledDraw(grid, ColorRGBA8(10, 8, 24, 150));
+    for (int i = 0; i < 9; ++i)
+    {
+        const Box2<float> cell(grid.x + 8.0f + (i % 3) * 130.0f, grid.y + 8.0f + (i / 3) * 76.0f, 124.0f,
+                               70.0f);
+        screen.RectangleDraw(cell, ColorRGBA8(255, 200, 150, 160), 1.0f);
+        font->Draw(names[i], cell, alignments[i], false, COLOR_RGBA8_WHITE, Point2<float>(0.75f, 0.75f),
+                   0.0f);
+    }
+}
+
 void Demo::Draw()
 {
     backdrop->Draw(Point2<float>(0.0f, 0.0f), COLOR_RGBA8_WHITE, 0.0f);
     SpritesDraw();
     PanelDraw();
+    AnimatedDraw();
+    TextDraw();
+    sparks.Draw();
+    FadeManager::instance.Draw();
 }
 
 // The project's data folder.
@@ -260,12 +400,17 @@ int main()
     screen.ClearColorSet(COLOR_RGBA8_BLACK);
     TextureManagerOpenGL::instance.Init(HEAP_DEFAULT);
     ImageManagerOpenGL::instance.Init(HEAP_DEFAULT);
+    ProgressionManager::instance.Init();
+    SpriteManager::instance.Init();
+    ParticleManager2D::instance.Init(HEAP_DEFAULT, HEAP_TEMP);
+    FontManager::instance.Init(HEAP_DEFAULT);
 
     Demo demo;
     int status = 0;
     if (!demo.Init())
     {
-        fprintf(stderr, "engine-demo -- the demo's pictures are missing under \"%s\"\n", DataFolderGet());
+        fprintf(stderr, "engine-demo -- the demo's pictures or font are missing under \"%s\"\n",
+                DataFolderGet());
         status = 1;
     }
     bool running = status == 0;
@@ -297,13 +442,17 @@ int main()
         {
             break;
         }
-        demo.Update(Clock::instance.LoopDurationGet() / 1000.0f);
+        demo.Update(Clock::instance.LoopDurationGet());
         screen.PreDraw();
         demo.Draw();
         screen.PostDraw();
     }
 
     demo.Deinit();
+    FontManager::instance.Deinit();
+    ParticleManager2D::instance.Deinit();
+    SpriteManager::instance.Deinit();
+    ProgressionManager::instance.Deinit();
     ImageManagerOpenGL::instance.Deinit();
     TextureManagerOpenGL::instance.Deinit();
     KeyboardManager::instance.focusCount = nullptr;
