@@ -82,7 +82,8 @@ TEST_F(DebugTest, LongMessageIsCutAfterTheTruncationWarning)
     std::string text(3000, 'a');
     WarningPrintf("%s", text.c_str());
     const std::string log = saveFolder.files["Log.txt"];
-    const std::string warning = "QuibVsnprintf -- truncation or error occurred\n   bufferSize: 2048\n   format: %s\n";
+    const std::string warning =
+        "QuibVsnprintf -- truncation or error occurred\n   bufferSize: 2048\n   format: %s\n";
     ASSERT_EQ(log.substr(0, warning.size()), warning);
     EXPECT_TRUE(log.substr(warning.size()) == std::string(2047, 'a'));
     ASSERT_EQ(recorder.alerts.size(), 1u);
@@ -140,6 +141,7 @@ TEST(DebugDeathTest, ErrorLogsAlertsAndExitsWithOne)
 TEST(DebugDeathTest, AssertionNamesTheExpression)
 {
     int value = 3;
-    EXPECT_DEATH(QUIB_ASSERT(value == 4), "Assertion failed: \\(value == 4\\), function TestBody, file DebugTest.cpp");
+    EXPECT_DEATH(QUIB_ASSERT(value == 4),
+                 "Assertion failed: \\(value == 4\\), function TestBody, file DebugTest.cpp");
 }
 } // namespace

@@ -26,24 +26,25 @@ TEST(EngineDemoTest, RunsSavesAScreenshotOnF9AndQuitsOnEscape)
     // F9, then Escape, are held down in the demo's window until the demo has seen them: a frame
     // may take long on a software renderer under the sanitizers, and keys are sampled per frame.
     TestSupport::FileWrite(
-        script,
-        "export HOME=" + home.PathGet() + " XDG_DATA_HOME=" + home.PathGet() +
-            "data\n"
-            "timeout -k 5 60 " VELMORA_BIN_DIR "/engine-demo &\n"
-            "demo=$!\n"
-            "for i in $(seq 200); do\n"
-            "  wid=$(xdotool search --name 'Velmora engine demo' 2>/dev/null | head -n1)\n"
-            "  [ -n \"$wid\" ] && break; sleep 0.05\n"
-            "done\n"
-            "sleep 0.3; xdotool keydown --window \"$wid\" F9\n"
-            "for i in $(seq 200); do\n"
-            "  [ -e " + home.PathGet() + "data/Velmora/EngineDemo/Snap0000.png ] && break; sleep 0.05\n"
-            "done\n"
-            "sleep 0.5; xdotool keyup --window \"$wid\" F9\n"
-            "sleep 0.2; xdotool keydown --window \"$wid\" Escape\n"
-            "for i in $(seq 200); do kill -0 $demo 2>/dev/null || break; sleep 0.05; done\n"
-            "xdotool keyup --window \"$wid\" Escape 2>/dev/null\n"
-            "wait $demo\n");
+        script, "export HOME=" + home.PathGet() + " XDG_DATA_HOME=" + home.PathGet() +
+                    "data\n"
+                    "timeout -k 5 60 " VELMORA_BIN_DIR "/engine-demo &\n"
+                    "demo=$!\n"
+                    "for i in $(seq 200); do\n"
+                    "  wid=$(xdotool search --name 'Velmora engine demo' 2>/dev/null | head -n1)\n"
+                    "  [ -n \"$wid\" ] && break; sleep 0.05\n"
+                    "done\n"
+                    "sleep 0.3; xdotool keydown --window \"$wid\" F9\n"
+                    "for i in $(seq 200); do\n"
+                    "  [ -e " +
+                    home.PathGet() +
+                    "data/Velmora/EngineDemo/Snap0000.png ] && break; sleep 0.05\n"
+                    "done\n"
+                    "sleep 0.5; xdotool keyup --window \"$wid\" F9\n"
+                    "sleep 0.2; xdotool keydown --window \"$wid\" Escape\n"
+                    "for i in $(seq 200); do kill -0 $demo 2>/dev/null || break; sleep 0.05; done\n"
+                    "xdotool keyup --window \"$wid\" Escape 2>/dev/null\n"
+                    "wait $demo\n");
     std::string command = "SDL_VIDEODRIVER=x11 VELMORA_ALERTS=stderr bash " VELMORA_SOURCE_DIR
                           "/scripts/with-xvfb.sh bash " +
                           script + " >" + home.PathGet() + "out 2>&1";
