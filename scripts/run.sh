@@ -1,13 +1,14 @@
 #!/bin/bash
-# Builds the programs (optimised) and starts one: scripts/run.sh [PROGRAM [ARGS...]]
-# Without a program it starts the engine demo.
+# Builds one program of the project (optimised) and starts it: scripts/run.sh [PROGRAM [ARGS...]]
+# Without a program it starts the engine demo. Paths in ARGS are relative to the current folder.
 set -eu
-cd "$(dirname "$0")/.."
-bash scripts/deps.sh
-build=${BUILD_DIR:-build/release}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j "$(nproc)"
+here=$(pwd)
+root="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$root/scripts/deps.sh"
+build=${BUILD_DIR:-$root/build/release}
 program=${1:-engine-demo}
 [ $# -gt 0 ] && shift
-cd "$build/bin"
-exec "./$program" "$@"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j "$(nproc)" --target "$program"
+cd "$here"
+exec "$build/bin/$program" "$@"
