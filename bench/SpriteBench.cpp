@@ -2,11 +2,11 @@
 // and a 1024x768 screen of bitmap text; the updates alone are measured too. Drawing needs a
 // display (run under scripts/with-xvfb.sh); the wait for the device at the end of each frame is
 // left out of the drawn figures.
+#include "BenchDisplaySupport.h"
 #include "BenchSupport.h"
 #include "Bitmap.h"
 #include "BitmapLoaderPNG.h"
 #include "BitmapManagerDefault.h"
-#include "EventManager.h"
 #include "File.h"
 #include "FileManager.h"
 #include "Font.h"
@@ -14,7 +14,6 @@
 #include "GraphicsPathManager.h"
 #include "ImageManagerOpenGL.h"
 #include "Linux/Screen.h"
-#include "Memory.h"
 #include "ParticleEffect2D.h"
 #include "ParticleManager2D.h"
 #include "ProgressionManager.h"
@@ -64,15 +63,7 @@ void SetUpOnce()
     {
         return;
     }
-    QuibMemoryInit();
-    EventManager::instance.Init(HEAP_DEFAULT);
-    ScreenParameters parameters;
-    parameters.gameSize = Point2<int>(1024, 768);
-    parameters.vsync = false;
-    parameters.windowTitle = "SpriteBench";
-    Screen::instance.Init(&parameters);
-    TextureManagerOpenGL::instance.Init(HEAP_DEFAULT);
-    ImageManagerOpenGL::instance.Init(HEAP_DEFAULT);
+    BenchSupport::DisplayStart("SpriteBench");
     ProgressionManager::instance.Init();
     SpriteManager::instance.Init();
     ParticleManager2D::instance.Init(HEAP_DEFAULT, HEAP_TEMP);

@@ -2,15 +2,15 @@
 // from its ".img" form, each read from memory, decoded and uploaded; and the CPU time of a frame
 // of 2,000 sprite-sized quads drawn through images with the matrix stack. Needs a display (run
 // under scripts/with-xvfb.sh).
+#include "BenchDisplaySupport.h"
 #include "BenchSupport.h"
 #include "Bitmap.h"
 #include "BitmapLoaderPNG.h"
 #include "BitmapManagerDefault.h"
-#include "EventManager.h"
 #include "ImageManagerOpenGL.h"
 #include "ImageOpenGL.h"
 #include "Linux/Screen.h"
-#include "Memory.h"
+#include "LittleEndian.h"
 #include "TextureManagerOpenGL.h"
 #include "TextureOpenGL.h"
 
@@ -27,14 +27,6 @@ using namespace Velmora;
 
 namespace
 {
-void Put32(std::string* out, uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-    {
-        out->push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-    }
-}
-
 // The container of ".tex" and ".img": the payload's size, then raw deflate at level 9.
 std::string ContainerGet(const std::string& payload)
 {
@@ -50,7 +42,7 @@ std::string ContainerGet(const std::string& payload)
     compressed.resize(stream.total_out);
     deflateEnd(&stream);
     std::string file;
-    Put32(&file, static_cast<uint32_t>(payload.size()));
+    LittleEndian32Append(&file, static_cast<uint32_t>(payload.size()));
     return file + compressed;
 }
 
@@ -63,15 +55,7 @@ void SetUpOnce()
     {
         return;
     }
-    QuibMemoryInit();
-    EventManager::instance.Init(HEAP_DEFAULT);
-    ScreenParameters parameters;
-    parameters.gameSize = Point2<int>(1024, 768);
-    parameters.vsync = false;
-    parameters.windowTitle = "TextureBench";
-    Screen::instance.Init(&parameters);
-    TextureManagerOpenGL::instance.Init(HEAP_DEFAULT);
-    ImageManagerOpenGL::instance.Init(HEAP_DEFAULT);
+    BenchSupport::DisplayStart("TextureBench");
     files = new BenchSupport::MemoryFileManager;
 
     // Smooth shading with a little grain and soft-edged shapes, like game art.
@@ -102,23 +86,23 @@ void SetUpOnce()
     bitmap->PreMultiplyAlpha();
     std::string pixelBytes(static_cast<const char*>(bitmap->DataGet()), static_cast<size_t>(size) * size * 4);
     std::string tex;
-    Put32(&tex, Bitmap::RGBA8);
-    Put32(&tex, size);
-    Put32(&tex, size);
+    LittleEndian32Append(&tex, Bitmap::RGBA8);
+    LittleEndian32Append(&tex, size);
+    LittleEndian32Append(&tex, size);
     files->files["Graphics/Tex.tex"] = ContainerGet(tex + pixelBytes);
     std::string img;
-    Put32(&img, 1);
-    Put32(&img, Bitmap::RGBA8);
-    Put32(&img, size);
-    Put32(&img, size);
+    LittleEndian32Append(&img, 1);
+    LittleEndian32Append(&img, Bitmap::RGBA8);
+    LittleEndian32Append(&img, size);
+    LittleEndian32Append(&img, size);
     const float segment[6] = {0.0f, 0.0f, 0.0f, 0.0f, static_cast<float>(size), static_cast<float>(size)};
     for (float value : segment)
     {
         uint32_t bits;
         memcpy(&bits, &value, sizeof(bits));
-        Put32(&img, bits);
+        LittleEndian32Append(&img, bits);
     }
-    Put32(&img, static_cast<uint32_t>(pixelBytes.size()));
+    LittleEndian32Append(&img, static_cast<uint32_t>(pixelBytes.size()));
     files->files["Graphics/Img.img"] = ContainerGet(img + pixelBytes);
     BitmapManagerDefault::instance.Unload(bitmap);
 }

@@ -5,6 +5,7 @@
 #include "BitmapSplitter.h"
 #include "Debug.h"
 #include "ImageOpenGL.h"
+#include "LittleEndian.h"
 #include "Linux/Screen.h"
 #include "TextureManagerOpenGL.h"
 #include "TextureOpenGL.h"
@@ -26,20 +27,6 @@ const int SPLIT_SIZE_MAXIMUM = 1024;
 const int SPLIT_PAD_LIMIT = 256;
 // Segment positions beyond this are refused: single precision still counts pixels exactly there.
 const float COORDINATE_MAX = 16777216.0f;
-
-uint32_t LittleEndian32Get(const unsigned char* bytes)
-{
-    return static_cast<uint32_t>(bytes[0]) | (static_cast<uint32_t>(bytes[1]) << 8) |
-           (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
-}
-
-float FloatGet(const unsigned char* bytes)
-{
-    uint32_t bits = LittleEndian32Get(bytes);
-    float value;
-    memcpy(&value, &bits, sizeof(value));
-    return value;
-}
 
 size_t AlignUp4(size_t offset)
 {
@@ -85,9 +72,9 @@ bool ImgSegmentRead(const unsigned char* payload, size_t payloadSize, size_t off
     {
         return false;
     }
-    Point2<float> position(FloatGet(bytes + 8), FloatGet(bytes + 12));
-    Box2<float> region(FloatGet(bytes + 16), FloatGet(bytes + 20), FloatGet(bytes + 24),
-                       FloatGet(bytes + 28));
+    Point2<float> position(LittleEndianFloatGet(bytes + 8), LittleEndianFloatGet(bytes + 12));
+    Box2<float> region(LittleEndianFloatGet(bytes + 16), LittleEndianFloatGet(bytes + 20),
+                       LittleEndianFloatGet(bytes + 24), LittleEndianFloatGet(bytes + 28));
     // The shown part lies inside the texture, and the segment somewhere a picture can be.
     if (!(std::fabs(position.x) <= COORDINATE_MAX && std::fabs(position.y) <= COORDINATE_MAX &&
           region.x >= 0.0f && region.y >= 0.0f && region.width >= 0.0f && region.height >= 0.0f &&

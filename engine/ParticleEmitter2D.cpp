@@ -108,19 +108,7 @@ void ParticleEmitter2D::Update(unsigned int milliseconds)
 
 void ParticleEmitter2D::Draw()
 {
-    QUIB_ASSERT(initialized);
-    if (!PoolOwnerCheck())
-    {
-        return;
-    }
-    for (ListNode<Particle2D*>* node = activeParticles.head.next; node != &activeParticles.tail;
-         node = node->next)
-    {
-        if (node->value->active)
-        {
-            node->value->Draw();
-        }
-    }
+    ActiveParticlesEach(&Particle2D::Draw);
 }
 
 void ParticleEmitter2D::Add(Particle2D* particle)
@@ -237,6 +225,11 @@ int ParticleEmitter2D::ParticlesInactiveCountGet()
 
 void ParticleEmitter2D::AllExpire()
 {
+    ActiveParticlesEach(&Particle2D::Expire);
+}
+
+void ParticleEmitter2D::ActiveParticlesEach(void (Particle2D::*action)())
+{
     QUIB_ASSERT(initialized);
     if (!PoolOwnerCheck())
     {
@@ -247,7 +240,7 @@ void ParticleEmitter2D::AllExpire()
     {
         if (node->value->active)
         {
-            node->value->Expire();
+            (node->value->*action)();
         }
     }
 }

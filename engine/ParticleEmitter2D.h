@@ -81,5 +81,9 @@ public:
 protected:
     void InitHelper();
     bool PoolOwnerCheck() const { return poolOwner == this; }
+
+private:
+    // Calls action on each active particle of a pool owner, newest first. Asserts initialised.
+    void ActiveParticlesEach(void (Particle2D::*action)());
 };
 } // namespace Velmora

@@ -5,6 +5,7 @@
 #include "Debug.h"
 #include "FileManager.h"
 #include "Linux/Screen.h"
+#include "LittleEndian.h"
 #include "Memory.h"
 #include "TextureOpenGL.h"
 #include "UTF8.h"
@@ -33,12 +34,6 @@ voidpf ZLibAllocate(voidpf opaque, uInt items, uInt size)
 void ZLibDeallocate(voidpf, voidpf address)
 {
     QuibFree(address);
-}
-
-uint32_t LittleEndian32Get(const unsigned char* bytes)
-{
-    return static_cast<uint32_t>(bytes[0]) | (static_cast<uint32_t>(bytes[1]) << 8) |
-           (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
 }
 
 } // namespace

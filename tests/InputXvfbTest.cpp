@@ -1,6 +1,7 @@
 // Input through a real X server: XInput2 raw events reach the mice, SDL key events reach the
 // keyboard. Each test runs its own Xvfb, since the pointer and the focus belong to the display.
 
+#include "DisplayTestSupport.h"
 #include "KeyboardManager.h"
 #include "ManyMouse.h"
 #include "MouseManagerManyMouse.h"
@@ -11,100 +12,16 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
 #include <functional>
-#include <poll.h>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 using namespace Velmora;
 
 namespace
 {
-// An Xvfb of this process alone, picked with -displayfd; DISPLAY names it while it lives.
-class XvfbServer
-{
-public:
-    XvfbServer()
-    {
-        int fds[2];
-        if (pipe(fds) != 0)
-        {
-            return;
-        }
-        pid = fork();
-        if (pid == 0)
-        {
-            close(fds[0]);
-            int devNull = open("/dev/null", O_WRONLY);
-            if (devNull >= 0)
-            {
-                dup2(devNull, 1);
-                dup2(devNull, 2);
-            }
-            std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
-                   "tcp", "-noreset", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        std::string number;
-        pollfd waiting = {fds[0], POLLIN, 0};
-        char c;
-        while (pid > 0 && poll(&waiting, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
-        {
-            number += c;
-        }
-        close(fds[0]);
-        if (number.empty())
-        {
-            Stop();
-            return;
-        }
-        const char* previous = getenv("DISPLAY");
-        hadDisplay = previous != nullptr;
-        previousDisplay = previous ? previous : "";
-        name = ":" + number;
-        setenv("DISPLAY", name.c_str(), 1);
-        unsetenv("XAUTHORITY");
-    }
-    ~XvfbServer()
-    {
-        Stop();
-        if (!name.empty())
-        {
-            if (hadDisplay)
-            {
-                setenv("DISPLAY", previousDisplay.c_str(), 1);
-            }
-            else
-            {
-                unsetenv("DISPLAY");
-            }
-        }
-    }
-    std::string name;
-
-private:
-    void Stop()
-    {
-        if (pid > 0)
-        {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-            pid = -1;
-        }
-    }
-    pid_t pid = -1;
-    bool hadDisplay = false;
-    std::string previousDisplay;
-};
-
 void CommandRun(const std::string& command)
 {
     ASSERT_EQ(system(command.c_str()), 0) << command;
@@ -150,7 +67,7 @@ protected:
         return -1;
     }
 
-    XvfbServer server;
+    TestSupport::PrivateDisplay server;
     Mouse& combined = MouseManagerManyMouse::mouse;
 };
 
@@ -277,7 +194,7 @@ TEST_F(XInput2MouseTest, RemovedDeviceDisconnects)
 // xdotool's keys through SDL's events, translated, reach the keyboard state.
 TEST(SDLKeyboardTest, KeysAndTextFromTheWindowSystem)
 {
-    XvfbServer server;
+    TestSupport::PrivateDisplay server;
     ASSERT_FALSE(server.name.empty()) << "Xvfb did not start";
     CommandRun("xset r off");
     setenv("SDL_VIDEODRIVER", "x11", 1);

@@ -10,6 +10,7 @@
 #include "FileManagerStdio.h"
 #include "GraphicsPathManager.h"
 #include "ImageManagerOpenGL.h"
+#include "LittleEndian.h"
 #include "Memory.h"
 #include "TextureManagerOpenGL.h"
 
@@ -59,20 +60,6 @@ bool ExtensionCheck(const char* path, const char* extension)
     size_t length = strlen(path);
     size_t extensionLength = strlen(extension);
     return length > extensionLength && strcmp(path + length - extensionLength, extension) == 0;
-}
-
-uint32_t LittleEndian32Get(const unsigned char* bytes)
-{
-    return static_cast<uint32_t>(bytes[0]) | (static_cast<uint32_t>(bytes[1]) << 8) |
-           (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
-}
-
-float FloatGet(const unsigned char* bytes)
-{
-    uint32_t bits = LittleEndian32Get(bytes);
-    float value;
-    memcpy(&value, &bits, sizeof(value));
-    return value;
 }
 
 // The inflated payload of a ".tex" or ".img" file through the engine's reader, or null.
@@ -142,11 +129,12 @@ Bitmap* ImageFileLoad(const char* path)
         const unsigned char* segment = payload + offset;
         Piece piece;
         piece.textureWidth = static_cast<int>(LittleEndian32Get(segment));
-        piece.area =
-            Box2<int>(static_cast<int>(FloatGet(segment + 8)), static_cast<int>(FloatGet(segment + 12)),
-                      static_cast<int>(FloatGet(segment + 24)), static_cast<int>(FloatGet(segment + 28)));
-        piece.regionOrigin =
-            Point2<int>(static_cast<int>(FloatGet(segment + 16)), static_cast<int>(FloatGet(segment + 20)));
+        piece.area = Box2<int>(static_cast<int>(LittleEndianFloatGet(segment + 8)),
+                               static_cast<int>(LittleEndianFloatGet(segment + 12)),
+                               static_cast<int>(LittleEndianFloatGet(segment + 24)),
+                               static_cast<int>(LittleEndianFloatGet(segment + 28)));
+        piece.regionOrigin = Point2<int>(static_cast<int>(LittleEndianFloatGet(segment + 16)),
+                                         static_cast<int>(LittleEndianFloatGet(segment + 20)));
         piece.pixels = segment + 36;
         pieces.push_back(piece);
         bounds.SetToUnion(piece.area);

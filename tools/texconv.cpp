@@ -10,6 +10,7 @@
 #include "Debug.h"
 #include "File.h"
 #include "FileManagerStdio.h"
+#include "LittleEndian.h"
 #include "Memory.h"
 
 #include <cstdint>
@@ -29,21 +30,6 @@ const int SPLIT_SIZE_MINIMUM = 8;
 const int SPLIT_SIZE_MAXIMUM = 1024;
 const int SPLIT_PAD_LIMIT = 256;
 
-void Put32(std::string* out, uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-    {
-        out->push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-    }
-}
-
-void PutFloat(std::string* out, float value)
-{
-    uint32_t bits;
-    memcpy(&bits, &value, sizeof(bits));
-    Put32(out, bits);
-}
-
 void PixelsPut(std::string* out, Bitmap* bitmap)
 {
     out->append(static_cast<const char*>(bitmap->DataGet()),
@@ -58,24 +44,25 @@ void SegmentPut(std::string* payload, Bitmap* texture, const Point2<int>& positi
     {
         payload->push_back('\0');
     }
-    Put32(payload, static_cast<uint32_t>(texture->WidthGet()));
-    Put32(payload, static_cast<uint32_t>(texture->HeightGet()));
-    PutFloat(payload, static_cast<float>(position.x));
-    PutFloat(payload, static_cast<float>(position.y));
-    PutFloat(payload, static_cast<float>(region.x));
-    PutFloat(payload, static_cast<float>(region.y));
-    PutFloat(payload, static_cast<float>(region.width));
-    PutFloat(payload, static_cast<float>(region.height));
-    Put32(payload, static_cast<uint32_t>(Bitmap::DataSizeGet(texture->SizeGet(), texture->FormatGet())));
+    LittleEndian32Append(payload, static_cast<uint32_t>(texture->WidthGet()));
+    LittleEndian32Append(payload, static_cast<uint32_t>(texture->HeightGet()));
+    LittleEndianFloatAppend(payload, static_cast<float>(position.x));
+    LittleEndianFloatAppend(payload, static_cast<float>(position.y));
+    LittleEndianFloatAppend(payload, static_cast<float>(region.x));
+    LittleEndianFloatAppend(payload, static_cast<float>(region.y));
+    LittleEndianFloatAppend(payload, static_cast<float>(region.width));
+    LittleEndianFloatAppend(payload, static_cast<float>(region.height));
+    LittleEndian32Append(
+        payload, static_cast<uint32_t>(Bitmap::DataSizeGet(texture->SizeGet(), texture->FormatGet())));
     PixelsPut(payload, texture);
 }
 
 std::string TexturePayloadGet(Bitmap* bitmap)
 {
     std::string payload;
-    Put32(&payload, static_cast<uint32_t>(bitmap->FormatGet()));
-    Put32(&payload, static_cast<uint32_t>(bitmap->WidthGet()));
-    Put32(&payload, static_cast<uint32_t>(bitmap->HeightGet()));
+    LittleEndian32Append(&payload, static_cast<uint32_t>(bitmap->FormatGet()));
+    LittleEndian32Append(&payload, static_cast<uint32_t>(bitmap->WidthGet()));
+    LittleEndian32Append(&payload, static_cast<uint32_t>(bitmap->HeightGet()));
     PixelsPut(&payload, bitmap);
     return payload;
 }
@@ -91,8 +78,8 @@ bool ImagePayloadGet(Bitmap* bitmap, std::string* payload)
     {
         return false;
     }
-    Put32(payload, static_cast<uint32_t>(pieces ? pieces->SizeGet() : 1));
-    Put32(payload, static_cast<uint32_t>(bitmap->FormatGet()));
+    LittleEndian32Append(payload, static_cast<uint32_t>(pieces ? pieces->SizeGet() : 1));
+    LittleEndian32Append(payload, static_cast<uint32_t>(bitmap->FormatGet()));
     if (!pieces)
     {
         SegmentPut(payload, bitmap, Point2<int>(0, 0),
@@ -136,7 +123,7 @@ bool ContainerGet(const std::string& payload, std::string* file)
         return false;
     }
     file->clear();
-    Put32(file, static_cast<uint32_t>(payload.size()));
+    LittleEndian32Append(file, static_cast<uint32_t>(payload.size()));
     file->append(reinterpret_cast<const char*>(compressed.data()), written);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "EventManager.h"
 #include "File.h"
 #include "Linux/Screen.h"
+#include "LittleEndian.h"
 #include "Memory.h"
 #include "TestSupport.h"
 
@@ -201,29 +202,11 @@ std::string RawDeflate(const std::string& data)
     return output;
 }
 
-namespace
-{
-void Put32(std::string* out, uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-    {
-        out->push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-    }
-}
-
-void PutFloat(std::string* out, float value)
-{
-    uint32_t bits;
-    memcpy(&bits, &value, sizeof(bits));
-    Put32(out, bits);
-}
-} // namespace
-
 std::string ContainerBytes(const std::string& payload, long long statedSize)
 {
     std::string file;
-    Put32(&file,
-          static_cast<uint32_t>(statedSize >= 0 ? statedSize : static_cast<long long>(payload.size())));
+    LittleEndian32Append(
+        &file, static_cast<uint32_t>(statedSize >= 0 ? statedSize : static_cast<long long>(payload.size())));
     return file + RawDeflate(payload);
 }
 
@@ -231,9 +214,9 @@ std::string TexBytes(Bitmap::Format format, int width, int height, const std::st
                      long long statedSize)
 {
     std::string payload;
-    Put32(&payload, static_cast<uint32_t>(format));
-    Put32(&payload, static_cast<uint32_t>(width));
-    Put32(&payload, static_cast<uint32_t>(height));
+    LittleEndian32Append(&payload, static_cast<uint32_t>(format));
+    LittleEndian32Append(&payload, static_cast<uint32_t>(width));
+    LittleEndian32Append(&payload, static_cast<uint32_t>(height));
     payload += pixels;
     return ContainerBytes(payload, statedSize);
 }
@@ -241,23 +224,23 @@ std::string TexBytes(Bitmap::Format format, int width, int height, const std::st
 std::string ImgPayload(Bitmap::Format format, const std::vector<ImgSegment>& segments)
 {
     std::string payload;
-    Put32(&payload, static_cast<uint32_t>(segments.size()));
-    Put32(&payload, static_cast<uint32_t>(format));
+    LittleEndian32Append(&payload, static_cast<uint32_t>(segments.size()));
+    LittleEndian32Append(&payload, static_cast<uint32_t>(format));
     for (const ImgSegment& segment : segments)
     {
         while (payload.size() % 4)
         {
             payload.push_back('\0');
         }
-        Put32(&payload, static_cast<uint32_t>(segment.textureWidth));
-        Put32(&payload, static_cast<uint32_t>(segment.textureHeight));
-        PutFloat(&payload, segment.positionX);
-        PutFloat(&payload, segment.positionY);
-        PutFloat(&payload, segment.regionX);
-        PutFloat(&payload, segment.regionY);
-        PutFloat(&payload, segment.regionWidth);
-        PutFloat(&payload, segment.regionHeight);
-        Put32(&payload, static_cast<uint32_t>(segment.pixels.size()));
+        LittleEndian32Append(&payload, static_cast<uint32_t>(segment.textureWidth));
+        LittleEndian32Append(&payload, static_cast<uint32_t>(segment.textureHeight));
+        LittleEndianFloatAppend(&payload, segment.positionX);
+        LittleEndianFloatAppend(&payload, segment.positionY);
+        LittleEndianFloatAppend(&payload, segment.regionX);
+        LittleEndianFloatAppend(&payload, segment.regionY);
+        LittleEndianFloatAppend(&payload, segment.regionWidth);
+        LittleEndianFloatAppend(&payload, segment.regionHeight);
+        LittleEndian32Append(&payload, static_cast<uint32_t>(segment.pixels.size()));
         payload += segment.pixels;
     }
     return payload;
