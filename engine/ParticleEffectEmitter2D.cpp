@@ -127,12 +127,12 @@ void FileWarning(const char* withFile, const char* withoutFile, const char* file
 const char* const ParticleEffectEmitter2D::EMISSION_SHAPE_NAMES[EMITTER_TYPE_COUNT] = {"Point", "Line",
                                                                                        "BoxFilled"};
 
-void ParticleEffectEmitter2D::Init(JSONValue* specification, ParticleEffect2D* owningEffect,
+void ParticleEffectEmitter2D::Init(JSONValue* definition, ParticleEffect2D* owningEffect,
                                    HeapID objectHeap, HeapID, const char* fileName)
 {
     effect = owningEffect;
     modifiers.allocator = theAllocatorHeaps[objectHeap];
-    JSONValue* object = specification ? specification : &JSONValue::dummyValue;
+    JSONValue* object = definition ? definition : &JSONValue::dummyValue;
     Reader read(object, fileName);
 
     // The pool size.

@@ -31,7 +31,7 @@ public:
     // Builds the emitter, its pool and its modifiers from one emitter object; bad members warn
     // (naming fileName, which may be null) and take their defaults, and an emitter without a
     // valid particle count, frequency, resource file or animation gets no particles.
-    void Init(JSONValue* specification, ParticleEffect2D* effect, HeapID objectHeap, HeapID temporaryHeap,
+    void Init(JSONValue* definition, ParticleEffect2D* effect, HeapID objectHeap, HeapID temporaryHeap,
               const char* fileName);
     // Destroys the modifiers, then the pool.
     void Deinit() override;

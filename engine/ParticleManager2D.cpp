@@ -15,9 +15,9 @@ namespace Velmora
 {
 namespace
 {
-Progression* ProgressionRead(JSONValue* specification)
+Progression* ProgressionRead(JSONValue* definition)
 {
-    JSONValue* name = specification->Get("Progression");
+    JSONValue* name = definition->Get("Progression");
     if (name->_valueType == JSONValue::TYPE_STRING && name->stringValue)
     {
         return ProgressionManager::instance.Get(name->stringValue);
@@ -25,20 +25,20 @@ Progression* ProgressionRead(JSONValue* specification)
     return &ProgressionLinear::instance;
 }
 
-void ColorLinearInitialize(const char*, ParticleEffectEmitter2D* emitter, JSONValue* specification, HeapID,
+void ColorLinearInitialize(const char*, ParticleEffectEmitter2D* emitter, JSONValue* definition, HeapID,
                            HeapID, const char* fileName)
 {
     const char* subject = fileName ? fileName : "";
     ColorRGBA8 begin;
     ColorRGBA8 end;
-    specification->ColorRGBA8Get(&begin, "ColorBegin", &COLOR_RGBA8_WHITE, "ColorLinear", subject, false);
-    specification->ColorRGBA8Get(&end, "ColorEnd", &COLOR_RGBA8_WHITE, "ColorLinear", subject, false);
+    definition->ColorRGBA8Get(&begin, "ColorBegin", &COLOR_RGBA8_WHITE, "ColorLinear", subject, false);
+    definition->ColorRGBA8Get(&end, "ColorEnd", &COLOR_RGBA8_WHITE, "ColorLinear", subject, false);
     ParticleEmitterModifierColorLinear2D* modifier = new ParticleEmitterModifierColorLinear2D;
-    modifier->Init(emitter, begin, end, ProgressionRead(specification));
+    modifier->Init(emitter, begin, end, ProgressionRead(definition));
     emitter->modifiers.Add(modifier);
 }
 
-void ScaleLinearInitialize(const char*, ParticleEffectEmitter2D* emitter, JSONValue* specification, HeapID,
+void ScaleLinearInitialize(const char*, ParticleEffectEmitter2D* emitter, JSONValue* definition, HeapID,
                            HeapID, const char* fileName)
 {
     const char* subject = fileName ? fileName : "";
@@ -48,19 +48,19 @@ void ScaleLinearInitialize(const char*, ParticleEffectEmitter2D* emitter, JSONVa
     Point2<float> endMin;
     Point2<float> endMax;
     const bool ranges =
-        specification->Point2FGet(&beginMin, "ScaleBeginMin", nullptr, CALLER, subject, false) &&
-        specification->Point2FGet(&beginMax, "ScaleBeginMax", nullptr, CALLER, subject, false) &&
-        specification->Point2FGet(&endMin, "ScaleEndMin", nullptr, CALLER, subject, false) &&
-        specification->Point2FGet(&endMax, "ScaleEndMax", nullptr, CALLER, subject, false);
+        definition->Point2FGet(&beginMin, "ScaleBeginMin", nullptr, CALLER, subject, false) &&
+        definition->Point2FGet(&beginMax, "ScaleBeginMax", nullptr, CALLER, subject, false) &&
+        definition->Point2FGet(&endMin, "ScaleEndMin", nullptr, CALLER, subject, false) &&
+        definition->Point2FGet(&endMax, "ScaleEndMax", nullptr, CALLER, subject, false);
     if (!ranges)
     {
         const Point2<float> unit(1.0f, 1.0f);
-        specification->Point2FGet(&beginMin, "ScaleBegin", &unit, CALLER, subject, false);
-        specification->Point2FGet(&endMin, "ScaleEnd", &unit, CALLER, subject, false);
+        definition->Point2FGet(&beginMin, "ScaleBegin", &unit, CALLER, subject, false);
+        definition->Point2FGet(&endMin, "ScaleEnd", &unit, CALLER, subject, false);
         beginMax = beginMin;
         endMax = endMin;
     }
-    Progression* progression = ProgressionRead(specification);
+    Progression* progression = ProgressionRead(definition);
     List<Particle2D*>& pool = emitter->inactiveParticles;
     for (ListNode<Particle2D*>* node = pool.head.next; node != &pool.tail; node = node->next)
     {

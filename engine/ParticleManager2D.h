@@ -17,7 +17,7 @@ public:
     // Builds the modifiers of one "Modifiers" entry and attaches them to the emitter or to its
     // particles.
     typedef void (*ModifierInitializer)(const char* typeName, ParticleEffectEmitter2D* emitter,
-                                        JSONValue* specification, HeapID objectHeap, HeapID temporaryHeap,
+                                        JSONValue* definition, HeapID objectHeap, HeapID temporaryHeap,
                                         const char* fileName);
     typedef bool (*NameComparator)(const char* const&, const char* const&);
 

@@ -37,7 +37,7 @@ void SpriteAnimation::Init(const char* animationName, JSONValue* animationSpecif
 {
     QUIB_ASSERT(animationName);
     resourceFile = file;
-    specification = animationSpecification;
+    definition = animationSpecification;
     referenceCount = 1;
     name = StringClone(animationName);
     frames.allocator = theAllocatorDefault;
@@ -47,21 +47,21 @@ void SpriteAnimation::Init(const char* animationName, JSONValue* animationSpecif
     frameCount = 0;
     keepBitmapData = false;
 
-    if (specification && specification->_valueType == JSONValue::TYPE_STRING && specification->stringValue)
+    if (definition && definition->_valueType == JSONValue::TYPE_STRING && definition->stringValue)
     {
-        filename = StringClone(specification->stringValue);
+        filename = StringClone(definition->stringValue);
         frameCount = 1;
         duration = FRAME_DURATION_DEFAULT;
         frames.Reserve(1);
         FrameLoad(filename, 0);
         return;
     }
-    if (specification && specification->ObjectCheck())
+    if (definition && definition->ObjectCheck())
     {
-        InitFromObject(specification);
+        InitFromObject(definition);
         return;
     }
-    WarningPrintf("SpriteAnimation -- Animation \"%s:%s\" specification is neither a string nor an object\n",
+    WarningPrintf("SpriteAnimation -- Animation \"%s:%s\" definition is neither a string nor an object\n",
                   ResourceFileNameGet(), name);
 }
 
@@ -295,7 +295,7 @@ void SpriteAnimation::Deinit()
     }
     frameCount = 0;
     frames.Deinit();
-    specification = nullptr;
+    definition = nullptr;
 }
 
 ImageOpenGL* SpriteAnimation::ImageLoad(const char* imageName)

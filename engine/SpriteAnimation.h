@@ -40,10 +40,10 @@ public:
     SpriteAnimation(const SpriteAnimation&) = delete;
     SpriteAnimation& operator=(const SpriteAnimation&) = delete;
 
-    // Builds the animation from a string or object specification (not owned); warns about bad
+    // Builds the animation from a string or object definition (not owned); warns about bad
     // members and keeps the frames loaded so far. The reference count is 1 whatever happens.
     // Asserts name.
-    void Init(const char* name, JSONValue* specification, SpriteResourceFile* file);
+    void Init(const char* name, JSONValue* definition, SpriteResourceFile* file);
     // Releases the names and every frame's images.
     void Deinit();
 
@@ -85,12 +85,12 @@ public:
     Point2<float> offset;
     int referenceCount = 0;
     // The member of the resource file's document; not owned.
-    JSONValue* specification = nullptr;
+    JSONValue* definition = nullptr;
 
 private:
     ImageOpenGL* ImageLoad(const char* imageName);
     void ImageRelease(ImageOpenGL* image);
-    void InitFromObject(JSONValue* specification);
+    void InitFromObject(JSONValue* definition);
     const char* ResourceFileNameGet() const;
 };
 } // namespace Velmora

@@ -10,9 +10,9 @@ namespace
 {
 const char* const CALLER = "TimedTransitionLinear2D";
 
-unsigned UnsignedGet(JSONValue* specification, const char* key, unsigned defaultValue)
+unsigned UnsignedGet(JSONValue* definition, const char* key, unsigned defaultValue)
 {
-    JSONValue* value = specification->Get(key);
+    JSONValue* value = definition->Get(key);
     if (value->_valueType == JSONValue::TYPE_NULL)
     {
         return defaultValue;
@@ -20,9 +20,9 @@ unsigned UnsignedGet(JSONValue* specification, const char* key, unsigned default
     return static_cast<unsigned>(*value);
 }
 
-Progression* CurveGet(JSONValue* specification, const char* key)
+Progression* CurveGet(JSONValue* definition, const char* key)
 {
-    JSONValue* value = specification->Get(key);
+    JSONValue* value = definition->Get(key);
     if (value->_valueType == JSONValue::TYPE_NULL)
     {
         return &ProgressionLinear::instance;
@@ -31,9 +31,9 @@ Progression* CurveGet(JSONValue* specification, const char* key)
 }
 } // namespace
 
-void TimedTransitionLinear2D::Init(JSONValue* specification)
+void TimedTransitionLinear2D::Init(JSONValue* definition)
 {
-    JSONValue* spec = specification ? specification : &JSONValue::dummyValue;
+    JSONValue* spec = definition ? definition : &JSONValue::dummyValue;
     const unsigned delay = UnsignedGet(spec, "StartDelay", 0);
     const unsigned duration = UnsignedGet(spec, "Duration", 1000);
 

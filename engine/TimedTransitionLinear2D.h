@@ -17,7 +17,7 @@ class TimedTransitionLinear2D
 public:
     // Reads the object (missing keys take their defaults; malformed values warn and take them)
     // and starts all four tracks.
-    void Init(JSONValue* specification);
+    void Init(JSONValue* definition);
     // Advances every running track.
     void Update(unsigned milliseconds);
     // Every track idle with the linear curve; begin and end values stay.

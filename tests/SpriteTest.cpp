@@ -351,7 +351,7 @@ TEST_F(SpriteTest, MalformedSpecificationsWarnWithTheFileName)
          1, 0},
         {"BadType", "SpriteAnimation -- Invalid PlayType \"Bounce\" for animation: BadType\n", 1, 33},
         {"Number",
-         "SpriteAnimation -- Animation \"Sprites/Bad:Number\" specification is neither a string nor an "
+         "SpriteAnimation -- Animation \"Sprites/Bad:Number\" definition is neither a string nor an "
          "object\n",
          0, 0},
         {"NoFilename", nullptr, 0, 0},
