@@ -15,9 +15,9 @@ bool SpriteResourceFile::Init(const char* fileName)
     referenceCount = 1;
     preloadCount = 0;
     JSONParser parser;
-    specifications =
+    definitions =
         theFiles ? parser.GraphicsPathLoad(fileName, theFiles, HEAP_DEFAULT, HEAP_TEMP, nullptr, 0) : nullptr;
-    if (!specifications)
+    if (!definitions)
     {
         WarningPrintf("SpriteResourceFile::Init -- failed to load sprite resource file: \"%s\"\n", fileName);
         return false;
@@ -49,18 +49,18 @@ void SpriteResourceFile::Deinit()
     {
         StringDelete(name);
     }
-    if (specifications)
+    if (definitions)
     {
-        specifications->Deinit();
-        delete specifications;
-        specifications = nullptr;
+        definitions->Deinit();
+        delete definitions;
+        definitions = nullptr;
     }
     preloadCount = 0;
 }
 
 SpriteAnimation* SpriteResourceFile::AnimationLoad(const char* animationName)
 {
-    if (!animationName || !specifications)
+    if (!animationName || !definitions)
     {
         return nullptr;
     }
@@ -71,7 +71,7 @@ SpriteAnimation* SpriteResourceFile::AnimationLoad(const char* animationName)
         ++referenceCount;
         return found.Value();
     }
-    JSONValue* member = specifications->Get(animationName);
+    JSONValue* member = definitions->Get(animationName);
     if (member->_valueType == JSONValue::TYPE_NULL)
     {
         return nullptr;
@@ -105,7 +105,7 @@ void SpriteResourceFile::AnimationUnload(SpriteAnimation* animation)
 
 SpriteAnimation* SpriteResourceFile::AnimationGet(const char* animationName)
 {
-    if (!animationName || !specifications)
+    if (!animationName || !definitions)
     {
         return nullptr;
     }
@@ -115,16 +115,16 @@ SpriteAnimation* SpriteResourceFile::AnimationGet(const char* animationName)
 
 void SpriteResourceFile::AllLoad()
 {
-    if (!specifications)
+    if (!definitions)
     {
         return;
     }
     ++preloadCount;
-    if (!specifications->ObjectCheck())
+    if (!definitions->ObjectCheck())
     {
         return;
     }
-    for (JSONValue::ObjectIterator member = specifications->ObjectBegin(); member.WithinCheck();
+    for (JSONValue::ObjectIterator member = definitions->ObjectBegin(); member.WithinCheck();
          member.Next())
     {
         ++referenceCount;

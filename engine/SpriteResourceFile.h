@@ -47,7 +47,7 @@ public:
     // Owned; the name the file was loaded by, without ".json".
     char* name = nullptr;
     // The owned root of the document; null until Init succeeds.
-    JSONValue* specifications = nullptr;
+    JSONValue* definitions = nullptr;
     AnimationMap animations;
     // AllLoad calls not yet matched by AllUnload.
     int preloadCount = 0;

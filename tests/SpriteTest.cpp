@@ -1,4 +1,4 @@
-// Sprite timing, the animation queue, animation specifications and the counting of sprite
+// Sprite timing, the animation queue, animation definitions and the counting of sprite
 // resource files, without drawing: the pictures are missing, so every frame keeps its time slot
 // without an image.
 #include "Sprite.h"
