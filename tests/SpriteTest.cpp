@@ -191,7 +191,7 @@ TEST_F(SpriteTest, PausedSpriteKeepsItsTime)
     EXPECT_EQ(sprite->time, 50u);
 }
 
-TEST_F(SpriteTest, SpecificationsLoadTheirImagesAndOffsets)
+TEST_F(SpriteTest, DefinitionsLoadTheirImagesAndOffsets)
 {
     LogClear();
     Sprite* sequence = SpriteMake("Sequence");
