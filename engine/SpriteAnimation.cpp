@@ -65,10 +65,10 @@ void SpriteAnimation::Init(const char* animationName, JSONValue* animationSpecif
                   ResourceFileNameGet(), name);
 }
 
-void SpriteAnimation::InitFromObject(JSONValue* spec)
+void SpriteAnimation::InitFromObject(JSONValue* definition)
 {
     const char* fileName = ResourceFileNameGet();
-    JSONValue* filenameValue = spec->Get("Filename");
+    JSONValue* filenameValue = definition->Get("Filename");
     if (filenameValue->_valueType != JSONValue::TYPE_STRING || !filenameValue->stringValue)
     {
         return;
@@ -77,7 +77,7 @@ void SpriteAnimation::InitFromObject(JSONValue* spec)
 
     // Frame count.
     int count = 1;
-    JSONValue* countValue = spec->Get("FrameCount");
+    JSONValue* countValue = definition->Get("FrameCount");
     if (!NullCheck(countValue))
     {
         count = static_cast<int>(*countValue);
@@ -93,7 +93,7 @@ void SpriteAnimation::InitFromObject(JSONValue* spec)
             count = 1;
         }
     }
-    JSONValue* sequence = spec->Get("ImageSequence");
+    JSONValue* sequence = definition->Get("ImageSequence");
     const bool sequenceUsed = !NullCheck(sequence);
     if (sequenceUsed)
     {
@@ -117,7 +117,7 @@ void SpriteAnimation::InitFromObject(JSONValue* spec)
     // Frame duration: the frame rate wins over the frame duration.
     unsigned frameDuration = FRAME_DURATION_DEFAULT;
     bool rateUsed = false;
-    JSONValue* rateValue = spec->Get("FrameRate");
+    JSONValue* rateValue = definition->Get("FrameRate");
     if (!NullCheck(rateValue))
     {
         float rate = static_cast<float>(*rateValue);
@@ -136,7 +136,7 @@ void SpriteAnimation::InitFromObject(JSONValue* spec)
     }
     if (!rateUsed)
     {
-        JSONValue* durationValue = spec->Get("FrameDuration");
+        JSONValue* durationValue = definition->Get("FrameDuration");
         if (!NullCheck(durationValue))
         {
             if (durationValue->_valueType == JSONValue::TYPE_NUMBER)
@@ -154,7 +154,7 @@ void SpriteAnimation::InitFromObject(JSONValue* spec)
         }
     }
 
-    JSONValue* durations = spec->Get("FrameDurations");
+    JSONValue* durations = definition->Get("FrameDurations");
     const bool durationsUsed = !NullCheck(durations);
     if (durationsUsed)
     {
@@ -183,7 +183,7 @@ void SpriteAnimation::InitFromObject(JSONValue* spec)
     }
 
     // Play type.
-    JSONValue* playTypeValue = spec->Get("PlayType");
+    JSONValue* playTypeValue = definition->Get("PlayType");
     if (playTypeValue->_valueType == JSONValue::TYPE_STRING && playTypeValue->stringValue)
     {
         int found = -1;
@@ -206,20 +206,20 @@ void SpriteAnimation::InitFromObject(JSONValue* spec)
 
     // Offset: a valid "Origin" point, else "Offset".
     bool offsetGiven = false;
-    if (spec->Point2FCheck("Origin"))
+    if (definition->Point2FCheck("Origin"))
     {
-        Point2<float> origin = static_cast<Point2<float>>(*spec->Get("Origin"));
+        Point2<float> origin = static_cast<Point2<float>>(*definition->Get("Origin"));
         offset = Point2<float>(-origin.x, -origin.y);
         offsetGiven = true;
     }
     else
     {
-        offsetGiven = spec->Point2FGet(&offset, "Offset", &DEFAULT_ANIMATION_OFFSET, CALLER, "", false);
+        offsetGiven = definition->Point2FGet(&offset, "Offset", &DEFAULT_ANIMATION_OFFSET, CALLER, "", false);
     }
 
-    spec->BooleanGet(&keepBitmapData, "KeepBitmapData", false, CALLER, "", false);
+    definition->BooleanGet(&keepBitmapData, "KeepBitmapData", false, CALLER, "", false);
     Point2<float> frameSize;
-    const bool grid = spec->Point2FGet(&frameSize, "FrameSize", nullptr, CALLER, "", false);
+    const bool grid = definition->Point2FGet(&frameSize, "FrameSize", nullptr, CALLER, "", false);
     if (grid && (frameSize.x <= 0.0f || frameSize.y <= 0.0f))
     {
         WarningPrintf("SpriteAnimation::Init -- %s should be positive in animation \"%s\" in file \"%s\"\n",
@@ -263,7 +263,7 @@ void SpriteAnimation::InitFromObject(JSONValue* spec)
 
     if (!offsetGiven)
     {
-        JSONValue* origin = spec->Get("Origin");
+        JSONValue* origin = definition->Get("Origin");
         if (origin->_valueType == JSONValue::TYPE_STRING && origin->stringValue &&
             strcmp(origin->stringValue, "Center") == 0)
         {

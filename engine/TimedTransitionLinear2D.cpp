@@ -33,27 +33,27 @@ Progression* CurveGet(JSONValue* definition, const char* key)
 
 void TimedTransitionLinear2D::Init(JSONValue* definition)
 {
-    JSONValue* spec = definition ? definition : &JSONValue::dummyValue;
-    const unsigned delay = UnsignedGet(spec, "StartDelay", 0);
-    const unsigned duration = UnsignedGet(spec, "Duration", 1000);
+    JSONValue* values = definition ? definition : &JSONValue::dummyValue;
+    const unsigned delay = UnsignedGet(values, "StartDelay", 0);
+    const unsigned duration = UnsignedGet(values, "Duration", 1000);
 
     const Point2<float> origin(0.0f, 0.0f);
     const Point2<float> unit(1.0f, 1.0f);
-    spec->Point2FGet(&position.beginValue, "PositionBegin", &origin, CALLER, "", false);
-    spec->Point2FGet(&position.endValue, "PositionEnd", &origin, CALLER, "", false);
-    position.Start(delay, duration, CurveGet(spec, "PositionProgression"));
+    values->Point2FGet(&position.beginValue, "PositionBegin", &origin, CALLER, "", false);
+    values->Point2FGet(&position.endValue, "PositionEnd", &origin, CALLER, "", false);
+    position.Start(delay, duration, CurveGet(values, "PositionProgression"));
 
-    spec->Point2FGet(&scale.beginValue, "ScaleBegin", &unit, CALLER, "", false);
-    spec->Point2FGet(&scale.endValue, "ScaleEnd", &unit, CALLER, "", false);
-    scale.Start(delay, duration, CurveGet(spec, "ScaleProgression"));
+    values->Point2FGet(&scale.beginValue, "ScaleBegin", &unit, CALLER, "", false);
+    values->Point2FGet(&scale.endValue, "ScaleEnd", &unit, CALLER, "", false);
+    scale.Start(delay, duration, CurveGet(values, "ScaleProgression"));
 
-    spec->NumberGet(&rotation.beginValue, "RotationBegin", 0.0f, CALLER, "", false);
-    spec->NumberGet(&rotation.endValue, "RotationEnd", 0.0f, CALLER, "", false);
-    rotation.Start(delay, duration, CurveGet(spec, "RotationProgression"));
+    values->NumberGet(&rotation.beginValue, "RotationBegin", 0.0f, CALLER, "", false);
+    values->NumberGet(&rotation.endValue, "RotationEnd", 0.0f, CALLER, "", false);
+    rotation.Start(delay, duration, CurveGet(values, "RotationProgression"));
 
-    spec->ColorRGBA8Get(&color.beginValue, "ColorBegin", &COLOR_RGBA8_WHITE, CALLER, "", false);
-    spec->ColorRGBA8Get(&color.endValue, "ColorEnd", &COLOR_RGBA8_WHITE, CALLER, "", false);
-    color.Start(delay, duration, CurveGet(spec, "ColorProgression"));
+    values->ColorRGBA8Get(&color.beginValue, "ColorBegin", &COLOR_RGBA8_WHITE, CALLER, "", false);
+    values->ColorRGBA8Get(&color.endValue, "ColorEnd", &COLOR_RGBA8_WHITE, CALLER, "", false);
+    color.Start(delay, duration, CurveGet(values, "ColorProgression"));
 }
 
 void TimedTransitionLinear2D::Update(unsigned milliseconds)
