@@ -1,5 +1,7 @@
 #include "KeyboardManager.h"
 
+#include "ScreenCommon.h"
+
 namespace Velmora
 {
 KeyboardCommon KeyboardManager::keyboard;
@@ -23,7 +25,7 @@ void KeyboardManager::Update()
 
 void KeyboardManager::KeyboardEventNotify(const KeyboardEvent& event)
 {
-    if (focusCount && *focusCount <= 0)
+    if (ScreenCommon::OSFocusCountGet() <= 0)
     {
         return;
     }

@@ -53,7 +53,8 @@ public:
     // Takes one window-system event (on Linux an SDL_Event*); events that are not key or text
     // events are ignored. Implemented by the platform layer.
     void EventNotify(void* event);
-    // Takes one key event while focused (see focusCount); ignored otherwise. Key codes of 256 or
+    // Takes one key event while the screen has focus (ScreenCommon::OSFocusCountGet above 0);
+    // ignored otherwise. Key codes of 256 or
     // more change no key state. An event whose characters do not all fit in what remains of the
     // 256 slots of the frame contributes none of them (its key states still change).
     void KeyboardEventNotify(const KeyboardEvent& event);
@@ -61,10 +62,6 @@ public:
     // Set or clear the key in the pending state; codes of 256 or more are ignored.
     void KeyDown(unsigned short key);
     void KeyUp(unsigned short key);
-
-    // The screen's focus count (Screen::instance.osFocusCount): events count only while it is
-    // above 0. Null, until the application wires it, counts as focused.
-    const int* focusCount = nullptr;
 
     static KeyboardCommon keyboard;
     static KeyboardManager instance;

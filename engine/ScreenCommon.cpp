@@ -9,6 +9,8 @@
 
 namespace Velmora
 {
+ScreenCommon* ScreenCommon::started = nullptr;
+
 namespace
 {
 const int MATRIX_STACK_CAPACITY = 32;
@@ -48,11 +50,21 @@ void ScreenCommon::Init(HeapID _heap, const char* graphicsPath0, const char* gra
     polygonCount = 0;
     polygonCountMax = 0;
     osFocusCount = 1;
+    started = this;
 }
 
 void ScreenCommon::Deinit()
 {
     matrixStack.Deinit();
+    if (started == this)
+    {
+        started = nullptr;
+    }
+}
+
+int ScreenCommon::OSFocusCountGet()
+{
+    return started ? started->osFocusCount : 1;
 }
 
 void ScreenCommon::PreDraw()

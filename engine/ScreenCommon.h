@@ -19,9 +19,10 @@ public:
     ScreenCommon& operator=(const ScreenCommon&) = delete;
 
     // Stores the heap, sets graphics search path 0 (and 1 when graphicsPath1 is not null), pushes
-    // the identity (flags 0) as the base of the matrix stack; counters 0, focus count 1.
+    // the identity (flags 0) as the base of the matrix stack; counters 0, focus count 1. This
+    // screen's focus count becomes the one OSFocusCountGet reads.
     void Init(HeapID heap, const char* graphicsPath0, const char* graphicsPath1);
-    // Releases the matrix stack.
+    // Releases the matrix stack; OSFocusCountGet no longer reads this screen.
     void Deinit();
     // Begins a frame's count: the finished frame's count raises the maximum, then restarts at 0.
     void PreDraw();
@@ -54,6 +55,12 @@ public:
     void OSFocusLose();
     // One gain of focus; the step from 0 to 1 raises "OnOSFocusGain".
     void OSFocusGain();
+    // The focus count of the started screen, which the keyboard and the sound read for
+    // themselves; 1 (focused) while no screen is started.
+    static int OSFocusCountGet();
+
+    // The started screen (the last Init not yet matched by its Deinit), or null.
+    static ScreenCommon* started;
 
     // Set by every change of the top matrix; cleared when the matrix is sent to the device.
     bool modelViewDirty = false;

@@ -2,6 +2,7 @@
 
 #include "Debug.h"
 #include "EventManager.h"
+#include "ScreenCommon.h"
 #include "SoundSourceOpenAL.h"
 #include "SoundStreamOpenAL.h"
 #include "UTF8.h"
@@ -15,7 +16,6 @@ const Point3<float> SoundManagerCommon::LISTENER_VELOCITY_DEFAULT(0.0f, 0.0f, 0.
 const Point3<float> SoundManagerCommon::LISTENER_FORWARD_DEFAULT(0.0f, 0.0f, -1.0f);
 const Point3<float> SoundManagerCommon::LISTENER_UP_DEFAULT(0.0f, 1.0f, 0.0f);
 
-int (*SoundManagerCommon::osFocusCountGetFunction)() = nullptr;
 
 namespace
 {
@@ -49,7 +49,8 @@ void SoundManagerCommon::Init(HeapID newHeap, HeapID newThreadHeap, Allocator* n
     musicSource.stream = nullptr;
     musicName[0] = '\0';
     musicFileManager = nullptr;
-    int focusCount = osFocusCountGetFunction ? osFocusCountGetFunction() : 1;
+    // Without focus at start, sounds start paused until the first gain.
+    int focusCount = ScreenCommon::OSFocusCountGet();
     startingPauseCount = focusCount <= 0 ? 1 : 0;
     for (int usage = 0; usage < Sound::USAGE_COUNT; ++usage)
     {

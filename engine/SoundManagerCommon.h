@@ -92,10 +92,6 @@ public:
     static const Point3<float> LISTENER_FORWARD_DEFAULT;
     static const Point3<float> LISTENER_UP_DEFAULT;
 
-    // Where the focus count of the screen comes from at Init; without one the program counts as
-    // focused. The screen sets it to its own count.
-    static int (*osFocusCountGetFunction)();
-
     SoundManagerCommon();
     virtual ~SoundManagerCommon() {}
     SoundManagerCommon(const SoundManagerCommon&) = delete;

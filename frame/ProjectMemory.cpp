@@ -4,7 +4,7 @@
 // The programs install no further heap delegates.
 void ProjectMemoryInit()
 {
-    DebugPrintf("ProjectMemoryInit\n");
+    DebugPrintf("   GCC Version (application): %d.%d.%d\n", 4, 2, 1);
 }
 
 void ProjectMemoryDeinit() {}

@@ -1,5 +1,6 @@
 #include "KeyboardManager.h"
 #include "Linux/KeyboardTranslation.h"
+#include "ScreenCommon.h"
 
 #include <SDL.h>
 #include <cstring>
@@ -18,13 +19,12 @@ class KeyboardTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        KeyboardManager::instance.focusCount = nullptr;
         KeyboardManager::instance.Init();
     }
     void TearDown() override
     {
         KeyboardManager::instance.Deinit();
-        KeyboardManager::instance.focusCount = nullptr;
+        ScreenCommon::started = nullptr;
     }
 
     static void Key(SDL_Scancode scancode, bool down, Uint16 mod = KMOD_NONE)
@@ -307,14 +307,16 @@ TEST_F(KeyboardTest, TypedBufferTakesWholeEventsOnly)
 
 TEST_F(KeyboardTest, EventsWithoutFocusAreIgnored)
 {
-    int focus = 0;
-    KeyboardManager::instance.focusCount = &focus;
+    // The keyboard reads the started screen's focus count itself.
+    ScreenCommon screen;
+    screen.osFocusCount = 0;
+    ScreenCommon::started = &screen;
     Key(SDL_SCANCODE_A, true, KMOD_LSHIFT);
     Text("a");
     KeyboardManager::instance.Update();
     EXPECT_FALSE(keyboard.KeyPressed());
     EXPECT_EQ(keyboard.typedCharacterCount, 0);
-    focus = 1;
+    screen.osFocusCount = 1;
     Key(SDL_SCANCODE_A, true);
     Text("a");
     KeyboardManager::instance.Update();

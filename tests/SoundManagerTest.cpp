@@ -209,7 +209,10 @@ TEST_F(SoundManagerTest, FocusLossPausesEverythingAndNewSoundsStartPaused)
 TEST_F(SoundManagerTest, AProgramStartedWithoutFocusIsSilentUntilItGetsIt)
 {
     manager.Deinit();
-    SoundManagerCommon::osFocusCountGetFunction = [] { return 0; };
+    // The sound manager reads the started screen's focus count itself.
+    ScreenCommon screen;
+    screen.osFocusCount = 0;
+    ScreenCommon::started = &screen;
     manager.Init(HEAP_DEFAULT, HEAP_SOUND_THREAD, theAllocatorSoundData);
     Sound* sound = Load("Sounds/Long");
     SoundSourceOpenAL* source = manager.SoundSourceCreate(HEAP_DEFAULT);

@@ -6,6 +6,7 @@
 #include "Allocator.h"
 #include "EventManager.h"
 #include "Memory.h"
+#include "ScreenCommon.h"
 #include "SoundManagerOpenAL.h"
 #include "SoundTestSupport.h"
 #include "TestSupport.h"
@@ -34,7 +35,7 @@ protected:
     {
         manager.Deinit();
         Velmora::EventManager::instance.Deinit();
-        Velmora::SoundManagerCommon::osFocusCountGetFunction = nullptr;
+        Velmora::ScreenCommon::started = nullptr;
     }
     // Effects are read on the main thread, streams on the sound thread: one file manager each.
     void FilesFill()

@@ -396,7 +396,6 @@ int main()
     Screen& screen = Screen::instance;
     screen.Init(&parameters);
     KeyboardManager::instance.Init();
-    KeyboardManager::instance.focusCount = &screen.osFocusCount;
     screen.ClearColorSet(COLOR_RGBA8_BLACK);
     TextureManagerOpenGL::instance.Init(HEAP_DEFAULT);
     ImageManagerOpenGL::instance.Init(HEAP_DEFAULT);
@@ -455,7 +454,6 @@ int main()
     ProgressionManager::instance.Deinit();
     ImageManagerOpenGL::instance.Deinit();
     TextureManagerOpenGL::instance.Deinit();
-    KeyboardManager::instance.focusCount = nullptr;
     KeyboardManager::instance.Deinit();
     screen.Deinit();
     EventManager::instance.Deinit();

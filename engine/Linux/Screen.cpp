@@ -88,6 +88,7 @@ bool Screen::Init(ScreenParameters* parameters)
     aspectRatioCompensation = parameters->aspectRatioCompensation;
     screenshotKeyCode = parameters->screenshotKeyCode;
     vsync = parameters->vsync;
+    pointerHeldWhileFocused = parameters->pointerHeldWhileFocused;
 
     // The video system stays up until the process ends: shutting it down unloads the software
     // OpenGL driver, which leaves blocks behind that the leak checker reports.
@@ -165,14 +166,10 @@ bool Screen::Init(ScreenParameters* parameters)
     OpenGLInit();
     DebugDialogHooksSet(PreOSDialogHook, PostOSDialogHook);
 
-    // Without a window manager nobody gives the window focus: ask for it.
+    // Without a window manager nobody gives the window focus: ask for it. The gain arrives as a
+    // window event with the first events the application drains.
     SDL_RaiseWindow(window);
     SDL_SetWindowInputFocus(window);
-    SDL_PumpEvents();
-    if (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS)
-    {
-        ActiveSet(true);
-    }
     return true;
 }
 
@@ -188,6 +185,10 @@ void Screen::Deinit()
     }
     if (window)
     {
+        if (active && pointerHeldWhileFocused)
+        {
+            PointerHold(false);
+        }
         if (fullScreen)
         {
             FullScreenLeave();
@@ -457,12 +458,32 @@ void Screen::ActiveSet(bool activeNew)
     active = activeNew;
     if (active)
     {
+        if (pointerHeldWhileFocused)
+        {
+            PointerHold(true);
+        }
         OSFocusGain();
     }
     else
     {
         OSFocusLose();
+        if (pointerHeldWhileFocused)
+        {
+            PointerHold(false);
+        }
     }
+}
+
+void Screen::PointerHold(bool hold)
+{
+    if (hold)
+    {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(window, &width, &height);
+        SDL_WarpMouseInWindow(window, width / 2, height / 2);
+    }
+    SDL_SetRelativeMouseMode(hold ? SDL_TRUE : SDL_FALSE);
 }
 
 void Screen::EventNotify(void* event)

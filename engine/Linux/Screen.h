@@ -32,6 +32,9 @@ struct ScreenParameters
     HeapID heapID = HEAP_DEFAULT;
     // Graphics search path 0.
     const char* graphicsPath = "Graphics";
+    // While the program has focus the system pointer is hidden and held, so that only raw mouse
+    // input moves the program's own cursor; it is shown and released while focus is away.
+    bool pointerHeldWhileFocused = false;
 };
 
 class Screen : public ScreenOpenGL
@@ -51,8 +54,8 @@ public:
 
     // Opens the window and the OpenGL context and starts the device state; installs the alerts of
     // the Linux layer unless an alert hook is in place. Failures to open the display, make the
-    // context or switch the mode are fatal (ErrorPrintf). True. The program starts without focus;
-    // it gains it once the window has input focus.
+    // context or switch the mode are fatal (ErrorPrintf). True. The program starts without focus
+    // (count 0); it gains it when the window's input focus arrives through EventNotify.
     bool Init(ScreenParameters* parameters);
     // Closes the context and the window and restores the desktop's display mode.
     void Deinit();
@@ -80,7 +83,9 @@ public:
     bool AspectRatioCompensateCheck() override;
 
     // Takes a window-system event (an SDL_Event*): the window's input focus gained or lost
-    // becomes OSFocusGain or OSFocusLose, once per change. Other events are ignored.
+    // becomes OSFocusGain or OSFocusLose, once per change; this is the one place focus is
+    // counted. With the pointer held, a gain first centres, hides and holds the system pointer
+    // and a loss afterwards shows and releases it. Other events are ignored.
     void EventNotify(void* event);
 
     // Appends to modes the usable entries of available (refresh rate equal to refreshRate unless
@@ -103,6 +108,7 @@ public:
     int screenshotKeyCode = 0;
     // The application is active (its window has input focus).
     bool active = false;
+    bool pointerHeldWhileFocused = false;
     // Frame pacing: whether vertical sync was asked for, whether the driver accepted it, whether
     // frames are paced to the refresh rate with a timer, and the pacing state in nanoseconds.
     bool vsync = false;
@@ -115,6 +121,8 @@ public:
 
 private:
     void ActiveSet(bool activeNew);
+    // Hides the system pointer and holds it in the window (relative mode), or shows and frees it.
+    void PointerHold(bool hold);
     // Switches to the best mode or takes the desktop full screen; fatal failures name caller.
     void FullScreenEnter(const char* captureMessage);
     void FullScreenLeave();

@@ -1,0 +1,31 @@
+#include "HelpScreen.h"
+
+#include "GUI/GUIManager.h"
+#include "GUI/PressButtonWidget.h"
+#include "GUI/TextDocumentWidget.h"
+#include "GameStateManager.h"
+
+namespace Velmora
+{
+HelpScreen HelpScreen::instance;
+
+void HelpScreen::OnGUILayerInit(LayerWidget*)
+{
+    PressButtonWidget::OnClickRegister("Help.Back", OnBackClick, nullptr);
+    Widget* widget = GUIManager::instance.WidgetGetByPath("Help.TextPanel.HelpText");
+    if (TextDocumentWidget* text = dynamic_cast<TextDocumentWidget*>(widget))
+    {
+        text->TextFilenameSet("HelpMac");
+    }
+}
+
+void HelpScreen::OnBackClick(PressButtonWidget*, void*)
+{
+    if (StateChangePendingCheck())
+    {
+        return;
+    }
+    instance.StateChangeTransitionBegin(false);
+    GameStateManager::instance.Pop();
+}
+} // namespace Velmora

@@ -1,0 +1,63 @@
+// The program's entry on Linux: the start-up, then one frame-loop pass per iteration (the
+// window system's pending events drained first), and the shut-down when the window is closed,
+// when the application object asks to quit, or on SIGTERM or SIGINT. Exit status 0.
+#include "Linux/EventsPump.h"
+#include "Project.h"
+#include "ProjectServices.h"
+#include "TinyThread/ThreadTinyThread.h"
+
+#include <csignal>
+
+using namespace Velmora;
+
+namespace
+{
+// While the program has no focus, a pass waits this long so the loop does not spin.
+const unsigned UNFOCUSED_PASS_WAIT_MS = 10;
+
+volatile std::sig_atomic_t terminateSignalled = 0;
+
+void TerminateSignalHandle(int)
+{
+    terminateSignalled = 1;
+}
+
+// Installed before the window system starts, which then keeps them.
+void SignalsInstall()
+{
+    struct sigaction action = {};
+    action.sa_handler = TerminateSignalHandle;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+// One iteration of the loop; false when the program is to terminate.
+bool LoopPass()
+{
+    if (PlatformEventsPump() || terminateSignalled)
+    {
+        return false;
+    }
+    if (!ProjectUpdate())
+    {
+        return false;
+    }
+    if (theProjectServices->FocusCountGet() <= 0)
+    {
+        ThreadTinyThread::Sleep(UNFOCUSED_PASS_WAIT_MS);
+    }
+    return true;
+}
+} // namespace
+
+int main()
+{
+    SignalsInstall();
+    ProjectInit();
+    while (LoopPass())
+    {
+    }
+    ProjectDeinit();
+    return 0;
+}

@@ -1,0 +1,6 @@
+#include "LoadingScreen.h"
+
+namespace Velmora
+{
+LoadingScreen LoadingScreen::instance;
+} // namespace Velmora

@@ -1,0 +1,62 @@
+#include "MainMenu.h"
+
+#include "GameStateManager.h"
+#include "HelpScreen.h"
+#include "HighScoresScreen.h"
+#include "MainUpdate.h"
+#include "SetupMenu.h"
+
+namespace Velmora
+{
+const char* const MainMenu::MUSIC_PATHS[MainMenu::MUSIC_COUNT] = {
+    "Music/Background1", "Music/Background2", "Music/Background3", "Music/Background4",
+    "Music/Background5", "Music/Background6", "Music/Background7"};
+
+MainMenu MainMenu::instance;
+
+bool MainMenu::ClickIgnoredCheck()
+{
+    return StateChangePendingCheck() || MainUpdate::instance.quit;
+}
+
+void MainMenu::OnHighScoresClick(PressButtonWidget*, void*)
+{
+    if (ClickIgnoredCheck())
+    {
+        return;
+    }
+    instance.StateChangeTransitionBegin(false);
+    GameStateManager::instance.Push(&HighScoresScreen::instance);
+}
+
+void MainMenu::OnSetupClick(PressButtonWidget*, void*)
+{
+    if (ClickIgnoredCheck())
+    {
+        return;
+    }
+    instance.StateChangeTransitionBegin(false);
+    GameStateManager::instance.Push(&SetupMenu::instance);
+}
+
+void MainMenu::OnHelpClick(PressButtonWidget*, void*)
+{
+    if (ClickIgnoredCheck())
+    {
+        return;
+    }
+    instance.StateChangeTransitionBegin(false);
+    GameStateManager::instance.Push(&HelpScreen::instance);
+}
+
+void MainMenu::OnExitClick(PressButtonWidget*, void*)
+{
+    if (ClickIgnoredCheck())
+    {
+        return;
+    }
+    instance.StateChangeTransitionBegin(true);
+    instance.exitClicked = true;
+    GameStateManager::instance.Pop();
+}
+} // namespace Velmora

@@ -1,0 +1,43 @@
+#pragma once
+// The main menu (layer "MainMenu"): plays a background tune picked at random, and its five
+// buttons start the game, show the high scores, the set-up or the help, or quit. Main thread
+// only.
+
+#include "MenuState.h"
+
+namespace Velmora
+{
+class PressButtonWidget;
+
+class MainMenu : public MenuState
+{
+public:
+    static const int MUSIC_COUNT = 7;
+    static const char* const MUSIC_PATHS[MUSIC_COUNT];
+
+    // Starts the layer, a tune picked at random (every time the menu starts), the GUI's press
+    // sound "Sounds/MenuEnter"; clears the flags.
+    void Init() override;
+    // Sets the application object's quit flag when the exit button started the leave; then
+    // pops the layer.
+    void Deinit() override;
+    void Update() override;
+    // Registers the five click callbacks; a missing button is left out.
+    void OnGUILayerInit(LayerWidget* layer) override;
+    const char* GUILayerNameGet() override { return "MainMenu"; }
+
+    // Each ignores the click while a game-state change is pending or the program is quitting.
+    static void OnPlayClick(PressButtonWidget* button, void* userData);
+    static void OnHighScoresClick(PressButtonWidget* button, void* userData);
+    static void OnSetupClick(PressButtonWidget* button, void* userData);
+    static void OnHelpClick(PressButtonWidget* button, void* userData);
+    static void OnExitClick(PressButtonWidget* button, void* userData);
+    // A click is ignored: a change is pending or the program is quitting.
+    static bool ClickIgnoredCheck();
+
+    bool exitClicked = false;
+    bool playClicked = false;
+
+    static MainMenu instance;
+};
+} // namespace Velmora

@@ -1,0 +1,181 @@
+#include "MainUpdate.h"
+
+#include "Debug.h"
+#include "FileManager.h"
+#include "JSONParser.h"
+#include "JSONValue.h"
+#include "JSONWriter.h"
+#include "LoaderIterative.h"
+#include "LoadingScreen.h"
+#include "SoundManagerOpenAL.h"
+#include "UTF8.h"
+
+namespace Velmora
+{
+namespace
+{
+const char* const CONSTS_NAME = "Scripts/Consts";
+const char* const GRAPHICS_CONSTS_NAME = "GraphicsConsts";
+const char* const SETTINGS_NAME = "Settings";
+// The new settings are written under this name first.
+const char* const SETTINGS_NEW_NAME = "SettingsNew";
+const char* const SETTINGS_INDENT = "   ";
+
+void DocumentDelete(JSONValue*& document)
+{
+    if (document)
+    {
+        document->Deinit();
+        delete document;
+        document = nullptr;
+    }
+}
+
+// The document, or null (released) when it is not an object.
+JSONValue* ObjectKeep(JSONValue* document)
+{
+    if (document && !document->ObjectCheck())
+    {
+        DocumentDelete(document);
+    }
+    return document;
+}
+} // namespace
+
+MainUpdate MainUpdate::instance;
+
+void MainUpdate::ConstsInit()
+{
+    if (!JSONParser::ExistsCheck(CONSTS_NAME, theFiles))
+    {
+        ErrorPrintf("MainUpdate::ConstsInit -- the constants document \"%s\" is missing.\n", CONSTS_NAME);
+    }
+    JSONParser parser;
+    theConsts = ObjectKeep(parser.Load(CONSTS_NAME, theFiles, HEAP_DEFAULT, HEAP_TEMP));
+    if (!theConsts)
+    {
+        ErrorPrintf("MainUpdate::ConstsInit -- the constants document \"%s\" is not a JSON object.\n",
+                    CONSTS_NAME);
+    }
+}
+
+void MainUpdate::ConstsDeinit()
+{
+    DocumentDelete(theConsts);
+}
+
+void MainUpdate::GraphicsConstsMerge()
+{
+    if (!JSONParser::GraphicsPathExistsCheck(GRAPHICS_CONSTS_NAME, theFiles, nullptr, 0))
+    {
+        ErrorPrintf("MainUpdate::Init -- the graphics constants document \"%s\" is missing.\n",
+                    GRAPHICS_CONSTS_NAME);
+    }
+    JSONParser parser;
+    JSONValue* graphics =
+        ObjectKeep(parser.GraphicsPathLoad(GRAPHICS_CONSTS_NAME, theFiles, HEAP_DEFAULT, HEAP_TEMP, nullptr, 0));
+    if (!graphics || !theConsts)
+    {
+        ErrorPrintf("MainUpdate::Init -- the graphics constants document \"%s\" is not a JSON object.\n",
+                    GRAPHICS_CONSTS_NAME);
+    }
+    theConsts->Merge(graphics);
+}
+
+void MainUpdate::SettingsInit()
+{
+    if (theFilesPersistence && JSONParser::ExistsCheck(SETTINGS_NAME, theFilesPersistence))
+    {
+        JSONParser parser;
+        theSettings = ObjectKeep(parser.Load(SETTINGS_NAME, theFilesPersistence, HEAP_DEFAULT, HEAP_TEMP));
+    }
+    if (theSettings)
+    {
+        return;
+    }
+    theSettings = new JSONValue;
+    theSettings->Init(HEAP_DEFAULT);
+    theSettings->ObjectSet();
+    int music = theConsts ? static_cast<int>(*theConsts->Get("MusicVolumeDefault")) : 0;
+    int effects = theConsts ? static_cast<int>(*theConsts->Get("SoundVolumeDefault")) : 0;
+    theSettings->Set("MusicVolume", music);
+    theSettings->Set("SFXVolume", effects);
+}
+
+void MainUpdate::SettingsDeinit()
+{
+    DocumentDelete(theSettings);
+}
+
+void MainUpdate::SettingsSave()
+{
+    FileManager* files = theFilesPersistence;
+    if (!files || !theSettings)
+    {
+        return;
+    }
+    char newName[64];
+    char name[64];
+    UTF8Snprintf(newName, sizeof(newName), "%s.json", SETTINGS_NEW_NAME);
+    UTF8Snprintf(name, sizeof(name), "%s.json", SETTINGS_NAME);
+    JSONWriter writer;
+    if (!writer.Save(SETTINGS_NEW_NAME, files, theSettings, SETTINGS_INDENT, HEAP_TEMP))
+    {
+        // The writer has removed what it began; the old settings stay.
+        WarningPrintf("MainUpdate::SettingsSave -- unable to write \"%s\"; the previous settings are kept.\n",
+                      SETTINGS_NAME);
+        return;
+    }
+    if (!files->FileRename(name, newName))
+    {
+        files->FileRemove(newName);
+        WarningPrintf("MainUpdate::SettingsSave -- unable to replace \"%s\"; the previous settings are kept.\n",
+                      SETTINGS_NAME);
+    }
+}
+
+int MainUpdate::VolumeClamp(int volume)
+{
+    return volume < VOLUME_MINIMUM ? VOLUME_MINIMUM : (volume > VOLUME_MAXIMUM ? VOLUME_MAXIMUM : volume);
+}
+
+void MainUpdate::VolumesApply()
+{
+    int music = theSettings ? static_cast<int>(*theSettings->Get("MusicVolume")) : 0;
+    int effects = theSettings ? static_cast<int>(*theSettings->Get("SFXVolume")) : 0;
+    SoundManagerOpenAL::instance.UsageVolumeSet(Sound::USAGE_MUSIC, VolumeClamp(music));
+    SoundManagerOpenAL::instance.UsageVolumeSet(Sound::USAGE_EFFECTS, VolumeClamp(effects));
+}
+
+void MainUpdate::LoadingListStart()
+{
+    LoaderIterative& loader = LoadingScreen::instance.loader;
+    loader.Init(HEAP_TEMP);
+    JSONValue* list = theConsts ? theConsts->ElementGet("LoadingScreenResources") : nullptr;
+    if (list && list->ArrayCheck())
+    {
+        loader.ListAdd(list);
+    }
+    loadingResourcesLoaded = false;
+    LoadingScreen::instance.loadedFlag = &loadingResourcesLoaded;
+}
+
+void MainUpdate::LoadingResourcesUnload()
+{
+    if (!loadingResourcesLoaded)
+    {
+        return;
+    }
+    LoaderIterative* loader = new LoaderIterative;
+    loader->Init(HEAP_TEMP);
+    JSONValue* list = theConsts ? theConsts->ElementGet("LoadingScreenResources") : nullptr;
+    if (list && list->ArrayCheck())
+    {
+        loader->ListAdd(list);
+    }
+    loader->Unload();
+    loader->Deinit();
+    delete loader;
+    loadingResourcesLoaded = false;
+}
+} // namespace Velmora

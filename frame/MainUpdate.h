@@ -1,0 +1,76 @@
+#pragma once
+// The application object: the one place that knows in which order the frame's own services
+// start, run each frame and stop. It owns the constants document (theConsts, with the graphics
+// constants merged in) and the settings document (theSettings), the quit request, the mouse
+// cursor and whether the start-up resources were loaded. Main thread only.
+
+#include "DebugDisplay.h"
+
+namespace Velmora
+{
+class CursorSimple;
+class Font;
+
+class MainUpdate
+{
+public:
+    static const int VOLUME_MINIMUM = 0;
+    static const int VOLUME_MAXIMUM = 100;
+
+    MainUpdate() {}
+    MainUpdate(const MainUpdate&) = delete;
+    MainUpdate& operator=(const MainUpdate&) = delete;
+
+    // theConsts = "Scripts/Consts" from theFiles. A missing document, or one that does not parse
+    // into an object, ends the program with an error naming it.
+    void ConstsInit();
+    // Releases theConsts (null afterwards); nothing without one.
+    void ConstsDeinit();
+    // theSettings = "Settings" from the save folder when it is there and parses into an object;
+    // otherwise a new object holding "MusicVolume" and "SFXVolume" from the constants'
+    // "MusicVolumeDefault" and "SoundVolumeDefault" as they are (a missing default is 0). Nothing
+    // is written.
+    void SettingsInit();
+    // Releases theSettings (null afterwards); nothing without one.
+    void SettingsDeinit();
+    // Writes theSettings to "Settings" in the save folder (three-blank indent). The new document
+    // is written beside the old one and then takes its place, so a failed write leaves the old
+    // settings as they were (and warns). Nothing without a save folder or settings.
+    void SettingsSave();
+
+    // The frame's start-up, run after the engine's; the game-state stack starts with the loading
+    // screen current and the main menu below it.
+    void Init();
+    // One frame: game-state changes, updates, then drawing, all with the last frame's duration.
+    void Update();
+    // The frame's shut-down.
+    void Deinit();
+
+    // Steps shared by the frame forms.
+    // Merges "GraphicsConsts" (behind the graphics search paths) into theConsts; its members
+    // win. A missing document, or one that is not an object, ends the program with an error
+    // naming it.
+    void GraphicsConstsMerge();
+    // The loading screen's loader on HEAP_TEMP with the constants' "LoadingScreenResources"
+    // (when an array); the loading screen is handed the loaded flag, which is cleared.
+    void LoadingListStart();
+    // Applies the settings' volumes, each clamped to 0..100, to the music and the effects.
+    void VolumesApply();
+    // When the start-up resources were loaded: unloads their list again with a temporary loader.
+    void LoadingResourcesUnload();
+
+    // The value clamped to VOLUME_MINIMUM..VOLUME_MAXIMUM.
+    static int VolumeClamp(int volume);
+
+    // Set by the main menu's de-initialisation after its exit button: the next pass terminates.
+    bool quit = false;
+    bool loadingResourcesLoaded = false;
+    // Owned between Init and Deinit.
+    CursorSimple* cursor = nullptr;
+    // The developer overlay and its font (taken without a count, so never released).
+    DebugDisplay debugDisplay;
+    Font* debugFont = nullptr;
+
+    static MainUpdate instance;
+};
+} // namespace Velmora
