@@ -1,6 +1,7 @@
 #include "LoaderIterativeDelegateSound.h"
 
 #include "JSONValue.h"
+#include "FileManager.h"
 #include "SoundManagerOpenAL.h"
 
 namespace Velmora
