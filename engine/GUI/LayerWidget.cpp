@@ -1,0 +1,237 @@
+#include "LayerWidget.h"
+
+#include "Debug.h"
+#include "FileManager.h"
+#include "GUIManager.h"
+#include "JSONParser.h"
+#include "JSONValue.h"
+#include "MouseCommon.h"
+#include "ScriptManager.h"
+#include "SpriteManager.h"
+#include "UTF8.h"
+
+namespace Velmora
+{
+namespace
+{
+const int PATH_SIZE = 260;
+} // namespace
+
+LayerWidget::LayerWidget() {}
+
+LayerWidget::~LayerWidget() {}
+
+bool LayerWidget::ExistsCheck(const char* layerName)
+{
+    char folder[PATH_SIZE + 1];
+    char layout[PATH_SIZE + 1];
+    if (!layerName || !UTF8Snprintf(folder, sizeof(folder), "GUI/%s", layerName) ||
+        !UTF8Snprintf(layout, sizeof(layout), "%s/Widgets", folder))
+    {
+        return false;
+    }
+    return JSONParser::GraphicsPathExistsCheck(layout, theFiles, nullptr, 0);
+}
+
+bool LayerWidget::OnUpdateRegister(const char* path, OnUpdateCallback callback, void* userData)
+{
+    LayerWidget* layer = dynamic_cast<LayerWidget*>(GUIManager::instance.WidgetGetByPath(path));
+    if (!layer)
+    {
+        return false;
+    }
+    layer->OnUpdateRegister(callback, userData);
+    return true;
+}
+
+void LayerWidget::InitFromFolder(const char* layerName, Widget* newParent, const char* folder, JSONValue* json)
+{
+    onInitCallback = nullptr;
+    onInitUserData = nullptr;
+    onUpdateCallback = nullptr;
+    onUpdateUserData = nullptr;
+    SpriteFileLoad(folder);
+    JSONValue* layout = json;
+    if (!layout)
+    {
+        char layoutPath[PATH_SIZE];
+        if (UTF8Snprintf(layoutPath, sizeof(layoutPath), "%s/Widgets", folder))
+        {
+            JSONParser parser;
+            layout = parser.GraphicsPathLoad(layoutPath, theFiles, HEAP_TEMP, HEAP_TEMP, nullptr, 0);
+        }
+        if (!layout)
+        {
+            WarningPrintf("LayerWidget::InitFromFolder -- failed to load GUI layer specification file: \"%s\"\n",
+                          layoutPath);
+            return;
+        }
+    }
+    ContainerWidget::Init(layerName, newParent, layout);
+    JSONValue* disable = layout->ElementGet("DisableLayersBelow");
+    disableLayersBelow = disable && disable->_valueType == JSONValue::TYPE_BOOLEAN ? disable->booleanValue : true;
+    GUIManager::instance.LayerReferenceCountUp(layerName);
+    counted = true;
+    if (layout != json)
+    {
+        layout->Deinit();
+        delete layout;
+    }
+    ScriptRun(folder);
+}
+
+void LayerWidget::SpriteFileLoad(const char* folder)
+{
+    char spritePath[PATH_SIZE];
+    StringDelete(spriteResourceFilename);
+    if (UTF8Snprintf(spritePath, sizeof(spritePath), "%s/Sprites", folder))
+    {
+        spriteResourceFilename = StringClone(spritePath, HEAP_DEFAULT);
+        SpriteManager::instance.ResourceFileLoad(spriteResourceFilename);
+    }
+}
+
+void LayerWidget::ScriptRun(const char* folder)
+{
+    char scriptPath[PATH_SIZE];
+    char fullPath[PATH_SIZE];
+    if (UTF8Snprintf(scriptPath, sizeof(scriptPath), "%s/Scripts.lua", folder) && theFiles &&
+        theFiles->GraphicsPathExistsCheck(scriptPath, fullPath, sizeof(fullPath)))
+    {
+        ScriptManager::instance.ExecuteFile(fullPath, nullptr);
+    }
+}
+
+void LayerWidget::Deinit()
+{
+    if (name && counted)
+    {
+        if (GUIManager::instance.LayerReferenceCountDown(name))
+        {
+            ScriptManager::instance.NilSet("GUI", name);
+        }
+    }
+    counted = false;
+    if (spriteResourceFilename)
+    {
+        SpriteManager::instance.ResourceFileUnload(spriteResourceFilename);
+        StringDelete(spriteResourceFilename);
+    }
+    ContainerWidget::Deinit();
+}
+
+const char* LayerWidget::WidgetTypeNameGet()
+{
+    return "LayerWidget";
+}
+
+void LayerWidget::Update(unsigned ms)
+{
+    ContainerWidget::Update(ms);
+    GUIManager& gui = GUIManager::instance;
+    for (int i = 0; i < gui.GUIMouseCountGet(); ++i)
+    {
+        MouseCommon* mouse = gui.GUIMouseGet(i)->mouse;
+        if (mouse && mouse->connected && mouse->LeftJustReleased())
+        {
+            OnMouseUp();
+        }
+    }
+    if (onUpdateCallback)
+    {
+        onUpdateCallback(ms, this, onUpdateUserData);
+    }
+}
+
+bool LayerWidget::EnabledCheck()
+{
+    if (!Widget::EnabledCheck())
+    {
+        return false;
+    }
+    ContainerWidget* container = dynamic_cast<ContainerWidget*>(parent);
+    if (!container)
+    {
+        return true;
+    }
+    const int index = container->ChildIndexGet(this);
+    if (index < 0)
+    {
+        return true;
+    }
+    for (int i = index + 1; i < container->ChildCountGet(); ++i)
+    {
+        LayerWidget* above = dynamic_cast<LayerWidget*>(container->ChildGet(i));
+        if (above && above->DisableLayersBelowCheck())
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+void LayerWidget::PreRemove()
+{
+    ContainerWidget::PreRemove();
+    EventScriptCallF("OnDeinit", nullptr);
+}
+
+const char* LayerWidget::SpriteResourceFilenameGet()
+{
+    return spriteResourceFilename;
+}
+
+bool LayerWidget::EventScriptsUseCheck()
+{
+    return true;
+}
+
+void LayerWidget::OnInit()
+{
+    EventScriptCallF("OnInit", nullptr);
+    if (onInitCallback)
+    {
+        onInitCallback(this, onInitUserData);
+    }
+}
+
+void LayerWidget::OnMouseUp()
+{
+    EventScriptCallF("OnMouseUp", nullptr);
+}
+
+bool LayerWidget::DisableLayersBelowCheck()
+{
+    return disableLayersBelow;
+}
+
+void LayerWidget::OnInitRegister(OnInitCallback callback, void* userData)
+{
+    onInitCallback = callback;
+    onInitUserData = userData;
+}
+
+void LayerWidget::OnInitUnregister(OnInitCallback callback)
+{
+    if (onInitCallback == callback)
+    {
+        onInitCallback = nullptr;
+        onInitUserData = nullptr;
+    }
+}
+
+void LayerWidget::OnUpdateRegister(OnUpdateCallback callback, void* userData)
+{
+    onUpdateCallback = callback;
+    onUpdateUserData = userData;
+}
+
+void LayerWidget::OnUpdateUnregister(OnUpdateCallback callback)
+{
+    if (onUpdateCallback == callback)
+    {
+        onUpdateCallback = nullptr;
+        onUpdateUserData = nullptr;
+    }
+}
+} // namespace Velmora

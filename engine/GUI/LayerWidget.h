@@ -1,0 +1,79 @@
+#pragma once
+// LayerWidget: one screen's worth of widgets, built from the layer folder "GUI/<name>" found
+// behind the graphics paths: "Widgets" (the JSON layout), "Sprites" (the sprite resource file,
+// kept loaded while the layer lives) and an optional "Scripts.lua" (run once per instance after
+// the widgets and their Lua tables exist). The GUI manager keeps layers as the children of its
+// root, the last on top. A layer with "DisableLayersBelow" (the default) makes every layer
+// below it count as disabled. It raises the Lua events "OnInit" (then the native init
+// callback), "OnMouseUp" (every left release, whatever the layer's state) and "OnDeinit" (when
+// it is removed). Its Lua table GUI.<name> lives from the first instance to the last.
+//
+// Results on failure: a layout that cannot be read warns and leaves an empty, unnamed,
+// uncounted layer (which still disables the layers below); a missing script is normal; script
+// errors warn through the script manager. Main thread only.
+
+#include "ContainerWidget.h"
+
+namespace Velmora
+{
+class LayerWidget : public ContainerWidget
+{
+public:
+    typedef void (*OnInitCallback)(LayerWidget* layer, void* userData);
+    typedef void (*OnUpdateCallback)(unsigned ms, LayerWidget* layer, void* userData);
+
+    LayerWidget();
+    ~LayerWidget() override;
+
+    // Whether "GUI/<name>/Widgets.json" exists behind the graphics paths of the game data.
+    static bool ExistsCheck(const char* name);
+    // Looks the widget up by path; when it is a layer, stores the callback and answers true.
+    static bool OnUpdateRegister(const char* path, OnUpdateCallback callback, void* userData);
+
+    // Uncounts the layer (clearing GUI.<name> after the last instance), unloads the sprite file,
+    // then the container part.
+    void Deinit() override;
+    // "LayerWidget".
+    const char* WidgetTypeNameGet() override;
+    // The container's update, "OnMouseUp" for each connected GUI mouse just released, then the
+    // per-frame callback.
+    void Update(unsigned ms) override;
+    // False when disabled itself or by an ancestor, or when a later sibling is a layer that
+    // disables the layers below.
+    bool EnabledCheck() override;
+    // The children's PreRemove, then the Lua event "OnDeinit".
+    void PreRemove() override;
+    const char* SpriteResourceFilenameGet() override;
+    // True.
+    bool EventScriptsUseCheck() override;
+
+    // Builds the layer from its folder ("GUI/<name>"); json is a preloaded layout or null.
+    virtual void InitFromFolder(const char* name, Widget* parent, const char* folder, JSONValue* json);
+    // Lua "OnInit", then the init callback.
+    virtual void OnInit();
+    // Lua "OnMouseUp".
+    virtual void OnMouseUp();
+    virtual bool DisableLayersBelowCheck();
+
+    void OnInitRegister(OnInitCallback callback, void* userData);
+    // Clears callback and user pointer when callback is the stored one.
+    void OnInitUnregister(OnInitCallback callback);
+    void OnUpdateRegister(OnUpdateCallback callback, void* userData);
+    void OnUpdateUnregister(OnUpdateCallback callback);
+
+    // Owned: "<folder>/Sprites".
+    char* spriteResourceFilename = nullptr;
+    bool counted = false;
+    // True from construction, so that a layer whose layout cannot be read still disables.
+    bool disableLayersBelow = true;
+    OnInitCallback onInitCallback = nullptr;
+    void* onInitUserData = nullptr;
+    OnUpdateCallback onUpdateCallback = nullptr;
+    void* onUpdateUserData = nullptr;
+
+protected:
+    // Steps of InitFromFolder.
+    void SpriteFileLoad(const char* folder);
+    void ScriptRun(const char* folder);
+};
+} // namespace Velmora
