@@ -1,0 +1,127 @@
+#!/usr/bin/env python3
+"""tune.py TUNE.abc WORK SNDENC: renders an ABC tune into WORK/tune.snd, a stream that loops.
+
+abc2midi makes the MIDI file, fluidsynth plays it with the FluidR3 General MIDI sound font at
+48 kHz, and the loop is cut at the tune's length (whole bars) with what still rings after the end
+mixed back into the start, so the repeat has no seam. The loop is normalised to about -16 dBFS RMS
+with peaks at -1 dBFS or below and encoded with sndenc --loop.
+"""
+import os
+import re
+import struct
+import subprocess
+import sys
+
+SOUND_FONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
+RATE = 48000
+TARGET_RMS = -16.0
+PEAK_LIMIT = -1.5
+
+
+def run(arguments):
+    result = subprocess.run(arguments, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    if result.returncode != 0:
+        sys.stderr.write(" ".join(arguments[:1]) + ": " + result.stderr[-1500:] + result.stdout[-500:])
+        sys.exit(1)
+    return result
+
+
+def variable_length(data, at):
+    value = 0
+    while True:
+        byte = data[at]
+        at += 1
+        value = (value << 7) | (byte & 0x7F)
+        if not byte & 0x80:
+            return value, at
+
+
+def midi_length(path):
+    """The tune's length in seconds: the last event, rounded up to a whole bar."""
+    data = open(path, "rb").read()
+    if data[:4] != b"MThd":
+        raise ValueError("not a MIDI file")
+    division = struct.unpack(">H", data[12:14])[0]
+    at = 8 + struct.unpack(">I", data[4:8])[0]
+    tempos = [(0, 500000)]
+    bar_ticks = division * 4
+    end = 0
+    while at + 8 <= len(data):
+        size = struct.unpack(">I", data[at + 4:at + 8])[0]
+        track, at = data[at + 8:at + 8 + size], at + 8 + size
+        tick, i, status = 0, 0, 0
+        while i < len(track):
+            delta, i = variable_length(track, i)
+            tick += delta
+            if track[i] & 0x80:
+                status = track[i]
+                i += 1
+            if status == 0xFF:
+                kind = track[i]
+                length, i = variable_length(track, i + 1)
+                body = track[i:i + length]
+                i += length
+                if kind == 0x51:
+                    tempos.append((tick, int.from_bytes(body, "big")))
+                elif kind == 0x58:
+                    bar_ticks = division * 4 * body[0] // (2 ** body[1])
+                elif kind == 0x2F:
+                    end = max(end, tick)
+            elif status in (0xF0, 0xF7):
+                length, i = variable_length(track, i)
+                i += length
+            else:
+                i += 1 if (status & 0xF0) in (0xC0, 0xD0) else 2
+    end = -(-end // bar_ticks) * bar_ticks
+    tempos.sort()
+    seconds, last_tick, tempo = 0.0, 0, 500000
+    for tick, value in tempos:
+        if tick >= end:
+            break
+        seconds += (tick - last_tick) * tempo / division / 1e6
+        last_tick, tempo = tick, value
+    return seconds + (end - last_tick) * tempo / division / 1e6
+
+
+def levels(path):
+    stats = run(["sox", path, "-n", "stats"]).stderr
+    peak = float(re.search(r"Pk lev dB\s+(-?[\d.]+|-inf)", stats).group(1))
+    rms = float(re.search(r"RMS lev dB\s+(-?[\d.]+|-inf)", stats).group(1))
+    return peak, rms
+
+
+def main():
+    source, work, sndenc = sys.argv[1:4]
+    midi = os.path.join(work, "tune.mid")
+    run(["abc2midi", source, "-o", midi])
+    if not os.path.exists(midi):
+        sys.stderr.write("abc2midi made no MIDI file\n")
+        sys.exit(1)
+    length = midi_length(midi)
+    if not 45.0 <= length <= 90.0:
+        sys.stderr.write("the tune lasts %.1f s; make it 45 to 90 s\n" % length)
+        sys.exit(1)
+    frames = int(round(length * RATE))
+
+    rendered = os.path.join(work, "rendered.wav")
+    run(["fluidsynth", "-ni", "-g", "0.5", "-F", rendered, "-r", str(RATE), SOUND_FONT, midi])
+    # The loop: the tune's bars, with the tail that rings past the end mixed into the start.
+    body = os.path.join(work, "body.wav")
+    tail = os.path.join(work, "tail.wav")
+    loop = os.path.join(work, "loop.wav")
+    floating = ["-e", "floating-point", "-b", "32"]
+    run(["sox", rendered] + floating + [body, "trim", "0", "%ds" % frames])
+    run(["sox", rendered] + floating + [tail, "trim", "%ds" % frames])
+    run(["sox", "-m", "-v", "1", body, "-v", "1", tail] + floating + [loop, "trim", "0", "%ds" % frames])
+
+    peak, rms = levels(loop)
+    gain = TARGET_RMS - rms
+    if peak + gain > PEAK_LIMIT:
+        gain = PEAK_LIMIT - peak
+    final = os.path.join(work, "final.wav")
+    run(["sox", loop, "-b", "16", "-e", "signed-integer", final, "gain", "%.2f" % gain])
+    run([sndenc, final, os.path.join(work, "tune.snd"), "--loop"])
+
+
+if __name__ == "__main__":
+    main()
