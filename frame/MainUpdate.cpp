@@ -8,7 +8,6 @@
 #include "LoaderIterative.h"
 #include "LoadingScreen.h"
 #include "SoundManagerOpenAL.h"
-#include "UTF8.h"
 
 namespace Velmora
 {
@@ -17,8 +16,6 @@ namespace
 const char* const CONSTS_NAME = "Scripts/Consts";
 const char* const GRAPHICS_CONSTS_NAME = "GraphicsConsts";
 const char* const SETTINGS_NAME = "Settings";
-// The new settings are written under this name first.
-const char* const SETTINGS_NEW_NAME = "SettingsNew";
 const char* const SETTINGS_INDENT = "   ";
 
 void DocumentDelete(JSONValue*& document)
@@ -109,29 +106,14 @@ void MainUpdate::SettingsDeinit()
 
 void MainUpdate::SettingsSave()
 {
-    FileManager* files = theFilesPersistence;
-    if (!files || !theSettings)
+    if (!theFilesPersistence || !theSettings)
     {
         return;
     }
-    char newName[64];
-    char name[64];
-    UTF8Snprintf(newName, sizeof(newName), "%s.json", SETTINGS_NEW_NAME);
-    UTF8Snprintf(name, sizeof(name), "%s.json", SETTINGS_NAME);
+    // The writer makes the new document beside the old one, which it replaces only once written;
+    // failures are the file manager's and the writer's warnings.
     JSONWriter writer;
-    if (!writer.Save(SETTINGS_NEW_NAME, files, theSettings, SETTINGS_INDENT, HEAP_TEMP))
-    {
-        // The writer has removed what it began; the old settings stay.
-        WarningPrintf("MainUpdate::SettingsSave -- unable to write \"%s\"; the previous settings are kept.\n",
-                      SETTINGS_NAME);
-        return;
-    }
-    if (!files->FileRename(name, newName))
-    {
-        files->FileRemove(newName);
-        WarningPrintf("MainUpdate::SettingsSave -- unable to replace \"%s\"; the previous settings are kept.\n",
-                      SETTINGS_NAME);
-    }
+    writer.Save(SETTINGS_NAME, theFilesPersistence, theSettings, SETTINGS_INDENT, HEAP_TEMP);
 }
 
 int MainUpdate::VolumeClamp(int volume)

@@ -34,8 +34,8 @@ public:
     // Releases theSettings (null afterwards); nothing without one.
     void SettingsDeinit();
     // Writes theSettings to "Settings" in the save folder (three-blank indent). The new document
-    // is written beside the old one and then takes its place, so a failed write leaves the old
-    // settings as they were (and warns). Nothing without a save folder or settings.
+    // takes the old one's place only once written, so a failed write leaves the old settings as
+    // they were (after a warning). Nothing without a save folder or settings.
     void SettingsSave();
 
     // The frame's start-up, run after the engine's; the game-state stack starts with the loading

@@ -16,3 +16,15 @@ endif()
 if(TARGET EngineDemoTest)
   add_dependencies(EngineDemoTest engine-demo)
 endif()
+# The application frame's tests: one program, with the base frame forms and Tavelin's game
+# screen (the screen the main menu's Play starts).
+file(GLOB FRAME_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/frame/*.cpp)
+if(FRAME_TEST_SOURCES)
+  add_executable(FrameTests ${FRAME_TEST_SOURCES} ${CMAKE_SOURCE_DIR}/games/tavelin/MainGame.cpp)
+  target_include_directories(FrameTests PRIVATE ${CMAKE_SOURCE_DIR}/games/tavelin)
+  target_link_libraries(FrameTests PRIVATE velmora_testsupport GTest::gtest_main)
+  velmora_frame_forms(FrameTests ${VELMORA_FRAME_FORMS_BASE})
+  gtest_discover_tests(FrameTests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  # The end-to-end test runs the program on its data.
+  add_dependencies(FrameTests tavelin)
+endif()

@@ -114,7 +114,7 @@ TEST_F(SettingsTest, SavingWritesTheDocumentWithAThreeBlankIndent)
     theSettings->Set("MusicVolume", 35);
     MainUpdate::instance.SettingsSave();
     EXPECT_EQ(SettingsFileGet(), "{\n   \"MusicVolume\": 35,\n   \"SFXVolume\": -5\n}\n");
-    EXPECT_FALSE(saveFolder.FileCheck("SettingsNew.json"));
+    EXPECT_FALSE(saveFolder.FileCheck("Settings.json.tmp"));
 }
 
 TEST_F(SettingsTest, AFailedWriteKeepsThePreviousSettings)
@@ -123,15 +123,14 @@ TEST_F(SettingsTest, AFailedWriteKeepsThePreviousSettings)
     MainUpdate::instance.SettingsInit();
     theSettings->Set("MusicVolume", 90);
     // The new document cannot be made: a folder stands in its place.
-    ASSERT_EQ(mkdir((folder.PathGet() + "SettingsNew.json").c_str(), 0700), 0);
+    ASSERT_EQ(mkdir((folder.PathGet() + "Settings.json.tmp").c_str(), 0700), 0);
     DebugWarningEncounteredReset();
     TestSupport::AlertRecorder alerts;
     MainUpdate::instance.SettingsSave();
     ASSERT_EQ(alerts.alerts.size(), 1u);
-    EXPECT_NE(alerts.alerts[0].find("MainUpdate::SettingsSave -- unable to write \"Settings\""), std::string::npos)
-        << alerts.alerts[0];
+    EXPECT_NE(alerts.alerts[0].find("Settings.json"), std::string::npos) << alerts.alerts[0];
     EXPECT_EQ(SettingsFileGet(), "{\"MusicVolume\": 40, \"SFXVolume\": 60}");
-    rmdir((folder.PathGet() + "SettingsNew.json").c_str());
+    rmdir((folder.PathGet() + "Settings.json.tmp").c_str());
 }
 
 // The sound manager on the null device, for the volumes.
