@@ -40,7 +40,7 @@
 
 // #include "RingSelectorWidget.h"
 
-// #include "ScrollBoxWidget.h"
+#include "ScrollBoxWidget.h"
 
 // #include "SliderWidget.h"
 
@@ -96,7 +96,7 @@ const WidgetFactoryEntry WIDGET_FACTORIES[] = {
 
     // {"RingSelector", RingSelectorWidget::Create},
 
-    // {"ScrollBox", ScrollBoxWidget::Create},
+    {"ScrollBox", ScrollBoxWidget::Create},
 
     // {"Slider", SliderWidget::Create},
 
