@@ -223,7 +223,8 @@ void GUIManager::FactoriesRegister()
 {
     for (int i = 0; i < WidgetTransitionTranslate::MOVEMENT_COUNT; ++i)
     {
-        TransitionFactoryRegister(WIDGET_TRANSITION_TRANSLATE_MOVEMENT_NAMES[i], WidgetTransitionTranslate::Create);
+        TransitionFactoryRegister(WIDGET_TRANSITION_TRANSLATE_MOVEMENT_NAMES[i],
+                                  WidgetTransitionTranslate::Create);
     }
     TransitionFactoryRegister("Linear", WidgetTransitionLinear::Create);
     for (const WidgetFactoryEntry& entry : WIDGET_FACTORIES)
@@ -245,8 +246,8 @@ void GUIManager::EventsRegister()
     EventManager& events = EventManager::instance;
     events.Register(&languageChange, new Method0EventRegistration<GUIManager>(this, &GUIManager::TextRefresh),
                     this);
-    events.Register(&postDeinit, new Method0EventRegistration<GUIManager>(this, &GUIManager::GameStatePostDeinit),
-                    this);
+    events.Register(&postDeinit,
+                    new Method0EventRegistration<GUIManager>(this, &GUIManager::GameStatePostDeinit), this);
 }
 
 void GUIManager::Update(unsigned ms)
@@ -428,8 +429,8 @@ bool GUIManager::Push(const char* layerName, LayerWidget::OnInitCallback callbac
     return LayerPlace(layer, callback, userData);
 }
 
-bool GUIManager::InsertAbove(const char* existingName, const char* layerName, LayerWidget::OnInitCallback callback,
-                             void* userData)
+bool GUIManager::InsertAbove(const char* existingName, const char* layerName,
+                             LayerWidget::OnInitCallback callback, void* userData)
 {
     if (!initialized)
     {
@@ -450,8 +451,8 @@ bool GUIManager::InsertAbove(const char* existingName, const char* layerName, La
     return LayerPlace(layer, callback, userData);
 }
 
-bool GUIManager::InsertBelow(const char* existingName, const char* layerName, LayerWidget::OnInitCallback callback,
-                             void* userData)
+bool GUIManager::InsertBelow(const char* existingName, const char* layerName,
+                             LayerWidget::OnInitCallback callback, void* userData)
 {
     if (!initialized)
     {
@@ -519,7 +520,8 @@ void GUIManager::Preload(const char* layerName)
     JSONValue* layout = parser.GraphicsPathLoad(layoutPath, theFiles, HEAP_DEFAULT, HEAP_TEMP, nullptr, 0);
     if (!layout)
     {
-        WarningPrintf("GUIManager::Preload -- failed to load GUI layer specification file: \"%s\"\n", layoutPath);
+        WarningPrintf("GUIManager::Preload -- failed to load GUI layer specification file: \"%s\"\n",
+                      layoutPath);
         preloads.Remove(key);
         StringDelete(key);
         return;
