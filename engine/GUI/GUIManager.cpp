@@ -24,19 +24,19 @@
 // Widget classes registered with the factory: each widget adds its include here...
 // #include "DropDownListWidget.h"
 
-// #include "LabelWidget.h"
+#include "LabelWidget.h"
 
-// #include "NumberLabelWidget.h"
+#include "NumberLabelWidget.h"
 
-// #include "ParticleEffectWidget.h"
+#include "ParticleEffectWidget.h"
 
-// #include "PressButtonWidget.h"
+#include "PressButtonWidget.h"
 
 // #include "ProgressBarWidget.h"
 
-// #include "RadioButtonContainerWidget.h"
+#include "RadioButtonContainerWidget.h"
 
-// #include "RadioButtonWidget.h"
+#include "RadioButtonWidget.h"
 
 // #include "RingSelectorWidget.h"
 
@@ -44,9 +44,9 @@
 
 // #include "SliderWidget.h"
 
-// #include "SpriteWidget.h"
+#include "SpriteWidget.h"
 
-// #include "StateContainerWidget.h"
+#include "StateContainerWidget.h"
 
 // #include "TableColumnTitleButtonWidget.h"
 
@@ -54,13 +54,13 @@
 
 // #include "TextDocumentWidget.h"
 
-// #include "TextEntryWidget.h"
+#include "TextEntryWidget.h"
 
-// #include "ToggleButtonWidget.h"
+#include "ToggleButtonWidget.h"
 
-// #include "VirtualKeyboardWidget.h"
+#include "VirtualKeyboardWidget.h"
 
-// #include "JoystickWidget.h"
+#include "JoystickWidget.h"
 
 namespace Velmora
 {
@@ -80,19 +80,19 @@ const WidgetFactoryEntry WIDGET_FACTORIES[] = {
 
     // {"DropDownList", DropDownListWidget::Create},
 
-    // {"Label", LabelWidget::Create},
+    {"Label", LabelWidget::Create},
 
-    // {"NumberLabel", NumberLabelWidget::Create},
+    {"NumberLabel", NumberLabelWidget::Create},
 
-    // {"ParticleEffect", ParticleEffectWidget::Create},
+    {"ParticleEffect", ParticleEffectWidget::Create},
 
-    // {"PressButton", PressButtonWidget::Create},
+    {"PressButton", PressButtonWidget::Create},
 
     // {"ProgressBar", ProgressBarWidget::Create},
 
-    // {"RadioButtonContainer", RadioButtonContainerWidget::Create},
+    {"RadioButtonContainer", RadioButtonContainerWidget::Create},
 
-    // {"RadioButton", RadioButtonWidget::Create},
+    {"RadioButton", RadioButtonWidget::Create},
 
     // {"RingSelector", RingSelectorWidget::Create},
 
@@ -100,9 +100,9 @@ const WidgetFactoryEntry WIDGET_FACTORIES[] = {
 
     // {"Slider", SliderWidget::Create},
 
-    // {"Sprite", SpriteWidget::Create},
+    {"Sprite", SpriteWidget::Create},
 
-    // {"StateContainer", StateContainerWidget::Create},
+    {"StateContainer", StateContainerWidget::Create},
 
     // {"TableColumnTitleButton", TableColumnTitleButtonWidget::Create},
 
@@ -110,13 +110,13 @@ const WidgetFactoryEntry WIDGET_FACTORIES[] = {
 
     // {"TextDocument", TextDocumentWidget::Create},
 
-    // {"TextEntry", TextEntryWidget::Create},
+    {"TextEntry", TextEntryWidget::Create},
 
-    // {"ToggleButton", ToggleButtonWidget::Create},
+    {"ToggleButton", ToggleButtonWidget::Create},
 
-    // {"VirtualKeyboard", VirtualKeyboardWidget::Create},
+    {"VirtualKeyboard", VirtualKeyboardWidget::Create},
 
-    // {"Joystick", JoystickWidget::Create},
+    {"Joystick", JoystickWidget::Create},
 };
 
 const int PATH_SIZE = 260;
