@@ -16,6 +16,12 @@ endif()
 if(TARGET EngineDemoTest)
   add_dependencies(EngineDemoTest engine-demo)
 endif()
+# tests/GUI/*.cpp make the one program GUITests.
+file(GLOB GUI_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/GUI/*.cpp)
+if(GUI_TEST_SOURCES AND NOT TARGET GUITests)
+  add_executable(GUITests ${GUI_TEST_SOURCES})
+  target_link_libraries(GUITests PRIVATE velmora_testsupport GTest::gtest_main)
+  gtest_discover_tests(GUITests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 # The application frame's tests: one program, with the base frame forms and Tavelin's game
 # screen (the screen the main menu's Play starts).
 file(GLOB FRAME_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/frame/*.cpp)

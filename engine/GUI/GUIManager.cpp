@@ -24,29 +24,29 @@
 // Widget classes registered with the factory: each widget adds its include here...
 // #include "DropDownListWidget.h"
 
-// #include "LabelWidget.h"
+#include "LabelWidget.h"
 
-// #include "NumberLabelWidget.h"
+#include "NumberLabelWidget.h"
 
-// #include "ParticleEffectWidget.h"
+#include "ParticleEffectWidget.h"
 
-// #include "PressButtonWidget.h"
+#include "PressButtonWidget.h"
 
 // #include "ProgressBarWidget.h"
 
-// #include "RadioButtonContainerWidget.h"
+#include "RadioButtonContainerWidget.h"
 
-// #include "RadioButtonWidget.h"
+#include "RadioButtonWidget.h"
 
 // #include "RingSelectorWidget.h"
 
-// #include "ScrollBoxWidget.h"
+#include "ScrollBoxWidget.h"
 
 // #include "SliderWidget.h"
 
-// #include "SpriteWidget.h"
+#include "SpriteWidget.h"
 
-// #include "StateContainerWidget.h"
+#include "StateContainerWidget.h"
 
 // #include "TableColumnTitleButtonWidget.h"
 
@@ -54,13 +54,13 @@
 
 // #include "TextDocumentWidget.h"
 
-// #include "TextEntryWidget.h"
+#include "TextEntryWidget.h"
 
-// #include "ToggleButtonWidget.h"
+#include "ToggleButtonWidget.h"
 
-// #include "VirtualKeyboardWidget.h"
+#include "VirtualKeyboardWidget.h"
 
-// #include "JoystickWidget.h"
+#include "JoystickWidget.h"
 
 namespace Velmora
 {
@@ -80,29 +80,29 @@ const WidgetFactoryEntry WIDGET_FACTORIES[] = {
 
     // {"DropDownList", DropDownListWidget::Create},
 
-    // {"Label", LabelWidget::Create},
+    {"Label", LabelWidget::Create},
 
-    // {"NumberLabel", NumberLabelWidget::Create},
+    {"NumberLabel", NumberLabelWidget::Create},
 
-    // {"ParticleEffect", ParticleEffectWidget::Create},
+    {"ParticleEffect", ParticleEffectWidget::Create},
 
-    // {"PressButton", PressButtonWidget::Create},
+    {"PressButton", PressButtonWidget::Create},
 
     // {"ProgressBar", ProgressBarWidget::Create},
 
-    // {"RadioButtonContainer", RadioButtonContainerWidget::Create},
+    {"RadioButtonContainer", RadioButtonContainerWidget::Create},
 
-    // {"RadioButton", RadioButtonWidget::Create},
+    {"RadioButton", RadioButtonWidget::Create},
 
     // {"RingSelector", RingSelectorWidget::Create},
 
-    // {"ScrollBox", ScrollBoxWidget::Create},
+    {"ScrollBox", ScrollBoxWidget::Create},
 
     // {"Slider", SliderWidget::Create},
 
-    // {"Sprite", SpriteWidget::Create},
+    {"Sprite", SpriteWidget::Create},
 
-    // {"StateContainer", StateContainerWidget::Create},
+    {"StateContainer", StateContainerWidget::Create},
 
     // {"TableColumnTitleButton", TableColumnTitleButtonWidget::Create},
 
@@ -110,13 +110,13 @@ const WidgetFactoryEntry WIDGET_FACTORIES[] = {
 
     // {"TextDocument", TextDocumentWidget::Create},
 
-    // {"TextEntry", TextEntryWidget::Create},
+    {"TextEntry", TextEntryWidget::Create},
 
-    // {"ToggleButton", ToggleButtonWidget::Create},
+    {"ToggleButton", ToggleButtonWidget::Create},
 
-    // {"VirtualKeyboard", VirtualKeyboardWidget::Create},
+    {"VirtualKeyboard", VirtualKeyboardWidget::Create},
 
-    // {"Joystick", JoystickWidget::Create},
+    {"Joystick", JoystickWidget::Create},
 };
 
 const int PATH_SIZE = 260;
@@ -223,7 +223,8 @@ void GUIManager::FactoriesRegister()
 {
     for (int i = 0; i < WidgetTransitionTranslate::MOVEMENT_COUNT; ++i)
     {
-        TransitionFactoryRegister(WIDGET_TRANSITION_TRANSLATE_MOVEMENT_NAMES[i], WidgetTransitionTranslate::Create);
+        TransitionFactoryRegister(WIDGET_TRANSITION_TRANSLATE_MOVEMENT_NAMES[i],
+                                  WidgetTransitionTranslate::Create);
     }
     TransitionFactoryRegister("Linear", WidgetTransitionLinear::Create);
     for (const WidgetFactoryEntry& entry : WIDGET_FACTORIES)
@@ -245,8 +246,8 @@ void GUIManager::EventsRegister()
     EventManager& events = EventManager::instance;
     events.Register(&languageChange, new Method0EventRegistration<GUIManager>(this, &GUIManager::TextRefresh),
                     this);
-    events.Register(&postDeinit, new Method0EventRegistration<GUIManager>(this, &GUIManager::GameStatePostDeinit),
-                    this);
+    events.Register(&postDeinit,
+                    new Method0EventRegistration<GUIManager>(this, &GUIManager::GameStatePostDeinit), this);
 }
 
 void GUIManager::Update(unsigned ms)
@@ -428,8 +429,8 @@ bool GUIManager::Push(const char* layerName, LayerWidget::OnInitCallback callbac
     return LayerPlace(layer, callback, userData);
 }
 
-bool GUIManager::InsertAbove(const char* existingName, const char* layerName, LayerWidget::OnInitCallback callback,
-                             void* userData)
+bool GUIManager::InsertAbove(const char* existingName, const char* layerName,
+                             LayerWidget::OnInitCallback callback, void* userData)
 {
     if (!initialized)
     {
@@ -450,8 +451,8 @@ bool GUIManager::InsertAbove(const char* existingName, const char* layerName, La
     return LayerPlace(layer, callback, userData);
 }
 
-bool GUIManager::InsertBelow(const char* existingName, const char* layerName, LayerWidget::OnInitCallback callback,
-                             void* userData)
+bool GUIManager::InsertBelow(const char* existingName, const char* layerName,
+                             LayerWidget::OnInitCallback callback, void* userData)
 {
     if (!initialized)
     {
@@ -519,7 +520,8 @@ void GUIManager::Preload(const char* layerName)
     JSONValue* layout = parser.GraphicsPathLoad(layoutPath, theFiles, HEAP_DEFAULT, HEAP_TEMP, nullptr, 0);
     if (!layout)
     {
-        WarningPrintf("GUIManager::Preload -- failed to load GUI layer specification file: \"%s\"\n", layoutPath);
+        WarningPrintf("GUIManager::Preload -- failed to load GUI layer specification file: \"%s\"\n",
+                      layoutPath);
         preloads.Remove(key);
         StringDelete(key);
         return;

@@ -42,8 +42,8 @@ public:
     // A new constructed, uninitialised widget, or null.
     typedef Widget* (*WidgetFactory)(const char* typeName, HeapID heap);
     // A new transition of the widget; definition is the layout's object or null.
-    typedef WidgetTransition* (*TransitionFactory)(Widget* widget, const char* typeName, JSONValue* definition,
-                                                   HeapID heap);
+    typedef WidgetTransition* (*TransitionFactory)(Widget* widget, const char* typeName,
+                                                   JSONValue* definition, HeapID heap);
     typedef bool (*NameComparator)(const char* const&, const char* const&);
 
     // A preloaded layer: its count and its parsed layout (owned; null while loading).

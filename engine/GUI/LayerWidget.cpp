@@ -44,7 +44,8 @@ bool LayerWidget::OnUpdateRegister(const char* path, OnUpdateCallback callback, 
     return true;
 }
 
-void LayerWidget::InitFromFolder(const char* layerName, Widget* newParent, const char* folder, JSONValue* json)
+void LayerWidget::InitFromFolder(const char* layerName, Widget* newParent, const char* folder,
+                                 JSONValue* json)
 {
     onInitCallback = nullptr;
     onInitUserData = nullptr;
@@ -62,14 +63,16 @@ void LayerWidget::InitFromFolder(const char* layerName, Widget* newParent, const
         }
         if (!layout)
         {
-            WarningPrintf("LayerWidget::InitFromFolder -- failed to load GUI layer specification file: \"%s\"\n",
-                          layoutPath);
+            WarningPrintf(
+                "LayerWidget::InitFromFolder -- failed to load GUI layer specification file: \"%s\"\n",
+                layoutPath);
             return;
         }
     }
     ContainerWidget::Init(layerName, newParent, layout);
     JSONValue* disable = layout->ElementGet("DisableLayersBelow");
-    disableLayersBelow = disable && disable->_valueType == JSONValue::TYPE_BOOLEAN ? disable->booleanValue : true;
+    disableLayersBelow =
+        disable && disable->_valueType == JSONValue::TYPE_BOOLEAN ? disable->booleanValue : true;
     GUIManager::instance.LayerReferenceCountUp(layerName);
     counted = true;
     if (layout != json)

@@ -32,7 +32,8 @@ const char* const SOUND_ENABLED_KEYS[4] = {"MouseOverSoundEnabled", "PressSoundE
 
 bool PointInBoxCheck(const Point2<float>& point, const Box2<float>& box)
 {
-    return box.x <= point.x && point.x < box.x + box.width && box.y <= point.y && point.y < box.y + box.height;
+    return box.x <= point.x && point.x < box.x + box.width && box.y <= point.y &&
+           point.y < box.y + box.height;
 }
 
 // Overlap on both axes: each box starts strictly before the other ends.
@@ -218,8 +219,8 @@ void Widget::JSONPlacementRead(JSONValue* json)
         {
             if (name && name[0])
             {
-                WarningPrintf("%s::Init -- In Widget \"%s\", \"%s\" is a string.  It should be a number.\n", type,
-                              name, key);
+                WarningPrintf("%s::Init -- In Widget \"%s\", \"%s\" is a string.  It should be a number.\n",
+                              type, name, key);
             }
             else
             {
@@ -315,8 +316,8 @@ void Widget::JSONResourcesRead(JSONValue* json)
             }
             if (!*sounds[i])
             {
-                WarningPrintf("%s::Init -- In Widget \"%s\", %s not found: \"%s\"\n", type, name, SOUND_KEYS[i],
-                              soundName ? soundName : "");
+                WarningPrintf("%s::Init -- In Widget \"%s\", %s not found: \"%s\"\n", type, name,
+                              SOUND_KEYS[i], soundName ? soundName : "");
             }
         }
     }
@@ -348,12 +349,13 @@ void Widget::JSONTransitionsRead(JSONValue* json)
             {
                 if (name && name[0])
                 {
-                    WarningPrintf("%s::Init -- In Widget \"%s\", type for transition \"%s\" not defined.\n", type,
-                                  name, transitionName);
+                    WarningPrintf("%s::Init -- In Widget \"%s\", type for transition \"%s\" not defined.\n",
+                                  type, name, transitionName);
                 }
                 else
                 {
-                    WarningPrintf("%s::Init -- Type for transition \"%s\" not defined.\n", type, transitionName);
+                    WarningPrintf("%s::Init -- Type for transition \"%s\" not defined.\n", type,
+                                  transitionName);
                 }
                 continue;
             }
@@ -364,8 +366,8 @@ void Widget::JSONTransitionsRead(JSONValue* json)
         }
         else
         {
-            WarningPrintf("%s::Init -- Definition for transition %s is neither a string nor an object.\n", type,
-                          transitionName);
+            WarningPrintf("%s::Init -- Definition for transition %s is neither a string nor an object.\n",
+                          type, transitionName);
             continue;
         }
         GUIManager::TransitionFactory factory = GUIManager::instance.TransitionFactoryGet(transitionType);
@@ -632,7 +634,8 @@ void Widget::SoundPlay(Sound* sound)
 {
     if (sound)
     {
-        sound->Play(nullptr, false, Sound::USAGE_EFFECTS, 100, Sound::POSITION_DEFAULT, Sound::VELOCITY_DEFAULT);
+        sound->Play(nullptr, false, Sound::USAGE_EFFECTS, 100, Sound::POSITION_DEFAULT,
+                    Sound::VELOCITY_DEFAULT);
     }
 }
 
@@ -660,8 +663,8 @@ void Widget::OnPress()
     if (mouse && CanDragCheck() && mouse->connected)
     {
         dragging = true;
-        dragOffset = PositionAbsoluteGet() -
-                     Point2<float>(static_cast<float>(mouse->position.x), static_cast<float>(mouse->position.y));
+        dragOffset = PositionAbsoluteGet() - Point2<float>(static_cast<float>(mouse->position.x),
+                                                           static_cast<float>(mouse->position.y));
     }
     if (PressSoundApplicableCheck() && PressSoundEnabledCheck())
     {
@@ -847,7 +850,8 @@ Box2<float> Widget::ClipAreaEffectiveGet(bool ignoreOwn)
         if (parent)
         {
             Box2<float> outer = parent->ClipAreaEffectiveGet(passOn);
-            area = BoxesOverlapCheck(area, outer) ? area.Intersection(outer) : Box2<float>(area.x, area.y, 0, 0);
+            area =
+                BoxesOverlapCheck(area, outer) ? area.Intersection(outer) : Box2<float>(area.x, area.y, 0, 0);
         }
     }
     Point2<float> position = PositionRelativeGet();

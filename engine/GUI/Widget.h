@@ -40,7 +40,8 @@ struct GUIMouse;
 class Widget
 {
 public:
-    typedef Map<const char*, WidgetTransition*, bool (*)(const char* const&, const char* const&)> TransitionMap;
+    typedef Map<const char*, WidgetTransition*, bool (*)(const char* const&, const char* const&)>
+        TransitionMap;
 
     // Copy of COLOR_RGBA8_WHITE made at program start.
     static const ColorRGBA8 DEFAULT_COLOR;

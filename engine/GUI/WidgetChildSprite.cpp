@@ -4,6 +4,7 @@
 #include "JSONValue.h"
 #include "Linux/Screen.h"
 #include "SpriteAnimation.h"
+#include "SpriteWidget.h"
 #include "Widget.h"
 
 namespace Velmora
@@ -46,7 +47,9 @@ void WidgetChildSprite::Init(const char*, const char*)
 
 bool WidgetChildSprite::ClippingCheck()
 {
-    return true;
+    // A sprite widget may let its sprite be drawn whole even where its ancestors clip.
+    SpriteWidget* spriteWidget = dynamic_cast<SpriteWidget*>(owner);
+    return !spriteWidget || spriteWidget->ClippingAffectsDrawingCheck();
 }
 
 void WidgetChildSprite::Draw()

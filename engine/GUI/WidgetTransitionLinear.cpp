@@ -9,7 +9,8 @@ WidgetTransition* WidgetTransitionLinear::Create(Widget* widget, const char*, JS
     bool remain = true;
     if (definition)
     {
-        definition->BooleanGet(&remain, "RemainAfterFinished", true, "WidgetTransitionLinear::Create", "", false);
+        definition->BooleanGet(&remain, "RemainAfterFinished", true, "WidgetTransitionLinear::Create", "",
+                               false);
     }
     WidgetTransitionLinear* made = new WidgetTransitionLinear;
     made->Init(widget, remain, definition);

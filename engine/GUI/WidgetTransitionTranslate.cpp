@@ -31,8 +31,8 @@ Progression* DefaultCurveGet(WidgetTransitionTranslate::Movement movement)
 }
 } // namespace
 
-WidgetTransition* WidgetTransitionTranslate::Create(Widget* widget, const char* typeName, JSONValue* definition,
-                                                    HeapID)
+WidgetTransition* WidgetTransitionTranslate::Create(Widget* widget, const char* typeName,
+                                                    JSONValue* definition, HeapID)
 {
     Movement movement = MovementGet(typeName);
     int delay = 0;

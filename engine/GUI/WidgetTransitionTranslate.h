@@ -60,5 +60,6 @@ public:
 };
 
 // The movement names in enum order; also the type names the factory registers.
-extern const char* const WIDGET_TRANSITION_TRANSLATE_MOVEMENT_NAMES[WidgetTransitionTranslate::MOVEMENT_COUNT];
+extern const char* const
+    WIDGET_TRANSITION_TRANSLATE_MOVEMENT_NAMES[WidgetTransitionTranslate::MOVEMENT_COUNT];
 } // namespace Velmora

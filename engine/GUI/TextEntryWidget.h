@@ -1,0 +1,86 @@
+#pragma once
+// A one-line text field: a label whose text is a fixed buffer of "TextLengthMax" bytes (64 by
+// default) fed by the keyboard's typed characters while the field has the GUI focus. Only ASCII
+// letters, digits and space are taken, each typed character whole; backspace removes one whole
+// UTF-8 character; Return or Enter reports "OnEnterPress" and drops the rest of the frame's
+// characters, as does a character that would not fit. While focused a cursor "|" blinks (hidden
+// for the first 250 ms) and the end of an over-wide text stays in view. Events go to the layer
+// script, then to the native callback; registering by path returns false, changing nothing,
+// when the path finds no text entry. Main thread only.
+
+#include "LabelWidget.h"
+
+namespace Velmora
+{
+class TextEntryWidget : public LabelWidget
+{
+public:
+    typedef void (*Callback)(TextEntryWidget* entry, void* userData);
+
+    static const int DEFAULT_TEXT_LENGTH_MAX = 64;
+    static const int CURSOR_BLINK_PERIOD = 250;
+
+    TextEntryWidget() {}
+
+    static Widget* Create(const char* typeName, HeapID heap);
+
+    void Init(const char* name, Widget* parent, JSONValue* json) override;
+    using LabelWidget::Init;
+    void Deinit() override;
+    void Update(unsigned int milliseconds) override;
+    const char* WidgetTypeNameGet() override { return "TextEntryWidget"; }
+    void OnFocusGain() override;
+    bool CanHaveFocusDefaultCheck() override { return true; }
+    bool EventScriptsUseCheck() override { return true; }
+    bool MouseOverSoundApplicableCheck() override { return true; }
+    bool PressSoundApplicableCheck() override { return true; }
+    bool InvalidPressSoundApplicableCheck() override { return true; }
+    bool ClickSoundApplicableCheck() override { return true; }
+    void TextSet(const char* newText) override;
+    const char* TextKeyGet() override { return nullptr; }
+    void TextKeySet(const char*) override {}
+    const char* TextExpressionGet() override { return nullptr; }
+    void TextExpressionSet(const char*) override {}
+    bool TextKeyUseCheck() override { return false; }
+    bool TextExpressionUseCheck() override { return false; }
+    const char* TextDisplayGet() override { return textDisplay; }
+    int TextAlignmentDisplayGet() override;
+    Point2<float> TextOffsetDisplayGet() override;
+    bool TextBounceXDisplayCheck() override;
+
+    virtual int TextLengthMaxGet() { return textLengthMax; }
+    // Sets the largest length (negative counts as 0), keeping the text cut to it.
+    virtual void TextLengthMaxSet(int length);
+    virtual void OnEnterPress();
+    virtual void TextDisplayUpdate(unsigned int milliseconds);
+    // Whether a typed character (UTF-8) is a space, an ASCII digit or an ASCII letter.
+    virtual bool CharacterSafeCheck(const char* character);
+
+    void OnEnterPressRegister(Callback callback, void* userData);
+    void OnEnterPressUnregister(Callback callback);
+    void OnFocusGainRegister(Callback callback, void* userData);
+    void OnFocusGainUnregister(Callback callback);
+    static bool OnEnterPressRegister(const char* path, Callback callback, void* userData);
+    static bool OnFocusGainRegister(const char* path, Callback callback, void* userData);
+
+protected:
+    // Takes this frame's typed characters; false when Return ended the frame's input.
+    bool TypedCharactersTake(unsigned int milliseconds);
+    void LastCharacterRemove();
+
+    bool textSetBuffered = false;
+    int textLengthMax = 0;
+    int textBufferSize = 0;
+    unsigned int cursorBlinkTime = 0;
+    bool focusedLastUpdate = false;
+    char* textDisplay = nullptr;
+    char* textMeasure = nullptr;
+    Callback enterCallback = nullptr;
+    void* enterUserData = nullptr;
+    Callback focusGainCallback = nullptr;
+    void* focusGainUserData = nullptr;
+};
+
+// Removes the last UTF-8 character of a text (its continuation bytes and lead byte).
+void UTF8LastCharacterRemove(char* text);
+} // namespace Velmora
