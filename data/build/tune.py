@@ -36,9 +36,9 @@ def variable_length(data, at):
             return value, at
 
 
-def midi_length(path):
-    """The tune's length in seconds: the last event, rounded up to a whole bar."""
-    data = open(path, "rb").read()
+def midi_length(data):
+    """The tune's length in seconds and ticks (the last note, rounded up to a whole bar), the
+    ticks per quarter note and the last tempo."""
     if data[:4] != b"MThd":
         raise ValueError("not a MIDI file")
     division = struct.unpack(">H", data[12:14])[0]
@@ -65,22 +65,42 @@ def midi_length(path):
                     tempos.append((tick, int.from_bytes(body, "big")))
                 elif kind == 0x58:
                     bar_ticks = division * 4 * body[0] // (2 ** body[1])
-                elif kind == 0x2F:
-                    end = max(end, tick)
             elif status in (0xF0, 0xF7):
                 length, i = variable_length(track, i)
                 i += length
             else:
+                if status & 0xF0 in (0x80, 0x90):
+                    end = max(end, tick)
                 i += 1 if (status & 0xF0) in (0xC0, 0xD0) else 2
     end = -(-end // bar_ticks) * bar_ticks
-    tempos.sort()
+    # A tempo of the file replaces the default at the same tick.
+    tempos.sort(key=lambda change: change[0])
     seconds, last_tick, tempo = 0.0, 0, 500000
     for tick, value in tempos:
         if tick >= end:
             break
         seconds += (tick - last_tick) * tempo / division / 1e6
         last_tick, tempo = tick, value
-    return seconds + (end - last_tick) * tempo / division / 1e6
+    return seconds + (end - last_tick) * tempo / division / 1e6, end, division, tempo
+
+
+def variable_length_bytes(value):
+    out = [value & 0x7F]
+    value >>= 7
+    while value:
+        out.insert(0, 0x80 | (value & 0x7F))
+        value >>= 7
+    return bytes(out)
+
+
+def tail_added(data, end, division, tempo, seconds):
+    """The MIDI file with one more track that only ends the given time after the tune, so that
+    the player renders the notes and the reverb still ringing after the last bar."""
+    ticks = end + int(seconds * 1e6 / tempo * division)
+    track = variable_length_bytes(ticks) + bytes([0xFF, 0x2F, 0x00])
+    tracks = struct.unpack(">H", data[10:12])[0]
+    header = data[:8] + struct.pack(">HHH", 1, tracks + 1, division)
+    return header + data[14:] + b"MTrk" + struct.pack(">I", len(track)) + track
 
 
 def levels(path):
@@ -97,14 +117,17 @@ def main():
     if not os.path.exists(midi):
         sys.stderr.write("abc2midi made no MIDI file\n")
         sys.exit(1)
-    length = midi_length(midi)
+    data = open(midi, "rb").read()
+    length, end, division, tempo = midi_length(data)
     if not 45.0 <= length <= 90.0:
         sys.stderr.write("the tune lasts %.1f s; make it 45 to 90 s\n" % length)
         sys.exit(1)
     frames = int(round(length * RATE))
+    padded = os.path.join(work, "padded.mid")
+    open(padded, "wb").write(tail_added(data, end, division, tempo, 4.0))
 
     rendered = os.path.join(work, "rendered.wav")
-    run(["fluidsynth", "-ni", "-g", "0.5", "-F", rendered, "-r", str(RATE), SOUND_FONT, midi])
+    run(["fluidsynth", "-ni", "-g", "0.5", "-F", rendered, "-r", str(RATE), SOUND_FONT, padded])
     # The loop: the tune's bars, with the tail that rings past the end mixed into the start.
     body = os.path.join(work, "body.wav")
     tail = os.path.join(work, "tail.wav")
