@@ -22,6 +22,7 @@ if(GUI_TEST_SOURCES AND NOT TARGET GUITests)
   add_executable(GUITests ${GUI_TEST_SOURCES})
   target_link_libraries(GUITests PRIVATE velmora_testsupport GTest::gtest_main)
   gtest_discover_tests(GUITests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endif()
 # The application frame's tests: one program, with the base frame forms and Tavelin's game
 # screen (the screen the main menu's Play starts).
 file(GLOB FRAME_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/frame/*.cpp)
