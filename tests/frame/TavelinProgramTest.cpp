@@ -1,0 +1,323 @@
+// The program "tavelin" from start to quit on its real data (the resource archive), on a private
+// X server of its own, driven through xdotool: the loading bar, the main menu, the set-up screen
+// (a volume slider dragged, kept in "Settings.json"), the help text scrolled, the stand-in game
+// and Quit. Screenshots of every screen, taken by the program on F9, are kept under the build
+// folder in "artefacts/frame".
+#include "Bitmap.h"
+#include "BitmapLoaderPNG.h"
+#include "BitmapManagerDefault.h"
+#include "DisplayTestSupport.h"
+#include "File.h"
+#include "FileManagerStdio.h"
+#include "JSONParser.h"
+#include "JSONValue.h"
+#include "Memory.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <functional>
+#include <string>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace Velmora;
+
+namespace
+{
+const char* const ARTEFACT_FOLDER = VELMORA_BIN_DIR "/../artefacts/frame";
+
+struct Rgb
+{
+    int r, g, b;
+};
+
+// A screenshot's pixels (top row first).
+struct Shot
+{
+    int width = 0;
+    int height = 0;
+    std::string pixels;
+    std::string path;
+
+    Rgb At(int x, int y) const
+    {
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(pixels.data()) + (y * width + x) * 3;
+        return {p[0], p[1], p[2]};
+    }
+    // The buttons' orange pill.
+    bool OrangeCheck(int x, int y) const
+    {
+        Rgb c = At(x, y);
+        return c.r > 200 && c.g > 90 && c.g < 215 && c.b < 110;
+    }
+};
+
+class TavelinProgramTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QuibMemoryInit();
+        ASSERT_TRUE(display.StartedCheck()) << "Xvfb did not start";
+        saveFolder = home.PathGet() + "data/Velmora/Tavelin/";
+        TestSupport::CommandRun(std::string("mkdir -p '") + ARTEFACT_FOLDER + "'");
+    }
+    void TearDown() override
+    {
+        if (pid > 0)
+        {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+
+    void ProgramStart()
+    {
+        pid = fork();
+        if (pid == 0)
+        {
+            setenv("HOME", home.PathGet().c_str(), 1);
+            setenv("XDG_DATA_HOME", (home.PathGet() + "data").c_str(), 1);
+            setenv("SDL_VIDEODRIVER", "x11", 1);
+            setenv("ALSOFT_DRIVERS", "null", 1);
+            setenv("VELMORA_ALERTS", "stderr", 1);
+            setenv("LSAN_OPTIONS", "suppressions=" VELMORA_SOURCE_DIR "/scripts/lsan.supp", 1);
+            int out = open((home.PathGet() + "out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            dup2(out, 1);
+            dup2(out, 2);
+            if (chdir(home.PathGet().c_str()) != 0)
+            {
+                _exit(126);
+            }
+            execl(VELMORA_BIN_DIR "/tavelin", "tavelin", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        ASSERT_GT(pid, 0);
+    }
+
+    std::string Output() { return TestSupport::FileRead(home.PathGet() + "out.txt"); }
+
+    static void X(const std::string& command)
+    {
+        EXPECT_EQ(TestSupport::CommandRun("xdotool " + command + " 2>/dev/null"), 0) << command;
+    }
+
+    // The program's own screenshot (F9), read back; an empty shot when none came in time.
+    Shot Snap()
+    {
+        char name[32];
+        std::snprintf(name, sizeof(name), "Snap%04d.png", snapCount);
+        std::string path = saveFolder + name;
+        X("keydown F9");
+        Shot shot;
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < end && !ShotRead(path, &shot))
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        X("keyup F9");
+        if (!shot.pixels.empty())
+        {
+            ++snapCount;
+        }
+        // Keys are sampled once per frame: let the release be seen before the next press.
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        return shot;
+    }
+
+    // The shot once the program has finished writing it (its size holds still).
+    static bool ShotRead(const std::string& path, Shot* shot)
+    {
+        struct stat first;
+        struct stat second;
+        if (stat(path.c_str(), &first) != 0 || first.st_size == 0)
+        {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (stat(path.c_str(), &second) != 0 || second.st_size != first.st_size)
+        {
+            return false;
+        }
+        FileManagerStdio files;
+        File* file = files.Open(path.c_str(), FileManager::OPEN_READ, HEAP_TEMP);
+        if (!file)
+        {
+            return false;
+        }
+        DebugWarningEncounteredReset();
+        Bitmap* picture = BitmapLoaderPNG::instance.Load(file, theAllocatorDefault, HEAP_DEFAULT, HEAP_TEMP);
+        files.Close(file);
+        if (!picture || picture->FormatGet() != Bitmap::RGB8)
+        {
+            if (picture)
+            {
+                BitmapManagerDefault::instance.Unload(picture);
+            }
+            return false;
+        }
+        shot->width = picture->SizeGet().x;
+        shot->height = picture->SizeGet().y;
+        shot->pixels.assign(static_cast<const char*>(picture->DataGet()), shot->width * shot->height * 3);
+        shot->path = path;
+        BitmapManagerDefault::instance.Unload(picture);
+        return true;
+    }
+
+    // Takes screenshots until one satisfies the test (the last one either way).
+    Shot Await(const std::function<bool(const Shot&)>& ready, const char* what)
+    {
+        Shot shot;
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < end)
+        {
+            shot = Snap();
+            if (!shot.pixels.empty() && ready(shot))
+            {
+                return shot;
+            }
+        }
+        ADD_FAILURE() << "never saw " << what << "\n" << Output();
+        return shot;
+    }
+
+    void Keep(const Shot& shot, const char* name)
+    {
+        TestSupport::CommandRun("cp '" + shot.path + "' '" + ARTEFACT_FOLDER + "/" + name + ".png'");
+    }
+
+    // The program's cursor moves by raw motion only: first into the top-left corner, then there.
+    void PointerTo(int x, int y)
+    {
+        X("mousemove_relative -- -3000 -3000");
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        X("mousemove_relative -- " + std::to_string(x) + " " + std::to_string(y));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    void Click(int x, int y)
+    {
+        PointerTo(x, y);
+        X("mousedown 1");
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        X("mouseup 1");
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    void Drag(int x, int y, int dx, int dy)
+    {
+        PointerTo(x, y);
+        X("mousedown 1");
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        for (int i = 0; i < 4; ++i)
+        {
+            X("mousemove_relative -- " + std::to_string(dx / 4) + " " + std::to_string(dy / 4));
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        X("mouseup 1");
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+
+    int ExitStatusAwait()
+    {
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < end)
+        {
+            int status = 0;
+            if (waitpid(pid, &status, WNOHANG) == pid)
+            {
+                pid = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return -2;
+    }
+
+    TestSupport::PrivateDisplay display{"1024x768x24"};
+    TestSupport::TemporaryFolder home;
+    std::string saveFolder;
+    pid_t pid = -1;
+    int snapCount = 0;
+};
+
+// The main menu is up and bright: its Play and Quit pills stand in place.
+bool MainMenuCheck(const Shot& s)
+{
+    return s.OrangeCheck(400, 244) && s.OrangeCheck(400, 612) && s.At(400, 244).r > 240;
+}
+
+TEST_F(TavelinProgramTest, StartsLoadsShowsEveryMenuScreenKeepsTheVolumeAndQuits)
+{
+    ProgramStart();
+    // The window, then the loading screen.
+    for (int i = 0; i < 200 && TestSupport::CommandRun("xdotool search --name Tavelin >/dev/null 2>&1") != 0; ++i)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    Keep(Snap(), "1-Loading");
+    Keep(Await(MainMenuCheck, "the main menu"), "2-MainMenu");
+
+    // Set-up: the music slider's thumb (at the default 70) dragged 200 pixels to the left.
+    Click(512, 425);
+    auto setupCheck = [](const Shot& s) { return s.OrangeCheck(440, 672) && !s.OrangeCheck(400, 244); };
+    Await(setupCheck, "the set-up screen");
+    Drag(590, 306, -200, 0);
+    Keep(Await(setupCheck, "the set-up screen after the drag"), "3-Setup");
+    Click(512, 672);
+    Await(MainMenuCheck, "the main menu after set-up");
+    std::string settings = TestSupport::FileRead(saveFolder + "Settings.json");
+    TestSupport::MemoryFileManager files;
+    files.files["Settings.json"] = settings;
+    JSONParser parser;
+    JSONValue* document = parser.Load("Settings", &files, HEAP_DEFAULT, HEAP_TEMP);
+    ASSERT_NE(document, nullptr) << settings;
+    int music = *document->Get("MusicVolume");
+    EXPECT_GE(music, 10) << settings;
+    EXPECT_LE(music, 30) << settings;
+    EXPECT_EQ(static_cast<int>(*document->Get("SFXVolume")), 80) << settings;
+    document->Deinit();
+    delete document;
+
+    // Help: the text scrolled by its scrollbar's thumb.
+    Click(512, 517);
+    auto helpCheck = [](const Shot& s) { return s.OrangeCheck(440, 722) && !s.OrangeCheck(400, 244); };
+    Shot before = Await(helpCheck, "the help screen");
+    Keep(before, "4-Help");
+    Drag(866, 168, 0, 200);
+    Shot after = Await(helpCheck, "the help screen after scrolling");
+    Keep(after, "5-HelpScrolled");
+    int changed = 0;
+    for (int y = 140; y < 600; y += 4)
+    {
+        for (int x = 140; x < 820; x += 4)
+        {
+            Rgb a = before.At(x, y);
+            Rgb b = after.At(x, y);
+            changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
+        }
+    }
+    EXPECT_GT(changed, 200) << "the help text did not move";
+    Click(512, 722);
+    Await(MainMenuCheck, "the main menu after help");
+
+    // Play: the stand-in game screen, and back.
+    Click(512, 244);
+    auto gameCheck = [](const Shot& s) { return s.OrangeCheck(440, 592) && !s.OrangeCheck(400, 244); };
+    Keep(Await(gameCheck, "the game screen"), "6-Game");
+    Click(512, 592);
+    Await(MainMenuCheck, "the main menu after the game");
+
+    // Quit: a clean shut-down with nothing logged.
+    Click(512, 612);
+    EXPECT_EQ(ExitStatusAwait(), 0) << Output();
+    EXPECT_EQ(TestSupport::FileRead(saveFolder + "Log.txt"), "");
+}
+} // namespace
