@@ -52,7 +52,7 @@
 
 // #include "TableWidget.h"
 
-// #include "TextDocumentWidget.h"
+#include "TextDocumentWidget.h"
 
 #include "TextEntryWidget.h"
 
@@ -108,7 +108,7 @@ const WidgetFactoryEntry WIDGET_FACTORIES[] = {
 
     // {"Table", TableWidget::Create},
 
-    // {"TextDocument", TextDocumentWidget::Create},
+    {"TextDocument", TextDocumentWidget::Create},
 
     {"TextEntry", TextEntryWidget::Create},
 
