@@ -23,6 +23,10 @@ if(GUI_TEST_SOURCES AND NOT TARGET GUITests)
   target_link_libraries(GUITests PRIVATE velmora_testsupport GTest::gtest_main)
   gtest_discover_tests(GUITests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endif()
+# The text document tests bake their fonts with fontbake.
+if(TARGET GUITests)
+  add_dependencies(GUITests fontbake)
+endif()
 # The application frame's tests: one program, with the base frame forms and Tavelin's game
 # screen (the screen the main menu's Play starts).
 file(GLOB FRAME_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/frame/*.cpp)

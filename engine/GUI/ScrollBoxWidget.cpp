@@ -3,6 +3,7 @@
 #include "Debug.h"
 #include "JSONValue.h"
 #include "ScrollBoxClipContainerWidget.h"
+#include "ScrollbarWidget.h"
 #include "WidgetChildSprite.h"
 
 #include <algorithm>
@@ -59,7 +60,23 @@ void ScrollBoxWidget::ClipContainerCreate(JSONValue* json)
     ChildAddLast(clipContainer);
 }
 
-void ScrollBoxWidget::ScrollbarsCreate(JSONValue*) {}
+void ScrollBoxWidget::ScrollbarsCreate(JSONValue* json)
+{
+    JSONValue* vertical = json->ElementGet("VerticalScrollbar");
+    if (vertical && vertical->ObjectCheck())
+    {
+        verticalScrollbar = new ScrollbarWidget;
+        verticalScrollbar->Init("VerticalScrollbar", this, vertical, true);
+        ChildAddLast(verticalScrollbar);
+    }
+    JSONValue* horizontal = json->ElementGet("HorizontalScrollbar");
+    if (horizontal && horizontal->ObjectCheck())
+    {
+        horizontalScrollbar = new ScrollbarWidget;
+        horizontalScrollbar->Init("HorizontalScrollbar", this, horizontal, false);
+        ChildAddLast(horizontalScrollbar);
+    }
+}
 
 void ScrollBoxWidget::Deinit()
 {
@@ -102,7 +119,34 @@ Widget* ScrollBoxWidget::DescendantGetByPath(const char* path)
     return clipContainer ? clipContainer->DescendantGetByPath(path) : nullptr;
 }
 
-void ScrollBoxWidget::ScrollBarsRefresh() {}
+void ScrollBoxWidget::ScrollBarsRefresh()
+{
+    if (!clipContainer)
+    {
+        return;
+    }
+    const Box2<float> content = clipContainer->BoundsGet();
+    const Box2<float> window = clipContainer->ClipAreaGet();
+    const Point2<float> scroll = ScrollPositionGet();
+    if (verticalScrollbar)
+    {
+        verticalScrollbar->MinimumSet(std::min(content.y, 0.0f));
+        verticalScrollbar->MaximumSet(std::max(content.y + content.height - window.height, 0.0f));
+        verticalScrollbar->ValueSet(scroll.y, false);
+        const bool overflow = window.height < content.height;
+        verticalScrollbar->VisibleSet(overflow);
+        verticalScrollbar->EnabledSet(overflow);
+    }
+    if (horizontalScrollbar)
+    {
+        horizontalScrollbar->MinimumSet(std::min(content.x, 0.0f));
+        horizontalScrollbar->MaximumSet(std::max(content.x + content.width - window.width, 0.0f));
+        horizontalScrollbar->ValueSet(scroll.x, false);
+        const bool overflow = window.width < content.width;
+        horizontalScrollbar->VisibleSet(overflow);
+        horizontalScrollbar->EnabledSet(overflow);
+    }
+}
 
 void ScrollBoxWidget::ScrollPositionSet(const Point2<float>& position)
 {
