@@ -70,7 +70,8 @@ void WidgetChildSprite::Draw()
     Box2<float> clip = owner->ClipAreaEffectiveGet(false);
     clip.x -= position.x;
     clip.y -= position.y;
-    animation->Draw(Point2<float>(0.0f, 0.0f), time, &clip, tint, 0.0f);
+    // The clip box's corner lands at the point given, so the frame stays where it would be unclipped.
+    animation->Draw(Point2<float>(clip.x, clip.y), time, &clip, tint, 0.0f);
     screen.MatrixPop();
 }
 } // namespace Velmora
