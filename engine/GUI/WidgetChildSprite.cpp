@@ -70,7 +70,7 @@ void WidgetChildSprite::Draw()
     Box2<float> clip = owner->ClipAreaEffectiveGet(false);
     clip.x -= position.x;
     clip.y -= position.y;
-    // A clipped draw places the clip box's corner at the position given.
+    // The clip box's corner lands at the point given, so the frame stays where it would be unclipped.
     animation->Draw(Point2<float>(clip.x, clip.y), time, &clip, tint, 0.0f);
     screen.MatrixPop();
 }
