@@ -13,6 +13,7 @@ PACKAGES=(
   libpng-dev rapidjson-dev nlohmann-json3-dev
   python3
   xvfb xauth xdotool x11-utils x11-xserver-utils xfonts-base sox
+  librsvg2-bin abcmidi fluidsynth fluid-soundfont-gm fonts-lato
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -63,9 +63,10 @@ sox_recipe() {
   # turned down, a softer one keeps its level.
   local peak gain=0
   peak=$(sox "$work/out.wav" -n stats 2>&1 | sed -n 's/^Pk lev dB *//p')
-  case $peak in
-    -inf | "") echo "the recipe makes silence" >"$work/error"; fail ;;
-  esac
+  if [ -z "$peak" ] || [ "$peak" = -inf ] || awk -v p="$peak" 'BEGIN { exit !(p < -60) }'; then
+    echo "the recipe makes silence" >"$work/error"
+    fail
+  fi
   gain=$(awk -v p="$peak" 'BEGIN { print (p > -1.5) ? -1.5 - p : 0 }')
   sox "$work/out.wav" -b 16 -e signed-integer "$work/final.wav" fade q 0.002 -0 0.010 gain "$gain" \
     2>"$work/error" || fail

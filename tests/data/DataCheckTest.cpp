@@ -1,0 +1,213 @@
+// datacheck on a small sound data set and on copies of it broken in one way each, as a loose
+// folder and as an archive: every problem is reported with its file named, and the exit status
+// says whether there was any.
+#include "DataTestSupport.h"
+#include "DisplayTestSupport.h"
+#include "Memory.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace Velmora;
+using namespace Velmora::TestSupport;
+
+namespace
+{
+// A mono 16-bit PCM WAV file of a short ramp.
+std::string WavBytes()
+{
+    const int frames = 200;
+    std::string bytes = "RIFF";
+    auto put32 = [&bytes](uint32_t v)
+    {
+        for (int i = 0; i < 4; ++i)
+        {
+            bytes += static_cast<char>((v >> (8 * i)) & 0xFF);
+        }
+    };
+    auto put16 = [&bytes](uint16_t v)
+    {
+        bytes += static_cast<char>(v & 0xFF);
+        bytes += static_cast<char>(v >> 8);
+    };
+    put32(36 + frames * 2);
+    bytes += "WAVEfmt ";
+    put32(16);
+    put16(1);
+    put16(1);
+    put32(22050);
+    put32(22050 * 2);
+    put16(2);
+    put16(16);
+    bytes += "data";
+    put32(frames * 2);
+    for (int i = 0; i < frames; ++i)
+    {
+        put16(static_cast<uint16_t>(i * 40));
+    }
+    return bytes;
+}
+
+// A set that loads without a single warning: a layer with a button, its sprites, a font, a
+// sound in the start-up list, a script and the help text.
+std::map<std::string, std::string> SoundSet()
+{
+    Picture dot(4, 4, ColorRGBA8(255, 200, 0, 255));
+    Picture glyph(6, 8);
+    for (int y = 1; y < 7; ++y)
+    {
+        glyph.At(2, y) = COLOR_RGBA8_WHITE;
+    }
+    return {
+        {"Graphics/Interface/Dot.png", PngBytes(dot)},
+        {"Graphics/Fonts/Small.png", PngBytes(glyph)},
+        {"Graphics/Fonts/Small.json", R"({"Width": 6, "Height": 8, "Ascent": 7, "LineSpacing": 9,
+            "CharacterSpacing": 1, "BlankSpaceWidth": 3, "Bitmaps": [{"Name": "Small", "Lines": ["I"]}]})"},
+        {"Graphics/GUI/Menu/Sprites.json", R"({"Dot": {"Filename": "Interface/Dot"}})"},
+        {"Graphics/GUI/Menu/Widgets.json", R"({"Font": "Small", "Children": [
+            {"Type": "PressButton", "Name": "Go", "UpOutState": "Dot",
+             "DownOverState": {"Animation": "Dot", "TextPositionOffset": "0|2"},
+             "ClickSound": "Sounds/Click"},
+            {"Type": "TextDocument", "Name": "Help", "TextFilename": "Notes",
+             "ClipContainer": {"ClipArea": "0|0|100|100"}}]})"},
+        {"Graphics/GUI/Menu/Scripts.lua", "function GUI.Menu.Go.OnClick() return 1 end\n"},
+        {"Sounds/Click.wav", WavBytes()},
+        {"Text/English/Notes.txt", "Press <Font=Small>I</Font> <Sprite=Dot>\n"},
+        {"Scripts/Consts.json", R"({"LoadingScreenResources": [{"Type": "Sound", "Filename": "Sounds/Click"},
+            {"Type": "Font", "Filename": "Small"}, {"Type": "GUILayer", "Filename": "Menu"}]})"},
+    };
+}
+
+class DataCheckTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { QuibMemoryInit(); }
+    // Writes the set as loose files and runs datacheck on the folder, or on its archive.
+    int Check(const std::map<std::string, std::string>& set, bool packed, std::string* output)
+    {
+        const std::string root = folder.PathGet() + "set" + std::to_string(++runs) + "/";
+        for (const auto& file : set)
+        {
+            FileWriteMaking(root + file.first, file.second);
+        }
+        std::string target = root;
+        if (packed)
+        {
+            target = folder.PathGet() + "resource" + std::to_string(runs) + ".dat";
+            if (CommandRun(std::string(VELMORA_BIN_DIR) + "/datpack " + root + " " + target) != 0)
+            {
+                return -1;
+            }
+        }
+        return CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + target + " 2>&1", output);
+    }
+
+    TemporaryFolder folder;
+    int runs = 0;
+};
+} // namespace
+
+TEST_F(DataCheckTest, ASoundSetPasses)
+{
+    for (bool packed : {false, true})
+    {
+        std::string output;
+        EXPECT_EQ(Check(SoundSet(), packed, &output), 0) << output;
+        EXPECT_NE(output.find("is sound"), std::string::npos) << output;
+    }
+}
+
+TEST_F(DataCheckTest, EachBrokenSetIsReportedWithItsFile)
+{
+    struct Case
+    {
+        const char* what;
+        const char* file;
+        const char* contents;
+        // Each must appear on one line of the report.
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"missing picture",
+         "Graphics/GUI/Menu/Sprites.json",
+         R"({"Dot": {"Filename": "Interface/Dot"}, "Lost": {"Filename": "Interface/Gone"}})",
+         {"Graphics/GUI/Menu/Sprites.json: engine warning:", "Interface/Gone"}},
+        {"unknown sound",
+         "Graphics/GUI/Menu/Widgets.json",
+         R"({"Font": "Small", "Children": [{"Type": "PressButton", "Name": "Go", "UpOutState": "Dot",
+             "ClickSound": "Sounds/Nope"}]})",
+         {"Graphics/GUI/Menu/Widgets.json: \"ClickSound\" names the sound \"Sounds/Nope\""}},
+        {"sound left out of the start-up list",
+         "Scripts/Consts.json",
+         R"({"LoadingScreenResources": [{"Type": "Font", "Filename": "Small"}]})",
+         {"Graphics/GUI/Menu/Widgets.json: the sound \"Sounds/Click\" is not in \"LoadingScreenResources\""}},
+        {"bad JSON",
+         "Scripts/Consts.json",
+         R"({"LoadingScreenResources": [)",
+         {"Scripts/Consts.json: does not parse as JSON"}},
+        {"unknown animation",
+         "Graphics/GUI/Menu/Widgets.json",
+         R"({"Font": "Small", "Children": [{"Type": "PressButton", "Name": "Go", "UpOverState": "Dots"}]})",
+         {"Graphics/GUI/Menu/Widgets.json: \"UpOverState\" names the animation \"Dots\""}},
+        {"unknown font",
+         "Graphics/GUI/Menu/Widgets.json",
+         R"({"Font": "Big", "Children": []})",
+         {"Graphics/GUI/Menu/Widgets.json: \"Font\" names the font \"Big\""}},
+        {"picture that does not decode",
+         "Graphics/Interface/Dot.png",
+         "PNG but not",
+         {"Graphics/Interface/Dot.png: the picture does not decode"}},
+        {"sound that does not decode",
+         "Sounds/Click.wav",
+         "RIFF....WAVE",
+         {"Sounds/Click.wav: the sound does not decode"}},
+        {"script that does not compile",
+         "Graphics/GUI/Menu/Scripts.lua",
+         "function GUI.Menu.Go.OnClick(\n",
+         {"Graphics/GUI/Menu/Scripts.lua: does not compile"}},
+        {"text tags naming nothing",
+         "Text/English/Notes.txt",
+         "<Font=Huge>x</Font> <Sprite=Nothing>",
+         {"Text/English/Notes.txt: the tag <Font=Huge>", "Text/English/Notes.txt: the tag <Sprite=Nothing>"}},
+        {"font without its picture",
+         "Graphics/Fonts/Small.png",
+         "",
+         {"Graphics/Fonts/Small.json: engine warning:"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::map<std::string, std::string> set = SoundSet();
+        if (*c.contents || std::string(c.file).find(".png") == std::string::npos)
+        {
+            set[c.file] = c.contents;
+        }
+        else
+        {
+            set.erase(c.file);
+        }
+        std::string output;
+        EXPECT_EQ(Check(set, false, &output), 1) << output;
+        for (const std::string& expected : c.expected)
+        {
+            EXPECT_NE(output.find(expected), std::string::npos) << expected << "\n" << output;
+        }
+    }
+}
+
+TEST_F(DataCheckTest, AnArchiveIsCheckedLikeItsFolder)
+{
+    std::map<std::string, std::string> set = SoundSet();
+    set["Graphics/GUI/Menu/Sprites.json"] = R"({"Dot": {"Filename": "Interface/Gone"}})";
+    set["Scripts/Broken.json"] = "{";
+    std::string output;
+    EXPECT_EQ(Check(set, true, &output), 1) << output;
+    // Archives store their names in upper case.
+    EXPECT_NE(output.find("GRAPHICS/GUI/MENU/SPRITES.JSON: engine warning:"), std::string::npos) << output;
+    EXPECT_NE(output.find("SCRIPTS/BROKEN.JSON: does not parse as JSON"), std::string::npos) << output;
+}

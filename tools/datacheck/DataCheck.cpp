@@ -1,0 +1,854 @@
+#include "DataCheck.h"
+
+#include "Bitmap.h"
+#include "BitmapLoaderPNG.h"
+#include "BitmapManagerDefault.h"
+#include "Debug.h"
+#include "EventManager.h"
+#include "File.h"
+#include "FileManagerDat.h"
+#include "FileManagerStdio.h"
+#include "FontManager.h"
+#include "ImageManagerOpenGL.h"
+#include "JSONParser.h"
+#include "JSONValue.h"
+#include "Linux/Screen.h"
+#include "Memory.h"
+#include "AnimatedBackground.h"
+#include "ParticleEffect2D.h"
+#include "ParticleManager2D.h"
+#include "ProgressionManager.h"
+#include "SoundManagerOpenAL.h"
+#include "SoundStreamReaderCelt.h"
+#include "SpriteManager.h"
+#include "TextureManagerOpenGL.h"
+
+extern "C"
+{
+#include <lauxlib.h>
+#include <lua.h>
+}
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace Velmora
+{
+namespace
+{
+const char* const GRAPHICS = "Graphics/";
+const char* const LANGUAGE_FOLDER = "Text/English/";
+
+// Keys whose string names an animation of the layer's sprite resource file.
+const char* const ANIMATION_KEYS[] = {
+    "Animation",       "UpOutState",       "UpOverState",      "DownOutState",
+    "DownOverState",   "DisabledState",    "OffUpOutState",    "OffUpOverState",
+    "OffDownOutState", "OffDownOverState", "OffDisabledState", "OnUpOutState",
+    "OnUpOverState",   "OnDownOutState",   "OnDownOverState",  "OnDisabledState"};
+const char* const SOUND_KEYS[] = {"MouseOverSound", "PressSound", "InvalidPressSound", "ClickSound"};
+
+std::string Upper(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
+}
+
+bool EndsWith(const std::string& text, const char* end)
+{
+    const size_t length = strlen(end);
+    return text.size() >= length && Upper(text.substr(text.size() - length)) == Upper(end);
+}
+
+bool StartsWith(const std::string& text, const char* start)
+{
+    const size_t length = strlen(start);
+    return text.size() >= length && Upper(text.substr(0, length)) == Upper(start);
+}
+
+std::string WithoutExtension(const std::string& name)
+{
+    const size_t dot = name.rfind('.');
+    const size_t slash = name.rfind('/');
+    return dot == std::string::npos || (slash != std::string::npos && dot < slash) ? name
+                                                                                   : name.substr(0, dot);
+}
+
+bool ListedCheck(const char* const* list, size_t count, const char* key)
+{
+    for (size_t i = 0; i < count; ++i)
+    {
+        if (strcmp(list[i], key) == 0)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+void AlertIgnore(const char*, bool error)
+{
+    if (error)
+    {
+        fprintf(stderr, "datacheck: the engine stopped with an error (see the problems above)\n");
+    }
+}
+
+// The whole file read through the file manager, or false.
+bool BytesRead(FileManager* files, const std::string& name, std::string* bytes)
+{
+    File* file = files->Open(name.c_str(), FileManager::OPEN_READ, HEAP_TEMP);
+    if (!file)
+    {
+        return false;
+    }
+    bytes->clear();
+    char buffer[65536];
+    unsigned long got = 0;
+    while ((got = file->Read(buffer, sizeof(buffer))) > 0)
+    {
+        bytes->append(buffer, got);
+    }
+    files->Close(file);
+    return true;
+}
+} // namespace
+
+DataCheck::~DataCheck()
+{
+    Deinit();
+}
+
+bool DataCheck::Init(const char* root)
+{
+    QuibMemoryInit();
+    std::error_code error;
+    const bool isFolder = std::filesystem::is_directory(root, error);
+    if (!isFolder && !std::filesystem::is_regular_file(root, error))
+    {
+        fprintf(stderr, "datacheck: no such folder or archive: %s\n", root);
+        return false;
+    }
+    if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY") && !getenv("SDL_VIDEODRIVER"))
+    {
+        fprintf(stderr, "datacheck: the loaders need a display (run it under scripts/with-xvfb.sh)\n");
+        return false;
+    }
+    setenv("ALSOFT_DRIVERS", "null", 0);
+
+    // Warnings are read back from the log in a private save folder.
+    char logTemplate[] = "/tmp/datacheck-XXXXXX";
+    if (!mkdtemp(logTemplate))
+    {
+        fprintf(stderr, "datacheck: cannot make a folder for the log\n");
+        return false;
+    }
+    logFolder = logTemplate;
+    logPath = logFolder + "/Log.txt";
+    saveFolder = new FileManagerStdio;
+    saveFolder->Init(logFolder.c_str());
+    theFilesPersistence = saveFolder;
+    DebugAlertSet(AlertIgnore);
+    DebugInit();
+
+    folder = new FileManagerStdio;
+    files = folder;
+    if (isFolder)
+    {
+        folder->Init(root);
+    }
+    else
+    {
+        const std::filesystem::path path = std::filesystem::absolute(root, error);
+        folder->Init(path.parent_path().c_str());
+        archive = new FileManagerDat;
+        if (!archive->Init(folder, path.filename().c_str(), HEAP_DEFAULT))
+        {
+            fprintf(stderr, "datacheck: not a resource archive: %s\n", root);
+            return false;
+        }
+        files = archive;
+    }
+    theFiles = files;
+    initialized = true;
+
+    EventManager::instance.Init(HEAP_DEFAULT);
+    ScreenParameters parameters;
+    parameters.fullScreen = false;
+    parameters.gameSize = Point2<int>(320, 240);
+    parameters.vsync = false;
+    parameters.windowTitle = "datacheck";
+    parameters.graphicsPath = "Graphics";
+    Screen::instance.Init(&parameters);
+    screenStarted = true;
+    TextureManagerOpenGL::instance.Init(HEAP_DEFAULT);
+    ImageManagerOpenGL::instance.Init(HEAP_DEFAULT);
+    ProgressionManager::instance.Init();
+    SpriteManager::instance.Init();
+    ParticleManager2D::instance.Init(HEAP_DEFAULT, HEAP_TEMP);
+    FontManager::instance.Init(HEAP_DEFAULT);
+    SoundManagerOpenAL::instance.Init(HEAP_DEFAULT, HEAP_SOUND_THREAD, theAllocatorSoundData);
+    soundStarted = true;
+    return true;
+}
+
+void DataCheck::Deinit()
+{
+    for (auto& document : documents)
+    {
+        document.second->Deinit();
+        delete document.second;
+    }
+    documents.clear();
+    if (soundStarted)
+    {
+        SoundManagerOpenAL::instance.Deinit();
+        soundStarted = false;
+    }
+    if (screenStarted)
+    {
+        FontManager::instance.Deinit();
+        ParticleManager2D::instance.Deinit();
+        SpriteManager::instance.Deinit();
+        ProgressionManager::instance.Deinit();
+        ImageManagerOpenGL::instance.Deinit();
+        TextureManagerOpenGL::instance.Deinit();
+        Screen::instance.Deinit();
+        EventManager::instance.Deinit();
+        screenStarted = false;
+    }
+    if (archive)
+    {
+        if (initialized)
+        {
+            archive->Deinit();
+        }
+        delete archive;
+        archive = nullptr;
+    }
+    delete folder;
+    folder = nullptr;
+    files = nullptr;
+    theFiles = nullptr;
+    if (saveFolder)
+    {
+        DebugDeinit();
+        theFilesPersistence = nullptr;
+        DebugAlertSet(nullptr);
+        delete saveFolder;
+        saveFolder = nullptr;
+    }
+    if (!logFolder.empty())
+    {
+        std::error_code error;
+        std::filesystem::remove_all(logFolder, error);
+        logFolder.clear();
+    }
+    initialized = false;
+}
+
+void DataCheck::Report(const std::string& file, const std::string& message)
+{
+    std::string text = message;
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+    {
+        text.pop_back();
+    }
+    fprintf(out, "%s: %s\n", file.c_str(), text.c_str());
+    ++problemCount;
+}
+
+void DataCheck::WarningsCollect(const std::string& file)
+{
+    std::ifstream log(logPath, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    if (text.size() <= logSeen)
+    {
+        return;
+    }
+    std::string fresh = text.substr(logSeen);
+    logSeen = text.size();
+    // One warning per line; lines that start with blanks continue the one before.
+    std::istringstream lines(fresh);
+    std::string line;
+    std::string warning;
+    while (std::getline(lines, line))
+    {
+        if (!line.empty() && (line[0] == ' ' || line[0] == '\t') && !warning.empty())
+        {
+            warning += "\n  " + line;
+            continue;
+        }
+        if (!warning.empty())
+        {
+            Report(file, "engine warning: " + warning);
+        }
+        warning = line;
+    }
+    if (!warning.empty())
+    {
+        Report(file, "engine warning: " + warning);
+    }
+}
+
+void DataCheck::FilesList()
+{
+    if (archive)
+    {
+        for (int i = 0; i < archive->EntryCountGet(); ++i)
+        {
+            std::string name = archive->EntryNameGet(i);
+            std::replace(name.begin(), name.end(), '\\', '/');
+            names.push_back(name);
+        }
+    }
+    else
+    {
+        const std::filesystem::path root = folder->RootPathGet();
+        std::error_code error;
+        for (std::filesystem::recursive_directory_iterator walk(root, error), end; !error && walk != end;
+             walk.increment(error))
+        {
+            if (walk->is_regular_file(error))
+            {
+                std::string name = walk->path().lexically_relative(root).generic_string();
+                // A built tree holds its archive beside the loose files.
+                if (name != "resource.dat")
+                {
+                    names.push_back(name);
+                }
+            }
+        }
+    }
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names)
+    {
+        lookup[Upper(name)] = name;
+    }
+}
+
+bool DataCheck::Has(const std::string& name) const
+{
+    return lookup.count(Upper(name)) != 0;
+}
+
+std::string DataCheck::Stored(const std::string& name) const
+{
+    auto found = lookup.find(Upper(name));
+    return found == lookup.end() ? name : found->second;
+}
+
+int DataCheck::Run(FILE* output)
+{
+    out = output;
+    WarningsCollect("(engine start)");
+    FilesList();
+    if (names.empty())
+    {
+        Report("(data)", "the data set holds no file");
+    }
+    DocumentsParse();
+    PicturesDecode();
+    SoundsDecode();
+    ScriptsCompile();
+    FontsLoad();
+    SpriteFilesLoad();
+    EffectsLoad();
+    TextsCheck();
+    LayersCheck();
+    ConstantsCheck();
+    return problemCount;
+}
+
+void DataCheck::DocumentsParse()
+{
+    for (const std::string& name : names)
+    {
+        if (!EndsWith(name, ".json"))
+        {
+            continue;
+        }
+        JSONParser parser;
+        JSONValue* document = parser.Load(WithoutExtension(name).c_str(), files, HEAP_DEFAULT, HEAP_TEMP);
+        WarningsCollect(name);
+        if (!document)
+        {
+            Report(name, "does not parse as JSON");
+            continue;
+        }
+        documents[Upper(name)] = document;
+    }
+}
+
+void DataCheck::PicturesDecode()
+{
+    for (const std::string& name : names)
+    {
+        if (EndsWith(name, ".png"))
+        {
+            File* file = files->Open(name.c_str(), FileManager::OPEN_READ, HEAP_TEMP);
+            Bitmap* bitmap =
+                file ? BitmapLoaderPNG::instance.Load(file, theAllocatorBitmapData, HEAP_DEFAULT, HEAP_TEMP)
+                     : nullptr;
+            if (file)
+            {
+                files->Close(file);
+            }
+            WarningsCollect(name);
+            if (!bitmap)
+            {
+                Report(name, "the picture does not decode");
+                continue;
+            }
+            BitmapManagerDefault::instance.Unload(bitmap);
+        }
+        else if (EndsWith(name, ".tex") || EndsWith(name, ".img"))
+        {
+            if (!StartsWith(name, GRAPHICS))
+            {
+                Report(name, "pre-processed pictures are read only under Graphics/");
+                continue;
+            }
+            size_t size = 0;
+            void* payload = TextureManagerOpenGL::instance.LoadOptimizedDataHelper(
+                name.substr(strlen(GRAPHICS)).c_str(), theAllocatorDefault, files, HEAP_TEMP, &size);
+            const bool valid =
+                payload && (EndsWith(name, ".tex") ? TextureManagerOpenGL::PayloadCheck(payload, size)
+                                                   : ImageManagerOpenGL::PayloadCheck(payload, size));
+            theAllocatorDefault->Deallocate(payload);
+            WarningsCollect(name);
+            if (!valid)
+            {
+                Report(name, "the picture does not decode");
+            }
+        }
+    }
+}
+
+void DataCheck::SoundsDecode()
+{
+    for (const std::string& name : names)
+    {
+        if (EndsWith(name, ".wav"))
+        {
+            Sound* sound = SoundManagerOpenAL::instance.Load(WithoutExtension(name).c_str(), files);
+            WarningsCollect(name);
+            if (!sound)
+            {
+                Report(name, "the sound does not decode");
+                continue;
+            }
+            SoundManagerOpenAL::instance.Unload(sound);
+        }
+        else if (EndsWith(name, ".snd"))
+        {
+            File* file = files->Open(name.c_str(), FileManager::OPEN_READ, HEAP_TEMP);
+            bool valid = false;
+            if (file)
+            {
+                SoundStreamReaderCelt reader;
+                if (reader.Init(file, HEAP_DEFAULT, false) && reader.frameCount > 0)
+                {
+                    std::vector<int16_t> samples(static_cast<size_t>(reader.samplesPerFrame) *
+                                                 reader.channels);
+                    valid = true;
+                    for (uint32_t frame = 0; valid && frame < reader.frameCount; ++frame)
+                    {
+                        valid = reader.FramesRead(samples.data(), 1) == 1;
+                    }
+                }
+                reader.Deinit();
+                files->Close(file);
+            }
+            WarningsCollect(name);
+            if (!valid)
+            {
+                Report(name, "the sound stream does not decode");
+            }
+        }
+    }
+}
+
+void DataCheck::ScriptsCompile()
+{
+    for (const std::string& name : names)
+    {
+        if (!EndsWith(name, ".lua"))
+        {
+            continue;
+        }
+        std::string text;
+        if (!BytesRead(files, name, &text))
+        {
+            WarningsCollect(name);
+            Report(name, "cannot be read");
+            continue;
+        }
+        lua_State* state = luaL_newstate();
+        const std::string chunk = "@" + name;
+        if (luaL_loadbuffer(state, text.data(), text.size(), chunk.c_str()) != 0)
+        {
+            const char* message = lua_tostring(state, -1);
+            Report(name, std::string("does not compile: ") + (message ? message : "?"));
+        }
+        lua_close(state);
+    }
+}
+
+void DataCheck::FontsLoad()
+{
+    const std::string fonts = std::string(GRAPHICS) + "Fonts/";
+    for (const std::string& name : names)
+    {
+        auto document = documents.find(Upper(name));
+        if (!StartsWith(name, fonts.c_str()) || document == documents.end() ||
+            !document->second->ObjectCheck() || !document->second->Get("Bitmaps")->ArrayCheck())
+        {
+            continue;
+        }
+        const std::string font = WithoutExtension(name.substr(fonts.size()));
+        Font* loaded = FontManager::instance.Load(font.c_str(), files);
+        WarningsCollect(name);
+        if (!loaded)
+        {
+            Report(name, "the font does not load");
+            continue;
+        }
+        FontManager::instance.Unload(loaded);
+    }
+}
+
+void DataCheck::SpriteFilesLoad()
+{
+    for (const std::string& name : names)
+    {
+        auto document = documents.find(Upper(name));
+        if (!StartsWith(name, GRAPHICS) || document == documents.end() || !document->second->ObjectCheck())
+        {
+            continue;
+        }
+        // A sprite resource file: an object of animations, each an object naming its picture.
+        bool sprites = EndsWith(name, "/Sprites.json") && StartsWith(name, "Graphics/GUI/");
+        bool animations = document->second->SizeGet() > 0;
+        for (JSONValue::ObjectIterator member = document->second->ObjectBegin(); member.WithinCheck();
+             member.Next())
+        {
+            JSONValue* value = member.Value();
+            animations = animations && value->ObjectCheck() &&
+                         value->Get("Filename")->_valueType == JSONValue::TYPE_STRING;
+        }
+        if (!sprites && !animations)
+        {
+            continue;
+        }
+        const std::string file = WithoutExtension(name.substr(strlen(GRAPHICS)));
+        SpriteManager::instance.ResourceFileLoad(file.c_str());
+        SpriteManager::instance.ResourceFileUnload(file.c_str());
+        WarningsCollect(name);
+    }
+}
+
+void DataCheck::EffectsLoad()
+{
+    for (const std::string& name : names)
+    {
+        auto document = documents.find(Upper(name));
+        if (!StartsWith(name, GRAPHICS) || document == documents.end())
+        {
+            continue;
+        }
+        const std::string file = WithoutExtension(name.substr(strlen(GRAPHICS)));
+        JSONValue* root = document->second;
+        if (root->ArrayCheck())
+        {
+            // A particle effect: an array of emitters.
+            ParticleEffect2D effect;
+            effect.Init(file.c_str(), files, HEAP_DEFAULT, HEAP_TEMP);
+            effect.Deinit();
+            WarningsCollect(name);
+        }
+        else if (root->ObjectCheck() && root->Get("SpriteResourceFile")->_valueType != JSONValue::TYPE_NULL &&
+                 root->Get("Items")->_valueType != JSONValue::TYPE_NULL)
+        {
+            AnimatedBackground background;
+            background.Init(file.c_str());
+            background.Deinit();
+            WarningsCollect(name);
+        }
+    }
+}
+
+void DataCheck::LayersCheck()
+{
+    const std::string gui = std::string(GRAPHICS) + "GUI/";
+    // Every folder with a layout is a layer; its sprite file lists the animations it may name.
+    for (const std::string& name : names)
+    {
+        if (!StartsWith(name, gui.c_str()) || !EndsWith(name, "/Widgets.json"))
+        {
+            continue;
+        }
+        Layer& layer = layers[Upper(name)];
+        layer.folder = name.substr(0, name.size() - strlen("/Widgets.json"));
+        auto sprites = documents.find(Upper(layer.folder + "/Sprites.json"));
+        layer.spritesFound = sprites != documents.end();
+        if (!layer.spritesFound)
+        {
+            Report(name, "the layer has no Sprites.json beside it");
+        }
+        else if (sprites->second->ObjectCheck())
+        {
+            for (JSONValue::ObjectIterator member = sprites->second->ObjectBegin(); member.WithinCheck();
+                 member.Next())
+            {
+                layer.animations.insert(member.Key());
+            }
+        }
+        auto layout = documents.find(Upper(name));
+        if (layout == documents.end())
+        {
+            continue;
+        }
+        if (!layout->second->ObjectCheck())
+        {
+            Report(name, "a layout must be one JSON object");
+            continue;
+        }
+        if (layout->second->Get("Font")->_valueType != JSONValue::TYPE_STRING)
+        {
+            Report(name, "the layer sets no \"Font\"");
+        }
+        LayoutScan(name, layer, layout->second);
+    }
+    // Text documents named by layouts: their tags may name the layer's animations.
+    for (const auto& text : layoutTexts)
+    {
+        const std::string file = std::string(LANGUAGE_FOLDER) + text.first + ".txt";
+        auto layer = layers.find(Upper(text.second));
+        std::string bytes;
+        if (layer != layers.end() && Has(file) && BytesRead(files, Stored(file), &bytes))
+        {
+            TextTagsCheck(Stored(file), bytes, &layer->second);
+        }
+    }
+}
+
+void DataCheck::LayoutScan(const std::string& file, const Layer& layer, JSONValue* value)
+{
+    if (value->ArrayCheck())
+    {
+        for (int i = 0; i < value->SizeGet(); ++i)
+        {
+            LayoutScan(file, layer, value->Get(i));
+        }
+        return;
+    }
+    if (!value->ObjectCheck())
+    {
+        return;
+    }
+    for (JSONValue::ObjectIterator member = value->ObjectBegin(); member.WithinCheck(); member.Next())
+    {
+        JSONValue* child = member.Value();
+        if (child->_valueType == JSONValue::TYPE_STRING && child->stringValue)
+        {
+            LayoutNameCheck(file, layer, member.Key(), child->stringValue);
+        }
+        else
+        {
+            LayoutScan(file, layer, child);
+        }
+    }
+}
+
+void DataCheck::LayoutNameCheck(const std::string& file, const Layer& layer, const std::string& key,
+                                const std::string& value)
+{
+    const char* k = key.c_str();
+    if (ListedCheck(ANIMATION_KEYS, sizeof(ANIMATION_KEYS) / sizeof(*ANIMATION_KEYS), k))
+    {
+        if (layer.spritesFound && !layer.animations.count(value))
+        {
+            Report(file, "\"" + key + "\" names the animation \"" + value + "\", which " + layer.folder +
+                             "/Sprites.json does not hold");
+        }
+    }
+    else if (ListedCheck(SOUND_KEYS, sizeof(SOUND_KEYS) / sizeof(*SOUND_KEYS), k))
+    {
+        if (!Has(value + ".wav"))
+        {
+            Report(file, "\"" + key + "\" names the sound \"" + value + "\", which does not exist (" + value +
+                             ".wav)");
+        }
+        layoutSounds.emplace(value, file);
+    }
+    else if (key == "Font")
+    {
+        if (!documents.count(Upper(std::string(GRAPHICS) + "Fonts/" + value + ".json")))
+        {
+            Report(file, "\"Font\" names the font \"" + value + "\", which does not exist (Graphics/Fonts/" +
+                             value + ".json)");
+        }
+    }
+    else if (key == "ParticleEffect")
+    {
+        if (!documents.count(Upper(std::string(GRAPHICS) + value + ".json")))
+        {
+            Report(file, "\"ParticleEffect\" names \"" + value + "\", which does not exist (Graphics/" +
+                             value + ".json)");
+        }
+    }
+    else if (key == "TextFilename")
+    {
+        if (!Has(std::string(LANGUAGE_FOLDER) + value + ".txt"))
+        {
+            Report(file, "\"TextFilename\" names \"" + value + "\", which does not exist (" +
+                             LANGUAGE_FOLDER + value + ".txt)");
+        }
+        layoutTexts.emplace(value, layer.folder + "/Widgets.json");
+    }
+    else if (key == "TextKey")
+    {
+        if (!textKeys.count(value))
+        {
+            Report(file, "\"TextKey\" names \"" + value + "\", which " + LANGUAGE_FOLDER +
+                             "Text.json does not hold");
+        }
+    }
+}
+
+void DataCheck::ConstantsCheck()
+{
+    auto constants = documents.find(Upper("Scripts/Consts.json"));
+    if (constants == documents.end())
+    {
+        return;
+    }
+    const std::string file = Stored("Scripts/Consts.json");
+    JSONValue* list = constants->second->Get("LoadingScreenResources");
+    std::set<std::string> loadedSounds;
+    if (!list->ArrayCheck())
+    {
+        Report(file, "\"LoadingScreenResources\" is not a list of resources");
+    }
+    for (int i = 0; list->ArrayCheck() && i < list->SizeGet(); ++i)
+    {
+        JSONValue* item = list->Get(i);
+        JSONValue* type = item->Get("Type");
+        JSONValue* name = item->Get("Filename");
+        if (type->_valueType != JSONValue::TYPE_STRING || name->_valueType != JSONValue::TYPE_STRING ||
+            !type->stringValue || !name->stringValue)
+        {
+            Report(file, "start-up resource " + std::to_string(i) + " lacks a \"Type\" or a \"Filename\"");
+            continue;
+        }
+        const std::string kind = type->stringValue;
+        const std::string resource = name->stringValue;
+        std::string needed;
+        if (kind == "Sound")
+        {
+            needed = resource + ".wav";
+            loadedSounds.insert(resource);
+        }
+        else if (kind == "Font")
+        {
+            needed = std::string(GRAPHICS) + "Fonts/" + resource + ".json";
+        }
+        else if (kind == "SpriteResourceFile" || kind == "TextureResourceFile")
+        {
+            needed = std::string(GRAPHICS) + resource + ".json";
+        }
+        else if (kind == "GUILayer")
+        {
+            needed = std::string(GRAPHICS) + "GUI/" + resource + "/Widgets.json";
+        }
+        else
+        {
+            Report(file, "start-up resource \"" + resource + "\" has the unknown type \"" + kind + "\"");
+            continue;
+        }
+        if (!Has(needed))
+        {
+            Report(file,
+                   "start-up resource \"" + resource + "\" (" + kind + ") does not exist (" + needed + ")");
+        }
+    }
+    // Widgets find their sounds only among the sounds loaded at start.
+    for (const auto& sound : layoutSounds)
+    {
+        if (!loadedSounds.count(sound.first))
+        {
+            Report(sound.second, "the sound \"" + sound.first +
+                                     "\" is not in \"LoadingScreenResources\" of " + file +
+                                     ", so the widget will not find it");
+        }
+    }
+}
+
+void DataCheck::TextsCheck()
+{
+    auto strings = documents.find(Upper(std::string(LANGUAGE_FOLDER) + "Text.json"));
+    if (strings != documents.end() && strings->second->ObjectCheck())
+    {
+        for (JSONValue::ObjectIterator member = strings->second->ObjectBegin(); member.WithinCheck();
+             member.Next())
+        {
+            textKeys.insert(member.Key());
+        }
+    }
+    // The help text is set by the frame, on the layer "Help".
+    layoutTexts.emplace("HelpMac", std::string(GRAPHICS) + "GUI/Help/Widgets.json");
+    for (const std::string& name : names)
+    {
+        if (!StartsWith(name, "Text/") || !EndsWith(name, ".txt"))
+        {
+            continue;
+        }
+        std::string bytes;
+        if (!BytesRead(files, name, &bytes))
+        {
+            WarningsCollect(name);
+            Report(name, "cannot be read");
+            continue;
+        }
+        // Fonts are checked here; sprite tags once the layers are known.
+        TextTagsCheck(name, bytes, nullptr);
+    }
+}
+
+void DataCheck::TextTagsCheck(const std::string& file, const std::string& text, const Layer* layer)
+{
+    const std::string fontTag = "<Font=";
+    const std::string spriteTag = "<Sprite=";
+    for (size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1))
+    {
+        const size_t close = text.find('>', at);
+        if (close == std::string::npos)
+        {
+            break;
+        }
+        if (!layer && text.compare(at, fontTag.size(), fontTag) == 0)
+        {
+            const std::string font = text.substr(at + fontTag.size(), close - at - fontTag.size());
+            if (!documents.count(Upper(std::string(GRAPHICS) + "Fonts/" + font + ".json")))
+            {
+                Report(file, "the tag <Font=" + font + "> names a font that does not exist");
+            }
+        }
+        else if (layer && layer->spritesFound && text.compare(at, spriteTag.size(), spriteTag) == 0)
+        {
+            const std::string animation = text.substr(at + spriteTag.size(), close - at - spriteTag.size());
+            if (!layer->animations.count(animation))
+            {
+                Report(file, "the tag <Sprite=" + animation + "> names an animation that " + layer->folder +
+                                 "/Sprites.json does not hold");
+            }
+        }
+    }
+}
+} // namespace Velmora

@@ -1,0 +1,96 @@
+#pragma once
+// Loads a whole game-data set through the engine's own loaders and reports every problem, each
+// with the file it concerns: documents that do not parse, pictures and sounds that do not
+// decode, scripts that do not compile, names of animations, pictures, fonts, sounds, effects and
+// texts that lead nowhere, and every warning the engine gives while loading.
+//
+// Init fails (false, after a message on standard error) when the data cannot be opened or the
+// screen cannot start; Run then must not be called. Run may be called once, after Init, and
+// leaves the data untouched. Main thread only.
+
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Velmora
+{
+class FileManager;
+class FileManagerDat;
+class FileManagerStdio;
+class JSONValue;
+
+class DataCheck
+{
+public:
+    DataCheck() {}
+    ~DataCheck();
+    DataCheck(const DataCheck&) = delete;
+    DataCheck& operator=(const DataCheck&) = delete;
+
+    // root: a "resource.dat" archive, or a folder of loose files. Starts the engine services the
+    // loaders need (a small window, the sound manager on whatever device there is).
+    bool Init(const char* root);
+    // Runs every check; returns the number of problems, each printed on output.
+    int Run(FILE* output);
+    void Deinit();
+
+private:
+    // Names are relative to the root with "/" separators (upper case in an archive).
+    struct Layer
+    {
+        std::string folder;
+        std::set<std::string> animations;
+        bool spritesFound = false;
+    };
+
+    void Report(const std::string& file, const std::string& message);
+    // Reports each warning the engine logged since the last call as a problem of the file.
+    void WarningsCollect(const std::string& file);
+    void FilesList();
+    bool Has(const std::string& name) const;
+    std::string Stored(const std::string& name) const;
+
+    void DocumentsParse();
+    void PicturesDecode();
+    void SoundsDecode();
+    void ScriptsCompile();
+    void FontsLoad();
+    void SpriteFilesLoad();
+    void EffectsLoad();
+    void LayersCheck();
+    void LayoutScan(const std::string& file, const Layer& layer, JSONValue* value);
+    void LayoutNameCheck(const std::string& file, const Layer& layer, const std::string& key,
+                         const std::string& value);
+    void ConstantsCheck();
+    void TextsCheck();
+    // Without a layer the font tags are checked, with one the sprite tags.
+    void TextTagsCheck(const std::string& file, const std::string& text, const Layer* layer);
+
+    bool initialized = false;
+    bool screenStarted = false;
+    bool soundStarted = false;
+    FILE* out = stdout;
+    int problemCount = 0;
+    std::string logFolder;
+    std::string logPath;
+    size_t logSeen = 0;
+    FileManagerStdio* folder = nullptr;
+    FileManagerStdio* saveFolder = nullptr;
+    FileManagerDat* archive = nullptr;
+    FileManager* files = nullptr;
+    std::vector<std::string> names;
+    // Upper-cased name to the name as listed.
+    std::map<std::string, std::string> lookup;
+    // Parsed documents by name; owned.
+    std::map<std::string, JSONValue*> documents;
+    std::map<std::string, Layer> layers;
+    // Sounds named by widget layouts (name to the first layout naming it).
+    std::map<std::string, std::string> layoutSounds;
+    // Text documents named by layouts, with the layer whose sprites their tags may name.
+    std::map<std::string, std::string> layoutTexts;
+    std::set<std::string> textKeys;
+    std::vector<std::pair<std::string, std::string>> layoutTextKeys;
+};
+} // namespace Velmora
