@@ -10,6 +10,7 @@
 #include "JSONValue.h"
 #include "KeyboardManager.h"
 #include "Linux/Clock.h"
+#include "Linux/ResourcePath.h"
 #include "Linux/Screen.h"
 #include "MainUpdate.h"
 #include "Memory.h"
@@ -21,9 +22,9 @@
 #include "TinyThread/ThreadTinyThread.h"
 #include "UTF8.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstring>
-#include <unistd.h>
 
 namespace Velmora
 {
@@ -136,20 +137,15 @@ bool ProjectServicesEngine::QuitCheck()
 
 bool ProjectServicesEngine::ResourceFolderGet(char* buffer, unsigned long size)
 {
-    char program[PATH_MAX];
-    ssize_t length = readlink("/proc/self/exe", program, sizeof(program) - 1);
-    if (length <= 0)
+    // The program is named after its game.
+    char archive[PATH_MAX];
+    if (!ResourceArchivePathGet(program_invocation_short_name, archive, sizeof(archive)))
     {
         return false;
     }
-    program[length] = '\0';
-    char* slash = strrchr(program, '/');
-    if (!slash)
-    {
-        return false;
-    }
+    char* slash = strrchr(archive, '/');
     *slash = '\0';
-    return UTF8Snprintf(buffer, size, "%s/../share/velmora/%s", program, slash + 1);
+    return UTF8Strncpy(buffer, archive, size);
 }
 
 void ProjectServicesEngine::GameFilesInit(const char* resourceFolder)

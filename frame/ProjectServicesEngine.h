@@ -19,8 +19,8 @@ public:
     // MainUpdate::instance.quit.
     bool QuitCheck() override;
 
-    // The folder holding the program's "resource.dat": "<program folder>/../share/velmora/<program
-    // name>". False when the program's path cannot be read or the result does not fit.
+    // The folder of the program's resource archive (its game is the program's name). False when
+    // it cannot be found or does not fit.
     static bool ResourceFolderGet(char* buffer, unsigned long size);
     // theFiles: the archive "resource.dat" in the folder when it exists there, else loose files
     // relative to the working folder.

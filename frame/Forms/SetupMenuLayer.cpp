@@ -12,7 +12,7 @@ namespace Velmora
 namespace
 {
 // The slider at path shows the usage's volume and reports its changes to callback.
-void VolumeSliderSetUp(const char* path, Sound::Usage usage, SliderWidget::OnValueChangeCallback callback)
+void VolumeSliderSetUp(const char* path, Sound::Usage usage, SliderWidget::ValueChangeCallback callback)
 {
     SliderWidget* slider = dynamic_cast<SliderWidget*>(GUIManager::instance.WidgetGetByPath(path));
     if (!slider)
