@@ -61,6 +61,12 @@ struct Shot
     }
 };
 
+// The main menu is up and bright: its Play and Quit pills stand in place.
+bool MainMenuCheck(const Shot& s)
+{
+    return s.OrangeCheck(400, 244) && s.OrangeCheck(400, 612) && s.At(400, 244).r > 240;
+}
+
 class TavelinProgramTest : public ::testing::Test
 {
 protected:
@@ -248,12 +254,6 @@ protected:
     int snapCount = 0;
 };
 
-// The main menu is up and bright: its Play and Quit pills stand in place.
-bool MainMenuCheck(const Shot& s)
-{
-    return s.OrangeCheck(400, 244) && s.OrangeCheck(400, 612) && s.At(400, 244).r > 240;
-}
-
 TEST_F(TavelinProgramTest, StartsLoadsShowsEveryMenuScreenKeepsTheVolumeAndQuits)
 {
     ProgramStart();
@@ -262,7 +262,13 @@ TEST_F(TavelinProgramTest, StartsLoadsShowsEveryMenuScreenKeepsTheVolumeAndQuits
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    Keep(Snap(), "1-Loading");
+    // The loading screen shows once the fade from black has begun.
+    auto loadingCheck = [](const Shot& s)
+    {
+        Rgb panel = s.At(300, 520);
+        return panel.b > 40 && !MainMenuCheck(s);
+    };
+    Keep(Await(loadingCheck, "the loading screen"), "1-Loading");
     Keep(Await(MainMenuCheck, "the main menu"), "2-MainMenu");
 
     // Set-up: the music slider's thumb (at the default 70) dragged 200 pixels to the left.
@@ -310,9 +316,9 @@ TEST_F(TavelinProgramTest, StartsLoadsShowsEveryMenuScreenKeepsTheVolumeAndQuits
 
     // Play: the stand-in game screen, and back.
     Click(512, 244);
-    auto gameCheck = [](const Shot& s) { return s.OrangeCheck(440, 592) && !s.OrangeCheck(400, 244); };
+    auto gameCheck = [](const Shot& s) { return s.OrangeCheck(440, 636) && !s.OrangeCheck(400, 244); };
     Keep(Await(gameCheck, "the game screen"), "6-Game");
-    Click(512, 592);
+    Click(512, 636);
     Await(MainMenuCheck, "the main menu after the game");
 
     // Quit: a clean shut-down with nothing logged.
