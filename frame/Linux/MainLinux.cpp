@@ -2,8 +2,8 @@
 // window system's pending events drained first), and the shut-down when the window is closed,
 // when the application object asks to quit, or on SIGTERM or SIGINT. Exit status 0.
 #include "Linux/EventsPump.h"
-#include "Project.h"
-#include "ProjectServices.h"
+#include "Entry.h"
+#include "EntryServices.h"
 #include "TinyThread/ThreadTinyThread.h"
 
 #include <csignal>
@@ -43,7 +43,7 @@ bool LoopPass()
     {
         return false;
     }
-    if (theProjectServices->FocusCountGet() <= 0)
+    if (theEntryServices->FocusCountGet() <= 0)
     {
         ThreadTinyThread::Sleep(UNFOCUSED_PASS_WAIT_MS);
     }

@@ -1,7 +1,7 @@
 #include "LoaderIterativeDelegateGUILayer.h"
 
 #include "Debug.h"
-#include "GUI/GUIManager.h"
+#include "GUIManager.h"
 #include "UTF8.h"
 
 namespace Velmora

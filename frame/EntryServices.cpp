@@ -1,10 +1,10 @@
-#include "ProjectServices.h"
+#include "EntryServices.h"
 
 namespace Velmora
 {
 namespace
 {
-const char* const STEP_NAMES[ProjectServices::STEP_COUNT] = {
+const char* const STEP_NAMES[EntryServices::STEP_COUNT] = {
     "CLOCK_INIT",          "MEMORY_INIT",      "EVENTS_INIT",      "MAIN_THREAD_INIT",   "GAME_FILES_INIT",
     "CONSTS_INIT",         "SAVE_FOLDER_INIT", "SETTINGS_INIT",    "LOG_INIT",           "SCRIPTS_INIT",
     "SCREEN_INIT",         "MICE_INIT",        "KEYBOARD_INIT",    "TEXTURES_INIT",      "IMAGES_INIT",
@@ -16,7 +16,7 @@ const char* const STEP_NAMES[ProjectServices::STEP_COUNT] = {
     "MEMORY_LOG_DISABLE"};
 } // namespace
 
-const char* ProjectServices::StepNameGet(int step)
+const char* EntryServices::StepNameGet(int step)
 {
     return step >= 0 && step < STEP_COUNT ? STEP_NAMES[step] : "?";
 }

@@ -5,10 +5,10 @@
 
 namespace Velmora
 {
-class ProjectServices;
+class EntryServices;
 
 // The services the three operations use; the engine's own unless a test set others.
-extern ProjectServices* theProjectServices;
+extern EntryServices* theEntryServices;
 
 // The whole start-up. Failures are reported by the services (fatal ones end the program).
 void ProjectInit();

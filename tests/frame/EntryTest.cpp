@@ -1,7 +1,7 @@
 // The program's start-up, passes and shut-down, followed through recording services: the order
 // of the steps, focus gating and the zero-length frame after focus returns, the quit flag.
-#include "Project.h"
-#include "ProjectServices.h"
+#include "Entry.h"
+#include "EntryServices.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ using namespace Velmora;
 
 namespace
 {
-class RecordingServices : public ProjectServices
+class RecordingServices : public EntryServices
 {
 public:
     void Run(Step step) override { trace.push_back(StepNameGet(step)); }
@@ -24,18 +24,18 @@ public:
     bool quit = false;
 };
 
-class ProjectTest : public ::testing::Test
+class EntryTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        previous = theProjectServices;
-        theProjectServices = &services;
+        previous = theEntryServices;
+        theEntryServices = &services;
     }
-    void TearDown() override { theProjectServices = previous; }
+    void TearDown() override { theEntryServices = previous; }
 
     RecordingServices services;
-    ProjectServices* previous = nullptr;
+    EntryServices* previous = nullptr;
 };
 
 const std::vector<std::string> FRAME = {"CLOCK_UPDATE",   "MICE_UPDATE_ACTIVE", "KEYBOARD_UPDATE",
@@ -47,7 +47,7 @@ std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<st
     return a;
 }
 
-TEST_F(ProjectTest, StartUpAndShutDownRunInTheirFixedOrder)
+TEST_F(EntryTest, StartUpAndShutDownRunInTheirFixedOrder)
 {
     hadFocus = false;
     ProjectInit();
@@ -67,7 +67,7 @@ TEST_F(ProjectTest, StartUpAndShutDownRunInTheirFixedOrder)
                                         "LOG_DEINIT", "GAME_FILES_DEINIT", "MEMORY_LOG_DISABLE"}));
 }
 
-TEST_F(ProjectTest, FramesRunOnlyWithFocusAndTheFirstAfterItReturnsLastsZero)
+TEST_F(EntryTest, FramesRunOnlyWithFocusAndTheFirstAfterItReturnsLastsZero)
 {
     struct Row
     {
@@ -94,7 +94,7 @@ TEST_F(ProjectTest, FramesRunOnlyWithFocusAndTheFirstAfterItReturnsLastsZero)
     }
 }
 
-TEST_F(ProjectTest, APassThatFindsTheQuitFlagDoesNothingElse)
+TEST_F(EntryTest, APassThatFindsTheQuitFlagDoesNothingElse)
 {
     ProjectInit();
     services.focusCount = 1;

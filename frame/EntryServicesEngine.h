@@ -4,11 +4,11 @@
 // process-wide file managers: the loose files, the resource archive and the save folder. Main
 // thread only.
 
-#include "ProjectServices.h"
+#include "EntryServices.h"
 
 namespace Velmora
 {
-class ProjectServicesEngine : public ProjectServices
+class EntryServicesEngine : public EntryServices
 {
 public:
     // Every step as the engine carries it out. Fatal failures (an archive that cannot be read,

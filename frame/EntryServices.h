@@ -1,11 +1,11 @@
 #pragma once
 // The engine services that the program's start-up, frame-loop passes and shut-down call, one
 // step each, behind one interface so that their order can be followed without a display. The
-// engine's own implementation is ProjectServicesEngine. Main thread only.
+// engine's own implementation is EntryServicesEngine. Main thread only.
 
 namespace Velmora
 {
-class ProjectServices
+class EntryServices
 {
 public:
     enum Step
@@ -57,10 +57,10 @@ public:
         STEP_COUNT
     };
 
-    ProjectServices() {}
-    virtual ~ProjectServices() {}
-    ProjectServices(const ProjectServices&) = delete;
-    ProjectServices& operator=(const ProjectServices&) = delete;
+    EntryServices() {}
+    virtual ~EntryServices() {}
+    EntryServices(const EntryServices&) = delete;
+    EntryServices& operator=(const EntryServices&) = delete;
 
     // Carries out one step.
     virtual void Run(Step step) = 0;

@@ -1,4 +1,4 @@
-#include "ProjectServicesEngine.h"
+#include "EntryServicesEngine.h"
 
 #include "Allocator.h"
 #include "Debug.h"
@@ -15,7 +15,7 @@
 #include "MainUpdate.h"
 #include "Memory.h"
 #include "MouseManagerManyMouse.h"
-#include "Project.h"
+#include "Entry.h"
 #include "ScriptManager.h"
 #include "SoundManagerOpenAL.h"
 #include "TextureManagerOpenGL.h"
@@ -39,7 +39,7 @@ const char* const ARCHIVE_NAME = "resource.dat";
 const int SCREENSHOT_KEY_CODE = 101;
 } // namespace
 
-void ProjectServicesEngine::Run(Step step)
+void EntryServicesEngine::Run(Step step)
 {
     if (step <= FRAME_INIT)
     {
@@ -55,7 +55,7 @@ void ProjectServicesEngine::Run(Step step)
     }
 }
 
-void ProjectServicesEngine::StartupStepRun(Step step)
+void EntryServicesEngine::StartupStepRun(Step step)
 {
     char resourceFolder[FileManagerStdio::FOLDER_PATH_SIZE];
     switch (step)
@@ -86,7 +86,7 @@ void ProjectServicesEngine::StartupStepRun(Step step)
     }
 }
 
-void ProjectServicesEngine::PassStepRun(Step step)
+void EntryServicesEngine::PassStepRun(Step step)
 {
     switch (step)
     {
@@ -102,7 +102,7 @@ void ProjectServicesEngine::PassStepRun(Step step)
     }
 }
 
-void ProjectServicesEngine::ShutdownStepRun(Step step)
+void EntryServicesEngine::ShutdownStepRun(Step step)
 {
     switch (step)
     {
@@ -125,17 +125,17 @@ void ProjectServicesEngine::ShutdownStepRun(Step step)
     }
 }
 
-int ProjectServicesEngine::FocusCountGet()
+int EntryServicesEngine::FocusCountGet()
 {
     return Screen::instance.osFocusCount;
 }
 
-bool ProjectServicesEngine::QuitCheck()
+bool EntryServicesEngine::QuitCheck()
 {
     return MainUpdate::instance.quit;
 }
 
-bool ProjectServicesEngine::ResourceFolderGet(char* buffer, unsigned long size)
+bool EntryServicesEngine::ResourceFolderGet(char* buffer, unsigned long size)
 {
     // The program is named after its game.
     char archive[PATH_MAX];
@@ -148,7 +148,7 @@ bool ProjectServicesEngine::ResourceFolderGet(char* buffer, unsigned long size)
     return UTF8Strncpy(buffer, archive, size);
 }
 
-void ProjectServicesEngine::GameFilesInit(const char* resourceFolder)
+void EntryServicesEngine::GameFilesInit(const char* resourceFolder)
 {
     fileManager.Init(resourceFolder);
     if (resourceFolder && fileManager.ExistsCheck(ARCHIVE_NAME))
@@ -162,7 +162,7 @@ void ProjectServicesEngine::GameFilesInit(const char* resourceFolder)
     theFiles = &fileManager;
 }
 
-void ProjectServicesEngine::SaveFolderInit()
+void EntryServicesEngine::SaveFolderInit()
 {
     theFilesPersistence = nullptr;
     char base[FileManagerStdio::FOLDER_PATH_SIZE];
@@ -180,7 +180,7 @@ void ProjectServicesEngine::SaveFolderInit()
     }
 }
 
-void ProjectServicesEngine::ScreenInit()
+void EntryServicesEngine::ScreenInit()
 {
     ScreenParameters parameters;
     parameters.fullScreen = true;
@@ -195,7 +195,7 @@ void ProjectServicesEngine::ScreenInit()
     Screen::instance.Init(&parameters);
 }
 
-void ProjectServicesEngine::GameFilesDeinit()
+void EntryServicesEngine::GameFilesDeinit()
 {
     if (theFiles == &fileManagerDat)
     {
