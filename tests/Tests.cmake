@@ -23,3 +23,7 @@ if(GUI_TEST_SOURCES AND NOT TARGET GUITests)
   target_link_libraries(GUITests PRIVATE velmora_testsupport GTest::gtest_main)
   gtest_discover_tests(GUITests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endif()
+# The text document tests bake their fonts with fontbake.
+if(TARGET GUITests)
+  add_dependencies(GUITests fontbake)
+endif()

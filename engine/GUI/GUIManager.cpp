@@ -32,7 +32,7 @@
 
 #include "PressButtonWidget.h"
 
-// #include "ProgressBarWidget.h"
+#include "ProgressBarWidget.h"
 
 #include "RadioButtonContainerWidget.h"
 
@@ -40,9 +40,9 @@
 
 // #include "RingSelectorWidget.h"
 
-// #include "ScrollBoxWidget.h"
+#include "ScrollBoxWidget.h"
 
-// #include "SliderWidget.h"
+#include "SliderWidget.h"
 
 #include "SpriteWidget.h"
 
@@ -52,7 +52,7 @@
 
 // #include "TableWidget.h"
 
-// #include "TextDocumentWidget.h"
+#include "TextDocumentWidget.h"
 
 #include "TextEntryWidget.h"
 
@@ -88,7 +88,7 @@ const WidgetFactoryEntry WIDGET_FACTORIES[] = {
 
     {"PressButton", PressButtonWidget::Create},
 
-    // {"ProgressBar", ProgressBarWidget::Create},
+    {"ProgressBar", ProgressBarWidget::Create},
 
     {"RadioButtonContainer", RadioButtonContainerWidget::Create},
 
@@ -96,9 +96,9 @@ const WidgetFactoryEntry WIDGET_FACTORIES[] = {
 
     // {"RingSelector", RingSelectorWidget::Create},
 
-    // {"ScrollBox", ScrollBoxWidget::Create},
+    {"ScrollBox", ScrollBoxWidget::Create},
 
-    // {"Slider", SliderWidget::Create},
+    {"Slider", SliderWidget::Create},
 
     {"Sprite", SpriteWidget::Create},
 
@@ -108,7 +108,7 @@ const WidgetFactoryEntry WIDGET_FACTORIES[] = {
 
     // {"Table", TableWidget::Create},
 
-    // {"TextDocument", TextDocumentWidget::Create},
+    {"TextDocument", TextDocumentWidget::Create},
 
     {"TextEntry", TextEntryWidget::Create},
 

@@ -1,0 +1,266 @@
+#include "SliderWidget.h"
+
+#include "Debug.h"
+#include "GUIManager.h"
+#include "GUIMouse.h"
+#include "JSONValue.h"
+#include "MouseCommon.h"
+#include "ScriptManager.h"
+#include "SliderThumbWidget.h"
+#include "SliderValueChangeButtonWidget.h"
+#include "WidgetChildSprite.h"
+
+#include <cmath>
+
+namespace Velmora
+{
+Widget* SliderWidget::Create(const char*, HeapID)
+{
+    return new SliderWidget;
+}
+
+void SliderWidget::Init(const char* newName, Widget* newParent, JSONValue* json)
+{
+    backgroundSprite = nullptr;
+    thumb = nullptr;
+    holdDirection = 0.0f;
+    valueChangeCallback = nullptr;
+    valueChangeUserData = nullptr;
+    ContainerWidget::Init(newName, newParent, json);
+    RangeRead(json);
+    PartsCreate(json);
+}
+
+void SliderWidget::RangeRead(JSONValue* json)
+{
+    const char* type = WidgetTypeNameGet();
+    const char* subject = NameGet();
+    float step, maximum, minimum, value, small, large;
+    json->NumberGet(&step, "StepMinimum", 1.0f, type, subject, false);
+    StepMinimumSet(step);
+    json->NumberGet(&maximum, "Maximum", 100.0f, type, subject, false);
+    MaximumSet(maximum);
+    json->NumberGet(&minimum, "Minimum", 0.0f, type, subject, false);
+    MinimumSet(minimum);
+    json->NumberGet(&value, "Value", 0.0f, type, subject, false);
+    ValueSet(value, false);
+    json->NumberGet(&small, "StepSmall", 1.0f, type, subject, false);
+    StepSmallSet(small);
+    json->NumberGet(&large, "StepLarge", 10.0f, type, subject, false);
+    StepLargeSet(large);
+    if (step != 0.0f)
+    {
+        StepMultipleCheck("Maximum", maximum);
+        StepMultipleCheck("Value", value);
+        StepMultipleCheck("StepSmall", small);
+        StepMultipleCheck("StepLarge", large);
+    }
+}
+
+void SliderWidget::StepMultipleCheck(const char* key, float value)
+{
+    const float quotient = (value - MinimumGet()) / StepMinimumGet();
+    if (std::floor(quotient) == quotient)
+    {
+        return;
+    }
+    if (NameGet() && NameGet()[0])
+    {
+        WarningPrintf("%s %s -- %s %f is not a multiple of the minimum step %f from the minimum %f\n",
+                      WidgetTypeNameGet(), NameGet(), key, value, StepMinimumGet(), MinimumGet());
+        return;
+    }
+    WarningPrintf("%s -- %s %f is not a multiple of the minimum step %f from the minimum %f\n",
+                  WidgetTypeNameGet(), key, value, StepMinimumGet(), MinimumGet());
+}
+
+void SliderWidget::PartsCreate(JSONValue* json)
+{
+    JSONValue* background = json->ElementGet("BackgroundSprite");
+    if (background && background->_valueType != JSONValue::TYPE_NULL)
+    {
+        backgroundSprite = new WidgetChildSprite;
+        backgroundSprite->InitFromJSON("BackgroundSprite", background, this);
+    }
+    ChildrenReserve(ChildCountGet() + 3);
+    const char* const buttonKeys[2] = {"IncreaseButton", "DecreaseButton"};
+    for (int index = 0; index < 2; ++index)
+    {
+        JSONValue* member = json->ElementGet(buttonKeys[index]);
+        if (member && member->ObjectCheck())
+        {
+            SliderValueChangeButtonWidget* button = new SliderValueChangeButtonWidget;
+            button->Init(buttonKeys[index], this, member, index == 0);
+            ChildAddLast(button);
+        }
+    }
+    JSONValue* member = json->ElementGet("Thumb");
+    if (member && member->ObjectCheck())
+    {
+        SliderThumbWidget* newThumb = new SliderThumbWidget;
+        newThumb->Init("Thumb", this, member);
+        ChildAddLast(newThumb);
+        thumb = newThumb;
+        thumb->PositionRefresh();
+    }
+}
+
+void SliderWidget::Deinit()
+{
+    if (backgroundSprite)
+    {
+        backgroundSprite->Deinit();
+        delete backgroundSprite;
+        backgroundSprite = nullptr;
+    }
+    thumb = nullptr;
+    ContainerWidget::Deinit();
+}
+
+void SliderWidget::Update(unsigned ms)
+{
+    if (backgroundSprite)
+    {
+        backgroundSprite->Update(ms);
+    }
+    ContainerWidget::Update(ms);
+}
+
+void SliderWidget::Draw()
+{
+    if (!VisibleCheck())
+    {
+        return;
+    }
+    if (backgroundSprite)
+    {
+        backgroundSprite->Draw();
+    }
+    ContainerWidget::Draw();
+}
+
+void SliderWidget::ValueSet(float newValue, bool byUser)
+{
+    const float old = ValueGet();
+    FloatRange::ValueSet(newValue);
+    if (thumb)
+    {
+        thumb->PositionRefresh();
+    }
+    if (ValueGet() != old)
+    {
+        OnValueChange(ValueGet(), old, byUser);
+    }
+}
+
+void SliderWidget::ValueSet(float newValue)
+{
+    ValueSet(newValue, false);
+}
+
+void SliderWidget::OnValueChange(float newValue, float oldValue, bool byUser)
+{
+    EventScriptCallF("OnValueChange", "%f,%f,%s", newValue, oldValue, ScriptManager::BoolToString(byUser));
+    if (valueChangeCallback)
+    {
+        valueChangeCallback(newValue, oldValue, byUser, this, valueChangeUserData);
+    }
+}
+
+void SliderWidget::OnValueChangeRegister(ValueChangeCallback callback, void* userData)
+{
+    valueChangeCallback = callback;
+    valueChangeUserData = userData;
+}
+
+void SliderWidget::OnValueChangeUnregister(ValueChangeCallback callback)
+{
+    if (valueChangeCallback == callback)
+    {
+        valueChangeCallback = nullptr;
+        valueChangeUserData = nullptr;
+    }
+}
+
+bool SliderWidget::OnValueChangeRegister(const char* path, ValueChangeCallback callback, void* userData)
+{
+    SliderWidget* slider = dynamic_cast<SliderWidget*>(GUIManager::instance.WidgetGetByPath(path));
+    if (!slider)
+    {
+        return false;
+    }
+    slider->OnValueChangeRegister(callback, userData);
+    return true;
+}
+
+bool SliderWidget::PressingMousePositionGet(Point2<float>* position)
+{
+    if (!guiMouse || !guiMouse->mouse)
+    {
+        return false;
+    }
+    MouseCommon* mouse = guiMouse->mouse;
+    if (!mouse->LeftPressed() || !mouse->connected)
+    {
+        return false;
+    }
+    *position = Point2<float>(static_cast<float>(mouse->position.x), static_cast<float>(mouse->position.y));
+    return true;
+}
+
+void SliderWidget::OnPress()
+{
+    ContainerWidget::OnPress();
+    if (!VisibleCheck() || !EnabledCheck())
+    {
+        return;
+    }
+    holdDirection = 0.0f;
+    Point2<float> position;
+    if (PressingMousePositionGet(&position))
+    {
+        ValueSetByPoint(position, true);
+    }
+}
+
+void SliderWidget::OnHold(int)
+{
+    Point2<float> position;
+    if (PressingMousePositionGet(&position))
+    {
+        ValueSetByPoint(position, true);
+    }
+}
+
+void SliderWidget::ValueSetByPoint(const Point2<float>& point, bool byUser)
+{
+    if (!thumb)
+    {
+        return;
+    }
+    const float value = ValueGet();
+    const float direction = thumb->PointCloserToMaximumCheck(point, nullptr) ? 1.0f : -1.0f;
+    if (holdDirection == 0.0f)
+    {
+        holdDirection = direction;
+    }
+    const float stepped = value + stepLarge * direction;
+    const Point2<float> steppedPosition = thumb->RelativePositionForValueGet(stepped);
+    const float steppedDirection = thumb->PointCloserToMaximumCheck(point, &steppedPosition) ? 1.0f : -1.0f;
+    const Box2<float> thumbBounds = thumb->BoundsGet();
+    const Point2<float> origin = PositionAbsoluteGet();
+    const float left = origin.x + steppedPosition.x + thumbBounds.x;
+    const float top = origin.y + steppedPosition.y + thumbBounds.y;
+    const bool covers = point.x >= left && point.x < left + thumbBounds.width && point.y >= top &&
+                        point.y < top + thumbBounds.height;
+    if (steppedDirection == direction || covers)
+    {
+        ValueSet(stepped, byUser);
+        holdDirection = direction;
+    }
+    else if (direction == holdDirection)
+    {
+        ValueSet(stepped, byUser);
+    }
+}
+} // namespace Velmora
