@@ -277,6 +277,7 @@ void GUIFixture::Frame(unsigned ms)
             screen.PostDraw();
         }
         screen.PreDraw();
+        screen.DrawMode2D(false);
         GUIManager::instance.Draw();
     }
 }
