@@ -192,3 +192,57 @@ TEST_F(WidgetTransitionTest, MovementNames)
 }
 } // namespace
 } // namespace Velmora
+
+namespace Velmora
+{
+namespace
+{
+class MenuScenarioTest : public TestSupport::GUIFixture
+{
+};
+
+// A menu layer of containers and plain widgets: it slides in, takes no input meanwhile, routes
+// clicks to its Lua handlers and native events, slides out and is torn down.
+TEST_F(MenuScenarioTest, EnterClickExitAndPop)
+{
+    LayerWrite("Main", R"({"Children": [
+        {"Type": "TestContainer", "Name": "Panel", "Position": "300|200", "Bounds": "0|0|400|300",
+         "Transitions": {"Enter": "FromLeft", "Exit": "ToRight"},
+         "Children": [
+            {"Type": "TestWidget", "Name": "Play", "PositionOffset": "20|20", "Bounds": "0|0|200|40"},
+            {"Type": "TestContainer", "Name": "Row", "PositionOffset": "20|100", "Children": [
+                {"Type": "TestWidget", "Name": "Quit", "Bounds": "0|0|200|40"}]}]}]})",
+               TestSupport::LuaRecordHandlers({{"Main", "OnInit"},
+                                               {"Main.Panel.Play", "OnClick"},
+                                               {"Main.Panel.Row.Quit", "OnClick"},
+                                               {"Main", "OnDeinit"}}));
+    GUIManager& gui = GUIManager::instance;
+    Push("Main");
+    gui.TransitionBegin("Enter");
+    EXPECT_EQ(W("Main.Panel")->PositionAbsoluteGet(), Point2<float>(-400, 200));
+    events.Clear();
+    Click(330, 230);
+    EXPECT_EQ(events.Take(), "") << "no input while sliding in";
+    Frames(40);
+    EXPECT_EQ(W("Main.Panel")->PositionAbsoluteGet(), Point2<float>(300, 200));
+    Click(330, 230);
+    Click(330, 310);
+    EXPECT_EQ(events.Take(), "native Main.Panel.Play OnMouseOver, native Main.Panel.Play OnPress, "
+                             "native Main.Panel.Play OnRelease, lua Main.Panel.Play OnClick, "
+                             "native Main.Panel.Play OnClick, native Main.Panel.Play OnMouseOut, "
+                             "native Main.Panel.Row.Quit OnMouseOver, native Main.Panel.Row.Quit OnPress, "
+                             "native Main.Panel.Row.Quit OnRelease, lua Main.Panel.Row.Quit OnClick, "
+                             "native Main.Panel.Row.Quit OnClick");
+    gui.TransitionBegin("Exit");
+    Frames(40);
+    EXPECT_FALSE(gui.TransitioningCheck());
+    EXPECT_EQ(W("Main.Panel")->PositionAbsoluteGet(), Point2<float>(1024, 200)) << "stays outside";
+    EXPECT_EQ(events.Take(), "native Main.Panel.Row.Quit OnMouseOut");
+    gui.Pop();
+    Frame();
+    EXPECT_EQ(events.Take(), "lua Main OnDeinit");
+    EXPECT_EQ(gui.RootGet()->ChildCountGet(), 0);
+    EXPECT_EQ(gui.LayerReferenceCountGet("Main"), 0);
+}
+} // namespace
+} // namespace Velmora
