@@ -70,7 +70,8 @@ void WidgetChildSprite::Draw()
     Box2<float> clip = owner->ClipAreaEffectiveGet(false);
     clip.x -= position.x;
     clip.y -= position.y;
-    // The clip box's corner lands at the point given, so the frame stays where it would be unclipped.
+    // A clipped draw puts the clip box's corner at the given point: the box's own corner keeps
+    // the frame where an unclipped draw puts it.
     animation->Draw(Point2<float>(clip.x, clip.y), time, &clip, tint, 0.0f);
     screen.MatrixPop();
 }
