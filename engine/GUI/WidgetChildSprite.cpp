@@ -70,7 +70,9 @@ void WidgetChildSprite::Draw()
     Box2<float> clip = owner->ClipAreaEffectiveGet(false);
     clip.x -= position.x;
     clip.y -= position.y;
-    animation->Draw(Point2<float>(0.0f, 0.0f), time, &clip, tint, 0.0f);
+    // A clipped draw puts the clip box's corner at the given point: the box's own corner keeps
+    // the frame where an unclipped draw puts it.
+    animation->Draw(Point2<float>(clip.x, clip.y), time, &clip, tint, 0.0f);
     screen.MatrixPop();
 }
 } // namespace Velmora
