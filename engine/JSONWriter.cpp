@@ -101,9 +101,13 @@ bool JSONWriter::Save(File* file, JSONValue* root, const char* indent, HeapID he
     yajl_gen_config(generator, yajl_gen_print_callback, &YAJLFileWrite, this);
     if (indent && indent[0])
     {
-        // YAJL accepts only white space as indent.
-        bool indentAccepted = yajl_gen_config(generator, yajl_gen_indent_string, indent) != 0;
-        QUIB_ASSERT(indentAccepted);
+        // YAJL accepts only white space as indent; anything else keeps its default indent.
+        if (!yajl_gen_config(generator, yajl_gen_indent_string, indent))
+        {
+            WarningPrintf("JSONWriter::Save -- indent \"%s\" is not white space, the default indent is used "
+                          "for \"%s\"\n",
+                          indent, path ? path : "");
+        }
         yajl_gen_config(generator, yajl_gen_beautify, 1);
     }
     bool result = ValueWrite(root);

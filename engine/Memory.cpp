@@ -90,6 +90,8 @@ size_t MaskGet(int alignment)
 }
 } // namespace
 
+// ---- Set-up ---------------------------------------------------------------------------------
+
 void QuibMemoryInit()
 {
     if (theMemory)
@@ -163,6 +165,8 @@ HeapDelegate* Memory::HeapDelegateGet(HeapID heap) const
     QUIB_ASSERT(heap >= 0 && heap < HEAP_COUNT);
     return heapDelegates[heap];
 }
+
+// ---- Blocks ---------------------------------------------------------------------------------
 
 void* Memory::Allocate(size_t size, HeapID heap, int alignment)
 {
@@ -254,6 +258,8 @@ __attribute__((no_sanitize("address"))) bool Memory::ReleasedCheck(void* user)
 {
     return BottomGuardGet(user) == RELEASED_GUARD;
 }
+
+// ---- The allocation log ---------------------------------------------------------------------
 
 void Memory::LogEnable()
 {
@@ -358,6 +364,8 @@ MEMORY_STATISTIC(MemoryUsedMaxGet)
 } // namespace Velmora
 
 using namespace Velmora;
+
+// ---- The C-style entry points ---------------------------------------------------------------
 
 void* _QuibMallocEx(size_t size, HeapID heap, int alignment)
 {

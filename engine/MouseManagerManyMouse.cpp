@@ -1,5 +1,7 @@
 #include "MouseManagerManyMouse.h"
 
+#include "Linux/Screen.h"
+
 #include <climits>
 
 namespace Velmora
@@ -47,6 +49,7 @@ void MouseManagerManyMouse::Init(const Box2<int>* bounds)
     initialised = true;
     restartRequest = false;
     int count = ManyMouse_Init();
+    const Point2<int>& gameSize = Screen::instance.gameSize;
     Box2<int> area = bounds ? *bounds : Box2<int>(0, 0, gameSize.x, gameSize.y);
     Point2<int> centre(area.x + area.width / 2, area.y + area.height / 2);
     mouse.Init(centre, area);
@@ -146,6 +149,10 @@ void MouseManagerManyMouse::EventApply(const ManyMouseEvent& event, bool active)
                     if (event.value == 1)
                     {
                         target->buttonsPending |= bit;
+                    }
+                    if (event.value == 1 && target == &mouse)
+                    {
+                        target->buttonsTapped |= bit;
                     }
                     else
                     {

@@ -367,6 +367,11 @@ TEST_F(JSONDocumentTest, WriterOutputCompactAndIndented)
     EXPECT_EQ(Write(&scalar, "   "), "\"text\"\n");
     scalar.Deinit();
     EXPECT_TRUE(LogGet().empty());
+
+    // An indent that is not white space: the default indent of four spaces, and a warning.
+    EXPECT_EQ(Write(Parse("{\"k\": [1]}"), "\t-"), "{\n    \"k\": [\n        1\n    ]\n}\n");
+    EXPECT_NE(LogGet().find("indent \"\t-\" is not white space"), std::string::npos) << LogGet();
+    LogClear();
     EXPECT_EQ(folder.files.count("out.json.tmp"), 0u);
 }
 

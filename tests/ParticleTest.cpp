@@ -76,7 +76,12 @@ protected:
     {
         return static_cast<ParticleEffectEmitter2D*>(effect.EmitterGet(index));
     }
-    Particle2D* NewestGet(ParticleEmitter2D* from) { return from->activeParticles.head.next->value; }
+    // The most recently emitted live particle; null when none is live.
+    Particle2D* NewestGet(ParticleEmitter2D* from)
+    {
+        const List<Particle2D*>& live = from->activeParticles;
+        return live.SizeGet() == 0 ? nullptr : live.head.next->value;
+    }
 
     CountingEmitter emitter;
     ParticleEffect2D effect;
@@ -304,7 +309,7 @@ TEST_F(ParticleTest, EffectPoolLimitsLiveParticles)
     ASSERT_EQ(effect.emitters.SizeGet(), 1);
     ParticleEffectEmitter2D* e = EffectEmitterGet(0);
     EXPECT_EQ(e->ParticlesInactiveCountGet(), 10);
-    EXPECT_NE(NewestGet(e), nullptr);
+    EXPECT_EQ(NewestGet(e), nullptr) << "nothing is live before the first update";
     int most = 0;
     for (int i = 0; i < 30; ++i)
     {
@@ -431,6 +436,21 @@ TEST_F(ParticleTest, EffectPreSimulationAtLoad)
     EXPECT_EQ(effect.ParticlesActiveCountGet(), 0);
     effect.EmissionActiveBegin();
     EXPECT_EQ(effect.ParticlesActiveCountGet(), 9);
+    effect.Deinit();
+
+    // Found by fuzzing: two billion steps of 1 ms stalled the load; the steps are bounded.
+    LogClear();
+    EffectLoad(R"([{"ParticleCountMax": 1, "EmissionFrequency": 1, "LifeDuration": 5,
+                    "SpriteResourceFilename": "Sprites/P", "Animation": "Dot",
+                    "PreSimulateDuration": 2e9, "PreSimulateStepSize": 1}])");
+    ASSERT_NE(EffectEmitterGet(0), nullptr);
+    EXPECT_EQ(EffectEmitterGet(0)->preSimulationDuration,
+              ParticleEffectEmitter2D::PRE_SIMULATION_STEP_COUNT_MAX);
+    EXPECT_EQ(
+        LogCount("ParticleEffectEmitter2D::Init -- PreSimulateDuration 2000000000 is more than 1000 steps "
+                 "of 1 in Effects/E; using 1000.\n"),
+        1)
+        << LogGet();
 }
 
 TEST_F(ParticleTest, EffectModifiers)

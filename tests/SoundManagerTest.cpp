@@ -5,6 +5,7 @@
 
 #include <AL/al.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <thread>
 
@@ -38,26 +39,50 @@ TEST_F(SoundManagerTest, MessagesAreCarriedOutInOrderAndFlushWaitsForThem)
     EXPECT_EQ(sound->PlayingCountGet(), 1);
     manager.AllStop();
     EXPECT_EQ(sound->PlayingCountGet(), 0);
+}
 
-    // The pool: with every message taken, the next one waits until one is given back.
+TEST_F(SoundManagerTest, AnEmptyMessagePoolBlocksUntilAMessageIsGivenBack)
+{
     std::vector<SoundManagerCommon::Message*> taken;
     for (int i = 0; i < SoundManagerCommon::MESSAGE_COUNT; ++i)
     {
         taken.push_back(manager.AvailableMessageGet(true));
     }
     EXPECT_EQ(manager.AvailableMessageGet(false), nullptr);
+    std::atomic<bool> started{false};
+    std::atomic<bool> returned{false};
     SoundManagerCommon::Message* waited = nullptr;
-    std::thread waiter([&] { waited = manager.AvailableMessageGet(true); });
-    ThreadTinyThread::Sleep(20);
+    std::thread waiter(
+        [&]
+        {
+            started = true;
+            waited = manager.AvailableMessageGet(true);
+            returned = true;
+        });
+    while (!started)
+    {
+        std::this_thread::yield();
+    }
+    // The pool is empty: the waiter cannot have got a message.
+    EXPECT_FALSE(returned);
     manager.AvailableMessagePush(taken.back());
     waiter.join();
+    EXPECT_TRUE(returned);
     EXPECT_EQ(waited, taken.back());
-    taken.back() = waited;
     for (SoundManagerCommon::Message* message : taken)
     {
         manager.AvailableMessagePush(message);
     }
     EXPECT_NE(manager.AvailableMessageGet(false), nullptr);
+
+    // Flushes wait on a condition of their own, not on the pool's (one mutex per condition).
+    Sound* sound = Load("Sounds/Long");
+    for (int i = 0; i < 20; ++i)
+    {
+        Play(sound);
+        manager.AllStop();
+    }
+    EXPECT_EQ(sound->PlayingCountGet(), 0);
 }
 
 TEST_F(SoundManagerTest, VolumesAreClampedAndReadBackOnTheCallersThread)
@@ -392,5 +417,17 @@ TEST_F(SoundManagerTest, DeinitStopsAndReleasesEverything)
     manager.UsageVolumeSet(Sound::USAGE_MUSIC, 10);
     manager.Init(HEAP_DEFAULT, HEAP_SOUND_THREAD, theAllocatorSoundData);
     EXPECT_EQ(manager.Get("Sounds/Long", &effects), nullptr);
+}
+
+TEST_F(SoundManagerTest, AProgramThatExitsWithoutDeinitEndsCleanly)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The manager's destruction stops the timer and the sound thread before their object goes.
+    EXPECT_EXIT(
+        {
+            Play(Load("Sounds/Long"), nullptr, true);
+            exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 } // namespace

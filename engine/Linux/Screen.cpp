@@ -65,6 +65,8 @@ void PostOSDialogHook()
 
 Screen Screen::instance;
 
+// ---- Set-up ---------------------------------------------------------------------------------
+
 Screen::Screen()
 {
     gameSize = Point2<int>(1024, 768);
@@ -201,6 +203,8 @@ void Screen::Deinit()
     ScreenCommon::Deinit();
 }
 
+// ---- Frames and pacing ----------------------------------------------------------------------
+
 void Screen::PreDraw()
 {
     ScreenOpenGL::PreDraw();
@@ -263,6 +267,8 @@ void Screen::FramePace()
     frameEndPrevious = now;
 }
 
+// ---- Screenshots ----------------------------------------------------------------------------
+
 bool Screen::ScreenshotNameGet(FileManager* files, char* name, unsigned long nameSize)
 {
     char candidate[260];
@@ -304,6 +310,8 @@ void Screen::ScreenshotSave(const char* name, FileManager* fileManager)
     }
     BitmapManagerDefault::instance.Unload(screenCopy);
 }
+
+// ---- Window, full screen and dialogs --------------------------------------------------------
 
 void* Screen::WindowGet() const
 {
@@ -390,6 +398,8 @@ void Screen::DisplayModesFilter(PlatformDisplayMode* available, int count, int r
         }
     }
 }
+
+// ---- Display modes and focus ----------------------------------------------------------------
 
 void Screen::DisplayModesGet(Table<DisplayMode>* modes)
 {

@@ -1,0 +1,124 @@
+#include "FuzzSupport.h"
+
+#include "AnimatedBackgroundManager.h"
+#include "Debug.h"
+#include "FileManager.h"
+#include "FontManager.h"
+#include "GraphicsPathManager.h"
+#include "ImageManagerOpenGL.h"
+#include "Memory.h"
+#include "ParticleManager2D.h"
+#include "ProgressionManager.h"
+#include "SpriteManager.h"
+#include "TextureManagerOpenGL.h"
+#include "Linux/Screen.h"
+
+#include "LittleEndian.h"
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <zlib.h>
+
+namespace Velmora
+{
+namespace Fuzz
+{
+namespace
+{
+// Warnings are what the fuzzer's inputs cause: nothing is shown. Fatal errors end the input.
+void AlertIgnore(const char*, bool error)
+{
+    if (error)
+    {
+        throw FatalError();
+    }
+}
+} // namespace
+
+void MemoryFiles::Set(const std::string& name, const uint8_t* data, size_t size)
+{
+    blocks[name].assign(reinterpret_cast<const char*>(data), size);
+    Serve();
+}
+
+void MemoryFiles::Set(const std::string& name, const std::string& bytes)
+{
+    blocks[name] = bytes;
+    Serve();
+}
+
+void MemoryFiles::Remove(const std::string& name)
+{
+    blocks.erase(name);
+    Serve();
+}
+
+void MemoryFiles::Serve()
+{
+    entries.clear();
+    for (const auto& block : blocks)
+    {
+        entries.push_back({block.first.c_str(), block.second.size(), block.second.data()});
+    }
+    archive.count = static_cast<int32_t>(entries.size());
+    archive.entries = entries.data();
+    manager.Init(&archive);
+}
+
+MemoryFiles& Start()
+{
+    static MemoryFiles* files = nullptr;
+    if (files)
+    {
+        return *files;
+    }
+    files = new MemoryFiles;
+    QuibMemoryInit();
+    DebugAlertSet(AlertIgnore);
+    // The project's pictures, for documents that name them.
+    for (const char* picture : {"Graphics/Demo/Sprites.png", "Graphics/Demo/Spark.png",
+                                "Graphics/Demo/Backdrop.img", "Graphics/Fonts/Demo.png"})
+    {
+        files->Set(picture, DataRead(picture));
+    }
+    theFiles = &files->manager;
+    GraphicsPathManager::instance.Set(0, "Graphics");
+    TextureManagerOpenGL::instance.Init(HEAP_DEFAULT);
+    ImageManagerOpenGL::instance.Init(HEAP_DEFAULT);
+    ProgressionManager::instance.Init();
+    SpriteManager::instance.Init();
+    FontManager::instance.Init(HEAP_DEFAULT);
+    ParticleManager2D::instance.Init(HEAP_DEFAULT, HEAP_TEMP);
+    Screen::instance.ScreenCommon::Init(HEAP_DEFAULT, "Graphics", nullptr);
+    AnimatedBackgroundManager::instance.Init();
+    return *files;
+}
+
+std::string ContainerMake(const uint8_t* payload, size_t size)
+{
+    z_stream stream;
+    memset(&stream, 0, sizeof(stream));
+    deflateInit2(&stream, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
+    std::string compressed(deflateBound(&stream, size) + 16, '\0');
+    stream.next_in = const_cast<Bytef*>(payload);
+    stream.avail_in = static_cast<uInt>(size);
+    stream.next_out = reinterpret_cast<Bytef*>(&compressed[0]);
+    stream.avail_out = static_cast<uInt>(compressed.size());
+    deflate(&stream, Z_FINISH);
+    compressed.resize(stream.total_out);
+    deflateEnd(&stream);
+    std::string file;
+    LittleEndian32Append(&file, static_cast<uint32_t>(size));
+    return file + compressed;
+}
+
+std::string DataRead(const char* relativePath)
+{
+    std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/data/" + relativePath, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+} // namespace Fuzz
+} // namespace Velmora
