@@ -28,7 +28,7 @@ public:
     // Pools larger than this are cut down to it, with a warning.
     static const int PARTICLE_COUNT_MAX = 10000;
     // Pre-simulations of more steps than this are cut down to it, with a warning.
-    static constexpr int PRE_SIMULATION_STEP_COUNT_MAX = 1000;
+    static constexpr int PRE_SIMULATION_STEP_COUNT_MAX = 300;
 
     // Builds the emitter, its pool and its modifiers from one emitter object; bad members warn
     // (naming fileName, which may be null) and take their defaults, and an emitter without a

@@ -15,7 +15,11 @@
 
 #include "LittleEndian.h"
 
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <cstdlib>
 #include <cstring>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <zlib.h>
@@ -32,6 +36,31 @@ void AlertIgnore(const char*, bool error)
     if (error)
     {
         throw FatalError();
+    }
+}
+
+// The loaders make textures: an OpenGL context without a window, on Mesa's surfaceless
+// platform (software rendering, no display needed).
+void ContextMake()
+{
+    auto platformDisplayGet =
+        reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+    EGLDisplay display = platformDisplayGet
+                             ? platformDisplayGet(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)
+                             : EGL_NO_DISPLAY;
+    EGLint count = 0;
+    EGLConfig config = nullptr;
+    const EGLint attributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT, EGL_NONE};
+    EGLContext context = EGL_NO_CONTEXT;
+    if (display != EGL_NO_DISPLAY && eglInitialize(display, nullptr, nullptr) && eglBindAPI(EGL_OPENGL_API) &&
+        eglChooseConfig(display, attributes, &config, 1, &count))
+    {
+        context = eglCreateContext(display, count > 0 ? config : nullptr, EGL_NO_CONTEXT, nullptr);
+    }
+    if (context == EGL_NO_CONTEXT || !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context))
+    {
+        fprintf(stderr, "fuzz: no OpenGL context on the surfaceless platform\n");
+        abort();
     }
 }
 } // namespace
@@ -76,6 +105,7 @@ MemoryFiles& Start()
     files = new MemoryFiles;
     QuibMemoryInit();
     DebugAlertSet(AlertIgnore);
+    ContextMake();
     // The project's pictures, for documents that name them.
     for (const char* picture : {"Graphics/Demo/Sprites.png", "Graphics/Demo/Spark.png",
                                 "Graphics/Demo/Backdrop.img", "Graphics/Fonts/Demo.png"})

@@ -447,8 +447,8 @@ TEST_F(ParticleTest, EffectPreSimulationAtLoad)
     EXPECT_EQ(EffectEmitterGet(0)->preSimulationDuration,
               ParticleEffectEmitter2D::PRE_SIMULATION_STEP_COUNT_MAX);
     EXPECT_EQ(
-        LogCount("ParticleEffectEmitter2D::Init -- PreSimulateDuration 2000000000 is more than 1000 steps "
-                 "of 1 in Effects/E; using 1000.\n"),
+        LogCount("ParticleEffectEmitter2D::Init -- PreSimulateDuration 2000000000 is more than 300 steps "
+                 "of 1 in Effects/E; using 300.\n"),
         1)
         << LogGet();
 }
