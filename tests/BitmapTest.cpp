@@ -76,6 +76,7 @@ protected:
     TestSupport::AlertRecorder recorder;
 };
 
+// ---- Bitmaps --------------------------------------------------------------------------------
 TEST_F(BitmapTest, AllocateAsksForWholeBytesAndDeallocateKeepsTheShape)
 {
     struct Case
@@ -458,6 +459,7 @@ protected:
     TimedFileManager files;
 };
 
+// ---- Loading through the bitmap manager -----------------------------------------------------
 TEST_F(BitmapManagerLoadTest, LoadsBehindTheGraphicsPathsAndNamesTheFileInEveryWarning)
 {
     unsigned char pixels[2 * 2 * 4] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};

@@ -170,6 +170,7 @@ std::string Nested(int depth, const char* open, const char* close)
     return text;
 }
 
+// ---- Reading --------------------------------------------------------------------------------
 TEST_F(JSONDocumentTest, MissingDocumentWarnsOnceAndLoadsAsNull)
 {
     JSONParser parser;
@@ -333,6 +334,7 @@ TEST_F(JSONDocumentTest, NestingDeeperThan512LevelsIsRefused)
     }
 }
 
+// ---- Writing and saving ---------------------------------------------------------------------
 TEST_F(JSONDocumentTest, WriterOutputCompactAndIndented)
 {
     JSONValue* root =
@@ -610,6 +612,7 @@ std::string CommandOutputGet(const std::string& command)
     return output;
 }
 
+// ---- Against another implementation ---------------------------------------------------------
 TEST_F(JSONDocumentTest, RoundTripThroughPythonsJSONModule)
 {
     TestSupport::TemporaryFolder temporary;

@@ -53,6 +53,7 @@ protected:
     }
 };
 
+// ---- The mouse manager ----------------------------------------------------------------------
 TEST_F(MouseTest, InitCentresAndConnects)
 {
     Start(3);
@@ -299,6 +300,7 @@ TEST_F(MouseTest, SystemPointerWhenNoDriverStarts)
     EXPECT_EQ(combined.position, Point2<int>(512, 384));
 }
 
+// ---- Raw-input drivers ----------------------------------------------------------------------
 // A recorded stream of a USB mouse: motion, a left click with its scan codes, a wheel step with
 // its high-resolution twin, a side button and a few events that give nothing.
 TEST(MouseEvdevTest, RecordedStreamThroughAPipe)

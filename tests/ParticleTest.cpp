@@ -87,6 +87,7 @@ protected:
     ParticleEffect2D effect;
 };
 
+// ---- Emitters -------------------------------------------------------------------------------
 TEST_F(ParticleTest, FrequencyEmitsWhenMoreThanOneIsDue)
 {
     PoolMake(&emitter, 20);
@@ -282,6 +283,7 @@ TEST_F(ParticleTest, ShapeEmittersPlaceParticles)
     sharing.Deinit();
 }
 
+// ---- Modifiers ------------------------------------------------------------------------------
 TEST_F(ParticleTest, ModifierRegistry)
 {
     ParticleManager2D& manager = ParticleManager2D::instance;
@@ -302,6 +304,7 @@ TEST_F(ParticleTest, ModifierRegistry)
     EXPECT_EQ(LogCount("ParticleManager2D::ModifierInitializerRegister -- Not initialized.\n"), 1);
 }
 
+// ---- Particle effect files ------------------------------------------------------------------
 TEST_F(ParticleTest, EffectPoolLimitsLiveParticles)
 {
     EffectLoad(R"([{"ParticleCountMax": 10, "EmissionFrequency": 20, "LifeDuration": 1000,

@@ -23,6 +23,7 @@ class SoundManagerTest : public SoundManagerFixture
 {
 };
 
+// ---- Messages to the sound thread -----------------------------------------------------------
 TEST_F(SoundManagerTest, MessagesAreCarriedOutInOrderAndFlushWaitsForThem)
 {
     ASSERT_FALSE(manager.SilentCheck());
@@ -85,6 +86,7 @@ TEST_F(SoundManagerTest, AnEmptyMessagePoolBlocksUntilAMessageIsGivenBack)
     EXPECT_EQ(sound->PlayingCountGet(), 0);
 }
 
+// ---- Plays and sources ----------------------------------------------------------------------
 TEST_F(SoundManagerTest, VolumesAreClampedAndReadBackOnTheCallersThread)
 {
     manager.UsageVolumeSet(Sound::USAGE_EFFECTS, 150);
@@ -191,6 +193,7 @@ TEST_F(SoundManagerTest, OneShotsStopWhileLoopsAndMusicGoOn)
     EXPECT_EQ(looping->PlayingCountGet(), 1);
 }
 
+// ---- Focus ----------------------------------------------------------------------------------
 TEST_F(SoundManagerTest, FocusLossPausesEverythingAndNewSoundsStartPaused)
 {
     Sound* sound = Load("Sounds/Long");
@@ -248,6 +251,7 @@ TEST_F(SoundManagerTest, AProgramStartedWithoutFocusIsSilentUntilItGetsIt)
     delete source;
 }
 
+// ---- Streams --------------------------------------------------------------------------------
 TEST_F(SoundManagerTest, StreamsEndLoopAndRestartByTheMusicRule)
 {
     // A stream shorter than a page plays once and stops after its four buffers.
@@ -334,6 +338,7 @@ TEST_F(SoundManagerTest, RequestsForAStreamSourceWithoutAStreamAreDropped)
     EXPECT_TRUE(handle.StoppedCheck());
 }
 
+// ---- Loading and shutting down --------------------------------------------------------------
 TEST_F(SoundManagerTest, EffectsLoadSharedByNameAndFileManager)
 {
     TestSupport::AlertRecorder recorder;

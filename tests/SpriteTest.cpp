@@ -60,6 +60,7 @@ protected:
     std::vector<std::unique_ptr<Sprite>> sprites;
 };
 
+// ---- Playing --------------------------------------------------------------------------------
 TEST_F(SpriteTest, PlayTypesAdvanceTime)
 {
     struct Case
@@ -191,6 +192,7 @@ TEST_F(SpriteTest, PausedSpriteKeepsItsTime)
     EXPECT_EQ(sprite->time, 50u);
 }
 
+// ---- Resource files and their animations ----------------------------------------------------
 TEST_F(SpriteTest, DefinitionsLoadTheirImagesAndOffsets)
 {
     LogClear();
