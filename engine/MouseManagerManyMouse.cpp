@@ -150,13 +150,14 @@ void MouseManagerManyMouse::EventApply(const ManyMouseEvent& event, bool active)
                     {
                         target->buttonsPending |= bit;
                     }
-                    if (event.value == 1 && target == &mouse)
-                    {
-                        target->buttonsTapped |= bit;
-                    }
                     else
                     {
                         target->buttonsPending &= ~bit;
+                    }
+                    // The combined mouse keeps a press until the next frame has seen it.
+                    if (event.value == 1 && target == &mouse)
+                    {
+                        target->buttonsTapped |= bit;
                     }
                 }
             }
