@@ -481,10 +481,11 @@ Particle2D* ParticleEffectEmitter2D::Emit()
     particle->color = color;
     if (lifeDurationMin != -1)
     {
-        particle->lifetime =
-            lifeDurationMin +
-            static_cast<int>((static_cast<float>(lifeDurationMax) - static_cast<float>(lifeDurationMin)) *
-                             QuibMath::RandomF());
+        // The span in single precision may round up past the int range: both steps saturate.
+        const float span =
+            (static_cast<float>(lifeDurationMax) - static_cast<float>(lifeDurationMin)) * QuibMath::RandomF();
+        particle->lifetime = IntegerSaturate(static_cast<double>(lifeDurationMin) +
+                                             static_cast<double>(IntegerSaturate(span)));
     }
     for (int i = 0; i < modifiers.SizeGet(); ++i)
     {

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -454,6 +455,29 @@ TEST_F(ParticleTest, EffectPreSimulationAtLoad)
                  "of 1 in Effects/E; using 300.\n"),
         1)
         << LogGet();
+}
+
+TEST_F(ParticleTest, LifetimesStayInsideTheirRangeAtTheTopOfTheRandomRange)
+{
+    // Found by fuzzing: a range up to the largest int is 2^31 in single precision, and a random
+    // fraction of 1 took the lifetime past the int range.
+    EffectLoad(R"([{"ParticleCountMax": 1, "EmissionFrequency": 0, "LifeDurationMin": 0,
+                    "LifeDurationMax": 2147483647, "SpriteResourceFilename": "Sprites/P", "Animation": "Dot"}])");
+    ParticleEffectEmitter2D* e = EffectEmitterGet(0);
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(e->lifeDurationMax, INT_MAX);
+    int longest = 0;
+    for (unsigned seed = 0; seed < 400000 && longest != INT_MAX; ++seed)
+    {
+        QuibMath::Seed1 = QuibMath::Seed2 = seed;
+        Particle2D* particle = e->Emit();
+        ASSERT_NE(particle, nullptr);
+        ASSERT_GE(particle->lifetime, 0) << seed;
+        longest = std::max(longest, particle->lifetime);
+        e->AllExpire();
+        e->Update(0);
+    }
+    EXPECT_EQ(longest, INT_MAX) << "a fraction of 1 gives the whole range";
 }
 
 TEST_F(ParticleTest, EffectModifiers)
