@@ -152,3 +152,11 @@ std::string DataRead(const char* relativePath)
 }
 } // namespace Fuzz
 } // namespace Velmora
+
+// libFuzzer calls this once before the first input, outside the time limit of an input: the
+// context and the data files are made here.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    Velmora::Fuzz::Start();
+    return 0;
+}

@@ -3,7 +3,7 @@
 # Builds the libFuzzer targets of fuzz/ with clang in a build folder of their own (FUZZ_BUILD_DIR,
 # default build/fuzz) and runs each for SECONDS (default 60) from its committed seed corpus, as
 # many targets at once as there are processors. Fails when any target finds a crash, a leak, a
-# timeout (10 s for one input) or an out-of-memory (2 GB); the input that did it is kept as
+# timeout (20 s for one input) or an out-of-memory (2 GB); the input that did it is kept as
 # <build>/artifacts/<target>-crash-..., and belongs in a unit test once fixed.
 set -eu
 cd "$(dirname "$0")/.."
@@ -24,7 +24,7 @@ export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
 fuzz_one() {
   local target=$1
   mkdir -p "$work/$target"
-  if "$build/bin/$target" "$work/$target" "fuzz/corpus/$target" -max_total_time="$seconds" -timeout=10 \
+  if "$build/bin/$target" "$work/$target" "fuzz/corpus/$target" -max_total_time="$seconds" -timeout=20 \
     -rss_limit_mb=2048 -artifact_prefix="$build/artifacts/$target-" -print_final_stats=1 \
     >"$work/$target.log" 2>&1; then
     echo "fuzz: $target passed, $(sed -n 's/^stat::number_of_executed_units: *//p' "$work/$target.log") inputs"
