@@ -114,6 +114,10 @@ size_t Bitmap::DataSizeGet(const Point2<int>& size, Format format)
     {
         return 0;
     }
+    if (format == WII_RGBA8 && (size.x % 4 != 0 || size.y % 4 != 0))
+    {
+        return 0;
+    }
     uint64_t bits;
     if (__builtin_mul_overflow(static_cast<uint64_t>(size.x), static_cast<uint64_t>(size.y), &bits) ||
         __builtin_mul_overflow(bits, static_cast<uint64_t>(FORMAT_BITS_PER_PIXEL[format]), &bits))
@@ -213,6 +217,11 @@ Box2<int> Bitmap::OpaqueBoundsGet(const Box2<int>* box)
         case LA8:
             return OpaqueBoundsGetHelper<ColorLA8, OpaqueCheckGeneric>(bytes, size.x, area);
         case WII_RGBA8:
+            // Tiles exist only for whole 4x4 blocks: any other size has no reliable layout.
+            if (size.x % 4 != 0 || size.y % 4 != 0)
+            {
+                return area;
+            }
             return OpaqueBoundsGetHelperWiiRGBA8(bytes, size.x, area);
         case RGB8:
         case RGB565:

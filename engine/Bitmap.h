@@ -87,7 +87,8 @@ public:
     static int BitsPerPixelGet(Format format) { return FORMAT_BITS_PER_PIXEL[format]; }
     // Bytes per addressed pixel: bits / 8 rounded up.
     static int BytesPerPixelGet(Format format) { return (FORMAT_BITS_PER_PIXEL[format] + 7) >> 3; }
-    // ceil(width * height * bits / 8); 0 when that does not fit in size_t.
+    // ceil(width * height * bits / 8); 0 when that does not fit in size_t, and for WII_RGBA8 when
+    // the width or height is not a multiple of 4 (the tiles cover whole 4x4 blocks only).
     static size_t DataSizeGet(const Point2<int>& size, Format format);
 
     void* DataGet() const { return data; }

@@ -2,6 +2,7 @@
 
 #include "Debug.h"
 #include "FileDat.h"
+#include "LittleEndian.h"
 #include "Memory.h"
 #include "UTF8.h"
 
@@ -9,15 +10,6 @@
 
 namespace Velmora
 {
-namespace
-{
-uint32_t Uint32Read(const unsigned char* bytes)
-{
-    return static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
-           static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
-}
-} // namespace
-
 FileManagerDat::FileManagerDat()
     : parentFileManager(nullptr), directory(nullptr), table(nullptr), entryCount(0)
 {
@@ -46,14 +38,14 @@ bool FileManagerDat::Init(FileManager* _parentFileManager, const char* _resource
     valid = size >= TRAILER_SIZE && size <= ARCHIVE_SIZE_LIMIT &&
             archive->Seek(size - TRAILER_SIZE, File::FILE_ORIGIN_BEGIN) &&
             archive->Read(trailer, TRAILER_SIZE) == static_cast<uint64_t>(TRAILER_SIZE);
-    uint32_t magic = valid ? Uint32Read(trailer) : 0;
+    uint32_t magic = valid ? LittleEndian32Get(trailer) : 0;
     if (valid && magic == MAGIC_EMPTY)
     {
         parentFileManager->Close(archive);
         return true;
     }
-    uint32_t directoryOffset = Uint32Read(trailer + 4);
-    uint32_t count = Uint32Read(trailer + 8);
+    uint32_t directoryOffset = LittleEndian32Get(trailer + 4);
+    uint32_t count = LittleEndian32Get(trailer + 8);
     unsigned char directoryKey = trailer[12];
     valid = valid && magic == MAGIC && directoryOffset < size - TRAILER_SIZE;
     uint32_t directoryLength = valid ? static_cast<uint32_t>(size - TRAILER_SIZE - directoryOffset) : 0;
@@ -116,7 +108,8 @@ bool FileManagerDat::TableBuild(uint32_t directoryOffset, uint32_t directoryLeng
         }
         unsigned char* record = directory + position;
         // An entry's data lie before the directory.
-        if (static_cast<uint64_t>(Uint32Read(record)) + Uint32Read(record + 4) > directoryOffset)
+        if (static_cast<uint64_t>(LittleEndian32Get(record)) + LittleEndian32Get(record + 4) >
+            directoryOffset)
         {
             return false;
         }
@@ -148,12 +141,12 @@ const char* FileManagerDat::EntryNameGet(int index) const
 
 uint32_t FileManagerDat::EntryDataOffsetGet(int hresource) const
 {
-    return Uint32Read(table[hresource - 1].record);
+    return LittleEndian32Get(table[hresource - 1].record);
 }
 
 uint32_t FileManagerDat::EntryDataSizeGet(int hresource) const
 {
-    return Uint32Read(table[hresource - 1].record + 4);
+    return LittleEndian32Get(table[hresource - 1].record + 4);
 }
 
 unsigned char FileManagerDat::EntryDataKeyGet(int hresource) const

@@ -155,6 +155,142 @@ void FontManager::Unload(Font* font)
     FontDestroy(font);
 }
 
+namespace
+{
+// The numbers every font file gives.
+struct FontMetrics
+{
+    float width = 0.0f;
+    float height = 0.0f;
+    float ascent = 0.0f;
+    float lineSpacing = 0.0f;
+    float characterSpacing = 0.0f;
+    float blankSpaceWidth = 0.0f;
+};
+
+// Each number's key and the name its warning gives it.
+const struct
+{
+    const char* key;
+    const char* label;
+    float FontMetrics::*member;
+} METRICS[] = {
+    {"Width", "width", &FontMetrics::width},
+    {"Height", "height", &FontMetrics::height},
+    {"Ascent", "ascent", &FontMetrics::ascent},
+    {"LineSpacing", "line spacing", &FontMetrics::lineSpacing},
+    {"CharacterSpacing", "character spacing", &FontMetrics::characterSpacing},
+    {"BlankSpaceWidth", "BlankSpaceWidth", &FontMetrics::blankSpaceWidth},
+};
+
+// Reads every number; false when any is missing (each missing one warned).
+bool MetricsRead(JSONValue* document, const char* path, FontMetrics* metrics)
+{
+    bool complete = true;
+    for (const auto& metric : METRICS)
+    {
+        if (!NumberRead(document, metric.key, &(metrics->*metric.member)))
+        {
+            WarningPrintf("FontManager::Load -- unable to get %s from font file: \"%s\"\n", metric.label,
+                          path);
+            complete = false;
+        }
+    }
+    return complete;
+}
+
+// False (after a warning) when only one of "MapSrc" and "MapDst" is given.
+bool MapsCheck(JSONValue* document, const char* path)
+{
+    const bool sourceGiven = StringCheck(document->Get("MapSrc"));
+    const bool destGiven = StringCheck(document->Get("MapDst"));
+    if (sourceGiven && !destGiven)
+    {
+        WarningPrintf("FontManager::Load -- found MapSrc, but not MapDst in font file: \"%s\"\n", path);
+    }
+    if (destGiven && !sourceGiven)
+    {
+        WarningPrintf("FontManager::Load -- found MapDst, but not MapSrc in font file: \"%s\"\n", path);
+    }
+    return sourceGiven == destGiven;
+}
+
+// The character replacements of "MapSrc" and "MapDst" when given; false after a warning when
+// they cannot be set.
+bool ReplacementsAdd(FontBitmap* font, JSONValue* document, const char* path)
+{
+    JSONValue* mapSource = document->Get("MapSrc");
+    JSONValue* mapDest = document->Get("MapDst");
+    if (!StringCheck(mapSource) ||
+        font->CharacterReplacementsAdd(mapDest->stringValue, mapSource->stringValue))
+    {
+        return true;
+    }
+    WarningPrintf("FontManager::Load -- problem occurred when setting the character replacements for font "
+                  "file: \"%s\"\n",
+                  path);
+    return false;
+}
+
+// The "Bitmaps" array; null after a warning when it is missing or empty.
+JSONValue* PicturesGet(JSONValue* document, const char* path)
+{
+    JSONValue* bitmaps = document->Get("Bitmaps");
+    if (!bitmaps->ArrayCheck())
+    {
+        WarningPrintf("FontManager::Load -- unable to get Bitmaps array from font file: \"%s\"\n", path);
+        return nullptr;
+    }
+    if (bitmaps->SizeGet() == 0)
+    {
+        WarningPrintf("FontManager::Load -- Bitmaps array is empty in font file: \"%s\"\n", path);
+        return nullptr;
+    }
+    return bitmaps;
+}
+
+// Loads one "Bitmaps" element's picture (kept by the font) and cuts its glyphs; false after a
+// warning.
+bool PictureAdd(FontBitmap* font, JSONValue* element, const FontMetrics& metrics, const char* path)
+{
+    JSONValue* pictureName = element->Get("Name");
+    if (!StringCheck(pictureName))
+    {
+        WarningPrintf("FontManager::Load -- Unable to get bitmap name from file: \"%s\"\n", path);
+        return false;
+    }
+    char picturePath[PATH_SIZE];
+    if (!UTF8Snprintf(picturePath, sizeof(picturePath), "Fonts/%s", pictureName->stringValue))
+    {
+        return false;
+    }
+    ImageOpenGL* image = ImageManagerOpenGL::instance.Load(picturePath, ImageManagerOpenGL::LOAD_FLAG_PRIVATE,
+                                                           nullptr, HEAP_DEFAULT, theFiles, HEAP_TEMP);
+    if (!image)
+    {
+        WarningPrintf("FontManager::Load -- Unable to get load image \"%s\" from file: \"%s\"\n", picturePath,
+                      path);
+        return false;
+    }
+    font->ImageAdd(image);
+    JSONValue* lines = element->Get("Lines");
+    if (!lines->ArrayCheck() || lines->SizeGet() == 0)
+    {
+        WarningPrintf("FontManager::Load -- Unable to get the Lines table from font file: \"%s\"\n", path);
+        return false;
+    }
+    const bool cut = GlyphsCut(font, image, lines, metrics.width, metrics.height, metrics.ascent, path);
+    image->UnnecessaryBitmapDataDeallocate();
+    return cut;
+}
+
+void DocumentDelete(JSONValue* document)
+{
+    document->Deinit();
+    delete document;
+}
+} // namespace
+
 FontBitmap* FontManager::LoadHelper(const char* name)
 {
     char path[PATH_SIZE];
@@ -170,131 +306,25 @@ FontBitmap* FontManager::LoadHelper(const char* name)
         WarningPrintf("FontManager::Load -- unable to load font file: \"%s\"\n", name);
         return nullptr;
     }
-
-    float width = 0.0f;
-    float height = 0.0f;
-    float ascent = 0.0f;
-    float lineSpacing = 0.0f;
-    float characterSpacing = 0.0f;
-    float blankSpaceWidth = 0.0f;
-    bool success = true;
-    if (!NumberRead(document, "Width", &width))
+    FontMetrics metrics;
+    const bool metricsRead = MetricsRead(document, path, &metrics);
+    if (!MapsCheck(document, path) || !metricsRead)
     {
-        WarningPrintf("FontManager::Load -- unable to get width from font file: \"%s\"\n", path);
-        success = false;
-    }
-    if (!NumberRead(document, "Height", &height))
-    {
-        WarningPrintf("FontManager::Load -- unable to get height from font file: \"%s\"\n", path);
-        success = false;
-    }
-    if (!NumberRead(document, "Ascent", &ascent))
-    {
-        WarningPrintf("FontManager::Load -- unable to get ascent from font file: \"%s\"\n", path);
-        success = false;
-    }
-    if (!NumberRead(document, "LineSpacing", &lineSpacing))
-    {
-        WarningPrintf("FontManager::Load -- unable to get line spacing from font file: \"%s\"\n", path);
-        success = false;
-    }
-    if (!NumberRead(document, "CharacterSpacing", &characterSpacing))
-    {
-        WarningPrintf("FontManager::Load -- unable to get character spacing from font file: \"%s\"\n", path);
-        success = false;
-    }
-    if (!NumberRead(document, "BlankSpaceWidth", &blankSpaceWidth))
-    {
-        WarningPrintf("FontManager::Load -- unable to get BlankSpaceWidth from font file: \"%s\"\n", path);
-        success = false;
-    }
-    JSONValue* mapSource = document->Get("MapSrc");
-    JSONValue* mapDest = document->Get("MapDst");
-    const bool sourceGiven = StringCheck(mapSource);
-    const bool destGiven = StringCheck(mapDest);
-    if (sourceGiven && !destGiven)
-    {
-        WarningPrintf("FontManager::Load -- found MapSrc, but not MapDst in font file: \"%s\"\n", path);
-        success = false;
-    }
-    if (destGiven && !sourceGiven)
-    {
-        WarningPrintf("FontManager::Load -- found MapDst, but not MapSrc in font file: \"%s\"\n", path);
-        success = false;
-    }
-    if (!success)
-    {
-        document->Deinit();
-        delete document;
+        DocumentDelete(document);
         return nullptr;
     }
-
     FontBitmap* font = new FontBitmap;
     font->Init(heap);
-    font->lineSpacing = lineSpacing;
-    font->characterSpacing = characterSpacing;
-    font->blankSpaceWidth = blankSpaceWidth;
-    if (sourceGiven && destGiven &&
-        !font->CharacterReplacementsAdd(mapDest->stringValue, mapSource->stringValue))
-    {
-        WarningPrintf(
-            "FontManager::Load -- problem occurred when setting the character replacements for font "
-            "file: \"%s\"\n",
-            path);
-        success = false;
-    }
-    JSONValue* bitmaps = document->Get("Bitmaps");
-    if (success && !bitmaps->ArrayCheck())
-    {
-        WarningPrintf("FontManager::Load -- unable to get Bitmaps array from font file: \"%s\"\n", path);
-        success = false;
-    }
-    else if (success && bitmaps->SizeGet() == 0)
-    {
-        WarningPrintf("FontManager::Load -- Bitmaps array is empty in font file: \"%s\"\n", path);
-        success = false;
-    }
+    font->lineSpacing = metrics.lineSpacing;
+    font->characterSpacing = metrics.characterSpacing;
+    font->blankSpaceWidth = metrics.blankSpaceWidth;
+    JSONValue* bitmaps = ReplacementsAdd(font, document, path) ? PicturesGet(document, path) : nullptr;
+    bool success = bitmaps != nullptr;
     for (int i = 0; success && i < bitmaps->SizeGet(); ++i)
     {
-        JSONValue* element = bitmaps->Get(i);
-        JSONValue* pictureName = element->Get("Name");
-        if (!StringCheck(pictureName))
-        {
-            WarningPrintf("FontManager::Load -- Unable to get bitmap name from file: \"%s\"\n", path);
-            success = false;
-            break;
-        }
-        char picturePath[PATH_SIZE];
-        if (!UTF8Snprintf(picturePath, sizeof(picturePath), "Fonts/%s", pictureName->stringValue))
-        {
-            success = false;
-            break;
-        }
-        ImageOpenGL* image =
-            theFiles ? ImageManagerOpenGL::instance.Load(picturePath, ImageManagerOpenGL::LOAD_FLAG_PRIVATE,
-                                                         nullptr, HEAP_DEFAULT, theFiles, HEAP_TEMP)
-                     : nullptr;
-        if (!image)
-        {
-            WarningPrintf("FontManager::Load -- Unable to get load image \"%s\" from file: \"%s\"\n",
-                          picturePath, path);
-            success = false;
-            break;
-        }
-        font->ImageAdd(image);
-        JSONValue* lines = element->Get("Lines");
-        if (!lines->ArrayCheck() || lines->SizeGet() == 0)
-        {
-            WarningPrintf("FontManager::Load -- Unable to get the Lines table from font file: \"%s\"\n",
-                          path);
-            success = false;
-            break;
-        }
-        success = GlyphsCut(font, image, lines, width, height, ascent, path);
-        image->UnnecessaryBitmapDataDeallocate();
+        success = PictureAdd(font, bitmaps->Get(i), metrics, path);
     }
-    document->Deinit();
-    delete document;
+    DocumentDelete(document);
     if (!success)
     {
         FontDestroy(font);

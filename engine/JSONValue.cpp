@@ -169,7 +169,7 @@ const TextFormMessages COLOR_INDEX = {"%s -- index %d not specified as a string 
                                       "no spaces and each value from 0 to 255.\n"};
 } // namespace
 
-// Lifecycle
+// ---- Lifecycle ------------------------------------------------------------------------------
 
 void JSONValue::Deinit()
 {
@@ -240,7 +240,7 @@ int JSONValue::SizeGet() const
     return 0;
 }
 
-// Own content
+// ---- Own content ----------------------------------------------------------------------------
 
 void JSONValue::NullSet()
 {
@@ -350,7 +350,7 @@ void JSONValue::ArraySet()
     arrayValue = table;
 }
 
-// Object members
+// ---- Object members -------------------------------------------------------------------------
 
 JSONValue* JSONValue::Get(const char* key)
 {
@@ -505,7 +505,7 @@ void JSONValue::Merge(JSONValue* otherObject)
     ChildDelete(otherObject);
 }
 
-// Array elements
+// ---- Array elements -------------------------------------------------------------------------
 
 JSONValue* JSONValue::Get(int index)
 {
@@ -711,7 +711,7 @@ JSONValue* JSONValue::Clone(HeapID heap)
     return copy;
 }
 
-// Conversions
+// ---- Conversions ----------------------------------------------------------------------------
 
 JSONValue::operator bool() const
 {
@@ -829,7 +829,7 @@ JSONValue::operator ColorRGBA8() const
     return value;
 }
 
-// Format checks
+// ---- Format checks --------------------------------------------------------------------------
 
 bool JSONValue::Point2FCheck() const
 {

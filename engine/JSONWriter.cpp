@@ -20,6 +20,8 @@ namespace
 {
 const size_t PATH_SIZE = 261;
 const size_t NUMBER_BUFFER_SIZE = 64;
+// YAJL's own indent: four spaces.
+const char* const INDENT_DEFAULT = "    ";
 
 // The shortest text that reads back to the same number. Whole numbers outside the 32-bit range
 // get a fraction, since the reader keeps only the low 32 bits of an integer; negative zero is
@@ -101,9 +103,15 @@ bool JSONWriter::Save(File* file, JSONValue* root, const char* indent, HeapID he
     yajl_gen_config(generator, yajl_gen_print_callback, &YAJLFileWrite, this);
     if (indent && indent[0])
     {
-        // YAJL accepts only white space as indent.
-        bool indentAccepted = yajl_gen_config(generator, yajl_gen_indent_string, indent) != 0;
-        QUIB_ASSERT(indentAccepted);
+        // YAJL accepts only white space as indent; anything else keeps its default indent.
+        if (!yajl_gen_config(generator, yajl_gen_indent_string, indent))
+        {
+            // A refused indent leaves the generator without one: give it its default back.
+            yajl_gen_config(generator, yajl_gen_indent_string, INDENT_DEFAULT);
+            WarningPrintf("JSONWriter::Save -- indent \"%s\" is not white space, the default indent is used "
+                          "for \"%s\"\n",
+                          indent, path ? path : "");
+        }
         yajl_gen_config(generator, yajl_gen_beautify, 1);
     }
     bool result = ValueWrite(root);

@@ -136,6 +136,7 @@ void KeyboardCommon::Init()
     typedCharactersFilling = reinterpret_cast<TypedCharacter*>(keysPending + KEY_COUNT);
     typedCharacters = typedCharactersFilling + TYPED_CHARACTER_COUNT_MAX;
     memset(block, 0, sizeof(block));
+    memset(keysTapped, 0, sizeof(keysTapped));
     typedCharacterCount = 0;
     typedCharacterCountFilling = 0;
     hardwareKeyboard = false;
@@ -146,7 +147,11 @@ void KeyboardCommon::Update(bool advance)
     if (advance)
     {
         memcpy(keysPrevious, keysCurrent, KEY_COUNT);
-        memcpy(keysCurrent, keysPending, KEY_COUNT);
+        for (int key = 0; key < KEY_COUNT; ++key)
+        {
+            keysCurrent[key] = keysPending[key] | keysTapped[key];
+        }
+        memset(keysTapped, 0, sizeof(keysTapped));
     }
     TypedCharacter* filled = typedCharactersFilling;
     typedCharactersFilling = typedCharacters;
@@ -243,6 +248,7 @@ void KeyboardCommon::KeyPendingSet(int key, bool down)
     if (KeyValidCheck(key))
     {
         keysPending[key] = down ? 1 : 0;
+        keysTapped[key] |= keysPending[key];
     }
 }
 

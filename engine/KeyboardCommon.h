@@ -48,8 +48,10 @@ public:
     // and zeroes all of it; counts 0; not initialised.
     void Init();
     void Deinit() {}
-    // When advancing: previous = current, current = pending. Always: the characters typed since
-    // the last update become typedCharacters and collecting starts again from 0.
+    // When advancing: previous = current, current = pending plus every key pressed since the last
+    // advance (a tap between two frames counts as down for one frame), then the taps are cleared.
+    // Always: the characters typed since the last update become typedCharacters and collecting
+    // starts again from 0.
     void Update(bool advance);
 
     // Queries of the current frame. A key outside 0 to 255 is never down.
@@ -66,7 +68,8 @@ public:
     // matches or the name is null.
     static int KeyCodeGet(const char* name);
 
-    // Sets or clears a key in the pending state; codes outside 0 to 255 are ignored.
+    // Sets or clears a key in the pending state; a press is also kept for the next advance.
+    // Codes outside 0 to 255 are ignored.
     void KeyPendingSet(int key, bool down);
     // Appends one character to the characters being collected (127 becomes 8). False, and
     // nothing appended, when the buffer is full or the code cannot be written as UTF-8.
@@ -90,6 +93,8 @@ public:
 private:
     bool KeyValidCheck(int key) const { return key >= 0 && key < KEY_COUNT; }
 
+    // Keys pressed since the last advance, even if released again.
+    unsigned char keysTapped[KEY_COUNT] = {};
     unsigned char block[KEY_COUNT * 3 + TYPED_CHARACTER_COUNT_MAX * TYPED_CHARACTER_SIZE * 2] = {};
 };
 } // namespace Velmora

@@ -1,6 +1,6 @@
 #pragma once
-// Reading and writing the little-endian 32-bit words and floats of the pre-processed ".tex" and
-// ".img" files. Any thread.
+// Reading and writing the little-endian words and floats of the engine's files: the resource
+// archive, ".wav", ".snd", ".tex" and ".img". Any thread.
 
 #include <cstdint>
 #include <cstring>
@@ -13,6 +13,12 @@ inline uint32_t LittleEndian32Get(const unsigned char* bytes)
 {
     return static_cast<uint32_t>(bytes[0]) | (static_cast<uint32_t>(bytes[1]) << 8) |
            (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
+}
+
+// The signed 16-bit word in the two bytes at bytes.
+inline int16_t LittleEndian16SignedGet(const unsigned char* bytes)
+{
+    return static_cast<int16_t>(static_cast<uint16_t>(bytes[0] | bytes[1] << 8));
 }
 
 // The single-precision float whose bits are the word at bytes.

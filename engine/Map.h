@@ -20,6 +20,7 @@
 
 namespace Velmora
 {
+// ---- Comparator and nodes -------------------------------------------------------------------
 // Orders keys by their own operator< (integers and pointers unsigned, pointers by address).
 template <class K>
 bool MapComparatorDefault(const K& a, const K& b)
@@ -43,6 +44,7 @@ struct MapNode
 template <class K, class V, class Comparator = bool (*)(const K&, const K&)>
 class Map;
 
+// ---- Iterators ------------------------------------------------------------------------------
 // A position in a map: at an entry, or at the map's head (before the first entry) or tail
 // (after the last). Valid across Add and across the removal of other entries.
 template <class K, class V, class Comparator = bool (*)(const K&, const K&)>
@@ -99,6 +101,7 @@ public:
     MapType* map;
 };
 
+// ---- The map --------------------------------------------------------------------------------
 template <class K, class V, class Comparator>
 class Map
 {
@@ -131,6 +134,7 @@ public:
         availableHead = nullptr;
     }
 
+    // ---- Entries ----------------------------------------------------------------------------
     // Adds a copy of (key, value) and returns true; returns false and leaves the stored value
     // unchanged when the key is present.
     bool Add(const K& key, const V& value)
@@ -231,6 +235,7 @@ public:
         root = nil;
     }
 
+    // ---- Spare nodes ------------------------------------------------------------------------
     // Sets the bound on entries plus spares and allocates or releases spares to match. When an
     // allocation fails (null or an exception, which goes on to the caller) the bound is lowered to
     // what was reached.
@@ -323,6 +328,7 @@ public:
         return new (block) Node;
     }
 
+    // ---- Insertion --------------------------------------------------------------------------
     // Inserts newNode into the subtree t and returns the subtree's new root; sets added to false
     // and changes nothing when the key is present.
     Node* NodeAdd(Node* newNode, Node* t, bool& added)
@@ -405,6 +411,7 @@ private:
     }
 
 public:
+    // ---- Removal ----------------------------------------------------------------------------
     // Removes the node with the key from the subtree t and returns the subtree's new root.
     // deleted: the last node of the search path at which the search went right (the entry to
     // remove when its key is equal); last: the bottom of the search path; replacement: the node
@@ -553,6 +560,7 @@ private:
     }
 
 public:
+    // ---- Balancing and walking --------------------------------------------------------------
     // Rotates right when t's left child has t's level; the caller sets the result's parent.
     Node* Skew(Node* t)
     {
@@ -705,6 +713,7 @@ public:
     Node* availableHead;
 
 private:
+    // ---- Helpers ----------------------------------------------------------------------------
     typedef bool (*ComparatorDefaultType)(const K&, const K&);
 
     // Runs function with the comparator. The default comparator is passed as its inline form, so

@@ -33,13 +33,25 @@ const uint32_t RELEASED_GUARD = 0xFFFFFFFF;
 const size_t GUARD_OVERHEAD = 28;
 const int MAX_ALIGNMENT = 32768;
 
+// GCC names the sanitizers with macros, clang with features.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define VELMORA_SANITIZED_BUILD 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define VELMORA_SANITIZED_BUILD 1
+#endif
+#endif
+#ifndef VELMORA_SANITIZED_BUILD
+#define VELMORA_SANITIZED_BUILD 0
+#endif
+
 // Copies header bytes. The header read may belong to a block that is not ours (a block of the C
 // library, or one already released), so under the sanitizers the bytes are copied one at a time
 // where they are told to let them be looked at; otherwise a plain copy compiles to single loads.
 __attribute__((no_sanitize("address", "thread"))) inline void HeaderRead(void* target, const void* user,
                                                                          int offset, size_t size)
 {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#if VELMORA_SANITIZED_BUILD
     const volatile unsigned char* source = static_cast<const unsigned char*>(user) - offset;
     unsigned char* bytes = static_cast<unsigned char*>(target);
     for (size_t i = 0; i < size; ++i)
@@ -89,6 +101,8 @@ size_t MaskGet(int alignment)
     return Memory::MIN_ALIGNMENT - 1;
 }
 } // namespace
+
+// ---- Set-up ---------------------------------------------------------------------------------
 
 void QuibMemoryInit()
 {
@@ -163,6 +177,8 @@ HeapDelegate* Memory::HeapDelegateGet(HeapID heap) const
     QUIB_ASSERT(heap >= 0 && heap < HEAP_COUNT);
     return heapDelegates[heap];
 }
+
+// ---- Blocks ---------------------------------------------------------------------------------
 
 void* Memory::Allocate(size_t size, HeapID heap, int alignment)
 {
@@ -254,6 +270,8 @@ __attribute__((no_sanitize("address"))) bool Memory::ReleasedCheck(void* user)
 {
     return BottomGuardGet(user) == RELEASED_GUARD;
 }
+
+// ---- The allocation log ---------------------------------------------------------------------
 
 void Memory::LogEnable()
 {
@@ -358,6 +376,8 @@ MEMORY_STATISTIC(MemoryUsedMaxGet)
 } // namespace Velmora
 
 using namespace Velmora;
+
+// ---- The C-style entry points ---------------------------------------------------------------
 
 void* _QuibMallocEx(size_t size, HeapID heap, int alignment)
 {

@@ -7,6 +7,7 @@ void MouseCommon::Init(const Point2<int>& positionStart, const Box2<int>& bounds
     buttonsPending = 0;
     buttonsCurrent = 0;
     buttonsPrevious = 0;
+    buttonsTapped = 0;
     wheel = 0;
     connected = false;
     hoverExcluded = false;
@@ -34,6 +35,7 @@ void MouseCommon::PostUpdate(bool active)
     Point2<long long> clamped = area.ClosestPointGet(Point2<long long>(x, y));
     position = Point2<int>(static_cast<int>(clamped.x), static_cast<int>(clamped.y));
     buttonsPrevious = buttonsCurrent;
-    buttonsCurrent = buttonsPending;
+    buttonsCurrent = buttonsPending | buttonsTapped;
+    buttonsTapped = 0;
 }
 } // namespace Velmora

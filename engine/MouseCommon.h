@@ -25,7 +25,8 @@ public:
     // Starts a frame: the previous position becomes the position.
     void PreUpdate();
     // Ends a frame; only when active: the motion is applied and the position clamped into the
-    // bounds (far edges included), and the pending buttons become current.
+    // bounds (far edges included), and the pending and tapped buttons become current (a tap is
+    // down for one frame); the tapped set is cleared.
     void PostUpdate(bool active);
 
     bool LeftPressed() const { return (buttonsCurrent & BUTTON_LEFT) != 0; }
@@ -41,6 +42,8 @@ public:
     unsigned buttonsPending = 0;
     unsigned buttonsCurrent = 0;
     unsigned buttonsPrevious = 0;
+    // Buttons pressed since the last active frame, even if released again (kept by the owner).
+    unsigned buttonsTapped = 0;
     // Wheel steps of the frame.
     int wheel = 0;
     bool connected = false;

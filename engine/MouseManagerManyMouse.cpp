@@ -1,5 +1,7 @@
 #include "MouseManagerManyMouse.h"
 
+#include "Linux/Screen.h"
+
 #include <climits>
 
 namespace Velmora
@@ -47,6 +49,7 @@ void MouseManagerManyMouse::Init(const Box2<int>* bounds)
     initialised = true;
     restartRequest = false;
     int count = ManyMouse_Init();
+    const Point2<int>& gameSize = Screen::instance.gameSize;
     Box2<int> area = bounds ? *bounds : Box2<int>(0, 0, gameSize.x, gameSize.y);
     Point2<int> centre(area.x + area.width / 2, area.y + area.height / 2);
     mouse.Init(centre, area);
@@ -150,6 +153,11 @@ void MouseManagerManyMouse::EventApply(const ManyMouseEvent& event, bool active)
                     else
                     {
                         target->buttonsPending &= ~bit;
+                    }
+                    // The combined mouse keeps a press until the next frame has seen it.
+                    if (event.value == 1 && target == &mouse)
+                    {
+                        target->buttonsTapped |= bit;
                     }
                 }
             }

@@ -21,7 +21,7 @@ public:
     MouseManagerManyMouse() {}
 
     // Starts the first driver that finds mice. The bounds are the given box or, when null, the
-    // game area (0, 0, game width, game height); every mouse starts at their centre. The
+    // game area (0, 0, the screen's game width and height); every mouse starts at their centre. The
     // combined mouse is connected, and device mouse i when i is below the number of devices.
     void Init(const Box2<int>* bounds);
     // Shuts the driver down.
@@ -41,8 +41,6 @@ public:
     // Set by the owner: the next update shuts the driver down and starts it again (devices
     // plugged in meanwhile are found).
     bool restartRequest = false;
-    // The game area used by Init(null) (the screen's game size).
-    Point2<int> gameSize = Point2<int>(1024, 768);
 
     static Mouse mouse;
     static Mouse mice[MICE_COUNT];

@@ -3,12 +3,14 @@
 #include "Allocator.h"
 #include "Debug.h"
 #include "JSONValue.h"
+#include "NumberSaturation.h"
 #include "ParticleEffect2D.h"
 #include "ParticleEffectParticle2D.h"
 #include "ParticleEmitterModifier2D.h"
 #include "ParticleManager2D.h"
 #include "QuibMath.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <string>
@@ -18,24 +20,11 @@ namespace Velmora
 namespace
 {
 const char* const CALLER = "ParticleEffectEmitter2D";
-
-// A float truncated toward zero and held to the int range (not-a-number gives 0).
-int IntegerClamped(float value)
-{
-    if (value != value)
-    {
-        return 0;
-    }
-    if (value <= -2147483648.0f)
-    {
-        return INT_MIN;
-    }
-    return value < 2147483648.0f ? static_cast<int>(value) : INT_MAX;
-}
+} // namespace
 
 // Reads the emitter object's members with their defaults, naming the file in the getters'
 // warnings.
-class Reader
+class ParticleEffectEmitter2D::Reader
 {
 public:
     Reader(JSONValue* object, const char* fileName) : object(object), subject(fileName ? fileName : "") {}
@@ -82,7 +71,7 @@ public:
         }
     }
     // A number truncated toward zero and held to the int range.
-    int Integer(const char* key, float defaultValue) { return IntegerClamped(Number(key, defaultValue)); }
+    int Integer(const char* key, float defaultValue) { return IntegerSaturate(Number(key, defaultValue)); }
     Point2<float> Point(const char* key, const Point2<float>& defaultValue)
     {
         Point2<float> value;
@@ -94,6 +83,8 @@ public:
     const char* subject;
 };
 
+namespace
+{
 float Clamped01(float value)
 {
     return value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value);
@@ -127,116 +118,139 @@ void FileWarning(const char* withFile, const char* withoutFile, const char* file
 const char* const ParticleEffectEmitter2D::EMISSION_SHAPE_NAMES[EMITTER_TYPE_COUNT] = {"Point", "Line",
                                                                                        "BoxFilled"};
 
-void ParticleEffectEmitter2D::Init(JSONValue* definition, ParticleEffect2D* owningEffect,
-                                   HeapID objectHeap, HeapID, const char* fileName)
+// ---- Building from the emitter object -------------------------------------------------------
+
+void ParticleEffectEmitter2D::Init(JSONValue* definition, ParticleEffect2D* owningEffect, HeapID objectHeap,
+                                   HeapID, const char* fileName)
 {
     effect = owningEffect;
     modifiers.allocator = theAllocatorHeaps[objectHeap];
     JSONValue* object = definition ? definition : &JSONValue::dummyValue;
     Reader read(object, fileName);
 
-    // The pool size.
+    const int poolSize = PoolSizeRead(read, fileName);
+    ParticleEmitter2D::Init(poolSize < 0 ? 0 : poolSize);
+    if (poolSize < 0)
+    {
+        return;
+    }
+    EmissionShapeRead(read, fileName);
+    const char* resourceFile = nullptr;
+    const char* animation = nullptr;
+    if (!EmissionRead(read, fileName, &resourceFile, &animation))
+    {
+        return;
+    }
+    MotionRead(read);
+    LifeRead(read, fileName);
+    AppearanceRead(read);
+    PreSimulationRead(read, fileName);
+    PoolFill(poolSize, resourceFile, animation, objectHeap);
+    ModifiersRead(object->Get("Modifiers"), objectHeap, fileName);
+}
+
+int ParticleEffectEmitter2D::PoolSizeRead(Reader& read, const char* fileName)
+{
     const int count = read.Integer("ParticleCountMax", 0.0f);
     if (count < 0)
     {
         FileWarning("ParticleEffectEmitter2D::Init -- Invalid or missing ParticleCountMax in %s.\n",
                     "ParticleEffectEmitter2D::Init -- Invalid or missing ParticleCountMax.\n", fileName);
-        ParticleEmitter2D::Init(0);
-        return;
+        return -1;
     }
-    int poolSize = count;
-    if (poolSize > PARTICLE_COUNT_MAX)
+    if (count > PARTICLE_COUNT_MAX)
     {
         WarningPrintf(
             "ParticleEffectEmitter2D::Init -- ParticleCountMax %d is more than %d in %s; using %d.\n", count,
             PARTICLE_COUNT_MAX, fileName ? fileName : "", PARTICLE_COUNT_MAX);
-        poolSize = PARTICLE_COUNT_MAX;
+        return PARTICLE_COUNT_MAX;
     }
-    ParticleEmitter2D::Init(poolSize);
+    return count;
+}
 
-    // The emission shape.
-    JSONValue* type = object->Get("EmitterType");
+void ParticleEffectEmitter2D::EmissionShapeRead(Reader& read, const char* fileName)
+{
+    JSONValue* type = read.object->Get("EmitterType");
     if (type->_valueType == JSONValue::TYPE_STRING && type->stringValue)
     {
-        int found = -1;
-        for (int i = 0; i < EMITTER_TYPE_COUNT; ++i)
-        {
-            if (strcmp(EMISSION_SHAPE_NAMES[i], type->stringValue) == 0)
-            {
-                found = i;
-                break;
-            }
-        }
-        if (found < 0)
-        {
-            if (fileName)
-            {
-                WarningPrintf("ParticleEffectEmitter2D::Init -- Unrecognized %s: %s.  filename: %s\n",
-                              "EmitterType", type->stringValue, fileName);
-            }
-            else
-            {
-                WarningPrintf("ParticleEffectEmitter2D::Init -- Unrecognized %s: %s.\n", "EmitterType",
-                              type->stringValue);
-            }
-            found = EMITTER_TYPE_POINT;
-        }
-        emitterType = found;
+        emitterType = EmitterTypeFind(type->stringValue, fileName);
     }
     const Box2<float> noBox;
-    object->Box2FGet(&emissionBox, "EmissionBox", &noBox, CALLER, read.subject, false);
+    read.object->Box2FGet(&emissionBox, "EmissionBox", &noBox, CALLER, read.subject, false);
     const Point2<float> origin(0.0f, 0.0f);
     emissionLinePointA = read.Point("EmissionLinePointA", origin);
     emissionLinePointB = read.Point("EmissionLinePointB", origin);
     emissionPoint = read.Point("EmissionPoint", origin);
+}
 
-    // Emission.
+int ParticleEffectEmitter2D::EmitterTypeFind(const char* typeName, const char* fileName)
+{
+    for (int i = 0; i < EMITTER_TYPE_COUNT; ++i)
+    {
+        if (strcmp(EMISSION_SHAPE_NAMES[i], typeName) == 0)
+        {
+            return i;
+        }
+    }
+    if (fileName)
+    {
+        WarningPrintf("ParticleEffectEmitter2D::Init -- Unrecognized %s: %s.  filename: %s\n", "EmitterType",
+                      typeName, fileName);
+    }
+    else
+    {
+        WarningPrintf("ParticleEffectEmitter2D::Init -- Unrecognized %s: %s.\n", "EmitterType", typeName);
+    }
+    return EMITTER_TYPE_POINT;
+}
+
+bool ParticleEffectEmitter2D::EmissionRead(Reader& read, const char* fileName, const char** resourceFile,
+                                           const char** animation)
+{
     if (!read.NumberCheck("EmissionFrequency"))
     {
-        return;
+        return false;
     }
     emissionFrequency = read.Number("EmissionFrequency", 0.0f);
     emissionChance = read.Number("EmissionChance", 1.0f);
     EmissionActiveDurationSet(read.Integer("EmissionActiveDuration", -1.0f));
 
-    JSONValue* resourceFile = object->Get("SpriteResourceFilename");
-    if (resourceFile->_valueType != JSONValue::TYPE_STRING || !resourceFile->stringValue)
+    JSONValue* resourceFileValue = read.object->Get("SpriteResourceFilename");
+    if (resourceFileValue->_valueType != JSONValue::TYPE_STRING || !resourceFileValue->stringValue)
     {
         FileWarning("ParticleEffectEmitter2D::Init -- Missing SpriteResourceFilename in %s.\n",
                     "ParticleEffectEmitter2D::Init -- Missing SpriteResourceFilename.\n", fileName);
-        return;
+        return false;
     }
-    JSONValue* animation = object->Get("Animation");
-    if (animation->_valueType != JSONValue::TYPE_STRING || !animation->stringValue)
+    JSONValue* animationValue = read.object->Get("Animation");
+    if (animationValue->_valueType != JSONValue::TYPE_STRING || !animationValue->stringValue)
     {
         FileWarning("ParticleEffectEmitter2D::Init -- Missing Animation in %s.\n",
                     "ParticleEffectEmitter2D::Init -- Missing Animation.\n", fileName);
-        return;
+        return false;
     }
+    *resourceFile = resourceFileValue->stringValue;
+    *animation = animationValue->stringValue;
+    return true;
+}
 
-    // Velocity.
-    if (read.DeviationGet("LinearSpeed", &speedMin, &speedMax) ||
-        read.PairGet("LinearSpeed", &speedMin, &speedMax))
+void ParticleEffectEmitter2D::MotionRead(Reader& read)
+{
+    const Point2<float> origin(0.0f, 0.0f);
+    velocityAsVector = !read.DeviationGet("LinearSpeed", &speedMin, &speedMax) &&
+                       !read.PairGet("LinearSpeed", &speedMin, &speedMax);
+    if (velocityAsVector)
     {
-        velocityAsVector = false;
-    }
-    else
-    {
-        velocityAsVector = true;
         linearVelocity = read.Point("LinearVelocity", origin);
     }
     read.RangeGet("LinearVelocityAngle", &velocityAngleMin, &velocityAngleMax);
 
-    // Acceleration.
-    if (read.DeviationGet("LinearAccelerationMagnitude", &accelerationMagnitudeMin,
-                          &accelerationMagnitudeMax) ||
-        read.PairGet("LinearAccelerationMagnitude", &accelerationMagnitudeMin, &accelerationMagnitudeMax))
+    accelerationAsVector =
+        !read.DeviationGet("LinearAccelerationMagnitude", &accelerationMagnitudeMin,
+                           &accelerationMagnitudeMax) &&
+        !read.PairGet("LinearAccelerationMagnitude", &accelerationMagnitudeMin, &accelerationMagnitudeMax);
+    if (accelerationAsVector)
     {
-        accelerationAsVector = false;
-    }
-    else
-    {
-        accelerationAsVector = true;
         linearAcceleration = read.Point("LinearAcceleration", origin);
     }
     read.RangeGet("LinearAccelerationAngle", &accelerationAngleMin, &accelerationAngleMax);
@@ -250,37 +264,27 @@ void ParticleEffectEmitter2D::Init(JSONValue* definition, ParticleEffect2D* owni
     read.RangeGet("AngularDamping", &angularDampingMin, &angularDampingMax);
     angularDampingMin = Clamped01(angularDampingMin);
     angularDampingMax = Clamped01(angularDampingMax);
+}
 
-    // Life.
-    lifeBoundsUsed = object->Box2FGet(&lifeBounds, "LifeBounds", nullptr, CALLER, read.subject, false);
+void ParticleEffectEmitter2D::LifeRead(Reader& read, const char* fileName)
+{
+    lifeBoundsUsed = read.object->Box2FGet(&lifeBounds, "LifeBounds", nullptr, CALLER, read.subject, false);
     if (read.NumberCheck("LifeDuration"))
     {
-        const float life = read.Number("LifeDuration", 0.0f);
-        if (read.NumberCheck("LifeDurationDeviation"))
-        {
-            const float deviation = read.Number("LifeDurationDeviation", 0.0f);
-            lifeDurationMin = life - deviation > 0.0f ? IntegerClamped(life - deviation) : 0;
-            lifeDurationMax = life + deviation > 0.0f ? IntegerClamped(life + deviation) : 0;
-        }
-        else
-        {
-            lifeDurationMin = IntegerClamped(life);
-            lifeDurationMax = lifeDurationMin;
-        }
+        LifeDurationRead(read);
     }
     else if (read.NumberCheck("LifeDurationMin") && read.NumberCheck("LifeDurationMax"))
     {
-        lifeDurationMin = read.Integer("LifeDurationMin", 0.0f);
-        lifeDurationMax = read.Integer("LifeDurationMax", 0.0f);
-        lifeDurationMin = lifeDurationMin < 0 ? 0 : lifeDurationMin;
-        lifeDurationMax = lifeDurationMax < 0 ? 0 : lifeDurationMax;
+        lifeDurationMin = std::max(read.Integer("LifeDurationMin", 0.0f), 0);
+        lifeDurationMax = std::max(read.Integer("LifeDurationMax", 0.0f), 0);
     }
     else
     {
         lifeDurationMin = -1;
         lifeDurationMax = -1;
     }
-    if (lifeDurationMin == -1 && !lifeBoundsUsed)
+    const bool lifeUnlimited = lifeDurationMin == -1 && !lifeBoundsUsed;
+    if (lifeUnlimited)
     {
         FileWarning(
             "ParticleEffectEmitter2D::Init -- No parameters specified to limit the life of the particles.  "
@@ -288,11 +292,27 @@ void ParticleEffectEmitter2D::Init(JSONValue* definition, ParticleEffect2D* owni
             "ParticleEffectEmitter2D::Init -- No parameters specified to limit the life of the particles.\n",
             fileName);
     }
+}
 
-    // Appearance and pre-simulation.
+void ParticleEffectEmitter2D::LifeDurationRead(Reader& read)
+{
+    const float life = read.Number("LifeDuration", 0.0f);
+    if (!read.NumberCheck("LifeDurationDeviation"))
+    {
+        lifeDurationMin = IntegerSaturate(life);
+        lifeDurationMax = lifeDurationMin;
+        return;
+    }
+    const float deviation = read.Number("LifeDurationDeviation", 0.0f);
+    lifeDurationMin = life - deviation > 0.0f ? IntegerSaturate(life - deviation) : 0;
+    lifeDurationMax = life + deviation > 0.0f ? IntegerSaturate(life + deviation) : 0;
+}
+
+void ParticleEffectEmitter2D::AppearanceRead(Reader& read)
+{
     const Point2<float> unit(1.0f, 1.0f);
-    if (object->Get("ScaleMin")->_valueType != JSONValue::TYPE_NULL &&
-        object->Get("ScaleMax")->_valueType != JSONValue::TYPE_NULL)
+    if (read.object->Get("ScaleMin")->_valueType != JSONValue::TYPE_NULL &&
+        read.object->Get("ScaleMax")->_valueType != JSONValue::TYPE_NULL)
     {
         scaleMin = read.Point("ScaleMin", unit);
         scaleMax = read.Point("ScaleMax", unit);
@@ -302,16 +322,37 @@ void ParticleEffectEmitter2D::Init(JSONValue* definition, ParticleEffect2D* owni
         scaleMin = read.Point("Scale", unit);
         scaleMax = scaleMin;
     }
-    object->ColorRGBA8Get(&color, "Color", &COLOR_RGBA8_WHITE, CALLER, read.subject, false);
+    read.object->ColorRGBA8Get(&color, "Color", &COLOR_RGBA8_WHITE, CALLER, read.subject, false);
+}
+
+void ParticleEffectEmitter2D::PreSimulationRead(Reader& read, const char* fileName)
+{
     preSimulationDuration = read.Integer("PreSimulateDuration", 0.0f);
     preSimulationStep = static_cast<unsigned>(read.Integer("PreSimulateStepSize", 33.0f));
-    object->BooleanGet(&preSimulateOnInit, "PreSimulateOnInit", true, CALLER, read.subject, false);
+    read.object->BooleanGet(&preSimulateOnInit, "PreSimulateOnInit", true, CALLER, read.subject, false);
+    // Each step is a whole emitter update: more than a bounded number would stall the load.
+    const bool tooManySteps = preSimulationDuration > 0 && preSimulationStep != 0 &&
+                              static_cast<unsigned>(preSimulationDuration) / preSimulationStep >
+                                  static_cast<unsigned>(PRE_SIMULATION_STEP_COUNT_MAX);
+    if (tooManySteps)
+    {
+        const int bounded = static_cast<int>(preSimulationStep * PRE_SIMULATION_STEP_COUNT_MAX);
+        WarningPrintf(
+            "ParticleEffectEmitter2D::Init -- PreSimulateDuration %d is more than %d steps of %u in "
+            "%s; using %d.\n",
+            preSimulationDuration, PRE_SIMULATION_STEP_COUNT_MAX, preSimulationStep, fileName ? fileName : "",
+            bounded);
+        preSimulationDuration = bounded;
+    }
+}
 
-    // The pool.
+void ParticleEffectEmitter2D::PoolFill(int poolSize, const char* resourceFile, const char* animation,
+                                       HeapID objectHeap)
+{
     for (int i = 0; i < poolSize; ++i)
     {
         ParticleEffectParticle2D* particle = new ParticleEffectParticle2D;
-        particle->Init(resourceFile->stringValue, animation->stringValue, objectHeap);
+        particle->Init(resourceFile, animation, objectHeap);
         if (lifeBoundsUsed)
         {
             particle->lifeBounds = lifeBounds;
@@ -319,9 +360,10 @@ void ParticleEffectEmitter2D::Init(JSONValue* definition, ParticleEffect2D* owni
         }
         Add(particle);
     }
+}
 
-    // Modifiers.
-    JSONValue* modifierList = object->Get("Modifiers");
+void ParticleEffectEmitter2D::ModifiersRead(JSONValue* modifierList, HeapID objectHeap, const char* fileName)
+{
     if (!modifierList->ArrayCheck())
     {
         return;
@@ -330,21 +372,17 @@ void ParticleEffectEmitter2D::Init(JSONValue* definition, ParticleEffect2D* owni
     {
         JSONValue* entry = modifierList->Get(i);
         JSONValue* typeName = entry->Get("Type");
-        if (typeName->_valueType != JSONValue::TYPE_STRING || !typeName->stringValue)
+        const bool typeNamed = typeName->_valueType == JSONValue::TYPE_STRING && typeName->stringValue;
+        if (!typeNamed && fileName)
         {
-            if (fileName)
-            {
-                WarningPrintf("ParticleEffectEmitter2D::Init -- Modifier missing %s in %s.\n", "Type",
-                              fileName);
-            }
-            else
-            {
-                WarningPrintf("ParticleEffectEmitter2D::Init -- Modifier missing %s.\n", "Type");
-            }
-            continue;
+            WarningPrintf("ParticleEffectEmitter2D::Init -- Modifier missing %s in %s.\n", "Type", fileName);
+        }
+        else if (!typeNamed)
+        {
+            WarningPrintf("ParticleEffectEmitter2D::Init -- Modifier missing %s.\n", "Type");
         }
         ParticleManager2D::ModifierInitializer initializer =
-            ParticleManager2D::instance.ModifierInitializerGet(typeName->stringValue);
+            typeNamed ? ParticleManager2D::instance.ModifierInitializerGet(typeName->stringValue) : nullptr;
         if (initializer)
         {
             initializer(typeName->stringValue, this, entry, objectHeap,
@@ -352,6 +390,8 @@ void ParticleEffectEmitter2D::Init(JSONValue* definition, ParticleEffect2D* owni
         }
     }
 }
+
+// ---- Running --------------------------------------------------------------------------------
 
 void ParticleEffectEmitter2D::Deinit()
 {
@@ -441,10 +481,11 @@ Particle2D* ParticleEffectEmitter2D::Emit()
     particle->color = color;
     if (lifeDurationMin != -1)
     {
-        particle->lifetime =
-            lifeDurationMin +
-            static_cast<int>((static_cast<float>(lifeDurationMax) - static_cast<float>(lifeDurationMin)) *
-                             QuibMath::RandomF());
+        // The span in single precision may round up past the int range: both steps saturate.
+        const float span =
+            (static_cast<float>(lifeDurationMax) - static_cast<float>(lifeDurationMin)) * QuibMath::RandomF();
+        particle->lifetime = IntegerSaturate(static_cast<double>(lifeDurationMin) +
+                                             static_cast<double>(IntegerSaturate(span)));
     }
     for (int i = 0; i < modifiers.SizeGet(); ++i)
     {

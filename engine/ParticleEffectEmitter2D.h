@@ -27,6 +27,8 @@ public:
     static const char* const EMISSION_SHAPE_NAMES[EMITTER_TYPE_COUNT];
     // Pools larger than this are cut down to it, with a warning.
     static const int PARTICLE_COUNT_MAX = 10000;
+    // Pre-simulations of more steps than this are cut down to it, with a warning.
+    static constexpr int PRE_SIMULATION_STEP_COUNT_MAX = 300;
 
     // Builds the emitter, its pool and its modifiers from one emitter object; bad members warn
     // (naming fileName, which may be null) and take their defaults, and an emitter without a
@@ -79,5 +81,22 @@ public:
     // Owned.
     Table<ParticleEmitterModifier2D*> modifiers;
     bool preSimulateOnInit = true;
+
+private:
+    class Reader;
+
+    // The steps of Init, in order. PoolSizeRead gives -1 (after a warning) when the emitter gets
+    // no particles; EmissionRead false when it has no frequency, resource file or animation.
+    int PoolSizeRead(Reader& read, const char* fileName);
+    void EmissionShapeRead(Reader& read, const char* fileName);
+    int EmitterTypeFind(const char* typeName, const char* fileName);
+    bool EmissionRead(Reader& read, const char* fileName, const char** resourceFile, const char** animation);
+    void MotionRead(Reader& read);
+    void LifeRead(Reader& read, const char* fileName);
+    void LifeDurationRead(Reader& read);
+    void AppearanceRead(Reader& read);
+    void PreSimulationRead(Reader& read, const char* fileName);
+    void PoolFill(int poolSize, const char* resourceFile, const char* animation, HeapID objectHeap);
+    void ModifiersRead(JSONValue* modifierList, HeapID objectHeap, const char* fileName);
 };
 } // namespace Velmora

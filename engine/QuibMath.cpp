@@ -23,6 +23,8 @@ float DotProduct(const Point3<float>& a, const Point3<float>& b)
 }
 } // namespace
 
+// ---- Random numbers -------------------------------------------------------------------------
+
 unsigned QuibMath::Random()
 {
     return GeneratorAdvance();
@@ -39,6 +41,8 @@ float QuibMath::RandomF()
     unsigned low = GeneratorAdvance() & 0xFFFFu;
     return static_cast<float>(low) / 65535.0f;
 }
+
+// ---- Sine and intersections -----------------------------------------------------------------
 
 float QuibMath::Sin(float degrees)
 {
@@ -65,6 +69,8 @@ bool QuibMath::Intersect(const Ray3& ray, const Circle3& circle)
     float along = DotProduct(toCentre, ray.direction);
     return circle.radius * circle.radius + along * along >= DotProduct(toCentre, toCentre);
 }
+
+// ---- The sine table -------------------------------------------------------------------------
 
 const float QuibMath::SIN_TABLE[QuibMath::SIN_TABLE_SIZE] = {
     0.000000f,  0.001534f,  0.003068f,  0.004602f,  0.006136f,  0.007670f,  0.009204f,  0.010738f,

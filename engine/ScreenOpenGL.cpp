@@ -94,6 +94,8 @@ void LogWarn(GLuint object, bool program, const char* plainMessage, const char* 
 }
 } // namespace
 
+// ---- Set-up and limits ----------------------------------------------------------------------
+
 bool ScreenOpenGL::AspectRatioCompensateCheck()
 {
     return false;
@@ -239,6 +241,8 @@ void ScreenOpenGL::ShaderProgramDeinit(unsigned* vertexShader, unsigned* fragmen
     }
 }
 
+// ---- Shaders --------------------------------------------------------------------------------
+
 bool ScreenOpenGL::ShaderCompile(unsigned shader)
 {
     glCompileShader(shader);
@@ -307,6 +311,8 @@ bool ScreenOpenGL::ErrorCheck(const char* label)
     WarningPrintf("%s -- glGetError returned error code: %d\n", label, static_cast<int>(error));
     return true;
 }
+
+// ---- Frames and draw state ------------------------------------------------------------------
 
 void ScreenOpenGL::DrawMode2D(bool native)
 {
@@ -473,6 +479,8 @@ void ScreenOpenGL::DepthBufferClear()
     glDepthMask(depthWrites);
 }
 
+// ---- Shapes ---------------------------------------------------------------------------------
+
 void ScreenOpenGL::UntexturedDrawPrepare(const ColorRGBA8& colour)
 {
     TexturingEnabledSet(false, false);
@@ -567,6 +575,8 @@ void ScreenOpenGL::RectangleFilledDraw(const Box2<float>& box, const ColorRGBA8&
     PositionsDraw(GL_TRIANGLE_STRIP, positions, 4);
     polygonCount += 2;
 }
+
+// ---- Resources, screenshots and display modes -----------------------------------------------
 
 ImageOpenGL* ScreenOpenGL::ImageCreate(HeapID)
 {

@@ -6,6 +6,7 @@
 #include "Lua/QuibLuaAdapter.h"
 #include "LuaScriptMethods.h"
 #include "Memory.h"
+#include "NumberSaturation.h"
 #include "UTF8.h"
 
 #include <cerrno>
@@ -33,24 +34,6 @@ const size_t CHUNK_NAME_SIZE = 300;
 float NumberToFloat(lua_Number number)
 {
     return static_cast<float>(number);
-}
-
-// A float truncated toward zero into the int range (NaN gives 0).
-int FloatToInteger(float number)
-{
-    if (number != number)
-    {
-        return 0;
-    }
-    if (number >= 2147483648.0f)
-    {
-        return INT_MAX;
-    }
-    if (number <= -2147483648.0f)
-    {
-        return INT_MIN;
-    }
-    return static_cast<int>(number);
 }
 
 // The message of the error value on top of the stack, without converting it (converting a
@@ -274,12 +257,19 @@ int ProxyInvoke(lua_State* L, void* block, std::index_sequence<Indices...>)
     }
 }
 
+// The trampoline of one signature (a function type).
+template <typename Signature>
+struct Proxy;
+
 template <typename Result, typename... Arguments>
-int ProxyCall(lua_State* L)
+struct Proxy<Result(Arguments...)>
 {
-    void* block = ProxyFunctionGet(L);
-    return ProxyInvoke<Result, Arguments...>(L, block, std::index_sequence_for<Arguments...>{});
-}
+    static int Call(lua_State* L)
+    {
+        void* block = ProxyFunctionGet(L);
+        return ProxyInvoke<Result, Arguments...>(L, block, std::index_sequence_for<Arguments...>{});
+    }
+};
 
 // The proxy tables in registration order.
 struct ProxyEntry
@@ -289,36 +279,10 @@ struct ProxyEntry
 };
 
 const ProxyEntry PROXIES[] = {
-    {"__methodproxyb", ScriptManager::MethodProxyB},
-    {"__methodproxybs", ScriptManager::MethodProxyBS},
-    {"__methodproxyn", ScriptManager::MethodProxyN},
-    {"__methodproxynn", ScriptManager::MethodProxyNN},
-    {"__methodproxyns", ScriptManager::MethodProxyNS},
-    {"__methodproxynss", ScriptManager::MethodProxyNSS},
-    {"__methodproxynsss", ScriptManager::MethodProxyNSSS},
-    {"__methodproxynssn", ScriptManager::MethodProxyNSSN},
-    {"__methodproxynsnn", ScriptManager::MethodProxyNSNN},
-    {"__methodproxyv", ScriptManager::MethodProxyV},
-    {"__methodproxyvn", ScriptManager::MethodProxyVN},
-    {"__methodproxyvnn", ScriptManager::MethodProxyVNN},
-    {"__methodproxyvnnn", ScriptManager::MethodProxyVNNN},
-    {"__methodproxyvnnnn", ScriptManager::MethodProxyVNNNN},
-    {"__methodproxyvnb", ScriptManager::MethodProxyVNB},
-    {"__methodproxyvs", ScriptManager::MethodProxyVS},
-    {"__methodproxyvss", ScriptManager::MethodProxyVSS},
-    {"__methodproxyvsss", ScriptManager::MethodProxyVSSS},
-    {"__methodproxyvsn", ScriptManager::MethodProxyVSN},
-    {"__methodproxyvsnn", ScriptManager::MethodProxyVSNN},
-    {"__methodproxyvsnnn", ScriptManager::MethodProxyVSNNN},
-    {"__methodproxyvssn", ScriptManager::MethodProxyVSSN},
-    {"__methodproxyvsnnnn", ScriptManager::MethodProxyVSNNNN},
-    {"__methodproxyvsb", ScriptManager::MethodProxyVSB},
-    {"__methodproxyvb", ScriptManager::MethodProxyVB},
-    {"__methodproxyvnns", ScriptManager::MethodProxyVNNS},
-    {"__methodproxynnns", ScriptManager::MethodProxyNNNS},
-    {"__methodproxys", ScriptManager::MethodProxyS},
-    {"__methodproxysn", ScriptManager::MethodProxySN},
-    {"__methodproxyss", ScriptManager::MethodProxySS},
+#define VELMORA_SCRIPT_PROXY_ENTRY(suffix, letters, Signature)                                               \
+    {"__methodproxy" letters, ScriptManager::MethodProxy##suffix},
+    VELMORA_SCRIPT_SIGNATURES(VELMORA_SCRIPT_PROXY_ENTRY)
+#undef VELMORA_SCRIPT_PROXY_ENTRY
 };
 
 // ---- Protected bodies -----------------------------------------------------------------------
@@ -443,7 +407,7 @@ int CallProtected(lua_State* L)
     switch (lua_type(L, -1))
     {
         case LUA_TNUMBER:
-            request->result = FloatToInteger(NumberToFloat(lua_tonumber(L, -1)));
+            request->result = IntegerSaturate(NumberToFloat(lua_tonumber(L, -1)));
             break;
         case LUA_TBOOLEAN:
             request->result = lua_toboolean(L, -1) ? 1 : 0;
@@ -618,174 +582,21 @@ void ScriptManager::FunctionAddHelper(const char* name, const char* proxyName, F
     ProtectedRun(FunctionAddProtected, &registration);
 }
 
-namespace
-{
-// Names a function-pointer type written in the macro below.
-template <typename T>
-struct TypeOf
-{
-    typedef T type;
-};
-} // namespace
-
-#define VELMORA_FUNCTION_ADD(Type, proxyName)                                                                \
-    void ScriptManager::FunctionAdd(const char* name, TypeOf<Type>::type function)                           \
+#define VELMORA_SCRIPT_FUNCTION_ADD(suffix, letters, Signature)                                              \
+    void ScriptManager::FunctionAdd(const char* name, ScriptFunction<Signature> function)                    \
     {                                                                                                        \
-        FunctionAddHelper(name, proxyName, reinterpret_cast<FunctionPointer>(function));                     \
+        FunctionAddHelper(name, "__methodproxy" letters, reinterpret_cast<FunctionPointer>(function));       \
     }
+VELMORA_SCRIPT_SIGNATURES(VELMORA_SCRIPT_FUNCTION_ADD)
+#undef VELMORA_SCRIPT_FUNCTION_ADD
 
-VELMORA_FUNCTION_ADD(bool (*)(), "__methodproxyb")
-VELMORA_FUNCTION_ADD(bool (*)(const char*), "__methodproxybs")
-VELMORA_FUNCTION_ADD(float (*)(), "__methodproxyn")
-VELMORA_FUNCTION_ADD(float (*)(float), "__methodproxynn")
-VELMORA_FUNCTION_ADD(float (*)(const char*), "__methodproxyns")
-VELMORA_FUNCTION_ADD(float (*)(const char*, const char*), "__methodproxynss")
-VELMORA_FUNCTION_ADD(float (*)(const char*, const char*, const char*), "__methodproxynsss")
-VELMORA_FUNCTION_ADD(float (*)(const char*, const char*, float), "__methodproxynssn")
-VELMORA_FUNCTION_ADD(float (*)(const char*, float, float), "__methodproxynsnn")
-VELMORA_FUNCTION_ADD(void (*)(), "__methodproxyv")
-VELMORA_FUNCTION_ADD(void (*)(float), "__methodproxyvn")
-VELMORA_FUNCTION_ADD(void (*)(float, float), "__methodproxyvnn")
-VELMORA_FUNCTION_ADD(void (*)(float, float, float), "__methodproxyvnnn")
-VELMORA_FUNCTION_ADD(void (*)(float, float, float, float), "__methodproxyvnnnn")
-VELMORA_FUNCTION_ADD(void (*)(float, bool), "__methodproxyvnb")
-VELMORA_FUNCTION_ADD(void (*)(const char*), "__methodproxyvs")
-VELMORA_FUNCTION_ADD(void (*)(const char*, const char*), "__methodproxyvss")
-VELMORA_FUNCTION_ADD(void (*)(const char*, const char*, const char*), "__methodproxyvsss")
-VELMORA_FUNCTION_ADD(void (*)(const char*, float), "__methodproxyvsn")
-VELMORA_FUNCTION_ADD(void (*)(const char*, float, float), "__methodproxyvsnn")
-VELMORA_FUNCTION_ADD(void (*)(const char*, float, float, float), "__methodproxyvsnnn")
-VELMORA_FUNCTION_ADD(void (*)(const char*, const char*, float), "__methodproxyvssn")
-VELMORA_FUNCTION_ADD(void (*)(const char*, float, float, float, float), "__methodproxyvsnnnn")
-VELMORA_FUNCTION_ADD(void (*)(const char*, bool), "__methodproxyvsb")
-VELMORA_FUNCTION_ADD(void (*)(bool), "__methodproxyvb")
-VELMORA_FUNCTION_ADD(void (*)(float, float, const char*), "__methodproxyvnns")
-VELMORA_FUNCTION_ADD(float (*)(float, float, const char*), "__methodproxynnns")
-VELMORA_FUNCTION_ADD(const char* (*)(), "__methodproxys")
-VELMORA_FUNCTION_ADD(const char* (*)(float), "__methodproxysn")
-VELMORA_FUNCTION_ADD(const char* (*)(const char*), "__methodproxyss")
-#undef VELMORA_FUNCTION_ADD
-
-int ScriptManager::MethodProxyB(lua_State* L)
-{
-    return ProxyCall<bool>(L);
-}
-int ScriptManager::MethodProxyBS(lua_State* L)
-{
-    return ProxyCall<bool, const char*>(L);
-}
-int ScriptManager::MethodProxyN(lua_State* L)
-{
-    return ProxyCall<float>(L);
-}
-int ScriptManager::MethodProxyNN(lua_State* L)
-{
-    return ProxyCall<float, float>(L);
-}
-int ScriptManager::MethodProxyNS(lua_State* L)
-{
-    return ProxyCall<float, const char*>(L);
-}
-int ScriptManager::MethodProxyNSS(lua_State* L)
-{
-    return ProxyCall<float, const char*, const char*>(L);
-}
-int ScriptManager::MethodProxyNSSS(lua_State* L)
-{
-    return ProxyCall<float, const char*, const char*, const char*>(L);
-}
-int ScriptManager::MethodProxyNSSN(lua_State* L)
-{
-    return ProxyCall<float, const char*, const char*, float>(L);
-}
-int ScriptManager::MethodProxyNSNN(lua_State* L)
-{
-    return ProxyCall<float, const char*, float, float>(L);
-}
-int ScriptManager::MethodProxyV(lua_State* L)
-{
-    return ProxyCall<void>(L);
-}
-int ScriptManager::MethodProxyVN(lua_State* L)
-{
-    return ProxyCall<void, float>(L);
-}
-int ScriptManager::MethodProxyVNN(lua_State* L)
-{
-    return ProxyCall<void, float, float>(L);
-}
-int ScriptManager::MethodProxyVNNN(lua_State* L)
-{
-    return ProxyCall<void, float, float, float>(L);
-}
-int ScriptManager::MethodProxyVNNNN(lua_State* L)
-{
-    return ProxyCall<void, float, float, float, float>(L);
-}
-int ScriptManager::MethodProxyVNB(lua_State* L)
-{
-    return ProxyCall<void, float, bool>(L);
-}
-int ScriptManager::MethodProxyVS(lua_State* L)
-{
-    return ProxyCall<void, const char*>(L);
-}
-int ScriptManager::MethodProxyVSS(lua_State* L)
-{
-    return ProxyCall<void, const char*, const char*>(L);
-}
-int ScriptManager::MethodProxyVSSS(lua_State* L)
-{
-    return ProxyCall<void, const char*, const char*, const char*>(L);
-}
-int ScriptManager::MethodProxyVSN(lua_State* L)
-{
-    return ProxyCall<void, const char*, float>(L);
-}
-int ScriptManager::MethodProxyVSNN(lua_State* L)
-{
-    return ProxyCall<void, const char*, float, float>(L);
-}
-int ScriptManager::MethodProxyVSNNN(lua_State* L)
-{
-    return ProxyCall<void, const char*, float, float, float>(L);
-}
-int ScriptManager::MethodProxyVSSN(lua_State* L)
-{
-    return ProxyCall<void, const char*, const char*, float>(L);
-}
-int ScriptManager::MethodProxyVSNNNN(lua_State* L)
-{
-    return ProxyCall<void, const char*, float, float, float, float>(L);
-}
-int ScriptManager::MethodProxyVSB(lua_State* L)
-{
-    return ProxyCall<void, const char*, bool>(L);
-}
-int ScriptManager::MethodProxyVB(lua_State* L)
-{
-    return ProxyCall<void, bool>(L);
-}
-int ScriptManager::MethodProxyVNNS(lua_State* L)
-{
-    return ProxyCall<void, float, float, const char*>(L);
-}
-int ScriptManager::MethodProxyNNNS(lua_State* L)
-{
-    return ProxyCall<float, float, float, const char*>(L);
-}
-int ScriptManager::MethodProxyS(lua_State* L)
-{
-    return ProxyCall<const char*>(L);
-}
-int ScriptManager::MethodProxySN(lua_State* L)
-{
-    return ProxyCall<const char*, float>(L);
-}
-int ScriptManager::MethodProxySS(lua_State* L)
-{
-    return ProxyCall<const char*, const char*>(L);
-}
+#define VELMORA_SCRIPT_METHOD_PROXY(suffix, letters, Signature)                                              \
+    int ScriptManager::MethodProxy##suffix(lua_State* L)                                                     \
+    {                                                                                                        \
+        return Proxy<Signature>::Call(L);                                                                    \
+    }
+VELMORA_SCRIPT_SIGNATURES(VELMORA_SCRIPT_METHOD_PROXY)
+#undef VELMORA_SCRIPT_METHOD_PROXY
 
 // ---- Running Lua ----------------------------------------------------------------------------
 

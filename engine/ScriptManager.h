@@ -16,6 +16,7 @@
 #include "ColorRGBA8.h"
 #include "HeapID.h"
 #include "Point2.h"
+#include "ScriptSignatures.h"
 
 #include <cstdarg>
 #include <cstddef>
@@ -64,72 +65,18 @@ public:
     // name or proxy; a Lua error warns.
     void MethodProxyRegister(const char* name, MethodProxy proxy);
 
-    // Stores the function as the Lua global name, replacing any earlier value; the letters in
-    // each comment name the result and then the arguments (b bool, n float, s string, v none).
-    // Nothing for a null name or function; a Lua error warns.
-    void FunctionAdd(const char* name, bool (*function)());                                        // b
-    void FunctionAdd(const char* name, bool (*function)(const char*));                             // bs
-    void FunctionAdd(const char* name, float (*function)());                                       // n
-    void FunctionAdd(const char* name, float (*function)(float));                                  // nn
-    void FunctionAdd(const char* name, float (*function)(const char*));                            // ns
-    void FunctionAdd(const char* name, float (*function)(const char*, const char*));               // nss
-    void FunctionAdd(const char* name, float (*function)(const char*, const char*, const char*));  // nsss
-    void FunctionAdd(const char* name, float (*function)(const char*, const char*, float));        // nssn
-    void FunctionAdd(const char* name, float (*function)(const char*, float, float));              // nsnn
-    void FunctionAdd(const char* name, void (*function)());                                        // v
-    void FunctionAdd(const char* name, void (*function)(float));                                   // vn
-    void FunctionAdd(const char* name, void (*function)(float, float));                            // vnn
-    void FunctionAdd(const char* name, void (*function)(float, float, float));                     // vnnn
-    void FunctionAdd(const char* name, void (*function)(float, float, float, float));              // vnnnn
-    void FunctionAdd(const char* name, void (*function)(float, bool));                             // vnb
-    void FunctionAdd(const char* name, void (*function)(const char*));                             // vs
-    void FunctionAdd(const char* name, void (*function)(const char*, const char*));                // vss
-    void FunctionAdd(const char* name, void (*function)(const char*, const char*, const char*));   // vsss
-    void FunctionAdd(const char* name, void (*function)(const char*, float));                      // vsn
-    void FunctionAdd(const char* name, void (*function)(const char*, float, float));               // vsnn
-    void FunctionAdd(const char* name, void (*function)(const char*, float, float, float));        // vsnnn
-    void FunctionAdd(const char* name, void (*function)(const char*, const char*, float));         // vssn
-    void FunctionAdd(const char* name, void (*function)(const char*, float, float, float, float)); // vsnnnn
-    void FunctionAdd(const char* name, void (*function)(const char*, bool));                       // vsb
-    void FunctionAdd(const char* name, void (*function)(bool));                                    // vb
-    void FunctionAdd(const char* name, void (*function)(float, float, const char*));               // vnns
-    void FunctionAdd(const char* name, float (*function)(float, float, const char*));              // nnns
-    void FunctionAdd(const char* name, const char* (*function)());                                 // s
-    void FunctionAdd(const char* name, const char* (*function)(float));                            // sn
-    void FunctionAdd(const char* name, const char* (*function)(const char*));                      // ss
+    // Stores the function as the Lua global name, replacing any earlier value; one overload per
+    // signature of ScriptSignatures.h. Nothing for a null name or function; a Lua error warns.
+#define VELMORA_SCRIPT_FUNCTION_ADD(suffix, letters, Signature)                                              \
+    void FunctionAdd(const char* name, ScriptFunction<Signature> function);
+    VELMORA_SCRIPT_SIGNATURES(VELMORA_SCRIPT_FUNCTION_ADD)
+#undef VELMORA_SCRIPT_FUNCTION_ADD
 
     // The trampolines: the first argument must be a function registered for the signature,
     // otherwise they raise a Lua error.
-    static int MethodProxyB(lua_State* L);
-    static int MethodProxyBS(lua_State* L);
-    static int MethodProxyN(lua_State* L);
-    static int MethodProxyNN(lua_State* L);
-    static int MethodProxyNS(lua_State* L);
-    static int MethodProxyNSS(lua_State* L);
-    static int MethodProxyNSSS(lua_State* L);
-    static int MethodProxyNSSN(lua_State* L);
-    static int MethodProxyNSNN(lua_State* L);
-    static int MethodProxyV(lua_State* L);
-    static int MethodProxyVN(lua_State* L);
-    static int MethodProxyVNN(lua_State* L);
-    static int MethodProxyVNNN(lua_State* L);
-    static int MethodProxyVNNNN(lua_State* L);
-    static int MethodProxyVNB(lua_State* L);
-    static int MethodProxyVS(lua_State* L);
-    static int MethodProxyVSS(lua_State* L);
-    static int MethodProxyVSSS(lua_State* L);
-    static int MethodProxyVSN(lua_State* L);
-    static int MethodProxyVSNN(lua_State* L);
-    static int MethodProxyVSNNN(lua_State* L);
-    static int MethodProxyVSSN(lua_State* L);
-    static int MethodProxyVSNNNN(lua_State* L);
-    static int MethodProxyVSB(lua_State* L);
-    static int MethodProxyVB(lua_State* L);
-    static int MethodProxyVNNS(lua_State* L);
-    static int MethodProxyNNNS(lua_State* L);
-    static int MethodProxyS(lua_State* L);
-    static int MethodProxySN(lua_State* L);
-    static int MethodProxySS(lua_State* L);
+#define VELMORA_SCRIPT_METHOD_PROXY(suffix, letters, Signature) static int MethodProxy##suffix(lua_State* L);
+    VELMORA_SCRIPT_SIGNATURES(VELMORA_SCRIPT_METHOD_PROXY)
+#undef VELMORA_SCRIPT_METHOD_PROXY
 
     // Runs Lua text; false after a warning with Lua's message on a load or run error.
     bool Execute(const char* text);

@@ -28,6 +28,8 @@ int VolumeClamp(int volume)
 }
 } // namespace
 
+// ---- Set-up ---------------------------------------------------------------------------------
+
 SoundManagerCommon::SoundManagerCommon()
 {
     memset(static_cast<void*>(messages), 0, sizeof(messages));
@@ -101,17 +103,28 @@ void SoundManagerCommon::Deinit()
     AllStop();
     musicSource.Deinit();
 
+    SoundThreadStop();
+
+    messageQueue.Init();
+    availableMessages.Clear();
+    sounds.Deinit();
+}
+
+void SoundManagerCommon::SoundThreadStop()
+{
+    if (!initialized)
+    {
+        return;
+    }
     initialized = false;
     Message* message = AvailableMessageGet(true);
     message->type = MESSAGE_QUIT;
     MessageEnqueue(message);
     thread.Join();
     thread.Deinit();
-
-    messageQueue.Init();
-    availableMessages.Clear();
-    sounds.Deinit();
 }
+
+// ---- Messages to the sound thread -----------------------------------------------------------
 
 SoundManagerCommon::Message* SoundManagerCommon::AvailableMessageGet(bool wait)
 {
@@ -152,7 +165,7 @@ void SoundManagerCommon::Flush()
     MutexTinyThreadLock lock(&queueMutex);
     while (messageQueue.SizeGet() != 0)
     {
-        poolCondition.Wait(&queueMutex);
+        flushCondition.Wait(&queueMutex);
     }
 }
 
@@ -195,6 +208,8 @@ void SoundManagerCommon::MessageSend(unsigned type, bool wait)
         Flush();
     }
 }
+
+// ---- Requests -------------------------------------------------------------------------------
 
 void SoundManagerCommon::AllStop()
 {
@@ -398,6 +413,8 @@ void SoundManagerCommon::OnOSFocusGain()
     MessageSend(MESSAGE_ALL_STARTING_UNPAUSE, false);
 }
 
+// ---- The sound thread -----------------------------------------------------------------------
+
 void SoundManagerCommon::ThreadFunction(void* argument)
 {
     static_cast<SoundManagerCommon*>(argument)->ThreadMethod();
@@ -417,6 +434,7 @@ void SoundManagerCommon::ThreadMethod()
             messageQueue.NodeRemove(messageQueue.tail.previous);
             AvailableMessagePush(previous);
             previous = nullptr;
+            flushCondition.Notify();
         }
         if (quit)
         {
@@ -464,6 +482,8 @@ void SoundManagerCommon::AvailableMessagePush(Message* message)
     poolMutex.Unlock();
     poolCondition.Notify();
 }
+
+// ---- Sound-thread helpers -------------------------------------------------------------------
 
 void SoundManagerCommon::AllStartingPauseHelper()
 {

@@ -198,6 +198,9 @@ public:
 
 protected:
     void MessageSend(unsigned type, bool wait);
+    // Has the sound thread carry out what is queued, then end; waits for it. Nothing when not
+    // initialised; afterwards not initialised. Main thread.
+    void SoundThreadStop();
     // The stream of a stream source that is not stopped, or null.
     SoundStreamOpenAL* StreamGetHelper(SoundStreamSource* streamSource);
 
@@ -215,6 +218,8 @@ protected:
     FileReferenceCounter sounds;
     MutexTinyThread queueMutex;
     ConditionVariableTinyThread queueCondition;
+    // Notified, under queueMutex, whenever a carried-out message leaves the queue (Flush).
+    ConditionVariableTinyThread flushCondition;
     ListStatic<Message*, MESSAGE_COUNT> messageQueue;
     MutexTinyThread poolMutex;
     ConditionVariableTinyThread poolCondition;

@@ -3,6 +3,7 @@
 #include "Debug.h"
 #include "File.h"
 #include "FileManager.h"
+#include "LittleEndian.h"
 #include "SoundStreamOpenALCelt.h"
 #include "SoundStreamReaderCelt.h"
 #include "UTF8.h"
@@ -13,6 +14,8 @@
 namespace Velmora
 {
 SoundManagerOpenAL SoundManagerOpenAL::instance;
+
+// ---- Set-up ---------------------------------------------------------------------------------
 
 SoundManagerOpenAL::SoundManagerOpenAL()
 {
@@ -93,11 +96,7 @@ void SoundManagerOpenAL::Deinit()
     {
         return;
     }
-    timerMutex.Lock();
-    timerRunning = false;
-    timerMutex.Unlock();
-    timerThread.Join();
-    timerThread.Deinit();
+    TimerStop();
 
     AllStop();
     Flush();
@@ -128,6 +127,8 @@ void SoundManagerOpenAL::Deinit()
         soundDevice = nullptr;
     }
 }
+
+// ---- Sounds and sources ---------------------------------------------------------------------
 
 Sound* SoundManagerOpenAL::Load(const char* filename, FileManager* fileManager)
 {
@@ -241,6 +242,8 @@ void SoundManagerOpenAL::AvailableSourceIDPush(unsigned int sourceID)
 {
     availableSourceIDs.Insert(sourceID, 0);
 }
+
+// ---- The sound thread: messages and updates -------------------------------------------------
 
 void SoundManagerOpenAL::MessageHandle(Message* message)
 {
@@ -512,6 +515,8 @@ void SoundManagerOpenAL::SourceRecycle(SoundSourceOpenAL* source)
     }
 }
 
+// ---- The sound thread: volumes, listener and buffers ----------------------------------------
+
 void SoundManagerOpenAL::UsageVolumeSetHelper(Sound::Usage usage, int volume)
 {
     SoundManagerCommon::UsageVolumeSetHelper(usage, volume);
@@ -628,8 +633,7 @@ void SoundManagerOpenAL::StreamPlayHelper(const char* name, FileManager* fileMan
     unsigned char word[4] = {};
     file->Read(word, 4);
     file->Seek(0, File::FILE_ORIGIN_BEGIN);
-    uint32_t encoding = static_cast<uint32_t>(word[0]) | static_cast<uint32_t>(word[1]) << 8 |
-                        static_cast<uint32_t>(word[2]) << 16 | static_cast<uint32_t>(word[3]) << 24;
+    uint32_t encoding = LittleEndian32Get(word);
     if (encoding != SoundStreamReaderCelt::ENCODING_CELT)
     {
         WarningPrintf("SoundManagerOpenAL::StreamPlayHelper -- Unsupported encoding (%d) for file: %s\n",
@@ -683,6 +687,23 @@ void SoundManagerOpenAL::StreamSourceStopHelper(SoundStreamSource* streamSource)
     }
     stream->Deinit();
     delete stream;
+}
+
+// ---- The timer thread -----------------------------------------------------------------------
+
+SoundManagerOpenAL::~SoundManagerOpenAL()
+{
+    TimerStop();
+    SoundThreadStop();
+}
+
+void SoundManagerOpenAL::TimerStop()
+{
+    timerMutex.Lock();
+    timerRunning = false;
+    timerMutex.Unlock();
+    timerThread.Join();
+    timerThread.Deinit();
 }
 
 void SoundManagerOpenAL::TimerThreadFunction(void* argument)

@@ -24,7 +24,9 @@ public:
     static const unsigned TIMER_PERIOD = 16;
 
     SoundManagerOpenAL();
-    ~SoundManagerOpenAL() override {}
+    // Without Deinit (a program that exits without it), stops the timer and the sound thread
+    // before anything they use is destroyed; the device is left to the process's end.
+    ~SoundManagerOpenAL() override;
 
     // Opens the default device (or runs silent without one), makes up to 32 sources, sets the
     // listener, and starts the sound thread and the timer thread. Main thread.
@@ -79,6 +81,8 @@ public:
     // Ends a play: the source is stopped and freed, its name freed, its sound told.
     void SourceRecycle(SoundSourceOpenAL* source);
 
+    // Ends the timer thread and waits for it; nothing when it is not running.
+    void TimerStop();
     static void TimerThreadFunction(void* argument);
     void TimerThreadMethod();
 

@@ -3,6 +3,7 @@
 #include "Celt.h"
 #include "Debug.h"
 #include "File.h"
+#include "LittleEndian.h"
 #include "Memory.h"
 
 #include <cmath>
@@ -10,15 +11,6 @@
 
 namespace Velmora
 {
-namespace
-{
-uint32_t WordGet(const unsigned char* bytes)
-{
-    return static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
-           static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
-}
-} // namespace
-
 bool SoundStreamReaderCelt::Init(File* file, HeapID heap, bool loop)
 {
     Deinit();
@@ -56,12 +48,12 @@ bool SoundStreamReaderCelt::HeaderCheck()
     unsigned char header[HEADER_BYTES] = {};
     file->Seek(0, File::FILE_ORIGIN_BEGIN);
     uint64_t headerRead = file->Read(header, HEADER_BYTES);
-    encoding = WordGet(header);
-    sampleRate = WordGet(header + 4);
-    frameCount = WordGet(header + 8);
-    compressedFrameBytes = WordGet(header + 12);
-    samplesPerFrame = WordGet(header + 16);
-    channels = WordGet(header + 20);
+    encoding = LittleEndian32Get(header);
+    sampleRate = LittleEndian32Get(header + 4);
+    frameCount = LittleEndian32Get(header + 8);
+    compressedFrameBytes = LittleEndian32Get(header + 12);
+    samplesPerFrame = LittleEndian32Get(header + 16);
+    channels = LittleEndian32Get(header + 20);
     framesRemaining = frameCount;
 
     float samplesPerMillisecond = static_cast<float>(sampleRate) / 1000.0f;

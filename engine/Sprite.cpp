@@ -2,6 +2,7 @@
 
 #include "Debug.h"
 #include "Linux/Screen.h"
+#include "NumberSaturation.h"
 #include "SpriteAnimation.h"
 #include "SpriteManager.h"
 #include "SpriteResourceFile.h"
@@ -173,7 +174,8 @@ void Sprite::Draw()
 Point2<int> Sprite::IntegerPositionGet()
 {
     Point2<float> where = PositionGet();
-    return Point2<int>(static_cast<int>(where.x), static_cast<int>(where.y));
+    // Positions come from documents and motion: held to the int range.
+    return Point2<int>(IntegerSaturate(where.x), IntegerSaturate(where.y));
 }
 
 bool Sprite::FinishedPlayingCheck() const

@@ -5,6 +5,7 @@
 #include "ImageManagerOpenGL.h"
 #include "ImageOpenGL.h"
 #include "JSONValue.h"
+#include "NumberSaturation.h"
 #include "SpriteResourceFile.h"
 #include "UTF8.h"
 
@@ -15,6 +16,8 @@ namespace Velmora
 namespace
 {
 const unsigned FRAME_DURATION_DEFAULT = 33;
+// More frames than three-digit numbered images can name; a larger count is a damaged file.
+const int FRAME_COUNT_MAX = 999;
 const size_t PATH_SIZE = 260;
 const char* const CALLER = "SpriteAnimation";
 
@@ -31,6 +34,8 @@ const char* SpriteAnimation::ResourceFileNameGet() const
 {
     return resourceFile && resourceFile->name ? resourceFile->name : "";
 }
+
+// ---- Building from the definition -----------------------------------------------------------
 
 void SpriteAnimation::Init(const char* animationName, JSONValue* animationSpecification,
                            SpriteResourceFile* file)
@@ -61,223 +66,256 @@ void SpriteAnimation::Init(const char* animationName, JSONValue* animationSpecif
         InitFromObject(definition);
         return;
     }
-    WarningPrintf("SpriteAnimation -- Animation \"%s:%s\" definition is neither a string nor an object\n",
+    WarningPrintf("SpriteAnimation -- Animation \"%s:%s\" specification is neither a string nor an object\n",
                   ResourceFileNameGet(), name);
 }
 
 void SpriteAnimation::InitFromObject(JSONValue* definition)
 {
-    const char* fileName = ResourceFileNameGet();
-    JSONValue* filenameValue = definition->Get("Filename");
-    if (filenameValue->_valueType != JSONValue::TYPE_STRING || !filenameValue->stringValue)
+    Layout layout;
+    if (!FilenameRead(definition) || !FrameCountRead(definition, &layout) ||
+        !ImageSequenceRead(definition, &layout))
     {
         return;
     }
-    filename = StringClone(filenameValue->stringValue);
+    layout.frameDuration = FrameDurationRead(definition);
+    if (!FrameDurationsRead(definition, &layout))
+    {
+        return;
+    }
+    PlayTypeRead(definition);
+    const bool offsetGiven = OffsetRead(definition);
+    definition->BooleanGet(&keepBitmapData, "KeepBitmapData", false, CALLER, "", false);
+    if (!FrameSizeRead(definition, &layout))
+    {
+        return;
+    }
+    FramesLoad(layout);
+    if (!offsetGiven)
+    {
+        OriginNameApply(definition->Get("Origin"));
+    }
+}
 
-    // Frame count.
-    int count = 1;
+bool SpriteAnimation::FilenameRead(JSONValue* definition)
+{
+    JSONValue* filenameValue = definition->Get("Filename");
+    const bool filenameGiven =
+        filenameValue->_valueType == JSONValue::TYPE_STRING && filenameValue->stringValue;
+    if (filenameGiven)
+    {
+        filename = StringClone(filenameValue->stringValue);
+    }
+    return filenameGiven;
+}
+
+bool SpriteAnimation::FrameCountRead(JSONValue* definition, Layout* layout)
+{
     JSONValue* countValue = definition->Get("FrameCount");
-    if (!NullCheck(countValue))
+    if (NullCheck(countValue))
     {
-        count = static_cast<int>(*countValue);
-        if (count < 0)
-        {
-            WarningPrintf(
-                "SpriteAnimation::Init -- %s should not be negative in animation \"%s\" in file \"%s\"\n",
-                "FrameCount", name, fileName);
-            return;
-        }
-        if (count == 0)
-        {
-            count = 1;
-        }
+        return true;
     }
-    JSONValue* sequence = definition->Get("ImageSequence");
-    const bool sequenceUsed = !NullCheck(sequence);
-    if (sequenceUsed)
+    int count = static_cast<int>(*countValue);
+    const bool negative = count < 0;
+    if (negative)
     {
-        if (!sequence->ArrayCheck())
-        {
-            WarningPrintf(
-                "SpriteAnimation::Init -- %s should be an array of numbers in animation \"%s\" in file "
-                "\"%s\"\n",
-                "ImageSequence", name, fileName);
-            return;
-        }
-        if (sequence->SizeGet() == 0)
-        {
-            WarningPrintf("SpriteAnimation::Init -- %s is empty in animation \"%s\" in file \"%s\"\n",
-                          "ImageSequence", name, fileName);
-            return;
-        }
-        count = sequence->SizeGet();
+        WarningPrintf(
+            "SpriteAnimation::Init -- %s should not be negative in animation \"%s\" in file \"%s\"\n",
+            "FrameCount", name, ResourceFileNameGet());
+        return false;
     }
+    if (count > FRAME_COUNT_MAX)
+    {
+        WarningPrintf("SpriteAnimation::Init -- %s is more than %d in animation \"%s\" in file \"%s\"\n",
+                      "FrameCount", FRAME_COUNT_MAX, name, ResourceFileNameGet());
+        count = FRAME_COUNT_MAX;
+    }
+    layout->count = count == 0 ? 1 : count;
+    return true;
+}
 
-    // Frame duration: the frame rate wins over the frame duration.
-    unsigned frameDuration = FRAME_DURATION_DEFAULT;
-    bool rateUsed = false;
+bool SpriteAnimation::ImageSequenceRead(JSONValue* definition, Layout* layout)
+{
+    JSONValue* sequence = definition->Get("ImageSequence");
+    if (NullCheck(sequence))
+    {
+        return true;
+    }
+    if (!NumberArrayCheck(sequence, "ImageSequence"))
+    {
+        return false;
+    }
+    layout->sequence = sequence;
+    layout->count = sequence->SizeGet();
+    return true;
+}
+
+unsigned SpriteAnimation::FrameDurationRead(JSONValue* definition)
+{
+    // The frame rate wins over the frame duration.
     JSONValue* rateValue = definition->Get("FrameRate");
     if (!NullCheck(rateValue))
     {
         float rate = static_cast<float>(*rateValue);
         if (rateValue->_valueType == JSONValue::TYPE_NUMBER && rate > 0.0f)
         {
-            frameDuration = static_cast<unsigned>(1000.0f / rate);
-            rateUsed = true;
+            return UnsignedSaturate(1000.0f / rate);
         }
-        else
-        {
-            WarningPrintf(
-                "SpriteAnimation::Init -- %s should be a positive number in animation \"%s\" in file "
-                "\"%s\"\n",
-                "FrameRate", name, fileName);
-        }
+        WarningPrintf("SpriteAnimation::Init -- %s should be a positive number in animation \"%s\" in file "
+                      "\"%s\"\n",
+                      "FrameRate", name, ResourceFileNameGet());
     }
-    if (!rateUsed)
+    JSONValue* durationValue = definition->Get("FrameDuration");
+    if (NullCheck(durationValue))
     {
-        JSONValue* durationValue = definition->Get("FrameDuration");
-        if (!NullCheck(durationValue))
-        {
-            if (durationValue->_valueType == JSONValue::TYPE_NUMBER)
-            {
-                frameDuration = static_cast<unsigned>(*durationValue);
-            }
-            else
-            {
-                WarningPrintf(
-                    "SpriteAnimation::Init -- %s should be a number (not an array) in animation \"%s\" "
-                    "in file \"%s\"\n",
-                    "FrameDuration", name, fileName);
-                frameDuration = 0;
-            }
-        }
+        return FRAME_DURATION_DEFAULT;
     }
+    if (durationValue->_valueType == JSONValue::TYPE_NUMBER)
+    {
+        return static_cast<unsigned>(*durationValue);
+    }
+    WarningPrintf("SpriteAnimation::Init -- %s should be a number (not an array) in animation \"%s\" in file "
+                  "\"%s\"\n",
+                  "FrameDuration", name, ResourceFileNameGet());
+    return 0;
+}
 
+bool SpriteAnimation::FrameDurationsRead(JSONValue* definition, Layout* layout)
+{
     JSONValue* durations = definition->Get("FrameDurations");
-    const bool durationsUsed = !NullCheck(durations);
-    if (durationsUsed)
+    if (NullCheck(durations))
     {
-        if (!durations->ArrayCheck())
-        {
-            WarningPrintf(
-                "SpriteAnimation::Init -- %s should be an array of numbers in animation \"%s\" in file "
-                "\"%s\"\n",
-                "FrameDurations", name, fileName);
-            return;
-        }
-        if (durations->SizeGet() == 0)
-        {
-            WarningPrintf("SpriteAnimation::Init -- %s is empty in animation \"%s\" in file \"%s\"\n",
-                          "FrameDurations", name, fileName);
-            return;
-        }
-        if (durations->SizeGet() != count)
-        {
-            WarningPrintf(
-                "SpriteAnimation::Init -- Number of entries in %s does not match the number of frames in "
-                "animation \"%s\" in file \"%s\"\n",
-                "FrameDurations", name, fileName);
-            return;
-        }
+        return true;
     }
+    if (!NumberArrayCheck(durations, "FrameDurations"))
+    {
+        return false;
+    }
+    const bool lengthMatches = durations->SizeGet() == layout->count;
+    if (!lengthMatches)
+    {
+        WarningPrintf(
+            "SpriteAnimation::Init -- Number of entries in %s does not match the number of frames in "
+            "animation \"%s\" in file \"%s\"\n",
+            "FrameDurations", name, ResourceFileNameGet());
+        return false;
+    }
+    layout->durations = durations;
+    return true;
+}
 
-    // Play type.
+bool SpriteAnimation::NumberArrayCheck(JSONValue* value, const char* key)
+{
+    if (!value->ArrayCheck())
+    {
+        WarningPrintf("SpriteAnimation::Init -- %s should be an array of numbers in animation \"%s\" in file "
+                      "\"%s\"\n",
+                      key, name, ResourceFileNameGet());
+        return false;
+    }
+    if (value->SizeGet() == 0)
+    {
+        WarningPrintf("SpriteAnimation::Init -- %s is empty in animation \"%s\" in file \"%s\"\n", key, name,
+                      ResourceFileNameGet());
+        return false;
+    }
+    return true;
+}
+
+void SpriteAnimation::PlayTypeRead(JSONValue* definition)
+{
     JSONValue* playTypeValue = definition->Get("PlayType");
-    if (playTypeValue->_valueType == JSONValue::TYPE_STRING && playTypeValue->stringValue)
+    if (playTypeValue->_valueType != JSONValue::TYPE_STRING || !playTypeValue->stringValue)
     {
-        int found = -1;
-        for (int i = 0; i < PLAY_TYPE_COUNT; ++i)
-        {
-            if (strcmp(PlayTypeMap[i], playTypeValue->stringValue) == 0)
-            {
-                found = i;
-                break;
-            }
-        }
-        if (found < 0)
-        {
-            WarningPrintf("SpriteAnimation -- Invalid PlayType \"%s\" for animation: %s\n",
-                          playTypeValue->stringValue, name);
-            found = PLAY_TYPE_LOOP;
-        }
-        playType = found;
+        return;
     }
+    for (int i = 0; i < PLAY_TYPE_COUNT; ++i)
+    {
+        if (strcmp(PlayTypeMap[i], playTypeValue->stringValue) == 0)
+        {
+            playType = i;
+            return;
+        }
+    }
+    WarningPrintf("SpriteAnimation -- Invalid PlayType \"%s\" for animation: %s\n",
+                  playTypeValue->stringValue, name);
+    playType = PLAY_TYPE_LOOP;
+}
 
-    // Offset: a valid "Origin" point, else "Offset".
-    bool offsetGiven = false;
+bool SpriteAnimation::OffsetRead(JSONValue* definition)
+{
+    // A valid "Origin" point, else "Offset".
     if (definition->Point2FCheck("Origin"))
     {
         Point2<float> origin = static_cast<Point2<float>>(*definition->Get("Origin"));
         offset = Point2<float>(-origin.x, -origin.y);
-        offsetGiven = true;
+        return true;
     }
-    else
-    {
-        offsetGiven = definition->Point2FGet(&offset, "Offset", &DEFAULT_ANIMATION_OFFSET, CALLER, "", false);
-    }
+    return definition->Point2FGet(&offset, "Offset", &DEFAULT_ANIMATION_OFFSET, CALLER, "", false);
+}
 
-    definition->BooleanGet(&keepBitmapData, "KeepBitmapData", false, CALLER, "", false);
-    Point2<float> frameSize;
-    const bool grid = definition->Point2FGet(&frameSize, "FrameSize", nullptr, CALLER, "", false);
-    if (grid && (frameSize.x <= 0.0f || frameSize.y <= 0.0f))
+bool SpriteAnimation::FrameSizeRead(JSONValue* definition, Layout* layout)
+{
+    layout->grid = definition->Point2FGet(&layout->frameSize, "FrameSize", nullptr, CALLER, "", false);
+    const bool sizeNotPositive = layout->grid && (layout->frameSize.x <= 0.0f || layout->frameSize.y <= 0.0f);
+    if (sizeNotPositive)
     {
         WarningPrintf("SpriteAnimation::Init -- %s should be positive in animation \"%s\" in file \"%s\"\n",
-                      "FrameSize", name, fileName);
-        return;
+                      "FrameSize", name, ResourceFileNameGet());
     }
+    return !sizeNotPositive;
+}
 
-    frameCount = count;
+void SpriteAnimation::FramesLoad(const Layout& layout)
+{
+    frameCount = layout.count;
     frames.Reserve(frameCount);
-
-    // Duration and start times.
     unsigned startTime = 0;
     for (int i = 0; i < frameCount; ++i)
     {
-        unsigned length = durationsUsed ? static_cast<unsigned>(*durations->Get(i)) : frameDuration;
         unsigned frameStart = startTime;
-        startTime += length;
-        if (grid)
+        startTime +=
+            layout.durations ? static_cast<unsigned>(*layout.durations->Get(i)) : layout.frameDuration;
+        int number = layout.sequence ? static_cast<int>(*layout.sequence->Get(i)) : i + 1;
+        if (layout.grid && number < 1)
         {
-            int cell = sequenceUsed ? static_cast<int>(*sequence->Get(i)) - 1 : i;
-            if (cell < 0)
-            {
-                Frame empty = {nullptr, frameStart, nullptr};
-                frames.Add(empty);
-            }
-            else
-            {
-                FrameLoad(filename, frameStart, frameSize, cell);
-            }
+            Frame empty = {nullptr, frameStart, nullptr};
+            frames.Add(empty);
         }
-        else if (frameCount == 1 && !sequenceUsed)
+        else if (layout.grid)
+        {
+            FrameLoad(filename, frameStart, layout.frameSize, number - 1);
+        }
+        else if (frameCount == 1 && !layout.sequence)
         {
             FrameLoad(filename, frameStart);
         }
         else
         {
-            FrameLoad(filename, frameStart, sequenceUsed ? static_cast<int>(*sequence->Get(i)) : i + 1);
+            FrameLoad(filename, frameStart, number);
         }
     }
     duration = startTime;
+}
 
-    if (!offsetGiven)
+void SpriteAnimation::OriginNameApply(JSONValue* origin)
+{
+    if (origin->_valueType == JSONValue::TYPE_STRING && origin->stringValue &&
+        strcmp(origin->stringValue, "Center") == 0)
     {
-        JSONValue* origin = definition->Get("Origin");
-        if (origin->_valueType == JSONValue::TYPE_STRING && origin->stringValue &&
-            strcmp(origin->stringValue, "Center") == 0)
-        {
-            offset = DEFAULT_ANIMATION_OFFSET;
-            Box2<float> bounds = FullBoundsGet();
-            offset = Point2<float>(-(bounds.x + bounds.width * 0.5f), -(bounds.y + bounds.height * 0.5f));
-        }
-        else if (!NullCheck(origin))
-        {
-            WarningPrintf("SpriteAnimation::Init -- Invalid Origin for animation: %s\n", name);
-            offset = DEFAULT_ANIMATION_OFFSET;
-        }
+        offset = DEFAULT_ANIMATION_OFFSET;
+        Box2<float> bounds = FullBoundsGet();
+        offset = Point2<float>(-(bounds.x + bounds.width * 0.5f), -(bounds.y + bounds.height * 0.5f));
+    }
+    else if (!NullCheck(origin))
+    {
+        WarningPrintf("SpriteAnimation::Init -- Invalid Origin for animation: %s\n", name);
+        offset = DEFAULT_ANIMATION_OFFSET;
     }
 }
+
+// ---- Frames ---------------------------------------------------------------------------------
 
 void SpriteAnimation::Deinit()
 {
@@ -341,14 +379,14 @@ void SpriteAnimation::FrameLoad(const char* sheetName, unsigned startTime, const
     if (sheet)
     {
         Box2<float> bounds = *sheet->BoundsGet();
-        int columns = static_cast<int>(bounds.width / frameSize.x);
+        int columns = IntegerSaturate(bounds.width / frameSize.x);
         if (columns <= 0)
         {
             WarningPrintf(
                 "SpriteAnimation::FrameLoad -- frame size is too wide for this image.  frame size: (%d,%d), "
                 "image size: (%d,%d), image filename: %s\n",
-                static_cast<int>(frameSize.x), static_cast<int>(frameSize.y), static_cast<int>(bounds.width),
-                static_cast<int>(bounds.height), sheetName);
+                IntegerSaturate(frameSize.x), IntegerSaturate(frameSize.y), IntegerSaturate(bounds.width),
+                IntegerSaturate(bounds.height), sheetName);
             ImageRelease(sheet);
         }
         else
@@ -363,6 +401,8 @@ void SpriteAnimation::FrameLoad(const char* sheetName, unsigned startTime, const
     }
     frames.Add(frame);
 }
+
+// ---- Drawing and measuring ------------------------------------------------------------------
 
 int SpriteAnimation::FrameIndexGet(unsigned time) const
 {

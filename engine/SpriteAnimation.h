@@ -88,9 +88,35 @@ public:
     JSONValue* definition = nullptr;
 
 private:
+    // What the object definition says about the frames, read step by step.
+    struct Layout
+    {
+        int count = 1;
+        unsigned frameDuration = 0;
+        // "ImageSequence" and "FrameDurations" when given.
+        JSONValue* sequence = nullptr;
+        JSONValue* durations = nullptr;
+        // "FrameSize" given: frames are cells of one sheet.
+        bool grid = false;
+        Point2<float> frameSize;
+    };
+
     ImageOpenGL* ImageLoad(const char* imageName);
     void ImageRelease(ImageOpenGL* image);
     void InitFromObject(JSONValue* definition);
+    // The steps of InitFromObject; those returning false have warned (or found no file name) and
+    // end the set-up.
+    bool FilenameRead(JSONValue* definition);
+    bool FrameCountRead(JSONValue* definition, Layout* layout);
+    bool ImageSequenceRead(JSONValue* definition, Layout* layout);
+    unsigned FrameDurationRead(JSONValue* definition);
+    bool FrameDurationsRead(JSONValue* definition, Layout* layout);
+    bool NumberArrayCheck(JSONValue* value, const char* key);
+    void PlayTypeRead(JSONValue* definition);
+    bool OffsetRead(JSONValue* definition);
+    bool FrameSizeRead(JSONValue* definition, Layout* layout);
+    void FramesLoad(const Layout& layout);
+    void OriginNameApply(JSONValue* origin);
     const char* ResourceFileNameGet() const;
 };
 } // namespace Velmora

@@ -15,6 +15,8 @@ namespace
 thread_local bool reportingTruncation = false;
 } // namespace
 
+// ---- Bounded formatting and copying ---------------------------------------------------------
+
 bool QuibSnprintf(char* buffer, size_t bufferSize, const char* format, ...)
 {
     va_list arguments;
@@ -207,6 +209,8 @@ const char* UTF8Strtok(const char* nextListPosition, const char* delimiters, cha
     return start + length;
 }
 
+// ---- Owned strings --------------------------------------------------------------------------
+
 char* StringClone(const char* text, HeapID)
 {
     if (!text)
@@ -279,6 +283,8 @@ void ReplaceDangerousCharactersUTF8(unsigned char* text)
         }
     }
 }
+
+// ---- Character conversions ------------------------------------------------------------------
 
 int UTF8CharacterToUnicode(unsigned* dest, const char* src)
 {
@@ -421,6 +427,8 @@ int UnicodeCharacterToUTF16(short* dest, unsigned code, size_t destSizeBytes)
     return -1;
 }
 
+// ---- String conversions ---------------------------------------------------------------------
+
 bool UTF8ToUTF16(short* dest, const char* src, size_t destSizeBytes)
 {
     QUIB_ASSERT(dest);
@@ -558,6 +566,8 @@ unsigned UTF16ToUTF8Size(const short* text)
     }
 }
 } // namespace Velmora
+
+// ---- The C-style entry points ---------------------------------------------------------------
 
 bool QuibUTF8Snprintf(char* buffer, size_t bufferSize, const char* format, ...)
 {

@@ -2,6 +2,7 @@
 
 #include "Debug.h"
 #include "File.h"
+#include "LittleEndian.h"
 
 #include <cstring>
 
@@ -9,16 +10,6 @@ namespace Velmora
 {
 namespace
 {
-uint32_t WordGet(const unsigned char* bytes)
-{
-    return static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
-           static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
-}
-
-int16_t HalfWordGet(const unsigned char* bytes)
-{
-    return static_cast<int16_t>(static_cast<uint16_t>(bytes[0] | bytes[1] << 8));
-}
 
 const int FORMAT_PCM = 1;
 const int FORMAT_ADPCM = 2;
@@ -34,16 +25,16 @@ bool WAVHeader::Read(File* file, const char* name)
     {
         return false;
     }
-    uint32_t formatSize = WordGet(bytes + 16);
+    uint32_t formatSize = LittleEndian32Get(bytes + 16);
     unsigned char format[16];
     if (formatSize < 16 || file->Read(format, 16) != 16)
     {
         return false;
     }
-    int audioFormat = HalfWordGet(format);
-    channels = HalfWordGet(format + 2);
-    sampleRate = WordGet(format + 4);
-    bitsPerSample = HalfWordGet(format + 14);
+    int audioFormat = LittleEndian16SignedGet(format);
+    channels = LittleEndian16SignedGet(format + 2);
+    sampleRate = LittleEndian32Get(format + 4);
+    bitsPerSample = LittleEndian16SignedGet(format + 14);
     if (audioFormat == FORMAT_ADPCM)
     {
         WarningPrintf("SoundManager::WAVLoad -- ADPCM not currently supported.  filename: %s\n", name);
@@ -66,7 +57,7 @@ bool WAVHeader::Read(File* file, const char* name)
         {
             return false;
         }
-        uint32_t chunkSize = WordGet(chunk + 4);
+        uint32_t chunkSize = LittleEndian32Get(chunk + 4);
         position += 8;
         if (memcmp(chunk, "data", 4) == 0)
         {

@@ -4,6 +4,7 @@
 set -eu
 PACKAGES=(
   cmake g++ pkg-config make
+  clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev liblua5.1-0-dev libyajl-dev
   libsdl2-dev libgl-dev libegl-dev libepoxy-dev libgl1-mesa-dri libegl-mesa0

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test
-# under a private virtual display with the null sound driver.
+# under a private virtual display with the null sound driver; before that, the thread tests under
+# ThreadSanitizer (scripts/tsan.sh) and every fuzz target for 30 s (scripts/fuzz.sh).
 set -eu
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -13,5 +14,11 @@ export SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null VELMORA_ALERTS=stderr
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
+# Data races in the tests that start threads, and the file readers under the fuzzer for 30 s
+# each (skipped when only some tests are asked for).
+if [ $# -eq 0 ]; then
+  (unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; bash scripts/tsan.sh)
+  bash scripts/fuzz.sh 30
+fi
 timeout -k 10 1500 bash scripts/with-xvfb.sh \
   ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 300 "$@"

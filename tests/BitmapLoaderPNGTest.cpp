@@ -286,6 +286,7 @@ protected:
     TestSupport::AlertRecorder recorder;
 };
 
+// ---- Reading --------------------------------------------------------------------------------
 TEST_F(BitmapLoaderPNGTest, ReadsWhatLibpngWritesForEveryFilterSizeAndInterlace)
 {
     struct Size
@@ -488,6 +489,7 @@ TEST_F(BitmapLoaderPNGTest, ReadsTheCgBIFormWithRawDeflateAndBlueRedExchanged)
     }
 }
 
+// ---- Refused and damaged files --------------------------------------------------------------
 TEST_F(BitmapLoaderPNGTest, RefusesUnsupportedPicturesWithTheirWarning)
 {
     Bytes samples = PixelsMake(6, 4, 8, 3); // enough bytes for every layout below
@@ -676,6 +678,7 @@ TEST_F(BitmapLoaderPNGTest, DamagedFilesAreRefusedOrReadUnchanged)
     EXPECT_EQ(theMemory->AllocationCountGet(HEAP_DEFAULT), blocks);
 }
 
+// ---- Writing --------------------------------------------------------------------------------
 TEST_F(BitmapLoaderPNGTest, SavedFilesReadBackThroughLibpngAndTheEngine)
 {
     struct Case

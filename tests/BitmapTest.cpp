@@ -76,6 +76,7 @@ protected:
     TestSupport::AlertRecorder recorder;
 };
 
+// ---- Bitmaps --------------------------------------------------------------------------------
 TEST_F(BitmapTest, AllocateAsksForWholeBytesAndDeallocateKeepsTheShape)
 {
     struct Case
@@ -108,6 +109,9 @@ TEST_F(BitmapTest, AllocateAsksForWholeBytesAndDeallocateKeepsTheShape)
     EXPECT_EQ(Bitmap::DataSizeGet(Point2<int>(0x7FFFFFFF, 0x7FFFFFFF), Bitmap::RGBA8), 0u);
     EXPECT_EQ(Bitmap::DataSizeGet(Point2<int>(65536, 65536), Bitmap::RGBA8), static_cast<size_t>(1) << 34);
     EXPECT_EQ(Bitmap::DataSizeGet(Point2<int>(-1, 5), Bitmap::RGBA8), 0u);
+    // Tiles cover whole 4x4 blocks only.
+    EXPECT_EQ(Bitmap::DataSizeGet(Point2<int>(6, 4), Bitmap::WII_RGBA8), 0u);
+    EXPECT_EQ(Bitmap::DataSizeGet(Point2<int>(4, 6), Bitmap::WII_RGBA8), 0u);
 }
 
 TEST_F(BitmapTest, AdoptedDataIsNeverReleased)
@@ -178,6 +182,13 @@ TEST_F(BitmapTest, OpaqueBoundsByFormat)
     Bitmap* wii = Make(8, 8, Bitmap::WII_RGBA8);
     static_cast<unsigned char*>(wii->DataGet())[3 * 64 + 2 * 8 + 1 * 2] = 1;
     EXPECT_EQ(wii->OpaqueBoundsGet(nullptr), Box2<int>(5, 6, 1, 1));
+    // Adopted tiled pixels of a size that is not whole tiles: the look-up stays inside the picture
+    // (found by fuzzing: it read past the 6x6 pixels) and answers the whole area.
+    std::vector<unsigned char> oddPixels(6 * 6 * 4, 0);
+    Bitmap odd;
+    odd.DataSet(oddPixels.data(), Point2<int>(6, 6), Bitmap::WII_RGBA8);
+    EXPECT_EQ(odd.OpaqueBoundsGet(nullptr), Box2<int>(0, 0, 6, 6));
+    odd.Deinit();
 
     Bitmap* sized = Make(4, 4, Bitmap::SIZED16A);
     EXPECT_EQ(sized->OpaqueBoundsGet(nullptr), Box2<int>(0, 0, 4, 4));
@@ -448,6 +459,7 @@ protected:
     TimedFileManager files;
 };
 
+// ---- Loading through the bitmap manager -----------------------------------------------------
 TEST_F(BitmapManagerLoadTest, LoadsBehindTheGraphicsPathsAndNamesTheFileInEveryWarning)
 {
     unsigned char pixels[2 * 2 * 4] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};

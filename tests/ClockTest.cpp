@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ctime>
 #include <vector>
 
 using namespace Velmora;
@@ -114,3 +115,16 @@ TEST(ClockTest, SystemClockCountsFromInit)
     EXPECT_EQ(clock.FrameCountGet(), 0u);
 }
 } // namespace
+
+TEST(ClockTest, RandomSeedIsTheWallClockTime)
+{
+    // Not the time since boot: the same after every start-up would replay the same sequence.
+    timespec before;
+    clock_gettime(CLOCK_REALTIME, &before);
+    uint32_t seed = Clock::RandomSeedGet();
+    timespec after;
+    clock_gettime(CLOCK_REALTIME, &after);
+    auto milliseconds = [](const timespec& time)
+    { return static_cast<uint32_t>(static_cast<uint64_t>(time.tv_sec) * 1000u + time.tv_nsec / 1000000); };
+    EXPECT_LE(seed - milliseconds(before), milliseconds(after) - milliseconds(before));
+}

@@ -1,18 +1,19 @@
 // The engine demo, run as a program on a display of its own: it draws frames, saves a screenshot
-// when F9 is pressed and ends cleanly on Escape.
+// when F9 is tapped and ends cleanly on Escape.
 #include "Bitmap.h"
 #include "BitmapLoaderPNG.h"
 #include "BitmapManagerDefault.h"
 #include "File.h"
 #include "FileManagerStdio.h"
 #include "Memory.h"
+#include "DisplayTestSupport.h"
+#include "ProgramDriver.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
-#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Velmora;
 
@@ -22,35 +23,22 @@ TEST(EngineDemoTest, RunsSavesAScreenshotOnF9AndQuitsOnEscape)
 {
     QuibMemoryInit();
     TestSupport::TemporaryFolder home;
-    std::string script = home.PathGet() + "run.sh";
-    // F9, then Escape, are held down in the demo's window until the demo has seen them: a frame
-    // may take long on a software renderer under the sanitizers, and keys are sampled per frame.
-    TestSupport::FileWrite(
-        script, "export HOME=" + home.PathGet() + " XDG_DATA_HOME=" + home.PathGet() +
-                    "data\n"
-                    "timeout -k 5 60 " VELMORA_BIN_DIR "/engine-demo &\n"
-                    "demo=$!\n"
-                    "for i in $(seq 200); do\n"
-                    "  wid=$(xdotool search --name 'Velmora engine demo' 2>/dev/null | head -n1)\n"
-                    "  [ -n \"$wid\" ] && break; sleep 0.05\n"
-                    "done\n"
-                    "sleep 0.3; xdotool keydown --window \"$wid\" F9\n"
-                    "for i in $(seq 200); do\n"
-                    "  [ -e " +
-                    home.PathGet() +
-                    "data/Velmora/EngineDemo/Snap0000.png ] && break; sleep 0.05\n"
-                    "done\n"
-                    "sleep 0.5; xdotool keyup --window \"$wid\" F9\n"
-                    "sleep 0.2; xdotool keydown --window \"$wid\" Escape\n"
-                    "for i in $(seq 200); do kill -0 $demo 2>/dev/null || break; sleep 0.05; done\n"
-                    "xdotool keyup --window \"$wid\" Escape 2>/dev/null\n"
-                    "wait $demo\n");
-    std::string command = "SDL_VIDEODRIVER=x11 VELMORA_ALERTS=stderr bash " VELMORA_SOURCE_DIR
-                          "/scripts/with-xvfb.sh bash " +
-                          script + " >" + home.PathGet() + "out 2>&1";
-    int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << TestSupport::FileRead(home.PathGet() + "out");
+    TestSupport::PrivateDisplay display;
+    ASSERT_TRUE(display.StartedCheck());
+    TestSupport::ProgramDriver demo;
+    const std::string output = home.PathGet() + "out";
+    ASSERT_TRUE(demo.Start(VELMORA_BIN_DIR "/engine-demo",
+                           {"HOME=" + home.PathGet(), "XDG_DATA_HOME=" + home.PathGet() + "data",
+                            "SDL_VIDEODRIVER=x11", "VELMORA_ALERTS=stderr"},
+                           output));
+    ASSERT_TRUE(demo.WindowAwait("Velmora engine demo")) << TestSupport::FileRead(output);
+    // A tap between two frames counts for the next frame, however long a frame takes.
+    const std::string snapshot = home.PathGet() + "data/Velmora/EngineDemo/Snap0000.png";
+    ASSERT_TRUE(demo.KeyTap("F9"));
+    EXPECT_TRUE(TestSupport::ProgramDriver::Await([&] { return access(snapshot.c_str(), F_OK) == 0; }))
+        << TestSupport::FileRead(output);
+    ASSERT_TRUE(demo.KeyTap("Escape"));
+    EXPECT_EQ(demo.Wait(), 0) << TestSupport::FileRead(output);
 
     FileManagerStdio saveFolder;
     saveFolder.Init((home.PathGet() + "data/Velmora/EngineDemo").c_str());

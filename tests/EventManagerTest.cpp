@@ -80,6 +80,7 @@ protected:
     int handlerB = 0;
 };
 
+// ---- Event names ----------------------------------------------------------------------------
 TEST(EventIDTest, HashesMatchTheWorkedValues)
 {
     struct Case
@@ -124,6 +125,7 @@ TEST(EventIDTest, OrderIsByHashThenByName)
     EXPECT_FALSE(EventManager::EventIDComparator(&ab, &a));
 }
 
+// ---- The event manager ----------------------------------------------------------------------
 TEST_F(EventManagerTest, HandlersRunByPriorityEvenBeforeUpdate)
 {
     Add("OnLanguageChange", "gui", 0, &handlerA);
@@ -448,6 +450,7 @@ TEST_F(EventManagerTest, DeinitDeletesEveryRegistration)
     EXPECT_TRUE(log.empty());
 }
 
+// ---- Misuse ---------------------------------------------------------------------------------
 TEST(EventDeathTest, EventWithoutANameStops)
 {
     QuibMemoryInit();

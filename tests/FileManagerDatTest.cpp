@@ -160,6 +160,7 @@ protected:
     std::map<std::string, std::string> contents;
 };
 
+// ---- The archive packer ---------------------------------------------------------------------
 TEST_F(DatpackTest, EveryFileReadsBackByItsName)
 {
     EXPECT_EQ(archive.EntryCountGet(), static_cast<int>(contents.size()));
@@ -235,6 +236,7 @@ TEST_F(DatpackTest, DatpackRefusesWhatAnArchiveCannotHold)
     EXPECT_EQ(inner.EntryCountGet(), 0);
 }
 
+// ---- The archive ----------------------------------------------------------------------------
 TEST_F(FileManagerDatTest, SecondNamesFindEntriesAndTheFirstMatchWins)
 {
     ArchiveOpen(ArchiveBuild({
@@ -556,6 +558,7 @@ TEST_F(FileManagerDatTest, LosingTheArchiveAfterInitIsFatalOnOpen)
                 "Error -- FileManagerDat::Open -- Failed to open resource file\\.");
 }
 
+// ---- Damaged archives -----------------------------------------------------------------------
 TEST(FileManagerDatDeathTest, CloseAndDestructionAssert)
 {
     FileManagerDat archive;

@@ -53,6 +53,7 @@ protected:
     FileManagerStdio files;
 };
 
+// ---- Loose files ----------------------------------------------------------------------------
 TEST_F(FileManagerStdioTest, RootGetsOneFinalSlashAndAtMost257Characters)
 {
     struct Case
@@ -535,6 +536,7 @@ protected:
     FileManagerStdio saveFolder;
 };
 
+// ---- The save folder ------------------------------------------------------------------------
 TEST_F(PersistenceTest, MakesTheThreeFoldersAndRootsTheManager)
 {
     const std::string base = PathGet("Application Data");
@@ -683,6 +685,7 @@ protected:
     std::string logPath;
 };
 
+// ---- The log file ---------------------------------------------------------------------------
 TEST_F(LogFileTest, WarningsAreLoggedInOrderAndAFreshRunEmptiesTheLog)
 {
     FileWrite(logPath, "previous run\n");

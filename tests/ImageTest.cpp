@@ -218,6 +218,8 @@ TEST_F(ImageTest, DamagedImgFilesFallBackToThePng)
     noWidth.textureWidth = 0;
     TestSupport::ImgSegment regionBeyond = good;
     regionBeyond.regionX = 1;
+    // Found by fuzzing: a tiled texture whose size is not whole 4x4 blocks.
+    TestSupport::ImgSegment tiledOdd = {6, 6, 0, 0, 0, 0, 6, 6, std::string(6 * 6 * 4, 'x')};
     TestSupport::ImgSegment farAway = good;
     farAway.positionY = std::numeric_limits<float>::quiet_NaN();
     std::string payload = TestSupport::ImgPayload(Bitmap::RGBA8, {good});
@@ -244,6 +246,7 @@ TEST_F(ImageTest, DamagedImgFilesFallBackToThePng)
         {"region beyond the texture", TestSupport::ImgBytes(Bitmap::RGBA8, {regionBeyond})},
         {"position not a number", TestSupport::ImgBytes(Bitmap::RGBA8, {good, farAway})},
         {"unknown format", TestSupport::ImgBytes(static_cast<Bitmap::Format>(13), {good})},
+        {"tiled, size not whole tiles", TestSupport::ImgBytes(Bitmap::WII_RGBA8, {tiledOdd})},
         {"header only", TestSupport::ContainerBytes(payload.substr(0, 8))},
         {"truncated stream", TestSupport::ImgBytes(Bitmap::RGBA8, {good}).substr(0, 20)},
     };

@@ -27,10 +27,12 @@ void CommandRun(const std::string& command)
     ASSERT_EQ(system(command.c_str()), 0) << command;
 }
 
-// Runs step until it reports true or two seconds have passed.
+// Runs step until it reports true (false after a minute).
 bool Await(const std::function<bool()>& step)
 {
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    // The condition decides; the bound only keeps a broken driver from hanging the run (a busy
+    // machine may take seconds to deliver the server's events).
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (std::chrono::steady_clock::now() < end)
     {
         if (step())

@@ -170,6 +170,7 @@ std::string Nested(int depth, const char* open, const char* close)
     return text;
 }
 
+// ---- Reading --------------------------------------------------------------------------------
 TEST_F(JSONDocumentTest, MissingDocumentWarnsOnceAndLoadsAsNull)
 {
     JSONParser parser;
@@ -333,6 +334,7 @@ TEST_F(JSONDocumentTest, NestingDeeperThan512LevelsIsRefused)
     }
 }
 
+// ---- Writing and saving ---------------------------------------------------------------------
 TEST_F(JSONDocumentTest, WriterOutputCompactAndIndented)
 {
     JSONValue* root =
@@ -367,6 +369,11 @@ TEST_F(JSONDocumentTest, WriterOutputCompactAndIndented)
     EXPECT_EQ(Write(&scalar, "   "), "\"text\"\n");
     scalar.Deinit();
     EXPECT_TRUE(LogGet().empty());
+
+    // An indent that is not white space: the default indent of four spaces, and a warning.
+    EXPECT_EQ(Write(Parse("{\"k\": [1]}"), "\t-"), "{\n    \"k\": [\n        1\n    ]\n}\n");
+    EXPECT_NE(LogGet().find("indent \"\t-\" is not white space"), std::string::npos) << LogGet();
+    LogClear();
     EXPECT_EQ(folder.files.count("out.json.tmp"), 0u);
 }
 
@@ -605,6 +612,7 @@ std::string CommandOutputGet(const std::string& command)
     return output;
 }
 
+// ---- Against another implementation ---------------------------------------------------------
 TEST_F(JSONDocumentTest, RoundTripThroughPythonsJSONModule)
 {
     TestSupport::TemporaryFolder temporary;

@@ -107,6 +107,7 @@ extern "C" int __lsan_is_turned_off()
 namespace
 {
 
+// ---- Values ---------------------------------------------------------------------------------
 TEST_F(JSONValueTest, ObjectsIterateInByteWiseKeyOrder)
 {
     JSONValue* object = ObjectNew();
@@ -460,6 +461,7 @@ protected:
     }
 };
 
+// ---- Typed getters --------------------------------------------------------------------------
 TEST_F(JSONValueGetterTest, WellFormedMembersAreRead)
 {
     for (const GetterCase& c : GETTER_CASES)

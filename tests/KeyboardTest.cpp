@@ -211,11 +211,19 @@ TEST_F(KeyboardTest, PressHoldAndRelease)
     EXPECT_FALSE(keyboard.KeyJustReleased());
     EXPECT_FALSE(keyboard.KeyPressed());
 
-    // A press and release between two updates is never seen.
+    // A press and release between two updates (a tap) is down for one frame.
+    const int a = KeyboardCommon::KeyCodeGet("A");
     Key(SDL_SCANCODE_A, true);
     Key(SDL_SCANCODE_A, false);
     KeyboardManager::instance.Update();
+    EXPECT_TRUE(keyboard.KeyPressed(a));
+    EXPECT_TRUE(keyboard.KeyJustPressed(a));
+    KeyboardManager::instance.Update();
+    EXPECT_FALSE(keyboard.KeyPressed(a));
+    EXPECT_TRUE(keyboard.KeyJustReleased(a));
+    KeyboardManager::instance.Update();
     EXPECT_FALSE(keyboard.KeyPressed());
+    EXPECT_FALSE(keyboard.KeyJustReleased());
 
     // Codes outside the table's range are never down and change nothing.
     EXPECT_FALSE(keyboard.KeyPressed(-1));

@@ -225,6 +225,7 @@ bool IntComparator(const int& a, const int& b)
     return a < b;
 }
 
+// ---- Maps -----------------------------------------------------------------------------------
 TEST_F(MapTest, RandomOperationsMatchStdMap)
 {
     RandomOperationsRun(map, 1234);
@@ -491,6 +492,7 @@ TEST_F(MapTest, SpareNodesFollowTheReserve)
     }
 }
 
+// ---- Key types ------------------------------------------------------------------------------
 TEST(MapKeyTest, StringAndPointerKeys)
 {
     QuibMemoryInit();
@@ -546,6 +548,7 @@ TEST(MapKeyTest, ComparatorByValueSetsTheOrder)
     map.ReserveSizeSet(0);
 }
 
+// ---- Misuse ---------------------------------------------------------------------------------
 TEST(MapDeathTest, IteratorWithoutMapOrNode)
 {
     CountingAllocator allocator;

@@ -1,5 +1,6 @@
 #include "Linux/ManyMouseEvdev.h"
 #include "Linux/ManyMouseXInput2.h"
+#include "Linux/Screen.h"
 #include "ManyMouse.h"
 #include "MouseManagerManyMouse.h"
 
@@ -52,6 +53,7 @@ protected:
     }
 };
 
+// ---- The mouse manager ----------------------------------------------------------------------
 TEST_F(MouseTest, InitCentresAndConnects)
 {
     Start(3);
@@ -75,6 +77,15 @@ TEST_F(MouseTest, InitCentresAndConnects)
     Start(1, &box);
     EXPECT_EQ(combined.position, Point2<int>(60, 45));
     EXPECT_EQ(MouseManagerManyMouse::mice[0].bounds, box);
+    manager.Deinit();
+
+    // Without bounds, the screen's game size.
+    const Point2<int> gameSizeKept = Screen::instance.gameSize;
+    Screen::instance.gameSize = Point2<int>(640, 360);
+    Start(1);
+    Screen::instance.gameSize = gameSizeKept;
+    EXPECT_EQ(combined.bounds, Box2<int>(0, 0, 640, 360));
+    EXPECT_EQ(MouseManagerManyMouse::mice[0].position, Point2<int>(320, 180));
 }
 
 TEST_F(MouseTest, MotionIsSummedAndClampedWithTheFarEdgesInside)
@@ -110,12 +121,19 @@ TEST_F(MouseTest, MotionIsSummedAndClampedWithTheFarEdgesInside)
 TEST_F(MouseTest, ButtonsAndWheel)
 {
     Start(1);
-    // Press and release in one frame leave the pending state as it was.
+    // A press and release in one frame (a tap) leave the pending state as it was; the combined
+    // mouse sees the button down for one frame, a device mouse does not.
     Button(0, 0, 1);
     Button(0, 0, 0);
     manager.Update(true);
+    EXPECT_EQ(combined.buttonsPending, 0u);
+    EXPECT_TRUE(combined.LeftJustPressed());
+    EXPECT_FALSE(MouseManagerManyMouse::mice[0].LeftPressed());
+    manager.Update(true);
     EXPECT_FALSE(combined.LeftPressed());
-    EXPECT_FALSE(combined.LeftJustPressed());
+    EXPECT_TRUE(combined.LeftJustReleased());
+    manager.Update(true);
+    EXPECT_FALSE(combined.LeftJustReleased());
 
     Button(0, 0, 1);
     Button(0, 1, 1);
@@ -282,6 +300,7 @@ TEST_F(MouseTest, SystemPointerWhenNoDriverStarts)
     EXPECT_EQ(combined.position, Point2<int>(512, 384));
 }
 
+// ---- Raw-input drivers ----------------------------------------------------------------------
 // A recorded stream of a USB mouse: motion, a left click with its scan codes, a wheel step with
 // its high-resolution twin, a side button and a few events that give nothing.
 TEST(MouseEvdevTest, RecordedStreamThroughAPipe)

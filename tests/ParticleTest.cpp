@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -76,12 +77,18 @@ protected:
     {
         return static_cast<ParticleEffectEmitter2D*>(effect.EmitterGet(index));
     }
-    Particle2D* NewestGet(ParticleEmitter2D* from) { return from->activeParticles.head.next->value; }
+    // The most recently emitted live particle; null when none is live.
+    Particle2D* NewestGet(ParticleEmitter2D* from)
+    {
+        const List<Particle2D*>& live = from->activeParticles;
+        return live.SizeGet() == 0 ? nullptr : live.head.next->value;
+    }
 
     CountingEmitter emitter;
     ParticleEffect2D effect;
 };
 
+// ---- Emitters -------------------------------------------------------------------------------
 TEST_F(ParticleTest, FrequencyEmitsWhenMoreThanOneIsDue)
 {
     PoolMake(&emitter, 20);
@@ -277,6 +284,7 @@ TEST_F(ParticleTest, ShapeEmittersPlaceParticles)
     sharing.Deinit();
 }
 
+// ---- Modifiers ------------------------------------------------------------------------------
 TEST_F(ParticleTest, ModifierRegistry)
 {
     ParticleManager2D& manager = ParticleManager2D::instance;
@@ -297,6 +305,7 @@ TEST_F(ParticleTest, ModifierRegistry)
     EXPECT_EQ(LogCount("ParticleManager2D::ModifierInitializerRegister -- Not initialized.\n"), 1);
 }
 
+// ---- Particle effect files ------------------------------------------------------------------
 TEST_F(ParticleTest, EffectPoolLimitsLiveParticles)
 {
     EffectLoad(R"([{"ParticleCountMax": 10, "EmissionFrequency": 20, "LifeDuration": 1000,
@@ -304,7 +313,7 @@ TEST_F(ParticleTest, EffectPoolLimitsLiveParticles)
     ASSERT_EQ(effect.emitters.SizeGet(), 1);
     ParticleEffectEmitter2D* e = EffectEmitterGet(0);
     EXPECT_EQ(e->ParticlesInactiveCountGet(), 10);
-    EXPECT_NE(NewestGet(e), nullptr);
+    EXPECT_EQ(NewestGet(e), nullptr) << "nothing is live before the first update";
     int most = 0;
     for (int i = 0; i < 30; ++i)
     {
@@ -431,6 +440,44 @@ TEST_F(ParticleTest, EffectPreSimulationAtLoad)
     EXPECT_EQ(effect.ParticlesActiveCountGet(), 0);
     effect.EmissionActiveBegin();
     EXPECT_EQ(effect.ParticlesActiveCountGet(), 9);
+    effect.Deinit();
+
+    // Found by fuzzing: two billion steps of 1 ms stalled the load; the steps are bounded.
+    LogClear();
+    EffectLoad(R"([{"ParticleCountMax": 1, "EmissionFrequency": 1, "LifeDuration": 5,
+                    "SpriteResourceFilename": "Sprites/P", "Animation": "Dot",
+                    "PreSimulateDuration": 2e9, "PreSimulateStepSize": 1}])");
+    ASSERT_NE(EffectEmitterGet(0), nullptr);
+    EXPECT_EQ(EffectEmitterGet(0)->preSimulationDuration,
+              ParticleEffectEmitter2D::PRE_SIMULATION_STEP_COUNT_MAX);
+    EXPECT_EQ(
+        LogCount("ParticleEffectEmitter2D::Init -- PreSimulateDuration 2000000000 is more than 300 steps "
+                 "of 1 in Effects/E; using 300.\n"),
+        1)
+        << LogGet();
+}
+
+TEST_F(ParticleTest, LifetimesStayInsideTheirRangeAtTheTopOfTheRandomRange)
+{
+    // Found by fuzzing: a range up to the largest int is 2^31 in single precision, and a random
+    // fraction of 1 took the lifetime past the int range.
+    EffectLoad(R"([{"ParticleCountMax": 1, "EmissionFrequency": 0, "LifeDurationMin": 0,
+                    "LifeDurationMax": 2147483647, "SpriteResourceFilename": "Sprites/P", "Animation": "Dot"}])");
+    ParticleEffectEmitter2D* e = EffectEmitterGet(0);
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(e->lifeDurationMax, INT_MAX);
+    int longest = 0;
+    for (unsigned seed = 0; seed < 400000 && longest != INT_MAX; ++seed)
+    {
+        QuibMath::Seed1 = QuibMath::Seed2 = seed;
+        Particle2D* particle = e->Emit();
+        ASSERT_NE(particle, nullptr);
+        ASSERT_GE(particle->lifetime, 0) << seed;
+        longest = std::max(longest, particle->lifetime);
+        e->AllExpire();
+        e->Update(0);
+    }
+    EXPECT_EQ(longest, INT_MAX) << "a fraction of 1 gives the whole range";
 }
 
 TEST_F(ParticleTest, EffectModifiers)

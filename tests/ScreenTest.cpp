@@ -13,6 +13,7 @@
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 #include <SDL.h>
 #include <chrono>
@@ -161,10 +162,20 @@ TEST(ScreenWindowTest, ScreenshotKeySavesNumberedPicturesOfTheFrame)
 
 TEST(ScreenWindowTest, FramesArePacedWhenVerticalSyncIsNotAvailable)
 {
+    // The test sets up its own display, whatever the caller's environment: SDL's X11 driver on a
+    // private Xvfb, which offers no swap control. In a process whose video system already runs,
+    // the display it has is used, and some drivers accept swap control without waiting.
+    std::unique_ptr<TestSupport::PrivateDisplay> display;
+    const bool ownDisplay = !SDL_WasInit(SDL_INIT_VIDEO);
+    if (ownDisplay)
+    {
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        display.reset(new TestSupport::PrivateDisplay);
+        ASSERT_TRUE(display->StartedCheck());
+    }
     TestSupport::ScreenStart(Point2<int>(64, 48), true);
     Screen& screen = Screen::instance;
-    // Xvfb offers no swap control; some drivers accept it and do not wait.
-    EXPECT_TRUE(screen.pacedByTimer || screen.vsyncAccepted);
+    EXPECT_TRUE(screen.pacedByTimer || (!ownDisplay && screen.vsyncAccepted));
     const int frames = 12;
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; ++i)

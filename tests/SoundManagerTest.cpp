@@ -5,6 +5,7 @@
 
 #include <AL/al.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <thread>
 
@@ -22,6 +23,7 @@ class SoundManagerTest : public SoundManagerFixture
 {
 };
 
+// ---- Messages to the sound thread -----------------------------------------------------------
 TEST_F(SoundManagerTest, MessagesAreCarriedOutInOrderAndFlushWaitsForThem)
 {
     ASSERT_FALSE(manager.SilentCheck());
@@ -38,28 +40,53 @@ TEST_F(SoundManagerTest, MessagesAreCarriedOutInOrderAndFlushWaitsForThem)
     EXPECT_EQ(sound->PlayingCountGet(), 1);
     manager.AllStop();
     EXPECT_EQ(sound->PlayingCountGet(), 0);
+}
 
-    // The pool: with every message taken, the next one waits until one is given back.
+TEST_F(SoundManagerTest, AnEmptyMessagePoolBlocksUntilAMessageIsGivenBack)
+{
     std::vector<SoundManagerCommon::Message*> taken;
     for (int i = 0; i < SoundManagerCommon::MESSAGE_COUNT; ++i)
     {
         taken.push_back(manager.AvailableMessageGet(true));
     }
     EXPECT_EQ(manager.AvailableMessageGet(false), nullptr);
+    std::atomic<bool> started{false};
+    std::atomic<bool> returned{false};
     SoundManagerCommon::Message* waited = nullptr;
-    std::thread waiter([&] { waited = manager.AvailableMessageGet(true); });
-    ThreadTinyThread::Sleep(20);
+    std::thread waiter(
+        [&]
+        {
+            started = true;
+            waited = manager.AvailableMessageGet(true);
+            returned = true;
+        });
+    while (!started)
+    {
+        std::this_thread::yield();
+    }
+    // The pool is empty: the waiter cannot have got a message.
+    EXPECT_FALSE(returned);
     manager.AvailableMessagePush(taken.back());
     waiter.join();
+    EXPECT_TRUE(returned);
     EXPECT_EQ(waited, taken.back());
-    taken.back() = waited;
     for (SoundManagerCommon::Message* message : taken)
     {
         manager.AvailableMessagePush(message);
     }
     EXPECT_NE(manager.AvailableMessageGet(false), nullptr);
+
+    // Flushes wait on a condition of their own, not on the pool's (one mutex per condition).
+    Sound* sound = Load("Sounds/Long");
+    for (int i = 0; i < 20; ++i)
+    {
+        Play(sound);
+        manager.AllStop();
+    }
+    EXPECT_EQ(sound->PlayingCountGet(), 0);
 }
 
+// ---- Plays and sources ----------------------------------------------------------------------
 TEST_F(SoundManagerTest, VolumesAreClampedAndReadBackOnTheCallersThread)
 {
     manager.UsageVolumeSet(Sound::USAGE_EFFECTS, 150);
@@ -166,6 +193,7 @@ TEST_F(SoundManagerTest, OneShotsStopWhileLoopsAndMusicGoOn)
     EXPECT_EQ(looping->PlayingCountGet(), 1);
 }
 
+// ---- Focus ----------------------------------------------------------------------------------
 TEST_F(SoundManagerTest, FocusLossPausesEverythingAndNewSoundsStartPaused)
 {
     Sound* sound = Load("Sounds/Long");
@@ -226,6 +254,7 @@ TEST_F(SoundManagerTest, AProgramStartedWithoutFocusIsSilentUntilItGetsIt)
     delete source;
 }
 
+// ---- Streams --------------------------------------------------------------------------------
 TEST_F(SoundManagerTest, StreamsEndLoopAndRestartByTheMusicRule)
 {
     // A stream shorter than a page plays once and stops after its four buffers.
@@ -312,6 +341,7 @@ TEST_F(SoundManagerTest, RequestsForAStreamSourceWithoutAStreamAreDropped)
     EXPECT_TRUE(handle.StoppedCheck());
 }
 
+// ---- Loading and shutting down --------------------------------------------------------------
 TEST_F(SoundManagerTest, EffectsLoadSharedByNameAndFileManager)
 {
     TestSupport::AlertRecorder recorder;
@@ -395,5 +425,17 @@ TEST_F(SoundManagerTest, DeinitStopsAndReleasesEverything)
     manager.UsageVolumeSet(Sound::USAGE_MUSIC, 10);
     manager.Init(HEAP_DEFAULT, HEAP_SOUND_THREAD, theAllocatorSoundData);
     EXPECT_EQ(manager.Get("Sounds/Long", &effects), nullptr);
+}
+
+TEST_F(SoundManagerTest, AProgramThatExitsWithoutDeinitEndsCleanly)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The manager's destruction stops the timer and the sound thread before their object goes.
+    EXPECT_EXIT(
+        {
+            Play(Load("Sounds/Long"), nullptr, true);
+            exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 } // namespace

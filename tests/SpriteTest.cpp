@@ -60,6 +60,7 @@ protected:
     std::vector<std::unique_ptr<Sprite>> sprites;
 };
 
+// ---- Playing --------------------------------------------------------------------------------
 TEST_F(SpriteTest, PlayTypesAdvanceTime)
 {
     struct Case
@@ -191,6 +192,7 @@ TEST_F(SpriteTest, PausedSpriteKeepsItsTime)
     EXPECT_EQ(sprite->time, 50u);
 }
 
+// ---- Resource files and their animations ----------------------------------------------------
 TEST_F(SpriteTest, DefinitionsLoadTheirImagesAndOffsets)
 {
     LogClear();
@@ -319,7 +321,10 @@ TEST_F(SpriteTest, MalformedSpecificationsWarnWithTheFileName)
       "ZeroRate": {"Filename": "P", "FrameRate": 0},
       "ZeroSize": {"Filename": "P", "FrameSize": "0|16"},
       "Negative": {"Filename": "P", "FrameCount": -2},
-      "BadOrigin": {"Filename": "P", "Origin": "Middle"}
+      "BadOrigin": {"Filename": "P", "Origin": "Middle"},
+      "Billions": {"Filename": "P", "FrameCount": 2000000000, "FrameDuration": 1},
+      "TinyRate": {"Filename": "P", "FrameRate": 1e-30},
+      "TinyCells": {"Filename": "P", "FrameSize": "1e-30|1e-30"}
     })");
     struct Case
     {
@@ -351,7 +356,7 @@ TEST_F(SpriteTest, MalformedSpecificationsWarnWithTheFileName)
          1, 0},
         {"BadType", "SpriteAnimation -- Invalid PlayType \"Bounce\" for animation: BadType\n", 1, 33},
         {"Number",
-         "SpriteAnimation -- Animation \"Sprites/Bad:Number\" definition is neither a string nor an "
+         "SpriteAnimation -- Animation \"Sprites/Bad:Number\" specification is neither a string nor an "
          "object\n",
          0, 0},
         {"NoFilename", nullptr, 0, 0},
@@ -369,6 +374,15 @@ TEST_F(SpriteTest, MalformedSpecificationsWarnWithTheFileName)
          "\"Sprites/Bad\"\n",
          0, 0},
         {"BadOrigin", "SpriteAnimation::Init -- Invalid Origin for animation: BadOrigin\n", 1, 33},
+        // Found by fuzzing: a huge count aborted on a failed allocation or hung; it is bounded.
+        {"Billions",
+         "SpriteAnimation::Init -- FrameCount is more than 999 in animation \"Billions\" in file "
+         "\"Sprites/Bad\"\n",
+         999, 999},
+        // Found by fuzzing: 1000 / 1e-30 overflowed the conversion; the frame time saturates.
+        {"TinyRate", nullptr, 1, 0xFFFFFFFFu},
+        // Cells far smaller than a pixel: the column count saturates (no sheet here, so no image).
+        {"TinyCells", nullptr, 1, 33},
     };
     for (const Case& c : cases)
     {

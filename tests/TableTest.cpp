@@ -33,6 +33,7 @@ void TableFill(Table<T>& table, const std::vector<T>& values)
     }
 }
 
+// ---- Table ----------------------------------------------------------------------------------
 TEST(TableTest, GrowthRunsCapacityTimesTwoPlusEight)
 {
     struct Case
@@ -556,6 +557,7 @@ TEST(TableTest, FolderContentsTableIsATableOfTexts)
     table.Deinit();
 }
 
+// ---- TableStatic ----------------------------------------------------------------------------
 TEST(TableStaticTest, BehavesLikeABoundedVector)
 {
     std::mt19937 random(8);
@@ -629,6 +631,7 @@ TEST(TableStaticTest, BehavesLikeABoundedVector)
     }
 }
 
+// ---- Misuse ---------------------------------------------------------------------------------
 TEST(TableDeathTest, BrokenPreconditionsAbortNamingTheCheck)
 {
     static CountingAllocator* allocator = new CountingAllocator;

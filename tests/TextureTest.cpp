@@ -140,6 +140,11 @@ TEST_F(TextureTest, DamagedTexFilesFallBackToThePng)
         {"size only", std::string("\x10\0\0", 3)},
         {"absurd stated size", TestSupport::TexBytes(Bitmap::RGBA8, 4, 4, pixels, 0xFFFFFFFFll)},
         {"not deflate at all", std::string("\x40\0\0\0", 4) + std::string(100, '\xFF')},
+        // Found by fuzzing: tiles cover whole 4x4 blocks only.
+        {"tiled, width not a multiple of 4",
+         TestSupport::TexBytes(Bitmap::WII_RGBA8, 6, 4, std::string(6 * 4 * 4, 'x'))},
+        {"tiled, height not a multiple of 4",
+         TestSupport::TexBytes(Bitmap::WII_RGBA8, 4, 5, std::string(4 * 5 * 4, 'x'))},
     };
     files.files["Graphics/picture.png"] = TestSupport::PngBytes(Picture(2, 3, ColorRGBA8(10, 20, 30, 255)));
     for (const Case& c : cases)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <thread>
 
 using namespace Velmora;
 
@@ -251,6 +252,33 @@ TEST(ThreadDeathTest, WaitOnAMutexHeldTwiceOrNotHeldStops)
     EXPECT_DEATH(WaitAtDepth(2), "DepthGet\\(\\) == 1");
     EXPECT_DEATH(WaitAtDepth(0), "DepthGet\\(\\) == 1");
     EXPECT_DEATH(ConditionVariableTinyThread().Wait(nullptr), "mutex");
+}
+
+void WaitWithTwoMutexes()
+{
+    MutexTinyThread first;
+    MutexTinyThread second;
+    ConditionVariableTinyThread condition;
+    // The notifier gets the mutex only once the wait has released it.
+    first.Lock();
+    std::thread notifier(
+        [&]
+        {
+            first.Lock();
+            condition.Notify();
+            first.Unlock();
+        });
+    condition.Wait(&first);
+    first.Unlock();
+    notifier.join();
+    second.Lock();
+    condition.Wait(&second);
+}
+
+TEST(ThreadDeathTest, WaitsOnOneConditionWithTwoMutexesStop)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(WaitWithTwoMutexes(), "sameMutex");
 }
 
 void BlockOnMutex(void* argument)

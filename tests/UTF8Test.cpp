@@ -43,6 +43,7 @@ const short* ShortsGet(const std::u16string& text)
     return reinterpret_cast<const short*>(text.c_str());
 }
 
+// ---- Bounded strings ------------------------------------------------------------------------
 TEST_F(UTF8Test, BoundedCopyAppendAndFormat)
 {
     typedef std::function<bool(char*, size_t)> Operation;
@@ -221,6 +222,7 @@ TEST_F(UTF8Test, StrtokWalksTokensAndReportsCuts)
     EXPECT_EQ(WarningsTake(), std::string(TRUNCATE_WARNING_4) + tokenWarning);
 }
 
+// ---- Conversions ----------------------------------------------------------------------------
 TEST_F(UTF8Test, CodePointsFromUTF8)
 {
     struct Case
@@ -511,6 +513,7 @@ TEST_F(UTF8Test, ConversionsAgreeWithIconvOverEveryCodePoint)
     EXPECT_EQ(WarningsTake(), "");
 }
 
+// ---- Owned copies and small functions -------------------------------------------------------
 TEST_F(UTF8Test, OwnedCopies)
 {
     char* copy = StringClone("abc");

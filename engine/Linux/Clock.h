@@ -17,8 +17,9 @@ public:
 
     // Milliseconds of the monotonic time source, not relative to Init (32 bits, wrapping). Any thread.
     static uint32_t NativeTickCountGet();
-    // The same value, for seeding the random generator once at start-up. Any thread.
-    static uint32_t RandomSeedGet() { return NativeTickCountGet(); }
+    // The wall-clock time in milliseconds (32 bits, wrapping), for seeding the random generator
+    // once at start-up: differs from boot to boot. Any thread.
+    static uint32_t RandomSeedGet();
 
     static Clock instance;
 

@@ -1,6 +1,7 @@
 #include "Linux/ManyMouseXInput2.h"
 
 #include "ManyMouse.h"
+#include "NumberSaturation.h"
 #include "UTF8.h"
 
 #include <X11/Xlib.h>
@@ -35,15 +36,7 @@ int XInputAxis::MotionGet(double rawValue)
     remainder += motion;
     double whole = std::trunc(remainder);
     remainder -= whole;
-    if (whole > INT_MAX)
-    {
-        return INT_MAX;
-    }
-    if (whole < INT_MIN)
-    {
-        return INT_MIN;
-    }
-    return static_cast<int>(whole);
+    return IntegerSaturate(whole);
 }
 
 namespace

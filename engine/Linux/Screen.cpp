@@ -65,6 +65,8 @@ void PostOSDialogHook()
 
 Screen Screen::instance;
 
+// ---- Set-up ---------------------------------------------------------------------------------
+
 Screen::Screen()
 {
     gameSize = Point2<int>(1024, 768);
@@ -202,6 +204,8 @@ void Screen::Deinit()
     ScreenCommon::Deinit();
 }
 
+// ---- Frames and pacing ----------------------------------------------------------------------
+
 void Screen::PreDraw()
 {
     ScreenOpenGL::PreDraw();
@@ -264,6 +268,8 @@ void Screen::FramePace()
     frameEndPrevious = now;
 }
 
+// ---- Screenshots ----------------------------------------------------------------------------
+
 bool Screen::ScreenshotNameGet(FileManager* files, char* name, unsigned long nameSize)
 {
     char candidate[260];
@@ -305,6 +311,8 @@ void Screen::ScreenshotSave(const char* name, FileManager* fileManager)
     }
     BitmapManagerDefault::instance.Unload(screenCopy);
 }
+
+// ---- Window, full screen and dialogs --------------------------------------------------------
 
 void* Screen::WindowGet() const
 {
@@ -391,6 +399,8 @@ void Screen::DisplayModesFilter(PlatformDisplayMode* available, int count, int r
         }
     }
 }
+
+// ---- Display modes and focus ----------------------------------------------------------------
 
 void Screen::DisplayModesGet(Table<DisplayMode>* modes)
 {

@@ -20,6 +20,9 @@ void ConditionVariableTinyThread::Wait(MutexTinyThread* mutex)
     QUIB_ASSERT(mutex);
     // The wait releases one level of a recursive mutex only: held twice, it would stay locked.
     QUIB_ASSERT(mutex->DepthGet() == 1);
+    MutexTinyThread* expected = nullptr;
+    bool sameMutex = waitMutex.compare_exchange_strong(expected, mutex) || expected == mutex;
+    QUIB_ASSERT(sameMutex);
 
     // Other threads may take the mutex while this one waits.
     mutex->depth.store(0, std::memory_order_relaxed);

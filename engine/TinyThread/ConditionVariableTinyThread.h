@@ -1,6 +1,7 @@
 #pragma once
 // A condition variable whose notification wakes every waiter.
 
+#include <atomic>
 #include <pthread.h>
 
 namespace Velmora
@@ -17,7 +18,8 @@ public:
 
     // Releases the mutex, waits for a notification and takes the mutex again before returning.
     // The caller must hold the mutex exactly once (a recursive hold would not be released while
-    // waiting), or the program stops on an assertion. Wake-ups without a notification happen:
+    // waiting), and every wait on one condition variable must use the same mutex, or the program
+    // stops on an assertion. Wake-ups without a notification happen:
     // wait in a loop on your own condition. Any thread.
     void Wait(MutexTinyThread* mutex);
     // Wakes every waiting thread. Any thread.
@@ -25,5 +27,7 @@ public:
 
 private:
     pthread_cond_t condition;
+    // The mutex of the first wait; every later wait must use it too.
+    std::atomic<MutexTinyThread*> waitMutex{nullptr};
 };
 } // namespace Velmora

@@ -1,0 +1,62 @@
+#!/bin/bash
+# usage: fuzz/CorpusMake.sh BIN_DIR
+# Remakes the seed corpus of every fuzz target from the project's data, with the project's tools
+# (texconv, datpack, sndenc) from BIN_DIR. The seeds are committed; run this only to renew them.
+set -eu
+cd "$(dirname "$0")/.."
+bin=$1
+corpus=fuzz/corpus
+data=data/Graphics
+rm -rf "$corpus"
+for t in JSON PNG TexturePayload Archive WAV Snd Sprite Font ParticleEffect AnimatedBackground; do
+  mkdir -p "$corpus/${t}Fuzz"
+done
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+# Documents.
+cp "$data/Demo/Sparks.json" "$data/Demo/SpriteAnimations.json" "$data/Fonts/Demo.json" "$corpus/JSONFuzz/"
+printf '{"a": [1, -2.5e3, true, false, null, "\\u00e9\\n"], "b": {}}' >"$corpus/JSONFuzz/types.json"
+cp "$data/Demo/SpriteAnimations.json" "$corpus/SpriteFuzz/"
+printf '{"Plain": "Demo/Spark", "Numbered": {"Filename": "Demo/Spark", "FrameCount": 2, "FrameRate": 12,
+  "FrameDurations": [10, 20], "Offset": "1|2", "KeepBitmapData": true}}' >"$corpus/SpriteFuzz/forms.json"
+cp "$data/Fonts/Demo.json" "$corpus/FontFuzz/"
+cp "$data/Demo/Sparks.json" "$corpus/ParticleEffectFuzz/"
+printf '{"Duration": 10000, "SpriteResourceFile": "Demo/SpriteAnimations", "Items": [
+  {"Type": "Sprite", "Animation": "Cycle", "StartTime": 1000, "FadeDuration": 500, "OpaqueDuration": 2000,
+   "Position": "10|20", "Velocity": "10|0", "Scale": "2|3"},
+  {"Type": "SpriteAnimationSeries", "Series": ["Star", 5, "Spark"], "OpaqueDuration": 3000,
+   "FadeDuration": 1000, "Position": "4|5"}]}' >"$corpus/AnimatedBackgroundFuzz/background.json"
+
+# Pictures and their pre-processed payloads (the container's size word removed, inflated).
+cp "$data/Demo/Spark.png" "$corpus/PNGFuzz/"
+"$bin/texconv" tex "$data/Demo/Spark.png" "$tmp/spark.tex"
+"$bin/texconv" img "$data/Demo/Spark.png" "$tmp/spark.img"
+for f in spark.tex spark.img; do
+  python3 -c 'import sys, zlib; d = open(sys.argv[1], "rb").read(); open(sys.argv[2], "wb").write(zlib.decompress(d[4:], -15))' \
+    "$tmp/$f" "$corpus/TexturePayloadFuzz/$f"
+done
+
+# Sounds: a short tone as 8-bit mono and 16-bit stereo WAV, and the tone as a stream.
+python3 - "$tmp" <<'PY'
+import math, struct, sys
+def wav(path, channels, bits, rate, frames):
+    samples = bytearray()
+    for i in range(frames):
+        v = math.sin(2 * math.pi * 440 * i / rate)
+        for _ in range(channels):
+            samples += bytes([int(128 + 100 * v)]) if bits == 8 else struct.pack('<h', int(12000 * v))
+    fmt = struct.pack('<HHIIHH', 1, channels, rate, rate * channels * bits // 8, channels * bits // 8, bits)
+    body = b'WAVE' + b'fmt ' + struct.pack('<I', len(fmt)) + fmt + b'data' + struct.pack('<I', len(samples)) + samples
+    open(path, 'wb').write(b'RIFF' + struct.pack('<I', len(body)) + body)
+wav(sys.argv[1] + '/mono8.wav', 1, 8, 8000, 400)
+wav(sys.argv[1] + '/stereo16.wav', 2, 16, 48000, 960)
+PY
+cp "$tmp/mono8.wav" "$tmp/stereo16.wav" "$corpus/WAVFuzz/"
+"$bin/sndenc" "$tmp/stereo16.wav" "$corpus/SndFuzz/tone.snd" >/dev/null
+
+# An archive of a few small files.
+mkdir -p "$tmp/archive/Demo"
+cp "$data/Demo/Spark.png" "$data/Demo/SpriteAnimations.json" "$tmp/archive/Demo/"
+"$bin/datpack" "$tmp/archive" "$corpus/ArchiveFuzz/resource.dat"
+du -sh "$corpus"

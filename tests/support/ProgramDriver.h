@@ -1,0 +1,46 @@
+#pragma once
+// A program of the project run as a child process on the current display (a PrivateDisplay,
+// for one), its window found by title and driven with key taps sent through xdotool; waits are
+// on conditions, each bounded so that a broken program cannot hang a test.
+
+#include <functional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace Velmora
+{
+namespace TestSupport
+{
+class ProgramDriver
+{
+public:
+    ProgramDriver() {}
+    // Kills a program still running.
+    ~ProgramDriver();
+    ProgramDriver(const ProgramDriver&) = delete;
+    ProgramDriver& operator=(const ProgramDriver&) = delete;
+
+    // Starts the program with the environment's variables plus "NAME=value" entries, its
+    // standard output and error into outputPath. False when it cannot be started.
+    bool Start(const std::string& program, const std::vector<std::string>& environment,
+               const std::string& outputPath);
+    // Waits until a window whose title holds title exists; false when none appears in time or
+    // the program has ended.
+    bool WindowAwait(const std::string& title);
+    // Presses and releases the key (an X key name: "F9", "Escape") in the program's window.
+    bool KeyTap(const std::string& key);
+    // Polls until the condition holds; false after the bound.
+    static bool Await(const std::function<bool()>& condition, double seconds = 60.0);
+    // Waits for the program's end: its exit status; -1 when it was killed or did not end in time
+    // (it is then killed).
+    int Wait(double seconds = 60.0);
+    bool RunningCheck();
+
+private:
+    pid_t pid = -1;
+    int status = -1;
+    std::string window;
+};
+} // namespace TestSupport
+} // namespace Velmora
