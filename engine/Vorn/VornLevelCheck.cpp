@@ -318,10 +318,9 @@ void LevelChecker::SpriteTemplatesCheck()
         const std::string label = name ? std::string("sprite template \"") + name + "\""
                                        : "sprite template " + std::to_string(i);
         const char* animation = *sprite->Get("Sprite");
-        if (sprites && !AnimationCheck(animation))
+        if (sprites && animation && !AnimationCheck(animation))
         {
-            checker.Problem(std::string(spriteFile) + ".json",
-                            label + ": animation \"" + (animation ? animation : "") + "\" is missing");
+            checker.Problem(std::string(spriteFile) + ".json", label + ": animation \"" + animation + "\" is missing");
         }
         if (const char* skills = *sprite->Get("Skills"))
         {

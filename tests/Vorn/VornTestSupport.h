@@ -3,7 +3,9 @@
 // with the mapmake tool, the world manager de-initialised after every test, and a check that no
 // engine block is left once the world is released.
 
+#include "KeyboardManager.h"
 #include "Memory.h"
+#include "MouseManagerManyMouse.h"
 #include "SpriteTestSupport.h"
 #include "TestSupport.h"
 #include "Vorn/VornManagerOpenGL.h"
@@ -66,6 +68,8 @@ protected:
     void SetUp() override
     {
         SpriteFixture::SetUp();
+        KeyboardManager::keyboard.Init();
+        MouseManagerManyMouse::mouse.Init(Point2<int>(), Box2<int>(0, 0, 640, 480));
         blocksDefault = theMemory->AllocationCountGet(HEAP_DEFAULT);
         blocksTemp = theMemory->AllocationCountGet(HEAP_TEMP);
     }
