@@ -43,7 +43,8 @@ struct Checker
             return nullptr;
         }
         JSONParser parser;
-        JSONValue* document = parser.GraphicsPathLoad(name.c_str(), files, HEAP_DEFAULT, HEAP_TEMP, nullptr, 0);
+        JSONValue* document =
+            parser.GraphicsPathLoad(name.c_str(), files, HEAP_DEFAULT, HEAP_TEMP, nullptr, 0);
         if (!document)
         {
             Problem(name + ".json", "does not parse");
@@ -159,10 +160,10 @@ void LevelChecker::PiecesRead()
 
 bool LevelChecker::SizesCheck()
 {
-    Point2<float> size = definition->Point2FCheck("WorldSizeInCubes") ? *definition->Get("WorldSizeInCubes")
-                                                                      : Point2<float>();
-    Point2<float> cube = definition->Point2FCheck("CubeSizeInUnits") ? *definition->Get("CubeSizeInUnits")
-                                                                     : Point2<float>();
+    Point2<float> size =
+        definition->Point2FCheck("WorldSizeInCubes") ? *definition->Get("WorldSizeInCubes") : Point2<float>();
+    Point2<float> cube =
+        definition->Point2FCheck("CubeSizeInUnits") ? *definition->Get("CubeSizeInUnits") : Point2<float>();
     bool ok = true;
     if (!(size.x >= 1.0f && size.y >= 1.0f) || size.x != std::trunc(size.x) || size.y != std::trunc(size.y))
     {
@@ -198,14 +199,16 @@ void LevelChecker::TextureCheck(const char* name, const std::string& usedBy)
     JSONValue* entry = textures->ElementGet(name);
     if (!entry)
     {
-        checker.Problem(texturesLabel, std::string("has no texture \"") + name + "\" (used by " + usedBy + ")");
+        checker.Problem(texturesLabel,
+                        std::string("has no texture \"") + name + "\" (used by " + usedBy + ")");
         return;
     }
     if (const char* file = *entry)
     {
         if (!checker.PictureCheck(file, ".tex"))
         {
-            checker.Problem(texturesLabel, std::string("texture \"") + name + "\": picture \"" + file + "\" is missing");
+            checker.Problem(texturesLabel,
+                            std::string("texture \"") + name + "\": picture \"" + file + "\" is missing");
         }
         return;
     }
@@ -218,9 +221,10 @@ void LevelChecker::TextureCheck(const char* name, const std::string& usedBy)
     {
         checker.Problem(texturesLabel, label + "FrameCount must be at least 1");
     }
-    if (duration->_valueType == JSONValue::TYPE_NUMBER ? static_cast<int>(*duration) < 1
-                                                       : rate->_valueType == JSONValue::TYPE_NUMBER &&
-                                                             !(static_cast<int>(*rate) >= 1 && static_cast<int>(*rate) <= 1000))
+    if (duration->_valueType == JSONValue::TYPE_NUMBER
+            ? static_cast<int>(*duration) < 1
+            : rate->_valueType == JSONValue::TYPE_NUMBER &&
+                  !(static_cast<int>(*rate) >= 1 && static_cast<int>(*rate) <= 1000))
     {
         checker.Problem(texturesLabel, label + "FrameDuration must be at least 1 (FrameRate 1 to 1000)");
     }
@@ -257,7 +261,8 @@ void LevelChecker::MovementCheck(JSONValue* movement, const std::string& templat
     {
         if (static_cast<unsigned>(*destinations->Get(i)->Get("Speed")) == 0)
         {
-            checker.Problem(definitionLabel, templateName + ": destination " + std::to_string(i) + " has Speed 0");
+            checker.Problem(definitionLabel,
+                            templateName + ": destination " + std::to_string(i) + " has Speed 0");
         }
     }
 }
@@ -269,8 +274,8 @@ void LevelChecker::CubeTemplatesCheck()
     {
         JSONValue* cube = templates->Get(i);
         const char* name = *cube->Get("Name");
-        const std::string label = name ? std::string("cube template \"") + name + "\""
-                                       : "cube template " + std::to_string(i);
+        const std::string label =
+            name ? std::string("cube template \"") + name + "\"" : "cube template " + std::to_string(i);
         if (!name)
         {
             checker.Problem(definitionLabel, label + " has no Name");
@@ -294,7 +299,8 @@ void LevelChecker::CubeTemplatesCheck()
         }
         if (count != 6)
         {
-            checker.Problem(definitionLabel, label + " names " + std::to_string(count) + " textures, not six");
+            checker.Problem(definitionLabel,
+                            label + " names " + std::to_string(count) + " textures, not six");
         }
         if (cube->Get("Movement")->ObjectCheck())
         {
@@ -315,12 +321,13 @@ void LevelChecker::SpriteTemplatesCheck()
     {
         JSONValue* sprite = templates->Get(i);
         const char* name = *sprite->Get("Name");
-        const std::string label = name ? std::string("sprite template \"") + name + "\""
-                                       : "sprite template " + std::to_string(i);
+        const std::string label =
+            name ? std::string("sprite template \"") + name + "\"" : "sprite template " + std::to_string(i);
         const char* animation = *sprite->Get("Sprite");
         if (sprites && animation && !AnimationCheck(animation))
         {
-            checker.Problem(std::string(spriteFile) + ".json", label + ": animation \"" + animation + "\" is missing");
+            checker.Problem(std::string(spriteFile) + ".json",
+                            label + ": animation \"" + animation + "\" is missing");
         }
         if (const char* skills = *sprite->Get("Skills"))
         {
@@ -344,7 +351,8 @@ void LevelChecker::SpriteTemplatesCheck()
             }
             else if (!checker.PictureCheck(picture, ".tex"))
             {
-                checker.Problem(definitionLabel, std::string("ShadowTexture picture \"") + picture + "\" is missing");
+                checker.Problem(definitionLabel,
+                                std::string("ShadowTexture picture \"") + picture + "\" is missing");
             }
         }
     }
@@ -377,12 +385,14 @@ void LevelChecker::MoodSpritesCheck()
         const char* name = *mood->Get("VornSpriteTemplate");
         if (!TemplateFind("VornSpriteTemplates", name, nullptr))
         {
-            checker.Problem(definitionLabel, label + ": VornSpriteTemplate \"" + (name ? name : "") + "\" is missing");
+            checker.Problem(definitionLabel,
+                            label + ": VornSpriteTemplate \"" + (name ? name : "") + "\" is missing");
         }
         const int positions = mood->Get("PositionSequence")->SizeGet();
         if (positions < 1 || positions != mood->Get("MovementDurations")->SizeGet())
         {
-            checker.Problem(definitionLabel, label + " needs as many MovementDurations as PositionSequence points");
+            checker.Problem(definitionLabel,
+                            label + " needs as many MovementDurations as PositionSequence points");
         }
     }
 }
@@ -401,8 +411,8 @@ void LevelChecker::BackgroundsCheck()
         const char* file = *scrolling->Get("Filename");
         if (!file || !checker.PictureCheck(file, ".img"))
         {
-            checker.Problem(definitionLabel, std::string("VornScrollingBackground picture \"") + (file ? file : "") +
-                                                 "\" is missing");
+            checker.Problem(definitionLabel, std::string("VornScrollingBackground picture \"") +
+                                                 (file ? file : "") + "\" is missing");
         }
     }
 }
@@ -412,7 +422,8 @@ void LevelChecker::MapCheck()
     const std::string name = std::string(mapName) + ".map";
     unsigned long size = 0;
     void* data = checker.files->GraphicsPathExistsCheck(name.c_str())
-                     ? checker.files->GraphicsPathFileLoad(name.c_str(), &size, theAllocatorTemp, HEAP_TEMP, nullptr, 0)
+                     ? checker.files->GraphicsPathFileLoad(name.c_str(), &size, theAllocatorTemp, HEAP_TEMP,
+                                                           nullptr, 0)
                      : nullptr;
     if (!data)
     {
@@ -431,15 +442,16 @@ void LevelChecker::MapCheck()
     if (map.columns != columns || map.rows != rows)
     {
         checker.Problem(name, "is " + std::to_string(map.columns) + " x " + std::to_string(map.rows) +
-                                  " cubes; the definition's WorldSizeInCubes is " + std::to_string(columns) + " x " +
-                                  std::to_string(rows));
+                                  " cubes; the definition's WorldSizeInCubes is " + std::to_string(columns) +
+                                  " x " + std::to_string(rows));
     }
     std::set<int> reported;
     for (int i = 0; i < map.cells.SizeGet(); ++i)
     {
         const int id = map.cells[i].templateId;
         const std::string templateName = "CubeTemplate" + std::to_string(id);
-        if (id != 0 && !TemplateFind("VornCubeTemplates", templateName.c_str(), nullptr) && reported.insert(id).second)
+        if (id != 0 && !TemplateFind("VornCubeTemplates", templateName.c_str(), nullptr) &&
+            reported.insert(id).second)
         {
             checker.Problem(name, "cell " + std::to_string(i) + " uses \"" + templateName +
                                       "\", which the definition does not have");
@@ -450,8 +462,8 @@ void LevelChecker::MapCheck()
         const int number = map.sprites[i].number;
         if (!TemplateFind("VornSpriteTemplates", nullptr, &number))
         {
-            checker.Problem(name, "sprite " + std::to_string(i) + " uses template Number " + std::to_string(number) +
-                                      ", which the definition does not have");
+            checker.Problem(name, "sprite " + std::to_string(i) + " uses template Number " +
+                                      std::to_string(number) + ", which the definition does not have");
         }
     }
     map.Deinit();

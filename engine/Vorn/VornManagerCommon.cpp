@@ -66,6 +66,8 @@ VornManagerCommon::VornManagerCommon() {}
 
 void VornManagerCommon::Init()
 {
+    // A level still loaded from an earlier Init is released first.
+    LevelDeinit();
     currentLevel = 1;
     playerStartPoint = Point3<float>();
     worldSizeInCubes = Point2<float>();

@@ -101,7 +101,8 @@ void VornShadowCommon::PiecesBuild(const Point3<float>& position, float shadowWi
     }
     visible = true;
     const float s = (HEIGHT_MAX - h) / HEIGHT_MAX;
-    color = ColorRGBA8(255, 255, 255, static_cast<unsigned char>(255.0f * s));
+    // A sprite sunk below the floor has s above 1: its shadow is opaque, not brighter.
+    color = ColorRGBA8(255, 255, 255, static_cast<unsigned char>(255.0f * std::fmin(s, 1.0f)));
     const float x0 = position.x + shadowOffset.x * s;
     const float z0 = position.z + shadowOffset.z * s;
     const float x1 = x0 + shadowWidth * s;

@@ -120,10 +120,14 @@ TEST_F(VornCubeTest, AltitudeOffsetsMoveTheirCorners)
         unsigned corners;
     };
     const Case cases[] = {
-        {&VornCubeCommon::FaceUpAltitudeOffsetSet, 0x0F},      {&VornCubeCommon::FaceDownAltitudeLeftOffsetSet, 0x30},
-        {&VornCubeCommon::FaceDownAltitudeRightOffsetSet, 0xC0}, {&VornCubeCommon::FaceDownAltitudeOffsetSet, 0xF0},
-        {&VornCubeCommon::FaceAltitudeOffsetSet, 0xFF},        {&VornCubeCommon::FaceUpBackOffsetSet, 0x03},
-        {&VornCubeCommon::FaceDownBackOffsetSet, 0x30},        {&VornCubeCommon::FaceBackOffsetSet, 0x33},
+        {&VornCubeCommon::FaceUpAltitudeOffsetSet, 0x0F},
+        {&VornCubeCommon::FaceDownAltitudeLeftOffsetSet, 0x30},
+        {&VornCubeCommon::FaceDownAltitudeRightOffsetSet, 0xC0},
+        {&VornCubeCommon::FaceDownAltitudeOffsetSet, 0xF0},
+        {&VornCubeCommon::FaceAltitudeOffsetSet, 0xFF},
+        {&VornCubeCommon::FaceUpBackOffsetSet, 0x03},
+        {&VornCubeCommon::FaceDownBackOffsetSet, 0x30},
+        {&VornCubeCommon::FaceBackOffsetSet, 0x33},
     };
     for (const Case& c : cases)
     {
@@ -134,7 +138,8 @@ TEST_F(VornCubeTest, AltitudeOffsetsMoveTheirCorners)
         for (int i = 0; i < 8; ++i)
         {
             const float before = i < 4 ? 10.0f + i : float(i - 4);
-            EXPECT_EQ(altitudes[i], before + ((c.corners >> i) & 1u ? 100.0f : 0.0f)) << c.corners << " " << i;
+            EXPECT_EQ(altitudes[i], before + ((c.corners >> i) & 1u ? 100.0f : 0.0f))
+                << c.corners << " " << i;
         }
         EXPECT_EQ(cube->vertices[3].x, 16.0f) << "corners stay on the cell";
     }
@@ -172,9 +177,15 @@ TEST_F(VornCubeTest, FaceRuleDependsOnTheEyeAndFlushNeighbours)
         unsigned faces;
     };
     const Case flush[] = {
-        {5, 12, top},   {5, -100, top},        {5, 100, top},
-        {8, -100, top | left | front}, {11, 100, top | right | front}, {8, 7.9f, top | front},
-        {8, 0, top | front}, {11, 32, top | front}, {11, 32.1f, top | right | front},
+        {5, 12, top},
+        {5, -100, top},
+        {5, 100, top},
+        {8, -100, top | left | front},
+        {11, 100, top | right | front},
+        {8, 7.9f, top | front},
+        {8, 0, top | front},
+        {11, 32, top | front},
+        {11, 32.1f, top | right | front},
     };
     for (const Case& c : flush)
     {
@@ -204,7 +215,8 @@ TEST_F(VornCubeTest, MovingCubeLegsTakeWholeSeconds)
         unsigned speed;
         unsigned ms;
     };
-    const Duration durations[] = {{5, 10, 0}, {5, 2, 2000}, {-5, 2, 2000}, {3.99f, 2, 1000}, {5, 0, 0}, {1e30f, 1, 86400000}};
+    const Duration durations[] = {{5, 10, 0},       {5, 2, 2000}, {-5, 2, 2000},
+                                  {3.99f, 2, 1000}, {5, 0, 0},    {1e30f, 1, 86400000}};
     for (const Duration& d : durations)
     {
         EXPECT_EQ(VornMovingCube::LegDurationGet(d.distance, d.speed), d.ms) << d.distance << "/" << d.speed;
@@ -217,10 +229,10 @@ TEST_F(VornCubeTest, MovingCubeLegsTakeWholeSeconds)
         int arrival;
     };
     const Case cases[] = {
-        {{5, 10, 100}, 7},  // delay 100: elapsed 112 in the 7th update, no duration
-        {{5, 2, 0}, 125},   // 2000 ms: elapsed 2000 in the 125th update
-        {{5, 10, 0}, 1},    // no delay and no duration: moves in the first update
-        {{-4, 0, 32}, 2},   // speed 0: at once after the delay
+        {{5, 10, 100}, 7}, // delay 100: elapsed 112 in the 7th update, no duration
+        {{5, 2, 0}, 125},  // 2000 ms: elapsed 2000 in the 125th update
+        {{5, 10, 0}, 1},   // no delay and no duration: moves in the first update
+        {{-4, 0, 32}, 2},  // speed 0: at once after the delay
     };
     for (const Case& c : cases)
     {
@@ -411,7 +423,8 @@ TEST_F(VornCubeTest, TemplatesWithFewTexturesOrNone)
     FullLevelLoad();
     DocumentSet("Vorn/Tex", R"({"Grass": "Pics/Grass"})");
     JSONParser parser;
-    world.levelTextures->Merge(parser.GraphicsPathLoad("Vorn/Tex", &files, HEAP_DEFAULT, HEAP_TEMP, nullptr, 0));
+    world.levelTextures->Merge(
+        parser.GraphicsPathLoad("Vorn/Tex", &files, HEAP_DEFAULT, HEAP_TEMP, nullptr, 0));
     JSONValue* cubeTemplate = new JSONValue;
     templates.push_back(cubeTemplate);
     cubeTemplate->Init(HEAP_DEFAULT);

@@ -75,12 +75,21 @@ protected:
     }
     void TearDown() override
     {
+        if (!memoryChecked)
+        {
+            MemoryCheck();
+        }
+        SpriteFixture::TearDown();
+    }
+    // Releases the world and checks that every engine block it took is back.
+    void MemoryCheck()
+    {
         world.Deinit();
         world.frozen = false;
         world.mouseControlEnabled = false;
         EXPECT_EQ(theMemory->AllocationCountGet(HEAP_DEFAULT), blocksDefault) << "engine blocks left";
         EXPECT_EQ(theMemory->AllocationCountGet(HEAP_TEMP), blocksTemp) << "temporary blocks left";
-        SpriteFixture::TearDown();
+        memoryChecked = true;
     }
 
     // The ".map" bytes that mapmake makes of the text; fails the test when mapmake refuses it.
@@ -97,7 +106,10 @@ protected:
     }
     // A ".map" file behind the graphics path, named without ".map".
     void MapSet(const std::string& name, const std::string& text) { BytesSet(name + ".map", MapMake(text)); }
-    void BytesSet(const std::string& name, const std::string& bytes) { files.files["Graphics/" + name] = bytes; }
+    void BytesSet(const std::string& name, const std::string& bytes)
+    {
+        files.files["Graphics/" + name] = bytes;
+    }
     // The standard level 1 (and the level list), ready to load.
     void StandardLevelSet()
     {
@@ -118,6 +130,7 @@ protected:
     VornManagerOpenGL& world = VornManagerOpenGL::instance;
     uint64_t blocksDefault = 0;
     uint64_t blocksTemp = 0;
+    bool memoryChecked = false;
 };
 } // namespace TestSupport
 } // namespace Velmora

@@ -59,8 +59,9 @@ TEST_F(VornToolsTest, MapDumpsAsTextThatBuildsTheSameBytes)
     EXPECT_NE(text.find("sprite 21 4 8 4 mirror-x mirror-y\n"), std::string::npos) << text;
     EXPECT_EQ(MapMake(text), bytes);
     // Fractions and other flag bits survive too.
-    const std::string odd = MapMake("header 7\ncolumns 1\nrows 1\ncube 3\nlegend x 12 top -3 bottom -9 0 1 2\ngrid\n"
-                                    "x\nsprite -5 0.1 -2.5 1e-07 flags=0x0402\n");
+    const std::string odd =
+        MapMake("header 7\ncolumns 1\nrows 1\ncube 3\nlegend x 12 top -3 bottom -9 0 1 2\ngrid\n"
+                "x\nsprite -5 0.1 -2.5 1e-07 flags=0x0402\n");
     FileWrite(folder.PathGet() + "b.map", odd);
     ASSERT_EQ(MapMakeRun("--dump " + folder.PathGet() + "b.map", &text), 0) << text;
     EXPECT_EQ(MapMake(text), odd) << text;
@@ -95,7 +96,8 @@ TEST_F(VornToolsTest, MapSourceErrorsNameTheLine)
     {
         FileWrite(folder.PathGet() + "bad.txt", c.source);
         std::string output;
-        EXPECT_EQ(MapMakeRun(folder.PathGet() + "bad.txt " + folder.PathGet() + "bad.map", &output), 1) << c.source;
+        EXPECT_EQ(MapMakeRun(folder.PathGet() + "bad.txt " + folder.PathGet() + "bad.map", &output), 1)
+            << c.source;
         EXPECT_NE(output.find("bad.txt"), std::string::npos) << output;
         EXPECT_NE(output.find(c.error), std::string::npos) << output;
         EXPECT_FALSE(CommandRun("test -e " + folder.PathGet() + "bad.map") == 0) << "no output on error";
@@ -164,8 +166,9 @@ TEST_F(VornToolsTest, LevelCheckReportsEveryProblemWithItsFile)
     };
     for (const auto& problem : expected)
     {
-        EXPECT_TRUE(ProblemCheck(problem.first, problem.second)) << problem.first << ": " << problem.second << "\n"
-                                                                 << ProblemsText();
+        EXPECT_TRUE(ProblemCheck(problem.first, problem.second))
+            << problem.first << ": " << problem.second << "\n"
+            << ProblemsText();
     }
     // The same problems of level 1 are reported once each for level 1 alone.
     problems.clear();

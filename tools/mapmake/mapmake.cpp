@@ -204,12 +204,13 @@ bool Reader::GridRead(std::istream& in, Level* level)
         std::string text;
         if (!LineRead(in, &text))
         {
-            return Fail("the grid has " + std::to_string(row) + " of " + std::to_string(level->rows) + " rows");
+            return Fail("the grid has " + std::to_string(row) + " of " + std::to_string(level->rows) +
+                        " rows");
         }
         if (static_cast<int>(text.size()) != level->columns)
         {
-            return Fail("grid row " + std::to_string(row) + " has " + std::to_string(text.size()) + " characters, not " +
-                        std::to_string(level->columns));
+            return Fail("grid row " + std::to_string(row) + " has " + std::to_string(text.size()) +
+                        " characters, not " + std::to_string(level->columns));
         }
         for (int column = 0; column < level->columns; ++column)
         {
@@ -404,7 +405,8 @@ bool MapText(const VornMapFile& map, std::string* out, std::string* error)
                 char symbol = LEGEND_CHARACTERS[symbols.size()];
                 found = symbols.emplace(cell, symbol).first;
                 legend += std::string("legend ") + symbol + " " + std::to_string(cell.templateId) + " top " +
-                          AltitudesText(cell.altitudes) + " bottom " + AltitudesText(cell.altitudes + 4) + "\n";
+                          AltitudesText(cell.altitudes) + " bottom " + AltitudesText(cell.altitudes + 4) +
+                          "\n";
             }
             grid.push_back(found->second);
         }
