@@ -11,6 +11,7 @@
 #include "ProgressionManager.h"
 #include "SpriteManager.h"
 #include "Vorn/VornCamera.h"
+#include "Vorn/VornCubeOpenGL.h"
 #include "Vorn/VornManagerOpenGL.h"
 
 #include <benchmark/benchmark.h>
@@ -157,7 +158,25 @@ BENCHMARK(UpdateFrame)->Unit(benchmark::kMicrosecond);
 void DrawSubmission(benchmark::State& state)
 {
     LevelReady();
+    // Without the fade every face has the same colour: one uniform for the whole frame.
+    const bool fade = state.range(0) != 0;
+    world.fadeFromDistance = fade ? 200.0f : 0.0f;
+    for (int i = 0; i < world.cubes.SizeGet(); ++i)
+    {
+        if (world.cubes[i])
+        {
+            world.cubes[i]->color = COLOR_RGBA8_WHITE;
+        }
+    }
+    world.UpdateTimeStep(16);
     Screen& screen = Screen::instance;
+    // The renderer builds its shaders on the first frames; those are not counted.
+    for (int i = 0; i < 3; ++i)
+    {
+        screen.PreDraw();
+        world.Draw();
+        screen.PostDraw();
+    }
     for (auto _ : state)
     {
         screen.PreDraw();
@@ -168,5 +187,5 @@ void DrawSubmission(benchmark::State& state)
     }
     state.counters["polygons"] = screen.polygonCount;
 }
-BENCHMARK(DrawSubmission)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawSubmission)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 } // namespace
