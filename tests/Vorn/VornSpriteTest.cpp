@@ -6,6 +6,7 @@
 #include "VornTestSupport.h"
 #include "Vorn/VornCubeOpenGL.h"
 #include "Vorn/VornDrawable.h"
+#include "Vorn/VornMoodSprite.h"
 #include "Vorn/VornParticleEffect.h"
 #include "Vorn/VornShadowOpenGL.h"
 #include "Vorn/VornSprite.h"
@@ -113,6 +114,32 @@ TEST_F(VornSpriteTest, TemplateValuesAndDataErrors)
     orphan.Update(16);
     orphan.Deinit();
     orphan.Deinit();
+}
+
+TEST_F(VornSpriteTest, BadMoodSpritesAreSkipped)
+{
+    StandardLevelSet();
+    std::string definition = VORN_DEFINITION;
+    const std::string moods = R"("VornMoodSprites": [
+      {"PositionSequence": [], "MovementDurations": [], "VornSpriteTemplate": "Rock"},
+      {"PositionSequence": ["1|2|3"], "MovementDurations": [5], "VornSpriteTemplate": "Nope"},
+      {"PositionSequence": ["1|2|3", "4|5|6"], "MovementDurations": [5], "VornSpriteTemplate": "Rock"},
+      {"PositionSequence": ["1|2|3", "4|5|6"], "MovementDurations": [5, 6], "VornSpriteTemplate": "Hero"}])";
+    const size_t at = definition.find("\"VornMoodSprites\"");
+    // The mood sprites are the definition's last member.
+    definition.replace(at, definition.rfind('}') - at, moods + "\n");
+    DocumentSet("Vorn/Def", definition);
+    world.Init();
+    ASSERT_TRUE(world.LevelLoad(1));
+    EXPECT_EQ(LogCount("mood sprite"), 3) << LogGet();
+    ASSERT_EQ(world.sprites.SizeGet(), 3) << "one mood sprite, then the map's two";
+    EXPECT_STREQ(world.sprites[0]->templateName, "Hero");
+    VornMoodSprite* mood = static_cast<VornMoodSprite*>(world.sprites[0]);
+    ASSERT_EQ(mood->movements.SizeGet(), 2);
+    EXPECT_EQ(mood->movements[1].position, Point3<float>(4, 5, 6));
+    EXPECT_EQ(mood->movements[1].duration, 6);
+    world.UpdateTimeStep(100);
+    EXPECT_EQ(mood->position, Point2<float>(0, 0)) << "mood sprites do not move";
 }
 
 TEST_F(VornSpriteTest, SpriteCollisions)
