@@ -8,3 +8,5 @@ endif()
 # The font baker renders TrueType fonts with FreeType; nothing else links it.
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 target_link_libraries(fontbake PRIVATE PkgConfig::FREETYPE)
+# The level map tool's build function for the data pipeline.
+include(${CMAKE_SOURCE_DIR}/tools/mapmake/MapMake.cmake)

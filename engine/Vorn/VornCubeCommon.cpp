@@ -1,0 +1,372 @@
+#include "Vorn/VornCubeCommon.h"
+
+#include "Debug.h"
+#include "JSONValue.h"
+#include "Vorn/VornCamera.h"
+#include "Vorn/VornManagerOpenGL.h"
+#include "Vorn/VornTexture.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace Velmora
+{
+namespace
+{
+// The altitude at t along an edge from a (value ya) to b (value yb); ya for a zero-length edge.
+float Slope(float ya, float yb, float a, float b, float t)
+{
+    float length = b - a;
+    if (length == 0.0f)
+    {
+        return ya;
+    }
+    return ya + (t - a) * (yb - ya) / length;
+}
+} // namespace
+
+VornCubeCommon::VornCubeCommon()
+{
+    VerticesSet(1.0f, 1.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+}
+
+void VornCubeCommon::Init(int index, JSONValue* cubeTemplate)
+{
+    removeRequested = false;
+    gridIndex = index;
+    templateName = *cubeTemplate->Get("Name");
+    templateNumber = *cubeTemplate->Get("Number");
+    color = COLOR_RGBA8_WHITE;
+    TexturesDelete();
+    const char* list = *cubeTemplate->Get("Textures");
+    if (!list)
+    {
+        WarningPrintf("Cube textures not defined for \"%s\"\n", templateName ? templateName : "");
+        return;
+    }
+    JSONValue* texturesDocument = VornManagerOpenGL::instance.levelTextures;
+    if (texturesDocument)
+    {
+        TexturesCreate(list, texturesDocument);
+    }
+}
+
+void VornCubeCommon::TexturesCreate(const char* list, JSONValue* texturesDocument)
+{
+    const char* next = list;
+    int face = 0;
+    for (; face < FACE_COUNT && next; ++face)
+    {
+        const char* bar = strchr(next, '|');
+        size_t length = bar ? static_cast<size_t>(bar - next) : strlen(next);
+        if (length >= TEXTURE_NAME_SIZE)
+        {
+            WarningPrintf("Cube template \"%s\": texture name %d is too long\n",
+                          templateName ? templateName : "", face);
+        }
+        else if (length && !(length == 4 && !strncmp(next, "NULL", 4)))
+        {
+            char token[TEXTURE_NAME_SIZE];
+            memcpy(token, next, length);
+            token[length] = 0;
+            faceTextures[face] = new VornTexture;
+            faceTextures[face]->Init(texturesDocument, token);
+        }
+        next = bar ? bar + 1 : nullptr;
+    }
+    if (face < FACE_COUNT)
+    {
+        WarningPrintf("Cube template \"%s\" names %d of six textures\n", templateName ? templateName : "",
+                      face);
+    }
+}
+
+void VornCubeCommon::TexturesDelete()
+{
+    for (VornTexture*& texture : faceTextures)
+    {
+        if (texture)
+        {
+            texture->Deinit();
+            delete texture;
+            texture = nullptr;
+        }
+    }
+}
+
+void VornCubeCommon::Deinit()
+{
+    TexturesDelete();
+}
+
+void VornCubeCommon::Update(unsigned dt)
+{
+    for (VornTexture* texture : faceTextures)
+    {
+        if (texture)
+        {
+            texture->Update(dt);
+        }
+    }
+}
+
+bool VornCubeCommon::FlushCheck(VornCubeCommon* neighbour, float neighbourTop, float neighbourBottom,
+                                float top, float bottom)
+{
+    return neighbour && std::fabs(neighbourTop - top) <= FLUSH_TOLERANCE &&
+           std::fabs(neighbourBottom - bottom) <= FLUSH_TOLERANCE && neighbour->faceTextures[FACE_FRONT];
+}
+
+unsigned VornCubeCommon::FacesVisibleGet(float eyeX)
+{
+    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    unsigned faces = 0;
+    if (faceTextures[FACE_TOP])
+    {
+        faces |= 1u << FACE_TOP;
+    }
+    if (faceTextures[FACE_LEFT] && vertices[0].x > eyeX)
+    {
+        VornCubeCommon* left = world.AdjacentLeftCubeGet(this);
+        if (!(left && FlushCheck(left, left->FaceUpRightAltitudeGet(), left->FaceDownRightAltitudeGet(),
+                                 FaceUpLeftAltitudeGet(), FaceDownLeftAltitudeGet())))
+        {
+            faces |= 1u << FACE_LEFT;
+        }
+    }
+    if (faceTextures[FACE_FRONT])
+    {
+        VornCubeCommon* front = world.AdjacentFrontCubeGet(this);
+        if (!(front && FlushCheck(front, front->FaceUpBackAltitudeGet(), front->FaceDownBackAltitudeGet(),
+                                  FaceUpFrontAltitudeGet(), FaceDownFrontAltitudeGet())))
+        {
+            faces |= 1u << FACE_FRONT;
+        }
+    }
+    if (faceTextures[FACE_RIGHT] && eyeX > vertices[2].x)
+    {
+        VornCubeCommon* right = world.AdjacentRightCubeGet(this);
+        if (!(right && FlushCheck(right, right->FaceUpLeftAltitudeGet(), right->FaceDownLeftAltitudeGet(),
+                                  FaceUpRightAltitudeGet(), FaceDownRightAltitudeGet())))
+        {
+            faces |= 1u << FACE_RIGHT;
+        }
+    }
+    return faces;
+}
+
+void VornCubeCommon::Draw()
+{
+    unsigned faces = FacesVisibleGet(VornCamera::instance.eye.x);
+    if (faces & (1u << FACE_TOP))
+    {
+        DrawFace(FACE_TOP, 1, 0, 2, 3);
+    }
+    if (faces & (1u << FACE_LEFT))
+    {
+        DrawFace(FACE_LEFT, 1, 5, 0, 4);
+    }
+    if (faces & (1u << FACE_FRONT))
+    {
+        DrawFace(FACE_FRONT, 0, 4, 3, 7);
+    }
+    if (faces & (1u << FACE_RIGHT))
+    {
+        DrawFace(FACE_RIGHT, 3, 7, 2, 6);
+    }
+}
+
+void VornCubeCommon::VerticesSet(float a0, float a1, float a2, float a3, float a4, float a5, float a6,
+                                 float a7)
+{
+    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    const Point2<float> origin = world.CubeOriginGet(gridIndex);
+    const float w = world.cubeSizeInUnits.x;
+    const float d = world.cubeSizeInUnits.y;
+    const float altitudes[8] = {a0, a1, a2, a3, a4, a5, a6, a7};
+    const float xs[4] = {origin.x, origin.x, origin.x + w, origin.x + w};
+    const float zs[4] = {origin.y + d, origin.y, origin.y, origin.y + d};
+    float lowest = altitudes[0];
+    float highest = altitudes[0];
+    for (int i = 0; i < 8; ++i)
+    {
+        vertices[i] = Point3<float>(xs[i % 4], altitudes[i], zs[i % 4]);
+        lowest = altitudes[i] < lowest ? altitudes[i] : lowest;
+        highest = altitudes[i] > highest ? altitudes[i] : highest;
+    }
+    bounds = Box3<float>(origin.x, lowest, origin.y, w, highest - lowest, d);
+}
+
+void VornCubeCommon::VerticesSet(int a0, int a1, int a2, int a3, int a4, int a5, int a6, int a7)
+{
+    VerticesSet(float(a0), float(a1), float(a2), float(a3), float(a4), float(a5), float(a6), float(a7));
+}
+
+void VornCubeCommon::VerticesGet(float* out) const
+{
+    for (int i = 0; i < 8; ++i)
+    {
+        out[i] = vertices[i].y;
+    }
+}
+
+float VornCubeCommon::FaceUpAltitudeGet(const Point3<float>& point) const
+{
+    const Point3<float>* v = vertices;
+    if (v[0].y == v[1].y)
+    {
+        return Slope(v[0].y, v[3].y, v[0].x, v[3].x, point.x);
+    }
+    return Slope(v[0].y, v[1].y, v[0].z, v[1].z, point.z);
+}
+
+float VornCubeCommon::FaceDownAltitudeGet(const Point3<float>& point) const
+{
+    const Point3<float>* v = vertices;
+    if (!(v[4].x <= point.x && point.x <= v[7].x && v[5].z <= point.z && point.z <= v[4].z))
+    {
+        WarningPrintf("VornCubeCommon::FaceDownAltitudeGet -- position is not within the cube.");
+        return OUTSIDE_ALTITUDE;
+    }
+    if (v[4].y != v[5].y)
+    {
+        return Slope(v[4].y, v[5].y, v[4].z, v[5].z, point.z);
+    }
+    return Slope(v[4].y, v[7].y, v[4].x, v[7].x, point.x);
+}
+
+float VornCubeCommon::FaceUpAltitudeGet() const
+{
+    return FaceUpAltitudeGet(
+        Point3<float>((vertices[0].x + vertices[3].x) * 0.5f, 0.0f, (vertices[0].z + vertices[1].z) * 0.5f));
+}
+
+float VornCubeCommon::FaceUpRightAltitudeGet() const
+{
+    return FaceUpAltitudeGet(Point3<float>(vertices[3].x, 0.0f, (vertices[2].z + vertices[3].z) * 0.5f));
+}
+
+float VornCubeCommon::FaceUpLeftAltitudeGet() const
+{
+    return FaceUpAltitudeGet(Point3<float>(vertices[0].x, 0.0f, (vertices[0].z + vertices[1].z) * 0.5f));
+}
+
+float VornCubeCommon::FaceUpBackAltitudeGet() const
+{
+    return FaceUpAltitudeGet(Point3<float>((vertices[1].x + vertices[2].x) * 0.5f, 0.0f, vertices[1].z));
+}
+
+float VornCubeCommon::FaceUpFrontAltitudeGet() const
+{
+    return FaceUpAltitudeGet(Point3<float>((vertices[0].x + vertices[3].x) * 0.5f, 0.0f, vertices[0].z));
+}
+
+float VornCubeCommon::FaceDownAltitudeGet() const
+{
+    return FaceDownAltitudeGet(
+        Point3<float>((vertices[4].x + vertices[7].x) * 0.5f, 0.0f, (vertices[4].z + vertices[5].z) * 0.5f));
+}
+
+float VornCubeCommon::FaceDownRightAltitudeGet() const
+{
+    return FaceDownAltitudeGet(Point3<float>(vertices[7].x, 0.0f, (vertices[6].z + vertices[7].z) * 0.5f));
+}
+
+float VornCubeCommon::FaceDownLeftAltitudeGet() const
+{
+    return FaceDownAltitudeGet(Point3<float>(vertices[4].x, 0.0f, (vertices[4].z + vertices[5].z) * 0.5f));
+}
+
+float VornCubeCommon::FaceDownBackAltitudeGet() const
+{
+    return FaceDownAltitudeGet(Point3<float>((vertices[5].x + vertices[6].x) * 0.5f, 0.0f, vertices[5].z));
+}
+
+float VornCubeCommon::FaceDownFrontAltitudeGet() const
+{
+    return FaceDownAltitudeGet(Point3<float>((vertices[4].x + vertices[7].x) * 0.5f, 0.0f, vertices[4].z));
+}
+
+void VornCubeCommon::OffsetApply(unsigned corners, float offset)
+{
+    float a[8];
+    for (int i = 0; i < 8; ++i)
+    {
+        a[i] = vertices[i].y + ((corners >> i) & 1u ? offset : 0.0f);
+    }
+    VerticesSet(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
+}
+
+void VornCubeCommon::FaceUpAltitudeOffsetSet(float offset)
+{
+    OffsetApply(0x0Fu, offset);
+}
+
+void VornCubeCommon::FaceDownAltitudeLeftOffsetSet(float offset)
+{
+    OffsetApply(0x30u, offset);
+}
+
+void VornCubeCommon::FaceDownAltitudeRightOffsetSet(float offset)
+{
+    OffsetApply(0xC0u, offset);
+}
+
+void VornCubeCommon::FaceDownAltitudeOffsetSet(float offset)
+{
+    OffsetApply(0xF0u, offset);
+}
+
+void VornCubeCommon::FaceAltitudeOffsetSet(float offset)
+{
+    OffsetApply(0xFFu, offset);
+}
+
+void VornCubeCommon::FaceUpBackOffsetSet(float offset)
+{
+    OffsetApply(0x03u, offset);
+}
+
+void VornCubeCommon::FaceDownBackOffsetSet(float offset)
+{
+    OffsetApply(0x30u, offset);
+}
+
+void VornCubeCommon::FaceBackOffsetSet(float offset)
+{
+    OffsetApply(0x33u, offset);
+}
+
+void VornCubeCommon::FaceUpRotate()
+{
+    float last = vertices[3].y;
+    for (int i = 3; i > 0; --i)
+    {
+        vertices[i].y = vertices[i - 1].y;
+    }
+    vertices[0].y = last;
+}
+
+void VornCubeCommon::FaceDownRotate()
+{
+    float last = vertices[7].y;
+    for (int i = 7; i > 4; --i)
+    {
+        vertices[i].y = vertices[i - 1].y;
+    }
+    vertices[4].y = last;
+}
+
+void VornCubeCommon::Rotate()
+{
+    FaceUpRotate();
+    FaceDownRotate();
+}
+
+Point3<float> VornCubeCommon::CentreGet() const
+{
+    return Point3<float>((vertices[0].x + vertices[3].x) * 0.5f,
+                         (vertices[0].y + vertices[1].y + vertices[2].y + vertices[3].y) * 0.25f,
+                         (vertices[0].z + vertices[1].z) * 0.5f);
+}
+} // namespace Velmora

@@ -1,0 +1,566 @@
+#include "Vorn/VornLevelCheck.h"
+
+#include "Allocator.h"
+#include "FileManager.h"
+#include "JSONParser.h"
+#include "JSONValue.h"
+#include "Vorn/VornMapFile.h"
+#include "Vorn/VornSprite.h"
+
+#include <cmath>
+#include <cstring>
+#include <set>
+
+namespace Velmora
+{
+namespace
+{
+const char* const LEVEL_LIST = "Vorn/Levels";
+
+// The state of one check: where to report and how many problems so far.
+struct Checker
+{
+    FileManager* files;
+    VornLevelCheck::ProblemReport report;
+    void* user;
+    int problems = 0;
+
+    void Problem(const std::string& file, const std::string& message)
+    {
+        ++problems;
+        if (report)
+        {
+            report(file.c_str(), message.c_str(), user);
+        }
+    }
+
+    // The document, or null after a report naming it.
+    JSONValue* DocumentLoad(const std::string& name, const std::string& namedIn)
+    {
+        if (!JSONParser::GraphicsPathExistsCheck(name.c_str(), files, nullptr, 0))
+        {
+            Problem(namedIn, "names the document \"" + name + "\", which is not in the data");
+            return nullptr;
+        }
+        JSONParser parser;
+        JSONValue* document =
+            parser.GraphicsPathLoad(name.c_str(), files, HEAP_DEFAULT, HEAP_TEMP, nullptr, 0);
+        if (!document)
+        {
+            Problem(name + ".json", "does not parse");
+        }
+        return document;
+    }
+
+    bool PictureCheck(const std::string& name, const char* otherExtension)
+    {
+        return files->GraphicsPathExistsCheck((name + ".png").c_str()) ||
+               files->GraphicsPathExistsCheck((name + otherExtension).c_str());
+    }
+};
+
+void DocumentDelete(JSONValue* document)
+{
+    if (document)
+    {
+        document->Deinit();
+        delete document;
+    }
+}
+
+// The document of the parent name merged with the child's (the child's members win).
+JSONValue* MergedLoad(Checker& checker, const char* parent, const char* child, std::string* label)
+{
+    JSONValue* document = parent ? checker.DocumentLoad(parent, std::string(LEVEL_LIST) + ".json") : nullptr;
+    *label = parent ? std::string(parent) + ".json" : std::string();
+    if (!child)
+    {
+        return document;
+    }
+    JSONValue* childDocument = checker.DocumentLoad(child, std::string(LEVEL_LIST) + ".json");
+    *label = label->empty() ? std::string(child) + ".json" : *label + " + " + child + ".json";
+    if (!childDocument)
+    {
+        return document;
+    }
+    if (!document)
+    {
+        return childDocument;
+    }
+    document->Merge(childDocument);
+    return document;
+}
+
+class LevelChecker
+{
+public:
+    LevelChecker(Checker& checker, JSONValue* list, int n) : checker(checker), list(list), n(n) {}
+    void Run();
+
+private:
+    void PiecesRead();
+    bool SizesCheck();
+    void TextureCheck(const char* name, const std::string& usedBy);
+    void CubeTemplatesCheck();
+    void MovementCheck(JSONValue* movement, const std::string& templateName);
+    void SpriteTemplatesCheck();
+    void MoodSpritesCheck();
+    void BackgroundsCheck();
+    void MapCheck();
+    bool AnimationCheck(const char* name);
+    JSONValue* TemplateFind(const char* arrayName, const char* name, const int* number);
+
+    Checker& checker;
+    JSONValue* list;
+    int n;
+    const char* spriteFile = nullptr;
+    const char* mapName = nullptr;
+    JSONValue* definition = nullptr;
+    JSONValue* textures = nullptr;
+    JSONValue* sprites = nullptr;
+    std::string definitionLabel;
+    std::string texturesLabel;
+    std::set<std::string> texturesChecked;
+    int columns = 0;
+    int rows = 0;
+};
+
+void LevelChecker::PiecesRead()
+{
+    JSONValue* level = list->Get("Levels")->Get(n - 1);
+    const char* parentTextures = *list->Get("ParentTextureFile");
+    const char* parentDefinition = *list->Get("ParentDefFile");
+    spriteFile = *level->Get("ChildSprite") ? *level->Get("ChildSprite") : *list->Get("ParentSpriteFile");
+    mapName = *level->Get("ChildMap") ? *level->Get("ChildMap") : *list->Get("ParentMapFile");
+    textures = MergedLoad(checker, parentTextures, *level->Get("ChildTexture"), &texturesLabel);
+    definition = MergedLoad(checker, parentDefinition, *level->Get("ChildDef"), &definitionLabel);
+    const std::string listFile = std::string(LEVEL_LIST) + ".json";
+    const std::string prefix = "level " + std::to_string(n) + " has no ";
+    if (!spriteFile)
+    {
+        checker.Problem(listFile, prefix + "sprite file (ParentSpriteFile or ChildSprite)");
+    }
+    else
+    {
+        sprites = checker.DocumentLoad(spriteFile, listFile);
+    }
+    if (!parentTextures && !*level->Get("ChildTexture"))
+    {
+        checker.Problem(listFile, prefix + "textures document (ParentTextureFile or ChildTexture)");
+    }
+    if (!parentDefinition && !*level->Get("ChildDef"))
+    {
+        checker.Problem(listFile, prefix + "definition (ParentDefFile or ChildDef)");
+    }
+    if (!mapName)
+    {
+        checker.Problem(listFile, prefix + "map (ParentMapFile or ChildMap)");
+    }
+}
+
+bool LevelChecker::SizesCheck()
+{
+    Point2<float> size =
+        definition->Point2FCheck("WorldSizeInCubes") ? *definition->Get("WorldSizeInCubes") : Point2<float>();
+    Point2<float> cube =
+        definition->Point2FCheck("CubeSizeInUnits") ? *definition->Get("CubeSizeInUnits") : Point2<float>();
+    bool ok = true;
+    if (!(size.x >= 1.0f && size.y >= 1.0f) || size.x != std::trunc(size.x) || size.y != std::trunc(size.y))
+    {
+        checker.Problem(definitionLabel, "WorldSizeInCubes must be two whole numbers of at least 1");
+        ok = false;
+    }
+    if (!(cube.x >= 1.0f && cube.y >= 1.0f))
+    {
+        checker.Problem(definitionLabel, "CubeSizeInUnits must be two numbers of at least 1");
+        ok = false;
+    }
+    if (!definition->Get("VornSpriteTemplates")->ArrayCheck())
+    {
+        checker.Problem(definitionLabel, "VornSpriteTemplates (array) is missing");
+        ok = false;
+    }
+    if (!definition->Get("VornCubeTemplates")->ArrayCheck())
+    {
+        checker.Problem(definitionLabel, "VornCubeTemplates (array) is missing");
+        ok = false;
+    }
+    columns = static_cast<int>(size.x);
+    rows = static_cast<int>(size.y);
+    return ok;
+}
+
+void LevelChecker::TextureCheck(const char* name, const std::string& usedBy)
+{
+    if (!texturesChecked.insert(name).second || !textures)
+    {
+        return;
+    }
+    JSONValue* entry = textures->ElementGet(name);
+    if (!entry)
+    {
+        checker.Problem(texturesLabel,
+                        std::string("has no texture \"") + name + "\" (used by " + usedBy + ")");
+        return;
+    }
+    if (const char* file = *entry)
+    {
+        if (!checker.PictureCheck(file, ".tex"))
+        {
+            checker.Problem(texturesLabel,
+                            std::string("texture \"") + name + "\": picture \"" + file + "\" is missing");
+        }
+        return;
+    }
+    const std::string label = std::string("texture \"") + name + "\": ";
+    JSONValue* count = entry->Get("FrameCount");
+    JSONValue* duration = entry->Get("FrameDuration");
+    JSONValue* rate = entry->Get("FrameRate");
+    const char* file = *entry->Get("Filename");
+    if (count->_valueType == JSONValue::TYPE_NUMBER && static_cast<int>(*count) < 1)
+    {
+        checker.Problem(texturesLabel, label + "FrameCount must be at least 1");
+    }
+    if (duration->_valueType == JSONValue::TYPE_NUMBER
+            ? static_cast<int>(*duration) < 1
+            : rate->_valueType == JSONValue::TYPE_NUMBER &&
+                  !(static_cast<int>(*rate) >= 1 && static_cast<int>(*rate) <= 1000))
+    {
+        checker.Problem(texturesLabel, label + "FrameDuration must be at least 1 (FrameRate 1 to 1000)");
+    }
+    if (!file)
+    {
+        checker.Problem(texturesLabel, label + "Filename is missing");
+        return;
+    }
+    const int frames = count->_valueType == JSONValue::TYPE_NUMBER ? static_cast<int>(*count) : 1;
+    for (int i = 1; i <= frames && i <= 999; ++i)
+    {
+        char frame[32];
+        snprintf(frame, sizeof(frame), "/%03d", i);
+        if (!checker.PictureCheck(std::string(file) + frame, ".tex"))
+        {
+            checker.Problem(texturesLabel, label + "frame picture \"" + file + frame + "\" is missing");
+        }
+    }
+}
+
+void LevelChecker::MovementCheck(JSONValue* movement, const std::string& templateName)
+{
+    const char* type = *movement->Get("Type");
+    if (!type || (strncmp(type, "Both", 8) && strncmp(type, "UpFace", 8) && strncmp(type, "DownFace", 8)))
+    {
+        checker.Problem(definitionLabel, templateName + ": Movement Type must be Both, UpFace or DownFace");
+    }
+    JSONValue* destinations = movement->Get("Destinations");
+    if (destinations->SizeGet() < 1)
+    {
+        checker.Problem(definitionLabel, templateName + ": Movement has no Destinations");
+    }
+    for (int i = 0; i < destinations->SizeGet(); ++i)
+    {
+        if (static_cast<unsigned>(*destinations->Get(i)->Get("Speed")) == 0)
+        {
+            checker.Problem(definitionLabel,
+                            templateName + ": destination " + std::to_string(i) + " has Speed 0");
+        }
+    }
+}
+
+void LevelChecker::CubeTemplatesCheck()
+{
+    JSONValue* templates = definition->Get("VornCubeTemplates");
+    for (int i = 0; i < templates->SizeGet(); ++i)
+    {
+        JSONValue* cube = templates->Get(i);
+        const char* name = *cube->Get("Name");
+        const std::string label =
+            name ? std::string("cube template \"") + name + "\"" : "cube template " + std::to_string(i);
+        if (!name)
+        {
+            checker.Problem(definitionLabel, label + " has no Name");
+        }
+        const char* list = *cube->Get("Textures");
+        if (!list)
+        {
+            checker.Problem(definitionLabel, label + " has no Textures");
+            continue;
+        }
+        int count = 0;
+        for (const char* next = list; next; ++count)
+        {
+            const char* bar = strchr(next, '|');
+            std::string token = bar ? std::string(next, bar) : std::string(next);
+            if (!token.empty() && token != "NULL")
+            {
+                TextureCheck(token.c_str(), label);
+            }
+            next = bar ? bar + 1 : nullptr;
+        }
+        if (count != 6)
+        {
+            checker.Problem(definitionLabel,
+                            label + " names " + std::to_string(count) + " textures, not six");
+        }
+        if (cube->Get("Movement")->ObjectCheck())
+        {
+            MovementCheck(cube->Get("Movement"), label);
+        }
+    }
+}
+
+bool LevelChecker::AnimationCheck(const char* name)
+{
+    return sprites && name && sprites->ElementGet(name);
+}
+
+void LevelChecker::SpriteTemplatesCheck()
+{
+    JSONValue* templates = definition->Get("VornSpriteTemplates");
+    for (int i = 0; i < templates->SizeGet(); ++i)
+    {
+        JSONValue* sprite = templates->Get(i);
+        const char* name = *sprite->Get("Name");
+        const std::string label =
+            name ? std::string("sprite template \"") + name + "\"" : "sprite template " + std::to_string(i);
+        const char* animation = *sprite->Get("Sprite");
+        if (sprites && animation && !AnimationCheck(animation))
+        {
+            checker.Problem(std::string(spriteFile) + ".json",
+                            label + ": animation \"" + animation + "\" is missing");
+        }
+        if (const char* skills = *sprite->Get("Skills"))
+        {
+            int count = 1;
+            for (const char* c = skills; *c; ++c)
+            {
+                count += *c == '|';
+            }
+            if (count > VornSprite::SKILL_COUNT)
+            {
+                checker.Problem(definitionLabel, label + " has more than eight Skills");
+            }
+        }
+        JSONValue* shadow = sprite->Get("Shadow");
+        if (shadow->_valueType == JSONValue::TYPE_BOOLEAN && shadow->booleanValue)
+        {
+            const char* picture = *definition->Get("ShadowTexture");
+            if (!picture)
+            {
+                checker.Problem(definitionLabel, label + " casts a shadow but there is no ShadowTexture");
+            }
+            else if (!checker.PictureCheck(picture, ".tex"))
+            {
+                checker.Problem(definitionLabel,
+                                std::string("ShadowTexture picture \"") + picture + "\" is missing");
+            }
+        }
+    }
+}
+
+JSONValue* LevelChecker::TemplateFind(const char* arrayName, const char* name, const int* number)
+{
+    JSONValue* templates = definition->Get(arrayName);
+    for (int i = 0; i < templates->SizeGet(); ++i)
+    {
+        JSONValue* element = templates->Get(i);
+        const char* elementName = *element->Get("Name");
+        if ((name && elementName && !strcmp(name, elementName)) ||
+            (number && element->Get("Number")->_valueType == JSONValue::TYPE_NUMBER &&
+             static_cast<int>(*element->Get("Number")) == *number))
+        {
+            return element;
+        }
+    }
+    return nullptr;
+}
+
+void LevelChecker::MoodSpritesCheck()
+{
+    JSONValue* moods = definition->Get("VornMoodSprites");
+    for (int i = 0; i < moods->SizeGet(); ++i)
+    {
+        JSONValue* mood = moods->Get(i);
+        const std::string label = "mood sprite " + std::to_string(i);
+        const char* name = *mood->Get("VornSpriteTemplate");
+        if (!TemplateFind("VornSpriteTemplates", name, nullptr))
+        {
+            checker.Problem(definitionLabel,
+                            label + ": VornSpriteTemplate \"" + (name ? name : "") + "\" is missing");
+        }
+        const int positions = mood->Get("PositionSequence")->SizeGet();
+        if (positions < 1 || positions != mood->Get("MovementDurations")->SizeGet())
+        {
+            checker.Problem(definitionLabel,
+                            label + " needs as many MovementDurations as PositionSequence points");
+        }
+    }
+}
+
+void LevelChecker::BackgroundsCheck()
+{
+    const char* background = *definition->Get("BackgroundSprite");
+    if (background && sprites && !AnimationCheck(background))
+    {
+        checker.Problem(std::string(spriteFile) + ".json",
+                        std::string("BackgroundSprite \"") + background + "\" is missing");
+    }
+    JSONValue* scrolling = definition->Get("VornScrollingBackground");
+    if (scrolling->ObjectCheck())
+    {
+        const char* file = *scrolling->Get("Filename");
+        if (!file || !checker.PictureCheck(file, ".img"))
+        {
+            checker.Problem(definitionLabel, std::string("VornScrollingBackground picture \"") +
+                                                 (file ? file : "") + "\" is missing");
+        }
+    }
+}
+
+void LevelChecker::MapCheck()
+{
+    const std::string name = std::string(mapName) + ".map";
+    unsigned long size = 0;
+    void* data = checker.files->GraphicsPathExistsCheck(name.c_str())
+                     ? checker.files->GraphicsPathFileLoad(name.c_str(), &size, theAllocatorTemp, HEAP_TEMP,
+                                                           nullptr, 0)
+                     : nullptr;
+    if (!data)
+    {
+        checker.Problem(name, "is missing or empty");
+        return;
+    }
+    VornMapFile map;
+    char reason[128] = "";
+    bool parsed = map.Parse(data, size, theAllocatorTemp, reason, sizeof(reason));
+    theAllocatorTemp->Deallocate(data);
+    if (!parsed)
+    {
+        checker.Problem(name, reason);
+        return;
+    }
+    if (map.columns != columns || map.rows != rows)
+    {
+        checker.Problem(name, "is " + std::to_string(map.columns) + " x " + std::to_string(map.rows) +
+                                  " cubes; the definition's WorldSizeInCubes is " + std::to_string(columns) +
+                                  " x " + std::to_string(rows));
+    }
+    std::set<int> reported;
+    for (int i = 0; i < map.cells.SizeGet(); ++i)
+    {
+        const int id = map.cells[i].templateId;
+        const std::string templateName = "CubeTemplate" + std::to_string(id);
+        if (id != 0 && !TemplateFind("VornCubeTemplates", templateName.c_str(), nullptr) &&
+            reported.insert(id).second)
+        {
+            checker.Problem(name, "cell " + std::to_string(i) + " uses \"" + templateName +
+                                      "\", which the definition does not have");
+        }
+    }
+    for (int i = 0; i < map.sprites.SizeGet(); ++i)
+    {
+        const int number = map.sprites[i].number;
+        if (!TemplateFind("VornSpriteTemplates", nullptr, &number))
+        {
+            checker.Problem(name, "sprite " + std::to_string(i) + " uses template Number " +
+                                      std::to_string(number) + ", which the definition does not have");
+        }
+    }
+    map.Deinit();
+}
+
+void LevelChecker::Run()
+{
+    PiecesRead();
+    if (definition && SizesCheck())
+    {
+        CubeTemplatesCheck();
+        SpriteTemplatesCheck();
+        MoodSpritesCheck();
+        BackgroundsCheck();
+        if (mapName)
+        {
+            MapCheck();
+        }
+        if (definition->Point2FCheck("PlayerStartPointInCubes"))
+        {
+            Point2<float> start = *definition->Get("PlayerStartPointInCubes");
+            if (!(start.x >= 0.0f && start.y >= 0.0f && start.x < columns && start.y < rows))
+            {
+                checker.Problem(definitionLabel, "PlayerStartPointInCubes lies outside the world");
+            }
+        }
+    }
+    DocumentDelete(definition);
+    DocumentDelete(textures);
+    DocumentDelete(sprites);
+}
+
+// The level list and its level count, or null after a report.
+JSONValue* ListLoad(Checker& checker, int* count)
+{
+    *count = 0;
+    const std::string file = std::string(LEVEL_LIST) + ".json";
+    if (!JSONParser::GraphicsPathExistsCheck(LEVEL_LIST, checker.files, nullptr, 0))
+    {
+        checker.Problem(file, "is missing");
+        return nullptr;
+    }
+    JSONParser parser;
+    JSONValue* list = parser.GraphicsPathLoad(LEVEL_LIST, checker.files, HEAP_DEFAULT, HEAP_TEMP, nullptr, 0);
+    if (!list)
+    {
+        checker.Problem(file, "does not parse");
+        return nullptr;
+    }
+    JSONValue* levelCount = list->Get("LevelCount");
+    if (levelCount->_valueType == JSONValue::TYPE_NUMBER)
+    {
+        *count = *levelCount;
+    }
+    else if (list->Get("Levels")->ArrayCheck())
+    {
+        *count = list->Get("Levels")->SizeGet();
+    }
+    else
+    {
+        checker.Problem(file, "LevelCount not defined");
+    }
+    if (*count < 1)
+    {
+        checker.Problem(file, "has no levels");
+    }
+    return list;
+}
+} // namespace
+
+int VornLevelCheck::LevelsCheck(FileManager* files, ProblemReport report, void* user)
+{
+    Checker checker{files, report, user};
+    int count = 0;
+    JSONValue* list = ListLoad(checker, &count);
+    for (int n = 1; list && n <= count; ++n)
+    {
+        LevelChecker(checker, list, n).Run();
+    }
+    DocumentDelete(list);
+    return checker.problems;
+}
+
+int VornLevelCheck::LevelCheck(FileManager* files, int n, ProblemReport report, void* user)
+{
+    Checker checker{files, report, user};
+    int count = 0;
+    JSONValue* list = ListLoad(checker, &count);
+    if (list && (n < 1 || n > count))
+    {
+        checker.Problem(std::string(LEVEL_LIST) + ".json", "has no level " + std::to_string(n));
+    }
+    else if (list)
+    {
+        LevelChecker(checker, list, n).Run();
+    }
+    DocumentDelete(list);
+    return checker.problems;
+}
+} // namespace Velmora

@@ -1,0 +1,28 @@
+#pragma once
+// Checks the levels of a game's data set without a display: the level list "Vorn/Levels", each
+// level's definition, textures document, sprite resource file and map, read the way the world
+// manager reads them, and every file they name. Every problem found is reported once, with the
+// file it is in. Used by the data checker. Main thread (uses the graphics search paths).
+//
+// Nothing is created or kept: the documents are loaded, checked and released. A file that
+// cannot be parsed is reported (the parser's own warning may come first).
+
+#include <string>
+
+namespace Velmora
+{
+class FileManager;
+
+class VornLevelCheck
+{
+public:
+    // Called once per problem: the file (as found behind the graphics paths, e.g.
+    // "Vorn/Level1.map" or "Vorn/Levels.json") and what is wrong.
+    typedef void (*ProblemReport)(const char* file, const char* message, void* user);
+
+    // Checks the level list and every level in it; returns the number of problems reported.
+    static int LevelsCheck(FileManager* files, ProblemReport report, void* user);
+    // Checks level n (1-based) of the list; returns the number of problems reported.
+    static int LevelCheck(FileManager* files, int n, ProblemReport report, void* user);
+};
+} // namespace Velmora

@@ -1,0 +1,812 @@
+#include "Vorn/VornManagerCommon.h"
+
+#include "Debug.h"
+#include "FileManager.h"
+#include "JSONParser.h"
+#include "JSONValue.h"
+#include "Sprite.h"
+#include "UTF8.h"
+#include "Vorn/VornCamera.h"
+#include "Vorn/VornCubeOpenGL.h"
+#include "Vorn/VornMapFile.h"
+#include "Vorn/VornMoodSprite.h"
+#include "Vorn/VornMovingCube.h"
+#include "Vorn/VornParticleEffect.h"
+#include "Vorn/VornScrollingBackground.h"
+#include "Vorn/VornSprite.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace Velmora
+{
+namespace
+{
+// Grids larger than this many cells are refused.
+const float CELL_COUNT_MAX = 16777216.0f;
+
+JSONValue* DocumentLoad(const char* name)
+{
+    JSONParser parser;
+    return parser.GraphicsPathLoad(name, theFiles, HEAP_DEFAULT, HEAP_TEMP, nullptr, 0);
+}
+
+void DocumentDelete(JSONValue*& document)
+{
+    if (document)
+    {
+        document->Deinit();
+        delete document;
+        document = nullptr;
+    }
+}
+
+// The first element of the array whose "Number" is number (by == on int) or whose "Name" is name.
+JSONValue* TemplateFind(JSONValue* list, const int* number, const char* name)
+{
+    for (int i = 0; list && i < list->SizeGet(); ++i)
+    {
+        JSONValue* element = list->Get(i);
+        if (number && element->Get("Number")->_valueType == JSONValue::TYPE_NUMBER &&
+            static_cast<int>(*element->Get("Number")) == *number)
+        {
+            return element;
+        }
+        const char* elementName = *element->Get("Name");
+        if (name && elementName && !strcmp(elementName, name))
+        {
+            return element;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+VornManagerCommon::VornManagerCommon() {}
+
+void VornManagerCommon::Init()
+{
+    // A level still loaded from an earlier Init is released first.
+    LevelDeinit();
+    currentLevel = 1;
+    playerStartPoint = Point3<float>();
+    worldSizeInCubes = Point2<float>();
+    cubeSizeInUnits = Point2<float>();
+    cubes.allocator = theAllocatorDefault;
+    sprites.allocator = theAllocatorDefault;
+    particleEffects.allocator = theAllocatorDefault;
+    DocumentDelete(levelsDocument);
+    LevelListRead();
+    VornCamera::instance.Init();
+}
+
+void VornManagerCommon::LevelListRead()
+{
+    levelCount = 0;
+    if (!theFiles || !JSONParser::GraphicsPathExistsCheck("Vorn/Levels", theFiles, nullptr, 0))
+    {
+        WarningPrintf("Level list \"Vorn/Levels\" not found\n");
+        return;
+    }
+    levelsDocument = DocumentLoad("Vorn/Levels");
+    if (!levelsDocument)
+    {
+        return;
+    }
+    JSONValue* count = levelsDocument->Get("LevelCount");
+    JSONValue* levels = levelsDocument->Get("Levels");
+    if (count->_valueType == JSONValue::TYPE_NUMBER)
+    {
+        levelCount = *count;
+    }
+    else if (levels->ArrayCheck())
+    {
+        levelCount = levels->SizeGet();
+    }
+    else
+    {
+        WarningPrintf("LevelCount not defined in Vorn/Levels\n");
+    }
+    levelCount = levelCount < 0 ? 0 : levelCount;
+}
+
+void VornManagerCommon::Deinit()
+{
+    LevelDeinit();
+    cubes.Deinit();
+    sprites.Deinit();
+    particleEffects.Deinit();
+    DocumentDelete(levelsDocument);
+    levelMapFile = nullptr;
+    levelCount = 0;
+}
+
+bool VornManagerCommon::LevelLoad(int n)
+{
+    LevelDeinit();
+    if (!levelsDocument)
+    {
+        WarningPrintf("Level %i cannot be loaded: no level list\n", n);
+        return false;
+    }
+    if (n < 1 || n > levelCount)
+    {
+        DebugPrintf("Level %i is invalid\n", n);
+        return false;
+    }
+    currentLevel = n;
+    LevelPiecesRead(n);
+    if (levelSpriteFile && levelTextures && levelDefinition && levelMapFile)
+    {
+        if (!LevelInit())
+        {
+            LevelDeinit();
+            return false;
+        }
+        DebugPrintf("Level %i Loaded\n", n);
+        return true;
+    }
+    const char* const messages[4] = {"Level sprites failed to load\n", "Level textures failed to load\n",
+                                     "Level def failed to load\n", "Level map failed to load\n"};
+    const bool missing[4] = {!levelSpriteFile, !levelTextures, !levelDefinition, !levelMapFile};
+    for (int i = 0; i < 4; ++i)
+    {
+        if (missing[i])
+        {
+            WarningPrintf("%s", messages[i]);
+        }
+    }
+    LevelDeinit();
+    return false;
+}
+
+void VornManagerCommon::LevelPiecesRead(int n)
+{
+    JSONValue* list = levelsDocument;
+    const char* parentTextures = *list->Get("ParentTextureFile");
+    const char* parentDefinition = *list->Get("ParentDefFile");
+    if (const char* name = *list->Get("ParentSpriteFile"))
+    {
+        levelSpriteFile = name;
+    }
+    if (parentTextures)
+    {
+        levelTextures = DocumentLoad(parentTextures);
+    }
+    if (parentDefinition)
+    {
+        levelDefinition = DocumentLoad(parentDefinition);
+    }
+    if (const char* name = *list->Get("ParentMapFile"))
+    {
+        levelMapFile = name;
+    }
+    JSONValue* level = list->Get("Levels")->Get(n - 1);
+    if (const char* name = *level->Get("ChildSprite"))
+    {
+        levelSpriteFile = name;
+    }
+    if (const char* name = *level->Get("ChildTexture"))
+    {
+        DocumentMerge(&levelTextures, name);
+    }
+    if (const char* name = *level->Get("ChildMap"))
+    {
+        levelMapFile = name;
+    }
+    if (const char* name = *level->Get("ChildDef"))
+    {
+        DocumentMerge(&levelDefinition, name);
+    }
+}
+
+void VornManagerCommon::DocumentMerge(JSONValue** document, const char* name)
+{
+    JSONValue* child = DocumentLoad(name);
+    if (!child)
+    {
+        return;
+    }
+    if (*document)
+    {
+        (*document)->Merge(child);
+    }
+    else
+    {
+        *document = child;
+    }
+}
+
+void VornManagerCommon::LevelDeinit()
+{
+    worldSizeInCubes = Point2<float>();
+    cubeSizeInUnits = Point2<float>();
+    if (scrollingBackground)
+    {
+        scrollingBackground->Deinit();
+        delete scrollingBackground;
+        scrollingBackground = nullptr;
+    }
+    CubesClear();
+    SpritesClear();
+    ParticleEffectsClear();
+    DocumentDelete(levelDefinition);
+    DocumentDelete(levelTextures);
+    levelSpriteFile = nullptr;
+    if (backgroundSprite)
+    {
+        backgroundSprite->Deinit();
+        delete backgroundSprite;
+        backgroundSprite = nullptr;
+    }
+}
+
+void VornManagerCommon::CubeDelete(int index)
+{
+    VornCubeOpenGL*& cube = cubes[index];
+    if (cube)
+    {
+        cube->Deinit();
+        delete cube;
+        cube = nullptr;
+    }
+}
+
+void VornManagerCommon::CubesClear()
+{
+    for (int i = 0; i < cubes.SizeGet(); ++i)
+    {
+        CubeDelete(i);
+    }
+    cubes.Clear();
+}
+
+void VornManagerCommon::SpritesClear()
+{
+    for (int i = 0; i < sprites.SizeGet(); ++i)
+    {
+        sprites[i]->Deinit();
+        delete sprites[i];
+    }
+    sprites.Clear();
+}
+
+void VornManagerCommon::ParticleEffectsClear()
+{
+    for (int i = 0; i < particleEffects.SizeGet(); ++i)
+    {
+        particleEffects[i]->Deinit();
+        delete particleEffects[i];
+    }
+    particleEffects.Clear();
+}
+
+bool VornManagerCommon::LevelInit()
+{
+    if (!LevelSizesRead())
+    {
+        return false;
+    }
+    LevelSettingsRead();
+    if (!MapRead())
+    {
+        return false;
+    }
+    return true;
+}
+
+bool VornManagerCommon::LevelSizesRead()
+{
+    JSONValue* definition = levelDefinition;
+    Point2<float> size =
+        definition->Point2FCheck("WorldSizeInCubes") ? *definition->Get("WorldSizeInCubes") : Point2<float>();
+    Point2<float> cube =
+        definition->Point2FCheck("CubeSizeInUnits") ? *definition->Get("CubeSizeInUnits") : Point2<float>();
+    const float cells = std::trunc(size.x * size.y);
+    if (!(size.x >= 1.0f && size.y >= 1.0f && cells <= CELL_COUNT_MAX))
+    {
+        WarningPrintf("Level %i: the definition's WorldSizeInCubes must be at least 1|1\n", currentLevel);
+        return false;
+    }
+    if (!(cube.x >= 1.0f && cube.y >= 1.0f))
+    {
+        WarningPrintf("Level %i: the definition's CubeSizeInUnits must be at least 1|1\n", currentLevel);
+        return false;
+    }
+    if (!definition->Get("VornSpriteTemplates")->ArrayCheck() ||
+        !definition->Get("VornCubeTemplates")->ArrayCheck())
+    {
+        WarningPrintf("Level %i: the definition needs the arrays VornSpriteTemplates and VornCubeTemplates\n",
+                      currentLevel);
+        return false;
+    }
+    worldSizeInCubes = size;
+    cubes.SizeSet(static_cast<int>(cells));
+    for (int i = 0; i < cubes.SizeGet(); ++i)
+    {
+        cubes[i] = nullptr;
+    }
+    cubeSizeInUnits = cube;
+    defaultCollisionDepth = cube.y;
+    return true;
+}
+
+void VornManagerCommon::LevelSettingsRead()
+{
+    JSONValue* definition = levelDefinition;
+    definition->NumberGet(&nearPlaneDistance, "NearPlaneDistance", 1.0f, nullptr, nullptr, false);
+    definition->NumberGet(&farPlaneDistance, "FarPlaneDistance", 1000.0f, nullptr, nullptr, false);
+    if (const char* name = *definition->Get("BackgroundSprite"))
+    {
+        backgroundSprite = new Sprite;
+        backgroundSprite->Init(levelSpriteFile, name);
+    }
+    definition->NumberGet(&fadeFromDistance, "FadeFromDistance", 0.0f, nullptr, nullptr, false);
+    definition->NumberGet(&fadeToDistance, "FadeToDistance", 0.0f, nullptr, nullptr, false);
+    JSONValue* background = definition->Get("VornScrollingBackground");
+    if (background->ObjectCheck())
+    {
+        scrollingBackground = new VornScrollingBackground;
+        scrollingBackground->Init(background);
+    }
+    MoodSpritesAdd();
+    definition->NumberGet(&particleScale, "ParticleScale", 1.0f, nullptr, nullptr, false);
+}
+
+void VornManagerCommon::MoodSpritesAdd()
+{
+    JSONValue* moods = levelDefinition->Get("VornMoodSprites");
+    for (int i = 0; moods->ArrayCheck() && i < moods->SizeGet(); ++i)
+    {
+        VornMoodSprite* mood = new VornMoodSprite;
+        if (!mood->InitChecked(levelSpriteFile, moods->Get(i)))
+        {
+            WarningPrintf("Level %i: mood sprite %d skipped\n", currentLevel, i);
+            mood->Deinit();
+            delete mood;
+            continue;
+        }
+        sprites.Add(mood);
+    }
+}
+
+bool VornManagerCommon::MapRead()
+{
+    char name[FILE_NAME_SIZE];
+    if (!UTF8Snprintf(name, sizeof(name), "%s.map", levelMapFile))
+    {
+        WarningPrintf("Map file name too long: \"%s\"\n", levelMapFile);
+        return false;
+    }
+    if (!theFiles->GraphicsPathExistsCheck(name))
+    {
+        WarningPrintf("Map file not found: \"%s\"\n", name);
+        return true;
+    }
+    unsigned long size = 0;
+    void* data = theFiles->GraphicsPathFileLoad(name, &size, theAllocatorTemp, HEAP_TEMP, nullptr, 0);
+    VornMapFile map;
+    char error[128] = "empty or unreadable";
+    bool parsed = data && map.Parse(data, size, theAllocatorTemp, error, sizeof(error));
+    theAllocatorTemp->Deallocate(data);
+    if (!parsed)
+    {
+        WarningPrintf("Map file \"%s\" refused: %s\n", name, error);
+        return false;
+    }
+    if (map.columns != static_cast<int>(worldSizeInCubes.x) ||
+        map.rows != static_cast<int>(worldSizeInCubes.y))
+    {
+        WarningPrintf("Map file \"%s\" refused: it is %d x %d cubes, the level definition says %d x %d\n",
+                      name, map.columns, map.rows, static_cast<int>(worldSizeInCubes.x),
+                      static_cast<int>(worldSizeInCubes.y));
+        map.Deinit();
+        return false;
+    }
+    cubeSizeInUnits = Point2<float>(float(map.cubeSize), float(map.cubeSize));
+    MapSpritesAdd(map);
+    MapCubesAdd(map);
+    map.Deinit();
+    StartPointSet();
+    return true;
+}
+
+void VornManagerCommon::MapSpritesAdd(const VornMapFile& map)
+{
+    for (int i = 0; i < map.sprites.SizeGet(); ++i)
+    {
+        const VornMapFile::SpriteRecord& record = map.sprites[i];
+        JSONValue* spriteTemplate = SpriteTemplateGet(record.number);
+        if (!spriteTemplate)
+        {
+            char templateName[64];
+            UTF8Snprintf(templateName, sizeof(templateName), "SpriteTemplate%i", record.number);
+            WarningPrintf("Sprite template not found: \"%s\"\n", templateName);
+            continue;
+        }
+        VornSprite* sprite = new VornSprite;
+        sprite->Init(levelSpriteFile, spriteTemplate);
+        sprite->position = Point2<float>(record.x, record.y);
+        sprite->depth = record.z;
+        sprite->flipX = (record.flags & VornMapFile::FLAG_MIRROR_X) != 0;
+        sprite->flipY = (record.flags & VornMapFile::FLAG_MIRROR_Y) != 0;
+        sprites.Add(sprite);
+    }
+}
+
+void VornManagerCommon::MapCubesAdd(const VornMapFile& map)
+{
+    for (int index = 0; index < cubes.SizeGet(); ++index)
+    {
+        cubes[index] = nullptr;
+        const VornMapFile::CellRecord& cell = map.cells[index];
+        if (cell.templateId == 0)
+        {
+            continue;
+        }
+        char templateName[64];
+        UTF8Snprintf(templateName, sizeof(templateName), "CubeTemplate%i", cell.templateId);
+        JSONValue* cubeTemplate = CubeTemplateGet(templateName);
+        if (!cubeTemplate)
+        {
+            WarningPrintf("Cube template not found: \"%s\"\n", templateName);
+            continue;
+        }
+        VornCubeOpenGL* cube =
+            cubeTemplate->Get("Movement")->ObjectCheck() ? new VornMovingCube : new VornCubeOpenGL;
+        cubes[index] = cube;
+        cube->Init(index, cubeTemplate);
+        const int32_t* a = cell.altitudes;
+        cube->VerticesSet(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
+    }
+}
+
+void VornManagerCommon::StartPointSet()
+{
+    if (!levelDefinition->Point2FCheck("PlayerStartPointInCubes"))
+    {
+        return;
+    }
+    Point2<float> start = *levelDefinition->Get("PlayerStartPointInCubes");
+    playerStartPoint.x = cubeSizeInUnits.x * 0.5f + start.x * cubeSizeInUnits.x;
+    playerStartPoint.z = cubeSizeInUnits.y * 0.5f + start.y * cubeSizeInUnits.y;
+    if (VornCubeCommon* cube = CubeGet(playerStartPoint))
+    {
+        playerStartPoint.y = cube->FaceUpAltitudeGet();
+    }
+}
+
+bool VornManagerCommon::NextLevelLoad()
+{
+    currentLevel = currentLevel + 1;
+    return LevelLoad(currentLevel);
+}
+
+bool VornManagerCommon::PreviousLevelLoad()
+{
+    currentLevel = currentLevel - 1;
+    return LevelLoad(currentLevel);
+}
+
+bool VornManagerCommon::LevelReload()
+{
+    return LevelLoad(currentLevel);
+}
+
+JSONValue* VornManagerCommon::SpriteTemplateGet(int number)
+{
+    return levelDefinition ? TemplateFind(levelDefinition->Get("VornSpriteTemplates"), &number, nullptr)
+                           : nullptr;
+}
+
+JSONValue* VornManagerCommon::SpriteTemplateGet(const char* name)
+{
+    return levelDefinition && name ? TemplateFind(levelDefinition->Get("VornSpriteTemplates"), nullptr, name)
+                                   : nullptr;
+}
+
+JSONValue* VornManagerCommon::CubeTemplateGet(int number)
+{
+    return levelDefinition ? TemplateFind(levelDefinition->Get("VornCubeTemplates"), &number, nullptr)
+                           : nullptr;
+}
+
+JSONValue* VornManagerCommon::CubeTemplateGet(const char* name)
+{
+    return levelDefinition && name ? TemplateFind(levelDefinition->Get("VornCubeTemplates"), nullptr, name)
+                                   : nullptr;
+}
+
+VornCubeOpenGL* VornManagerCommon::CubeCreate(JSONValue* cubeTemplate, int index)
+{
+    if (!cubeTemplate || index < 0 || index >= cubes.SizeGet())
+    {
+        return nullptr;
+    }
+    CubeDelete(index);
+    VornCubeOpenGL* cube = new VornCubeOpenGL;
+    cubes[index] = cube;
+    cube->Init(index, cubeTemplate);
+    return cube;
+}
+
+VornCubeOpenGL* VornManagerCommon::CubeAdd(int number, int index)
+{
+    return CubeCreate(CubeTemplateGet(number), index);
+}
+
+VornCubeOpenGL* VornManagerCommon::CubeAdd(const char* name, int index)
+{
+    return CubeCreate(CubeTemplateGet(name), index);
+}
+
+void VornManagerCommon::CubeAdd(VornCubeOpenGL* cube, int index)
+{
+    if (!cube)
+    {
+        return;
+    }
+    if (index < 0 || index >= cubes.SizeGet())
+    {
+        WarningPrintf("CubeAdd: cell %d is outside the grid of %d cells; the cube is deleted\n", index,
+                      cubes.SizeGet());
+        cube->Deinit();
+        delete cube;
+        return;
+    }
+    if (cubes[index] != cube)
+    {
+        CubeDelete(index);
+    }
+    cubes[index] = cube;
+}
+
+VornSprite* VornManagerCommon::SpriteCreate(JSONValue* spriteTemplate)
+{
+    if (!spriteTemplate)
+    {
+        return nullptr;
+    }
+    VornSprite* sprite = new VornSprite;
+    sprite->Init(levelSpriteFile, spriteTemplate);
+    sprites.Add(sprite);
+    return sprite;
+}
+
+VornSprite* VornManagerCommon::SpriteAdd(const char* name)
+{
+    return SpriteCreate(SpriteTemplateGet(name));
+}
+
+VornSprite* VornManagerCommon::SpriteAdd(int number)
+{
+    return SpriteCreate(SpriteTemplateGet(number));
+}
+
+VornSprite* VornManagerCommon::SpriteGet(const char* name)
+{
+    for (int i = 0; name && i < sprites.SizeGet(); ++i)
+    {
+        if (sprites[i]->templateName && !strcmp(sprites[i]->templateName, name))
+        {
+            return sprites[i];
+        }
+    }
+    return nullptr;
+}
+
+VornParticleEffect* VornManagerCommon::ParticleAdd(JSONValue* effect, const Point3<float>& position,
+                                                   int delayMs)
+{
+    VornParticleEffect* particleEffect = new VornParticleEffect;
+    particleEffect->Init(effect, position, delayMs);
+    particleEffects.Add(particleEffect);
+    return particleEffect;
+}
+
+Table<VornSprite*>* VornManagerCommon::SpriteCollisionListGet(VornSprite* sprite)
+{
+    Table<VornSprite*>* list = new Table<VornSprite*>;
+    list->allocator = theAllocatorDefault;
+    for (int i = 0; i < sprites.SizeGet(); ++i)
+    {
+        if (sprites[i] != sprite && sprite->CollisionCheck(sprites[i]))
+        {
+            list->Add(sprites[i]);
+        }
+    }
+    return list;
+}
+
+int VornManagerCommon::CubeIndexGet(const Point3<float>& point)
+{
+    // Written so that NaN coordinates fail too.
+    if (!(point.x >= 0.0f && point.z >= 0.0f) || !(cubeSizeInUnits.x > 0.0f && cubeSizeInUnits.y > 0.0f))
+    {
+        return -1;
+    }
+    const float column = std::trunc(point.x / cubeSizeInUnits.x);
+    const float row = std::trunc(point.z / cubeSizeInUnits.y);
+    const float columns = std::trunc(worldSizeInCubes.x);
+    if (!(column < columns))
+    {
+        return -1;
+    }
+    if (!(row < std::trunc(worldSizeInCubes.y)))
+    {
+        // Past the last row: an index past the cell count.
+        return cubes.SizeGet();
+    }
+    return static_cast<int>(column + row * columns);
+}
+
+VornCubeCommon* VornManagerCommon::CubeGet(const Point3<float>& point)
+{
+    return CubeGet(CubeIndexGet(point));
+}
+
+VornCubeCommon* VornManagerCommon::CubeGet(int index)
+{
+    if (index < 0 || index >= cubes.SizeGet())
+    {
+        return nullptr;
+    }
+    return cubes[index];
+}
+
+Point2<float> VornManagerCommon::CubeOriginGet(int index)
+{
+    const int columns = static_cast<int>(std::trunc(worldSizeInCubes.x));
+    if (columns < 1 || index < 0)
+    {
+        return Point2<float>();
+    }
+    const float width = std::trunc(cubeSizeInUnits.x);
+    const float depth = std::trunc(cubeSizeInUnits.y);
+    return Point2<float>(float(index % columns) * width, float(index / columns) * depth);
+}
+
+float VornManagerCommon::FaceUpAltitudeGet(const Point3<float>& point)
+{
+    VornCubeCommon* cube = CubeGet(point);
+    return cube ? cube->FaceUpAltitudeGet(point) : 0.0f;
+}
+
+VornCubeCommon* VornManagerCommon::AdjacentCubeGet(VornCubeCommon* cube, float columns, float rows)
+{
+    Point3<float> centre = cube->CentreGet();
+    centre.x += columns * cubeSizeInUnits.x;
+    centre.z += rows * cubeSizeInUnits.y;
+    return CubeGet(centre);
+}
+
+VornCubeCommon* VornManagerCommon::AdjacentRightCubeGet(VornCubeCommon* cube)
+{
+    return AdjacentCubeGet(cube, 1.0f, 0.0f);
+}
+
+VornCubeCommon* VornManagerCommon::AdjacentLeftCubeGet(VornCubeCommon* cube)
+{
+    return AdjacentCubeGet(cube, -1.0f, 0.0f);
+}
+
+VornCubeCommon* VornManagerCommon::AdjacentFrontCubeGet(VornCubeCommon* cube)
+{
+    return AdjacentCubeGet(cube, 0.0f, 1.0f);
+}
+
+VornCubeCommon* VornManagerCommon::AdjacentBackCubeGet(VornCubeCommon* cube)
+{
+    return AdjacentCubeGet(cube, 0.0f, -1.0f);
+}
+
+VornCubeCommon* VornManagerCommon::AdjacentBackRightCubeGet(VornCubeCommon* cube)
+{
+    return AdjacentCubeGet(cube, 1.0f, -1.0f);
+}
+
+VornCubeCommon* VornManagerCommon::AdjacentBackLeftCubeGet(VornCubeCommon* cube)
+{
+    return AdjacentCubeGet(cube, -1.0f, -1.0f);
+}
+
+VornCubeCommon* VornManagerCommon::AdjacentFrontRightCubeGet(VornCubeCommon* cube)
+{
+    return AdjacentCubeGet(cube, 1.0f, 1.0f);
+}
+
+VornCubeCommon* VornManagerCommon::AdjacentFrontLeftCubeGet(VornCubeCommon* cube)
+{
+    return AdjacentCubeGet(cube, -1.0f, 1.0f);
+}
+
+unsigned char VornManagerCommon::FadeGreyGet(float d, float from, float to)
+{
+    if (d <= from)
+    {
+        return 255;
+    }
+    if (d >= to)
+    {
+        return 0;
+    }
+    return static_cast<unsigned char>((1.0f - (d - from) / (to - from)) * 255.0f);
+}
+
+ColorRGBA8 VornManagerCommon::FadeToBlackColorGet(const Point3<float>& point, ColorRGBA8 color)
+{
+    if (fadeFromDistance == 0.0f || fadeToDistance == 0.0f || frozen)
+    {
+        return color;
+    }
+    const unsigned char grey = FadeGreyGet(Length(point - fadeCentre), fadeFromDistance, fadeToDistance);
+    return ColorRGBA8(grey, grey, grey, color.alpha);
+}
+
+void VornManagerCommon::RemovalsApply()
+{
+    for (int i = sprites.SizeGet() - 1; i >= 0; --i)
+    {
+        if (sprites[i]->removeRequested)
+        {
+            VornSprite* sprite = sprites[i];
+            sprites.RemoveIndex(i);
+            sprite->Deinit();
+            delete sprite;
+        }
+    }
+    for (int i = particleEffects.SizeGet() - 1; i >= 0; --i)
+    {
+        VornParticleEffect* effect = particleEffects[i];
+        if (effect->deleteWhenFinished && effect->FinishedCheck())
+        {
+            particleEffects.RemoveIndex(i);
+            effect->Deinit();
+            delete effect;
+        }
+    }
+    for (int i = cubes.SizeGet() - 1; i >= 0; --i)
+    {
+        if (cubes[i] && cubes[i]->removeRequested)
+        {
+            CubeDelete(i);
+        }
+    }
+}
+
+void VornManagerCommon::Update(unsigned dt)
+{
+    RemovalsApply();
+    VornCamera::instance.Update(dt);
+    if (scrollingBackground)
+    {
+        scrollingBackground->Update(dt);
+    }
+    if (backgroundSprite)
+    {
+        backgroundSprite->Update(dt);
+    }
+    for (int i = 0; i < cubes.SizeGet(); ++i)
+    {
+        if (VornCubeOpenGL* cube = cubes[i])
+        {
+            cube->Update(dt);
+            cube->color = FadeToBlackColorGet(cube->CentreGet(), cube->color);
+        }
+    }
+    for (int i = 0; i < sprites.SizeGet(); ++i)
+    {
+        VornSprite* sprite = sprites[i];
+        if (sprite->updateEnabled)
+        {
+            sprite->Update(dt);
+        }
+        sprite->color = FadeToBlackColorGet(
+            Point3<float>(sprite->position.x, sprite->position.y, sprite->depth), sprite->color);
+    }
+    for (int i = 0; i < particleEffects.SizeGet(); ++i)
+    {
+        particleEffects[i]->Update(dt);
+    }
+}
+} // namespace Velmora

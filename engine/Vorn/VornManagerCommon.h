@@ -1,0 +1,155 @@
+#pragma once
+// The platform-neutral part of the world manager: the level list "Vorn/Levels", loading and
+// unloading levels (definition, textures document and ".map" file), the cube grid, the world
+// sprites and world particle effects it owns, geometric queries, the per-frame update in a fixed
+// order and the distance fade. The one manager is VornManagerOpenGL::instance. Main thread only.
+//
+// Failures: LevelLoad returns false (the previous level already unloaded, nothing left loaded)
+// for an invalid number, a missing piece, a definition with zero or negative sizes or without
+// template arrays, and a ".map" whose sizes disagree with the definition or that is shorter than
+// its counts say (a warning names the file; nothing is read past its data). A missing level list
+// gives a level count of 0. Queries answer null, -1 or 0 outside the grid or without a level;
+// none divides by zero. CubeAdd of a cube outside the grid deletes the cube with a warning.
+// Deinit and LevelDeinit may be called any number of times.
+
+#include "Box2.h"
+#include "ColorRGBA8.h"
+#include "Point2.h"
+#include "Point3.h"
+#include "Table.h"
+
+namespace Velmora
+{
+class JSONValue;
+class Sprite;
+class VornCubeCommon;
+class VornCubeOpenGL;
+class VornParticleEffect;
+class VornScrollingBackground;
+class VornSprite;
+
+class VornManagerCommon
+{
+public:
+    // Size of the buffers for file names built from the level list.
+    static const int FILE_NAME_SIZE = 256;
+
+    VornManagerCommon();
+    VornManagerCommon(const VornManagerCommon&) = delete;
+    VornManagerCommon& operator=(const VornManagerCommon&) = delete;
+
+    virtual void Update(unsigned dt);
+    virtual bool KeyUpJustPressed() = 0;
+    virtual bool KeyUpPressed() = 0;
+    virtual bool KeyDownJustPressed() = 0;
+    virtual bool KeyDownPressed() = 0;
+    virtual bool KeyLeftJustPressed() = 0;
+    virtual bool KeyLeftPressed() = 0;
+    virtual bool KeyRightJustPressed() = 0;
+    virtual bool KeyRightPressed() = 0;
+    virtual bool KeyActionJustPressed() = 0;
+    virtual bool KeyActionPressed() = 0;
+    virtual bool KeySecondaryActionJustPressed() = 0;
+    virtual bool KeySecondaryActionPressed() = 0;
+    virtual bool KeyMenuJustPressed() = 0;
+    virtual bool KeyMenuPressed() = 0;
+
+    // Reads the level list; loads no level.
+    void Init();
+    // Releases everything: the level, the tables and the level list.
+    void Deinit();
+
+    bool LevelLoad(int n);
+    void LevelDeinit();
+    // Builds the loaded definition's world; false (level unloaded) when the definition or the
+    // map is refused.
+    bool LevelInit();
+    bool NextLevelLoad();
+    bool PreviousLevelLoad();
+    bool LevelReload();
+
+    JSONValue* SpriteTemplateGet(int number);
+    JSONValue* SpriteTemplateGet(const char* name);
+    JSONValue* CubeTemplateGet(int number);
+    JSONValue* CubeTemplateGet(const char* name);
+
+    VornCubeOpenGL* CubeCreate(JSONValue* cubeTemplate, int index);
+    VornCubeOpenGL* CubeAdd(int number, int index);
+    VornCubeOpenGL* CubeAdd(const char* name, int index);
+    // Takes ownership of cube in every case.
+    void CubeAdd(VornCubeOpenGL* cube, int index);
+
+    VornSprite* SpriteCreate(JSONValue* spriteTemplate);
+    VornSprite* SpriteAdd(const char* name);
+    VornSprite* SpriteAdd(int number);
+    VornSprite* SpriteGet(const char* name);
+    VornParticleEffect* ParticleAdd(JSONValue* effect, const Point3<float>& position, int delayMs);
+    // A new table (the caller deletes it after Deinit) of the other sprites colliding with sprite.
+    Table<VornSprite*>* SpriteCollisionListGet(VornSprite* sprite);
+
+    int CubeIndexGet(const Point3<float>& point);
+    VornCubeCommon* CubeGet(const Point3<float>& point);
+    VornCubeCommon* CubeGet(int index);
+    // The cell's corner (x, z); (0, 0) while a size is zero.
+    Point2<float> CubeOriginGet(int index);
+    float FaceUpAltitudeGet(const Point3<float>& point);
+    VornCubeCommon* AdjacentRightCubeGet(VornCubeCommon* cube);
+    VornCubeCommon* AdjacentLeftCubeGet(VornCubeCommon* cube);
+    VornCubeCommon* AdjacentFrontCubeGet(VornCubeCommon* cube);
+    VornCubeCommon* AdjacentBackCubeGet(VornCubeCommon* cube);
+    VornCubeCommon* AdjacentBackRightCubeGet(VornCubeCommon* cube);
+    VornCubeCommon* AdjacentBackLeftCubeGet(VornCubeCommon* cube);
+    VornCubeCommon* AdjacentFrontRightCubeGet(VornCubeCommon* cube);
+    VornCubeCommon* AdjacentFrontLeftCubeGet(VornCubeCommon* cube);
+    ColorRGBA8 FadeToBlackColorGet(const Point3<float>& point, ColorRGBA8 color);
+
+    // The grey level of the distance fade at distance d (255 near, 0 far); pure.
+    static unsigned char FadeGreyGet(float d, float fromDistance, float toDistance);
+
+    Point2<float> worldSizeInCubes;
+    Point2<float> cubeSizeInUnits;
+    float nearPlaneDistance = 1.0f;
+    float farPlaneDistance = 1000.0f;
+    float particleScale = 1.0f;
+    Point3<float> playerStartPoint;
+    Box2<float> viewport;
+    Sprite* backgroundSprite = nullptr;
+    VornScrollingBackground* scrollingBackground = nullptr;
+    Table<VornCubeOpenGL*> cubes;
+    Table<VornSprite*> sprites;
+    Table<VornParticleEffect*> particleEffects;
+    JSONValue* levelsDocument = nullptr;
+    JSONValue* levelDefinition = nullptr;
+    JSONValue* levelTextures = nullptr;
+    const char* levelSpriteFile = nullptr;
+    const char* levelMapFile = nullptr;
+    int levelCount = 0;
+    int currentLevel = 1;
+    float defaultCollisionDepth = 0.0f;
+    Point3<float> fadeCentre;
+    float fadeFromDistance = 0.0f;
+    float fadeToDistance = 0.0f;
+    bool mouseControlEnabled = false;
+    bool frozen = false;
+
+private:
+    void LevelListRead();
+    void LevelPiecesRead(int n);
+    // Loads the named document into *document, or merges it over the one there.
+    static void DocumentMerge(JSONValue** document, const char* name);
+    bool LevelSizesRead();
+    void LevelSettingsRead();
+    void MoodSpritesAdd();
+    // Reads the map; false when it is refused.
+    bool MapRead();
+    void MapSpritesAdd(const class VornMapFile& map);
+    void MapCubesAdd(const class VornMapFile& map);
+    void StartPointSet();
+    void CubeDelete(int index);
+    void CubesClear();
+    void SpritesClear();
+    void ParticleEffectsClear();
+    void RemovalsApply();
+    VornCubeCommon* AdjacentCubeGet(VornCubeCommon* cube, float columns, float rows);
+};
+} // namespace Velmora

@@ -1,0 +1,48 @@
+#include "Vorn/VornMoodSprite.h"
+
+#include "Debug.h"
+#include "JSONValue.h"
+#include "Vorn/VornManagerOpenGL.h"
+
+namespace Velmora
+{
+void VornMoodSprite::Init(const char* spriteFile, JSONValue* entry)
+{
+    InitChecked(spriteFile, entry);
+}
+
+bool VornMoodSprite::InitChecked(const char* spriteFile, JSONValue* entry)
+{
+    movements.allocator = theAllocatorDefault;
+    movement.progression = &ProgressionLinear::instance;
+    JSONValue* positions = entry->Get("PositionSequence");
+    JSONValue* durations = entry->Get("MovementDurations");
+    const char* templateName = *entry->Get("VornSpriteTemplate");
+    JSONValue* spriteTemplate = VornManagerOpenGL::instance.SpriteTemplateGet(templateName);
+    if (positions->SizeGet() < 1 || positions->SizeGet() != durations->SizeGet() || !spriteTemplate)
+    {
+        WarningPrintf("Mood sprite \"%s\" needs a known VornSpriteTemplate and as many MovementDurations as "
+                      "PositionSequence points (at least one)\n",
+                      templateName ? templateName : "");
+        Sprite::Init();
+        return false;
+    }
+    for (int i = 0; i < positions->SizeGet(); ++i)
+    {
+        Movement step = {Point3<float>(), static_cast<int>(*durations->Get(i))};
+        if (positions->Get(i)->Point3FCheck())
+        {
+            step.position = *positions->Get(i);
+        }
+        movements.Add(step);
+    }
+    VornSprite::Init(spriteFile, spriteTemplate);
+    return true;
+}
+
+void VornMoodSprite::Deinit()
+{
+    movements.Deinit();
+    VornSprite::Deinit();
+}
+} // namespace Velmora

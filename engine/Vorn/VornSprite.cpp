@@ -1,0 +1,272 @@
+#include "Vorn/VornSprite.h"
+
+#include "Debug.h"
+#include "JSONValue.h"
+#include "Linux/Screen.h"
+#include "SpriteAnimation.h"
+#include "Vorn/VornCubeOpenGL.h"
+#include "Vorn/VornManagerOpenGL.h"
+#include "Vorn/VornShadowOpenGL.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace Velmora
+{
+void VornSprite::Init(const char* spriteFile, JSONValue* spriteTemplate)
+{
+    const char* animationName =
+        spriteTemplate ? static_cast<const char*>(*spriteTemplate->Get("Sprite")) : nullptr;
+    if (spriteFile && animationName)
+    {
+        Sprite::Init(spriteFile, animationName);
+    }
+    else
+    {
+        Sprite::Init();
+    }
+    size = Point2<float>();
+    sizePercent = Point2<float>();
+    if (!spriteTemplate)
+    {
+        WarningPrintf("VornSprite::Init -- no sprite template\n");
+        collisionBox = Box3<float>();
+        return;
+    }
+    templateName = *spriteTemplate->Get("Name");
+    SizeRead(spriteTemplate);
+    if (spriteTemplate->Get("Number")->_valueType == JSONValue::TYPE_NUMBER)
+    {
+        templateNumber = *spriteTemplate->Get("Number");
+    }
+    AnimationOffsetSet();
+    ShadowCreate(spriteTemplate);
+    CollisionBoxRead(spriteTemplate);
+    opacity = static_cast<float>(*spriteTemplate->Get("Transparency")) / 100.0f;
+    const float alpha = opacity < 0.0f ? 0.0f : (opacity > 1.0f ? 1.0f : opacity);
+    color.alpha = static_cast<unsigned char>(alpha * 255.0f);
+    if (const char* skillsText = *spriteTemplate->Get("Skills"))
+    {
+        SkillsRead(skillsText);
+    }
+}
+
+void VornSprite::SizeRead(JSONValue* spriteTemplate)
+{
+    if (spriteTemplate->Get("Width")->_valueType == JSONValue::TYPE_NUMBER)
+    {
+        size.x = *spriteTemplate->Get("Width");
+    }
+    else
+    {
+        sizePercent.x = *spriteTemplate->Get("WidthPercent");
+    }
+    if (spriteTemplate->Get("Height")->_valueType == JSONValue::TYPE_NUMBER)
+    {
+        size.y = *spriteTemplate->Get("Height");
+    }
+    else
+    {
+        sizePercent.y = *spriteTemplate->Get("HeightPercent");
+    }
+    sizePercent = Point2<float>(sizePercent.x / 100.0f, sizePercent.y / 100.0f);
+}
+
+void VornSprite::ShadowCreate(JSONValue* spriteTemplate)
+{
+    JSONValue* flag = spriteTemplate->Get("Shadow");
+    if (!(flag->_valueType == JSONValue::TYPE_BOOLEAN && flag->booleanValue))
+    {
+        return;
+    }
+    shadow = new VornShadowOpenGL;
+    if (!shadow->Init(this))
+    {
+        shadow->Deinit();
+        delete shadow;
+        shadow = nullptr;
+        return;
+    }
+    if (spriteTemplate->Point3FCheck("ShadowOffset"))
+    {
+        Point3<float> offset = *spriteTemplate->Get("ShadowOffset");
+        shadow->offset = shadow->offset + offset;
+    }
+}
+
+void VornSprite::CollisionBoxRead(JSONValue* spriteTemplate)
+{
+    JSONValue* box = spriteTemplate->Get("CollisionBox");
+    const float defaultDepth = VornManagerOpenGL::instance.defaultCollisionDepth;
+    if (box->Box3FCheck())
+    {
+        collisionBox = *box;
+        return;
+    }
+    if (box->Point3FCheck())
+    {
+        Point3<float> extent = *box;
+        collisionBox = Box3<float>(-extent.x / 2, 0.0f, -extent.z / 2, extent.x, extent.y, extent.z);
+        return;
+    }
+    Point2<float> extent = box->Point2FCheck() ? static_cast<Point2<float>>(*box) : SizeInUnitsGet();
+    collisionBox = Box3<float>(-extent.x / 2, 0.0f, -defaultDepth / 2, extent.x, extent.y, defaultDepth);
+}
+
+void VornSprite::SkillsRead(const char* text)
+{
+    int count = 1;
+    for (const char* c = text; *c; ++c)
+    {
+        count += *c == '|';
+    }
+    if (count > SKILL_COUNT)
+    {
+        WarningPrintf("Sprite template \"%s\": %d Skills, the first %d are kept\n",
+                      templateName ? templateName : "", count, SKILL_COUNT);
+    }
+    const char* next = text;
+    for (int i = 0; i < SKILL_COUNT && next && static_cast<size_t>(next - text) < SKILLS_TEXT_SIZE - 1; ++i)
+    {
+        skills[i] = atoi(next);
+        next = strchr(next, '|');
+        next = next ? next + 1 : nullptr;
+    }
+}
+
+Point2<float> VornSprite::SizeInUnitsGet() const
+{
+    const Box2<float> bounds = FullBoundsGet();
+    return Point2<float>(sizePercent.x > 0.0f ? sizePercent.x * bounds.width : size.x,
+                         sizePercent.y > 0.0f ? sizePercent.y * bounds.height : size.y);
+}
+
+void VornSprite::AnimationOffsetSet()
+{
+    AnimationOffsetSet(Point2<float>());
+    anchoredAnimation = animation;
+}
+
+void VornSprite::AnimationOffsetSet(const Point2<float>& p)
+{
+    const Box2<float> bounds = FullBoundsGet();
+    if (!animation || bounds.width == 0.0f || bounds.height == 0.0f)
+    {
+        return;
+    }
+    const Point2<float> units = SizeInUnitsGet();
+    scale = Point2<float>(units.x / bounds.width, -units.y / bounds.height);
+    animation->offset = Point2<float>(-bounds.width / 2 - p.x, -bounds.height - p.y);
+}
+
+Point2<float> VornSprite::AnimationOffsetGet()
+{
+    return animation ? animation->offset : Point2<float>();
+}
+
+void VornSprite::AnimationSet(const char* spriteResourceFile, const char* animationName)
+{
+    Sprite::AnimationSet(spriteResourceFile, animationName);
+    AnimationOffsetSet();
+}
+
+void VornSprite::AnimationSet(const char* animationName)
+{
+    Sprite::AnimationSet(animationName);
+    AnimationOffsetSet();
+}
+
+void VornSprite::Deinit()
+{
+    if (shadow)
+    {
+        shadow->Deinit();
+        delete shadow;
+        shadow = nullptr;
+    }
+    anchoredAnimation = nullptr;
+    Sprite::Deinit();
+}
+
+void VornSprite::Update(unsigned dt)
+{
+    if (removeRequested)
+    {
+        return;
+    }
+    if (animation != anchoredAnimation)
+    {
+        AnimationOffsetSet();
+    }
+    if (shadow)
+    {
+        shadow->Update(dt);
+    }
+    Sprite::Update(dt);
+}
+
+void VornSprite::Draw()
+{
+    Point2<float> drawScale = scale;
+    Point2<float> offset;
+    if (flipX)
+    {
+        drawScale.x = -drawScale.x;
+    }
+    if (flipY)
+    {
+        drawScale.y = -drawScale.y;
+        offset = Point2<float>(0.0f, FullBoundsGet().height);
+    }
+    if (!VisibleCheck() || !animation)
+    {
+        return;
+    }
+    Screen& screen = Screen::instance;
+    screen.MatrixPush();
+    screen.MatrixPreTranslate(Point3<float>(position.x, position.y, depth));
+    if (rotation != 0.0f)
+    {
+        screen.MatrixPreRotate(rotation);
+    }
+    if (drawScale.x != 1.0f || drawScale.y != 1.0f)
+    {
+        screen.MatrixPreScale(Point3<float>(drawScale.x, drawScale.y, 1.0f));
+    }
+    animation->Draw(offset, time, nullptr, color, 0.0f);
+    screen.MatrixPop();
+}
+
+Box3<float> VornSprite::CollisionBoxWorldGet() const
+{
+    return Box3<float>(position.x + collisionBox.x, position.y + collisionBox.y, depth + collisionBox.z,
+                       collisionBox.width, collisionBox.height, collisionBox.depth);
+}
+
+bool VornSprite::BoxesOverlapCheck(const Box3<float>& a, const Box3<float>& b)
+{
+    return b.x + b.width > a.x && a.x + a.width > b.x && b.y + b.height > a.y && a.y + a.height > b.y &&
+           b.z + b.depth > a.z && a.z + a.depth > b.z;
+}
+
+bool VornSprite::CollisionCheck(VornSprite* other)
+{
+    if (!other->CanCollideCheck() || !other->VisibleCheck() ||
+        std::fabs(depth - other->depth) > COLLISION_DEPTH_TOLERANCE)
+    {
+        return false;
+    }
+    return BoxesOverlapCheck(CollisionBoxWorldGet(), other->CollisionBoxWorldGet());
+}
+
+bool VornSprite::CollisionCheck(VornCubeOpenGL* cube)
+{
+    const float middle = (cube->vertices[0].z + cube->vertices[1].z) * 0.5f;
+    if (std::fabs(depth - middle) > VornManagerOpenGL::instance.cubeSizeInUnits.y)
+    {
+        return false;
+    }
+    return BoxesOverlapCheck(CollisionBoxWorldGet(), cube->bounds);
+}
+} // namespace Velmora

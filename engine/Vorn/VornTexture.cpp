@@ -1,0 +1,186 @@
+#include "Vorn/VornTexture.h"
+
+#include "Debug.h"
+#include "FileManager.h"
+#include "JSONValue.h"
+#include "TextureManagerOpenGL.h"
+#include "TextureOpenGL.h"
+#include "UTF8.h"
+#include "Vorn/VornManagerOpenGL.h"
+
+#include <cstring>
+
+namespace Velmora
+{
+namespace
+{
+const int FILE_NAME_SIZE = 256;
+
+int PlayTypeRead(JSONValue* value)
+{
+    const char* text = *value;
+    if (!text)
+    {
+        return VornTexture::PLAY_TYPE_LOOP;
+    }
+    if (!strcmp(text, "OneShot"))
+    {
+        return VornTexture::PLAY_TYPE_ONE_SHOT;
+    }
+    if (!strcmp(text, "PingPongLoop"))
+    {
+        return VornTexture::PLAY_TYPE_PING_PONG_LOOP;
+    }
+    return VornTexture::PLAY_TYPE_LOOP;
+}
+} // namespace
+
+void VornTexture::Init(JSONValue* texturesDocument, const char* textureName)
+{
+    frames.allocator = theAllocatorDefault;
+    name = StringClone(textureName);
+    JSONValue* description =
+        texturesDocument && textureName ? texturesDocument->ElementGet(textureName) : nullptr;
+    if (!description)
+    {
+        WarningPrintf("Texture \"%s\" not found!", textureName ? textureName : "");
+        frameCount = 0;
+        return;
+    }
+    const char* file = *description;
+    if (file)
+    {
+        frameCount = 1;
+        FrameLoad(file);
+        totalDuration = frameDuration;
+        return;
+    }
+    DescriptionRead(description);
+}
+
+void VornTexture::DescriptionRead(JSONValue* description)
+{
+    playType = PlayTypeRead(description->Get("PlayType"));
+    JSONValue* duration = description->Get("FrameDuration");
+    JSONValue* rate = description->Get("FrameRate");
+    if (duration->_valueType == JSONValue::TYPE_NUMBER)
+    {
+        int value = *duration;
+        frameDuration = value >= 1 ? static_cast<unsigned>(value) : 1u;
+        if (value < 1)
+        {
+            WarningPrintf("Texture \"%s\": FrameDuration %d read as 1\n", name, value);
+        }
+    }
+    else if (rate->_valueType == JSONValue::TYPE_NUMBER)
+    {
+        int perSecond = *rate;
+        int value = perSecond >= 1 ? 1000 / perSecond : 0;
+        frameDuration = value >= 1 ? static_cast<unsigned>(value) : 1u;
+        if (value < 1)
+        {
+            WarningPrintf("Texture \"%s\": FrameRate %d read as a frame duration of 1 ms\n", name, perSecond);
+        }
+    }
+    JSONValue* count = description->Get("FrameCount");
+    frameCount = count->_valueType == JSONValue::TYPE_NUMBER ? static_cast<int>(*count) : 1;
+    const char* file = *description->Get("Filename");
+    if (frameCount < 1 || !file)
+    {
+        WarningPrintf("Texture \"%s\" has %s: it has no frames\n", name,
+                      frameCount < 1 ? "a FrameCount below 1" : "no Filename");
+        frameCount = 0;
+        return;
+    }
+    for (int i = 1; i <= frameCount; ++i)
+    {
+        char frameName[FILE_NAME_SIZE];
+        if (UTF8Snprintf(frameName, sizeof(frameName), "%s/%03u", file, static_cast<unsigned>(i)))
+        {
+            FrameLoad(frameName);
+        }
+        else
+        {
+            frames.Add(nullptr);
+        }
+    }
+    totalDuration = static_cast<unsigned>(frameCount) * frameDuration;
+}
+
+void VornTexture::FrameLoad(const char* file)
+{
+    TextureOpenGL* texture = TextureManagerOpenGL::instance.Load(file, 0, theAllocatorBitmapData,
+                                                                 HEAP_DEFAULT, theFiles, HEAP_TEMP);
+    if (texture)
+    {
+        VornManagerOpenGL::TextureParametersApply(texture);
+    }
+    frames.Add(texture);
+}
+
+void VornTexture::Deinit()
+{
+    for (int i = 0; i < frames.SizeGet(); ++i)
+    {
+        if (frames[i])
+        {
+            TextureManagerOpenGL::instance.Unload(frames[i]);
+        }
+    }
+    frames.Deinit();
+    StringDelete(name);
+}
+
+int VornTexture::FrameAtGet(int type, int count, int duration, unsigned time)
+{
+    const unsigned step = static_cast<unsigned>(duration);
+    const unsigned total = static_cast<unsigned>(count) * step;
+    if (type == PLAY_TYPE_ONE_SHOT && time >= total)
+    {
+        return count - 1;
+    }
+    if (type == PLAY_TYPE_PING_PONG_LOOP && time >= total)
+    {
+        return count - static_cast<int>((time - total) / step) - 1;
+    }
+    return static_cast<int>(time / step);
+}
+
+void VornTexture::Update(unsigned dt)
+{
+    if (frames.SizeGet() < 2)
+    {
+        return;
+    }
+    elapsed += dt;
+    if (playType == PLAY_TYPE_ONE_SHOT)
+    {
+        if (elapsed >= totalDuration)
+        {
+            elapsed = totalDuration;
+        }
+    }
+    else if (playType == PLAY_TYPE_PING_PONG_LOOP)
+    {
+        if (elapsed >= 2 * totalDuration)
+        {
+            elapsed %= 2 * totalDuration;
+        }
+    }
+    else if (elapsed >= totalDuration)
+    {
+        elapsed %= totalDuration;
+    }
+    int frame = FrameAtGet(playType, frames.SizeGet(), static_cast<int>(frameDuration), elapsed);
+    currentFrame = frame < 0 ? 0 : (frame >= frames.SizeGet() ? frames.SizeGet() - 1 : frame);
+}
+
+TextureOpenGL* VornTexture::QuibTextureGet()
+{
+    if (currentFrame < 0 || currentFrame >= frames.SizeGet())
+    {
+        return nullptr;
+    }
+    return frames[currentFrame];
+}
+} // namespace Velmora

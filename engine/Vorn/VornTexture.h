@@ -1,0 +1,61 @@
+#pragma once
+// One face texture of the world's cubes: a still picture or an animated frame sequence described
+// by a member of the level's textures document. Frames are counted textures of the texture
+// manager. Main thread only.
+//
+// Init never fails outright: a missing member, a missing file name or a FrameCount below 1 leave
+// a texture without frames (after a warning), which draws nothing. A frame whose picture cannot
+// be loaded keeps its slot as null. FrameDuration and FrameRate are read as at least 1 ms per
+// frame (with a warning), so no update divides by zero. Deinit may be called any number of times.
+
+#include "Table.h"
+
+namespace Velmora
+{
+class JSONValue;
+class TextureOpenGL;
+
+class VornTexture
+{
+public:
+    enum PlayType
+    {
+        PLAY_TYPE_ONE_SHOT = 0,
+        PLAY_TYPE_LOOP = 1,
+        PLAY_TYPE_PING_PONG_LOOP = 2
+    };
+
+    VornTexture() {}
+    virtual ~VornTexture() {}
+    VornTexture(const VornTexture&) = delete;
+    VornTexture& operator=(const VornTexture&) = delete;
+
+    // Loads the frames of the member name of texturesDocument (which may be null).
+    virtual void Init(JSONValue* texturesDocument, const char* name);
+    // Unloads every frame, frees the table and the name.
+    virtual void Deinit();
+    // Advances the frame sequence by dt milliseconds; nothing with fewer than two frames.
+    virtual void Update(unsigned dt);
+    // The current frame, or null when there is none (frameless, or a frame that failed to load).
+    virtual TextureOpenGL* QuibTextureGet();
+    virtual const char* NameGet() { return name; }
+    virtual int TypeGet() { return playType; }
+
+    // The frame shown elapsed ms into the sequence for the play type, frame count and duration
+    // (both at least 1); pure.
+    static int FrameAtGet(int playType, int frameCount, int frameDuration, unsigned elapsed);
+
+    Table<TextureOpenGL*> frames;
+    int playType = PLAY_TYPE_LOOP;
+    char* name = nullptr;
+    int frameCount = 1;
+    int currentFrame = 0;
+    unsigned frameDuration = 1;
+    unsigned totalDuration = 1;
+    unsigned elapsed = 0;
+
+private:
+    void DescriptionRead(JSONValue* description);
+    void FrameLoad(const char* file);
+};
+} // namespace Velmora

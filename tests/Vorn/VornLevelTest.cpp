@@ -1,0 +1,411 @@
+// Level loading: the level list, child documents, the map and its refusals, the grid queries,
+// the update's removals and the distance fade.
+#include "JSONValue.h"
+#include "VornTestSupport.h"
+#include "Vorn/VornCubeOpenGL.h"
+#include "Vorn/VornMovingCube.h"
+#include "Vorn/VornSprite.h"
+
+#include <cstring>
+
+using namespace Velmora;
+using namespace Velmora::TestSupport;
+
+namespace
+{
+class VornLevelTest : public TestSupport::VornFixture
+{
+};
+
+TEST_F(VornLevelTest, StandardLevelBuildsGridSpritesAndStartPoint)
+{
+    StandardLevelLoad();
+    EXPECT_EQ(world.levelCount, 2);
+    EXPECT_EQ(world.currentLevel, 1);
+    EXPECT_EQ(world.worldSizeInCubes, Point2<float>(4, 3));
+    EXPECT_EQ(world.cubeSizeInUnits, Point2<float>(8, 8));
+    EXPECT_EQ(world.farPlaneDistance, 500.0f);
+    EXPECT_EQ(world.nearPlaneDistance, 1.0f);
+    ASSERT_EQ(world.cubes.SizeGet(), 12);
+    EXPECT_EQ(world.cubes[5], nullptr) << "'.' is an empty cell";
+    ASSERT_NE(world.cubes[6], nullptr);
+    EXPECT_STREQ(world.cubes[6]->templateName, "CubeTemplate2");
+    EXPECT_EQ(world.cubes[6]->templateNumber, 32);
+    EXPECT_NE(dynamic_cast<VornMovingCube*>(world.cubes[7]), nullptr) << "a template with Movement";
+    EXPECT_EQ(dynamic_cast<VornMovingCube*>(world.cubes[0]), nullptr);
+    // Cell 6 is column 2, row 1: x 16..24, z 8..16, its top rising from 8 (left) to 16 (right).
+    EXPECT_EQ(world.cubes[6]->vertices[0], Point3<float>(16, 8, 16));
+    EXPECT_EQ(world.cubes[6]->vertices[2], Point3<float>(24, 16, 8));
+    EXPECT_EQ(world.cubes[6]->bounds, Box3<float>(16, 0, 8, 8, 16, 8));
+    // Mood sprites come before the map's sprites.
+    ASSERT_EQ(world.sprites.SizeGet(), 3);
+    EXPECT_STREQ(world.sprites[0]->templateName, "Rock");
+    EXPECT_EQ(world.sprites[0]->position, Point2<float>(0, 0)) << "a mood sprite stays at the origin";
+    EXPECT_STREQ(world.sprites[1]->templateName, "Hero");
+    EXPECT_EQ(world.sprites[1]->position, Point2<float>(12, 8));
+    EXPECT_EQ(world.sprites[1]->depth, 20.0f);
+    EXPECT_FALSE(world.sprites[1]->flipX);
+    EXPECT_TRUE(world.sprites[2]->flipX && world.sprites[2]->flipY) << "flags 0x0101";
+    int skills[3] = {world.sprites[1]->skills[0], world.sprites[1]->skills[1], world.sprites[1]->skills[2]};
+    EXPECT_EQ(skills[0] * 100 + skills[1] * 10 + skills[2], 123);
+    // The start point (2, 1) in cubes is the middle of cell 6, on its top at its centre (12).
+    EXPECT_EQ(world.playerStartPoint, Point3<float>(20, 12, 12));
+}
+
+TEST_F(VornLevelTest, ChildDocumentsMergeOverTheParentsAndReplaceNames)
+{
+    StandardLevelSet();
+    DocumentSet("Vorn/Def2", R"({"CubeSizeInUnits": "20|30", "NearPlaneDistance": 2})");
+    DocumentSet("Vorn/Textures2", R"({"Grass": "Pics/Grass"})");
+    MapSet("Vorn/Map2", "columns 4\nrows 3\ncube 10\nlegend A 1 top 4 bottom 0\ngrid\nA...\n....\n...A\n");
+    world.Init();
+    ASSERT_TRUE(world.LevelLoad(2));
+    EXPECT_STREQ(world.levelSpriteFile, "Sprites/World2");
+    EXPECT_STREQ(world.levelMapFile, "Vorn/Map2");
+    EXPECT_EQ(world.nearPlaneDistance, 2.0f) << "the child's member";
+    EXPECT_EQ(world.farPlaneDistance, 500.0f) << "the parent's member";
+    EXPECT_TRUE(world.levelTextures->Get("Grass")->_valueType == JSONValue::TYPE_STRING);
+    // The map's cube size replaces width and depth, not the default collision depth.
+    EXPECT_EQ(world.cubeSizeInUnits, Point2<float>(10, 10));
+    EXPECT_EQ(world.defaultCollisionDepth, 30.0f);
+    EXPECT_NE(world.CubeGet(11), nullptr);
+    EXPECT_EQ(world.sprites.SizeGet(), 1) << "only the mood sprite: the child map has none";
+}
+
+TEST_F(VornLevelTest, LevelNumbersOutsideTheListLeaveNoLevel)
+{
+    StandardLevelLoad();
+    EXPECT_FALSE(world.LevelLoad(0));
+    EXPECT_EQ(world.cubes.SizeGet(), 0);
+    EXPECT_EQ(world.levelDefinition, nullptr);
+    EXPECT_FALSE(world.LevelLoad(3));
+    EXPECT_TRUE(world.LevelLoad(1));
+    world.currentLevel = 2;
+    EXPECT_FALSE(world.NextLevelLoad());
+    EXPECT_EQ(world.currentLevel, 3) << "the number changes before it is checked";
+    EXPECT_EQ(world.sprites.SizeGet(), 0);
+    // Level 2's child documents are missing: the parents stand in, and its map is not found.
+    LogClear();
+    EXPECT_TRUE(world.PreviousLevelLoad());
+    EXPECT_EQ(world.currentLevel, 2);
+    EXPECT_EQ(LogCount("Map file not found: \"Vorn/Map2.map\""), 1);
+    EXPECT_TRUE(world.LevelReload());
+    EXPECT_EQ(world.currentLevel, 2);
+}
+
+TEST_F(VornLevelTest, MissingLevelListGivesNoLevels)
+{
+    world.Init();
+    EXPECT_EQ(world.levelCount, 0);
+    EXPECT_EQ(LogCount("Vorn/Levels"), 1);
+    LogClear();
+    EXPECT_FALSE(world.LevelLoad(1));
+    EXPECT_EQ(LogCount("Level 1 cannot be loaded"), 1);
+}
+
+TEST_F(VornLevelTest, LevelCountFallsBackToTheLevelsArray)
+{
+    struct Case
+    {
+        const char* list;
+        int count;
+        int warnings;
+    };
+    const Case cases[] = {
+        {R"({"LevelCount": 3})", 3, 0},
+        {R"({"Levels": [{}, {}]})", 2, 0},
+        {R"({"ParentDefFile": "Vorn/Def"})", 0, 1},
+        {R"({"LevelCount": -4})", 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        DocumentSet("Vorn/Levels", c.list);
+        LogClear();
+        world.Init();
+        EXPECT_EQ(world.levelCount, c.count) << c.list;
+        EXPECT_EQ(LogCount("LevelCount not defined in Vorn/Levels"), c.warnings) << c.list;
+        world.Deinit();
+    }
+}
+
+TEST_F(VornLevelTest, MissingPiecesAreWarnedInOrder)
+{
+    DocumentSet("Vorn/Levels", R"({"LevelCount": 1, "ParentDefFile": "Vorn/Def"})");
+    DocumentSet("Vorn/Def", VORN_DEFINITION);
+    world.Init();
+    EXPECT_FALSE(world.LevelLoad(1));
+    const std::string log = LogGet();
+    size_t sprites = log.find("Level sprites failed to load");
+    size_t textures = log.find("Level textures failed to load");
+    size_t map = log.find("Level map failed to load");
+    EXPECT_NE(sprites, std::string::npos);
+    EXPECT_LT(sprites, textures);
+    EXPECT_LT(textures, map);
+    EXPECT_EQ(log.find("Level def failed to load"), std::string::npos);
+    EXPECT_EQ(world.levelDefinition, nullptr) << "nothing stays loaded";
+}
+
+TEST_F(VornLevelTest, MissingMapStillLoadsTheLevelWithoutCubes)
+{
+    StandardLevelSet();
+    files.files.erase("Graphics/Vorn/Map.map");
+    world.Init();
+    EXPECT_TRUE(world.LevelLoad(1));
+    EXPECT_EQ(LogCount("Map file not found: \"Vorn/Map.map\""), 1);
+    EXPECT_EQ(world.cubes.SizeGet(), 12);
+    EXPECT_EQ(world.CubeGet(0), nullptr);
+    EXPECT_EQ(world.sprites.SizeGet(), 1) << "the mood sprite";
+    EXPECT_EQ(world.playerStartPoint, Point3<float>()) << "no start point without a map";
+}
+
+TEST_F(VornLevelTest, BadMapsAreRefusedNamingTheFile)
+{
+    const std::string good = MapMake(VORN_MAP);
+    ASSERT_EQ(good.size(), 12u + 2 * 24 + 8 + 12 * 36);
+    std::string wrongSize = MapMake("columns 3\nrows 4\ncube 8\ngrid\n...\n...\n...\n...\n");
+    std::string zeroCube = good;
+    zeroCube[4] = 0;
+    std::string hugeSpriteCount = good;
+    hugeSpriteCount[11] = 0x7f;
+    std::string negativeRows = good;
+    negativeRows[12 + 2 * 24 + 3] = static_cast<char>(0x80);
+    struct Case
+    {
+        std::string bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {good.substr(0, good.size() - 1), "shorter than its world size says"},
+        {good.substr(0, 12 + 24), "shorter than its sprite count says"},
+        {good.substr(0, 8), "shorter than its header"},
+        {std::string(), "empty"},
+        {wrongSize, "it is 3 x 4 cubes, the level definition says 4 x 3"},
+        {zeroCube, "cube size below 1"},
+        {hugeSpriteCount, "shorter than its sprite count says"},
+        {negativeRows, "negative world size"},
+    };
+    StandardLevelSet();
+    world.Init();
+    for (const Case& c : cases)
+    {
+        BytesSet("Vorn/Map.map", c.bytes);
+        LogClear();
+        EXPECT_FALSE(world.LevelLoad(1)) << c.reason;
+        EXPECT_EQ(LogCount("Map file \"Vorn/Map.map\" refused"), 1) << c.reason << "\n" << LogGet();
+        EXPECT_EQ(LogCount(c.reason), 1) << LogGet();
+        EXPECT_EQ(world.sprites.SizeGet(), 0);
+        EXPECT_EQ(world.cubes.SizeGet(), 0);
+        EXPECT_EQ(world.levelDefinition, nullptr);
+    }
+}
+
+TEST_F(VornLevelTest, BadDefinitionsAreRefused)
+{
+    struct Case
+    {
+        const char* definition;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {R"({"WorldSizeInCubes": "0|3", "CubeSizeInUnits": "8|8", "VornSpriteTemplates": [],
+             "VornCubeTemplates": []})",
+         "WorldSizeInCubes"},
+        {R"({"WorldSizeInCubes": "4|3", "CubeSizeInUnits": "8|0", "VornSpriteTemplates": [],
+             "VornCubeTemplates": []})",
+         "CubeSizeInUnits"},
+        {R"({"WorldSizeInCubes": "4|3", "CubeSizeInUnits": "8|8", "VornCubeTemplates": []})",
+         "VornSpriteTemplates and VornCubeTemplates"},
+    };
+    StandardLevelSet();
+    world.Init();
+    for (const Case& c : cases)
+    {
+        DocumentSet("Vorn/Def", c.definition);
+        LogClear();
+        EXPECT_FALSE(world.LevelLoad(1)) << c.definition;
+        EXPECT_EQ(LogCount(c.warning), 1) << LogGet();
+        EXPECT_EQ(world.cubes.SizeGet(), 0);
+    }
+}
+
+TEST_F(VornLevelTest, UnknownTemplatesInTheMapAreSkipped)
+{
+    StandardLevelSet();
+    MapSet("Vorn/Map", "columns 4\nrows 3\ncube 8\nlegend Z 9 top 8 bottom 0\ngrid\nZ...\n....\n....\n"
+                       "sprite 99 1 2 3\n");
+    world.Init();
+    EXPECT_TRUE(world.LevelLoad(1));
+    EXPECT_EQ(LogCount("Cube template not found: \"CubeTemplate9\""), 1);
+    EXPECT_EQ(LogCount("Sprite template not found: \"SpriteTemplate99\""), 1);
+    EXPECT_EQ(world.CubeGet(0), nullptr);
+    EXPECT_EQ(world.sprites.SizeGet(), 1);
+}
+
+TEST_F(VornLevelTest, CubeIndexAndOriginEdges)
+{
+    StandardLevelLoad();
+    struct Case
+    {
+        Point3<float> point;
+        int index;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, 0},        {{7.99f, 0, 7.99f}, 0}, {{8, 0, 0}, 1},      {{31.9f, 0, 23.9f}, 11},
+        {{32, 0, 0}, -1},      {{-0.1f, 0, 0}, -1},    {{0, 0, -0.1f}, -1}, {{0, 0, 24}, 12},
+        {{0, 0, 1.0e30f}, 12}, {{1.0e30f, 0, 0}, -1},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(world.CubeIndexGet(c.point), c.index) << c.point.x << " " << c.point.z;
+    }
+    EXPECT_EQ(world.CubeGet(Point3<float>(0, 0, 24)), nullptr) << "past the last row";
+    EXPECT_EQ(world.CubeGet(-1), nullptr);
+    EXPECT_EQ(world.CubeGet(12), nullptr);
+    EXPECT_EQ(world.CubeOriginGet(0), Point2<float>(0, 0));
+    EXPECT_EQ(world.CubeOriginGet(3), Point2<float>(24, 0));
+    EXPECT_EQ(world.CubeOriginGet(4), Point2<float>(0, 8));
+    EXPECT_EQ(world.CubeOriginGet(11), Point2<float>(24, 16));
+    EXPECT_EQ(world.FaceUpAltitudeGet(Point3<float>(20, 0, 12)), 12.0f);
+    EXPECT_EQ(world.FaceUpAltitudeGet(Point3<float>(12, 0, 12)), 0.0f) << "empty cell";
+    world.LevelDeinit();
+    EXPECT_EQ(world.CubeOriginGet(5), Point2<float>(0, 0)) << "no level: no division by zero";
+    EXPECT_EQ(world.CubeIndexGet(Point3<float>(1, 0, 1)), -1);
+}
+
+TEST_F(VornLevelTest, AdjacentCubes)
+{
+    StandardLevelLoad();
+    VornCubeCommon* centre = world.CubeGet(6);
+    ASSERT_NE(centre, nullptr);
+    EXPECT_EQ(world.AdjacentRightCubeGet(centre), world.CubeGet(7));
+    EXPECT_EQ(world.AdjacentLeftCubeGet(centre), nullptr) << "cell 5 is empty";
+    EXPECT_EQ(world.AdjacentFrontCubeGet(centre), world.CubeGet(10));
+    EXPECT_EQ(world.AdjacentBackCubeGet(centre), world.CubeGet(2));
+    EXPECT_EQ(world.AdjacentBackRightCubeGet(centre), world.CubeGet(3));
+    EXPECT_EQ(world.AdjacentBackLeftCubeGet(centre), world.CubeGet(1));
+    EXPECT_EQ(world.AdjacentFrontRightCubeGet(centre), world.CubeGet(11));
+    EXPECT_EQ(world.AdjacentFrontLeftCubeGet(centre), world.CubeGet(9));
+    EXPECT_EQ(world.AdjacentRightCubeGet(world.CubeGet(7)), nullptr) << "the world's right edge";
+    EXPECT_EQ(world.AdjacentBackCubeGet(world.CubeGet(1)), nullptr);
+}
+
+TEST_F(VornLevelTest, CubeCreateAndAdd)
+{
+    StandardLevelLoad();
+    EXPECT_EQ(world.CubeCreate(nullptr, 0), nullptr);
+    EXPECT_EQ(world.CubeAdd(31, 12), nullptr);
+    EXPECT_EQ(world.CubeAdd(99, 0), nullptr);
+    VornCubeOpenGL* made = world.CubeAdd(32, 5);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(world.CubeGet(5), made);
+    EXPECT_STREQ(made->templateName, "CubeTemplate2");
+    made->VerticesSet(3, 3, 3, 3, 0, 0, 0, 0);
+    EXPECT_EQ(made->vertices[1], Point3<float>(8, 3, 8)) << "placed on its own cell";
+    EXPECT_EQ(world.CubeAdd("CubeTemplate1", 5)->templateNumber, 31) << "replaces the cube in the cell";
+    // A game's own cube.
+    VornCubeOpenGL* own = new VornCubeOpenGL;
+    own->Init(9, world.CubeTemplateGet(31));
+    world.CubeAdd(own, 9);
+    EXPECT_EQ(world.CubeGet(9), own);
+    world.CubeAdd(own, 9);
+    EXPECT_EQ(world.CubeGet(9), own) << "adding the cube already there keeps it";
+    // Outside the grid the cube is deleted (the address sanitizer sees a leak otherwise).
+    for (int index : {-1, 12, 1000})
+    {
+        VornCubeOpenGL* stray = new VornCubeOpenGL;
+        stray->Init(0, world.CubeTemplateGet(31));
+        LogClear();
+        world.CubeAdd(stray, index);
+        EXPECT_EQ(LogCount("outside the grid"), 1) << index;
+    }
+}
+
+TEST_F(VornLevelTest, TemplateLookups)
+{
+    StandardLevelLoad();
+    EXPECT_STREQ(*world.SpriteTemplateGet(21)->Get("Name"), "Rock");
+    EXPECT_EQ(static_cast<int>(*world.SpriteTemplateGet("Hero")->Get("Number")), 20);
+    EXPECT_EQ(world.SpriteTemplateGet(22), nullptr);
+    EXPECT_EQ(world.SpriteTemplateGet("hero"), nullptr) << "byte-wise";
+    EXPECT_STREQ(*world.CubeTemplateGet(33)->Get("Name"), "CubeTemplate3");
+    EXPECT_EQ(world.CubeTemplateGet(static_cast<const char*>(nullptr)), nullptr);
+    VornSprite* added = world.SpriteAdd("Hero");
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(world.sprites[world.sprites.SizeGet() - 1], added);
+    EXPECT_EQ(added->position, Point2<float>(0, 0));
+    EXPECT_EQ(world.SpriteAdd(77), nullptr);
+    EXPECT_EQ(world.SpriteGet("Hero"), world.sprites[1]) << "the first with that template";
+    EXPECT_EQ(world.SpriteGet("Nobody"), nullptr);
+}
+
+TEST_F(VornLevelTest, UpdateRemovesFlaggedObjectsFromTheBack)
+{
+    StandardLevelLoad();
+    VornSprite* mood = world.sprites[0];
+    VornSprite* mapRock = world.sprites[2];
+    VornSprite* a = world.SpriteAdd(20);
+    VornSprite* b = world.SpriteAdd(21);
+    VornSprite* c = world.SpriteAdd(20);
+    world.sprites[1]->removeRequested = true;
+    b->removeRequested = true;
+    world.CubeGet(6)->removeRequested = true;
+    world.UpdateTimeStep(16);
+    ASSERT_EQ(world.sprites.SizeGet(), 4);
+    EXPECT_EQ(world.sprites[0], mood);
+    EXPECT_EQ(world.sprites[1], mapRock);
+    EXPECT_EQ(world.sprites[2], a);
+    EXPECT_EQ(world.sprites[3], c);
+    EXPECT_EQ(world.CubeGet(6), nullptr);
+    EXPECT_EQ(world.cubes.SizeGet(), 12) << "the grid keeps its size";
+}
+
+TEST_F(VornLevelTest, UpdateSkipsSpritesWithUpdatesOff)
+{
+    StandardLevelLoad();
+    VornSprite* hero = world.sprites[1];
+    hero->updateEnabled = false;
+    world.fadeFromDistance = 100;
+    world.fadeToDistance = 200;
+    world.fadeCentre = Point3<float>(12, 8, 20 + 150);
+    world.UpdateTimeStep(16);
+    EXPECT_EQ(hero->color, ColorRGBA8(127, 127, 127, 255)) << "faded even without its own update";
+}
+
+TEST_F(VornLevelTest, DistanceFade)
+{
+    struct Case
+    {
+        float distance;
+        unsigned char grey;
+    };
+    const Case cases[] = {{0, 255}, {100, 255}, {150, 127}, {199.9f, 0}, {200, 0}, {1000, 0}};
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(VornManagerCommon::FadeGreyGet(c.distance, 100, 200), c.grey) << c.distance;
+    }
+    world.fadeFromDistance = 100;
+    world.fadeToDistance = 200;
+    world.fadeCentre = Point3<float>(0, 0, 0);
+    const ColorRGBA8 tint(200, 10, 30, 77);
+    EXPECT_EQ(world.FadeToBlackColorGet(Point3<float>(0, 90, 120), tint), ColorRGBA8(127, 127, 127, 77))
+        << "grey with the colour's own alpha";
+    EXPECT_EQ(world.FadeToBlackColorGet(Point3<float>(0, 0, 10), tint), ColorRGBA8(255, 255, 255, 77));
+    world.frozen = true;
+    EXPECT_EQ(world.FadeToBlackColorGet(Point3<float>(0, 0, 500), tint), tint) << "off while frozen";
+    world.frozen = false;
+    world.fadeToDistance = 0;
+    EXPECT_EQ(world.FadeToBlackColorGet(Point3<float>(0, 0, 500), tint), tint) << "off with a zero distance";
+}
+
+TEST_F(VornLevelTest, DeinitTwiceAndReinit)
+{
+    StandardLevelLoad();
+    world.Deinit();
+    world.Deinit();
+    world.LevelDeinit();
+    EXPECT_EQ(world.levelsDocument, nullptr);
+    EXPECT_EQ(world.levelMapFile, nullptr);
+    world.Init();
+    EXPECT_TRUE(world.LevelLoad(1));
+}
+} // namespace

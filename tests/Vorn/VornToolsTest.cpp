@@ -1,0 +1,192 @@
+// The level tools: mapmake's text format both ways, its errors, and the level check.
+#include "VornTestSupport.h"
+#include "Vorn/VornLevelCheck.h"
+
+#include <utility>
+#include <vector>
+
+using namespace Velmora;
+using namespace Velmora::TestSupport;
+
+namespace
+{
+class VornToolsTest : public VornFixture
+{
+protected:
+    // Runs mapmake with the arguments; its exit status, standard output and error in output.
+    int MapMakeRun(const std::string& arguments, std::string* output)
+    {
+        return CommandRun(std::string(VELMORA_BIN_DIR) + "/mapmake " + arguments + " 2>&1", output);
+    }
+    std::vector<std::pair<std::string, std::string>> problems;
+    static void Record(const char* file, const char* message, void* user)
+    {
+        static_cast<VornToolsTest*>(user)->problems.emplace_back(file, message);
+    }
+    // Whether a problem in file mentions text.
+    bool ProblemCheck(const std::string& file, const std::string& text)
+    {
+        for (const auto& problem : problems)
+        {
+            if (problem.first == file && problem.second.find(text) != std::string::npos)
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+    std::string ProblemsText()
+    {
+        std::string text;
+        for (const auto& problem : problems)
+        {
+            text += problem.first + ": " + problem.second + "\n";
+        }
+        return text;
+    }
+};
+
+TEST_F(VornToolsTest, MapDumpsAsTextThatBuildsTheSameBytes)
+{
+    TemporaryFolder folder;
+    const std::string bytes = MapMake(VORN_MAP);
+    FileWrite(folder.PathGet() + "a.map", bytes);
+    std::string text;
+    ASSERT_EQ(MapMakeRun("--dump " + folder.PathGet() + "a.map", &text), 0) << text;
+    EXPECT_NE(text.find("legend A 1 top 8 bottom 0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("legend B 2 top 8 8 16 16 bottom 0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("grid\nAAAA\nA.BC\nAAAA\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("sprite 21 4 8 4 mirror-x mirror-y\n"), std::string::npos) << text;
+    EXPECT_EQ(MapMake(text), bytes);
+    // Fractions and other flag bits survive too.
+    const std::string odd =
+        MapMake("header 7\ncolumns 1\nrows 1\ncube 3\nlegend x 12 top -3 bottom -9 0 1 2\ngrid\n"
+                "x\nsprite -5 0.1 -2.5 1e-07 flags=0x0402\n");
+    FileWrite(folder.PathGet() + "b.map", odd);
+    ASSERT_EQ(MapMakeRun("--dump " + folder.PathGet() + "b.map", &text), 0) << text;
+    EXPECT_EQ(MapMake(text), odd) << text;
+}
+
+TEST_F(VornToolsTest, MapSourceErrorsNameTheLine)
+{
+    struct Case
+    {
+        const char* source;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"columns 2\nrows 1\ncube 8\ngrid\nA.\n", ":5: character 'A' is not in the legend"},
+        {"columns 2\nrows 2\ncube 8\ngrid\n..\n", "the grid has 1 of 2 rows"},
+        {"columns 2\nrows 1\ncube 8\ngrid\n...\n", ":5: grid row 0 has 3 characters, not 2"},
+        {"columns 2\nrows 1\ngrid\n..\n", "'cube' (at least 1) is missing"},
+        {"columns 2\nrows 1\ncube 0\ngrid\n..\n", "'cube' (at least 1) is missing"},
+        {"grid\n", ":1: 'columns' and 'rows' (at least 1) come before 'grid'"},
+        {"columns 1\nrows 1\ncube 8\n", "'grid' is missing"},
+        {"legend A 0 top 1 bottom 0\n", ":1: cube template ids start at 1"},
+        {"legend A 1 top 1 2 bottom 0\n", "one or four whole numbers"},
+        {"legend A 1 top 1\n", "expected 'bottom'"},
+        {"legend . 1 top 1 bottom 0\n", "one character other than"},
+        {"legend A 1 top 1 bottom 0\nlegend A 2 top 1 bottom 0\n", ":2: legend character 'A' defined twice"},
+        {"sprite 1 2\n", "a sprite needs x, y and z"},
+        {"sprite 1 2 3 4 upside-down\n", "unknown sprite option 'upside-down'"},
+        {"# fine\n\nwidth 3\n", ":3: unknown keyword 'width'"},
+    };
+    TemporaryFolder folder;
+    for (const Case& c : cases)
+    {
+        FileWrite(folder.PathGet() + "bad.txt", c.source);
+        std::string output;
+        EXPECT_EQ(MapMakeRun(folder.PathGet() + "bad.txt " + folder.PathGet() + "bad.map", &output), 1)
+            << c.source;
+        EXPECT_NE(output.find("bad.txt"), std::string::npos) << output;
+        EXPECT_NE(output.find(c.error), std::string::npos) << output;
+        EXPECT_FALSE(CommandRun("test -e " + folder.PathGet() + "bad.map") == 0) << "no output on error";
+    }
+    std::string output;
+    FileWrite(folder.PathGet() + "short.map", std::string(10, '\0'));
+    EXPECT_EQ(MapMakeRun("--dump " + folder.PathGet() + "short.map", &output), 1);
+    EXPECT_NE(output.find("shorter than its header"), std::string::npos) << output;
+    EXPECT_EQ(MapMakeRun("", &output), 2);
+}
+
+TEST_F(VornToolsTest, LevelCheckPassesAGoodLevel)
+{
+    StandardLevelSet();
+    DocumentSet("Sprites/World", "{}");
+    DocumentSet("Sprites/World2", "{}");
+    DocumentSet("Vorn/Def2", "{}");
+    DocumentSet("Vorn/Textures2", "{}");
+    MapSet("Vorn/Map2", VORN_MAP);
+    EXPECT_EQ(VornLevelCheck::LevelsCheck(&files, Record, this), 0) << ProblemsText();
+    EXPECT_EQ(LogGet(), "");
+}
+
+TEST_F(VornToolsTest, LevelCheckReportsEveryProblemWithItsFile)
+{
+    DocumentSet("Vorn/Levels", R"({"LevelCount": 2, "ParentSpriteFile": "Sprites/World",
+      "ParentTextureFile": "Vorn/Textures", "ParentDefFile": "Vorn/Def", "ParentMapFile": "Vorn/Map",
+      "Levels": [{}, {"ChildDef": "Vorn/Missing"}]})");
+    DocumentSet("Sprites/World", R"({"HeroWalk": "Pics/Hero"})");
+    DocumentSet("Vorn/Textures", R"({"Grass": "Pics/Grass", "Water": {"FrameCount": 2, "FrameRate": 0,
+      "Filename": "Pics/Water"}})");
+    files.files["Graphics/Pics/Grass.png"] = "x";
+    files.files["Graphics/Pics/Water/001.png"] = "x";
+    DocumentSet("Vorn/Def", R"({
+      "WorldSizeInCubes": "4|3", "CubeSizeInUnits": "8|8", "PlayerStartPointInCubes": "4|1",
+      "VornSpriteTemplates": [
+        {"Name": "Hero", "Number": 20, "Sprite": "HeroWalk", "Shadow": true, "Skills": "1|2|3|4|5|6|7|8|9"},
+        {"Name": "Ghost", "Number": 21, "Sprite": "GhostFloat"}],
+      "VornCubeTemplates": [
+        {"Name": "CubeTemplate1", "Textures": "Grass|NULL|Water|Sand|NULL|NULL"},
+        {"Name": "CubeTemplate2", "Textures": "Grass|NULL",
+         "Movement": {"Type": "Up", "Destinations": [{"Altitude": 4, "Speed": 0}]}}],
+      "VornMoodSprites": [{"PositionSequence": ["1|2|3"], "MovementDurations": [], "VornSpriteTemplate": "Bat"}]
+    })");
+    MapSet("Vorn/Map", "columns 4\nrows 2\ncube 8\nlegend A 1 top 8 bottom 0\nlegend Z 7 top 8 bottom 0\n"
+                       "grid\nAAZZ\nAAAA\nsprite 20 1 2 3\nsprite 99 1 2 3\n");
+    EXPECT_GT(VornLevelCheck::LevelsCheck(&files, Record, this), 0);
+    const std::string def = "Vorn/Def.json";
+    const std::pair<std::string, std::string> expected[] = {
+        {"Vorn/Textures.json", "texture \"Water\": FrameDuration must be at least 1"},
+        {"Vorn/Textures.json", "frame picture \"Pics/Water/002\" is missing"},
+        {"Vorn/Textures.json", "has no texture \"Sand\" (used by cube template \"CubeTemplate1\")"},
+        {def, "cube template \"CubeTemplate2\" names 2 textures, not six"},
+        {def, "Movement Type must be Both, UpFace or DownFace"},
+        {def, "destination 0 has Speed 0"},
+        {"Sprites/World.json", "sprite template \"Ghost\": animation \"GhostFloat\" is missing"},
+        {def, "sprite template \"Hero\" has more than eight Skills"},
+        {def, "sprite template \"Hero\" casts a shadow but there is no ShadowTexture"},
+        {def, "mood sprite 0: VornSpriteTemplate \"Bat\" is missing"},
+        {def, "mood sprite 0 needs as many MovementDurations"},
+        {"Vorn/Map.map", "is 4 x 2 cubes; the definition's WorldSizeInCubes is 4 x 3"},
+        {"Vorn/Map.map", "uses \"CubeTemplate7\", which the definition does not have"},
+        {"Vorn/Map.map", "sprite 1 uses template Number 99"},
+        {def, "PlayerStartPointInCubes lies outside the world"},
+        {"Vorn/Levels.json", "names the document \"Vorn/Missing\", which is not in the data"},
+    };
+    for (const auto& problem : expected)
+    {
+        EXPECT_TRUE(ProblemCheck(problem.first, problem.second))
+            << problem.first << ": " << problem.second << "\n"
+            << ProblemsText();
+    }
+    // The same problems of level 1 are reported once each for level 1 alone.
+    problems.clear();
+    VornLevelCheck::LevelCheck(&files, 1, Record, this);
+    EXPECT_EQ(problems.size(), 16u - 1) << ProblemsText();
+}
+
+TEST_F(VornToolsTest, LevelCheckWithoutALevelList)
+{
+    EXPECT_EQ(VornLevelCheck::LevelsCheck(&files, Record, this), 1);
+    EXPECT_TRUE(ProblemCheck("Vorn/Levels.json", "is missing"));
+    problems.clear();
+    DocumentSet("Vorn/Levels", R"({"LevelCount": 1})");
+    EXPECT_EQ(VornLevelCheck::LevelCheck(&files, 2, Record, this), 1);
+    EXPECT_TRUE(ProblemCheck("Vorn/Levels.json", "has no level 2")) << ProblemsText();
+    problems.clear();
+    VornLevelCheck::LevelCheck(&files, 1, Record, this);
+    EXPECT_TRUE(ProblemCheck("Vorn/Levels.json", "level 1 has no sprite file")) << ProblemsText();
+    EXPECT_TRUE(ProblemCheck("Vorn/Levels.json", "level 1 has no map")) << ProblemsText();
+}
+} // namespace

@@ -1,0 +1,189 @@
+// The level viewer draws a small level under the private X server: the screenshot shows the
+// cubes, a sprite and its shadow where the camera's projection puts them, and the nearer of two
+// overlapping sprites in front.
+#include "Bitmap.h"
+#include "BitmapLoaderPNG.h"
+#include "BitmapManagerDefault.h"
+#include "DisplayTestSupport.h"
+#include "FileManagerStdio.h"
+#include "Memory.h"
+#include "TestSupport.h"
+#include "Vorn/VornManagerOpenGL.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <sys/wait.h>
+
+using namespace Velmora;
+using namespace Velmora::TestSupport;
+
+namespace
+{
+const int GAME_WIDTH = 1024;
+const int GAME_HEIGHT = 768;
+// An 8 x 8 world of 16-unit cubes; the viewer looks at (64, 0, 70.4) from above and in front.
+const float WORLD = 128.0f;
+const Point3<float> TARGET(WORLD * 0.5f, 0.0f, WORLD * 0.55f);
+const Point3<float> EYE(TARGET.x, WORLD * 0.55f, TARGET.z + WORLD * 0.9f);
+
+const ColorRGBA8 GRASS(60, 170, 60, 255);
+const ColorRGBA8 EARTH(130, 90, 50, 255);
+const ColorRGBA8 RED(220, 30, 30, 255);
+const ColorRGBA8 BLUE(30, 40, 220, 255);
+const ColorRGBA8 YELLOW(230, 210, 40, 255);
+const ColorRGBA8 SKY(20, 24, 40, 255);
+
+// The screen pixel (top row first) of a world point, by the viewer's camera and the world's
+// 40-degree perspective.
+Point2<int> Project(const Point3<float>& p)
+{
+    const float pitch = std::atan((TARGET.y - EYE.y) / (TARGET.z - EYE.z));
+    const Point3<float> v = p - EYE;
+    const float y = v.y * std::cos(pitch) - v.z * std::sin(pitch);
+    const float z = v.y * std::sin(pitch) + v.z * std::cos(pitch);
+    const float f = 1.0f / std::tan(20.0f * 3.14159265f / 180.0f);
+    const float aspect = float(GAME_WIDTH) / GAME_HEIGHT;
+    const float ndcX = f / aspect * v.x / -z;
+    const float ndcY = f * y / -z;
+    return Point2<int>(int((ndcX + 1) / 2 * GAME_WIDTH), int((1 - ndcY) / 2 * GAME_HEIGHT));
+}
+
+// A square picture of one colour.
+std::string Square(int size, const ColorRGBA8& colour)
+{
+    return PngBytes(Picture(size, size, colour));
+}
+
+class VornViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { QuibMemoryInit(); }
+    void FileSet(const std::string& name, const std::string& bytes)
+    {
+        std::string path = folder.PathGet() + "Graphics/" + name;
+        CommandRun("mkdir -p \"$(dirname '" + path + "')\"");
+        FileWrite(path, bytes);
+    }
+    // Makes the level, runs the viewer and returns the screenshot (empty on failure).
+    Picture Shoot()
+    {
+        FileSet("Vorn/Levels.json", R"({"LevelCount": 1, "ParentSpriteFile": "Sprites/World",
+          "ParentTextureFile": "Vorn/Textures", "ParentDefFile": "Vorn/Def", "ParentMapFile": "Vorn/Map"})");
+        FileSet("Vorn/Textures.json", R"({"Grass": "Pics/Grass", "Earth": "Pics/Earth"})");
+        FileSet("Vorn/Def.json", R"({"WorldSizeInCubes": "8|8", "CubeSizeInUnits": "16|16",
+          "ShadowTexture": "Pics/Shadow",
+          "VornSpriteTemplates": [
+            {"Name": "Red", "Number": 1, "Sprite": "Red", "Width": 32, "Height": 32, "Transparency": 100,
+             "Shadow": true},
+            {"Name": "Blue", "Number": 2, "Sprite": "Blue", "Width": 32, "Height": 32, "Transparency": 100}],
+          "VornCubeTemplates": [{"Name": "CubeTemplate1", "Textures": "Grass|NULL|Earth|Earth|Earth|NULL"}]})");
+        FileSet("Sprites/World.json", R"({"Red": "Pics/Red", "Blue": "Pics/Blue"})");
+        FileSet("Pics/Grass.png", Square(8, GRASS));
+        FileSet("Pics/Earth.png", Square(8, EARTH));
+        // Red over yellow, so that the picture's orientation shows.
+        Picture redOverYellow(16, 16, RED);
+        for (int y = 8; y < 16; ++y)
+        {
+            for (int x = 0; x < 16; ++x)
+            {
+                redOverYellow.At(x, y) = YELLOW;
+            }
+        }
+        FileSet("Pics/Red.png", PngBytes(redOverYellow));
+        FileSet("Pics/Blue.png", Square(16, BLUE));
+        FileSet("Pics/Shadow.png", Square(16, ColorRGBA8(0, 0, 0, 255)));
+        std::string map = "columns 8\nrows 8\ncube 16\nlegend G 1 top 0 bottom -16\ngrid\n";
+        for (int row = 0; row < 8; ++row)
+        {
+            map += "GGGGGGGG\n";
+        }
+        // The red sprite hovers 20 above the target; the blue one stands in front of it, to the right.
+        map += "sprite 1 64 20 70.4\nsprite 2 76 20 80.4\n";
+        FileWrite(folder.PathGet() + "map.txt", map);
+        std::string output;
+        EXPECT_EQ(CommandRun(std::string(VELMORA_BIN_DIR) + "/mapmake " + folder.PathGet() + "map.txt " +
+                                 folder.PathGet() + "Graphics/Vorn/Map.map 2>&1",
+                             &output),
+                  0)
+            << output;
+        const std::string command = "cd " + folder.PathGet() +
+                                    " && SDL_VIDEODRIVER=x11 VELMORA_ALERTS=stderr " +
+                                    "timeout -k 5 120 " VELMORA_BIN_DIR "/vornview " + folder.PathGet() +
+                                    " 1 --shot shot --frames 3 2>&1";
+        const int status = CommandRun(command, &output);
+        EXPECT_EQ(status, 0) << output;
+        EXPECT_EQ(output.find("arning"), std::string::npos) << output;
+        if (const char* keep = getenv("VORN_VIEW_SHOT_KEEP"))
+        {
+            CommandRun("cp " + folder.PathGet() + "shot.png " + keep);
+        }
+        FileManagerStdio files;
+        files.Init(folder.PathGet().c_str());
+        File* file = files.Open("shot.png", FileManager::OPEN_READ, HEAP_TEMP);
+        Picture picture;
+        if (!file)
+        {
+            ADD_FAILURE() << "no screenshot\n" << output;
+            return picture;
+        }
+        Bitmap* bitmap = BitmapLoaderPNG::instance.Load(file, theAllocatorDefault, HEAP_DEFAULT, HEAP_TEMP);
+        files.Close(file);
+        if (!bitmap || bitmap->FormatGet() != Bitmap::RGB8)
+        {
+            ADD_FAILURE() << "unreadable screenshot";
+            return picture;
+        }
+        picture = Picture(bitmap->SizeGet().x, bitmap->SizeGet().y);
+        const unsigned char* bytes = static_cast<const unsigned char*>(bitmap->DataGet());
+        for (size_t i = 0; i < picture.pixels.size(); ++i)
+        {
+            picture.pixels[i] = ColorRGBA8(bytes[i * 3], bytes[i * 3 + 1], bytes[i * 3 + 2], 255);
+        }
+        BitmapManagerDefault::instance.Unload(bitmap);
+        return picture;
+    }
+    TemporaryFolder folder;
+};
+
+TEST_F(VornViewTest, DrawsCubesSpritesAndShadowsWhereTheCameraPutsThem)
+{
+    Picture shot = Shoot();
+    ASSERT_EQ(shot.width, GAME_WIDTH);
+    ASSERT_EQ(shot.height, GAME_HEIGHT);
+    struct Check
+    {
+        const char* what;
+        Point3<float> point;
+        ColorRGBA8 colour;
+        int tolerance;
+    };
+    // The shadow (black at 80 % opacity, the sprite being 20 above the floor) darkens the grass.
+    const ColorRGBA8 shadowed(GRASS.red / 5, GRASS.green / 5, GRASS.blue / 5, 255);
+    const Check checks[] = {
+        {"grass at the back left", {12, 0, 20}, GRASS, 12},
+        {"grass at the front right", {100, 0, 110}, GRASS, 12},
+        {"the front faces of the front row", {40, -1, 128}, EARTH, 12},
+        {"the red sprite's upper half", {56, 44, 70.4f}, RED, 12},
+        {"the red sprite's lower half", {56, 26, 70.4f}, YELLOW, 12},
+        {"its shadow beside its foot", {54, 0, 70.4f}, shadowed, 14},
+        {"the blue sprite over the red one", {66, 30, 80.4f}, BLUE, 12},
+    };
+    for (const Check& check : checks)
+    {
+        const Point2<int> at = Project(check.point);
+        ASSERT_TRUE(at.x >= 0 && at.x < shot.width && at.y >= 0 && at.y < shot.height) << check.what;
+        const ColorRGBA8 seen = shot.At(at.x, at.y);
+        EXPECT_TRUE(ColorNear(seen, check.colour, check.tolerance))
+            << check.what << " at " << at.x << "," << at.y << ": " << int(seen.red) << " " << int(seen.green)
+            << " " << int(seen.blue);
+    }
+    EXPECT_TRUE(ColorNear(shot.At(20, 20), SKY, 4)) << "the background above the world";
+    // The blue point is also inside the red sprite's outline: the nearer sprite was drawn last.
+    const Point2<int> blue = Project(Point3<float>(66, 30, 80.4f));
+    const Point2<int> redLow = Project(Point3<float>(48, 20, 70.4f));
+    const Point2<int> redHigh = Project(Point3<float>(80, 52, 70.4f));
+    EXPECT_TRUE(blue.x > redLow.x && blue.x < redHigh.x && blue.y < redLow.y && blue.y > redHigh.y);
+}
+} // namespace

@@ -1,0 +1,259 @@
+// vornview: shows one level of a game's data set the way the game's world draws it, with its
+// sprites, shadows, effects and scrolling background, for level authors.
+//
+//   vornview ROOT LEVEL [--shot NAME] [--frames N]
+//
+// ROOT is the game's data folder (holding "Graphics/..."), LEVEL the level's number in
+// "Vorn/Levels". The arrow keys move the camera over the world, Page Up / Page Down raise and
+// lower it, dragging with the left mouse button pans and the wheel zooms. F9 saves "Snap%04d.png"
+// in the current folder; Escape or closing the window quits. With --shot the view is saved as
+// NAME.png after N frames (default 3) and the program ends (exit 0), which is how the tests
+// draw a level.
+#include "Linux/Clock.h"
+#include "Debug.h"
+#include "EventManager.h"
+#include "FileManagerStdio.h"
+#include "ImageManagerOpenGL.h"
+#include "KeyboardManager.h"
+#include "Linux/Screen.h"
+#include "Memory.h"
+#include "MouseManagerManyMouse.h"
+#include "ParticleManager2D.h"
+#include "ProgressionManager.h"
+#include "SpriteManager.h"
+#include "TextureManagerOpenGL.h"
+#include "Vorn/VornCamera.h"
+#include "Vorn/VornManagerOpenGL.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+using namespace Velmora;
+
+namespace
+{
+const int KEY_LEFT = 123;
+const int KEY_RIGHT = 124;
+const int KEY_DOWN = 125;
+const int KEY_UP = 126;
+const int KEY_PAGE_UP = 116;
+const int KEY_PAGE_DOWN = 121;
+const int KEY_ESCAPE = 53;
+const int KEY_F9 = 101;
+// Camera speed in world units per second.
+const float CAMERA_SPEED = 160.0f;
+
+struct Options
+{
+    const char* root = nullptr;
+    int level = 0;
+    const char* shot = nullptr;
+    int frames = 3;
+};
+
+bool OptionsRead(int argc, char** argv, Options* options)
+{
+    int positional = 0;
+    for (int i = 1; i < argc; ++i)
+    {
+        if (!strcmp(argv[i], "--shot") && i + 1 < argc)
+        {
+            options->shot = argv[++i];
+        }
+        else if (!strcmp(argv[i], "--frames") && i + 1 < argc)
+        {
+            options->frames = atoi(argv[++i]);
+        }
+        else if (positional == 0)
+        {
+            options->root = argv[i];
+            ++positional;
+        }
+        else if (positional == 1)
+        {
+            options->level = atoi(argv[i]);
+            ++positional;
+        }
+        else
+        {
+            return false;
+        }
+    }
+    return positional == 2 && options->level >= 1 && options->frames >= 1;
+}
+
+// The camera: a target on the ground and the eye's offset from it.
+class Viewer
+{
+public:
+    void Init();
+    void Update(unsigned dt);
+
+    Point3<float> target;
+    Point3<float> offset;
+};
+
+void Viewer::Init()
+{
+    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    const float width = world.worldSizeInCubes.x * world.cubeSizeInUnits.x;
+    const float depth = world.worldSizeInCubes.y * world.cubeSizeInUnits.y;
+    const float extent = width > depth ? width : depth;
+    target = Point3<float>(width * 0.5f, 0.0f, depth * 0.55f);
+    offset = Point3<float>(0.0f, extent * 0.55f, extent * 0.9f);
+}
+
+void Viewer::Update(unsigned dt)
+{
+    const KeyboardCommon& keyboard = KeyboardManager::keyboard;
+    const float step = CAMERA_SPEED * static_cast<float>(dt) / 1000.0f;
+    target.x +=
+        (keyboard.KeyPressed(KEY_RIGHT) ? step : 0.0f) - (keyboard.KeyPressed(KEY_LEFT) ? step : 0.0f);
+    target.z += (keyboard.KeyPressed(KEY_DOWN) ? step : 0.0f) - (keyboard.KeyPressed(KEY_UP) ? step : 0.0f);
+    offset.y +=
+        (keyboard.KeyPressed(KEY_PAGE_UP) ? step : 0.0f) - (keyboard.KeyPressed(KEY_PAGE_DOWN) ? step : 0.0f);
+    const Mouse& mouse = MouseManagerManyMouse::mouse;
+    if (mouse.LeftPressed())
+    {
+        target.x -= static_cast<float>(mouse.motion.x) * 0.5f;
+        target.z -= static_cast<float>(mouse.motion.y) * 0.5f;
+    }
+    const float zoom = 1.0f - 0.1f * static_cast<float>(mouse.wheel);
+    if (zoom > 0.1f)
+    {
+        offset = offset * zoom;
+    }
+    VornCamera::instance.LookAt(target + offset, target);
+    VornManagerOpenGL::instance.fadeCentre = target + offset;
+}
+
+// Takes the window system's events; false when the window was closed.
+bool EventsTake()
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+    {
+        Screen::instance.EventNotify(&event);
+        KeyboardManager::instance.EventNotify(&event);
+        MouseManagerManyMouse::instance.EventNotify(&event);
+        if (event.type == SDL_QUIT)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+int Run(const Options& options)
+{
+    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    world.Init();
+    if (!world.LevelLoad(options.level))
+    {
+        fprintf(stderr, "vornview: level %d of %s cannot be loaded (see the warnings above)\n", options.level,
+                options.root);
+        world.Deinit();
+        return 1;
+    }
+    Viewer viewer;
+    viewer.Init();
+    Screen& screen = Screen::instance;
+    int frame = 0;
+    while (EventsTake())
+    {
+        if (screen.osFocusCount <= 0 && !options.shot)
+        {
+            SDL_WaitEventTimeout(nullptr, 100);
+            continue;
+        }
+        Clock::instance.Update();
+        KeyboardManager::instance.Update();
+        MouseManagerManyMouse::instance.Update(true);
+        if (KeyboardManager::keyboard.KeyJustPressed(KEY_ESCAPE))
+        {
+            break;
+        }
+        // A steady step for saved views, so that they do not depend on the machine's speed.
+        const unsigned dt = options.shot ? 16u : Clock::instance.LoopDurationGet();
+        viewer.Update(dt);
+        world.Update(dt);
+        world.UpdateTimeStep(dt);
+        screen.PreDraw();
+        world.Draw();
+        screen.DrawMode2D(false);
+        if (options.shot && ++frame >= options.frames)
+        {
+            screen.ScreenshotSave(options.shot, theFilesPersistence);
+            screen.PostDraw();
+            break;
+        }
+        screen.PostDraw();
+    }
+    world.Deinit();
+    return 0;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (!OptionsRead(argc, argv, &options))
+    {
+        fprintf(stderr, "usage: vornview ROOT LEVEL [--shot NAME] [--frames N]\n");
+        return 2;
+    }
+    QuibMemoryInit();
+    Clock::instance.Init();
+    EventManager::instance.Init(HEAP_DEFAULT);
+    FileManagerStdio gameFiles;
+    gameFiles.Init(options.root);
+    theFiles = &gameFiles;
+    // Screenshots go to the current folder.
+    char here[FileManagerStdio::FOLDER_PATH_SIZE];
+    FileManagerStdio outputFolder;
+    if (getcwd(here, sizeof(here)))
+    {
+        outputFolder.Init(here);
+        theFilesPersistence = &outputFolder;
+    }
+
+    ScreenParameters parameters;
+    parameters.gameSize = Point2<int>(1024, 768);
+    parameters.windowTitle = "Velmora level viewer";
+    parameters.vsync = options.shot == nullptr;
+    parameters.screenshotKeyCode = KEY_F9;
+    parameters.graphicsPath = "Graphics";
+    Screen& screen = Screen::instance;
+    screen.Init(&parameters);
+    KeyboardManager::instance.Init();
+    KeyboardManager::instance.focusCount = &screen.osFocusCount;
+    MouseManagerManyMouse::instance.gameSize = parameters.gameSize;
+    MouseManagerManyMouse::instance.Init(nullptr);
+    screen.ClearColorSet(ColorRGBA8(20, 24, 40, 255));
+    TextureManagerOpenGL::instance.Init(HEAP_DEFAULT);
+    ImageManagerOpenGL::instance.Init(HEAP_DEFAULT);
+    ProgressionManager::instance.Init();
+    SpriteManager::instance.Init();
+    ParticleManager2D::instance.Init(HEAP_DEFAULT, HEAP_TEMP);
+
+    const int status = Run(options);
+
+    ParticleManager2D::instance.Deinit();
+    SpriteManager::instance.Deinit();
+    ProgressionManager::instance.Deinit();
+    ImageManagerOpenGL::instance.Deinit();
+    TextureManagerOpenGL::instance.Deinit();
+    MouseManagerManyMouse::instance.Deinit();
+    KeyboardManager::instance.focusCount = nullptr;
+    KeyboardManager::instance.Deinit();
+    screen.Deinit();
+    EventManager::instance.Deinit();
+    theFilesPersistence = nullptr;
+    theFiles = nullptr;
+    return status;
+}
