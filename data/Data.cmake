@@ -25,7 +25,11 @@ if(VELMORA_BUILD_DATA)
     install(FILES ${tree}/resource.dat DESTINATION share/velmora/${game})
     if(VELMORA_BUILD_TESTS AND TARGET datacheck)
       # The engine must load the whole set without a single warning.
-      add_test(NAME DataCheck.${game} COMMAND datacheck ${tree}/resource.dat)
+      add_test(NAME DataCheck.${game}
+               COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/with-xvfb.sh $<TARGET_FILE:datacheck>
+                       ${tree}/resource.dat)
+      set_tests_properties(DataCheck.${game} PROPERTIES
+        ENVIRONMENT "SDL_VIDEODRIVER=x11;ALSOFT_DRIVERS=null;VELMORA_ALERTS=stderr")
     endif()
   endforeach()
 endif()

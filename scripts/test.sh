@@ -1,7 +1,8 @@
 #!/bin/bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test
-# under a private virtual display with the null sound driver; before that, the thread tests under
-# ThreadSanitizer (scripts/tsan.sh) and every fuzz target for 30 s (scripts/fuzz.sh).
+# (the tests that draw share a private virtual display that CTest starts; the null sound driver);
+# before that, the thread tests under ThreadSanitizer (scripts/tsan.sh) and every fuzz target
+# for 30 s (scripts/fuzz.sh).
 set -eu
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -20,5 +21,4 @@ if [ $# -eq 0 ]; then
   (unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; bash scripts/tsan.sh)
   bash scripts/fuzz.sh 30
 fi
-timeout -k 10 1500 bash scripts/with-xvfb.sh \
-  ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 300 "$@"
+timeout -k 10 1500 ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 300 "$@"

@@ -231,8 +231,6 @@ int main(int argc, char** argv)
     Screen& screen = Screen::instance;
     screen.Init(&parameters);
     KeyboardManager::instance.Init();
-    KeyboardManager::instance.focusCount = &screen.osFocusCount;
-    MouseManagerManyMouse::instance.gameSize = parameters.gameSize;
     MouseManagerManyMouse::instance.Init(nullptr);
     screen.ClearColorSet(ColorRGBA8(20, 24, 40, 255));
     TextureManagerOpenGL::instance.Init(HEAP_DEFAULT);
@@ -249,7 +247,6 @@ int main(int argc, char** argv)
     ImageManagerOpenGL::instance.Deinit();
     TextureManagerOpenGL::instance.Deinit();
     MouseManagerManyMouse::instance.Deinit();
-    KeyboardManager::instance.focusCount = nullptr;
     KeyboardManager::instance.Deinit();
     screen.Deinit();
     EventManager::instance.Deinit();
