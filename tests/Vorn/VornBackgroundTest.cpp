@@ -106,8 +106,8 @@ TEST_F(VornBackgroundTest, VerticalNegativeAndStillScrolls)
         int warnings;
     };
     const Case cases[] = {
-        {"0|100", 25, 2, 0}, // vertical: 10 ms per pixel, 25 ms gives 2 pixels
-        {"-50|0", 20, 39, 1},   // backwards
+        {"0|100", 25, 2, 0},  // vertical: 10 ms per pixel, 25 ms gives 2 pixels
+        {"-50|0", 20, 39, 1}, // backwards
         {"0|0", 1000, 0, 0},
     };
     for (const Case& c : cases)
@@ -115,8 +115,8 @@ TEST_F(VornBackgroundTest, VerticalNegativeAndStillScrolls)
         background.Deinit();
         background = VornScrollingBackground();
         log.Clear();
-        BackgroundInit(std::string(R"({"Filename": "Pics/Sky", "SizePercent": "100|100", "Speed": ")") + c.speed +
-                       "\"}");
+        BackgroundInit(std::string(R"({"Filename": "Pics/Sky", "SizePercent": "100|100", "Speed": ")") +
+                       c.speed + "\"}");
         background.Update(c.steps);
         EXPECT_EQ(background.scrollPosition, c.position) << c.speed;
         EXPECT_EQ(WarningCount(), c.warnings) << c.speed << "\n" << log.Get();
