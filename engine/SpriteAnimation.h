@@ -41,8 +41,9 @@ public:
     SpriteAnimation& operator=(const SpriteAnimation&) = delete;
 
     // Builds the animation from a string or object definition (not owned); warns about bad
-    // members and keeps the frames loaded so far. The reference count is 1 whatever happens.
-    // Asserts name.
+    // members and keeps the frames loaded so far. A "FrameCount" above 999 (more than numbered
+    // images can name) is cut down to 999 with a warning naming the file. The reference count is
+    // 1 whatever happens. Asserts name.
     void Init(const char* name, JSONValue* definition, SpriteResourceFile* file);
     // Releases the names and every frame's images.
     void Deinit();

@@ -469,7 +469,8 @@ TEST_F(ParticleTest, LifetimesStayInsideTheirRangeAtTheTopOfTheRandomRange)
     int longest = 0;
     for (unsigned seed = 0; seed < 400000 && longest != INT_MAX; ++seed)
     {
-        QuibMath::Seed1 = QuibMath::Seed2 = seed;
+        QuibMath::Seed1 = seed;
+        QuibMath::Seed2 = seed * 2654435761u;
         Particle2D* particle = e->Emit();
         ASSERT_NE(particle, nullptr);
         ASSERT_GE(particle->lifetime, 0) << seed;
