@@ -1,24 +1,33 @@
 #!/bin/bash
 # Builds the tests that start threads with ThreadSanitizer (clang, build folder TSAN_BUILD_DIR,
 # default build/tsan) and runs them with the null sound driver. Any data race, lock-order
-# inversion or misuse of a mutex fails the run. A new test program that starts a thread (or
-# drives the sound thread) belongs in THREAD_TESTS.
+# inversion or misuse of a mutex fails the run. A new test that starts a thread (or drives the
+# sound thread) belongs in THREAD_TESTS: its program and a GoogleTest filter.
 set -eu
 cd "$(dirname "$0")/.."
-THREAD_TESTS=(ThreadTest MemoryTest EventManagerTest SoundManagerTest SoundSilentTest SoundCaptureTest)
+THREAD_TESTS=(
+  "coreTests:Thread*:Memory*:Event*"
+  "soundTests:SoundManager*:SoundSilent*:SoundCapture*"
+)
+programs=()
+for entry in "${THREAD_TESTS[@]}"; do
+  programs+=("${entry%%:*}")
+done
 build=${TSAN_BUILD_DIR:-build/tsan}
 bash scripts/deps.sh
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DVELMORA_TSAN=ON -DVELMORA_BUILD_BENCH=OFF -DVELMORA_REALTIME_THREADS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target "${THREAD_TESTS[@]}" >/dev/null
+cmake --build "$build" -j "$(nproc)" --target "${programs[@]}" >/dev/null
 export ALSOFT_DRIVERS=null VELMORA_ALERTS=stderr
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/scripts/tsan.supp"
 failed=0
 passed=0
-for program in "${THREAD_TESTS[@]}"; do
+for entry in "${THREAD_TESTS[@]}"; do
+  program=${entry%%:*}
+  filter=${entry#*:}
   # Without address-space randomisation: the LLVM 14 runtime cannot map its shadow memory on
   # kernels with many bits of mmap randomisation.
-  if setarch "$(uname -m)" -R "$build/bin/$program" --gtest_brief=1 >"$build/$program.tsan.log" 2>&1; then
+  if setarch "$(uname -m)" -R "$build/bin/$program" --gtest_brief=1 --gtest_filter="$filter" >"$build/$program.tsan.log" 2>&1; then
     passed=$((passed + 1))
   else
     failed=$((failed + 1))
