@@ -2,11 +2,13 @@
 
 #include "Vorn/VornManagerOpenGL.h"
 
+#include "JoystickWidget.h"
 #include "KeyboardManager.h"
 #include "Linux/Screen.h"
 #include "Matrix43.h"
 #include "MouseManagerManyMouse.h"
 #include "OpenGLVersion.h"
+#include "PressButtonWidget.h"
 #include "Sprite.h"
 #include "TextureOpenGL.h"
 #include "Vorn/VornCamera.h"
@@ -20,14 +22,24 @@
 
 namespace Velmora
 {
-VornManagerOpenGL VornManagerOpenGL::instance;
-Point2<float> (*VornManagerOpenGL::joystickValueGet)(JoystickWidget*) = nullptr;
-bool (*VornManagerOpenGL::buttonPressedCheck)(PressButtonWidget*) = nullptr;
-
 namespace
 {
 const float DEGREES_PER_RADIAN = 57.29577951308232f;
+
+Point2<float> JoystickWidgetValueGet(JoystickWidget* widget)
+{
+    return widget->ValueGet();
 }
+
+bool PressButtonWidgetPressedCheck(PressButtonWidget* widget)
+{
+    return widget->PressedCheck();
+}
+} // namespace
+
+VornManagerOpenGL VornManagerOpenGL::instance;
+Point2<float> (*VornManagerOpenGL::joystickValueGet)(JoystickWidget*) = JoystickWidgetValueGet;
+bool (*VornManagerOpenGL::buttonPressedCheck)(PressButtonWidget*) = PressButtonWidgetPressedCheck;
 
 void VornManagerOpenGL::Init()
 {

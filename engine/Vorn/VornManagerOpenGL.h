@@ -54,8 +54,8 @@ public:
     static constexpr float JOYSTICK_DEAD_ZONE = 0.2f;
     static constexpr float FIELD_OF_VIEW_DEGREES = 40.0f;
 
-    // Seam to the widget toolkit: how the input step reads the optional widgets. The toolkit sets
-    // these once it is linked; while they are null the widgets are ignored.
+    // How the input step reads the optional widgets: the joystick's value and the buttons'
+    // pressed state by default; tests put their own readers here. Null ignores the widgets.
     static Point2<float> (*joystickValueGet)(JoystickWidget* widget);
     static bool (*buttonPressedCheck)(PressButtonWidget* widget);
 

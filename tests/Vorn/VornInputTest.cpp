@@ -223,6 +223,8 @@ bool ButtonPressed(PressButtonWidget* widget)
 
 TEST_F(VornInputTest, WidgetsPressActions)
 {
+    auto* const joystickValueGetBefore = VornManagerOpenGL::joystickValueGet;
+    auto* const buttonPressedCheckBefore = VornManagerOpenGL::buttonPressedCheck;
     VornManagerOpenGL::joystickValueGet = JoystickValue;
     VornManagerOpenGL::buttonPressedCheck = ButtonPressed;
     world.JoystickWidgetSet(reinterpret_cast<JoystickWidget*>(1));
@@ -250,8 +252,8 @@ TEST_F(VornInputTest, WidgetsPressActions)
     world.Deinit();
     EXPECT_EQ(world.joystickWidget, nullptr);
     EXPECT_EQ(world.keyActionWidget, nullptr);
-    VornManagerOpenGL::joystickValueGet = nullptr;
-    VornManagerOpenGL::buttonPressedCheck = nullptr;
+    VornManagerOpenGL::joystickValueGet = joystickValueGetBefore;
+    VornManagerOpenGL::buttonPressedCheck = buttonPressedCheckBefore;
 }
 
 TEST_F(VornInputTest, ViewportAndProjection)
