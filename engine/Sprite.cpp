@@ -1,7 +1,7 @@
 #include "Sprite.h"
 
 #include "Debug.h"
-#include "Linux/Screen.h"
+#include "Platform/Screen.h"
 #include "SpriteAnimation.h"
 #include "SpriteManager.h"
 #include "SpriteResourceFile.h"

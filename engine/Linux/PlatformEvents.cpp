@@ -1,0 +1,41 @@
+// The window system's events through SDL.
+
+#include "Platform/PlatformEvents.h"
+
+#include "KeyboardManager.h"
+#include "MouseManagerManyMouse.h"
+#include "Platform/Screen.h"
+
+#include <SDL.h>
+
+namespace Velmora
+{
+bool PlatformEventsPump()
+{
+    if (!SDL_WasInit(SDL_INIT_VIDEO))
+    {
+        return false;
+    }
+    bool quitAsked = false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+    {
+        Screen::instance.EventNotify(&event);
+        KeyboardManager::instance.EventNotify(&event);
+        MouseManagerManyMouse::instance.EventNotify(&event);
+        if (event.type == SDL_QUIT)
+        {
+            quitAsked = true;
+        }
+    }
+    return quitAsked;
+}
+
+void PlatformEventsWait(int milliseconds)
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+    {
+        SDL_WaitEventTimeout(nullptr, milliseconds);
+    }
+}
+} // namespace Velmora
