@@ -127,8 +127,8 @@ void FileWarning(const char* withFile, const char* withoutFile, const char* file
 const char* const ParticleEffectEmitter2D::EMISSION_SHAPE_NAMES[EMITTER_TYPE_COUNT] = {"Point", "Line",
                                                                                        "BoxFilled"};
 
-void ParticleEffectEmitter2D::Init(JSONValue* definition, ParticleEffect2D* owningEffect,
-                                   HeapID objectHeap, HeapID, const char* fileName)
+void ParticleEffectEmitter2D::Init(JSONValue* definition, ParticleEffect2D* owningEffect, HeapID objectHeap,
+                                   HeapID, const char* fileName)
 {
     effect = owningEffect;
     modifiers.allocator = theAllocatorHeaps[objectHeap];
