@@ -17,6 +17,8 @@ namespace Velmora
 class Allocator;
 class File;
 
+// One interlace pass, or the whole picture without interlace: where its rows lie in the picture
+// and the size of one filtered row.
 struct PassGeometry
 {
     int firstRow;
@@ -27,6 +29,7 @@ struct PassGeometry
     size_t rowBytes;
 };
 
+// Read gives the bitmap or null; a reader reads once.
 class PNGReader
 {
 public:
