@@ -5,7 +5,7 @@
 
 #include "EventManager.h"
 #include "ImageManagerOpenGL.h"
-#include "Linux/Screen.h"
+#include "Platform/Screen.h"
 #include "Memory.h"
 #include "TextureManagerOpenGL.h"
 

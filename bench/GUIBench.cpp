@@ -6,7 +6,7 @@
 #include "EventManager.h"
 #include "GUIManager.h"
 #include "GraphicsPathManager.h"
-#include "Linux/Screen.h"
+#include "Platform/Screen.h"
 #include "Memory.h"
 #include "MouseManagerManyMouse.h"
 #include "ScriptManager.h"

@@ -13,7 +13,7 @@
 #include "FontManager.h"
 #include "GraphicsPathManager.h"
 #include "ImageManagerOpenGL.h"
-#include "Linux/Screen.h"
+#include "Platform/Screen.h"
 #include "ParticleEffect2D.h"
 #include "ParticleManager2D.h"
 #include "ProgressionManager.h"

@@ -6,7 +6,7 @@
 #include "FontManager.h"
 #include "GUIManager.h"
 #include "GraphicsPathManager.h"
-#include "Linux/Screen.h"
+#include "Platform/Screen.h"
 #include "ScriptManager.h"
 #include "SpriteManager.h"
 #include "TextDocumentWidget.h"

@@ -9,7 +9,7 @@
 #include "BitmapManagerDefault.h"
 #include "ImageManagerOpenGL.h"
 #include "ImageOpenGL.h"
-#include "Linux/Screen.h"
+#include "Platform/Screen.h"
 #include "LittleEndian.h"
 #include "TextureManagerOpenGL.h"
 #include "TextureOpenGL.h"

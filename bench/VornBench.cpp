@@ -11,7 +11,7 @@
 #include "JSONValue.h"
 #include "ParticleManager2D.h"
 #include "KeyboardManager.h"
-#include "Linux/Screen.h"
+#include "Platform/Screen.h"
 #include "LittleEndian.h"
 #include "MouseManagerManyMouse.h"
 #include "ProgressionManager.h"

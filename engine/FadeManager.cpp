@@ -1,6 +1,6 @@
 #include "FadeManager.h"
 
-#include "Linux/Screen.h"
+#include "Platform/Screen.h"
 
 namespace Velmora
 {

@@ -4,7 +4,7 @@
 #include "Debug.h"
 #include "ImageManagerOpenGL.h"
 #include "ImageOpenGL.h"
-#include "Linux/Screen.h"
+#include "Platform/Screen.h"
 #include "UTF8.h"
 
 namespace Velmora

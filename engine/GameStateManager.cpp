@@ -4,7 +4,7 @@
 #include "Debug.h"
 #include "EventID.h"
 #include "EventManager.h"
-#include "Linux/Clock.h"
+#include "Platform/Clock.h"
 
 namespace Velmora
 {

@@ -6,7 +6,7 @@
 #include "Debug.h"
 #include "ImageOpenGL.h"
 #include "LittleEndian.h"
-#include "Linux/Screen.h"
+#include "Platform/Screen.h"
 #include "TextureManagerOpenGL.h"
 #include "TextureOpenGL.h"
 #include "UTF8.h"

@@ -3,7 +3,7 @@
 #include "ImageOpenGL.h"
 
 #include "Debug.h"
-#include "Linux/Screen.h"
+#include "Platform/Screen.h"
 #include "OpenGLVersion.h"
 #include "TextureOpenGL.h"
 

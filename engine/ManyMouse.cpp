@@ -1,14 +1,9 @@
 #include "ManyMouse.h"
 
+#include "Platform/ManyMouseDrivers.h"
+
 namespace Velmora
 {
-const ManyMouseDriver* const mice_drivers[5] = {
-    &ManyMouseDriver_xinput2,
-    &ManyMouseDriver_evdev,
-    nullptr, // Windows raw input
-    nullptr, // HID Manager
-    nullptr, // HID utilities
-};
 
 namespace
 {

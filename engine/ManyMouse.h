@@ -67,11 +67,7 @@ struct ManyMouseDriver
     int (*poll)(ManyMouseEvent* event);
 };
 
-// The platform drivers, tried in order: X input, Linux event devices, and the slots of other
-// systems (Windows raw input, HID Manager, HID utilities), which stay empty here.
-extern const ManyMouseDriver* const mice_drivers[5];
-extern const ManyMouseDriver ManyMouseDriver_xinput2;
-extern const ManyMouseDriver ManyMouseDriver_evdev;
+// The port's drivers are listed in Platform/ManyMouseDrivers.h.
 extern const ManyMouseDriver ManyMouseDriver_test;
 extern const ManyMouseDriver ManyMouseDriver_system;
 

@@ -1,6 +1,6 @@
 #include "MouseManagerManyMouse.h"
 
-#include "Linux/Screen.h"
+#include "Platform/Screen.h"
 
 #include <climits>
 

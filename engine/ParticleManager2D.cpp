@@ -47,11 +47,10 @@ void ScaleLinearInitialize(const char*, ParticleEffectEmitter2D* emitter, JSONVa
     Point2<float> beginMax;
     Point2<float> endMin;
     Point2<float> endMax;
-    const bool ranges =
-        definition->Point2FGet(&beginMin, "ScaleBeginMin", nullptr, CALLER, subject, false) &&
-        definition->Point2FGet(&beginMax, "ScaleBeginMax", nullptr, CALLER, subject, false) &&
-        definition->Point2FGet(&endMin, "ScaleEndMin", nullptr, CALLER, subject, false) &&
-        definition->Point2FGet(&endMax, "ScaleEndMax", nullptr, CALLER, subject, false);
+    const bool ranges = definition->Point2FGet(&beginMin, "ScaleBeginMin", nullptr, CALLER, subject, false) &&
+                        definition->Point2FGet(&beginMax, "ScaleBeginMax", nullptr, CALLER, subject, false) &&
+                        definition->Point2FGet(&endMin, "ScaleEndMin", nullptr, CALLER, subject, false) &&
+                        definition->Point2FGet(&endMax, "ScaleEndMax", nullptr, CALLER, subject, false);
     if (!ranges)
     {
         const Point2<float> unit(1.0f, 1.0f);

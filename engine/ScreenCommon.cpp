@@ -4,7 +4,7 @@
 #include "Debug.h"
 #include "EventManager.h"
 #include "GraphicsPathManager.h"
-#include "Linux/Clock.h"
+#include "Platform/Clock.h"
 #include "Quaternion.h"
 
 namespace Velmora

@@ -1,8 +1,8 @@
 #include "Sprite.h"
 
 #include "Debug.h"
-#include "Linux/Screen.h"
 #include "NumberSaturation.h"
+#include "Platform/Screen.h"
 #include "SpriteAnimation.h"
 #include "SpriteManager.h"
 #include "SpriteResourceFile.h"

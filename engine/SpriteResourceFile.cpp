@@ -124,8 +124,7 @@ void SpriteResourceFile::AllLoad()
     {
         return;
     }
-    for (JSONValue::ObjectIterator member = definitions->ObjectBegin(); member.WithinCheck();
-         member.Next())
+    for (JSONValue::ObjectIterator member = definitions->ObjectBegin(); member.WithinCheck(); member.Next())
     {
         ++referenceCount;
         // A member that gives no animation is not counted, so that AllUnload balances.

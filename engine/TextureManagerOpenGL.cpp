@@ -4,7 +4,7 @@
 #include "BitmapManagerDefault.h"
 #include "Debug.h"
 #include "FileManager.h"
-#include "Linux/Screen.h"
+#include "Platform/Screen.h"
 #include "LittleEndian.h"
 #include "Memory.h"
 #include "TextureOpenGL.h"

@@ -3,7 +3,7 @@
 #include "TextureOpenGL.h"
 
 #include "Debug.h"
-#include "Linux/Screen.h"
+#include "Platform/Screen.h"
 #include "OpenGLVersion.h"
 
 namespace Velmora

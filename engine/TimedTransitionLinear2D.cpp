@@ -1,7 +1,7 @@
 #include "TimedTransitionLinear2D.h"
 
 #include "JSONValue.h"
-#include "Linux/Screen.h"
+#include "Platform/Screen.h"
 #include "ProgressionManager.h"
 
 namespace Velmora

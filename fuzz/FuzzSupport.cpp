@@ -11,7 +11,7 @@
 #include "ProgressionManager.h"
 #include "SpriteManager.h"
 #include "TextureManagerOpenGL.h"
-#include "Linux/Screen.h"
+#include "Platform/Screen.h"
 
 #include "LittleEndian.h"
 

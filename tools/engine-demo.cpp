@@ -11,17 +11,17 @@
 #include "ImageManagerOpenGL.h"
 #include "ImageOpenGL.h"
 #include "KeyboardManager.h"
-#include "Linux/Clock.h"
-#include "Linux/Screen.h"
 #include "Memory.h"
 #include "ParticleEffect2D.h"
 #include "ParticleManager2D.h"
+#include "Platform/Clock.h"
+#include "Platform/PlatformEvents.h"
+#include "Platform/Screen.h"
 #include "ProgressionManager.h"
 #include "Sprite.h"
 #include "SpriteManager.h"
 #include "TextureManagerOpenGL.h"
 
-#include <SDL.h>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -415,24 +415,14 @@ int main()
     bool running = status == 0;
     while (running)
     {
-        SDL_Event event;
-        while (SDL_PollEvent(&event))
-        {
-            screen.EventNotify(&event);
-            KeyboardManager::instance.EventNotify(&event);
-            if (event.type == SDL_QUIT)
-            {
-                running = false;
-            }
-        }
-        if (!running)
+        if (PlatformEventsPump())
         {
             break;
         }
         if (screen.osFocusCount <= 0)
         {
             // Without focus nothing runs; wait for the window system instead of spinning.
-            SDL_WaitEventTimeout(nullptr, 100);
+            PlatformEventsWait(100);
             continue;
         }
         Clock::instance.Update();

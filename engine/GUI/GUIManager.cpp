@@ -14,7 +14,7 @@
 #include "MouseManagerManyMouse.h"
 #include "ParticleManager2D.h"
 #include "ProgressionManager.h"
-#include "Linux/Screen.h"
+#include "Platform/Screen.h"
 #include "ScriptManager.h"
 #include "SpriteManager.h"
 #include "UTF8.h"

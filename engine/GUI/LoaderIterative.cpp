@@ -2,7 +2,7 @@
 
 #include "Debug.h"
 #include "JSONValue.h"
-#include "Linux/Clock.h"
+#include "Platform/Clock.h"
 #include "UTF8.h"
 
 namespace Velmora

@@ -7,7 +7,7 @@
 #include "JSONValue.h"
 #include "LayerWidget.h"
 #include "MouseCommon.h"
-#include "Linux/Screen.h"
+#include "Platform/Screen.h"
 #include "ScriptManager.h"
 #include "Sound.h"
 #include "SoundManagerOpenAL.h"

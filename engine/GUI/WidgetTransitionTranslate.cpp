@@ -4,7 +4,7 @@
 #include "JSONValue.h"
 #include "Progression.h"
 #include "ProgressionManager.h"
-#include "Linux/Screen.h"
+#include "Platform/Screen.h"
 #include "Widget.h"
 
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "Linux/Alert.h"
+#include "Platform/Alert.h"
 
 #include "Debug.h"
 

@@ -247,17 +247,4 @@ bool KeyboardEventTranslate(const SDL_Event& sdlEvent, KeyboardEventTranslation*
     }
     return true;
 }
-
-void KeyboardManager::EventNotify(void* event)
-{
-    if (!event)
-    {
-        return;
-    }
-    KeyboardEventTranslation translation;
-    if (KeyboardEventTranslate(*static_cast<const SDL_Event*>(event), &translation))
-    {
-        KeyboardEventNotify(translation.event);
-    }
-}
 } // namespace Velmora

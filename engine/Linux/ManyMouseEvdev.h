@@ -7,6 +7,7 @@
 
 namespace Velmora
 {
+struct ManyMouseDriver;
 struct ManyMouseEvent;
 class ManyMouseEventRing;
 
@@ -24,4 +25,6 @@ bool EvdevEventTranslate(const input_event& input, unsigned device, ManyMouseEve
 // Reads what waits on the stream's descriptor without blocking and queues the mouse events it
 // gives. False when the device is gone (end of file or a read error other than "try again").
 bool EvdevEventsRead(EvdevStream* stream, ManyMouseEventRing* ring);
+// The driver (in Platform/ManyMouseDrivers.h's table).
+extern const ManyMouseDriver ManyMouseDriver_evdev;
 } // namespace Velmora

@@ -4,6 +4,7 @@
 
 namespace Velmora
 {
+struct ManyMouseDriver;
 // One motion axis of a pointer device: turns raw values into whole units of relative motion.
 struct XInputAxis
 {
@@ -21,4 +22,6 @@ struct XInputAxis
     // The whole units of motion of one raw value (the first value of an absolute axis gives 0).
     int MotionGet(double rawValue);
 };
+// The driver (in Platform/ManyMouseDrivers.h's table).
+extern const ManyMouseDriver ManyMouseDriver_xinput2;
 } // namespace Velmora

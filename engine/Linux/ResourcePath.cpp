@@ -1,4 +1,4 @@
-#include "Linux/ResourcePath.h"
+#include "Platform/ResourcePath.h"
 
 #include <climits>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include <epoxy/gl.h>
 
-#include "Linux/Screen.h"
+#include "Platform/Screen.h"
 
 #include "Bitmap.h"
 #include "BitmapLoaderPNG.h"
@@ -9,7 +9,7 @@
 #include "File.h"
 #include "FileManager.h"
 #include "KeyboardManager.h"
-#include "Linux/Alert.h"
+#include "Platform/Alert.h"
 #include "UTF8.h"
 
 #include <SDL.h>

@@ -1,6 +1,6 @@
 #include "Vorn/VornCamera.h"
 
-#include "Linux/Screen.h"
+#include "Platform/Screen.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "Vorn/VornCubeOpenGL.h"
 
-#include "Linux/Screen.h"
+#include "Platform/Screen.h"
 #include "TextureOpenGL.h"
 #include "Vorn/VornTexture.h"
 

@@ -4,7 +4,7 @@
 
 #include "JoystickWidget.h"
 #include "KeyboardManager.h"
-#include "Linux/Screen.h"
+#include "Platform/Screen.h"
 #include "Matrix43.h"
 #include "MouseManagerManyMouse.h"
 #include "OpenGLVersion.h"

@@ -1,7 +1,7 @@
 #include "Vorn/VornParticleEffect.h"
 
 #include "FileManager.h"
-#include "Linux/Screen.h"
+#include "Platform/Screen.h"
 #include "Vorn/VornManagerOpenGL.h"
 
 namespace Velmora

@@ -5,7 +5,7 @@
 #include "ImageManagerOpenGL.h"
 #include "ImageOpenGL.h"
 #include "JSONValue.h"
-#include "Linux/Screen.h"
+#include "Platform/Screen.h"
 #include "Vorn/VornManagerOpenGL.h"
 
 #include <cmath>

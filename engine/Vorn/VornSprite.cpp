@@ -2,7 +2,7 @@
 
 #include "Debug.h"
 #include "JSONValue.h"
-#include "Linux/Screen.h"
+#include "Platform/Screen.h"
 #include "SpriteAnimation.h"
 #include "Vorn/VornCubeOpenGL.h"
 #include "Vorn/VornManagerOpenGL.h"

@@ -1,7 +1,7 @@
 // The program's entry on Linux: the start-up, then one frame-loop pass per iteration (the
 // window system's pending events drained first), and the shut-down when the window is closed,
 // when the application object asks to quit, or on SIGTERM or SIGINT. Exit status 0.
-#include "Linux/EventsPump.h"
+#include "Platform/PlatformEvents.h"
 #include "Entry.h"
 #include "EntryServices.h"
 #include "TinyThread/ThreadTinyThread.h"

@@ -8,7 +8,7 @@
 #include "FontManager.h"
 #include "GUI/GUIManager.h"
 #include "GameStateManager.h"
-#include "Linux/Clock.h"
+#include "Platform/Clock.h"
 #include "LoadingScreen.h"
 #include "MainMenu.h"
 #include "QuibMath.h"

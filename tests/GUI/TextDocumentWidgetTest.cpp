@@ -9,7 +9,7 @@
 #include "FontBitmap.h"
 #include "FontManager.h"
 #include "LabelWidget.h"
-#include "Linux/Screen.h"
+#include "Platform/Screen.h"
 #include "ScrollBoxClipContainerWidget.h"
 #include "TextDocumentWidget.h"
 #include "TextDocumentWidgetContentContainer.h"

@@ -5,7 +5,7 @@
 
 #include "DisplayTestSupport.h"
 #include "JSONValue.h"
-#include "Linux/Screen.h"
+#include "Platform/Screen.h"
 #include "WidgetChildSprite.h"
 
 namespace Velmora

@@ -4,7 +4,7 @@
 #include "ImageManagerOpenGL.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
-#include "Linux/Screen.h"
+#include "Platform/Screen.h"
 #include "TestSupport.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornScrollingBackground.h"

@@ -1,5 +1,5 @@
 #include "ClockCommon.h"
-#include "Linux/Clock.h"
+#include "Platform/Clock.h"
 
 #include <gtest/gtest.h>
 

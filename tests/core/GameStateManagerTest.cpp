@@ -2,7 +2,7 @@
 #include "EventManager.h"
 #include "EventRegistration.h"
 #include "GameStateManager.h"
-#include "Linux/Clock.h"
+#include "Platform/Clock.h"
 #include "Memory.h"
 #include "TestSupport.h"
 

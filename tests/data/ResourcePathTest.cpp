@@ -1,5 +1,5 @@
 // The resource archive's path beside the program.
-#include "Linux/ResourcePath.h"
+#include "Platform/ResourcePath.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "EventManager.h"
 #include "File.h"
 #include "KeyboardManager.h"
-#include "Linux/Alert.h"
-#include "Linux/Screen.h"
+#include "Platform/Alert.h"
+#include "Platform/Screen.h"
 #include "Memory.h"
 #include "TestSupport.h"
 

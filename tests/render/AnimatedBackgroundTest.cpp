@@ -2,7 +2,7 @@
 // cross-fades and malformed files, without drawing (the pictures are missing).
 #include "AnimatedBackground.h"
 #include "AnimatedBackgroundManager.h"
-#include "Linux/Screen.h"
+#include "Platform/Screen.h"
 #include "Sprite.h"
 #include "SpriteTestSupport.h"
 

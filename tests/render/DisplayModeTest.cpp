@@ -1,5 +1,5 @@
 #include "JSONValue.h"
-#include "Linux/Screen.h"
+#include "Platform/Screen.h"
 #include "Matrix44.h"
 #include "Memory.h"
 #include "ScreenOpenGL.h"

@@ -3,7 +3,7 @@
 #include "DisplayTestSupport.h"
 #include "ImageManagerOpenGL.h"
 #include "ImageOpenGL.h"
-#include "Linux/Screen.h"
+#include "Platform/Screen.h"
 #include "TestSupport.h"
 #include "TextureManagerOpenGL.h"
 #include "TextureOpenGL.h"

@@ -1,6 +1,6 @@
 #include "EventManager.h"
 #include "GraphicsPathManager.h"
-#include "Linux/Clock.h"
+#include "Platform/Clock.h"
 #include "Memory.h"
 #include "Quaternion.h"
 #include "ScreenCommon.h"

@@ -3,7 +3,7 @@
 #include <epoxy/gl.h>
 
 #include "DisplayTestSupport.h"
-#include "Linux/Screen.h"
+#include "Platform/Screen.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "Bitmap.h"
 #include "BitmapManagerDefault.h"
 #include "DisplayTestSupport.h"
-#include "Linux/Screen.h"
+#include "Platform/Screen.h"
 #include "TestSupport.h"
 #include "TextureManagerOpenGL.h"
 #include "TextureOpenGL.h"

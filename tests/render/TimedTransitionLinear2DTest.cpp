@@ -3,7 +3,7 @@
 #include "FadeManager.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
-#include "Linux/Screen.h"
+#include "Platform/Screen.h"
 #include "SpriteTestSupport.h"
 #include "TimedTransitionLinear2D.h"
 

@@ -4,7 +4,7 @@
 #include "BitmapManagerDefault.h"
 #include "EventManager.h"
 #include "File.h"
-#include "Linux/Screen.h"
+#include "Platform/Screen.h"
 #include "LittleEndian.h"
 #include "Memory.h"
 #include "TestSupport.h"

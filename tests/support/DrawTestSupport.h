@@ -4,7 +4,7 @@
 // the tests.
 
 #include "DisplayTestSupport.h"
-#include "Linux/Screen.h"
+#include "Platform/Screen.h"
 #include "SpriteTestSupport.h"
 
 #include <cmath>

@@ -7,7 +7,7 @@
 #include "GraphicsPathManager.h"
 #include "ImageManagerOpenGL.h"
 #include "KeyboardManager.h"
-#include "Linux/Screen.h"
+#include "Platform/Screen.h"
 #include "Memory.h"
 #include "MouseManagerManyMouse.h"
 #include "ScriptManager.h"

@@ -12,7 +12,7 @@
 #include "ImageManagerOpenGL.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
-#include "Linux/Screen.h"
+#include "Platform/Screen.h"
 #include "Memory.h"
 #include "AnimatedBackground.h"
 #include "ParticleEffect2D.h"

@@ -9,13 +9,14 @@
 // in the current folder; Escape or closing the window quits. With --shot the view is saved as
 // NAME.png after N frames (default 3) and the program ends (exit 0), which is how the tests
 // draw a level.
-#include "Linux/Clock.h"
+#include "Platform/Clock.h"
 #include "Debug.h"
 #include "EventManager.h"
 #include "FileManagerStdio.h"
 #include "ImageManagerOpenGL.h"
 #include "KeyboardManager.h"
-#include "Linux/Screen.h"
+#include "Platform/PlatformEvents.h"
+#include "Platform/Screen.h"
 #include "Memory.h"
 #include "MouseManagerManyMouse.h"
 #include "ParticleManager2D.h"
@@ -24,8 +25,6 @@
 #include "TextureManagerOpenGL.h"
 #include "Vorn/VornCamera.h"
 #include "Vorn/VornManagerOpenGL.h"
-
-#include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -132,23 +131,6 @@ void Viewer::Update(unsigned dt)
     VornManagerOpenGL::instance.fadeCentre = target + offset;
 }
 
-// Takes the window system's events; false when the window was closed.
-bool EventsTake()
-{
-    SDL_Event event;
-    while (SDL_PollEvent(&event))
-    {
-        Screen::instance.EventNotify(&event);
-        KeyboardManager::instance.EventNotify(&event);
-        MouseManagerManyMouse::instance.EventNotify(&event);
-        if (event.type == SDL_QUIT)
-        {
-            return false;
-        }
-    }
-    return true;
-}
-
 int Run(const Options& options)
 {
     VornManagerOpenGL& world = VornManagerOpenGL::instance;
@@ -164,11 +146,11 @@ int Run(const Options& options)
     viewer.Init();
     Screen& screen = Screen::instance;
     int frame = 0;
-    while (EventsTake())
+    while (!PlatformEventsPump())
     {
         if (screen.osFocusCount <= 0 && !options.shot)
         {
-            SDL_WaitEventTimeout(nullptr, 100);
+            PlatformEventsWait(100);
             continue;
         }
         Clock::instance.Update();

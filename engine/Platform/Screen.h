@@ -1,9 +1,9 @@
 #pragma once
-// The Linux layer of the screen: a window with an OpenGL 2.0 context made with SDL2, either full
-// screen in the display mode that best holds the game view or a centred window; the end of
-// every frame (buffer swap, frame pacing, screenshot key); full screen given up around alerts;
-// the application's focus taken from the window's input focus. No SDL type is visible here.
-// Main thread only.
+// The platform's screen: a window with an OpenGL 2.0 context (made with SDL2 by the Linux port),
+// either full screen in the display mode that best holds the game view or a centred window; the
+// end of every frame (buffer swap, frame pacing, screenshot key); full screen given up around
+// alerts; the application's focus taken from the window's input focus. No system type is
+// visible here. Main thread only.
 
 #include "HeapID.h"
 #include "Point2.h"
@@ -53,9 +53,9 @@ public:
     Screen();
 
     // Opens the window and the OpenGL context and starts the device state; installs the alerts of
-    // the Linux layer unless an alert hook is in place. Failures to open the display, make the
-    // context or switch the mode are fatal (ErrorPrintf). True. The program starts without focus
-    // (count 0); it gains it when the window's input focus arrives through EventNotify.
+    // the platform unless an alert hook is in place. Failures to open the display, make the
+    // context or switch the mode are fatal (ErrorPrintf). True. The program starts without focus;
+    // it gains it once the window has input focus.
     bool Init(ScreenParameters* parameters);
     // Closes the context and the window and restores the desktop's display mode.
     void Deinit();

@@ -1,8 +1,10 @@
-#include "Linux/EventsPump.h"
+// The window system's events through SDL.
+
+#include "Platform/PlatformEvents.h"
 
 #include "KeyboardManager.h"
-#include "Linux/Screen.h"
 #include "MouseManagerManyMouse.h"
+#include "Platform/Screen.h"
 
 #include <SDL.h>
 
@@ -10,7 +12,11 @@ namespace Velmora
 {
 bool PlatformEventsPump()
 {
-    bool quitRequested = false;
+    if (!SDL_WasInit(SDL_INIT_VIDEO))
+    {
+        return false;
+    }
+    bool quitAsked = false;
     SDL_Event event;
     while (SDL_PollEvent(&event))
     {
@@ -19,9 +25,17 @@ bool PlatformEventsPump()
         Screen::instance.EventNotify(&event);
         if (event.type == SDL_QUIT)
         {
-            quitRequested = true;
+            quitAsked = true;
         }
     }
-    return quitRequested;
+    return quitAsked;
+}
+
+void PlatformEventsWait(int milliseconds)
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+    {
+        SDL_WaitEventTimeout(nullptr, milliseconds);
+    }
 }
 } // namespace Velmora

@@ -1,0 +1,12 @@
+#pragma once
+// The engine's alerts: a message box of the window system when there is a display (SDL's on
+// Linux), standard error when there is none or when the environment variable VELMORA_ALERTS is
+// "stderr" (as in the tests). An alert never waits for anyone in the second case.
+
+namespace Velmora
+{
+// Installs the alert hook of the diagnostics. Main thread; may be repeated.
+void AlertsInstall();
+// Whether alerts go to standard error rather than a message box. Any thread.
+bool AlertsToStandardErrorCheck();
+} // namespace Velmora
