@@ -1,6 +1,6 @@
 #include "Linux/ManyMouseEvdev.h"
 #include "Linux/ManyMouseXInput2.h"
-#include "Linux/Screen.h"
+#include "Platform/Screen.h"
 #include "ManyMouse.h"
 #include "MouseManagerManyMouse.h"
 
