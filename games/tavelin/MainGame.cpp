@@ -8,13 +8,17 @@
 #include "GUI/PressButtonWidget.h"
 #include "GameStateManager.h"
 #include "NatureObject.h"
+#include "QuibMath.h"
 #include "Roach.h"
 #include "SideRoach.h"
+#include "StageRules.h"
+#include "TextManager.h"
 #include "Spider.h"
 #include "Wasp.h"
 #include "WeaponSphere.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace Velmora
 {
@@ -217,5 +221,208 @@ void MainGame::AntRecycle(Ant* bug)
     BugReturned(bug);
     Remove(antColumn1, bug);
     Remove(antColumn2, bug);
+}
+} // namespace Velmora
+
+namespace Velmora
+{
+namespace
+{
+// Sound numbers of the table.
+const int SOUND_BONUS_LEVEL_START = 1;
+const int SOUND_ROACH_APPEAR = 11;
+const int SOUND_SIDE_ROACH_APPEAR = 12;
+const int SOUND_SPIDER_APPEAR = 13;
+const unsigned TEXT_DURATION = 3000;
+const int ANT_POINTS = 100;
+const int SPIDER_TEMPLATES[] = {71, 70, 69, 72};
+const int ROACH_TEMPLATE = 75;
+const int SIDE_ROACH_TEMPLATE = 79;
+const int WASP_TEMPLATES[] = {78, 77, 76};
+const int ANT_TEMPLATE = 35;
+} // namespace
+
+const char* MainGame::TextGet(const char* key)
+{
+    const char* text = TextManager::instance.Get(key);
+    return text ? text : "";
+}
+
+void MainGame::StageInit()
+{
+    stage++;
+    char line1[64];
+    char line2[64];
+    if (!StageRules::BonusCheck(stage))
+    {
+        BugsInit();
+        snprintf(line1, sizeof(line1), "%s %i", TextGet("Level"), stage);
+    }
+    else
+    {
+        BonusWaveInit();
+        bonusWaveActive = true;
+        sounds.Play(SOUND_BONUS_LEVEL_START);
+        snprintf(line1, sizeof(line1), "%s %s", TextGet("Bonus"), TextGet("Level"));
+    }
+    snprintf(line2, sizeof(line2), "%s!", TextGet("Start"));
+    snprintf(levelText, sizeof(levelText), "%s %i", TextGet("Level"), stage);
+    text.Show(line1, line2, TEXT_DURATION);
+}
+
+float MainGame::AntStartXDraw()
+{
+    return gameArea.x + static_cast<float>(QuibMath::Random(static_cast<unsigned>(gameArea.width)));
+}
+
+Ant* MainGame::AntStart(float x, unsigned delay)
+{
+    Ant* ant = AntAvailableGet();
+    if (!ant)
+    {
+        return nullptr;
+    }
+    ant->Init(ANT_TEMPLATE);
+    ant->startPosition = Point3<float>(x, groundPosition, gameArea.y);
+    ant->startDelay = delay;
+    ant->points = ANT_POINTS;
+    AntAddToWorld(ant);
+    return ant;
+}
+
+void MainGame::BugsInit()
+{
+    StageRules::Wave wave = StageRules::WaveDraw(stage);
+    for (int column = 0; column < wave.columns; column++)
+    {
+        float x = AntStartXDraw();
+        std::vector<Ant*>& antColumn = column == 0 ? antColumn1 : antColumn2;
+        for (int k = 0; k < wave.antsPerColumn; k++)
+        {
+            Ant* ant = AntStart(x, 300u * static_cast<unsigned>(k));
+            if (!ant)
+            {
+                break;
+            }
+            antColumn.push_back(ant);
+        }
+    }
+    bugBaseSpeed = StageRules::BugSpeedGet(stage);
+    unsigned* timers[] = {&spiderTimer, &roachTimer, &sideRoachTimer, &antTimer};
+    unsigned* intervals[] = {&spiderInterval, &roachInterval, &sideRoachInterval, &antInterval};
+    for (int i = 0; i < 4; i++)
+    {
+        *intervals[i] = StageRules::SpawnIntervalDraw(stage);
+        *timers[i] = *intervals[i];
+    }
+}
+
+void MainGame::BonusWaveInit()
+{
+    StageRules::BonusWave wave = StageRules::BonusWaveDraw();
+    bugBaseSpeed = StageRules::BonusBugSpeedGet(stage);
+    for (int i = 0; i < wave.roaches; i++)
+    {
+        if (Roach* roach = RoachAvailableGet())
+        {
+            roach->Init(ROACH_TEMPLATE);
+            roach->points = 200;
+            RoachAddToWorld(roach);
+        }
+    }
+    for (int i = 0; i < wave.wasps; i++)
+    {
+        if (Wasp* wasp = WaspAvailableGet())
+        {
+            wasp->Init(WASP_TEMPLATES[QuibMath::Random(3)]);
+            wasp->points = 200;
+            WaspAddToWorld(wasp);
+        }
+    }
+}
+
+bool MainGame::SpawnerExpired(unsigned* timer, unsigned interval, unsigned dt)
+{
+    if (*timer > dt)
+    {
+        *timer -= dt;
+        return false;
+    }
+    *timer = interval;
+    return true;
+}
+
+void MainGame::SpawnUpdate(unsigned dt)
+{
+    if (antColumn1.empty() && antColumn2.empty())
+    {
+        return;
+    }
+    if (spiders.ActiveGet().empty() && SpawnerExpired(&spiderTimer, spiderInterval, dt))
+    {
+        if (Spider* spider = SpiderAvailableGet())
+        {
+            spider->Init(SPIDER_TEMPLATES[QuibMath::Random(4)]);
+            spider->points = 300;
+            SpiderAddToWorld(spider);
+            sounds.Play(SOUND_SPIDER_APPEAR);
+        }
+    }
+    if (roaches.ActiveGet().empty() && SpawnerExpired(&roachTimer, roachInterval, dt))
+    {
+        if (Roach* roach = RoachAvailableGet())
+        {
+            roach->Init(ROACH_TEMPLATE);
+            roach->points = 200;
+            RoachAddToWorld(roach);
+            sounds.Play(SOUND_ROACH_APPEAR);
+        }
+    }
+    if (sideRoaches.ActiveGet().empty() && SpawnerExpired(&sideRoachTimer, sideRoachInterval, dt))
+    {
+        if (SideRoach* sideRoach = SideRoachAvailableGet())
+        {
+            sideRoach->Init(SIDE_ROACH_TEMPLATE);
+            sideRoach->points = 200;
+            SideRoachAddToWorld(sideRoach);
+            sounds.Play(SOUND_SIDE_ROACH_APPEAR);
+        }
+    }
+    if (SpawnerExpired(&antTimer, antInterval, dt) && AntStart(AntStartXDraw(), 0))
+    {
+        sounds.Play(SOUND_SPIDER_APPEAR);
+    }
+}
+
+bool MainGame::SphereTimerUpdate(unsigned dt, bool sphereOnBoard)
+{
+    if (sphereOnBoard)
+    {
+        return false;
+    }
+    if (weaponSphereTimer > dt)
+    {
+        weaponSphereTimer -= dt;
+        return false;
+    }
+    weaponSphereTimer = StageRules::SphereTimerRestart(bonusAppearWaitDuration, stage);
+    return true;
+}
+
+void MainGame::BugsUpdate(unsigned dt)
+{
+    for (size_t i = 0; i < bugsActive.size();)
+    {
+        Bug* bug = bugsActive[i];
+        bug->Update(dt);
+        if (bug->recycle)
+        {
+            bug->Recycle();
+        }
+        else
+        {
+            i++;
+        }
+    }
 }
 } // namespace Velmora

@@ -3,7 +3,10 @@
 // with a Back button that returns to the main menu); the pooled objects of play and their
 // operations are in place for the rules. Main thread only.
 
+#include "Box2.h"
+#include "CentredText.h"
 #include "MenuState.h"
+#include "SoundBank.h"
 #include "Point3.h"
 #include "Pool.h"
 
@@ -67,6 +70,38 @@ public:
     void WaspRecycle(Wasp* bug);
     void AntRecycle(Ant* bug);
 
+    // The next stage: a bug wave, or a bonus wave at every fourth stage, announced in the text.
+    void StageInit();
+    // The ant columns of the stage, the bugs' speed and the spawn intervals.
+    void BugsInit();
+    // Roaches and wasps, no columns, no spawns.
+    void BonusWaveInit();
+    // Spawning while the stage's columns last (state 1 only; the caller checks).
+    void SpawnUpdate(unsigned dt);
+    // The weapon-sphere countdown while no sphere is on the board; true when one is due.
+    bool SphereTimerUpdate(unsigned dt, bool sphereOnBoard);
+    // Every bug in play by dt; those flagged then return to their pools.
+    void BugsUpdate(unsigned dt);
+
+    // The game's text, formatted "%s" when the text is missing.
+    static const char* TextGet(const char* key);
+
+    // Rules' state (the constants the flow reads are set by Init from the game's constants).
+    int stage = 0;
+    bool bonusWaveActive = false;
+    float bugBaseSpeed = 0.0f;
+    Box2<float> gameArea;
+    float groundPosition = 0.0f;
+    unsigned bonusAppearWaitDuration = 0;
+    unsigned spiderInterval = 0, spiderTimer = 0;
+    unsigned roachInterval = 0, roachTimer = 0;
+    unsigned sideRoachInterval = 0, sideRoachTimer = 0;
+    unsigned antInterval = 0, antTimer = 0;
+    unsigned weaponSphereTimer = 0;
+    CentredText text;
+    SoundBank sounds;
+    char levelText[64] = {};
+
     Pool<Bullet> bullets;
     Pool<Explosive> explosives;
     Pool<Explosion> explosions;
@@ -89,5 +124,10 @@ private:
     void BugTaken(Bug* bug);
     void BugPlaced(Bug* bug) { bugsActive.push_back(bug); }
     void BugReturned(Bug* bug);
+    // One ant from the pool started at x (waiting, delay, 100 points), in play; null when none.
+    Ant* AntStart(float x, unsigned delay);
+    float AntStartXDraw();
+    // One countdown of a spawner: true when it expired (and was restarted).
+    static bool SpawnerExpired(unsigned* timer, unsigned interval, unsigned dt);
 };
 } // namespace Velmora

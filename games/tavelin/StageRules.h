@@ -9,7 +9,7 @@ class StageRules
 {
 public:
     // The weapon-sphere timer that would wrap below zero: no more spheres in this world.
-    static const unsigned NEVER = 0xFFFFFFFFu;
+    static constexpr unsigned NEVER = 0xFFFFFFFFu;
 
     struct Wave
     {
