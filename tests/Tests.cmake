@@ -64,5 +64,6 @@ file(GLOB TAVELIN_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/tavel
 if(TAVELIN_TEST_SOURCES)
   add_executable(TavelinTests ${TAVELIN_TEST_SOURCES})
   velmora_program(TavelinTests TOOLKIT first velmora_game_tavelin velmora_frame GTest::gtest_main)
+  target_compile_definitions(TavelinTests PRIVATE VELMORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(TavelinTests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endif()
