@@ -32,6 +32,10 @@ public:
     virtual void Recycle();
 
     VornSprite* sprite = nullptr;
+    Point3<float> position;
+    // The collision box relative to the position (from the sprite's template).
+    Point3<float> boxOffset;
+    Point3<float> boxSize;
     Point3<float> velocity;
     int points = 0;
     bool recycle = false;

@@ -33,6 +33,9 @@ public:
 
     BulletType type = BULLET_NORMAL;
     VornSprite* sprite = nullptr;
+    // The collision box relative to the position (from the sprite's template).
+    Point3<float> boxOffset;
+    Point3<float> boxSize;
     Point3<float> position;
     Point3<float> velocity;
     bool finished = false;

@@ -25,6 +25,9 @@ public:
 
     ExplosionType explosionType = EXPLOSION_SMALL;
     VornSprite* sprite = nullptr;
+    // The collision box relative to the position (from the sprite's template).
+    Point3<float> boxOffset;
+    Point3<float> boxSize;
     Point3<float> position;
     Point3<float> velocity;
     bool finished = false;

@@ -19,6 +19,9 @@ public:
     void Update(unsigned dt);
 
     VornSprite* sprite = nullptr;
+    // The collision box relative to the position (from the sprite's template).
+    Point3<float> boxOffset;
+    Point3<float> boxSize;
     Point3<float> position;
     bool exploded = false;
 };

@@ -1,6 +1,7 @@
 #include "MainGame.h"
 
 #include "Ant.h"
+#include "BoxRules.h"
 #include "Bullet.h"
 #include "Explosion.h"
 #include "Explosive.h"
@@ -8,6 +9,7 @@
 #include "GUI/PressButtonWidget.h"
 #include "GameStateManager.h"
 #include "NatureObject.h"
+#include "Player.h"
 #include "QuibMath.h"
 #include "Roach.h"
 #include "SideRoach.h"
@@ -423,6 +425,142 @@ void MainGame::BugsUpdate(unsigned dt)
         {
             i++;
         }
+    }
+}
+} // namespace Velmora
+
+namespace Velmora
+{
+namespace
+{
+const int SOUND_BOMB_EXPLODE = 0;
+const int SOUND_BUG_EXPLODE = 2;
+const int SOUND_WEAPON_GET = 16;
+
+template <class T>
+bool Contains(const T* object, const Point3<float>& point, const Point3<float>& position)
+{
+    return BoxRules::PointInside(point, position + object->boxOffset, object->boxSize);
+}
+
+template <class A, class B>
+bool Overlaps(const A* a, const Point3<float>& positionA, const B* b, const Point3<float>& positionB)
+{
+    return BoxRules::Overlap(positionA + a->boxOffset, a->boxSize, positionB + b->boxOffset, b->boxSize);
+}
+} // namespace
+
+void MainGame::ExplosionSmallMake(const Point3<float>& p)
+{
+    if (Explosion* explosion = ExplosionAvailableGet())
+    {
+        explosion->Init(Explosion::EXPLOSION_SMALL, p);
+        explosions.AddToWorld(explosion);
+    }
+}
+
+void MainGame::ExplosionLargeMake(const Point3<float>& p)
+{
+    if (Explosion* explosion = ExplosionAvailableGet())
+    {
+        explosion->Init(Explosion::EXPLOSION_LARGE, p);
+        explosions.AddToWorld(explosion);
+    }
+}
+
+void MainGame::BugHit(Bug* bug)
+{
+    ExplosionSmallMake(bug->position);
+    if (FloatyScore* floaty = FloatyScoreAvailableGet())
+    {
+        floaty->Init(bug->position);
+        floaty->amount = bug->points;
+        floatyScores.AddToWorld(floaty);
+    }
+    bug->recycle = true;
+    Player::instance.rolling.score += bug->points;
+}
+
+void MainGame::BulletAgainstBoard(Bullet* bullet)
+{
+    bool stops = !bullet->PiercingCheck();
+    for (NatureObject* object : nature.ActiveGet())
+    {
+        if (Contains(object, bullet->position, object->position))
+        {
+            if (object->canBeHit)
+            {
+                object->TakeHit();
+            }
+            bullet->finished = bullet->finished || stops;
+        }
+    }
+    for (Bug* bug : bugsActive)
+    {
+        if (Contains(bug, bullet->position, bug->position))
+        {
+            BugHit(bug);
+            bullet->finished = bullet->finished || stops;
+            sounds.Play(SOUND_BUG_EXPLODE);
+        }
+    }
+    for (Explosive* bomb : explosives.ActiveGet())
+    {
+        if (Contains(bomb, bullet->position, bomb->position))
+        {
+            ExplosionLargeMake(bomb->position);
+            bomb->exploded = true;
+            bullet->finished = bullet->finished || stops;
+            sounds.Play(SOUND_BOMB_EXPLODE);
+        }
+    }
+}
+
+void MainGame::ProcessCollisions()
+{
+    for (Bullet* bullet : bullets.ActiveGet())
+    {
+        BulletAgainstBoard(bullet);
+    }
+    // Explosions made above are examined too: a large one damages from its first frame.
+    std::vector<Explosion*>& running = explosions.ActiveGet();
+    for (size_t i = 0; i < running.size(); i++)
+    {
+        Explosion* explosion = running[i];
+        if (explosion->explosionType != Explosion::EXPLOSION_LARGE)
+        {
+            continue;
+        }
+        for (NatureObject* object : nature.ActiveGet())
+        {
+            if (object->canBeHit && Overlaps(object, object->position, explosion, explosion->position))
+            {
+                object->TakeHit();
+            }
+        }
+        for (Bug* bug : bugsActive)
+        {
+            if (Overlaps(bug, bug->position, explosion, explosion->position))
+            {
+                BugHit(bug);
+            }
+        }
+    }
+    Player& player = Player::instance;
+    for (Bug* bug : bugsActive)
+    {
+        if (Contains(&player, bug->position, player.position))
+        {
+            player.Die();
+        }
+    }
+    WeaponSphere* sphere = weaponSphere;
+    if (sphere && !sphere->taken && Overlaps(sphere, sphere->position, &player, player.position))
+    {
+        sounds.Play(SOUND_WEAPON_GET);
+        sphere->taken = true;
+        sphere->position = OUT_OF_PLAY_POSITION;
+        player.WeaponSet(static_cast<Player::WeaponType>(sphere->weapon));
     }
 }
 } // namespace Velmora

@@ -80,6 +80,12 @@ public:
     void SpawnUpdate(unsigned dt);
     // The weapon-sphere countdown while no sphere is on the board; true when one is due.
     bool SphereTimerUpdate(unsigned dt, bool sphereOnBoard);
+    // Bullets against flowers, rocks, bugs and bombs; large explosions against flowers, rocks
+    // and bugs; bugs against the player; the player against the weapon sphere.
+    void ProcessCollisions();
+    // An explosion from the pool started at p (nothing when the pool is empty).
+    void ExplosionSmallMake(const Point3<float>& p);
+    void ExplosionLargeMake(const Point3<float>& p);
     // Every bug in play by dt; those flagged then return to their pools.
     void BugsUpdate(unsigned dt);
 
@@ -124,6 +130,9 @@ private:
     void BugTaken(Bug* bug);
     void BugPlaced(Bug* bug) { bugsActive.push_back(bug); }
     void BugReturned(Bug* bug);
+    // A bug shot or caught: small explosion, score sprite, flagged and scored.
+    void BugHit(Bug* bug);
+    void BulletAgainstBoard(Bullet* bullet);
     // One ant from the pool started at x (waiting, delay, 100 points), in play; null when none.
     Ant* AntStart(float x, unsigned delay);
     float AntStartXDraw();

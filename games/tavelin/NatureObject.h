@@ -31,6 +31,9 @@ public:
 
     State natureState = NATURE_GROWING;
     VornSprite* sprite = nullptr;
+    // The collision box relative to the position (from the sprite's template).
+    Point3<float> boxOffset;
+    Point3<float> boxSize;
     Point3<float> position;
     int baseTemplate = 0;
     int currentTemplate = 0;

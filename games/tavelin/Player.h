@@ -61,6 +61,10 @@ public:
 
     PlayerState state = PLAYER_STARTING;
     VornSprite* sprite = nullptr;
+    Point3<float> position;
+    // The collision box relative to the position (from the sprite's template).
+    Point3<float> boxOffset;
+    Point3<float> boxSize;
     RollingScore rolling;
     int lives = 0;
     bool invincible = false;
