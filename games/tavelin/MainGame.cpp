@@ -5,6 +5,7 @@
 #include "Bullet.h"
 #include "Explosion.h"
 #include "Explosive.h"
+#include "FreePlace.h"
 #include "FloatyScore.h"
 #include "GUI/PressButtonWidget.h"
 #include "GameStateManager.h"
@@ -561,6 +562,43 @@ void MainGame::ProcessCollisions()
         sphere->taken = true;
         sphere->position = OUT_OF_PLAY_POSITION;
         player.WeaponSet(static_cast<Player::WeaponType>(sphere->weapon));
+    }
+}
+} // namespace Velmora
+
+namespace Velmora
+{
+bool MainGame::CollidesWithNature(const Point3<float>& p)
+{
+    for (NatureObject* object : nature.ActiveGet())
+    {
+        if (BoxRules::PointInside(p, object->position + object->boxOffset, object->boxSize))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+void MainGame::InitBonusSphere()
+{
+    const Box2<float>& area = playerMovementArea;
+    auto pick = [&area]()
+    {
+        float x = area.x + static_cast<float>(QuibMath::Random(static_cast<unsigned>(area.width)));
+        float z = area.y + static_cast<float>(QuibMath::Random(static_cast<unsigned>(area.height)));
+        return Point3<float>(x, 0.0f, z);
+    };
+    Player& player = Player::instance;
+    auto isFree = [this, &player](const Point3<float>& p)
+    {
+        return !CollidesWithNature(p) &&
+               !BoxRules::PointInside(p, player.position + player.boxOffset, player.boxSize);
+    };
+    Point3<float> place;
+    if (weaponSphere && FreePlace::Find(&place, pick, isFree, "the weapon sphere"))
+    {
+        weaponSphere->Init(place);
     }
 }
 } // namespace Velmora

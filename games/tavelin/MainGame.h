@@ -86,6 +86,11 @@ public:
     // An explosion from the pool started at p (nothing when the pool is empty).
     void ExplosionSmallMake(const Point3<float>& p);
     void ExplosionLargeMake(const Point3<float>& p);
+    // Whether p lies inside the box of a flower or rock in play.
+    bool CollidesWithNature(const Point3<float>& p);
+    // A new weapon sphere at a free place of the player's half (not in a flower, rock or the
+    // player); none when no place is found.
+    void InitBonusSphere();
     // Every bug in play by dt; those flagged then return to their pools.
     void BugsUpdate(unsigned dt);
 
@@ -97,6 +102,8 @@ public:
     bool bonusWaveActive = false;
     float bugBaseSpeed = 0.0f;
     Box2<float> gameArea;
+    // The near half of gameArea.
+    Box2<float> playerMovementArea;
     float groundPosition = 0.0f;
     unsigned bonusAppearWaitDuration = 0;
     unsigned spiderInterval = 0, spiderTimer = 0;

@@ -170,3 +170,26 @@ TEST_F(CollisionsTest, TheSphereGivesItsWeaponOnce)
     EXPECT_EQ(Player::WEAPON_NORMAL, Player::instance.weapon);
 }
 } // namespace
+
+namespace
+{
+TEST_F(CollisionsTest, TheSphereFindsAFreePlaceOrIsSkipped)
+{
+    game.playerMovementArea = Box2<float>(24, 160, 8, 8);
+    Player::instance.position = Point3<float>(500, 0, 500);
+    // A rock over most of the area: the sphere lands on the free strip.
+    NatureObject* rock = Flower(Point3<float>(0, 0, 0), false);
+    rock->position = Point3<float>(24, -1, 160);
+    rock->boxOffset = Point3<float>(0, 0, 0);
+    rock->boxSize = Point3<float>(6, 4, 8);
+    game.InitBonusSphere();
+    EXPECT_FALSE(game.weaponSphere->taken);
+    EXPECT_GE(game.weaponSphere->position.x, 30.0f);
+    EXPECT_FALSE(game.CollidesWithNature(game.weaponSphere->position));
+    // The whole area covered: no place after the bounded search, no sphere.
+    rock->boxSize = Point3<float>(8, 4, 8);
+    game.weaponSphere->taken = true;
+    game.InitBonusSphere();
+    EXPECT_TRUE(game.weaponSphere->taken);
+}
+} // namespace
