@@ -1,0 +1,17 @@
+#include "Ant.h"
+
+#include "MainGame.h"
+
+namespace Velmora
+{
+void Ant::StateSet(BugState state)
+{
+    antState = state == BUG_STATE_0 ? ANT_STATE_WAITING : ANT_STATE_WALKING;
+}
+
+void Ant::Recycle()
+{
+    Deinit();
+    MainGame::instance.AntRecycle(this);
+}
+} // namespace Velmora

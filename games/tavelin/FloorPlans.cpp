@@ -1,0 +1,71 @@
+#include "FloorPlans.h"
+
+#include "Debug.h"
+#include "JSONValue.h"
+
+namespace Velmora
+{
+namespace
+{
+// Grid rows outside the board, by column from 1.
+const char GENERIC_FLOOR_PLAN[FloorPlans::CELLS + 1] = "CCAAAAAAAAAAABB";
+
+char CellLetter(JSONValue* cell)
+{
+    const char* text = cell ? static_cast<const char*>(*cell) : nullptr;
+    return text ? text[0] : 0;
+}
+} // namespace
+
+void FloorPlans::Read(JSONValue* levelData)
+{
+    worldCount = levelData ? levelData->SizeGet() : 0;
+    if (worldCount > WORLDS_MAX)
+    {
+        WarningPrintf("\"LevelData\" holds %i worlds; only the first %i are used.\n", worldCount, WORLDS_MAX);
+        worldCount = WORLDS_MAX;
+    }
+    for (int w = 0; w < WORLDS_MAX; w++)
+    {
+        JSONValue* world = w < worldCount ? levelData->Get(w) : nullptr;
+        JSONValue* floor = world ? world->Get("Floor") : nullptr;
+        for (int r = 0; r < ROWS; r++)
+        {
+            JSONValue* row = floor && r < floor->SizeGet() ? floor->Get(r) : nullptr;
+            for (int c = 0; c < CELLS; c++)
+            {
+                floors[w][r][c] = row && c < row->SizeGet() ? CellLetter(row->Get(c)) : 0;
+            }
+        }
+    }
+}
+
+int FloorPlans::BoardSizeLimit(int boardSize)
+{
+    if (boardSize > BOARD_SIZE_MAX)
+    {
+        WarningPrintf("\"BoardSize\" %i is cut to %i.\n", boardSize, BOARD_SIZE_MAX);
+        return BOARD_SIZE_MAX;
+    }
+    return boardSize < 0 ? 0 : boardSize;
+}
+
+FloorPlans::Cell FloorPlans::CellGet(int world, int c, int r, int boardSize) const
+{
+    Cell cell;
+    if (c < 3 || c > 15)
+    {
+        return cell;
+    }
+    if (r >= 13 && r < boardSize + 12)
+    {
+        cell.board = true;
+        cell.interior = c >= 4 && c <= 14;
+        bool known = world >= 1 && world <= worldCount && r - 12 < ROWS;
+        cell.letter = known ? floors[world - 1][r - 12][c - 2] : 0;
+        return cell;
+    }
+    cell.letter = GENERIC_FLOOR_PLAN[c - 2];
+    return cell;
+}
+} // namespace Velmora

@@ -1,0 +1,41 @@
+#pragma once
+// Tavelin's worlds: the floor plans of "LevelData" and the board they make on the 60 x 40 grid.
+// Each world is 14 rows of 15 one-letter cells; a cell that is not a string is empty (no cube).
+// Main thread only.
+
+namespace Velmora
+{
+class JSONValue;
+
+class FloorPlans
+{
+public:
+    static const int WORLDS_MAX = 3;
+    static const int ROWS = 14;
+    static const int CELLS = 15;
+    static const int BOARD_SIZE_MAX = 14;
+    static const int WORLD_WIDTH = 60;
+    static const int WORLD_HEIGHT = 40;
+
+    // What a grid cell holds.
+    struct Cell
+    {
+        char letter = 0; // 0: no cube
+        bool board = false;
+        bool interior = false;
+    };
+
+    // Reads the array; more than three worlds are cut to three with a warning. A missing or
+    // short "Floor" leaves the missing cells empty. Null reads as no worlds.
+    void Read(JSONValue* levelData);
+    // The board size, cut to 14 with a warning; below 0 reads as 0.
+    static int BoardSizeLimit(int boardSize);
+    // The cell at grid column c, row r of world (1-based) for a board of boardSize rows.
+    Cell CellGet(int world, int c, int r, int boardSize) const;
+    // The cube template Number of a letter in world: letter code + 30 x world - 64.
+    static int CubeNumberGet(int world, char letter) { return letter + 30 * world - 64; }
+
+    int worldCount = 0;
+    char floors[WORLDS_MAX][ROWS][CELLS] = {};
+};
+} // namespace Velmora

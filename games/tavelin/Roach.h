@@ -1,0 +1,14 @@
+#pragma once
+// A roach: walks down the board dropping flowers and rocks. Main thread only.
+
+#include "Bug.h"
+
+namespace Velmora
+{
+class Roach final : public Bug
+{
+public:
+    // Deinit, then back to the playing screen's roach pool.
+    void Recycle() override;
+};
+} // namespace Velmora

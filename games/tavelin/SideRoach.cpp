@@ -1,0 +1,12 @@
+#include "SideRoach.h"
+
+#include "MainGame.h"
+
+namespace Velmora
+{
+void SideRoach::Recycle()
+{
+    Deinit();
+    MainGame::instance.SideRoachRecycle(this);
+}
+} // namespace Velmora

@@ -1,0 +1,14 @@
+#pragma once
+// A wasp: wobbles down the board in bonus waves. Main thread only.
+
+#include "Bug.h"
+
+namespace Velmora
+{
+class Wasp final : public Bug
+{
+public:
+    // Deinit, then back to the playing screen's wasp pool.
+    void Recycle() override;
+};
+} // namespace Velmora
