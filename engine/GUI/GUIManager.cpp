@@ -1,5 +1,7 @@
 #include "GUIManager.h"
 
+#include "GUIManagerLuaScriptMethods.h"
+
 #include "ContainerWidget.h"
 #include "Debug.h"
 #include "EventManager.h"
@@ -180,6 +182,7 @@ void GUIManager::Init(bool newMultipleMice)
     ServicesStart();
     FactoriesRegister();
     EventsRegister();
+    GUIManagerLuaScriptMethods::Register();
     initialized = true;
 }
 
