@@ -16,7 +16,6 @@ const Point3<float> SoundManagerCommon::LISTENER_VELOCITY_DEFAULT(0.0f, 0.0f, 0.
 const Point3<float> SoundManagerCommon::LISTENER_FORWARD_DEFAULT(0.0f, 0.0f, -1.0f);
 const Point3<float> SoundManagerCommon::LISTENER_UP_DEFAULT(0.0f, 1.0f, 0.0f);
 
-
 namespace
 {
 const EventID EVENT_FOCUS_LOSE("OnOSFocusLose");

@@ -17,10 +17,7 @@ KeyboardCommon& keyboard = KeyboardManager::keyboard;
 class KeyboardTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        KeyboardManager::instance.Init();
-    }
+    void SetUp() override { KeyboardManager::instance.Init(); }
     void TearDown() override
     {
         KeyboardManager::instance.Deinit();

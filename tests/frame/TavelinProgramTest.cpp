@@ -258,7 +258,8 @@ TEST_F(TavelinProgramTest, StartsLoadsShowsEveryMenuScreenKeepsTheVolumeAndQuits
 {
     ProgramStart();
     // The window, then the loading screen.
-    for (int i = 0; i < 200 && TestSupport::CommandRun("xdotool search --name Tavelin >/dev/null 2>&1") != 0; ++i)
+    for (int i = 0; i < 200 && TestSupport::CommandRun("xdotool search --name Tavelin >/dev/null 2>&1") != 0;
+         ++i)
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
