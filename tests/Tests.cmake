@@ -1,49 +1,78 @@
+# Tests: the *.cpp of each folder tests/<Area>/ make one program <Area>Tests, with one CTest entry
+# per test (GoogleTest discovery). tests/support/ holds the helpers shared by all of them.
+find_package(GTest REQUIRED)
+include(GoogleTest)
 # libpng is the oracle of the picture tests; the engine itself does not link it.
 find_package(PNG REQUIRED)
-if(TARGET BitmapLoaderPNGTest)
-  target_link_libraries(BitmapLoaderPNGTest PRIVATE PNG::PNG)
-endif()
+
+file(GLOB TEST_SUPPORT_SOURCES CONFIGURE_DEPENDS tests/support/*.cpp)
+list(REMOVE_ITEM TEST_SUPPORT_SOURCES ${CMAKE_SOURCE_DIR}/tests/support/TestMain.cpp)
+add_library(velmora_testsupport STATIC ${TEST_SUPPORT_SOURCES})
+target_include_directories(velmora_testsupport PUBLIC ${CMAKE_SOURCE_DIR}/tests/support)
+target_link_libraries(velmora_testsupport PUBLIC velmora_core velmora_gui_api GTest::gtest GTest::gmock)
+target_compile_definitions(velmora_testsupport PUBLIC
+  VELMORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VELMORA_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+add_library(velmora_testmain OBJECT tests/support/TestMain.cpp)
+target_link_libraries(velmora_testmain PUBLIC velmora_testsupport)
+
+# The areas whose tests need no display; every other area's tests share one private X server
+# that the test run starts (the fixture VelmoraDisplay) and the test programs find through
+# VELMORA_TEST_DISPLAY_FILE.
+set(VELMORA_TEST_AREAS_WITHOUT_DISPLAY core sound data)
+set(display_dir ${CMAKE_BINARY_DIR}/test-display)
+add_test(NAME VelmoraDisplayStart
+  COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/xvfb-fixture.sh start ${display_dir})
+add_test(NAME VelmoraDisplayStop
+  COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/xvfb-fixture.sh stop ${display_dir})
+set_tests_properties(VelmoraDisplayStart PROPERTIES FIXTURES_SETUP VelmoraDisplay)
+set_tests_properties(VelmoraDisplayStop PROPERTIES FIXTURES_CLEANUP VelmoraDisplay)
+
+# Each area links every layer (first toolkit build) and every game library: a program takes only
+# what its tests use.
+set(test_layers velmora_frame velmora_vorn)
+foreach(game ${GAMES})
+  list(APPEND test_layers velmora_game_${game})
+endforeach()
+
+file(GLOB TEST_AREAS LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*)
+foreach(dir ${TEST_AREAS})
+  get_filename_component(area ${dir} NAME)
+  if(NOT IS_DIRECTORY ${dir} OR area STREQUAL "support")
+    continue()
+  endif()
+  file(GLOB area_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT area_sources)
+    continue()
+  endif()
+  set(program ${area}Tests)
+  add_executable(${program} ${area_sources})
+  target_include_directories(${program} PRIVATE ${dir})
+  velmora_program(${program} TOOLKIT first velmora_testmain velmora_testsupport ${test_layers} PNG::PNG)
+  # The other settings every test needs are made by the test main (tests/support/TestMain.cpp).
+  set(properties TIMEOUT 300)
+  if(NOT area IN_LIST VELMORA_TEST_AREAS_WITHOUT_DISPLAY)
+    list(APPEND properties FIXTURES_REQUIRED VelmoraDisplay
+      ENVIRONMENT VELMORA_TEST_DISPLAY_FILE=${display_dir}/display)
+  endif()
+  gtest_discover_tests(${program} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+endforeach()
+
 # The tool tests run the programs they check.
-if(TARGET ImgdumpTest)
-  add_dependencies(ImgdumpTest imgdump)
+if(TARGET toolsTests)
+  add_dependencies(toolsTests imgdump fontbake texconv engine-demo)
 endif()
-if(TARGET FontbakeTest)
-  add_dependencies(FontbakeTest fontbake)
-endif()
-if(TARGET TexconvTest)
-  add_dependencies(TexconvTest texconv imgdump)
-endif()
-if(TARGET EngineDemoTest)
-  add_dependencies(EngineDemoTest engine-demo)
-endif()
-# tests/data: the data pipeline and datacheck, one program that runs the tools it checks.
-file(GLOB DATA_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/data/*.cpp)
-if(DATA_TEST_SOURCES AND NOT TARGET DataTests)
-  add_executable(DataTests ${DATA_TEST_SOURCES})
-  velmora_program(DataTests TOOLKIT first velmora_testsupport velmora_frame GTest::gtest_main)
-  add_dependencies(DataTests datacheck datpack datdump texconv fontbake sndenc)
-  gtest_discover_tests(DataTests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
-endif()
-# tests/GUI/*.cpp make the one program GUITests.
-file(GLOB GUI_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/GUI/*.cpp)
-if(GUI_TEST_SOURCES AND NOT TARGET GUITests)
-  add_executable(GUITests ${GUI_TEST_SOURCES})
-  velmora_program(GUITests TOOLKIT first velmora_testsupport velmora_frame GTest::gtest_main)
-  gtest_discover_tests(GUITests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+# The data tests run the tools they check.
+if(TARGET dataTests)
+  add_dependencies(dataTests datacheck datpack datdump texconv fontbake sndenc)
 endif()
 # The text document tests bake their fonts with fontbake.
 if(TARGET GUITests)
   add_dependencies(GUITests fontbake)
 endif()
-# The application frame's tests: one program, with the base frame forms and Tavelin's game
-# screen (the screen the main menu's Play starts).
-file(GLOB FRAME_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/frame/*.cpp)
-if(FRAME_TEST_SOURCES)
+# The frame's tests take the base frame forms; the end-to-end test runs the program on its data.
+if(TARGET frameTests)
   set(forms ${VELMORA_FRAME_FORMS_BASE})
   list(TRANSFORM forms PREPEND ${CMAKE_SOURCE_DIR}/)
-  add_executable(FrameTests ${FRAME_TEST_SOURCES} ${forms})
-  velmora_program(FrameTests TOOLKIT first velmora_game_tavelin velmora_testsupport velmora_frame GTest::gtest_main)
-  gtest_discover_tests(FrameTests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
-  # The end-to-end test runs the program on its data.
-  add_dependencies(FrameTests tavelin)
+  target_sources(frameTests PRIVATE ${forms})
+  add_dependencies(frameTests tavelin)
 endif()

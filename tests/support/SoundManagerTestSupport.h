@@ -1,7 +1,6 @@
 #pragma once
 // The sound manager on a real OpenAL device for the sound tests: memory, the event manager and
-// in-memory effects and streams. Each test program chooses its OpenAL driver before any OpenAL
-// call, in a static initializer.
+// in-memory effects and streams. Each test chooses its OpenAL driver before its device opens.
 
 #include "Allocator.h"
 #include "EventManager.h"
@@ -17,15 +16,47 @@
 
 #include <AL/al.h>
 
+#include <cstdlib>
 #include <functional>
+#include <string>
 
 namespace SoundTestSupport
 {
+// Chooses OpenAL-soft's drivers for this process: the list drivers, or the configuration file
+// config when it is not empty. OpenAL-soft reads them once, at its first use: false when another
+// choice was made before (CTest runs each test in a process of its own).
+inline bool DriverChoose(const std::string& drivers, const std::string& config = "")
+{
+    static std::string chosen;
+    const std::string choice = drivers + "|" + config;
+    if (!chosen.empty())
+    {
+        return chosen == choice;
+    }
+    chosen = choice;
+    if (config.empty())
+    {
+        unsetenv("ALSOFT_CONF");
+        setenv("ALSOFT_DRIVERS", drivers.c_str(), 1);
+    }
+    else
+    {
+        unsetenv("ALSOFT_DRIVERS");
+        setenv("ALSOFT_CONF", config.c_str(), 1);
+    }
+    return true;
+}
+
 class SoundManagerFixture : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
+        if (!DriverPrepare())
+        {
+            GTEST_SKIP() << "OpenAL runs on another driver in this process; run this test alone";
+        }
+        started = true;
         Velmora::QuibMemoryInit();
         Velmora::EventManager::instance.Init(Velmora::HEAP_DEFAULT);
         FilesFill();
@@ -33,6 +64,10 @@ protected:
     }
     void TearDown() override
     {
+        if (!started)
+        {
+            return;
+        }
         manager.Deinit();
         Velmora::EventManager::instance.Deinit();
         Velmora::ScreenCommon::started = nullptr;
@@ -78,7 +113,11 @@ protected:
                           fileManager ? fileManager : &music);
     }
 
+    // The test's OpenAL driver (DriverChoose): the null output unless the test says otherwise.
+    virtual bool DriverPrepare() { return DriverChoose("null"); }
+
     Velmora::SoundManagerOpenAL& manager = Velmora::SoundManagerOpenAL::instance;
+    bool started = false;
     Velmora::TestSupport::MemoryFileManager effects;
     Velmora::TestSupport::MemoryFileManager music;
 };

@@ -10,11 +10,6 @@ using namespace SoundTestSupport;
 
 namespace
 {
-struct NoDriver
-{
-    NoDriver() { setenv("ALSOFT_DRIVERS", "none", 1); }
-} noDriver;
-
 TEST(SoundSilentTest, RunsWithoutSoundAndWithoutAnAlert)
 {
     TestSupport::AlertRecorder recorder;
@@ -25,6 +20,7 @@ TEST(SoundSilentTest, RunsWithoutSoundAndWithoutAnAlert)
     struct Fixture : SoundManagerFixture
     {
         void TestBody() override {}
+        bool DriverPrepare() override { return DriverChoose("none"); }
         using SoundManagerFixture::Load;
         using SoundManagerFixture::manager;
         using SoundManagerFixture::MusicPlay;
@@ -33,6 +29,11 @@ TEST(SoundSilentTest, RunsWithoutSoundAndWithoutAnAlert)
         using SoundManagerFixture::TearDown;
     } fixture;
     fixture.SetUp();
+    if (IsSkipped())
+    {
+        fixture.TearDown();
+        return;
+    }
     SoundManagerOpenAL& manager = fixture.manager;
     EXPECT_TRUE(manager.SilentCheck());
 

@@ -25,8 +25,6 @@ public:
         TestSupport::FileWrite(config, "[general]\ndrivers = wave\nfrequency = 48000\nchannels = stereo\n"
                                        "sample-type = int16\n[wave]\nfile = " +
                                            output + "\n");
-        unsetenv("ALSOFT_DRIVERS");
-        setenv("ALSOFT_CONF", config.c_str(), 1);
     }
     ~WaveDriver()
     {
@@ -39,6 +37,8 @@ public:
 
 class SoundCaptureTest : public SoundManagerFixture
 {
+protected:
+    bool DriverPrepare() override { return DriverChoose("", waveDriver.config); }
 };
 
 // The samples recorded so far. The wave writer uses the extensible format, which effects may not,

@@ -13,11 +13,6 @@ using namespace SoundTestSupport;
 
 namespace
 {
-struct NullDriver
-{
-    NullDriver() { setenv("ALSOFT_DRIVERS", "null", 1); }
-} nullDriver;
-
 class SoundManagerTest : public SoundManagerFixture
 {
 };
