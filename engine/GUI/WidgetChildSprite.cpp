@@ -4,7 +4,6 @@
 #include "JSONValue.h"
 #include "Linux/Screen.h"
 #include "SpriteAnimation.h"
-#include "SpriteWidget.h"
 #include "Widget.h"
 
 namespace Velmora
@@ -47,9 +46,7 @@ void WidgetChildSprite::Init(const char*, const char*)
 
 bool WidgetChildSprite::ClippingCheck()
 {
-    // A sprite widget may let its sprite be drawn whole even where its ancestors clip.
-    SpriteWidget* spriteWidget = dynamic_cast<SpriteWidget*>(owner);
-    return !spriteWidget || spriteWidget->ClippingAffectsDrawingCheck();
+    return true;
 }
 
 void WidgetChildSprite::Draw()
@@ -70,7 +67,8 @@ void WidgetChildSprite::Draw()
     Box2<float> clip = owner->ClipAreaEffectiveGet(false);
     clip.x -= position.x;
     clip.y -= position.y;
-    // The clip box's corner lands at the point given, so the frame stays where it would be unclipped.
+    // A clipped draw puts the clip box's corner at the given point: the box's own corner keeps
+    // the frame where an unclipped draw puts it.
     animation->Draw(Point2<float>(clip.x, clip.y), time, &clip, tint, 0.0f);
     screen.MatrixPop();
 }

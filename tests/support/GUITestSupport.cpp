@@ -110,6 +110,11 @@ void GUIFixture::SetUp()
     GUIManager::instance.WidgetFactoryRegister("TestContainer", TestContainer::Create);
     MouseManagerManyMouse::mouse = Mouse();
     MouseManagerManyMouse::mouse.connected = true;
+    for (int i = 0; i < MouseManagerManyMouse::MICE_COUNT; ++i)
+    {
+        MouseManagerManyMouse::mice[i] = Mouse();
+        MouseManagerManyMouse::micePointers[i] = &MouseManagerManyMouse::mice[i];
+    }
 }
 
 void GUIFixture::TearDown()
@@ -272,6 +277,7 @@ void GUIFixture::Frame(unsigned ms)
             screen.PostDraw();
         }
         screen.PreDraw();
+        screen.DrawMode2D(false);
         GUIManager::instance.Draw();
     }
 }
