@@ -48,9 +48,9 @@
 
 #include "StateContainerWidget.h"
 
-// #include "TableColumnTitleButtonWidget.h"
+#include "TableColumnTitleButtonWidget.h"
 
-// #include "TableWidget.h"
+#include "TableWidget.h"
 
 #include "TextDocumentWidget.h"
 
@@ -104,9 +104,9 @@ const WidgetFactoryEntry WIDGET_FACTORIES[] = {
 
     {"StateContainer", StateContainerWidget::Create},
 
-    // {"TableColumnTitleButton", TableColumnTitleButtonWidget::Create},
+    {"TableColumnTitleButton", TableColumnTitleButtonWidget::Create},
 
-    // {"Table", TableWidget::Create},
+    {"Table", TableWidget::Create},
 
     {"TextDocument", TextDocumentWidget::Create},
 

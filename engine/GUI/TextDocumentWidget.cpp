@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace Velmora
 {
@@ -89,19 +90,6 @@ size_t PreviousCharacterStartGet(const char* text, size_t end)
     return at;
 }
 
-// The index of the last space or tab in text[0, length), or length when there is none.
-size_t LastBlankGet(const char* text, size_t length)
-{
-    for (size_t at = length; at > 0; --at)
-    {
-        if (BlankCheck(text[at - 1]))
-        {
-            return at - 1;
-        }
-    }
-    return length;
-}
-
 // A tag's value: from value up to the next ">" or, without one, the end of the text. The length
 // of the whole tag from its "<" is stored in tagLength.
 size_t TagValueGet(const char* tagStart, const char* value, size_t* tagLength)
@@ -151,6 +139,8 @@ struct TextDocumentWidget::Layout
     char* candidate = nullptr;
     char* value = nullptr;
     char spriteName[NAME_SIZE];
+    // Positions of the blanks in the candidate.
+    std::vector<size_t> blanks;
 };
 
 Widget* TextDocumentWidget::Create(const char*, HeapID)
@@ -625,16 +615,10 @@ size_t TextDocumentWidget::CandidateFit(const char* remaining, size_t length, La
     size_t used = length;
     *box = StringOpaqueBoundsGet(candidate, style.font, style.scale);
     bool breakPoint = true;
-    while (box->width > layout->roomLeft)
+    if (box->width > layout->roomLeft)
     {
         layout->newLinePending = true;
-        const size_t blank = LastBlankGet(candidate, used);
-        if (blank == used)
-        {
-            breakPoint = false;
-            break;
-        }
-        used = blank;
+        used = BlankCutFind(candidate, used, layout, &breakPoint);
         candidate[used] = 0;
         *box = StringOpaqueBoundsGet(candidate, style.font, style.scale);
     }
@@ -662,6 +646,46 @@ size_t TextDocumentWidget::CandidateFit(const char* remaining, size_t length, La
     }
     *placed = used > 0;
     return used;
+}
+
+size_t TextDocumentWidget::BlankCutFind(char* candidate, size_t length, Layout* layout, bool* breakPoint)
+{
+    // Cutting at the last blank and measuring again until the rest fits comes to the last blank
+    // before which the text fits: a longer prefix is never narrower, so the search may halve.
+    std::vector<size_t>& blanks = layout->blanks;
+    blanks.clear();
+    for (size_t at = 0; at < length; ++at)
+    {
+        if (BlankCheck(candidate[at]))
+        {
+            blanks.push_back(at);
+        }
+    }
+    if (blanks.empty())
+    {
+        *breakPoint = false;
+        return length;
+    }
+    int fitting = -1;
+    int tooWide = static_cast<int>(blanks.size());
+    while (tooWide - fitting > 1)
+    {
+        const int middle = (fitting + tooWide) / 2;
+        const size_t cut = blanks[middle];
+        const char kept = candidate[cut];
+        candidate[cut] = 0;
+        const bool fits = StringOpaqueBoundsGet(candidate, layout->style.font, layout->style.scale).width <=
+                          layout->roomLeft;
+        candidate[cut] = kept;
+        (fits ? fitting : tooWide) = middle;
+    }
+    if (fitting < 0)
+    {
+        // Only the first word is left, and it has no break point.
+        *breakPoint = false;
+        return blanks[0];
+    }
+    return blanks[fitting];
 }
 
 void TextDocumentWidget::LabelPlace(const char* candidate, const Box2<float>& box, Layout* layout)

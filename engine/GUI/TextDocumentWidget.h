@@ -105,6 +105,7 @@ protected:
     size_t TagTry(const char* position, Layout* layout, Style* next, bool* spriteFollows);
     void RunLayOut(const char* run, size_t length, Layout* layout);
     size_t CandidateFit(const char* remaining, size_t length, Layout* layout, bool* placed, Box2<float>* box);
+    size_t BlankCutFind(char* candidate, size_t length, Layout* layout, bool* breakPoint);
     void LabelPlace(const char* candidate, const Box2<float>& box, Layout* layout);
     void SpritePlace(Layout* layout);
     // Steps of LinePositionsPrepare.

@@ -75,7 +75,7 @@ protected:
     // A layer "Doc" in the block font with the text document "Text" at (x, y) whose window is
     // columns cells wide and rows lines high; extra holds more of the document's keys.
     TextDocumentWidget* DocumentMake(float columns, float rows, const std::string& extra, float x = 0.0f,
-                                     float y = 0.0f)
+                                     float y = 0.0f, const std::string& sprites = "{}")
     {
         LayerWrite("Metrics", R"({"Font": "Block", "DisableLayersBelow": false})");
         Push("Metrics");
@@ -86,16 +86,17 @@ protected:
         blank = static_cast<FontBitmap*>(small)->blankSpaceWidth;
         const float width = columns * cell + (columns - 1.0f) * spacing;
         const float height = rows * small->lineSpacing;
-        LayerWrite("Doc", R"({"Font": "Block", "Children": [{"Type": "TextDocument", "Name": "Text",
+        LayerWrite("Doc",
+                   R"({"Font": "Block", "Children": [{"Type": "TextDocument", "Name": "Text",
                    "Position": ")" +
-                              Number(x) + "|" + Number(y) + R"(", "ClipContainer": {"ClipArea": "0|0|)" +
-                              Number(width) + "|" + Number(height) + "\"}" +
-                              (extra.empty() ? "" : ", " + extra) + "}]}");
+                       Number(x) + "|" + Number(y) + R"(", "ClipContainer": {"ClipArea": "0|0|)" +
+                       Number(width) + "|" + Number(height) + "\"}" + (extra.empty() ? "" : ", " + extra) +
+                       "}]}",
+                   "", sprites);
         Push("Doc");
         return As<TextDocumentWidget>("Doc.Text");
     }
     static std::string Number(float value) { return std::to_string(value); }
-    static std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
     // The label texts of each line joined by "|".
     static std::vector<std::string> LinesGet(TextDocumentWidget* document)
@@ -239,6 +240,31 @@ TEST_F(TextDocumentWidgetTest, TagsChangeTheStyleOfTheFollowingText)
     EXPECT_EQ(LabelGet(document, 0, 2)->FontGet(), small);
     document->TextSet("");
     FontManager::instance.Unload(big);
+}
+
+TEST_F(TextDocumentWidgetTest, InlineSpritesFollowTheTextAndWrapWhole)
+{
+    FileWrite("Graphics/Pics/Star.png",
+              TestSupport::PngBytes(TestSupport::Picture(12, 20, ColorRGBA8(0, 255, 0, 255))));
+    TextDocumentWidget* document =
+        DocumentMake(10, 5, "", 0.0f, 0.0f, R"({"Star": {"Filename": "Pics/Star"}})");
+    ASSERT_NE(document, nullptr);
+    document->TextSet("AA<Sprite=Star>BB");
+    ASSERT_EQ(document->LineCountGet(), 1);
+    TextDocumentWidgetLine* line = document->LineGet(0);
+    ASSERT_EQ(line->widgets.SizeGet(), 3);
+    const float word = 2.0f * cell + spacing;
+    EXPECT_EQ(line->widgets[1]->BoundsGet(), Box2<float>(0, 0, 12, 20));
+    EXPECT_EQ(line->widgets[1]->PositionRelativeGet().x, word);
+    EXPECT_EQ(line->widgets[2]->PositionRelativeGet().x, word + 12.0f);
+    EXPECT_EQ(line->width, 2.0f * word + 12.0f);
+    // A sprite that does not fit after text goes to the next line.
+    document->TextSet("AAAAAAAAA<Sprite=Star>B");
+    ASSERT_EQ(document->LineCountGet(), 2);
+    EXPECT_EQ(document->LineGet(0)->widgets.SizeGet(), 1);
+    ASSERT_EQ(document->LineGet(1)->widgets.SizeGet(), 2);
+    EXPECT_EQ(document->LineGet(1)->widgets[0]->PositionRelativeGet().x, 0.0f);
+    EXPECT_EQ(document->LineGet(1)->widgets[1]->PositionRelativeGet().x, 12.0f);
 }
 
 TEST_F(TextDocumentWidgetTest, LinesAdvanceByTheLargerOfFontHeightAndInk)

@@ -1,0 +1,173 @@
+// The help screen's text document: laying out a 2,000-line help text in the shipped demo font,
+// one frame (GUI update and draw) while it scrolls, and the update alone. Drawing needs a display
+// (run under scripts/with-xvfb.sh); the buffer swap at the end of each frame is left out.
+#include "BenchDisplaySupport.h"
+#include "BenchSupport.h"
+#include "FontManager.h"
+#include "GUIManager.h"
+#include "GraphicsPathManager.h"
+#include "Linux/Screen.h"
+#include "ScriptManager.h"
+#include "SpriteManager.h"
+#include "TextDocumentWidget.h"
+#include "TextDocumentWidgetContentContainer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+using namespace Velmora;
+
+namespace
+{
+BenchSupport::MemoryFileManager* files = nullptr;
+TextDocumentWidget* document = nullptr;
+std::string helpText;
+
+std::string SourceFileRead(const std::string& path)
+{
+    std::ifstream stream(std::string(VELMORA_SOURCE_DIR) + "/" + path, std::ios::binary);
+    std::stringstream contents;
+    contents << stream.rdbuf();
+    return contents.str();
+}
+
+// 2,000 lines: headings in colour, paragraphs of 40 to 150 characters (the longer ones wrap),
+// a blank line between sections, now and then a scaled word.
+std::string HelpTextMake()
+{
+    const char* const words[] = {"move", "the",    "paddle",  "with",  "arrow", "keys",   "or",   "mouse",
+                                 "to",   "catch",  "falling", "gems;", "each",  "level",  "ends", "when",
+                                 "all",  "blocks", "are",     "gone.", "Bonus", "points", "for",  "speed!"};
+    const int wordCount = sizeof(words) / sizeof(words[0]);
+    std::string text;
+    unsigned seed = 12345;
+    for (int line = 0; line < 2000; ++line)
+    {
+        if (line % 12 == 0)
+        {
+            text += "<TextColor=255|200|80|255>Section " + std::to_string(line / 12 + 1) + "</TextColor>\n";
+            continue;
+        }
+        if (line % 12 == 11)
+        {
+            text += "\n";
+            continue;
+        }
+        seed = seed * 1103515245u + 12345u;
+        const size_t length = 40 + (seed >> 16) % 110;
+        std::string paragraph;
+        while (paragraph.size() < length)
+        {
+            seed = seed * 1103515245u + 12345u;
+            const char* word = words[(seed >> 16) % wordCount];
+            if ((seed >> 8) % 50 == 0)
+            {
+                paragraph += std::string("<TextScale=1.5|1.5>") + word + "</TextScale> ";
+            }
+            else
+            {
+                paragraph += std::string(word) + " ";
+            }
+        }
+        text += paragraph + "\n";
+    }
+    return text;
+}
+
+void SetUpOnce()
+{
+    if (files)
+    {
+        return;
+    }
+    BenchSupport::DisplayStart("TextDocumentBench");
+    files = new BenchSupport::MemoryFileManager;
+    theFiles = files;
+    GraphicsPathManager::instance.Set(0, "Graphics");
+    files->files["Graphics/Fonts/Demo.json"] = SourceFileRead("data/Graphics/Fonts/Demo.json");
+    files->files["Graphics/Fonts/Demo.png"] = SourceFileRead("data/Graphics/Fonts/Demo.png");
+    files->files["Graphics/GUI/Help/Sprites.json"] = "{}";
+    files->files["Graphics/GUI/Help/Widgets.json"] =
+        R"({"Font": "Demo", "Children": [{"Type": "TextDocument", "Name": "HelpText", "Position": "112|84",
+            "ClipContainer": {"ClipArea": "0|0|800|600"}}]})";
+    ScriptManager::instance.Init(HEAP_DEFAULT, theFiles);
+    FontManager::instance.Init(HEAP_DEFAULT);
+    SpriteManager::instance.Init();
+    GUIManager::instance.Init(false);
+    GUIManager::instance.Push("Help", nullptr, nullptr);
+    document = dynamic_cast<TextDocumentWidget*>(GUIManager::instance.WidgetGetByPath("Help.HelpText"));
+    helpText = HelpTextMake();
+}
+
+// Clears the layout and destroys its widgets outside the measured time.
+void LayoutClear(benchmark::State& state)
+{
+    state.PauseTiming();
+    document->TextSet(nullptr);
+    GUIManager::instance.GarbageDeinit();
+    state.ResumeTiming();
+}
+
+void BM_Layout(benchmark::State& state)
+{
+    SetUpOnce();
+    for (auto _ : state)
+    {
+        LayoutClear(state);
+        document->TextSet(helpText.c_str());
+    }
+    state.counters["lines"] = document->LineCountGet();
+    state.counters["widgets"] = document->ContentContainerGet()->ChildCountGet();
+}
+
+void BM_ScrolledFrame(benchmark::State& state)
+{
+    SetUpOnce();
+    document->TextSet(helpText.c_str());
+    GUIManager::instance.GarbageDeinit();
+    Screen& screen = Screen::instance;
+    const float range = document->ContentHeightGet() - 600.0f;
+    float scroll = 0.0f;
+    int glyphs = 0;
+    for (auto _ : state)
+    {
+        scroll += 37.0f;
+        if (scroll > range)
+        {
+            scroll = 0.0f;
+        }
+        document->ScrollPositionSet(Point2<float>(0.0f, scroll));
+        screen.PreDraw();
+        GUIManager::instance.Update(16);
+        GUIManager::instance.Draw();
+        state.PauseTiming();
+        glyphs = screen.polygonCount / 2;
+        screen.PostDraw();
+        state.ResumeTiming();
+    }
+    state.counters["lines"] = document->LineCountGet();
+    state.counters["glyphs"] = glyphs;
+}
+// The same frames without drawing: the widgets' share of a frame.
+void BM_ScrolledUpdate(benchmark::State& state)
+{
+    SetUpOnce();
+    document->TextSet(helpText.c_str());
+    GUIManager::instance.GarbageDeinit();
+    const float range = document->ContentHeightGet() - 600.0f;
+    float scroll = 0.0f;
+    for (auto _ : state)
+    {
+        scroll = scroll + 37.0f > range ? 0.0f : scroll + 37.0f;
+        document->ScrollPositionSet(Point2<float>(0.0f, scroll));
+        GUIManager::instance.Update(16);
+    }
+}
+} // namespace
+
+BENCHMARK(BM_Layout)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrolledFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScrolledUpdate)->Unit(benchmark::kMicrosecond);

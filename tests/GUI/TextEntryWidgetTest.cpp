@@ -1,0 +1,175 @@
+// Text entries: typed characters while focused (ASCII letters, digits and space only, whole
+// characters), Return and overflow ending the frame's input, backspace by whole characters, the
+// blinking cursor, "OnEnterPress" and "OnFocusGain", and the end of a wide text kept in view.
+#include "GUITestSupport.h"
+#include "TextEntryWidget.h"
+#include "WidgetTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace Velmora;
+
+namespace
+{
+class TextEntryWidgetTest : public TestSupport::GUIFixture
+{
+protected:
+    TextEntryWidget* EntryPush(const std::string& members, const std::string& script = "")
+    {
+        LayerWrite("L",
+                   R"({"Children": [{"Name": "E", "Type": "TextEntry", "Bounds": "0|0|100|20", )" + members +
+                       "}]}",
+                   script);
+        Push("L");
+        return As<TextEntryWidget>("L.E");
+    }
+    // Focuses the entry with a click.
+    void Focus() { Click(10, 10); }
+    static void EnterLog(TextEntryWidget* entry, void* userData)
+    {
+        static_cast<TestSupport::EventRecorder*>(userData)->Log(entry, "OnEnterPress");
+    }
+    static void FocusLog(TextEntryWidget* entry, void* userData)
+    {
+        static_cast<TestSupport::EventRecorder*>(userData)->Log(entry, "OnFocusGain");
+    }
+};
+
+struct TypingCase
+{
+    const char* members;
+    std::vector<std::string> typed;
+    const char* text;
+};
+
+TEST_F(TextEntryWidgetTest, TypedCharacters)
+{
+    const TypingCase cases[] = {
+        {R"("TextLengthMax": 8)", {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}, "abcdefgh"},
+        {R"("Text": "X")", {"\xC3\xA9", "!", "-", "1", " ", "Z", "\t"}, "X1 Z"},
+        // Overflow drops the rest of the frame, backspace included.
+        {R"("TextLengthMax": 3)", {"a", "b", "c", "d", "\b"}, "abc"},
+        {R"("Text": "ab")", {"\b", "\b", "\b", "c"}, "c"},
+        {R"("Text": "A\u00e9")", {"\b"}, "A"},
+        // Return ends the frame's input.
+        {"\"Text\": \"\"", {"a", "\r", "b"}, "a"},
+        {"\"Text\": \"\"", {"a", "\n", "b"}, "a"},
+        {R"("TextLengthMax": 0)", {"a"}, ""},
+        {R"("TextLengthMax": -5)", {"a"}, ""},
+    };
+    for (const TypingCase& c : cases)
+    {
+        SCOPED_TRACE(c.members);
+        TextEntryWidget* entry = EntryPush(c.members);
+        ASSERT_NE(entry, nullptr);
+        Focus();
+        KeysType(c.typed);
+        Frame();
+        EXPECT_STREQ(entry->TextGet(), c.text);
+        EXPECT_GE(entry->TextLengthMaxGet(), 0);
+        GUIManager::instance.Pop();
+        Frame();
+    }
+}
+
+TEST_F(TextEntryWidgetTest, OnlyTheFocusedEntryTakesKeys)
+{
+    TextEntryWidget* entry = EntryPush(R"("Text": "Hi", "TextKey": "K", "TextExpression": "'E'")");
+    EXPECT_STREQ(entry->TextGet(), "Hi");
+    EXPECT_EQ(entry->TextKeyGet(), nullptr);
+    EXPECT_EQ(entry->TextExpressionGet(), nullptr);
+    EXPECT_TRUE(entry->CanHaveFocusCheck());
+    KeysType({"a"});
+    Frame();
+    EXPECT_STREQ(entry->TextGet(), "Hi");
+    Focus();
+    KeysType({"a"});
+    Frame();
+    EXPECT_STREQ(entry->TextGet(), "Hia");
+    // A press elsewhere moves the focus away.
+    Click(500, 500);
+    KeysType({"b"});
+    Frame();
+    EXPECT_STREQ(entry->TextGet(), "Hia");
+}
+
+TEST_F(TextEntryWidgetTest, ReturnAndFocusEvents)
+{
+    TextEntryWidget* entry = EntryPush(
+        R"("Text": "")", TestSupport::LuaRecordHandlers({{"L.E", "OnEnterPress"}, {"L.E", "OnFocusGain"}}));
+    EXPECT_TRUE(TextEntryWidget::OnEnterPressRegister("L.E", EnterLog, &events));
+    EXPECT_TRUE(TextEntryWidget::OnFocusGainRegister("L.E", FocusLog, &events));
+    EXPECT_FALSE(TextEntryWidget::OnEnterPressRegister("L", EnterLog, &events));
+    Focus();
+    EXPECT_EQ(events.Take(), "lua L.E OnFocusGain, native L.E OnFocusGain");
+    KeysType({"x", "\r", "y"});
+    Frame();
+    EXPECT_EQ(events.Take(), "lua L.E OnEnterPress, native L.E OnEnterPress");
+    EXPECT_STREQ(entry->TextGet(), "x");
+    entry->OnEnterPressUnregister(EnterLog);
+    KeysType({"\r"});
+    Frame();
+    EXPECT_EQ(events.Take(), "lua L.E OnEnterPress");
+}
+
+TEST_F(TextEntryWidgetTest, CursorBlinksAfterAQuarterSecond)
+{
+    TextEntryWidget* entry = EntryPush(R"("Text": "ab")");
+    EXPECT_STREQ(entry->TextDisplayGet(), "ab");
+    PointerSet(10, 10);
+    ButtonSet(true);
+    Frame(100);
+    // The focus came in this frame: the blink starts from 0.
+    EXPECT_STREQ(entry->TextDisplayGet(), "ab");
+    ButtonSet(false);
+    const struct
+    {
+        unsigned ms;
+        const char* shown;
+    } steps[] = {{100, "ab"}, {149, "ab"}, {1, "ab|"}, {249, "ab|"}, {1, "ab"}, {250, "ab|"}};
+    for (const auto& step : steps)
+    {
+        Frame(step.ms);
+        EXPECT_STREQ(entry->TextDisplayGet(), step.shown) << step.ms;
+    }
+    Click(500, 500);
+    EXPECT_STREQ(entry->TextDisplayGet(), "ab");
+}
+
+TEST_F(TextEntryWidgetTest, FocusedTextKeepsItsEndInView)
+{
+    TestSupport::RecordingFont font;
+    TextEntryWidget* entry = EntryPush(R"("Text": "AA", "TextAlignment": "Right", "Bounds": "0|0|50|20")");
+    entry->FontSet(&font);
+    EXPECT_EQ(entry->TextOffsetDisplayGet(), Point2<float>(0, 0));
+    EXPECT_EQ(entry->TextAlignmentDisplayGet(), 6);
+    Focus();
+    // Focused: drawn left-aligned, moved so that "AA|" (20 wide) ends at the right edge.
+    EXPECT_EQ(entry->TextAlignmentDisplayGet(), 4);
+    EXPECT_EQ(entry->TextOffsetDisplayGet(), Point2<float>(30, 0));
+    entry->TextAlignmentSet(5);
+    EXPECT_EQ(entry->TextOffsetDisplayGet(), Point2<float>(15, 0));
+    entry->TextAlignmentSet(4);
+    EXPECT_EQ(entry->TextOffsetDisplayGet(), Point2<float>(0, 0));
+    // Too wide: its end stays at the right edge whatever the alignment.
+    entry->TextSet("AAAAAAAAAA");
+    EXPECT_EQ(entry->TextOffsetDisplayGet(), Point2<float>(50 - 76, 0));
+    entry->FontSet(nullptr);
+    EXPECT_EQ(entry->TextOffsetDisplayGet(), Point2<float>(0, 0));
+    EXPECT_EQ(WarningsTake(), "TextEntryWidget::TextOffsetDisplayGet -- font is NULL for widget: E\n");
+}
+
+TEST_F(TextEntryWidgetTest, LongLayoutTextIsCutToWholeCharacters)
+{
+    // 4 bytes of room: "AB" and the first byte of a two-byte character would be 3 and a half.
+    TextEntryWidget* entry = EntryPush(R"("Text": "ABC\u00e9", "TextLengthMax": 4)");
+    EXPECT_STREQ(entry->TextGet(), "ABC");
+    EXPECT_NE(WarningsTake(), "");
+    entry->TextLengthMaxSet(2);
+    EXPECT_STREQ(entry->TextGet(), "AB");
+    EXPECT_NE(WarningsTake(), "");
+}
+} // namespace
