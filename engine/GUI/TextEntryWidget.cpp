@@ -75,7 +75,8 @@ void TextEntryWidget::TextSet(const char* newText)
         LabelWidget::TextSet(newText);
         return;
     }
-    if (text)
+    // The text set may be the buffer itself.
+    if (text && newText != text)
     {
         UTF8Strncpy(text, newText ? newText : "", textLengthMax + 1);
     }

@@ -375,7 +375,7 @@ TEST_F(GUIManagerTest, FactoriesAndCallsBeforeInit)
 {
     GUIManager& gui = GUIManager::instance;
     EXPECT_NE(gui.WidgetFactoryGet("Container"), nullptr);
-    EXPECT_EQ(gui.WidgetFactoryGet("Label"), nullptr) << "only the types that exist";
+    EXPECT_EQ(gui.WidgetFactoryGet("NoSuchType"), nullptr) << "only the types that exist";
     for (const char* name : {"FromLeft", "FromRight", "FromTop", "FromBottom", "ToLeft", "ToRight", "ToTop",
                              "ToBottom", "Linear"})
     {
