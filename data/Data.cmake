@@ -2,6 +2,16 @@
 # from data/common and data/<game> (data/README.md), installed beside the programs.
 option(VELMORA_BUILD_DATA "Build the games' data" ON)
 if(VELMORA_BUILD_DATA)
+  foreach(program rsvg-convert sox soxi abc2midi fluidsynth python3)
+    find_program(VELMORA_DATA_${program} ${program})
+    if(NOT VELMORA_DATA_${program})
+      message(FATAL_ERROR "The game data need ${program}: run scripts/deps.sh as root "
+                          "(or configure with -DVELMORA_BUILD_DATA=OFF)")
+    endif()
+  endforeach()
+  if(NOT EXISTS /usr/share/sounds/sf2/FluidR3_GM.sf2 OR NOT EXISTS /usr/share/fonts/truetype/lato)
+    message(FATAL_ERROR "The game data need fluid-soundfont-gm and fonts-lato: run scripts/deps.sh as root")
+  endif()
   include(${CMAKE_CURRENT_LIST_DIR}/build/DataPipeline.cmake)
   set(VELMORA_DATA_DATPACK datpack)
   set(VELMORA_DATA_TEXCONV texconv)

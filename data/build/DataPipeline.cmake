@@ -142,7 +142,8 @@ function(velmora_game_data game common_dir game_dir output_dir work_dir)
   endforeach()
 
   # The manifest lists the tree; packing removes files that are no longer made.
-  set(manifest ${work_dir}/${game}.manifest)
+  # It lives with the build system's own files, made anew by every configuration.
+  set(manifest ${CMAKE_BINARY_DIR}/CMakeFiles/velmora-data-${game}.manifest)
   string(REPLACE ";" "\n" manifest_text "${names}")
   file(WRITE ${manifest}.new "${manifest_text}\n")
   execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different ${manifest}.new ${manifest})
