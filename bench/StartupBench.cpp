@@ -33,20 +33,30 @@ double MillisecondsSince(Steady::time_point start)
 class TavelinServices : public EntryServicesEngine
 {
 public:
+    // Each step timed; the milliseconds of every start-up step are summed over the runs.
     void Run(Step step) override
     {
+        Steady::time_point start = Steady::now();
         if (step != GAME_FILES_INIT)
         {
             EntryServicesEngine::Run(step);
-            return;
         }
-        char archive[PATH_MAX];
-        if (ResourceArchivePathGet("tavelin", archive, sizeof(archive)))
+        else
         {
-            *strrchr(archive, '/') = '\0';
-            GameFilesInit(archive);
+            char archive[PATH_MAX];
+            if (ResourceArchivePathGet("tavelin", archive, sizeof(archive)))
+            {
+                *strrchr(archive, '/') = '\0';
+                GameFilesInit(archive);
+            }
+        }
+        if (step <= FRAME_INIT)
+        {
+            stepMilliseconds[step] += MillisecondsSince(start);
         }
     }
+
+    double stepMilliseconds[STEP_COUNT] = {};
 };
 
 bool MainMenuTakesInputCheck()
@@ -97,6 +107,14 @@ void BM_StartupToMainMenuInput(benchmark::State& state)
     state.counters["first_frame_ms"] = firstFrame / n;
     state.counters["loading_ms"] = loading / n;
     state.counters["to_input_ms"] = total / n;
+    // The start-up steps that take a noticeable share.
+    for (int step = 0; step <= EntryServices::FRAME_INIT; ++step)
+    {
+        if (services.stepMilliseconds[step] / n >= 5.0)
+        {
+            state.counters[EntryServices::StepNameGet(step)] = services.stepMilliseconds[step] / n;
+        }
+    }
 }
 BENCHMARK(BM_StartupToMainMenuInput)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace
