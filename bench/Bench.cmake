@@ -7,3 +7,17 @@ endif()
 if(TARGET TextDocumentBench)
   target_compile_definitions(TextDocumentBench PRIVATE VELMORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endif()
+# The start-up benchmark runs Tavelin (its game, the frame with the base forms, the toolkit) on
+# its archive.
+if(TARGET StartupBench AND TARGET velmora_game_tavelin)
+  set(forms ${VELMORA_FRAME_FORMS_BASE})
+  list(TRANSFORM forms PREPEND ${CMAKE_SOURCE_DIR}/)
+  target_sources(StartupBench PRIVATE ${forms})
+  target_link_libraries(StartupBench PRIVATE velmora_game_tavelin velmora_frame velmora_gui)
+endif()
+# The widget toolkit's benchmarks run on the toolkit.
+foreach(name GUIBench TextDocumentBench)
+  if(TARGET ${name})
+    target_link_libraries(${name} PRIVATE velmora_frame velmora_gui)
+  endif()
+endforeach()

@@ -26,14 +26,14 @@ bool hadFocus = false;
 void ProjectInit()
 {
     static const EntryServices::Step ENGINE_STEPS[] = {
-        EntryServices::CLOCK_INIT,       EntryServices::MEMORY_INIT,      EntryServices::EVENTS_INIT,
-        EntryServices::MAIN_THREAD_INIT, EntryServices::GAME_FILES_INIT,  EntryServices::CONSTS_INIT,
-        EntryServices::SAVE_FOLDER_INIT, EntryServices::SETTINGS_INIT,    EntryServices::LOG_INIT,
-        EntryServices::SCRIPTS_INIT,     EntryServices::SCREEN_INIT,      EntryServices::MICE_INIT,
+        EntryServices::CLOCK_INIT,       EntryServices::MEMORY_INIT,     EntryServices::EVENTS_INIT,
+        EntryServices::MAIN_THREAD_INIT, EntryServices::GAME_FILES_INIT, EntryServices::CONSTS_INIT,
+        EntryServices::SAVE_FOLDER_INIT, EntryServices::SETTINGS_INIT,   EntryServices::LOG_INIT,
+        EntryServices::SCRIPTS_INIT,     EntryServices::SCREEN_INIT,     EntryServices::MICE_INIT,
         EntryServices::KEYBOARD_INIT};
-    static const EntryServices::Step MANAGER_STEPS[] = {
-        EntryServices::TEXTURES_INIT, EntryServices::IMAGES_INIT, EntryServices::FONTS_INIT,
-        EntryServices::SOUND_INIT, EntryServices::FRAME_INIT};
+    static const EntryServices::Step MANAGER_STEPS[] = {EntryServices::TEXTURES_INIT,
+                                                        EntryServices::IMAGES_INIT, EntryServices::FONTS_INIT,
+                                                        EntryServices::SOUND_INIT, EntryServices::FRAME_INIT};
     StepsRun(ENGINE_STEPS, sizeof(ENGINE_STEPS) / sizeof(ENGINE_STEPS[0]));
     hadFocus = true;
     StepsRun(MANAGER_STEPS, sizeof(MANAGER_STEPS) / sizeof(MANAGER_STEPS[0]));
@@ -70,11 +70,11 @@ bool ProjectUpdate()
 void ProjectDeinit()
 {
     static const EntryServices::Step STEPS[] = {
-        EntryServices::FRAME_DEINIT,   EntryServices::SETTINGS_DEINIT, EntryServices::CONSTS_DEINIT,
-        EntryServices::SOUND_DEINIT,   EntryServices::KEYBOARD_DEINIT, EntryServices::MICE_DEINIT,
-        EntryServices::SCREEN_DEINIT,  EntryServices::FONTS_DEINIT,    EntryServices::IMAGES_DEINIT,
-        EntryServices::TEXTURES_DEINIT, EntryServices::SCRIPTS_DEINIT, EntryServices::EVENTS_DEINIT,
-        EntryServices::LOG_DEINIT,     EntryServices::GAME_FILES_DEINIT, EntryServices::MEMORY_LOG_DISABLE};
+        EntryServices::FRAME_DEINIT,    EntryServices::SETTINGS_DEINIT,   EntryServices::CONSTS_DEINIT,
+        EntryServices::SOUND_DEINIT,    EntryServices::KEYBOARD_DEINIT,   EntryServices::MICE_DEINIT,
+        EntryServices::SCREEN_DEINIT,   EntryServices::FONTS_DEINIT,      EntryServices::IMAGES_DEINIT,
+        EntryServices::TEXTURES_DEINIT, EntryServices::SCRIPTS_DEINIT,    EntryServices::EVENTS_DEINIT,
+        EntryServices::LOG_DEINIT,      EntryServices::GAME_FILES_DEINIT, EntryServices::MEMORY_LOG_DISABLE};
     StepsRun(STEPS, sizeof(STEPS) / sizeof(STEPS[0]));
 }
 

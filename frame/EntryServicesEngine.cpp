@@ -60,29 +60,63 @@ void EntryServicesEngine::StartupStepRun(Step step)
     char resourceFolder[FileManagerStdio::FOLDER_PATH_SIZE];
     switch (step)
     {
-    case CLOCK_INIT: Clock::instance.Init(); break;
-    case MEMORY_INIT: QuibMemoryInit(); break;
-    case EVENTS_INIT: EventManager::instance.Init(HEAP_DEFAULT); break;
-    case MAIN_THREAD_INIT: ThreadTinyThread::MainThreadInit(); break;
-    case GAME_FILES_INIT:
-        GameFilesInit(ResourceFolderGet(resourceFolder, sizeof(resourceFolder)) ? resourceFolder : nullptr);
-        break;
-    case CONSTS_INIT: MainUpdate::instance.ConstsInit(); break;
-    case SAVE_FOLDER_INIT: SaveFolderInit(); break;
-    case SETTINGS_INIT: MainUpdate::instance.SettingsInit(); break;
-    case LOG_INIT: DebugInit(); break;
-    case SCRIPTS_INIT: ScriptsInit(); break;
-    case SCREEN_INIT: ScreenInit(); break;
-    case MICE_INIT: MouseManagerManyMouse::instance.Init(nullptr); break;
-    case KEYBOARD_INIT: KeyboardManager::instance.Init(); break;
-    case TEXTURES_INIT: TextureManagerOpenGL::instance.Init(HEAP_DEFAULT); break;
-    case IMAGES_INIT: ImageManagerOpenGL::instance.Init(HEAP_DEFAULT); break;
-    case FONTS_INIT: FontManager::instance.Init(HEAP_DEFAULT); break;
-    case SOUND_INIT:
-        SoundManagerOpenAL::instance.Init(HEAP_DEFAULT, HEAP_SOUND_THREAD, theAllocatorSoundData);
-        break;
-    case FRAME_INIT: MainUpdate::instance.Init(); break;
-    default: break;
+        case CLOCK_INIT:
+            Clock::instance.Init();
+            break;
+        case MEMORY_INIT:
+            QuibMemoryInit();
+            break;
+        case EVENTS_INIT:
+            EventManager::instance.Init(HEAP_DEFAULT);
+            break;
+        case MAIN_THREAD_INIT:
+            ThreadTinyThread::MainThreadInit();
+            break;
+        case GAME_FILES_INIT:
+            GameFilesInit(ResourceFolderGet(resourceFolder, sizeof(resourceFolder)) ? resourceFolder
+                                                                                    : nullptr);
+            break;
+        case CONSTS_INIT:
+            MainUpdate::instance.ConstsInit();
+            break;
+        case SAVE_FOLDER_INIT:
+            SaveFolderInit();
+            break;
+        case SETTINGS_INIT:
+            MainUpdate::instance.SettingsInit();
+            break;
+        case LOG_INIT:
+            DebugInit();
+            break;
+        case SCRIPTS_INIT:
+            ScriptsInit();
+            break;
+        case SCREEN_INIT:
+            ScreenInit();
+            break;
+        case MICE_INIT:
+            MouseManagerManyMouse::instance.Init(nullptr);
+            break;
+        case KEYBOARD_INIT:
+            KeyboardManager::instance.Init();
+            break;
+        case TEXTURES_INIT:
+            TextureManagerOpenGL::instance.Init(HEAP_DEFAULT);
+            break;
+        case IMAGES_INIT:
+            ImageManagerOpenGL::instance.Init(HEAP_DEFAULT);
+            break;
+        case FONTS_INIT:
+            FontManager::instance.Init(HEAP_DEFAULT);
+            break;
+        case SOUND_INIT:
+            SoundManagerOpenAL::instance.Init(HEAP_DEFAULT, HEAP_SOUND_THREAD, theAllocatorSoundData);
+            break;
+        case FRAME_INIT:
+            MainUpdate::instance.Init();
+            break;
+        default:
+            break;
     }
 }
 
@@ -90,15 +124,32 @@ void EntryServicesEngine::PassStepRun(Step step)
 {
     switch (step)
     {
-    case CLOCK_RESET_REQUEST: Clock::instance.ResetRequest(); break;
-    case CLOCK_UPDATE: Clock::instance.Update(); break;
-    case MICE_UPDATE_ACTIVE: MouseManagerManyMouse::instance.Update(true); break;
-    case MICE_UPDATE_INACTIVE: MouseManagerManyMouse::instance.Update(false); break;
-    case KEYBOARD_UPDATE: KeyboardManager::instance.Update(); break;
-    case SCRIPTS_UPDATE: ScriptManager::instance.Update(false); break;
-    case EVENTS_UPDATE: EventManager::instance.Update(); break;
-    case FRAME_UPDATE: MainUpdate::instance.Update(); break;
-    default: break;
+        case CLOCK_RESET_REQUEST:
+            Clock::instance.ResetRequest();
+            break;
+        case CLOCK_UPDATE:
+            Clock::instance.Update();
+            break;
+        case MICE_UPDATE_ACTIVE:
+            MouseManagerManyMouse::instance.Update(true);
+            break;
+        case MICE_UPDATE_INACTIVE:
+            MouseManagerManyMouse::instance.Update(false);
+            break;
+        case KEYBOARD_UPDATE:
+            KeyboardManager::instance.Update();
+            break;
+        case SCRIPTS_UPDATE:
+            ScriptManager::instance.Update(false);
+            break;
+        case EVENTS_UPDATE:
+            EventManager::instance.Update();
+            break;
+        case FRAME_UPDATE:
+            MainUpdate::instance.Update();
+            break;
+        default:
+            break;
     }
 }
 
@@ -106,22 +157,53 @@ void EntryServicesEngine::ShutdownStepRun(Step step)
 {
     switch (step)
     {
-    case FRAME_DEINIT: MainUpdate::instance.Deinit(); break;
-    case SETTINGS_DEINIT: MainUpdate::instance.SettingsDeinit(); break;
-    case CONSTS_DEINIT: MainUpdate::instance.ConstsDeinit(); break;
-    case SOUND_DEINIT: SoundManagerOpenAL::instance.Deinit(); break;
-    case KEYBOARD_DEINIT: KeyboardManager::instance.Deinit(); break;
-    case MICE_DEINIT: MouseManagerManyMouse::instance.Deinit(); break;
-    case SCREEN_DEINIT: Screen::instance.Deinit(); break;
-    case FONTS_DEINIT: FontManager::instance.Deinit(); break;
-    case IMAGES_DEINIT: ImageManagerOpenGL::instance.Deinit(); break;
-    case TEXTURES_DEINIT: TextureManagerOpenGL::instance.Deinit(); break;
-    case SCRIPTS_DEINIT: ScriptsDeinit(); break;
-    case EVENTS_DEINIT: EventManager::instance.Deinit(); break;
-    case LOG_DEINIT: DebugDeinit(); break;
-    case GAME_FILES_DEINIT: GameFilesDeinit(); break;
-    case MEMORY_LOG_DISABLE: theMemory->LogDisable(); break;
-    default: break;
+        case FRAME_DEINIT:
+            MainUpdate::instance.Deinit();
+            break;
+        case SETTINGS_DEINIT:
+            MainUpdate::instance.SettingsDeinit();
+            break;
+        case CONSTS_DEINIT:
+            MainUpdate::instance.ConstsDeinit();
+            break;
+        case SOUND_DEINIT:
+            SoundManagerOpenAL::instance.Deinit();
+            break;
+        case KEYBOARD_DEINIT:
+            KeyboardManager::instance.Deinit();
+            break;
+        case MICE_DEINIT:
+            MouseManagerManyMouse::instance.Deinit();
+            break;
+        case SCREEN_DEINIT:
+            Screen::instance.Deinit();
+            break;
+        case FONTS_DEINIT:
+            FontManager::instance.Deinit();
+            break;
+        case IMAGES_DEINIT:
+            ImageManagerOpenGL::instance.Deinit();
+            break;
+        case TEXTURES_DEINIT:
+            TextureManagerOpenGL::instance.Deinit();
+            break;
+        case SCRIPTS_DEINIT:
+            ScriptsDeinit();
+            break;
+        case EVENTS_DEINIT:
+            EventManager::instance.Deinit();
+            break;
+        case LOG_DEINIT:
+            DebugDeinit();
+            break;
+        case GAME_FILES_DEINIT:
+            GameFilesDeinit();
+            break;
+        case MEMORY_LOG_DISABLE:
+            theMemory->LogDisable();
+            break;
+        default:
+            break;
     }
 }
 
@@ -170,13 +252,14 @@ void EntryServicesEngine::SaveFolderInit()
     {
         return;
     }
-    const char* developerFolder = theConsts ? static_cast<const char*>(*theConsts->Get("SaveDataDeveloperFolder"))
-                                            : nullptr;
-    const char* projectFolder = theConsts ? static_cast<const char*>(*theConsts->Get("SaveDataProjectFolder"))
-                                          : nullptr;
+    const char* developerFolder =
+        theConsts ? static_cast<const char*>(*theConsts->Get("SaveDataDeveloperFolder")) : nullptr;
+    const char* projectFolder =
+        theConsts ? static_cast<const char*>(*theConsts->Get("SaveDataProjectFolder")) : nullptr;
     if (developerFolder && projectFolder)
     {
-        FileManagerStdio::PersistenceFileManagerInit(&fileManagerPersistence, base, developerFolder, projectFolder);
+        FileManagerStdio::PersistenceFileManagerInit(&fileManagerPersistence, base, developerFolder,
+                                                     projectFolder);
     }
 }
 

@@ -69,8 +69,8 @@ void MainUpdate::GraphicsConstsMerge()
                     GRAPHICS_CONSTS_NAME);
     }
     JSONParser parser;
-    JSONValue* graphics =
-        ObjectKeep(parser.GraphicsPathLoad(GRAPHICS_CONSTS_NAME, theFiles, HEAP_DEFAULT, HEAP_TEMP, nullptr, 0));
+    JSONValue* graphics = ObjectKeep(
+        parser.GraphicsPathLoad(GRAPHICS_CONSTS_NAME, theFiles, HEAP_DEFAULT, HEAP_TEMP, nullptr, 0));
     if (!graphics || !theConsts)
     {
         ErrorPrintf("MainUpdate::Init -- the graphics constants document \"%s\" is not a JSON object.\n",

@@ -59,7 +59,8 @@ void SetupMenu::OnSFXVolumeChange(float newValue, float, bool user, SliderWidget
     Sound* sound = instance.changeSound;
     if (sound && sound->PlayingCountGet() == 0)
     {
-        sound->Play(nullptr, false, Sound::USAGE_EFFECTS, 100, Sound::POSITION_DEFAULT, Sound::VELOCITY_DEFAULT);
+        sound->Play(nullptr, false, Sound::USAGE_EFFECTS, 100, Sound::POSITION_DEFAULT,
+                    Sound::VELOCITY_DEFAULT);
     }
 }
 

@@ -131,7 +131,8 @@ void LoaderIterative::ItemStart(JSONValue* item)
     LoaderIterativeDelegate* delegate = DelegateGet(type);
     if (!delegate)
     {
-        WarningPrintf("LoaderIterative::Update -- No LoaderIterativeDelegate found for type: \"%s\".\n", type);
+        WarningPrintf("LoaderIterative::Update -- No LoaderIterativeDelegate found for type: \"%s\".\n",
+                      type);
         ++itemIndex;
         return;
     }

@@ -17,13 +17,14 @@ void LoaderIterativeDelegateSpriteResourceFile::Init(JSONValue* newItem)
 }
 
 bool LoaderIterativeDelegateSpriteResourceFile::FilenameGet(JSONValue* fromItem, char* buffer,
-                                                           unsigned long size)
+                                                            unsigned long size)
 {
     const char* name = FilenameTextGet(fromItem);
     if (!name)
     {
-        WarningPrintf("LoaderIterativeDelegateSpriteResourceFile::FilenameGet -- Sprite resource filename not "
-                      "specified.\n");
+        WarningPrintf(
+            "LoaderIterativeDelegateSpriteResourceFile::FilenameGet -- Sprite resource filename not "
+            "specified.\n");
         return false;
     }
     return UTF8Strncpy(buffer, name, size);

@@ -19,13 +19,14 @@ void LoaderIterativeDelegateTextureResourceFile::Init(JSONValue* newItem)
 }
 
 bool LoaderIterativeDelegateTextureResourceFile::FilenameGet(JSONValue* fromItem, char* buffer,
-                                                            unsigned long size)
+                                                             unsigned long size)
 {
     const char* name = FilenameTextGet(fromItem);
     if (!name)
     {
-        WarningPrintf("LoaderIterativeDelegateTextureResourceFile::FilenameGet -- Texture resource filename not "
-                      "specified.\n");
+        WarningPrintf(
+            "LoaderIterativeDelegateTextureResourceFile::FilenameGet -- Texture resource filename not "
+            "specified.\n");
         return false;
     }
     return UTF8Strncpy(buffer, name, size);
@@ -90,7 +91,8 @@ void LoaderIterativeDelegateTextureResourceFile::EntryStep()
     specificationIterator.Next();
 }
 
-void LoaderIterativeDelegateTextureResourceFile::EntryTexturesApply(const char* key, JSONValue* entry, bool load)
+void LoaderIterativeDelegateTextureResourceFile::EntryTexturesApply(const char* key, JSONValue* entry,
+                                                                    bool load)
 {
     TextureManagerOpenGL& textures = TextureManagerOpenGL::instance;
     if (!entry->ObjectCheck())

@@ -4,7 +4,6 @@
 #include "JSONValue.h"
 #include "Platform/Screen.h"
 #include "SpriteAnimation.h"
-#include "SpriteWidget.h"
 #include "Widget.h"
 
 namespace Velmora
@@ -47,9 +46,7 @@ void WidgetChildSprite::Init(const char*, const char*)
 
 bool WidgetChildSprite::ClippingCheck()
 {
-    // A sprite widget may let its sprite be drawn whole even where its ancestors clip.
-    SpriteWidget* spriteWidget = dynamic_cast<SpriteWidget*>(owner);
-    return !spriteWidget || spriteWidget->ClippingAffectsDrawingCheck();
+    return true;
 }
 
 void WidgetChildSprite::Draw()

@@ -14,7 +14,7 @@ void CursorSimple::Draw()
         return;
     }
     const Point2<int>& position = MouseManagerManyMouse::mouse.position;
-    image->Draw(Point2<float>(static_cast<float>(position.x), static_cast<float>(position.y)), COLOR_RGBA8_WHITE,
-                0.0f);
+    image->Draw(Point2<float>(static_cast<float>(position.x), static_cast<float>(position.y)),
+                COLOR_RGBA8_WHITE, 0.0f);
 }
 } // namespace Velmora

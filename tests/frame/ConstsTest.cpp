@@ -49,9 +49,11 @@ using ConstsDeathTest = ConstsTest;
 TEST_F(ConstsDeathTest, AMissingDocumentStopsTheProgramNamingIt)
 {
     files.files.erase("Scripts/Consts.json");
-    EXPECT_EXIT(MainUpdate::instance.ConstsInit(), ::testing::ExitedWithCode(1), "\"Scripts/Consts\" is missing");
+    EXPECT_EXIT(MainUpdate::instance.ConstsInit(), ::testing::ExitedWithCode(1),
+                "\"Scripts/Consts\" is missing");
     files.files["Scripts/Consts.json"] = "[1]";
-    EXPECT_EXIT(MainUpdate::instance.ConstsInit(), ::testing::ExitedWithCode(1), "\"Scripts/Consts\" is not a JSON");
+    EXPECT_EXIT(MainUpdate::instance.ConstsInit(), ::testing::ExitedWithCode(1),
+                "\"Scripts/Consts\" is not a JSON");
     files.files["Scripts/Consts.json"] = "{}";
     MainUpdate::instance.ConstsInit();
     files.files.erase("Graphics/GraphicsConsts.json");

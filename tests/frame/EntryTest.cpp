@@ -51,12 +51,11 @@ TEST_F(EntryTest, StartUpAndShutDownRunInTheirFixedOrder)
 {
     hadFocus = false;
     ProjectInit();
-    EXPECT_EQ(services.trace,
-              (std::vector<std::string>{"CLOCK_INIT", "MEMORY_INIT", "EVENTS_INIT", "MAIN_THREAD_INIT",
-                                        "GAME_FILES_INIT", "CONSTS_INIT", "SAVE_FOLDER_INIT", "SETTINGS_INIT",
-                                        "LOG_INIT", "SCRIPTS_INIT", "SCREEN_INIT", "MICE_INIT", "KEYBOARD_INIT",
-                                        "TEXTURES_INIT", "IMAGES_INIT", "FONTS_INIT", "SOUND_INIT",
-                                        "FRAME_INIT"}));
+    EXPECT_EQ(services.trace, (std::vector<std::string>{
+                                  "CLOCK_INIT", "MEMORY_INIT", "EVENTS_INIT", "MAIN_THREAD_INIT",
+                                  "GAME_FILES_INIT", "CONSTS_INIT", "SAVE_FOLDER_INIT", "SETTINGS_INIT",
+                                  "LOG_INIT", "SCRIPTS_INIT", "SCREEN_INIT", "MICE_INIT", "KEYBOARD_INIT",
+                                  "TEXTURES_INIT", "IMAGES_INIT", "FONTS_INIT", "SOUND_INIT", "FRAME_INIT"}));
     EXPECT_TRUE(hadFocus);
     services.trace.clear();
     ProjectDeinit();

@@ -97,8 +97,9 @@ protected:
         std::string text = "[";
         for (int i = 0; i < n; ++i)
         {
-            text += (i ? "," : "") + std::string("{\"Type\":\"Fake\",\"Filename\":\"") + prefix + std::to_string(i) +
-                    "\",\"Steps\":" + std::to_string(steps) + ",\"Cost\":" + std::to_string(cost) + "}";
+            text += (i ? "," : "") + std::string("{\"Type\":\"Fake\",\"Filename\":\"") + prefix +
+                    std::to_string(i) + "\",\"Steps\":" + std::to_string(steps) +
+                    ",\"Cost\":" + std::to_string(cost) + "}";
         }
         return List(text + "]");
     }
@@ -177,8 +178,9 @@ TEST_F(LoaderIterativeTest, BadItemsAreSkippedWithTheirWarningsAndTheRestLoads)
     EXPECT_NE(logged.find("LoaderIterative::Update -- Items in a resource list must be JSON objects.\n"),
               std::string::npos);
     EXPECT_NE(logged.find("LoaderIterative::Update -- Resource type missing.\n"), std::string::npos);
-    EXPECT_NE(logged.find("LoaderIterative::Update -- No LoaderIterativeDelegate found for type: \"Music\".\n"),
-              std::string::npos);
+    EXPECT_NE(
+        logged.find("LoaderIterative::Update -- No LoaderIterativeDelegate found for type: \"Music\".\n"),
+        std::string::npos);
 }
 
 TEST_F(LoaderIterativeTest, ListsThatAreNotArraysAreRefusedAndEmptyOnesFinishAtOnce)
@@ -236,7 +238,8 @@ TEST_F(LoaderIterativeTest, CancelUndoesTheActiveItemThenUnloadsBackwardsAcrossL
     LoadAll();
     trace.clear();
     loader.Cancel();
-    EXPECT_EQ(trace, (std::vector<std::string>{"unload b1", "unload b0", "unload a2", "unload a1", "unload a0"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"unload b1", "unload b0", "unload a2", "unload a1", "unload a0"}));
 }
 
 TEST_F(LoaderIterativeTest, UnloadReleasesEveryItemInOrderLoadedOrNotAndDeinitKeepsWhatWasLoaded)

@@ -95,9 +95,9 @@ TEST_F(SettingsTest, AStoredFileIsReadAndOneThatIsNotAnObjectGivesTheDefaults)
         int music;
         int effects;
     };
-    for (const Row& row : {Row{"{\"MusicVolume\": 40, \"SFXVolume\": 60}", 40, 60},
-                           Row{"{\"MusicVolume\": 40}", 40, 0}, Row{"[1, 2]", 150, -5},
-                           Row{"{\"MusicVolume\": ", 150, -5}})
+    for (const Row& row :
+         {Row{"{\"MusicVolume\": 40, \"SFXVolume\": 60}", 40, 60}, Row{"{\"MusicVolume\": 40}", 40, 0},
+          Row{"[1, 2]", 150, -5}, Row{"{\"MusicVolume\": ", 150, -5}})
     {
         TestSupport::FileWrite(folder.PathGet() + "Settings.json", row.file);
         MainUpdate::instance.SettingsDeinit();
