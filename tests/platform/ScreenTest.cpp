@@ -201,7 +201,9 @@ TEST(ScreenFocusTest, FocusFollowsTheWindowsInputFocus)
     EventManager::instance.Register(&lose, new Recorder(&log, "lose"), &log);
     EventManager::instance.Register(&gain, new Recorder(&log, "gain"), &log);
 
-    // Without a window manager the window asks for focus itself.
+    // Without a window manager the window asks for focus itself; the screen starts without it
+    // and gains it from the first events drained.
+    EXPECT_EQ(screen.osFocusCount, 0);
     EventsPump(200);
     EXPECT_EQ(screen.osFocusCount, 1);
     EXPECT_TRUE(screen.active);
@@ -215,7 +217,7 @@ TEST(ScreenFocusTest, FocusFollowsTheWindowsInputFocus)
     EventsPump(300);
     EXPECT_EQ(screen.osFocusCount, 1);
     SDL_DestroyWindow(other);
-    EXPECT_EQ(log, std::vector<std::string>({"lose", "gain"}));
+    EXPECT_EQ(log, std::vector<std::string>({"gain", "lose", "gain"}));
 
     // Repeated reports of the same state count once.
     SDL_Event event = {};
