@@ -1,21 +1,349 @@
 #include "HighScoresScreen.h"
 
+#include "Allocator.h"
+#include "Debug.h"
+#include "FileManager.h"
+#include "GUI/GUIManager.h"
+#include "GUI/LabelWidget.h"
 #include "GUI/PressButtonWidget.h"
+#include "GUI/TableWidget.h"
+#include "GUI/TextEntryWidget.h"
+#include "GUI/VirtualKeyboardWidget.h"
 #include "GameStateManager.h"
+#include "JSONParser.h"
+#include "JSONValue.h"
+#include "JSONWriter.h"
+#include "KeyboardManager.h"
+#include "UTF8.h"
+
+#include <yajl/yajl_parse.h>
+
+#include <cstdio>
+#include <cstring>
 
 namespace Velmora
 {
+namespace
+{
+const char* const SAVED_NAME = "HighScores";
+const char* const DEFAULT_NAME = "Scripts/HighScoresDefault";
+const char* const SAVED_FILE = "HighScores.json";
+const char* const DAMAGED_FILE = "HighScores.json.bad";
+const char* const TABLE_PATH = "HighScores.MenuPanel.HighScoreTable";
+const char* const NAME_ENTER = "NameEnter";
+const char* const KEYBOARD_PATH = "NameEnter.MenuPanel.Keyboard";
+const char* const NAME_ENTRY_PATH = "NameEnter.MenuPanel.NameEntry";
+// "%lld" of up to 9 digits and the terminator.
+const int SCORE_TEXT_SIZE = 10;
+} // namespace
+
 HighScoresScreen HighScoresScreen::instance;
 
-void HighScoresScreen::Deinit()
+void HighScoresScreen::Init()
 {
-    newScore = 0.0;
-    MenuState::Deinit();
+    document = SavedDocumentLoad();
+    if (!document && JSONParser::ExistsCheck(DEFAULT_NAME, theFiles))
+    {
+        document = JSONParser().Load(DEFAULT_NAME, theFiles, HEAP_DEFAULT, HEAP_TEMP);
+    }
+    MenuState::Init();
+    changed = false;
+    GUIManager::instance.Preload(NAME_ENTER);
+    InitDataStructuresFromJSON();
+    insertIndex = NewHighScoreCheck(newScore);
+    if (insertIndex < 0)
+    {
+        InitTable();
+        return;
+    }
+    GUIManager::instance.Push(NAME_ENTER, OnNameEnterGUILayerInit, nullptr);
+}
+
+JSONValue* HighScoresScreen::SavedDocumentLoad()
+{
+    if (!theFilesPersistence || !theFilesPersistence->FileCheck(SAVED_FILE))
+    {
+        return nullptr;
+    }
+    unsigned long size = 0;
+    char* text = theFilesPersistence->TextFileLoad(SAVED_FILE, &size, 1, HEAP_TEMP);
+    bool parses = text && TextParseCheck(text, size);
+    if (text)
+    {
+        theFilesPersistence->TextFileUnload(text);
+    }
+    JSONValue* root =
+        parses ? JSONParser().Load(SAVED_NAME, theFilesPersistence, HEAP_DEFAULT, HEAP_TEMP) : nullptr;
+    if (root && EntriesValidCheck(root))
+    {
+        return root;
+    }
+    if (root)
+    {
+        root->Deinit();
+        delete root;
+    }
+    // Set aside so the next save does not overwrite it unseen.
+    theFilesPersistence->FileRemove(DAMAGED_FILE);
+    bool kept = theFilesPersistence->FileRename(DAMAGED_FILE, SAVED_FILE);
+    WarningPrintf("High score file \"%s\" is damaged; the default high scores are shown%s\n", SAVED_FILE,
+                  kept ? " and the file is kept as \"HighScores.json.bad\"" : "");
+    return nullptr;
+}
+
+bool HighScoresScreen::TextParseCheck(const char* text, unsigned long size)
+{
+    yajl_handle parser = yajl_alloc(nullptr, nullptr, nullptr);
+    if (!parser)
+    {
+        return false;
+    }
+    yajl_config(parser, yajl_allow_comments, 1);
+    bool parses = yajl_parse(parser, reinterpret_cast<const unsigned char*>(text), size) == yajl_status_ok &&
+                  yajl_complete_parse(parser) == yajl_status_ok;
+    yajl_free(parser);
+    return parses;
+}
+
+bool HighScoresScreen::EntriesValidCheck(JSONValue* root)
+{
+    if (!root->ObjectCheck())
+    {
+        return false;
+    }
+    JSONValue* list = root->Get("HighScores");
+    if (list->_valueType == JSONValue::TYPE_NULL)
+    {
+        return true;
+    }
+    if (!list->ArrayCheck())
+    {
+        return false;
+    }
+    for (int i = 0; i < list->SizeGet(); i++)
+    {
+        JSONValue* entry = list->Get(i);
+        if (!entry->ObjectCheck() || entry->Get("Score")->_valueType != JSONValue::TYPE_NUMBER)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+void HighScoresScreen::InitDataStructuresFromJSON()
+{
+    scores.allocator = theAllocatorDefault;
+    names.allocator = theAllocatorDefault;
+    if (!document)
+    {
+        return;
+    }
+    JSONValue* list = document->Get("HighScores");
+    int count = list->ArrayCheck() ? list->SizeGet() : 0;
+    for (int i = 0; i < count; i++)
+    {
+        JSONValue* entry = list->Get(i);
+        scores.Add(static_cast<double>(*entry->Get("Score")));
+        JSONValue* name = entry->Get("Name");
+        names.Add(name->_valueType == JSONValue::TYPE_STRING ? StringClone(static_cast<const char*>(*name))
+                                                             : nullptr);
+    }
+}
+
+int HighScoresScreen::NewHighScoreCheck(double score)
+{
+    for (int i = 0; i < scores.SizeGet(); i++)
+    {
+        if (score > scores[i])
+        {
+            return i;
+        }
+    }
+    return -1;
 }
 
 void HighScoresScreen::OnGUILayerInit(LayerWidget*)
 {
     PressButtonWidget::OnClickRegister("HighScores.Back", OnBackClick, nullptr);
+    InitTable();
+}
+
+void HighScoresScreen::InitTable()
+{
+    TableWidget* table = dynamic_cast<TableWidget*>(GUIManager::instance.WidgetGetByPath(TABLE_PATH));
+    if (!table)
+    {
+        return;
+    }
+    for (int i = 0; i < scores.SizeGet(); i++)
+    {
+        if (!names[i] || scores[i] == 0.0)
+        {
+            WarningPrintf("High score list is missing data for high score %d\n", i);
+            continue;
+        }
+        if (!table->RowAddLast())
+        {
+            continue;
+        }
+        int row = table->RowCountGet() - 1;
+        NumberLabelWidget* rank = dynamic_cast<NumberLabelWidget*>(table->CellGet(row, 0));
+        LabelWidget* name = dynamic_cast<LabelWidget*>(table->CellGet(row, 1));
+        NumberLabelWidget* score = dynamic_cast<NumberLabelWidget*>(table->CellGet(row, 2));
+        if (!rank || !name || !score)
+        {
+            continue;
+        }
+        score->TextFormatFunctionSet(HighScoreTextFormat);
+        rank->TextFormatFunctionSet(HighScoreTextFormat);
+        rank->ValueSet(i + 1);
+        name->TextSet(names[i]);
+        score->ValueSet(scores[i]);
+    }
+}
+
+char* HighScoresScreen::HighScoreTextFormat(double value, HeapID heap)
+{
+    if (!(value >= 0.0) || value >= 1e9)
+    {
+        return nullptr;
+    }
+    char text[SCORE_TEXT_SIZE];
+    snprintf(text, sizeof(text), "%lld", static_cast<long long>(value));
+    return StringClone(text, heap);
+}
+
+void HighScoresScreen::OnNameEnterGUILayerInit(LayerWidget*, void*)
+{
+    HighScoresScreen& screen = instance;
+    screen.keyboard =
+        dynamic_cast<VirtualKeyboardWidget*>(GUIManager::instance.WidgetGetByPath(KEYBOARD_PATH));
+    if (screen.keyboard)
+    {
+        screen.keyboard->VisibleSet(false);
+        screen.keyboard->EnabledSet(false);
+        screen.keyboard->TextLengthMaxSet(NAME_SIZE_MAX);
+    }
+    PressButtonWidget::OnPressRegister("NameEnter.MenuPanel.Keyboard.Enter", OnKeyboardEnterClick, nullptr);
+    PressButtonWidget::OnClickRegister("NameEnter.MenuPanel.OK", OnOKClick, nullptr);
+    TextEntryWidget::OnFocusGainRegister(NAME_ENTRY_PATH, OnNameEnterFocusGain, nullptr);
+    screen.nameEntry = dynamic_cast<TextEntryWidget*>(GUIManager::instance.WidgetGetByPath(NAME_ENTRY_PATH));
+    if (screen.nameEntry)
+    {
+        screen.nameEntry->TextBounceXSet(true);
+        screen.nameEntry->TextAscentDescentMaxUseSet(true);
+        screen.nameEntry->TextLengthMaxSet(NAME_SIZE_MAX);
+        GUIManager::instance.FocusSet(screen.nameEntry);
+    }
+}
+
+void HighScoresScreen::OnNameEnterFocusGain(TextEntryWidget* entry, void*)
+{
+    VirtualKeyboardWidget* keyboard = instance.keyboard;
+    if (KeyboardManager::keyboard.hardwareKeyboard || !keyboard)
+    {
+        entry->EnabledSet(true);
+        return;
+    }
+    keyboard->TransitionBegin("Enter");
+    keyboard->VisibleSet(true);
+    keyboard->EnabledSet(true);
+    entry->EnabledSet(false);
+}
+
+void HighScoresScreen::OnKeyboardEnterClick(PressButtonWidget*, void*)
+{
+    HighScoresScreen& screen = instance;
+    if (!screen.keyboard || !screen.nameEntry || !screen.keyboard->TextGet()[0])
+    {
+        return;
+    }
+    screen.nameEntry->TextSet(screen.keyboard->TextGet());
+    screen.nameEntry->EnabledSet(true);
+    screen.keyboard->TransitionBegin("Exit");
+}
+
+void HighScoresScreen::OnOKClick(PressButtonWidget*, void*)
+{
+    HighScoresScreen& screen = instance;
+    if (!screen.nameEntry || screen.insertIndex < 0)
+    {
+        return;
+    }
+    const char* text = screen.nameEntry->TextGet();
+    if (!text || !text[0])
+    {
+        return;
+    }
+    screen.newName = StringClone(text);
+    GUIManager::instance.Pop();
+    screen.keyboard = nullptr;
+    screen.nameEntry = nullptr;
+    screen.TableUpdate();
+    screen.InitTable();
+}
+
+void HighScoresScreen::TableUpdate()
+{
+    int last = names.SizeGet() - 1;
+    names.Insert(newName, insertIndex);
+    newName = nullptr;
+    StringDelete(names[last + 1]);
+    names.RemoveIndex(last + 1);
+    scores.Insert(newScore, insertIndex);
+    scores.RemoveIndex(last + 1);
+    insertIndex = -1;
+    changed = true;
+}
+
+void HighScoresScreen::NameCut(char* buffer, const char* name)
+{
+    size_t length = strlen(name);
+    if (length > static_cast<size_t>(NAME_SIZE_MAX))
+    {
+        length = NAME_SIZE_MAX;
+        // Back off over continuation bytes to the start of the cut character.
+        while (length > 0 && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80)
+        {
+            length--;
+        }
+    }
+    memcpy(buffer, name, length);
+    buffer[length] = 0;
+}
+
+void HighScoresScreen::SetJSONObjectFromTables()
+{
+    if (!document)
+    {
+        document = new JSONValue;
+        document->Init(HEAP_DEFAULT);
+        document->ObjectSet();
+    }
+    document->Remove("HighScores");
+    JSONValue* list = document->ArraySet("HighScores");
+    for (int i = 0; i < scores.SizeGet(); i++)
+    {
+        JSONValue* entry = list->ObjectSet(i);
+        entry->Set("Score", scores[i]);
+        // An entry without a name stays without one (still skipped when shown).
+        if (names[i])
+        {
+            char name[NAME_SIZE_MAX + 1];
+            NameCut(name, names[i]);
+            entry->Set("Name", static_cast<const char*>(name));
+        }
+    }
+}
+
+bool HighScoresScreen::HighScoresSave()
+{
+    if (!theFilesPersistence || !document)
+    {
+        return false;
+    }
+    return JSONWriter().Save(SAVED_NAME, theFilesPersistence, document, "   ", HEAP_TEMP);
 }
 
 void HighScoresScreen::OnBackClick(PressButtonWidget*, void*)
@@ -26,5 +354,44 @@ void HighScoresScreen::OnBackClick(PressButtonWidget*, void*)
     }
     instance.StateChangeTransitionBegin(false);
     GameStateManager::instance.Pop();
+}
+
+void HighScoresScreen::TablesFree()
+{
+    for (int i = 0; i < names.SizeGet(); i++)
+    {
+        StringDelete(names[i]);
+    }
+    names.Deinit();
+    scores.Deinit();
+    StringDelete(newName);
+}
+
+void HighScoresScreen::Deinit()
+{
+    GUIManager::instance.UndoPreload(NAME_ENTER);
+    if (changed)
+    {
+        SetJSONObjectFromTables();
+        HighScoresSave();
+        changed = false;
+    }
+    TablesFree();
+    newScore = 0.0;
+    // A quit during name entry leaves "NameEnter" above the screen's own layer.
+    if (insertIndex >= 0)
+    {
+        GUIManager::instance.Remove(NAME_ENTER);
+    }
+    insertIndex = -1;
+    keyboard = nullptr;
+    nameEntry = nullptr;
+    MenuState::Deinit();
+    if (document)
+    {
+        document->Deinit();
+        delete document;
+        document = nullptr;
+    }
 }
 } // namespace Velmora
