@@ -29,7 +29,7 @@ if(VELMORA_BUILD_DATA)
                COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/with-xvfb.sh $<TARGET_FILE:datacheck>
                        ${tree}/resource.dat)
       set_tests_properties(DataCheck.${game} PROPERTIES
-        ENVIRONMENT "SDL_VIDEODRIVER=x11;ALSOFT_DRIVERS=null;VELMORA_ALERTS=stderr")
+        ENVIRONMENT "SDL_VIDEODRIVER=x11;ALSOFT_DRIVERS=null;VELMORA_ALERTS=stderr;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp")
     endif()
   endforeach()
 endif()

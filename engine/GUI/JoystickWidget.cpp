@@ -41,22 +41,14 @@ void JoystickWidget::Init(const char* name, Widget* parent, JSONValue* json)
 
 void JoystickWidget::Deinit()
 {
-    if (backgroundSprite)
-    {
-        backgroundSprite->Deinit();
-        delete backgroundSprite;
-        backgroundSprite = nullptr;
-    }
+    WidgetChildSprite::OptionalDelete(backgroundSprite);
     nub = nullptr;
     ContainerWidget::Deinit();
 }
 
 void JoystickWidget::Update(unsigned int milliseconds)
 {
-    if (backgroundSprite)
-    {
-        backgroundSprite->Update(milliseconds);
-    }
+    WidgetChildSprite::OptionalUpdate(backgroundSprite, milliseconds);
     ContainerWidget::Update(milliseconds);
 }
 
@@ -66,10 +58,7 @@ void JoystickWidget::Draw()
     {
         return;
     }
-    if (backgroundSprite)
-    {
-        backgroundSprite->Draw();
-    }
+    WidgetChildSprite::OptionalDraw(backgroundSprite);
     ContainerWidget::Draw();
 }
 

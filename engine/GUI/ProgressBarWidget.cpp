@@ -107,22 +107,14 @@ void ProgressBarWidget::IndeterminateModeSet(bool on)
 
 void ProgressBarWidget::Deinit()
 {
-    if (backgroundSprite)
-    {
-        backgroundSprite->Deinit();
-        delete backgroundSprite;
-        backgroundSprite = nullptr;
-    }
+    WidgetChildSprite::OptionalDelete(backgroundSprite);
     progressSprite = nullptr;
     ContainerWidget::Deinit();
 }
 
 void ProgressBarWidget::Update(unsigned ms)
 {
-    if (backgroundSprite)
-    {
-        backgroundSprite->Update(ms);
-    }
+    WidgetChildSprite::OptionalUpdate(backgroundSprite, ms);
     ContainerWidget::Update(ms);
 }
 
@@ -132,10 +124,7 @@ void ProgressBarWidget::Draw()
     {
         return;
     }
-    if (backgroundSprite)
-    {
-        backgroundSprite->Draw();
-    }
+    WidgetChildSprite::OptionalDraw(backgroundSprite);
     ContainerWidget::Draw();
 }
 } // namespace Velmora

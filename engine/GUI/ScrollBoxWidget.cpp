@@ -80,12 +80,7 @@ void ScrollBoxWidget::ScrollbarsCreate(JSONValue* json)
 
 void ScrollBoxWidget::Deinit()
 {
-    if (backgroundSprite)
-    {
-        backgroundSprite->Deinit();
-        delete backgroundSprite;
-        backgroundSprite = nullptr;
-    }
+    WidgetChildSprite::OptionalDelete(backgroundSprite);
     ContainerWidget::Deinit();
     verticalScrollbar = nullptr;
     horizontalScrollbar = nullptr;
@@ -94,10 +89,7 @@ void ScrollBoxWidget::Deinit()
 
 void ScrollBoxWidget::Update(unsigned ms)
 {
-    if (backgroundSprite)
-    {
-        backgroundSprite->Update(ms);
-    }
+    WidgetChildSprite::OptionalUpdate(backgroundSprite, ms);
     ContainerWidget::Update(ms);
 }
 
@@ -107,10 +99,7 @@ void ScrollBoxWidget::Draw()
     {
         return;
     }
-    if (backgroundSprite)
-    {
-        backgroundSprite->Draw();
-    }
+    WidgetChildSprite::OptionalDraw(backgroundSprite);
     ContainerWidget::Draw();
 }
 

@@ -107,22 +107,14 @@ void SliderWidget::PartsCreate(JSONValue* json)
 
 void SliderWidget::Deinit()
 {
-    if (backgroundSprite)
-    {
-        backgroundSprite->Deinit();
-        delete backgroundSprite;
-        backgroundSprite = nullptr;
-    }
+    WidgetChildSprite::OptionalDelete(backgroundSprite);
     thumb = nullptr;
     ContainerWidget::Deinit();
 }
 
 void SliderWidget::Update(unsigned ms)
 {
-    if (backgroundSprite)
-    {
-        backgroundSprite->Update(ms);
-    }
+    WidgetChildSprite::OptionalUpdate(backgroundSprite, ms);
     ContainerWidget::Update(ms);
 }
 
@@ -132,10 +124,7 @@ void SliderWidget::Draw()
     {
         return;
     }
-    if (backgroundSprite)
-    {
-        backgroundSprite->Draw();
-    }
+    WidgetChildSprite::OptionalDraw(backgroundSprite);
     ContainerWidget::Draw();
 }
 

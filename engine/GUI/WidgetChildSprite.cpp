@@ -1,5 +1,7 @@
 #include "WidgetChildSprite.h"
 
+#include "SpriteWidget.h"
+
 #include "Debug.h"
 #include "JSONValue.h"
 #include "Platform/Screen.h"
@@ -46,7 +48,9 @@ void WidgetChildSprite::Init(const char*, const char*)
 
 bool WidgetChildSprite::ClippingCheck()
 {
-    return true;
+    // A sprite widget may let its sprite be drawn whole even where its ancestors clip.
+    SpriteWidget* spriteWidget = dynamic_cast<SpriteWidget*>(owner);
+    return !spriteWidget || spriteWidget->ClippingAffectsDrawingCheck();
 }
 
 void WidgetChildSprite::Draw()
@@ -71,5 +75,31 @@ void WidgetChildSprite::Draw()
     // the frame where an unclipped draw puts it.
     animation->Draw(Point2<float>(clip.x, clip.y), time, &clip, tint, 0.0f);
     screen.MatrixPop();
+}
+
+void WidgetChildSprite::OptionalDelete(WidgetChildSprite*& sprite)
+{
+    if (sprite)
+    {
+        sprite->Deinit();
+        delete sprite;
+        sprite = nullptr;
+    }
+}
+
+void WidgetChildSprite::OptionalUpdate(WidgetChildSprite* sprite, unsigned ms)
+{
+    if (sprite)
+    {
+        sprite->Update(ms);
+    }
+}
+
+void WidgetChildSprite::OptionalDraw(WidgetChildSprite* sprite)
+{
+    if (sprite)
+    {
+        sprite->Draw();
+    }
 }
 } // namespace Velmora

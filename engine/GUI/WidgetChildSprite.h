@@ -29,6 +29,12 @@ public:
     virtual void Init();
     virtual void Init(const char* spriteResourceFilename, const char* animationName);
 
+    // For an owner's optional sprite, each doing nothing for null: de-initialises, deletes and
+    // clears it; advances it; draws it.
+    static void OptionalDelete(WidgetChildSprite*& sprite);
+    static void OptionalUpdate(WidgetChildSprite* sprite, unsigned ms);
+    static void OptionalDraw(WidgetChildSprite* sprite);
+
     // Not owned.
     Widget* owner = nullptr;
 
