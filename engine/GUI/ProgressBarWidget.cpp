@@ -1,5 +1,7 @@
 #include "ProgressBarWidget.h"
 
+#include "FloatRangeStepCheck.h"
+
 #include "Debug.h"
 #include "JSONValue.h"
 #include "ProgressBarSpriteWidget.h"
@@ -39,26 +41,9 @@ void ProgressBarWidget::RangeRead(JSONValue* json)
     ValueSet(value);
     if (step != 0.0f)
     {
-        StepMultipleCheck("Maximum", maximum);
-        StepMultipleCheck("Value", value);
+        FloatRangeStepMultipleCheck(this, *this, "Maximum", maximum);
+        FloatRangeStepMultipleCheck(this, *this, "Value", value);
     }
-}
-
-void ProgressBarWidget::StepMultipleCheck(const char* key, float value)
-{
-    const float quotient = (value - MinimumGet()) / StepMinimumGet();
-    if (std::floor(quotient) == quotient)
-    {
-        return;
-    }
-    if (NameGet() && NameGet()[0])
-    {
-        WarningPrintf("%s %s -- %s %f is not a multiple of the minimum step %f from the minimum %f\n",
-                      WidgetTypeNameGet(), NameGet(), key, value, StepMinimumGet(), MinimumGet());
-        return;
-    }
-    WarningPrintf("%s -- %s %f is not a multiple of the minimum step %f from the minimum %f\n",
-                  WidgetTypeNameGet(), key, value, StepMinimumGet(), MinimumGet());
 }
 
 void ProgressBarWidget::ModeRead(JSONValue* json)

@@ -53,7 +53,6 @@ public:
 protected:
     // Steps of Init.
     void RangeRead(JSONValue* json);
-    void StepMultipleCheck(const char* key, float value);
     void ModeRead(JSONValue* json);
     void PartsCreate(JSONValue* json);
 

@@ -1,5 +1,7 @@
 #include "SliderWidget.h"
 
+#include "FloatRangeStepCheck.h"
+
 #include "Debug.h"
 #include "GUIManager.h"
 #include "GUIMouse.h"
@@ -50,28 +52,11 @@ void SliderWidget::RangeRead(JSONValue* json)
     StepLargeSet(large);
     if (step != 0.0f)
     {
-        StepMultipleCheck("Maximum", maximum);
-        StepMultipleCheck("Value", value);
-        StepMultipleCheck("StepSmall", small);
-        StepMultipleCheck("StepLarge", large);
+        FloatRangeStepMultipleCheck(this, *this, "Maximum", maximum);
+        FloatRangeStepMultipleCheck(this, *this, "Value", value);
+        FloatRangeStepMultipleCheck(this, *this, "StepSmall", small);
+        FloatRangeStepMultipleCheck(this, *this, "StepLarge", large);
     }
-}
-
-void SliderWidget::StepMultipleCheck(const char* key, float value)
-{
-    const float quotient = (value - MinimumGet()) / StepMinimumGet();
-    if (std::floor(quotient) == quotient)
-    {
-        return;
-    }
-    if (NameGet() && NameGet()[0])
-    {
-        WarningPrintf("%s %s -- %s %f is not a multiple of the minimum step %f from the minimum %f\n",
-                      WidgetTypeNameGet(), NameGet(), key, value, StepMinimumGet(), MinimumGet());
-        return;
-    }
-    WarningPrintf("%s -- %s %f is not a multiple of the minimum step %f from the minimum %f\n",
-                  WidgetTypeNameGet(), key, value, StepMinimumGet(), MinimumGet());
 }
 
 void SliderWidget::PartsCreate(JSONValue* json)

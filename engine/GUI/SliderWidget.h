@@ -69,7 +69,6 @@ public:
 protected:
     // Steps of Init.
     void RangeRead(JSONValue* json);
-    void StepMultipleCheck(const char* key, float value);
     void PartsCreate(JSONValue* json);
     // The pressing GUI mouse's position when its left button is down and it is connected.
     bool PressingMousePositionGet(Point2<float>* position);
