@@ -275,7 +275,7 @@ void MainGame::StageInit()
 
 float MainGame::AntStartXDraw()
 {
-    return gameArea.x + static_cast<float>(QuibMath::Random(static_cast<unsigned>(gameArea.width)));
+    return GAME_AREA.x + static_cast<float>(QuibMath::Random(static_cast<unsigned>(GAME_AREA.width)));
 }
 
 Ant* MainGame::AntStart(float x, unsigned delay)
@@ -286,7 +286,7 @@ Ant* MainGame::AntStart(float x, unsigned delay)
         return nullptr;
     }
     ant->Init(ANT_TEMPLATE);
-    ant->startPosition = Point3<float>(x, groundPosition, gameArea.y);
+    ant->startPosition = Point3<float>(x, GROUND_POSITION, GAME_AREA.y);
     ant->startDelay = delay;
     ant->points = ANT_POINTS;
     AntAddToWorld(ant);
@@ -310,7 +310,7 @@ void MainGame::BugsInit()
             antColumn.push_back(ant);
         }
     }
-    bugBaseSpeed = StageRules::BugSpeedGet(stage);
+    BUG_BASE_SPEED = StageRules::BugSpeedGet(stage);
     unsigned* timers[] = {&spiderTimer, &roachTimer, &sideRoachTimer, &antTimer};
     unsigned* intervals[] = {&spiderInterval, &roachInterval, &sideRoachInterval, &antInterval};
     for (int i = 0; i < 4; i++)
@@ -323,7 +323,7 @@ void MainGame::BugsInit()
 void MainGame::BonusWaveInit()
 {
     StageRules::BonusWave wave = StageRules::BonusWaveDraw();
-    bugBaseSpeed = StageRules::BonusBugSpeedGet(stage);
+    BUG_BASE_SPEED = StageRules::BonusBugSpeedGet(stage);
     for (int i = 0; i < wave.roaches; i++)
     {
         if (Roach* roach = RoachAvailableGet())
@@ -582,7 +582,7 @@ bool MainGame::CollidesWithNature(const Point3<float>& p)
 
 void MainGame::InitBonusSphere()
 {
-    const Box2<float>& area = playerMovementArea;
+    const Box2<float>& area = PLAYER_MOVEMENT_AREA;
     auto pick = [&area]()
     {
         float x = area.x + static_cast<float>(QuibMath::Random(static_cast<unsigned>(area.width)));
@@ -600,5 +600,18 @@ void MainGame::InitBonusSphere()
     {
         weaponSphere->Init(place);
     }
+}
+} // namespace Velmora
+
+namespace Velmora
+{
+void MainGame::SoundPlay(int n)
+{
+    sounds.Play(n);
+}
+
+void MainGame::NatureRandomAddToWorld(const Point3<float>& p)
+{
+    (void)p;
 }
 } // namespace Velmora

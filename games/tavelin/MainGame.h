@@ -93,6 +93,11 @@ public:
     void InitBonusSphere();
     // Every bug in play by dt; those flagged then return to their pools.
     void BugsUpdate(unsigned dt);
+    // Three times in four a flower, otherwise a rock that cannot be hit, grown at p and put in
+    // play; nothing when the pool is empty.
+    void NatureRandomAddToWorld(const Point3<float>& p);
+    // Plays sound n of the table unless it is already playing or failed to load.
+    void SoundPlay(int n);
 
     // The game's text, formatted "%s" when the text is missing.
     static const char* TextGet(const char* key);
@@ -100,11 +105,12 @@ public:
     // Rules' state (the constants the flow reads are set by Init from the game's constants).
     int stage = 0;
     bool bonusWaveActive = false;
-    float bugBaseSpeed = 0.0f;
-    Box2<float> gameArea;
-    // The near half of gameArea.
-    Box2<float> playerMovementArea;
-    float groundPosition = 0.0f;
+    float BUG_BASE_SPEED = 0.0f;
+    Box2<float> GAME_AREA;
+    // The near half of GAME_AREA.
+    Box2<float> PLAYER_MOVEMENT_AREA;
+    float GROUND_POSITION = 0.0f;
+    Point3<float> PLAYER_STARTING_POSITION;
     unsigned bonusAppearWaitDuration = 0;
     unsigned spiderInterval = 0, spiderTimer = 0;
     unsigned roachInterval = 0, roachTimer = 0;

@@ -175,7 +175,7 @@ namespace
 {
 TEST_F(CollisionsTest, TheSphereFindsAFreePlaceOrIsSkipped)
 {
-    game.playerMovementArea = Box2<float>(24, 160, 8, 8);
+    game.PLAYER_MOVEMENT_AREA = Box2<float>(24, 160, 8, 8);
     Player::instance.position = Point3<float>(500, 0, 500);
     // A rock over most of the area: the sphere lands on the free strip.
     NatureObject* rock = Flower(Point3<float>(0, 0, 0), false);

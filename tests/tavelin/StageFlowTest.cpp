@@ -24,8 +24,8 @@ protected:
         game.PoolsInit();
         game.stage = 0;
         game.bonusWaveActive = false;
-        game.gameArea = Box2<float>(24, 104, 104, 112);
-        game.groundPosition = 0.0f;
+        game.GAME_AREA = Box2<float>(24, 104, 104, 112);
+        game.GROUND_POSITION = 0.0f;
         game.bonusAppearWaitDuration = 20000;
     }
     void TearDown() override { game.PoolsDeinit(); }
@@ -59,7 +59,7 @@ TEST_F(StageFlowTest, StageOneIsOneColumnOfNineAntsAtOneX)
     }
     EXPECT_GE(game.antColumn1[0]->startPosition.x, 24.0f);
     EXPECT_LT(game.antColumn1[0]->startPosition.x, 128.0f);
-    EXPECT_FLOAT_EQ(10.1f, game.bugBaseSpeed);
+    EXPECT_FLOAT_EQ(10.1f, game.BUG_BASE_SPEED);
     EXPECT_STREQ(" 1", game.levelText); // no texts loaded: "%s %i" of "" and the stage
     EXPECT_TRUE(game.text.ShownCheck());
 }
@@ -82,7 +82,7 @@ TEST_F(StageFlowTest, FourthStageIsABonusWaveWithoutSpawns)
     EXPECT_LE(wasps, 9u);
     EXPECT_EQ(roaches + wasps, game.bugsActive.size());
     EXPECT_TRUE(game.antColumn1.empty());
-    EXPECT_FLOAT_EQ(24.8f, game.bugBaseSpeed);
+    EXPECT_FLOAT_EQ(24.8f, game.BUG_BASE_SPEED);
     // No columns: the spawners stay idle however long the wave lasts.
     for (int frame = 0; frame < 2000; frame++)
     {

@@ -1,0 +1,28 @@
+#pragma once
+// World-sprite steps every game object repeats: its world point (x, altitude y, depth z), the
+// games' point-in-box and box-overlap rules on collision boxes, parking out of play and
+// releasing to the world manager. Null sprites are ignored (false, or the origin). Main thread
+// only.
+
+#include "Point3.h"
+
+namespace Velmora
+{
+class VornSprite;
+
+class SpritePlace
+{
+public:
+    // (x, altitude, depth) of the sprite; the origin for null.
+    static Point3<float> PositionGet(const VornSprite* sprite);
+    static void PositionSet(VornSprite* sprite, const Point3<float>& point);
+    // Whether point lies inside the sprite's collision box (lower bound included, upper not).
+    static bool PointInsideCheck(const Point3<float>& point, const VornSprite* sprite);
+    // Whether the two collision boxes overlap strictly on every axis.
+    static bool OverlapCheck(const VornSprite* a, const VornSprite* b);
+    // Moves the sprite to where objects out of play wait.
+    static void Park(VornSprite* sprite, const Point3<float>& outOfPlay);
+    // Hidden, no collisions, marked for removal; the world manager deletes it.
+    static void Release(VornSprite* sprite);
+};
+} // namespace Velmora
