@@ -23,8 +23,8 @@
 #include "WidgetTransitionLinear.h"
 #include "WidgetTransitionTranslate.h"
 
-// Widget classes registered with the factory: each widget adds its include here...
-// #include "DropDownListWidget.h"
+// Widget classes registered with the factory.
+#include "DropDownListWidget.h"
 
 #include "LabelWidget.h"
 
@@ -40,7 +40,7 @@
 
 #include "RadioButtonWidget.h"
 
-// #include "RingSelectorWidget.h"
+#include "RingSelectorWidget.h"
 
 #include "ScrollBoxWidget.h"
 
@@ -76,11 +76,11 @@ struct WidgetFactoryEntry
     GUIManager::WidgetFactory factory;
 };
 
-// ...and its line here, in this order (only the types that exist are registered).
+// The widget factories, in registration order.
 const WidgetFactoryEntry WIDGET_FACTORIES[] = {
     {"Container", ContainerWidget::Create},
 
-    // {"DropDownList", DropDownListWidget::Create},
+    {"DropDownList", DropDownListWidget::Create},
 
     {"Label", LabelWidget::Create},
 
@@ -96,7 +96,7 @@ const WidgetFactoryEntry WIDGET_FACTORIES[] = {
 
     {"RadioButton", RadioButtonWidget::Create},
 
-    // {"RingSelector", RingSelectorWidget::Create},
+    {"RingSelector", RingSelectorWidget::Create},
 
     {"ScrollBox", ScrollBoxWidget::Create},
 

@@ -1,6 +1,7 @@
 #include "GUIManagerLuaScriptMethods.h"
 
 #include "Debug.h"
+#include "DropDownListWidget.h"
 #include "GUIManager.h"
 #include "LabelWidget.h"
 #include "NumberLabelWidget.h"
@@ -34,6 +35,11 @@ T* WidgetFind(const char* path, const char* function, const char* kind)
         WarningPrintf("%s -- Widget is not a %s: \"%s\"\n", function, kind, path);
     }
     return typed;
+}
+
+DropDownListWidget* DropDownListFind(const char* path, const char* function)
+{
+    return WidgetFind<DropDownListWidget>(path, function, "DropDownList");
 }
 
 LabelWidget* LabelFind(const char* path, const char* function)
@@ -82,6 +88,60 @@ int RowIndexFromLua(float row)
     return static_cast<int>(row) - 1;
 }
 } // namespace
+
+void GUIDropDownListItemAdd(const char* path, const char* name, const char* text)
+{
+    DropDownListWidget* list = DropDownListFind(path, "GUIDropDownListItemAdd");
+    if (list)
+    {
+        list->ItemAddLast(name, text, DropDownListWidget::TEXT_TYPE_TEXT);
+    }
+}
+
+void GUIDropDownListItemExpressionAdd(const char* path, const char* name, const char* expression)
+{
+    DropDownListWidget* list = DropDownListFind(path, "GUIDropDownListItemExpressionAdd");
+    if (list)
+    {
+        list->ItemAddLast(name, expression, DropDownListWidget::TEXT_TYPE_EXPRESSION);
+    }
+}
+
+void GUIDropDownListItemRemove(const char* path, const char* name)
+{
+    DropDownListWidget* list = DropDownListFind(path, "GUIDropDownListItemRemove");
+    if (list && !list->ItemRemove(name))
+    {
+        WarningPrintf("GUIDropDownListItemRemove -- DropDownList \"%s\" does not contain the option \"%s\"\n",
+                      path, name ? name : "(null)");
+    }
+}
+
+void GUIDropDownListSelectionClear(const char* path)
+{
+    DropDownListWidget* list = DropDownListFind(path, "GUIDropDownListSelectionClear");
+    if (list)
+    {
+        list->SelectionClear();
+    }
+}
+
+const char* GUIDropDownListSelectionGet(const char* path)
+{
+    DropDownListWidget* list = DropDownListFind(path, "GUIDropDownListSelectionGet");
+    return list ? list->SelectionNameGet() : nullptr;
+}
+
+void GUIDropDownListSelectionSet(const char* path, const char* name)
+{
+    DropDownListWidget* list = DropDownListFind(path, "GUIDropDownListSelectionSet");
+    if (list && !list->SelectionSet(name, false))
+    {
+        WarningPrintf(
+            "GUIDropDownListSelectionSet -- DropDownList \"%s\" does not contain the option \"%s\"\n", path,
+            name ? name : "(null)");
+    }
+}
 
 void GUIFocusSet(const char* path)
 {
@@ -361,7 +421,12 @@ void GUIWidgetEnabledSet(const char* path, bool enabled)
 void Register()
 {
     ScriptManager& scripts = ScriptManager::instance;
-    // The drop-down list functions come first in this order once DropDownListWidget exists.
+    scripts.FunctionAdd("GUIDropDownListItemAdd", GUIDropDownListItemAdd);
+    scripts.FunctionAdd("GUIDropDownListItemExpressionAdd", GUIDropDownListItemExpressionAdd);
+    scripts.FunctionAdd("GUIDropDownListItemRemove", GUIDropDownListItemRemove);
+    scripts.FunctionAdd("GUIDropDownListSelectionClear", GUIDropDownListSelectionClear);
+    scripts.FunctionAdd("GUIDropDownListSelectionGet", GUIDropDownListSelectionGet);
+    scripts.FunctionAdd("GUIDropDownListSelectionSet", GUIDropDownListSelectionSet);
     scripts.FunctionAdd("GUIFocusSet", GUIFocusSet);
     scripts.FunctionAdd("GUILabelTextExpressionGet", GUILabelTextExpressionGet);
     scripts.FunctionAdd("GUILabelTextExpressionSet", GUILabelTextExpressionSet);

@@ -12,7 +12,12 @@ namespace GUIManagerLuaScriptMethods
 // Registers every function with the script manager (called by GUIManager::Init).
 void Register();
 
-// The drop-down list functions are added with DropDownListWidget.
+void GUIDropDownListItemAdd(const char* path, const char* name, const char* text);
+void GUIDropDownListItemExpressionAdd(const char* path, const char* name, const char* expression);
+void GUIDropDownListItemRemove(const char* path, const char* name);
+void GUIDropDownListSelectionClear(const char* path);
+const char* GUIDropDownListSelectionGet(const char* path);
+void GUIDropDownListSelectionSet(const char* path, const char* name);
 void GUIFocusSet(const char* path);
 const char* GUILabelTextExpressionGet(const char* path);
 void GUILabelTextExpressionSet(const char* path, const char* expression);
