@@ -1,15 +1,19 @@
 // The "GUI..." Lua functions: each driven from Lua on widgets of its class (subclasses included),
 // on widgets of another class (the function's warning) and on paths that find nothing (silent
 // defaults), with the results checked from Lua and the widgets checked from C++.
+#include "DropDownListOpenButtonWidget.h"
+#include "DropDownListWidget.h"
 #include "GUITestSupport.h"
 #include "LayerWidget.h"
 #include "NumberLabelWidget.h"
 #include "ProgressBarWidget.h"
+#include "RingSelectorWidget.h"
 #include "ScriptManager.h"
 #include "SliderWidget.h"
 #include "StateContainerWidget.h"
 #include "TableWidget.h"
 #include "ToggleButtonWidget.h"
+#include "SelectorItemWidget.h"
 
 #include <gtest/gtest.h>
 #include <lua.hpp>
@@ -177,6 +181,7 @@ TEST_F(GUIManagerLuaScriptMethodsTest, PathsThatFindNothingAreSilent)
 {
     WidgetsPush();
     const char* answers[][2] = {
+        {"GUIDropDownListSelectionGet", "nil"},
         {"GUILabelTextGet", "nil"},
         {"GUILabelTextExpressionGet", "nil"},
         {"GUINumberLabelValueGet", "0"},
@@ -198,11 +203,15 @@ TEST_F(GUIManagerLuaScriptMethodsTest, PathsThatFindNothingAreSilent)
         EXPECT_EQ(Call(std::string(answer[0]) + "('L.Missing')"), answer[1]) << answer[0];
     }
     for (const char* call :
-         {"GUILabelTextSet('L.Missing', 'x')", "GUINumberLabelValueSet('Nowhere.X', 1)",
-          "GUISliderValueSet('L.Missing', 1)", "GUIStateContainerStateSet('L.Missing', nil)",
-          "GUITableRowAdd('L.Missing')", "GUITableRowRemove('L.Missing', 1)",
-          "GUIToggleButtonOnSet('L.Missing', true)", "GUIWidgetEnabledSet('L.Missing', false)",
-          "GUIFocusSet('L.Missing')", "GUITextDocumentTextSet('L.Missing', 'x')"})
+         {"GUIDropDownListItemAdd('L.Missing', 'a', 'b')",
+          "GUIDropDownListItemExpressionAdd('L.Missing', 'a', 'b')",
+          "GUIDropDownListItemRemove('L.Missing', 'a')", "GUIDropDownListSelectionClear('L.Missing')",
+          "GUIDropDownListSelectionSet('L.Missing', 'a')", "GUILabelTextSet('L.Missing', 'x')",
+          "GUINumberLabelValueSet('Nowhere.X', 1)", "GUISliderValueSet('L.Missing', 1)",
+          "GUIStateContainerStateSet('L.Missing', nil)", "GUITableRowAdd('L.Missing')",
+          "GUITableRowRemove('L.Missing', 1)", "GUIToggleButtonOnSet('L.Missing', true)",
+          "GUIWidgetEnabledSet('L.Missing', false)", "GUIFocusSet('L.Missing')",
+          "GUITextDocumentTextSet('L.Missing', 'x')"})
     {
         EXPECT_EQ(Call(call), "nil") << call;
     }
@@ -262,5 +271,159 @@ TEST_F(GUIManagerLuaScriptMethodsTest, TableRowsCountFromOne)
     });
     EXPECT_EQ(table->RowCountGet(), 2);
     EXPECT_EQ(table->SelectionIndexGet(), 1);
+}
+TEST_F(GUIManagerLuaScriptMethodsTest, AllFortyTwoFunctionsAreRegistered)
+{
+    const char* const names[] = {"GUIDropDownListItemAdd",
+                                 "GUIDropDownListItemExpressionAdd",
+                                 "GUIDropDownListItemRemove",
+                                 "GUIDropDownListSelectionClear",
+                                 "GUIDropDownListSelectionGet",
+                                 "GUIDropDownListSelectionSet",
+                                 "GUIFocusSet",
+                                 "GUILabelTextExpressionGet",
+                                 "GUILabelTextExpressionSet",
+                                 "GUILabelTextGet",
+                                 "GUILabelTextSet",
+                                 "GUINumberLabelTextFormatExpressionGet",
+                                 "GUINumberLabelTextFormatExpressionSet",
+                                 "GUINumberLabelValueGet",
+                                 "GUINumberLabelValueSet",
+                                 "GUIPop",
+                                 "GUIPreload",
+                                 "GUIProgressBarIndeterminateGet",
+                                 "GUIProgressBarIndeterminateSet",
+                                 "GUIProgressBarValueGet",
+                                 "GUIProgressBarValueSet",
+                                 "GUIPush",
+                                 "GUIRemove",
+                                 "GUISliderValueGet",
+                                 "GUISliderValueSet",
+                                 "GUIStateContainerStateGet",
+                                 "GUIStateContainerStateSet",
+                                 "GUITableEventRowIndexGet",
+                                 "GUITableRowAdd",
+                                 "GUITableRowCountGet",
+                                 "GUITableRowRemove",
+                                 "GUITableSelectionGet",
+                                 "GUITableSelectionSet",
+                                 "GUITextDocumentTextExpressionGet",
+                                 "GUITextDocumentTextExpressionSet",
+                                 "GUITextDocumentTextGet",
+                                 "GUITextDocumentTextSet",
+                                 "GUIToggleButtonOnGet",
+                                 "GUIToggleButtonOnSet",
+                                 "GUIUndoPreload",
+                                 "GUIWidgetEnabledCheck",
+                                 "GUIWidgetEnabledSet"};
+    EXPECT_EQ(sizeof(names) / sizeof(names[0]), 42u);
+    EXPECT_EQ(Call("GUINoSuchFunction ~= nil"), "false");
+    for (const char* name : names)
+    {
+        EXPECT_EQ(Call(std::string(name) + " ~= nil"), "true") << name;
+    }
+}
+
+// A drop-down list driven from its layer's script: items added, chosen and removed through the
+// GUIDropDownList functions, its handlers recording the events.
+TEST_F(GUIManagerLuaScriptMethodsTest, DropDownListThroughScript)
+{
+    LayerWrite("L", R"({"Children": [
+        {"Name": "Lab", "Type": "Label", "Text": "One"},
+        {"Name": "DD", "Type": "DropDownList", "OpenButton": {"Bounds": "0|0|100|20"},
+         "ScrollBox": {"Bounds": "0|20|100|60", "ClipContainer": {"ClipArea": "0|20|100|60"}},
+         "ItemTemplate": {"Bounds": "0|0|100|20"}}]})",
+               R"lua(
+        for _, event in ipairs({"OnSelection", "OnSelectionChange"}) do
+            GUI.L.DD[event] = function(new, old, byUser)
+                EventRecord("L.DD", event .. "(" .. tostring(new) .. "," .. tostring(old) .. "," ..
+                            tostring(byUser) .. ")")
+            end
+        end)lua");
+    Push("L");
+    const std::string notContained = "DropDownList \"L.DD\" does not contain the option \"Medium\"\n";
+    CasesRun({
+        {"GUIDropDownListItemAdd('L.DD', 'Easy', 'Easy mode')", "nil", ""},
+        {"GUIDropDownListItemAdd('L.DD', 'Hard', 'Hard mode')", "nil", ""},
+        {"GUIDropDownListItemExpressionAdd('L.DD', 'Score', \"'S' .. 7\")", "nil", ""},
+        {"GUIDropDownListSelectionGet('L.DD')", "nil", ""},
+        {"GUIDropDownListSelectionSet('L.DD', 'Hard')", "nil", ""},
+        {"GUIDropDownListSelectionGet('L.DD')", "Hard", ""},
+        {"GUIDropDownListSelectionSet('L.DD', 'Medium')", "nil",
+         ("GUIDropDownListSelectionSet -- " + notContained).c_str()},
+        {"GUIDropDownListSelectionGet('L.DD')", "Hard", ""},
+        {"GUIDropDownListItemRemove('L.DD', 'Medium')", "nil",
+         ("GUIDropDownListItemRemove -- " + notContained).c_str()},
+        {"GUIDropDownListSelectionClear('L.DD')", "nil", ""},
+        {"GUIDropDownListSelectionGet('L.DD')", "nil", ""},
+        {"GUIDropDownListSelectionSet('L.DD', 'Easy')", "nil", ""},
+        {"GUIDropDownListItemRemove('L.DD', 'Easy')", "nil", ""},
+        {"GUIDropDownListSelectionGet('L.DD')", "nil", ""},
+        // The list's inner buttons are labels; the list is not.
+        {"GUILabelTextGet('L.DD.ScrollBox.Score')", "S7", ""},
+        {"GUILabelTextGet('L.DD')", "nil", "GUILabelTextGet -- Widget is not a Label: \"L.DD\"\n"},
+        {"GUIDropDownListItemAdd('L.Lab', 'a', 'b')", "nil",
+         "GUIDropDownListItemAdd -- Widget is not a DropDownList: \"L.Lab\"\n"},
+        {"GUIDropDownListItemExpressionAdd('L.Lab', 'a', 'b')", "nil",
+         "GUIDropDownListItemExpressionAdd -- Widget is not a DropDownList: \"L.Lab\"\n"},
+        {"GUIDropDownListItemRemove('L.Lab', 'a')", "nil",
+         "GUIDropDownListItemRemove -- Widget is not a DropDownList: \"L.Lab\"\n"},
+        {"GUIDropDownListSelectionClear('L.Lab')", "nil",
+         "GUIDropDownListSelectionClear -- Widget is not a DropDownList: \"L.Lab\"\n"},
+        {"GUIDropDownListSelectionGet('L.DD.ScrollBox.Hard')", "nil",
+         "GUIDropDownListSelectionGet -- Widget is not a DropDownList: \"L.DD.ScrollBox.Hard\"\n"},
+        {"GUIDropDownListSelectionSet('L.Lab', 'a')", "nil",
+         "GUIDropDownListSelectionSet -- Widget is not a DropDownList: \"L.Lab\"\n"},
+    });
+    EXPECT_EQ(events.Take(),
+              "lua L.DD OnSelectionChange(Hard,nil,false), lua L.DD OnSelection(Hard,nil,false), "
+              "lua L.DD OnSelectionChange(nil,Hard,false), lua L.DD OnSelection(nil,Hard,false), "
+              "lua L.DD OnSelectionChange(Easy,nil,false), lua L.DD OnSelection(Easy,nil,false), "
+              "lua L.DD OnSelectionChange(nil,Easy,false), lua L.DD OnSelection(nil,Easy,false)");
+    DropDownListWidget* list = As<DropDownListWidget>("L.DD");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->ItemCountGet(), 2);
+    EXPECT_EQ(list->SelectionGet(), nullptr);
+    EXPECT_STREQ(list->OpenButtonGet()->TextGet(), "");
+    EXPECT_STREQ(As<LabelWidget>("L.DD.ScrollBox.Hard")->TextGet(), "Hard mode");
+    Frame();
+}
+
+// A ring selector driven from its layer's script: it has no functions of its own, but its items
+// are labels and its buttons widgets that the general functions reach.
+TEST_F(GUIManagerLuaScriptMethodsTest, RingSelectorThroughScript)
+{
+    LayerWrite("L", R"({"Children": [{"Name": "Ring", "Type": "RingSelector", "RingBounds": "0|0|200|100",
+        "WrapAround": false, "NextButton": {"Bounds": "300|0|20|20"}, "ItemTemplate": {"Bounds": "-10|-10|20|20"},
+        "Items": [{"Name": "A", "Text": "Alpha"}, {"Name": "B", "TextExpression": "'B' .. 2"}]}]})",
+               R"lua(
+        GUI.L.Ring.OnSelectionChange = function(new, old, byUser)
+            EventRecord("L.Ring", "OnSelectionChange(" .. tostring(new) .. "," .. tostring(old) .. "," ..
+                        tostring(byUser) .. ")")
+            GUILabelTextSet("L.Ring.ItemContainer." .. new, "Chosen")
+        end)lua");
+    Push("L");
+    RingSelectorWidget* ring = As<RingSelectorWidget>("L.Ring");
+    ASSERT_NE(ring, nullptr);
+    CasesRun({
+        {"GUILabelTextGet('L.Ring.ItemContainer.A')", "Alpha", ""},
+        {"GUILabelTextGet('L.Ring.ItemContainer.B')", "B2", ""},
+        {"GUILabelTextGet('L.Ring')", "nil", "GUILabelTextGet -- Widget is not a Label: \"L.Ring\"\n"},
+        {"GUIDropDownListSelectionGet('L.Ring')", "nil",
+         "GUIDropDownListSelectionGet -- Widget is not a DropDownList: \"L.Ring\"\n"},
+        {"GUIWidgetEnabledSet('L.Ring.NextButton', false)", "nil", ""},
+        {"GUIWidgetEnabledCheck('L.Ring.NextButton')", "false", ""},
+    });
+    // The disabled next button does not step; enabled again it does, and the handler renames
+    // the new choice through the label function.
+    Click(310, 10);
+    EXPECT_STREQ(ring->SelectionNameGet(), "A");
+    EXPECT_EQ(Call("GUIWidgetEnabledSet('L.Ring.NextButton', true)"), "nil");
+    Click(310, 10);
+    EXPECT_STREQ(ring->SelectionNameGet(), "B");
+    EXPECT_EQ(events.Take(), "lua L.Ring OnSelectionChange(B,A,true)");
+    EXPECT_EQ(Call("GUILabelTextGet('L.Ring.ItemContainer.B')"), "Chosen");
+    EXPECT_STREQ(ring->SelectionGet()->TextGet(), "Chosen");
+    EXPECT_EQ(WarningsTake(), "");
 }
 } // namespace

@@ -3,7 +3,27 @@
 
 #include "GUITestSupport.h"
 
+#include "DropDownListWidget.h"
 #include "FadeManager.h"
+#include "JoystickWidget.h"
+#include "LabelWidget.h"
+#include "NumberLabelWidget.h"
+#include "ParticleEffectWidget.h"
+#include "PressButtonWidget.h"
+#include "ProgressBarWidget.h"
+#include "RadioButtonContainerWidget.h"
+#include "RadioButtonWidget.h"
+#include "RingSelectorWidget.h"
+#include "ScrollBoxWidget.h"
+#include "SliderWidget.h"
+#include "SpriteWidget.h"
+#include "StateContainerWidget.h"
+#include "TableColumnTitleButtonWidget.h"
+#include "TableWidget.h"
+#include "TextDocumentWidget.h"
+#include "TextEntryWidget.h"
+#include "ToggleButtonWidget.h"
+#include "VirtualKeyboardWidget.h"
 #include "GameStateManager.h"
 #include "LayerWidget.h"
 #include "MouseManagerManyMouse.h"
@@ -374,8 +394,42 @@ TEST_F(GUIManagerTest, GameStatePostDeinitRunsTheGarbagePass)
 TEST_F(GUIManagerTest, FactoriesAndCallsBeforeInit)
 {
     GUIManager& gui = GUIManager::instance;
-    EXPECT_NE(gui.WidgetFactoryGet("Container"), nullptr);
-    EXPECT_EQ(gui.WidgetFactoryGet("NoSuchType"), nullptr) << "only the types that exist";
+    // Every widget type of the toolkit and the nine transitions.
+    const struct
+    {
+        const char* name;
+        GUIManager::WidgetFactory factory;
+    } widgetTypes[] = {
+        {"Container", ContainerWidget::Create},
+        {"DropDownList", DropDownListWidget::Create},
+        {"Label", LabelWidget::Create},
+        {"NumberLabel", NumberLabelWidget::Create},
+        {"ParticleEffect", ParticleEffectWidget::Create},
+        {"PressButton", PressButtonWidget::Create},
+        {"ProgressBar", ProgressBarWidget::Create},
+        {"RadioButtonContainer", RadioButtonContainerWidget::Create},
+        {"RadioButton", RadioButtonWidget::Create},
+        {"RingSelector", RingSelectorWidget::Create},
+        {"ScrollBox", ScrollBoxWidget::Create},
+        {"Slider", SliderWidget::Create},
+        {"Sprite", SpriteWidget::Create},
+        {"StateContainer", StateContainerWidget::Create},
+        {"TableColumnTitleButton", TableColumnTitleButtonWidget::Create},
+        {"Table", TableWidget::Create},
+        {"TextDocument", TextDocumentWidget::Create},
+        {"TextEntry", TextEntryWidget::Create},
+        {"ToggleButton", ToggleButtonWidget::Create},
+        {"VirtualKeyboard", VirtualKeyboardWidget::Create},
+        {"Joystick", JoystickWidget::Create},
+    };
+    for (const auto& type : widgetTypes)
+    {
+        EXPECT_EQ(gui.WidgetFactoryGet(type.name), type.factory) << type.name;
+    }
+    // The toolkit's 21 and the fixture's "TestWidget" and "TestContainer".
+    EXPECT_EQ(gui.widgetFactories.SizeGet(), 21 + 2);
+    EXPECT_EQ(gui.transitionFactories.SizeGet(), 9);
+    EXPECT_EQ(gui.WidgetFactoryGet("NoSuchType"), nullptr);
     for (const char* name : {"FromLeft", "FromRight", "FromTop", "FromBottom", "ToLeft", "ToRight", "ToTop",
                              "ToBottom", "Linear"})
     {
