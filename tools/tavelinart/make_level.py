@@ -4,6 +4,7 @@ floor plans ("LevelData") of Scripts/Consts.json. Run it after changing the tabl
 commit its output; the build turns Level1.map.txt into Level1.map with mapmake.
 
     python3 tools/tavelinart/make_level.py [DATA_DIR]    (default data/tavelin)
+    python3 tools/tavelinart/make_level.py DATA_DIR --preview-map WORLD OUT.map.txt
 """
 import json
 import os
@@ -107,35 +108,35 @@ def sprite(number, animation, width, height, box, shadow=False, name=None):
 
 
 def sprite_templates():
-    out = [sprite(2, "PlayerStationary", 8, 8, "5|6|5", shadow=True, name="SpriteTemplate2")]
+    out = [sprite(2, "PlayerStationary", 10, 10, "6|7|6", shadow=True, name="SpriteTemplate2")]
     # Bullets: 20 normal, 21 triple side, 22 flame, 23 triple, 24 missile.
-    for number, anim, size in ((20, "BulletNormal", 3), (21, "BulletTripleSide", 3), (22, "BulletFlamethrower", 3),
-                               (23, "BulletTriple", 3), (24, "BulletMissle", 4)):
+    for number, anim, size in ((20, "BulletNormal", 4), (21, "BulletTripleSide", 4), (22, "BulletFlamethrower", 4),
+                               (23, "BulletTriple", 4), (24, "BulletMissle", 5)):
         out.append(sprite(number, anim, size, size, "1|1|1"))
     # Weapon spheres carrying weapons 4, 3, 2, 1.
     for number, kind in ((26, "TripleSide"), (27, "Flamethrower"), (28, "Triple"), (29, "Missle")):
-        out.append(sprite(number, "WeaponSphere" + kind, 7, 7, "6|6|6"))
-    out.append(sprite(35, "antsw", 6, 6, "5|5|5"))
-    out.append(sprite(65, "Bomb", 7, 7, "6|6|6"))
+        out.append(sprite(number, "WeaponSphere" + kind, 9, 9, "7|7|7"))
+    out.append(sprite(35, "antsw", 8, 8, "5|5|5"))
+    out.append(sprite(65, "Bomb", 9, 9, "6|6|6"))
     # Spiders of four sizes, wasps of three.
-    for number, size in ((69, 8), (70, 9), (71, 10), (72, 11)):
-        out.append(sprite(number, "Spider", size, size, "%d|5|%d" % (size - 2, size - 2)))
-    out.append(sprite(75, "Roach", 8, 8, "6|5|7"))
-    for number, size in ((76, 7), (77, 8), (78, 9)):
-        out.append(sprite(number, "Wasp", size, size, "%d|6|%d" % (size - 2, size - 2)))
-    out.append(sprite(79, "SideRoach", 8, 8, "7|5|6"))
+    for number, size in ((69, 10), (70, 11), (71, 12), (72, 13)):
+        out.append(sprite(number, "Spider", size, size, "%d|5|%d" % (size - 4, size - 4)))
+    out.append(sprite(75, "Roach", 11, 11, "6|5|8"))
+    for number, size in ((76, 9), (77, 10), (78, 11)):
+        out.append(sprite(number, "Wasp", size, size, "%d|6|%d" % (size - 4, size - 4)))
+    out.append(sprite(79, "SideRoach", 11, 11, "8|5|6"))
     for number, points in ((133, 200), (134, 300), (138, 50), (139, 100)):
-        out.append(sprite(number, "Score%d" % points, 10, 5, "1|1|1"))
+        out.append(sprite(number, "Score%d" % points, 14, 7, "1|1|1"))
     # Flowers and rocks: the full look, two damaged looks, the smallest look.
     looks = ("", "HitA", "HitB", "Small")
     for k in range(10):
         for look in range(4):
-            out.append(sprite(300 + 4 * k + look, "Flower%d%s" % (k + 1, looks[look]), 8, 8, "6|8|6"))
+            out.append(sprite(300 + 4 * k + look, "Flower%d%s" % (k + 1, looks[look]), 11, 11, "6|8|6"))
     for k in range(2):
         for look in range(4):
-            out.append(sprite(340 + 4 * k + look, "Rock%d%s" % (k + 1, looks[look]), 8, 8, "7|7|7"))
-    out.append(sprite(348, "ExplosionLarge", 16, 16, "18|12|18"))
-    out.append(sprite(349, "ExplosionSmall", 12, 12, "6|6|6"))
+            out.append(sprite(340 + 4 * k + look, "Rock%d%s" % (k + 1, looks[look]), 11, 11, "7|7|7"))
+    out.append(sprite(348, "ExplosionLarge", 22, 22, "18|12|18"))
+    out.append(sprite(349, "ExplosionSmall", 16, 16, "6|6|6"))
     return out
 
 
@@ -165,19 +166,19 @@ def board_letter(world, column, row):
     return GENERIC_FLOOR_PLAN[column - 2]
 
 
-def map_text():
+def map_text(world=1):
     lines = ["# Tavelin's world: 60 x 40 cubes of 8 units. Made by tools/tavelinart/make_level.py.",
              "# The strip of columns 3 to 15 is world 1's board as the game builds it (the game",
              "# replaces it with each world's own cubes); the hedges beside it stay.",
              "columns %d" % COLUMNS, "rows %d" % ROWS, "cube %d" % CUBE]
     for letter in sorted(LETTERS):
-        lines.append("legend %s %d top %d bottom %d" % (letter, ord(letter) + 30 - 64, GROUND, GROUND - 1))
+        lines.append("legend %s %d top %d bottom %d" % (letter, ord(letter) + 30 * world - 64, GROUND, GROUND - 1))
     lines.append("legend H %d top %d bottom %d" % (HEDGE_ID, GROUND + HEDGE_HEIGHT, GROUND - 1))
     lines.append("grid")
     for row in range(ROWS):
         cells = []
         for column in range(COLUMNS):
-            letter = board_letter(1, column, row)
+            letter = board_letter(world, column, row)
             cells.append(letter or ("H" if column in HEDGE_COLUMNS else "."))
         lines.append("".join(cells))
     return "\n".join(lines) + "\n"
@@ -216,6 +217,11 @@ def check():
 
 def main():
     check()
+    if len(sys.argv) > 4 and sys.argv[2] == "--preview-map":
+        # A map of another world's board, for looking at it with vornview.
+        with open(sys.argv[4], "w") as out:
+            out.write(map_text(int(sys.argv[3])))
+        return
     vorn = os.path.join(GFX, "Vorn")
     os.makedirs(vorn, exist_ok=True)
     write_json(os.path.join(vorn, "Levels.json"), {
