@@ -198,10 +198,15 @@ TEST_F(TavelinDataTest, BoardConstantsMatchTheBoardTheFloorPlansBuild)
     EXPECT_LT(start.x, area.x + area.width);
     EXPECT_GE(start.z, area.y + area.height / 2); // the near half
     EXPECT_LT(start.z, area.y + area.height);
-    // The camera looks from behind (+z) and above the player.
-    Point3<float> offset = *consts->Get("CameraOffset");
-    EXPECT_GT(offset.y, 0.0f);
-    EXPECT_GT(offset.z, 0.0f);
+    // The camera looks from behind (+z) and above the player, also on its flights (curves inside
+    // their control points): its angles, taken from ratios, cannot look toward +z.
+    for (const char* key : {"CameraOffset", "CameraFlyinStartOffset", "CameraFlyinMiddleOffset",
+                            "CameraFlyoutMiddleOffset", "CameraFlyoutEndOffset"})
+    {
+        Point3<float> offset = *consts->Get(key);
+        EXPECT_GT(offset.y, 0.0f) << key;
+        EXPECT_GT(offset.z, 0.0f) << key;
+    }
 }
 
 TEST_F(TavelinDataTest, SoundsHudAnimationsAndTextsTheGameNamesExist)
