@@ -17,12 +17,17 @@ if(VELMORA_BUILD_DATA)
   set(VELMORA_DATA_TEXCONV texconv)
   set(VELMORA_DATA_FONTBAKE fontbake)
   set(VELMORA_DATA_SNDENC sndenc)
+  set(VELMORA_DATA_MAPMAKE mapmake)
   set(VELMORA_DATA_GAMES tavelin)
   foreach(game ${VELMORA_DATA_GAMES})
     set(tree ${CMAKE_BINARY_DIR}/share/velmora/${game})
     velmora_game_data(${game} ${CMAKE_CURRENT_LIST_DIR}/common ${CMAKE_CURRENT_LIST_DIR}/${game} ${tree}
                       ${CMAKE_BINARY_DIR}/data-work)
     install(FILES ${tree}/resource.dat DESTINATION share/velmora/${game})
+    if(TARGET dataTests)
+      # The data tests read the built trees.
+      add_dependencies(dataTests data_${game})
+    endif()
     if(VELMORA_BUILD_TESTS AND TARGET datacheck)
       # The engine must load the whole set without a single warning.
       add_test(NAME DataCheck.${game}

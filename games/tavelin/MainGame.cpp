@@ -57,7 +57,7 @@ T* Make()
 
 void MainGame::OnGUILayerInit(LayerWidget*)
 {
-    PressButtonWidget::OnClickRegister("MainGame.Back", OnBackClick, nullptr);
+    PressButtonWidget::OnClickRegister("MainGame.QuitButton", OnBackClick, nullptr); // stub until merged
 }
 
 void MainGame::OnBackClick(PressButtonWidget*, void*)

@@ -1,8 +1,8 @@
 // The program "tavelin" from start to quit on its real data (the resource archive), on a private
 // X server of its own, driven through xdotool: the loading bar, the main menu, the set-up screen
-// (a volume slider dragged, kept in "Settings.json"), the help text scrolled, the stand-in game
-// and Quit. Screenshots of every screen, taken by the program on F9, are kept under the build
-// folder in "artefacts/frame".
+// (a volume slider dragged, kept in "Settings.json"), the help text scrolled, the game screen left
+// through its pause layers, and Quit. Screenshots of every screen, taken by the program on F9,
+// are kept under the build folder in "artefacts/frame".
 #include "Bitmap.h"
 #include "BitmapLoaderPNG.h"
 #include "BitmapManagerDefault.h"
@@ -326,11 +326,23 @@ TEST_F(TavelinProgramTest, StartsLoadsShowsEveryMenuScreenKeepsTheVolumeAndQuits
     Click(512, 722);
     Await(MainMenuCheck, "the main menu after help");
 
-    // Play: the stand-in game screen, and back.
+    // Play: the game screen with its Pause pill at the top right, and back through it: the pause
+    // layer's Quit Game, then Yes (a screen without the pause layer goes back at once).
     Click(512, 244);
-    auto gameCheck = [](const Shot& s) { return s.OrangeCheck(440, 636) && !s.OrangeCheck(400, 244); };
+    auto gameCheck = [](const Shot& s) { return s.OrangeCheck(864, 36) && !s.OrangeCheck(400, 244); };
     Keep(Await(gameCheck, "the game screen"), "6-Game");
-    Click(512, 636);
+    Click(928, 36);
+    auto pauseCheck = [](const Shot& s)
+    { return s.OrangeCheck(404, 356) && s.OrangeCheck(404, 442) && !MainMenuCheck(s); };
+    Shot left = Await([&](const Shot& s) { return pauseCheck(s) || MainMenuCheck(s); }, "the pause layer");
+    if (pauseCheck(left))
+    {
+        Keep(left, "7-Pause");
+        Click(512, 442);
+        auto confirmCheck = [](const Shot& s) { return s.OrangeCheck(345, 432) && s.OrangeCheck(549, 432); };
+        Keep(Await(confirmCheck, "the quit confirmation"), "8-ConfirmQuit");
+        Click(410, 432);
+    }
     Await(MainMenuCheck, "the main menu after the game");
 
     // Quit: a clean shut-down with nothing logged.
