@@ -17,6 +17,7 @@
 #include "StageRules.h"
 #include "TextManager.h"
 #include "Spider.h"
+#include "SpritePlace.h"
 #include "Wasp.h"
 #include "WeaponSphere.h"
 
@@ -471,10 +472,11 @@ void MainGame::ExplosionLargeMake(const Point3<float>& p)
 
 void MainGame::BugHit(Bug* bug)
 {
-    ExplosionSmallMake(bug->position);
+    const Point3<float> place = SpritePlace::PositionGet(bug->sprite);
+    ExplosionSmallMake(place);
     if (FloatyScore* floaty = FloatyScoreAvailableGet())
     {
-        floaty->Init(bug->position);
+        floaty->Init(place);
         floaty->amount = bug->points;
         floatyScores.AddToWorld(floaty);
     }
@@ -487,7 +489,7 @@ void MainGame::BulletAgainstBoard(Bullet* bullet)
     bool stops = !bullet->PiercingCheck();
     for (NatureObject* object : nature.ActiveGet())
     {
-        if (Contains(object, bullet->position, object->position))
+        if (SpritePlace::PointInsideCheck(bullet->position, object->sprite))
         {
             if (object->canBeHit)
             {
@@ -498,7 +500,7 @@ void MainGame::BulletAgainstBoard(Bullet* bullet)
     }
     for (Bug* bug : bugsActive)
     {
-        if (Contains(bug, bullet->position, bug->position))
+        if (SpritePlace::PointInsideCheck(bullet->position, bug->sprite))
         {
             BugHit(bug);
             bullet->finished = bullet->finished || stops;
@@ -507,9 +509,9 @@ void MainGame::BulletAgainstBoard(Bullet* bullet)
     }
     for (Explosive* bomb : explosives.ActiveGet())
     {
-        if (Contains(bomb, bullet->position, bomb->position))
+        if (SpritePlace::PointInsideCheck(bullet->position, bomb->sprite))
         {
-            ExplosionLargeMake(bomb->position);
+            ExplosionLargeMake(SpritePlace::PositionGet(bomb->sprite));
             bomb->exploded = true;
             bullet->finished = bullet->finished || stops;
             sounds.Play(SOUND_BOMB_EXPLODE);
@@ -534,14 +536,14 @@ void MainGame::ProcessCollisions()
         }
         for (NatureObject* object : nature.ActiveGet())
         {
-            if (object->canBeHit && Overlaps(object, object->position, explosion, explosion->position))
+            if (object->canBeHit && SpritePlace::OverlapCheck(object->sprite, explosion->sprite))
             {
                 object->TakeHit();
             }
         }
         for (Bug* bug : bugsActive)
         {
-            if (Overlaps(bug, bug->position, explosion, explosion->position))
+            if (SpritePlace::OverlapCheck(bug->sprite, explosion->sprite))
             {
                 BugHit(bug);
             }
@@ -550,7 +552,7 @@ void MainGame::ProcessCollisions()
     Player& player = Player::instance;
     for (Bug* bug : bugsActive)
     {
-        if (Contains(&player, bug->position, player.position))
+        if (Contains(&player, SpritePlace::PositionGet(bug->sprite), player.position))
         {
             player.Die();
         }
@@ -572,7 +574,7 @@ bool MainGame::CollidesWithNature(const Point3<float>& p)
 {
     for (NatureObject* object : nature.ActiveGet())
     {
-        if (BoxRules::PointInside(p, object->position + object->boxOffset, object->boxSize))
+        if (SpritePlace::PointInsideCheck(p, object->sprite))
         {
             return true;
         }
@@ -610,8 +612,20 @@ void MainGame::SoundPlay(int n)
     sounds.Play(n);
 }
 
+// stub until merged: the flower-or-rock drop, so that the roaches' drops can be seen.
 void MainGame::NatureRandomAddToWorld(const Point3<float>& p)
 {
-    (void)p;
+    static const int FLOWERS[] = {300, 304, 308, 312, 316, 320, 324, 328, 332, 336};
+    static const int ROCKS[] = {340, 344};
+    const bool flower = (QuibMath::Random() & 3) != 0;
+    const int base = flower ? FLOWERS[QuibMath::Random(10)] : ROCKS[QuibMath::Random(2)];
+    NatureObject* object = NatureAvailableGet();
+    if (!object)
+    {
+        return;
+    }
+    object->Init(p, base);
+    object->canBeHit = flower;
+    nature.AddToWorld(object);
 }
 } // namespace Velmora

@@ -1,6 +1,7 @@
 // The collision pass on the screen's pools: bullets against flowers, rocks, bugs and bombs,
 // piercing shots, large explosions, bugs reaching the player and the weapon sphere.
 #include "Ant.h"
+#include "BoardTestSupport.h"
 #include "Bullet.h"
 #include "Explosion.h"
 #include "Explosive.h"
@@ -13,17 +14,19 @@
 #include <gtest/gtest.h>
 
 using namespace Velmora;
+using namespace Velmora::TestSupport;
 
 namespace
 {
 const Point3<float> UNIT_OFFSET(-2, 0, -2);
 const Point3<float> UNIT_SIZE(4, 4, 4);
 
-class CollisionsTest : public ::testing::Test
+class CollisionsTest : public BoardFixture
 {
 protected:
     void SetUp() override
     {
+        BoardFixture::SetUp();
         game.PoolsInit();
         Player::instance = Player();
         Player::instance.Init();
@@ -32,7 +35,11 @@ protected:
         Player::instance.boxOffset = UNIT_OFFSET;
         Player::instance.boxSize = UNIT_SIZE;
     }
-    void TearDown() override { game.PoolsDeinit(); }
+    void TearDown() override
+    {
+        Player::instance = Player();
+        BoardFixture::TearDown();
+    }
 
     template <class T>
     static void Place(T* object, const Point3<float>& p)
@@ -40,6 +47,13 @@ protected:
         object->position = p;
         object->boxOffset = UNIT_OFFSET;
         object->boxSize = UNIT_SIZE;
+    }
+    // A board object's sprite at p with a unit box.
+    static void PlaceSprite(VornSprite* sprite, const Point3<float>& p)
+    {
+        SpritePlace::PositionSet(sprite, p);
+        sprite->collisionBox =
+            Box3<float>(UNIT_OFFSET.x, UNIT_OFFSET.y, UNIT_OFFSET.z, UNIT_SIZE.x, UNIT_SIZE.y, UNIT_SIZE.z);
     }
     Bullet* Shoot(Bullet::BulletType type, const Point3<float>& p)
     {
@@ -51,9 +65,9 @@ protected:
     NatureObject* Flower(const Point3<float>& p, bool canBeHit)
     {
         NatureObject* object = game.NatureAvailableGet();
-        object->Init(300, p);
+        object->Init(p, 300);
         object->canBeHit = canBeHit;
-        Place(object, p);
+        PlaceSprite(object->sprite, p);
         game.nature.AddToWorld(object);
         return object;
     }
@@ -62,7 +76,7 @@ protected:
         Ant* ant = game.AntAvailableGet();
         ant->Init(35);
         ant->points = 100;
-        Place(ant, p);
+        PlaceSprite(ant->sprite, p);
         game.AntAddToWorld(ant);
         return ant;
     }
@@ -79,11 +93,11 @@ TEST_F(CollisionsTest, BulletsAgainstTheBoard)
         bool finished;
         int hitsLeft;
     } cases[] = {
-        {"normal on a flower", Bullet::BULLET_NORMAL, false, true, 3},
-        {"missile through a flower", Bullet::BULLET_MISSILE, false, false, 3},
-        {"flame through a flower", Bullet::BULLET_FLAME, false, false, 3},
-        {"normal on a rock", Bullet::BULLET_NORMAL, true, true, 4},
-        {"missile through a rock", Bullet::BULLET_MISSILE, true, false, 4},
+        {"normal on a flower", Bullet::BULLET_NORMAL, false, true, 2},
+        {"missile through a flower", Bullet::BULLET_MISSILE, false, false, 2},
+        {"flame through a flower", Bullet::BULLET_FLAME, false, false, 2},
+        {"normal on a rock", Bullet::BULLET_NORMAL, true, true, 3},
+        {"missile through a rock", Bullet::BULLET_MISSILE, true, false, 3},
     };
     for (const Case& c : cases)
     {
@@ -102,8 +116,8 @@ TEST_F(CollisionsTest, OneBulletCanHitAFlowerABugAndABombInOneFrame)
     NatureObject* flower = Flower(p, true);
     Ant* ant = AntAt(p);
     Explosive* bomb = game.ExplosiveAvailableGet();
-    bomb->Init(p);
-    Place(bomb, p);
+    bomb->Init();
+    PlaceSprite(bomb->sprite, p);
     game.explosives.AddToWorld(bomb);
     Bullet* bullet = Shoot(Bullet::BULLET_NORMAL, p);
     Bullet* second = Shoot(Bullet::BULLET_NORMAL, p);
@@ -115,7 +129,7 @@ TEST_F(CollisionsTest, OneBulletCanHitAFlowerABugAndABombInOneFrame)
     EXPECT_TRUE(bomb->exploded);
     // Two bullets score the same ant (the explosions' boxes come with their sprites; empty here).
     EXPECT_EQ(200, Player::instance.rolling.score);
-    EXPECT_EQ(2, flower->hitsLeft);
+    EXPECT_EQ(1, flower->hitsLeft);
     size_t large = 0;
     for (Explosion* explosion : game.explosions.ActiveGet())
     {
@@ -130,14 +144,14 @@ TEST_F(CollisionsTest, LargeExplosionsHitEveryFrameWhileTheyRun)
     NatureObject* flower = Flower(Point3<float>(80, 0, 80), true);
     NatureObject* rock = Flower(Point3<float>(81, 0, 80), false);
     game.ExplosionLargeMake(Point3<float>(80, 0, 80));
-    Place(game.explosions.ActiveGet()[0], Point3<float>(80, 0, 80));
+    PlaceSprite(game.explosions.ActiveGet()[0]->sprite, Point3<float>(80, 0, 80));
     game.ExplosionSmallMake(Point3<float>(200, 0, 200));
     for (int frame = 0; frame < 4; frame++)
     {
         game.ProcessCollisions();
     }
     EXPECT_TRUE(flower->finished);
-    EXPECT_EQ(4, rock->hitsLeft);
+    EXPECT_EQ(3, rock->hitsLeft);
 }
 
 TEST_F(CollisionsTest, BugsReachingThePlayerKillIt)
@@ -179,15 +193,14 @@ TEST_F(CollisionsTest, TheSphereFindsAFreePlaceOrIsSkipped)
     Player::instance.position = Point3<float>(500, 0, 500);
     // A rock over most of the area: the sphere lands on the free strip.
     NatureObject* rock = Flower(Point3<float>(0, 0, 0), false);
-    rock->position = Point3<float>(24, -1, 160);
-    rock->boxOffset = Point3<float>(0, 0, 0);
-    rock->boxSize = Point3<float>(6, 4, 8);
+    SpritePlace::PositionSet(rock->sprite, Point3<float>(24, -1, 160));
+    rock->sprite->collisionBox = Box3<float>(0, 0, 0, 6, 4, 8);
     game.InitBonusSphere();
     EXPECT_FALSE(game.weaponSphere->taken);
     EXPECT_GE(game.weaponSphere->position.x, 30.0f);
     EXPECT_FALSE(game.CollidesWithNature(game.weaponSphere->position));
     // The whole area covered: no place after the bounded search, no sphere.
-    rock->boxSize = Point3<float>(8, 4, 8);
+    rock->sprite->collisionBox = Box3<float>(0, 0, 0, 8, 4, 8);
     game.weaponSphere->taken = true;
     game.InitBonusSphere();
     EXPECT_TRUE(game.weaponSphere->taken);

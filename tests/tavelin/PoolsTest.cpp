@@ -1,6 +1,7 @@
 // The playing screen's pools: sizes, the bug tables every bug is in exactly one of, recycling
 // through a bug's own Recycle (ants also leave their column), and release.
 #include "Ant.h"
+#include "BoardTestSupport.h"
 #include "MainGame.h"
 #include "NatureObject.h"
 #include "Roach.h"
@@ -10,15 +11,12 @@
 #include <gtest/gtest.h>
 
 using namespace Velmora;
+using namespace Velmora::TestSupport;
 
 namespace
 {
-class PoolsTest : public ::testing::Test
+class PoolsTest : public BoardFixture
 {
-protected:
-    void SetUp() override { game.PoolsInit(); }
-    void TearDown() override { game.PoolsDeinit(); }
-    MainGame& game = MainGame::instance;
 };
 
 TEST_F(PoolsTest, SizesAndTheBugTables)
@@ -93,7 +91,7 @@ TEST_F(PoolsTest, DryPoolsGiveNothingAndReleaseIsRepeatable)
     EXPECT_EQ(8, taken);
     EXPECT_EQ(nullptr, game.WaspAvailableGet());
     NatureObject* flower = game.NatureAvailableGet();
-    flower->Init(300, Point3<float>(28, 0, 108));
+    flower->Init(Point3<float>(28, 0, 108), 300);
     game.nature.AddToWorld(flower);
     for (int hit = 0; hit < 3; hit++)
     {

@@ -2,6 +2,7 @@
 // drawn: the waves of stages 1 to 4, the spawners, replaying a stage after a death and the
 // weapon-sphere timer.
 #include "Ant.h"
+#include "BoardTestSupport.h"
 #include "MainGame.h"
 #include "QuibMath.h"
 #include "StageRules.h"
@@ -11,14 +12,16 @@
 #include <string>
 
 using namespace Velmora;
+using namespace Velmora::TestSupport;
 
 namespace
 {
-class StageFlowTest : public ::testing::Test
+class StageFlowTest : public BoardFixture
 {
 protected:
     void SetUp() override
     {
+        BoardFixture::SetUp();
         QuibMath::Seed1 = 12345;
         QuibMath::Seed2 = 6789;
         game.PoolsInit();
@@ -28,7 +31,7 @@ protected:
         game.GROUND_POSITION = 0.0f;
         game.bonusAppearWaitDuration = 20000;
     }
-    void TearDown() override { game.PoolsDeinit(); }
+    void TearDown() override { BoardFixture::TearDown(); }
     // Every bug in play flagged and returned, as when a wave is cleared.
     void WaveClear()
     {
@@ -38,7 +41,6 @@ protected:
         }
         game.BugsUpdate(16);
     }
-    MainGame& game = MainGame::instance;
 };
 
 TEST_F(StageFlowTest, StageOneIsOneColumnOfNineAntsAtOneX)
