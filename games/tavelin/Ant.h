@@ -26,6 +26,9 @@ public:
         SOUTH_EAST
     };
 
+    using Bug::Init;
+    // stub until merged
+    void Init(const Point3<float>& p, unsigned delay);
     // State 0 is waiting.
     void StateSet(BugState state) override;
     // Deinit, then back to the ant pool (and out of its column).

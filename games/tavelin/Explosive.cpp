@@ -2,6 +2,9 @@
 
 namespace Velmora
 {
+// stub until merged
+void Explosive::Init() {}
+
 void Explosive::Init(const Point3<float>& start)
 {
     position = start;

@@ -17,6 +17,8 @@ public:
     // Starts it at position.
     void Init(const Point3<float>& position);
     void Update(unsigned dt);
+    // stub until merged
+    void Init();
 
     VornSprite* sprite = nullptr;
     // The collision box relative to the position (from the sprite's template).

@@ -24,6 +24,8 @@ public:
 
     void Init(int templateNumber, const Point3<float>& position);
     void Update(unsigned dt);
+    // stub until merged
+    void Init(const Point3<float>& p, int baseTemplate) { Init(baseTemplate, p); }
     // One hit less; the last one finishes it. Nothing when it cannot be hit.
     void TakeHit();
     void StateSet(State state) { natureState = state; }

@@ -4,6 +4,9 @@
 
 namespace Velmora
 {
+// stub until merged
+void Roach::Init() {}
+
 void Roach::Recycle()
 {
     Deinit();

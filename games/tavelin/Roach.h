@@ -8,6 +8,9 @@ namespace Velmora
 class Roach final : public Bug
 {
 public:
+    using Bug::Init;
+    // stub until merged
+    void Init();
     // Deinit, then back to the playing screen's roach pool.
     void Recycle() override;
 };

@@ -4,6 +4,9 @@
 
 namespace Velmora
 {
+// stub until merged
+void SideRoach::Init() {}
+
 void SideRoach::Recycle()
 {
     Deinit();

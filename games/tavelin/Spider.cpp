@@ -4,6 +4,9 @@
 
 namespace Velmora
 {
+// stub until merged
+void Spider::Init() {}
+
 void Spider::Recycle()
 {
     Deinit();

@@ -4,6 +4,9 @@
 
 namespace Velmora
 {
+// stub until merged
+void Wasp::Init() {}
+
 void Wasp::Recycle()
 {
     Deinit();
