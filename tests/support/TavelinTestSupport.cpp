@@ -134,6 +134,12 @@ void TavelinFixture::GameStart(unsigned seed)
     started = true;
 }
 
+void TavelinFixture::GameStop()
+{
+    GameStateManager::instance.Deinit();
+    started = false;
+}
+
 void TavelinFixture::Frame(unsigned ms, std::initializer_list<int> keys)
 {
     KeyboardCommon& keyboard = KeyboardManager::keyboard;

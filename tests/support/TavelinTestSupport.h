@@ -44,6 +44,8 @@ protected:
     // Starts the game screen as the game-state stack's only screen (its Init), after seeding the
     // random generator.
     void GameStart(unsigned seed = 1);
+    // Ends the game screen (its Deinit); GameStart may follow.
+    void GameStop();
     // One frame of ms: the keys held (those not named are released), the state changes, the
     // fade, the GUI and the screen's early update and update. No drawing.
     void Frame(unsigned ms = 16, std::initializer_list<int> keys = {});
