@@ -1,6 +1,7 @@
 // The level viewer draws a small level under the private X server: the screenshot shows the
 // cubes, a sprite and its shadow where the camera's projection puts them, and the nearer of two
-// overlapping sprites in front.
+// overlapping sprites in front, whether the sprites come from the map or from --sprite options
+// and the camera from its default or from --eye and --target.
 #include "Bitmap.h"
 #include "BitmapLoaderPNG.h"
 #include "BitmapManagerDefault.h"
@@ -56,6 +57,45 @@ std::string Square(int size, const ColorRGBA8& colour)
     return PngBytes(Picture(size, size, colour));
 }
 
+// The cubes, the sprites and the shadow where the camera puts them.
+void ShotCheck(const Picture& shot)
+{
+    ASSERT_EQ(shot.width, GAME_WIDTH);
+    ASSERT_EQ(shot.height, GAME_HEIGHT);
+    struct Check
+    {
+        const char* what;
+        Point3<float> point;
+        ColorRGBA8 colour;
+        int tolerance;
+    };
+    // The shadow (black at 80 % opacity, the sprite being 20 above the floor) darkens the grass.
+    const ColorRGBA8 shadowed(GRASS.red / 5, GRASS.green / 5, GRASS.blue / 5, 255);
+    const Check checks[] = {
+        {"grass at the back left", {12, 0, 20}, GRASS, 12},
+        {"grass at the front right", {100, 0, 110}, GRASS, 12},
+        {"the front faces of the front row", {40, -1, 128}, EARTH, 12},
+        {"the red sprite's upper half", {56, 44, 70.4f}, RED, 12},
+        {"the red sprite's lower half", {56, 26, 70.4f}, YELLOW, 12},
+        {"its shadow beside its foot", {54, 0, 70.4f}, shadowed, 14},
+        {"the blue sprite over the red one", {66, 30, 80.4f}, BLUE, 12},
+    };
+    for (const Check& check : checks)
+    {
+        const Point2<int> at = Project(check.point);
+        ASSERT_TRUE(at.x >= 0 && at.x < shot.width && at.y >= 0 && at.y < shot.height) << check.what;
+        const ColorRGBA8 seen = shot.At(at.x, at.y);
+        EXPECT_TRUE(ColorNear(seen, check.colour, check.tolerance))
+            << check.what << " at " << at.x << "," << at.y << ": " << int(seen.red) << " " << int(seen.green)
+            << " " << int(seen.blue);
+    }
+    EXPECT_TRUE(ColorNear(shot.At(20, 20), SKY, 4)) << "the background above the world";
+    // The blue point is also inside the red sprite's outline: the nearer sprite was drawn last.
+    const Point2<int> blue = Project(Point3<float>(66, 30, 80.4f));
+    const Point2<int> redLow = Project(Point3<float>(48, 20, 70.4f));
+    const Point2<int> redHigh = Project(Point3<float>(80, 52, 70.4f));
+    EXPECT_TRUE(blue.x > redLow.x && blue.x < redHigh.x && blue.y < redLow.y && blue.y > redHigh.y);
+}
 class VornViewTest : public ::testing::Test
 {
 protected:
@@ -66,8 +106,9 @@ protected:
         CommandRun("mkdir -p \"$(dirname '" + path + "')\"");
         FileWrite(path, bytes);
     }
-    // Makes the level, runs the viewer and returns the screenshot (empty on failure).
-    Picture Shoot()
+    // Makes the level, runs the viewer with the options and returns the screenshot (empty on
+    // failure); the two sprites stand in the map unless the options place them.
+    Picture Shoot(const std::string& options, bool mapSprites)
     {
         FileSet("Vorn/Levels.json", R"({"LevelCount": 1, "ParentSpriteFile": "Sprites/World",
           "ParentTextureFile": "Vorn/Textures", "ParentDefFile": "Vorn/Def", "ParentMapFile": "Vorn/Map"})");
@@ -100,7 +141,10 @@ protected:
             map += "GGGGGGGG\n";
         }
         // The red sprite hovers 20 above the target; the blue one stands in front of it, to the right.
-        map += "sprite 1 64 20 70.4\nsprite 2 76 20 80.4\n";
+        if (mapSprites)
+        {
+            map += "sprite 1 64 20 70.4\nsprite 2 76 20 80.4\n";
+        }
         FileWrite(folder.PathGet() + "map.txt", map);
         std::string output;
         EXPECT_EQ(CommandRun(std::string(VELMORA_BIN_DIR) + "/mapmake " + folder.PathGet() + "map.txt " +
@@ -111,7 +155,7 @@ protected:
         const std::string command = "cd " + folder.PathGet() +
                                     " && SDL_VIDEODRIVER=x11 VELMORA_ALERTS=stderr " +
                                     "timeout -k 5 120 " VELMORA_BIN_DIR "/vornview " + folder.PathGet() +
-                                    " 1 --shot shot --frames 3 2>&1";
+                                    " 1 --shot shot --frames 3 " + options + " 2>&1";
         const int status = CommandRun(command, &output);
         EXPECT_EQ(status, 0) << output;
         EXPECT_EQ(output.find("arning"), std::string::npos) << output;
@@ -149,41 +193,36 @@ protected:
 
 TEST_F(VornViewTest, DrawsCubesSpritesAndShadowsWhereTheCameraPutsThem)
 {
-    Picture shot = Shoot();
-    ASSERT_EQ(shot.width, GAME_WIDTH);
-    ASSERT_EQ(shot.height, GAME_HEIGHT);
-    struct Check
+    struct Form
     {
-        const char* what;
-        Point3<float> point;
-        ColorRGBA8 colour;
-        int tolerance;
+        const char* options;
+        bool mapSprites;
     };
-    // The shadow (black at 80 % opacity, the sprite being 20 above the floor) darkens the grass.
-    const ColorRGBA8 shadowed(GRASS.red / 5, GRASS.green / 5, GRASS.blue / 5, 255);
-    const Check checks[] = {
-        {"grass at the back left", {12, 0, 20}, GRASS, 12},
-        {"grass at the front right", {100, 0, 110}, GRASS, 12},
-        {"the front faces of the front row", {40, -1, 128}, EARTH, 12},
-        {"the red sprite's upper half", {56, 44, 70.4f}, RED, 12},
-        {"the red sprite's lower half", {56, 26, 70.4f}, YELLOW, 12},
-        {"its shadow beside its foot", {54, 0, 70.4f}, shadowed, 14},
-        {"the blue sprite over the red one", {66, 30, 80.4f}, BLUE, 12},
+    // The second form moves the camera and both sprites one cube to the right: the same picture,
+    // over the same (uniform) grass.
+    const Form forms[] = {
+        {"", true},
+        {"--eye '80|70.4|185.6' --target '80|0|70.4' --sprite 1 '80|20|70.4' --sprite 2 '92|20|80.4'", false},
     };
-    for (const Check& check : checks)
+    for (const Form& form : forms)
     {
-        const Point2<int> at = Project(check.point);
-        ASSERT_TRUE(at.x >= 0 && at.x < shot.width && at.y >= 0 && at.y < shot.height) << check.what;
-        const ColorRGBA8 seen = shot.At(at.x, at.y);
-        EXPECT_TRUE(ColorNear(seen, check.colour, check.tolerance))
-            << check.what << " at " << at.x << "," << at.y << ": " << int(seen.red) << " " << int(seen.green)
-            << " " << int(seen.blue);
+        SCOPED_TRACE(form.options);
+        ShotCheck(Shoot(form.options, form.mapSprites));
     }
-    EXPECT_TRUE(ColorNear(shot.At(20, 20), SKY, 4)) << "the background above the world";
-    // The blue point is also inside the red sprite's outline: the nearer sprite was drawn last.
-    const Point2<int> blue = Project(Point3<float>(66, 30, 80.4f));
-    const Point2<int> redLow = Project(Point3<float>(48, 20, 70.4f));
-    const Point2<int> redHigh = Project(Point3<float>(80, 52, 70.4f));
-    EXPECT_TRUE(blue.x > redLow.x && blue.x < redHigh.x && blue.y < redLow.y && blue.y > redHigh.y);
 }
+
+TEST_F(VornViewTest, AnUnknownSpriteNumberOrABadPointIsRefused)
+{
+    for (const char* options : {"--sprite 7 '1|2|3'", "--sprite 1 '1|2'", "--eye '1|2|x'"})
+    {
+        std::string output;
+        const std::string command = "cd " + folder.PathGet() +
+                                    " && SDL_VIDEODRIVER=x11 VELMORA_ALERTS=stderr " +
+                                    "timeout -k 5 120 " VELMORA_BIN_DIR "/vornview " + folder.PathGet() +
+                                    " 1 --shot shot " + options + " 2>&1";
+        Shoot("", true); // the level
+        EXPECT_NE(CommandRun(command, &output), 0) << options << "\n" << output;
+    }
+}
+
 } // namespace
