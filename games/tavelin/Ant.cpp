@@ -91,7 +91,11 @@ void Ant::AnimationSet(const char* name)
         return;
     }
     // The level's file, so that a sprite without animation can take one.
-    sprite->AnimationSet(VornManagerOpenGL::instance.levelSpriteFile, name);
+    const char* file = VornManagerOpenGL::instance.levelSpriteFile;
+    if (file && name)
+    {
+        sprite->AnimationSet(file, name);
+    }
     animationCurrent = name;
 }
 
@@ -104,6 +108,11 @@ void Ant::Update(unsigned dt)
 {
     if (antState == ANT_STATE_WAITING)
     {
+        // Swept off the board before it started: it stays parked until it is recycled.
+        if (recycle)
+        {
+            return;
+        }
         if (startDelay <= dt)
         {
             StateSet(BUG_STATE_1);
