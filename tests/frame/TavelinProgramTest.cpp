@@ -1,8 +1,8 @@
 // The program "tavelin" from start to quit on its real data (the resource archive), on a private
 // X server of its own, driven through xdotool: the loading bar, the main menu, the set-up screen
 // (a volume slider dragged, kept in "Settings.json"), the help text scrolled, the game screen left
-// through its pause layers, and Quit. Screenshots of every screen, taken by the program on F9, are kept under the build
-// folder in "artefacts/frame".
+// through its pause layers, and Quit. Screenshots of every screen, taken by the program on F9,
+// are kept under the build folder in "artefacts/frame".
 #include "Bitmap.h"
 #include "BitmapLoaderPNG.h"
 #include "BitmapManagerDefault.h"
