@@ -326,23 +326,17 @@ TEST_F(TavelinProgramTest, StartsLoadsShowsEveryMenuScreenKeepsTheVolumeAndQuits
     Click(512, 722);
     Await(MainMenuCheck, "the main menu after help");
 
-    // Play: the game screen with its Pause pill at the top right, and back through it: the pause
-    // layer's Quit Game, then Yes (a screen without the pause layer goes back at once).
+    // Play: the camera flies in over the board; the Pause button, then Quit and Yes lead back.
     Click(512, 244);
-    auto gameCheck = [](const Shot& s) { return s.OrangeCheck(864, 36) && !s.OrangeCheck(400, 244); };
+    auto gameCheck = [](const Shot& s) { return s.OrangeCheck(862, 36) && !s.OrangeCheck(400, 244); };
     Keep(Await(gameCheck, "the game screen"), "6-Game");
     Click(928, 36);
-    auto pauseCheck = [](const Shot& s)
-    { return s.OrangeCheck(404, 356) && s.OrangeCheck(404, 442) && !MainMenuCheck(s); };
-    Shot left = Await([&](const Shot& s) { return pauseCheck(s) || MainMenuCheck(s); }, "the pause layer");
-    if (pauseCheck(left))
-    {
-        Keep(left, "7-Pause");
-        Click(512, 442);
-        auto confirmCheck = [](const Shot& s) { return s.OrangeCheck(345, 432) && s.OrangeCheck(549, 432); };
-        Keep(Await(confirmCheck, "the quit confirmation"), "8-ConfirmQuit");
-        Click(410, 432);
-    }
+    auto pauseCheck = [](const Shot& s) { return s.OrangeCheck(400, 442) && s.OrangeCheck(400, 356); };
+    Keep(Await(pauseCheck, "the pause layer"), "7-Pause");
+    Click(512, 442);
+    auto confirmCheck = [](const Shot& s) { return s.OrangeCheck(345, 432) && s.OrangeCheck(549, 432); };
+    Keep(Await(confirmCheck, "the quit confirmation"), "8-ConfirmQuit");
+    Click(410, 432);
     Await(MainMenuCheck, "the main menu after the game");
 
     // Quit: a clean shut-down with nothing logged.
