@@ -10,6 +10,8 @@ list(REMOVE_ITEM TEST_SUPPORT_SOURCES ${CMAKE_SOURCE_DIR}/tests/support/TestMain
 add_library(velmora_testsupport STATIC ${TEST_SUPPORT_SOURCES})
 target_include_directories(velmora_testsupport PUBLIC ${CMAKE_SOURCE_DIR}/tests/support)
 target_link_libraries(velmora_testsupport PUBLIC velmora_gui_api GTest::gtest GTest::gmock)
+# The Tavelin fixture runs the game screen.
+target_link_libraries(velmora_testsupport PUBLIC velmora_game_tavelin)
 target_compile_definitions(velmora_testsupport PUBLIC
   VELMORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VELMORA_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
 add_library(velmora_testmain OBJECT tests/support/TestMain.cpp)
@@ -78,6 +80,13 @@ endif()
 # The end-to-end tests drive the game programs on their data.
 if(TARGET endtoendTests)
   add_dependencies(endtoendTests tavelin)
+endif()
+# The Tavelin tests run the game screen, whose hand-off starts the frame's screens.
+if(TARGET tavelinTests)
+  set(forms ${VELMORA_FRAME_FORMS_BASE})
+  list(TRANSFORM forms PREPEND ${CMAKE_SOURCE_DIR}/)
+  target_sources(tavelinTests PRIVATE ${forms})
+  add_dependencies(tavelinTests data_tavelin)
 endif()
 if(TARGET VornTests)
   target_include_directories(VornTests PRIVATE ${CMAKE_SOURCE_DIR}/tests)

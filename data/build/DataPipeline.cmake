@@ -8,7 +8,8 @@
 #   once in WORK_DIR/common and shared by every game.
 #
 # The tools are named by these variables (a target name or a program path each):
-#   VELMORA_DATA_DATPACK, VELMORA_DATA_TEXCONV, VELMORA_DATA_FONTBAKE, VELMORA_DATA_SNDENC.
+#   VELMORA_DATA_DATPACK, VELMORA_DATA_TEXCONV, VELMORA_DATA_FONTBAKE, VELMORA_DATA_SNDENC,
+#   VELMORA_DATA_MAPMAKE.
 
 set(VELMORA_DATA_SCRIPT_DIR ${CMAKE_CURRENT_LIST_DIR})
 
@@ -43,6 +44,9 @@ function(velmora_data_rule relative out_name out_kind)
   elseif(relative MATCHES "^(.*)\\.abc$")
     set(kind abc)
     set(name "${CMAKE_MATCH_1}.snd")
+  elseif(relative MATCHES "^(.*)\\.map\\.txt$")
+    set(kind map)
+    set(name "${CMAKE_MATCH_1}.map")
   elseif(relative MATCHES "^(.*)\\.font$")
     set(kind font)
     set(name "${CMAKE_MATCH_1}.json")
@@ -60,6 +64,8 @@ function(velmora_data_product kind source product out_files)
     velmora_data_tool(VELMORA_DATA_TEXCONV tool tool_depends)
   elseif(kind STREQUAL "abc")
     velmora_data_tool(VELMORA_DATA_SNDENC tool tool_depends)
+  elseif(kind STREQUAL "map")
+    velmora_data_tool(VELMORA_DATA_MAPMAKE tool tool_depends)
   elseif(kind STREQUAL "font")
     velmora_data_tool(VELMORA_DATA_FONTBAKE tool tool_depends)
     string(REGEX REPLACE "\\.json$" ".png" picture ${product})

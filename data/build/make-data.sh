@@ -5,6 +5,7 @@
 #   sox    sound recipe -> 16-bit PCM WAV (sox)
 #   abc    tune -> looping ".snd" stream (abc2midi, fluidsynth, sox, TOOL = sndenc)
 #   font   font recipe -> OUTPUT.json and OUTPUT.png (TOOL = fontbake)
+#   map    level map text -> binary ".map" (TOOL = mapmake)
 # The result appears only when it is complete; a failure names the source and exits with 1.
 set -uo pipefail
 kind=$1
@@ -89,6 +90,10 @@ case $kind in
   abc)
     python3 "$here/tune.py" "$source" "$work" "$tool" 2>"$work/error" >/dev/null || fail
     mv "$work/tune.snd" "$output" || fail
+    ;;
+  map)
+    "$tool" "$source" "$work/level.map" >/dev/null 2>"$work/error" || fail
+    mv "$work/level.map" "$output" || fail
     ;;
   font)
     read -ra recipe <"$source" || true

@@ -1,6 +1,7 @@
 #include "SpritePlace.h"
 
 #include "BoxRules.h"
+#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
 namespace Velmora
@@ -72,5 +73,38 @@ void SpritePlace::Release(VornSprite* sprite)
     sprite->visible = false;
     sprite->canCollide = false;
     sprite->removeRequested = true;
+}
+
+namespace
+{
+VornSprite* CreateFrom(JSONValue* spriteTemplate)
+{
+    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornSprite* sprite = new VornSprite;
+    sprite->Init(world.levelSpriteFile, spriteTemplate);
+    world.sprites.Add(sprite);
+    return sprite;
+}
+} // namespace
+
+VornSprite* SpritePlace::Create(int templateNumber)
+{
+    return CreateFrom(VornManagerOpenGL::instance.SpriteTemplateGet(templateNumber));
+}
+
+VornSprite* SpritePlace::Create(const char* templateName)
+{
+    return CreateFrom(VornManagerOpenGL::instance.SpriteTemplateGet(templateName));
+}
+
+void SpritePlace::TemplateSet(VornSprite* sprite, int templateNumber)
+{
+    if (!sprite)
+    {
+        return;
+    }
+    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    sprite->Deinit();
+    sprite->Init(world.levelSpriteFile, world.SpriteTemplateGet(templateNumber));
 }
 } // namespace Velmora

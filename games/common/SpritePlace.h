@@ -24,5 +24,12 @@ public:
     static void Park(VornSprite* sprite, const Point3<float>& outOfPlay);
     // Hidden, no collisions, marked for removal; the world manager deletes it.
     static void Release(VornSprite* sprite);
+    // A new sprite from the level's sprite template of that Number (or name) with the world
+    // manager's sprite file, put in its sprite table. A missing template gives a sprite without
+    // animation (the sprite's own warning), never null.
+    static VornSprite* Create(int templateNumber);
+    static VornSprite* Create(const char* templateName);
+    // The sprite made again from another template (visible, scale 1, white); null is ignored.
+    static void TemplateSet(VornSprite* sprite, int templateNumber);
 };
 } // namespace Velmora

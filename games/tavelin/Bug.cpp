@@ -1,27 +1,81 @@
 #include "Bug.h"
 
+#include "BoardSprite.h"
+#include "MainGame.h"
+#include "Player.h"
+#include "SpritePlace.h"
+#include "Vorn/VornSprite.h"
+
 namespace Velmora
 {
-void Bug::Init(int templateNumber)
+namespace
 {
-    spriteTemplate = templateNumber;
+const unsigned DROP_INTERVAL = 2000;
+} // namespace
+
+Bug::Bug() : sprite(BoardSprite::Make()) {}
+
+Bug::~Bug()
+{
+    SpritePlace::Release(sprite);
+}
+
+void Bug::Init(int spriteTemplate)
+{
     velocity = Point3<float>();
     recycle = false;
+    BoardSprite::TemplateSet(sprite, spriteTemplate);
+    SpritePlace::Park(sprite, MainGame::OUT_OF_PLAY_POSITION);
     StateSet(BUG_STATE_0);
 }
 
 void Bug::Deinit()
 {
     velocity = Point3<float>();
+    SpritePlace::Park(sprite, MainGame::OUT_OF_PLAY_POSITION);
 }
 
 void Bug::Update(unsigned dt)
 {
-    (void)dt;
+    sprite->Update(dt);
 }
 
 void Bug::Recycle()
 {
     Deinit();
+}
+
+Point3<float> Bug::PositionGet() const
+{
+    return SpritePlace::PositionGet(sprite);
+}
+
+void Bug::PositionSet(const Point3<float>& p)
+{
+    SpritePlace::PositionSet(sprite, p);
+}
+
+void Bug::Leave()
+{
+    recycle = true;
+    sprite->visible = false;
+}
+
+void Bug::DropUpdate(unsigned dt)
+{
+    if (actionTimer > dt)
+    {
+        actionTimer -= dt;
+        return;
+    }
+    actionTimer = DROP_INTERVAL;
+    MainGame& game = MainGame::instance;
+    const Point3<float> p = PositionGet();
+    if (game.CollidesWithNature(p) || SpritePlace::OverlapCheck(sprite, Player::instance.sprite) ||
+        SpritePlace::PointInsideCheck(game.PLAYER_STARTING_POSITION, sprite))
+    {
+        return;
+    }
+    game.NatureRandomAddToWorld(p);
 }
 } // namespace Velmora

@@ -1,16 +1,47 @@
 #include "Explosion.h"
 
+#include "BoardSprite.h"
+#include "MainGame.h"
+#include "SpritePlace.h"
+#include "Vorn/VornSprite.h"
+
 namespace Velmora
 {
-void Explosion::Init(ExplosionType type, const Point3<float>& start)
+namespace
+{
+const int LARGE_SPRITE_TEMPLATE = 348;
+const int SMALL_SPRITE_TEMPLATE = 349;
+} // namespace
+
+Explosion::Explosion() : sprite(BoardSprite::Make()) {}
+
+Explosion::~Explosion()
+{
+    SpritePlace::Release(sprite);
+}
+
+void Explosion::Init(ExplosionType type, const Point3<float>& p)
 {
     explosionType = type;
-    position = start;
     finished = false;
+    velocity = Point3<float>();
+    BoardSprite::TemplateSet(sprite, type == EXPLOSION_LARGE ? LARGE_SPRITE_TEMPLATE : SMALL_SPRITE_TEMPLATE);
+    SpritePlace::PositionSet(sprite, p);
 }
 
 void Explosion::Update(unsigned dt)
 {
-    (void)dt;
+    if (sprite->FinishedPlayingCheck())
+    {
+        finished = true;
+    }
+    const Point3<float> p = SpritePlace::PositionGet(sprite);
+    SpritePlace::PositionSet(sprite, p + velocity * (static_cast<float>(dt) / 1000.0f));
+    sprite->Update(dt);
+}
+
+void Explosion::Deinit()
+{
+    SpritePlace::Park(sprite, MainGame::OUT_OF_PLAY_POSITION);
 }
 } // namespace Velmora

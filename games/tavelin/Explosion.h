@@ -1,5 +1,8 @@
 #pragma once
-// An explosion: large ones damage what they overlap, small ones only show. Main thread only.
+// An explosion: it runs for its animation (a look without animation ends at its first update).
+// Large ones damage what they overlap (the screen's collisions), small ones only show. The
+// sprite is made parked with the explosion and released by its destructor. Main thread only,
+// with the world manager initialised.
 
 #include "Point3.h"
 
@@ -16,19 +19,22 @@ public:
         EXPLOSION_SMALL = 1
     };
 
-    Explosion() {}
+    // Makes the sprite: parked, hidden, in the world manager's table.
+    Explosion();
     Explosion(const Explosion&) = delete;
     Explosion& operator=(const Explosion&) = delete;
+    // Releases the sprite to the world manager.
+    ~Explosion();
 
-    void Init(ExplosionType type, const Point3<float>& position);
+    // The type's look at p, not finished, standing still.
+    void Init(ExplosionType type, const Point3<float>& p);
+    // Finished once the animation has played out; then moves by velocity and animates by dt.
     void Update(unsigned dt);
+    // The sprite parked.
+    void Deinit();
 
-    ExplosionType explosionType = EXPLOSION_SMALL;
+    ExplosionType explosionType = EXPLOSION_LARGE;
     VornSprite* sprite = nullptr;
-    // The collision box relative to the position (from the sprite's template).
-    Point3<float> boxOffset;
-    Point3<float> boxSize;
-    Point3<float> position;
     Point3<float> velocity;
     bool finished = false;
 };

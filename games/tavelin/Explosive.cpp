@@ -1,15 +1,59 @@
 #include "Explosive.h"
 
+#include "BoardSprite.h"
+#include "FreePlace.h"
+#include "MainGame.h"
+#include "QuibMath.h"
+#include "SpritePlace.h"
+#include "Vorn/VornSprite.h"
+
 namespace Velmora
 {
-void Explosive::Init(const Point3<float>& start)
+namespace
 {
-    position = start;
+const int BOMB_SPRITE_TEMPLATE = 65;
+
+// A point on the ground plane of the far half of the game area.
+Point3<float> FarHalfPointDraw()
+{
+    const Box2<float>& area = MainGame::instance.GAME_AREA;
+    const float x = area.x + static_cast<float>(QuibMath::Random(static_cast<unsigned>(area.width)));
+    const float z = area.y + static_cast<float>(QuibMath::Random(static_cast<unsigned>(area.height) / 2));
+    return Point3<float>(x, 0.0f, z);
+}
+} // namespace
+
+Explosive::Explosive() : sprite(BoardSprite::Make()) {}
+
+Explosive::~Explosive()
+{
+    SpritePlace::Release(sprite);
+}
+
+void Explosive::Init()
+{
+    BoardSprite::TemplateSet(sprite, BOMB_SPRITE_TEMPLATE);
     exploded = false;
+    Point3<float> place;
+    const bool found = FreePlace::Find(
+        &place, FarHalfPointDraw,
+        [](const Point3<float>& p) { return !MainGame::instance.CollidesWithNature(p); }, "a bomb");
+    if (!found)
+    {
+        Deinit();
+        exploded = true;
+        return;
+    }
+    SpritePlace::PositionSet(sprite, place);
 }
 
 void Explosive::Update(unsigned dt)
 {
-    (void)dt;
+    sprite->Update(dt);
+}
+
+void Explosive::Deinit()
+{
+    SpritePlace::Park(sprite, MainGame::OUT_OF_PLAY_POSITION);
 }
 } // namespace Velmora

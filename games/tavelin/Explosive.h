@@ -1,7 +1,9 @@
 #pragma once
-// A bomb on the board; shot, it is flagged exploded and the screen makes a large explosion. Main thread only.
-
-#include "Point3.h"
+// A bomb on the board. Init places it in the far half of the game area away from flowers and
+// rocks; when no free place turns up in FreePlace::ATTEMPTS tries it is skipped: left parked and
+// flagged exploded, so the screen's update returns it to the pool (a developer message says
+// so). Shot, the screen flags it exploded and makes a large explosion. The sprite is made with
+// the bomb and released by its destructor. Main thread only, with the world manager initialised.
 
 namespace Velmora
 {
@@ -10,19 +12,20 @@ class VornSprite;
 class Explosive
 {
 public:
-    Explosive() {}
+    // Makes the sprite: parked, hidden, in the world manager's table.
+    Explosive();
     Explosive(const Explosive&) = delete;
     Explosive& operator=(const Explosive&) = delete;
+    // Releases the sprite to the world manager.
+    ~Explosive();
 
-    // Starts it at position.
-    void Init(const Point3<float>& position);
+    void Init();
+    // The sprite's animation by dt.
     void Update(unsigned dt);
+    // The sprite parked.
+    void Deinit();
 
     VornSprite* sprite = nullptr;
-    // The collision box relative to the position (from the sprite's template).
-    Point3<float> boxOffset;
-    Point3<float> boxSize;
-    Point3<float> position;
     bool exploded = false;
 };
 } // namespace Velmora

@@ -1,5 +1,9 @@
 #pragma once
-// A score sprite rising and wobbling from where a bug was hit. Main thread only.
+// A score sprite that rises and wobbles from where a bug was hit, fading out over 1600 ms. The
+// playing screen pools 64 of them. Main thread only.
+//
+// Failures: an amount without its own sprite shows the 50-point sprite (developer message); a
+// missing template gives a sprite without animation. Deinit may be called any number of times.
 
 #include "Point3.h"
 
@@ -10,20 +14,26 @@ class VornSprite;
 class FloatyScore
 {
 public:
-    FloatyScore() {}
+    static const unsigned LIFE = 1600;
+
+    // A sprite at the out-of-play point in the world manager's table.
+    FloatyScore();
+    ~FloatyScore() { Deinit(); }
     FloatyScore(const FloatyScore&) = delete;
     FloatyScore& operator=(const FloatyScore&) = delete;
 
-    // Starts it at position.
-    void Init(const Point3<float>& position);
+    // The sprite for points (50, 100, 200 or 300) at p, opaque, rising.
+    void Init(int points, const Point3<float>& p);
+    // Life, wobble, rise and fade by dt; finished when its life is over.
     void Update(unsigned dt);
+    void Deinit();
+    // The template Number that shows an amount (138, the 50-point one, for unknown amounts).
+    static int TemplateGet(int points);
 
     VornSprite* sprite = nullptr;
-    Point3<float> position;
     Point3<float> velocity;
     float wobbleAngle = 0.0f;
     bool finished = false;
     unsigned lifeRemaining = 0;
-    int amount = 0;
 };
 } // namespace Velmora

@@ -1,6 +1,12 @@
 #pragma once
-// Tavelin's player: its score (rolling on the screen), lives and invincibility, and the fields of
-// its movement and weapons. Main thread only.
+// Tavelin's player: a world sprite that runs in eight directions over the near half of the
+// board with inertia, jumps a limited number of times per life and fires one of five weapons;
+// its score (rolling on the screen), lives and invincibility. The one object is
+// Player::instance; it reads its constants from MainGame::instance. Main thread only.
+//
+// Failures: the panel labels and sprites that the layer lacks are skipped; a missing player
+// template gives a sprite without animation. An empty bullet pool makes a shot silent (the
+// ammunition and the interval are still spent). Deinit may be called any number of times.
 
 #include "Point3.h"
 #include "RollingScore.h"
@@ -16,9 +22,10 @@ public:
     {
         PLAYER_STARTING = 0,
         PLAYER_PLAYING = 1,
-        PLAYER_STATE_2 = 2,
+        PLAYER_STILL = 2,
         PLAYER_DEAD = 3
     };
+    // "Up" runs toward -z, away from the camera.
     enum Direction
     {
         DIRECTION_NONE = 0,
@@ -37,34 +44,55 @@ public:
         WEAPON_MISSILE = 1,
         WEAPON_TRIPLE = 2,
         WEAPON_FLAMETHROWER = 3,
-        WEAPON_TRIPLE_SIDE = 4
+        WEAPON_TRIPLE_SIDE = 4,
+        WEAPON_COUNT = 5
     };
 
     static const char* const LIVES_REMAINING_SPRITE_NAMES[3];
 
-    // Score 0, 3 lives, not invincible.
+    Player() {}
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    // A new game: score 0, 3 lives, normal weapon without ammunition, a full set of jumps, not
+    // invincible, the score label's scale as the pulse's base.
     void Init();
-    void LivesSet(int n) { lives = n; }
-    // The rolling score by dt with the game's scroll and pulse height.
-    void ScoreUpdate(unsigned dt, float scroll, float maximumScaleOffset)
-    {
-        rolling.Update(dt, scroll, maximumScaleOffset);
-    }
-    void InvincibleSet(bool on);
-    // Ignored while invincible or already dead.
+    // Each world and each new life: a new sprite at the start, still, jumps refilled. The weapon
+    // and its ammunition stay.
+    void LevelInit();
+    // Releases the sprite to the world manager and forgets it.
+    void Deinit();
+    // One frame: the rolling score, the held keys, friction, thrust, the move with its slides,
+    // the ground, the obstacles, the walk animation and the shot interval.
+    void Update(unsigned dt);
+    void Shoot();
+    // Only on the ground and with a jump left.
+    void Jump();
+    // Ignored (developer message) while invincible or already dead.
     void Die();
-    void WeaponSet(WeaponType type) { weapon = type; }
-    // The lives sprite's animation for the current lives.
-    const char* LivesSpriteNameGet() const;
+
+    void LivesSet(int n);
+    void ScoreUpdate(unsigned dt);
+    void InvincibleSet(bool on);
+    // A value outside the table only sets the weapon.
+    void WeaponSet(WeaponType w);
+    void AmmoSet(int n);
+    void JumpsSet(int n);
+    // Not inside a flower or rock, and inside the movement area (lower bounds included).
+    bool CanMove(const Point3<float>& p);
+    void AnimationSet(const char* name);
+    // Entering PLAYER_STARTING also shows the score at once.
+    void StateSet(PlayerState s);
+    void DirectionSet(Direction d);
+    int ScoreGet() const { return rolling.score; }
+    // The direction the held keys ask for.
+    static Direction DirectionFromKeys(bool up, bool down, bool left, bool right);
 
     static Player instance;
 
     PlayerState state = PLAYER_STARTING;
     VornSprite* sprite = nullptr;
-    Point3<float> position;
-    // The collision box relative to the position (from the sprite's template).
-    Point3<float> boxOffset;
-    Point3<float> boxSize;
+    // score, scoreShown, scoreScaleBase, scoreScale and scoreScaleRate.
     RollingScore rolling;
     int lives = 0;
     bool invincible = false;
@@ -80,5 +108,19 @@ public:
     int jumps = 0;
     bool onGround = true;
     bool walkAnimation = false;
+
+private:
+    Direction InputRead();
+    void AnimationUpdate();
+    void Friction(float t);
+    void Thrust(Direction d, float t);
+    void SpeedCap();
+    // The move tested on the ground plane with its slides; the allowed point.
+    Point3<float> MoveTest(const Point3<float>& proposed);
+    // Pushed out of flowers and rocks toward the camera.
+    void ObstaclesPush(Point3<float>* p);
+    void WalkAnimate(unsigned dt, const Point3<float>& p);
+    // The bullets of one shot; false (none taken) when the pool lacks any.
+    bool BulletsFire();
 };
 } // namespace Velmora

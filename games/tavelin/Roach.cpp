@@ -1,9 +1,52 @@
 #include "Roach.h"
 
 #include "MainGame.h"
+#include "QuibMath.h"
 
 namespace Velmora
 {
+namespace
+{
+const int ROACH_SPRITE_TEMPLATE = 75;
+const unsigned BEHIND_FAR_EDGE_MAX = 30;
+const unsigned DROP_INTERVAL = 2000;
+const int ROACH_POINTS = 200;
+} // namespace
+
+void Roach::Init()
+{
+    Bug::Init(ROACH_SPRITE_TEMPLATE);
+    MainGame& game = MainGame::instance;
+    const Box2<float>& area = game.GAME_AREA;
+    Point3<float> start;
+    start.x = area.x + static_cast<float>(QuibMath::Random(static_cast<unsigned>(area.width)));
+    start.y = game.GROUND_POSITION;
+    start.z = area.y - static_cast<float>(QuibMath::Random(BEHIND_FAR_EDGE_MAX));
+    velocity = Point3<float>(0.0f, 0.0f, game.BUG_BASE_SPEED);
+    actionTimer = DROP_INTERVAL;
+    points = ROACH_POINTS;
+    PositionSet(start);
+}
+
+void Roach::Deinit()
+{
+    Bug::Deinit();
+}
+
+void Roach::Update(unsigned dt)
+{
+    Bug::Update(dt);
+    const Point3<float> next = PositionGet() + velocity * (static_cast<float>(dt) / 1000.0f);
+    DropUpdate(dt);
+    const Box2<float>& area = MainGame::instance.GAME_AREA;
+    if (next.z > area.y + area.height)
+    {
+        Leave();
+        return;
+    }
+    PositionSet(next);
+}
+
 void Roach::Recycle()
 {
     Deinit();

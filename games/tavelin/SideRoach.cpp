@@ -1,9 +1,56 @@
 #include "SideRoach.h"
 
 #include "MainGame.h"
+#include "QuibMath.h"
+#include "Vorn/VornSprite.h"
 
 namespace Velmora
 {
+namespace
+{
+const int SIDE_ROACH_SPRITE_TEMPLATE = 79;
+const int SIDE_ROACH_POINTS = 200;
+} // namespace
+
+void SideRoach::Init()
+{
+    Bug::Init(SIDE_ROACH_SPRITE_TEMPLATE);
+    MainGame& game = MainGame::instance;
+    const Box2<float>& area = game.GAME_AREA;
+    const Box2<float>& half = game.PLAYER_MOVEMENT_AREA;
+    Point3<float> start;
+    fromRight = (QuibMath::Random() & 1) != 0;
+    start.x = fromRight ? area.x + area.width : area.x;
+    velocity.x = fromRight ? -game.BUG_BASE_SPEED : game.BUG_BASE_SPEED;
+    // The look faces left; one coming from the left is mirrored.
+    sprite->flipX = !fromRight;
+    start.z = half.y + static_cast<float>(QuibMath::Random(static_cast<unsigned>(half.height)));
+    start.y = game.GROUND_POSITION;
+    velocity.y = 0.0f;
+    velocity.z = 0.0f;
+    points = SIDE_ROACH_POINTS;
+    PositionSet(start);
+}
+
+void SideRoach::Deinit()
+{
+    Bug::Deinit();
+}
+
+void SideRoach::Update(unsigned dt)
+{
+    Bug::Update(dt);
+    const Point3<float> next = PositionGet() + velocity * (static_cast<float>(dt) / 1000.0f);
+    DropUpdate(dt);
+    const Box2<float>& area = MainGame::instance.GAME_AREA;
+    if (next.x > area.x + area.width || next.x < area.x)
+    {
+        Leave();
+        return;
+    }
+    PositionSet(next);
+}
+
 void SideRoach::Recycle()
 {
     Deinit();

@@ -1,9 +1,70 @@
 #include "Spider.h"
 
 #include "MainGame.h"
+#include "QuibMath.h"
+#include "Vorn/VornSprite.h"
 
 namespace Velmora
 {
+namespace
+{
+const int SPIDER_SPRITE_TEMPLATES[] = {71, 70, 69, 72};
+const float ACROSS_SPEED = 10.0f;
+const unsigned DEPTH_SPEED_EXTRA = 20;
+const unsigned DEPTH_SPEED_START = 10;
+const unsigned TURN_INTERVAL_MAX = 3000;
+const int SPIDER_POINTS = 300;
+} // namespace
+
+void Spider::Init()
+{
+    Bug::Init(SPIDER_SPRITE_TEMPLATES[QuibMath::Random(4)]);
+    MainGame& game = MainGame::instance;
+    const Box2<float>& area = game.GAME_AREA;
+    const Box2<float>& half = game.PLAYER_MOVEMENT_AREA;
+    Point3<float> start;
+    fromRight = (QuibMath::Random() & 1) != 0;
+    start.x = fromRight ? area.x + area.width : area.x;
+    velocity.x = fromRight ? -ACROSS_SPEED : ACROSS_SPEED;
+    start.z = half.y + static_cast<float>(QuibMath::Random(static_cast<unsigned>(half.height)));
+    start.y = game.GROUND_POSITION;
+    velocity.y = 0.0f;
+    velocity.z = static_cast<float>(QuibMath::Random(DEPTH_SPEED_EXTRA) + DEPTH_SPEED_START);
+    actionTimer = QuibMath::Random(TURN_INTERVAL_MAX);
+    points = SPIDER_POINTS;
+    PositionSet(start);
+}
+
+void Spider::Deinit()
+{
+    Bug::Deinit();
+}
+
+void Spider::Update(unsigned dt)
+{
+    Bug::Update(dt);
+    MainGame& game = MainGame::instance;
+    const Point3<float> next = PositionGet() + velocity * (static_cast<float>(dt) / 1000.0f);
+    if (actionTimer > dt)
+    {
+        actionTimer -= dt;
+    }
+    else
+    {
+        // The depth direction turns; the new speed shows from the next frame.
+        actionTimer = QuibMath::Random(TURN_INTERVAL_MAX);
+        const float speed = static_cast<float>(QuibMath::Random(DEPTH_SPEED_EXTRA)) + game.BUG_BASE_SPEED;
+        velocity.z = velocity.z < 0.0f ? speed : -speed;
+    }
+    const Box2<float>& area = game.GAME_AREA;
+    if (next.x > area.x + area.width || next.x < area.x)
+    {
+        Leave();
+        return;
+    }
+    PositionSet(next);
+}
+
 void Spider::Recycle()
 {
     Deinit();

@@ -1,9 +1,63 @@
 #include "Wasp.h"
 
 #include "MainGame.h"
+#include "QuibMath.h"
 
 namespace Velmora
 {
+namespace
+{
+const int WASP_SPRITE_TEMPLATES[] = {78, 77, 76};
+const unsigned BEHIND_FAR_EDGE_MAX = 30;
+// Degrees per second, and the sideways step at the top of the wobble (units per frame).
+const float WOBBLE_RATE = 200.0f;
+const float WOBBLE_WIDTH = 0.65f;
+const int WASP_POINTS = 200;
+} // namespace
+
+void Wasp::Init()
+{
+    Bug::Init(WASP_SPRITE_TEMPLATES[QuibMath::Random(3)]);
+    MainGame& game = MainGame::instance;
+    const Box2<float>& area = game.GAME_AREA;
+    Point3<float> start;
+    start.x = area.x + static_cast<float>(QuibMath::Random(static_cast<unsigned>(area.width)));
+    start.y = game.GROUND_POSITION;
+    start.z = area.y - static_cast<float>(QuibMath::Random(BEHIND_FAR_EDGE_MAX));
+    velocity = Point3<float>(0.0f, 0.0f, game.BUG_BASE_SPEED);
+    wobbleAngle = static_cast<float>(QuibMath::Random(360));
+    points = WASP_POINTS;
+    PositionSet(start);
+}
+
+void Wasp::Deinit()
+{
+    Bug::Deinit();
+}
+
+void Wasp::Update(unsigned dt)
+{
+    Bug::Update(dt);
+    const float t = static_cast<float>(dt) / 1000.0f;
+    wobbleAngle += WOBBLE_RATE * t;
+    if (wobbleAngle > 360.0f)
+    {
+        wobbleAngle = 0.0f;
+    }
+    Point3<float> p = PositionGet();
+    const float nextZ = p.z + velocity.z * t;
+    const Box2<float>& area = MainGame::instance.GAME_AREA;
+    if (nextZ > area.y + area.height)
+    {
+        Leave();
+        return;
+    }
+    p.x += velocity.x * t + WOBBLE_WIDTH * QuibMath::Sin(wobbleAngle);
+    p.y += velocity.y * t;
+    p.z = nextZ;
+    PositionSet(p);
+}
+
 void Wasp::Recycle()
 {
     Deinit();

@@ -1,15 +1,89 @@
 #include "WeaponSphere.h"
 
+#include "MainGame.h"
+#include "QuibMath.h"
+#include "SpritePlace.h"
+#include "Vorn/VornManagerOpenGL.h"
+#include "Vorn/VornParticleEffect.h"
+#include "Vorn/VornSprite.h"
+
 namespace Velmora
 {
-void WeaponSphere::Init(const Point3<float>& start)
+const int WeaponSphere::WEAPON_SPHERE_SPRITE_TEMPLATES_NUMBERS[5] = {25, 29, 28, 27, 26};
+
+namespace
 {
-    position = start;
+const char* const SPARKLE_EFFECT = "Sprites/Particles/WeaponSphereSparkle";
+} // namespace
+
+WeaponSphere::WeaponSphere()
+{
+    sprite = SpritePlace::Create(WEAPON_SPHERE_SPRITE_TEMPLATES_NUMBERS[1]);
+    sprite->visible = false;
+    sprite->updateEnabled = false;
+    SpritePlace::Park(sprite, MainGame::OUT_OF_PLAY_POSITION);
+}
+
+void WeaponSphere::Init(const Point3<float>& p)
+{
+    weapon = static_cast<int>(QuibMath::Random(4)) + 1;
+    SpritePlace::TemplateSet(sprite, WEAPON_SPHERE_SPRITE_TEMPLATES_NUMBERS[weapon]);
+    if (sprite)
+    {
+        sprite->updateEnabled = false;
+        sprite->visible = true;
+        SpritePlace::PositionSet(sprite, p);
+    }
     taken = false;
+    effect = new VornParticleEffect;
+    effect->Init(SPARKLE_EFFECT, SpritePlace::PositionGet(sprite), 0);
+    // Kept while the sphere lies on the board, even between two emissions.
+    effect->deleteWhenFinished = false;
+    VornManagerOpenGL::instance.particleEffects.Add(effect);
 }
 
 void WeaponSphere::Update(unsigned dt)
 {
-    (void)dt;
+    if (sprite)
+    {
+        sprite->Update(dt);
+    }
+    if (!effect)
+    {
+        return;
+    }
+    effect->position = SpritePlace::PositionGet(sprite);
+    if (!effect->effect.EmissionActiveCheck())
+    {
+        effect->effect.EmissionActiveBegin();
+    }
+}
+
+void WeaponSphere::TakenSet()
+{
+    taken = true;
+    if (sprite)
+    {
+        sprite->visible = false;
+    }
+    SpritePlace::Park(sprite, MainGame::OUT_OF_PLAY_POSITION);
+    if (effect)
+    {
+        effect->effect.EmissionActiveEnd();
+        effect->deleteWhenFinished = true;
+        effect = nullptr;
+    }
+}
+
+void WeaponSphere::Deinit()
+{
+    SpritePlace::Release(sprite);
+    sprite = nullptr;
+    if (effect)
+    {
+        effect->effect.EmissionActiveEnd();
+        effect->deleteWhenFinished = true;
+        effect = nullptr;
+    }
 }
 } // namespace Velmora

@@ -632,6 +632,85 @@ def path_top(world):
     return face_svg(body)
 
 
+def grass_mown(world):
+    """The lawn after the mower: the same grass, a shade darker, for stripes and patterns."""
+    svg = grass_top(world)
+    tint = "#12300a" if world == 1 else "#2a2a08"
+    return svg.replace("</svg>", '<rect width="128" height="128" fill="%s" opacity="0.18"/></svg>' % tint)
+
+
+def hedge_face(seed, top):
+    """Clipped box hedge: leaf clusters, lit from the top left; the side darkens toward the ground."""
+    body = '<rect width="128" height="128" fill="#2c6226"/>'
+    body += noise_dots(seed, 90, ["#245420", "#347a2c", "#1e4a1a"], 128, 5, 11)
+    body += noise_dots(seed + 1, 120, ["#4a9a36", "#3c8a30", "#5aae40"], 128, 2.5, 5.5)
+    body += noise_dots(seed + 2, 40, ["#8ad060", "#a0e070"], 128, 1, 2)
+    if top:
+        body += ('<defs><linearGradient id="h" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#ffffff" '
+                 'stop-opacity="0.12"/><stop offset="1" stop-color="#000000" stop-opacity="0.08"/></linearGradient>'
+                 '</defs><rect width="128" height="128" fill="url(#h)"/>')
+    else:
+        body += ('<defs><linearGradient id="h" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#000000" '
+                 'stop-opacity="0.05"/><stop offset="1" stop-color="#000000" stop-opacity="0.45"/></linearGradient>'
+                 '</defs><rect width="128" height="128" fill="url(#h)"/>')
+    return face_svg(body)
+
+
+def ground_shadow():
+    """The soft round shadow the world lays under a sprite (64x64, alpha only)."""
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64"><defs>'
+            '<radialGradient id="s" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#140c04" '
+            'stop-opacity="0.42"/><stop offset="0.6" stop-color="#140c04" stop-opacity="0.3"/>'
+            '<stop offset="1" stop-color="#140c04" stop-opacity="0"/></radialGradient></defs>'
+            '<ellipse cx="32" cy="32" rx="30" ry="30" fill="url(#s)"/></svg>')
+
+
+def sky_backdrop():
+    """1024x768 backdrop behind the garden: sky, clouds, far hills and the dark garden beyond the
+    hedges. Tiles horizontally (it scrolls)."""
+    import random
+    rnd = random.Random(77)
+    w, h = 1024, 768
+    s = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d"><defs>' % (w, h, w, h),
+         '<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#3f8ee0"/>'
+         '<stop offset="0.45" stop-color="#9ccff5"/><stop offset="0.6" stop-color="#dff1ff"/></linearGradient>',
+         '<linearGradient id="far" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#5f9a6a"/>'
+         '<stop offset="1" stop-color="#3f7a4a"/></linearGradient>',
+         '<linearGradient id="near" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#2c6a2a"/>'
+         '<stop offset="1" stop-color="#0e2a10"/></linearGradient></defs>',
+         '<rect width="%d" height="%d" fill="url(#sky)"/>' % (w, h)]
+    for _ in range(9):
+        cx, cy, r = rnd.uniform(0, w), rnd.uniform(40, 260), rnd.uniform(26, 46)
+        for ox in (-w, 0, w):
+            x = cx + ox
+            if -200 < x < w + 200:
+                s.append('<g fill="#ffffff" opacity="0.85">')
+                for k in range(5):
+                    s.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s"/>' % (
+                        f(x + (k - 2) * r * 0.8), f(cy + (abs(k - 2) * r * 0.18)), f(r * (1.2 - abs(k - 2) * 0.2)),
+                        f(r * (0.7 - abs(k - 2) * 0.12))))
+                s.append('</g>')
+    # far hills (periodic in x so that the picture tiles)
+    def ridge(base, amp, waves, phase):
+        pts = []
+        for i in range(0, w + 1, 16):
+            y = base - sum(a * math.sin(2 * math.pi * (i / w) * k + p) for a, k, p in zip(amp, waves, phase))
+            pts.append("L%s %s" % (i, f(y)))
+        return "M0 %d %s L%d %d Z" % (h, " ".join(pts), w, h)
+    s.append('<path d="%s" fill="url(#far)"/>' % ridge(330, (18, 10, 6), (2, 5, 9), (0.3, 1.7, 0.2)))
+    s.append('<path d="%s" fill="url(#near)"/>' % ridge(400, (14, 9, 5), (3, 7, 13), (1.1, 0.4, 2.2)))
+    # tree tops along the near ridge
+    for i in range(0, w, 40):
+        x = i + rnd.uniform(0, 20)
+        y = 392 - rnd.uniform(0, 20)
+        for ox in (-w, 0, w):
+            if -40 < x + ox < w + 40:
+                s.append('<circle cx="%s" cy="%s" r="%s" fill="#2a6428"/>' % (f(x + ox), f(y), f(rnd.uniform(16, 26))))
+    s.append('<rect y="400" width="%d" height="%d" fill="url(#near)"/>' % (w, h - 400))
+    s.append('</svg>')
+    return "".join(s)
+
+
 # ---------------------------------------------------------------- build
 
 def main():
@@ -745,6 +824,17 @@ def main():
                          ("PathTop", path_top)):
             with open(os.path.join(tex, "Tavelin%s%d.svg" % (name, world)), "w") as out:
                 out.write(fn(world))
+        with open(os.path.join(tex, "TavelinGrassMown%d.svg" % world), "w") as out:
+            out.write(grass_mown(world))
+    for name, top in (("HedgeTop", True), ("HedgeSide", False)):
+        with open(os.path.join(tex, "Tavelin%s.svg" % name), "w") as out:
+            out.write(hedge_face(91 if top else 93, top))
+    with open(os.path.join(tex, "TavelinShadow.svg"), "w") as out:
+        out.write(ground_shadow())
+    backgrounds = os.path.join(gfx, "Backgrounds")
+    os.makedirs(backgrounds, exist_ok=True)
+    with open(os.path.join(backgrounds, "TavelinSky.img.svg"), "w") as out:
+        out.write(sky_backdrop())
 
     with open(os.path.join(spr, "TavelinArt.json"), "w") as out:
         json.dump(anims, out, indent=1)

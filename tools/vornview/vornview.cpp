@@ -1,18 +1,25 @@
 // vornview: shows one level of a game's data set the way the game's world draws it, with its
 // sprites, shadows, effects and scrolling background, for level authors.
 //
-//   vornview ROOT LEVEL [--shot NAME] [--frames N]
+//   vornview ROOT LEVEL [--shot NAME] [--frames N] [--eye X|Y|Z --target X|Y|Z]
+//            [--sprite NUMBER X|Y|Z]... [--layer NAME]...
 //
 // ROOT is the game's data folder (holding "Graphics/..."), LEVEL the level's number in
-// "Vorn/Levels". The arrow keys move the camera over the world, Page Up / Page Down raise and
-// lower it, dragging with the left mouse button pans and the wheel zooms. F9 saves "Snap%04d.png"
-// in the current folder; Escape or closing the window quits. With --shot the view is saved as
-// NAME.png after N frames (default 3) and the program ends (exit 0), which is how the tests
-// draw a level.
+// "Vorn/Levels". --eye and --target place the camera (a game's own view); each --sprite adds a
+// world sprite of that template Number at that point, and each --layer pushes that GUI layer
+// over the world, so that a game's screen can be previewed without the game. The arrow keys move the camera
+// over the world, Page Up / Page Down raise and lower it, dragging with the left mouse button pans and the
+// wheel zooms. F9 saves "Snap%04d.png" in the current folder; Escape or closing the window quits. With --shot
+// the view is saved as NAME.png after N frames (default 3) and the program ends (exit 0), which is how the
+// tests draw a level.
 #include "Platform/Clock.h"
 #include "Debug.h"
 #include "EventManager.h"
 #include "FileManagerStdio.h"
+#include "GUI/GUIManager.h"
+#include "FontManager.h"
+#include "ScriptManager.h"
+#include "TextManager.h"
 #include "ImageManagerOpenGL.h"
 #include "KeyboardManager.h"
 #include "Platform/PlatformEvents.h"
@@ -25,12 +32,14 @@
 #include "TextureManagerOpenGL.h"
 #include "Vorn/VornCamera.h"
 #include "Vorn/VornManagerOpenGL.h"
+#include "Vorn/VornSprite.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 using namespace Velmora;
 
@@ -47,13 +56,30 @@ const int KEY_F9 = 101;
 // Camera speed in world units per second.
 const float CAMERA_SPEED = 160.0f;
 
+struct SpriteOption
+{
+    int number;
+    Point3<float> position;
+};
+
 struct Options
 {
     const char* root = nullptr;
     int level = 0;
     const char* shot = nullptr;
     int frames = 3;
+    bool camera = false;
+    Point3<float> eye;
+    Point3<float> target;
+    std::vector<SpriteOption> sprites;
+    std::vector<const char*> layers;
 };
+
+// "X|Y|Z" into point; false when it is not three numbers.
+bool PointRead(const char* text, Point3<float>* point)
+{
+    return sscanf(text, "%f|%f|%f", &point->x, &point->y, &point->z) == 3;
+}
 
 bool OptionsRead(int argc, char** argv, Options* options)
 {
@@ -67,6 +93,36 @@ bool OptionsRead(int argc, char** argv, Options* options)
         else if (!strcmp(argv[i], "--frames") && i + 1 < argc)
         {
             options->frames = atoi(argv[++i]);
+        }
+        else if (!strcmp(argv[i], "--eye") && i + 1 < argc)
+        {
+            options->camera = true;
+            if (!PointRead(argv[++i], &options->eye))
+            {
+                return false;
+            }
+        }
+        else if (!strcmp(argv[i], "--target") && i + 1 < argc)
+        {
+            options->camera = true;
+            if (!PointRead(argv[++i], &options->target))
+            {
+                return false;
+            }
+        }
+        else if (!strcmp(argv[i], "--sprite") && i + 2 < argc)
+        {
+            SpriteOption sprite;
+            sprite.number = atoi(argv[++i]);
+            if (!PointRead(argv[++i], &sprite.position))
+            {
+                return false;
+            }
+            options->sprites.push_back(sprite);
+        }
+        else if (!strcmp(argv[i], "--layer") && i + 1 < argc)
+        {
+            options->layers.push_back(argv[++i]);
         }
         else if (positional == 0)
         {
@@ -90,21 +146,59 @@ bool OptionsRead(int argc, char** argv, Options* options)
 class Viewer
 {
 public:
-    void Init();
+    void Init(const Options& options);
     void Update(unsigned dt);
 
     Point3<float> target;
     Point3<float> offset;
 };
 
-void Viewer::Init()
+void Viewer::Init(const Options& options)
 {
+    if (options.camera)
+    {
+        target = options.target;
+        offset = options.eye - options.target;
+        return;
+    }
     VornManagerOpenGL& world = VornManagerOpenGL::instance;
     const float width = world.worldSizeInCubes.x * world.cubeSizeInUnits.x;
     const float depth = world.worldSizeInCubes.y * world.cubeSizeInUnits.y;
     const float extent = width > depth ? width : depth;
     target = Point3<float>(width * 0.5f, 0.0f, depth * 0.55f);
     offset = Point3<float>(0.0f, extent * 0.55f, extent * 0.9f);
+}
+
+// The --sprite options as world sprites; false (after a message) for an unknown Number.
+bool SpritesAdd(const Options& options)
+{
+    for (const SpriteOption& option : options.sprites)
+    {
+        VornSprite* sprite = VornManagerOpenGL::instance.SpriteAdd(option.number);
+        if (!sprite)
+        {
+            fprintf(stderr, "vornview: no sprite template %d\n", option.number);
+            return false;
+        }
+        sprite->position.x = option.position.x;
+        sprite->position.y = option.position.y;
+        sprite->depth = option.position.z;
+    }
+    return true;
+}
+
+// The --layer options pushed in order; false (after a message) for a layer that cannot be.
+bool LayersPush(const Options& options)
+{
+    for (const char* layer : options.layers)
+    {
+        if (!GUIManager::instance.Push(layer, nullptr, nullptr))
+        {
+            fprintf(stderr, "vornview: layer %s cannot be pushed\n", layer);
+            return false;
+        }
+    }
+    return true;
 }
 
 void Viewer::Update(unsigned dt)
@@ -142,8 +236,13 @@ int Run(const Options& options)
         world.Deinit();
         return 1;
     }
+    if (!SpritesAdd(options) || !LayersPush(options))
+    {
+        world.Deinit();
+        return 1;
+    }
     Viewer viewer;
-    viewer.Init();
+    viewer.Init(options);
     Screen& screen = Screen::instance;
     int frame = 0;
     while (!PlatformEventsPump())
@@ -165,9 +264,11 @@ int Run(const Options& options)
         viewer.Update(dt);
         world.Update(dt);
         world.UpdateTimeStep(dt);
+        GUIManager::instance.Update(dt);
         screen.PreDraw();
         world.Draw();
         screen.DrawMode2D(false);
+        GUIManager::instance.Draw();
         if (options.shot && ++frame >= options.frames)
         {
             screen.ScreenshotSave(options.shot, theFilesPersistence);
@@ -186,7 +287,8 @@ int main(int argc, char** argv)
     Options options;
     if (!OptionsRead(argc, argv, &options))
     {
-        fprintf(stderr, "usage: vornview ROOT LEVEL [--shot NAME] [--frames N]\n");
+        fprintf(stderr, "usage: vornview ROOT LEVEL [--shot NAME] [--frames N] [--eye X|Y|Z --target X|Y|Z]\n"
+                        "                [--sprite NUMBER X|Y|Z]... [--layer NAME]...\n");
         return 2;
     }
     QuibMemoryInit();
@@ -220,9 +322,17 @@ int main(int argc, char** argv)
     ProgressionManager::instance.Init();
     SpriteManager::instance.Init();
     ParticleManager2D::instance.Init(HEAP_DEFAULT, HEAP_TEMP);
+    ScriptManager::instance.Init(HEAP_DEFAULT, theFiles);
+    FontManager::instance.Init(HEAP_DEFAULT);
+    TextManager::instance.Init();
+    GUIManager::instance.Init(false);
 
     const int status = Run(options);
 
+    GUIManager::instance.Deinit();
+    TextManager::instance.Deinit();
+    FontManager::instance.Deinit();
+    ScriptManager::instance.Deinit();
     ParticleManager2D::instance.Deinit();
     SpriteManager::instance.Deinit();
     ProgressionManager::instance.Deinit();

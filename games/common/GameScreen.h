@@ -1,0 +1,108 @@
+#pragma once
+// The frame every game's playing screen shares (layer "MainGame"): the state time, the pause and
+// quit-confirmation layers with their callbacks, the sound table, the centred text with its two
+// sparkle sweeps, the music, the mouse-control switch, the camera's fly curve and the hand-off
+// of a finished game to the high-score screen. A game derives its MainGame from it and fills in
+// its own steps. Main thread only.
+//
+// Failures: a layer or widget path that finds nothing skips its show, hide or text step; a sound
+// or effect that failed to load is skipped when played, drawn or released. TextStart, SoundsLoad
+// and SparklesLoad may be called again (they release what they made before); TextStop,
+// SoundsUnload and SparklesUnload may be called any number of times.
+
+#include "CameraFly.h"
+#include "CentredText.h"
+#include "MenuState.h"
+#include "PauseSwitch.h"
+#include "Point2.h"
+#include "SoundBank.h"
+#include "TimedTransitionLinear2D.h"
+
+namespace Velmora
+{
+class Font;
+class JSONValue;
+class LayerWidget;
+class ParticleEffect2D;
+class PressButtonWidget;
+
+class GameScreen : public MenuState
+{
+public:
+    // How long ShowText shows its lines and sweeps its sparkles.
+    static const unsigned TEXT_DURATION = 3000;
+    // The first sparkle's sweep across a 1024-wide view; the second mirrors it at y 600.
+    static const Point2<float> PARTICLE_START_POINT;
+    static const Point2<float> PARTICLE_END_POINT;
+
+    const char* GUILayerNameGet() override { return "MainGame"; }
+
+    // Applies a pause request made during the last frame: pushes "Pause" (mouse control off) or
+    // removes "Pause" and "ConfirmQuit" (mouse control on).
+    void UpdateEarly() override;
+    // The menu key asks for the opposite of the pause, with the pause sound.
+    void ProcessInput();
+    // The flag, the world manager's mouse control and swipe settings, and the cursor, shown
+    // exactly when mouse control is off.
+    void MouseControlAllowedSet(bool allowed);
+    // Plays sound n unless it is playing already or failed to load.
+    void SoundPlay(int n) { sounds.Play(n); }
+    // Copies the lines that are not null and restarts the display, its transition and the
+    // sparkles.
+    void ShowText(const char* line1, const char* line2);
+    // The text by dt: its time, its transition and the sparkles' sweep.
+    void TextUpdate(unsigned dt);
+    // The sparkles and the centred text, in screen coordinates.
+    void TextDraw();
+    // Starts a music entry picked at random when no music plays.
+    void MusicUpdate(const char* const* paths, int count);
+    // The hand-off of a finished game, first form: clears the stack and pushes the main menu and
+    // the high-score screen with the score; nothing while a game-state change is pending.
+    void GameOverHandOff(int score);
+
+    // The game's text for key, or "" when it has none.
+    static const char* TextGet(const char* key);
+    // Label text and scale, sprite-widget animation (from the widget's own sprite file) by path;
+    // nothing when the path finds no widget of that kind.
+    static void LabelTextSet(const char* path, const char* text);
+    static void LabelScaleSet(const char* path, float scale);
+    static float LabelScaleGet(const char* path);
+    static void SpriteWidgetAnimationSet(const char* path, const char* animation);
+
+    static void OnQuitButtonClick(PressButtonWidget* button, void* userData);
+    static void OnPauseMenuInit(LayerWidget* layer, void* userData);
+    static void OnPauseContinueClick(PressButtonWidget* button, void* userData);
+    static void OnPauseQuitClick(PressButtonWidget* button, void* userData);
+    static void OnConfirmQuitMenuInit(LayerWidget* layer, void* userData);
+    static void OnConfirmQuitYesClick(PressButtonWidget* button, void* userData);
+    static void OnConfirmQuitNoClick(PressButtonWidget* button, void* userData);
+
+    // The screen the callbacks work on (set by the game's Init).
+    static GameScreen* current;
+
+    unsigned stateTime = 0;
+    PauseSwitch pause;
+    bool mouseControlAllowed = false;
+    CentredText text;
+    TimedTransitionLinear2D textTransition;
+    Font* textFont = nullptr;
+    ParticleEffect2D* sparkleEffect1 = nullptr;
+    ParticleEffect2D* sparkleEffect2 = nullptr;
+    SoundBank sounds;
+    CameraFly cameraTransition;
+    // The sound the menu key plays.
+    int pauseSoundNumber = -1;
+
+protected:
+    // The font named fontName and the transition read from transition (finished at once).
+    void TextStart(const char* fontName, JSONValue* transition);
+    void TextStop();
+    void SoundsLoad(const char* const* paths, int count);
+    void SoundsUnload() { sounds.Unload(); }
+    // Both sparkle effects from the named effect, emission ended.
+    void SparklesLoad(const char* effectName);
+    void SparklesUnload();
+    // Removes "Pause" and "ConfirmQuit" (absent layers are ignored).
+    static void PauseLayersRemove();
+};
+} // namespace Velmora
