@@ -24,6 +24,10 @@ if(VELMORA_BUILD_DATA)
     velmora_game_data(${game} ${CMAKE_CURRENT_LIST_DIR}/common ${CMAKE_CURRENT_LIST_DIR}/${game} ${tree}
                       ${CMAKE_BINARY_DIR}/data-work)
     install(FILES ${tree}/resource.dat DESTINATION share/velmora/${game})
+    if(TARGET dataTests)
+      # The data tests read the built trees.
+      add_dependencies(dataTests data_${game})
+    endif()
     if(VELMORA_BUILD_TESTS AND TARGET datacheck)
       # The engine must load the whole set without a single warning.
       add_test(NAME DataCheck.${game}

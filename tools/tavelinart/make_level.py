@@ -151,7 +151,6 @@ def definition():
         "ShadowTexture": "Textures/TavelinShadow",
         "VornScrollingBackground": {"Name": "GardenSky", "Filename": "Backgrounds/TavelinSky",
                                     "SizePercent": "100|100", "Speed": "6|0"},
-        "PlayerStartPointInCubes": "9|25",
         "VornSpriteTemplates": sprite_templates(),
         "VornCubeTemplates": cube_templates(),
     }

@@ -1,0 +1,245 @@
+// Tavelin's built data against what its rules read: the floor plans of "LevelData" have a cube
+// template for every letter in both worlds, every sprite template Number the game places exists
+// and is drawable, the board constants agree with the board the floor plans build, and the sound
+// table, HUD animations and texts the game names are in the set.
+#include "FileManagerStdio.h"
+#include "JSONParser.h"
+#include "JSONValue.h"
+#include "Memory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <string>
+#include <sys/stat.h>
+
+using namespace Velmora;
+
+namespace
+{
+const char* const TREE = VELMORA_BIN_DIR "/../share/velmora/tavelin";
+const float CUBE = 8.0f;
+
+class TavelinDataTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QuibMemoryInit();
+        if (!FileCheck("Scripts/Consts.json"))
+        {
+            GTEST_SKIP() << "the game data are not built (VELMORA_BUILD_DATA)";
+        }
+        ASSERT_TRUE(files.Init(TREE)) << TREE;
+    }
+    void TearDown() override
+    {
+        for (JSONValue* document : documents)
+        {
+            document->Deinit();
+            delete document;
+        }
+    }
+    // The document (name without ".json"), kept until the test ends; null when it does not load.
+    JSONValue* Document(const char* name)
+    {
+        JSONValue* document = parser.Load(name, &files, HEAP_DEFAULT, HEAP_TEMP);
+        if (document)
+        {
+            documents.insert(document);
+        }
+        return document;
+    }
+    static bool FileCheck(const std::string& name)
+    {
+        struct stat info;
+        return stat((std::string(TREE) + "/" + name).c_str(), &info) == 0;
+    }
+    // The element of the array whose "Number" is number, or null.
+    static JSONValue* NumberFind(JSONValue* array, int number)
+    {
+        for (int i = 0; i < array->SizeGet(); ++i)
+        {
+            JSONValue* element = array->Get(i);
+            if (element->ElementGet("Number") && static_cast<int>(*element->Get("Number")) == number)
+            {
+                return element;
+            }
+        }
+        return nullptr;
+    }
+
+    FileManagerStdio files;
+    JSONParser parser;
+    std::set<JSONValue*> documents;
+};
+
+TEST_F(TavelinDataTest, EveryFloorLetterOfBothWorldsHasItsCubeTemplate)
+{
+    JSONValue* consts = Document("Scripts/Consts");
+    JSONValue* level = Document("Graphics/Vorn/Level1");
+    JSONValue* textures = Document("Graphics/Vorn/Textures");
+    ASSERT_TRUE(consts && level && textures);
+    JSONValue* worlds = consts->Get("LevelData");
+    ASSERT_EQ(worlds->SizeGet(), 2);
+    JSONValue* cubes = level->Get("VornCubeTemplates");
+    for (int world = 1; world <= 2; ++world)
+    {
+        JSONValue* floor = worlds->Get(world - 1)->Get("Floor");
+        ASSERT_EQ(floor->SizeGet(), 14) << "world " << world;
+        std::set<char> letters = {'A', 'B', 'C'}; // the rows outside the board
+        for (int row = 0; row < 14; ++row)
+        {
+            ASSERT_EQ(floor->Get(row)->SizeGet(), 15) << "world " << world << " row " << row;
+            for (int cell = 0; cell < 15; ++cell)
+            {
+                const char* letter = *floor->Get(row)->Get(cell);
+                ASSERT_TRUE(letter && strlen(letter) == 1) << "world " << world << " row " << row;
+                letters.insert(letter[0]);
+            }
+        }
+        for (char letter : letters)
+        {
+            const int number = letter + 30 * world - 64;
+            JSONValue* cube = NumberFind(cubes, number);
+            ASSERT_NE(cube, nullptr) << "world " << world << " letter " << letter;
+            EXPECT_EQ(std::string(static_cast<const char*>(*cube->Get("Name"))),
+                      "CubeTemplate" + std::to_string(number));
+            // Six face names, each "NULL" or a texture of the level's textures document.
+            std::string faces = static_cast<const char*>(*cube->Get("Textures"));
+            int count = 0;
+            for (size_t start = 0; start <= faces.size(); ++count)
+            {
+                size_t end = faces.find('|', start);
+                end = end == std::string::npos ? faces.size() : end;
+                const std::string face = faces.substr(start, end - start);
+                EXPECT_TRUE(face == "NULL" || textures->ElementGet(face.c_str())) << face;
+                start = end + 1;
+            }
+            EXPECT_EQ(count, 6) << faces;
+        }
+    }
+}
+
+TEST_F(TavelinDataTest, EverySpriteTemplateTheGamePlacesIsDrawableAndSolid)
+{
+    JSONValue* level = Document("Graphics/Vorn/Level1");
+    JSONValue* levels = Document("Graphics/Vorn/Levels");
+    ASSERT_TRUE(level && levels);
+    const std::string spriteFile = static_cast<const char*>(*levels->Get("ParentSpriteFile"));
+    JSONValue* animations = Document(("Graphics/" + spriteFile).c_str());
+    ASSERT_NE(animations, nullptr) << spriteFile;
+    std::set<int> numbers = {20, 21, 22, 23, 24, 26, 27, 28,  29,  35,  65,  69,  70,
+                             71, 72, 75, 76, 77, 78, 79, 133, 134, 138, 139, 348, 349};
+    for (int number = 300; number <= 347; ++number)
+    {
+        numbers.insert(number); // ten flowers and two rocks, four looks each
+    }
+    JSONValue* templates = level->Get("VornSpriteTemplates");
+    std::set<JSONValue*> checked;
+    for (int number : numbers)
+    {
+        JSONValue* sprite = NumberFind(templates, number);
+        ASSERT_NE(sprite, nullptr) << number;
+        checked.insert(sprite);
+    }
+    JSONValue* player = nullptr;
+    for (int i = 0; i < templates->SizeGet(); ++i)
+    {
+        const char* name = *templates->Get(i)->Get("Name");
+        if (name && !strcmp(name, "SpriteTemplate2"))
+        {
+            player = templates->Get(i);
+        }
+    }
+    ASSERT_NE(player, nullptr);
+    checked.insert(player);
+    for (JSONValue* sprite : checked)
+    {
+        const char* animation = *sprite->Get("Sprite");
+        const int number = *sprite->Get("Number");
+        EXPECT_TRUE(animation && animations->ElementGet(animation)) << number;
+        EXPECT_EQ(static_cast<int>(*sprite->Get("Transparency")), 100) << number;
+        EXPECT_GT(static_cast<float>(*sprite->Get("Width")), 0.0f) << number;
+        EXPECT_GT(static_cast<float>(*sprite->Get("Height")), 0.0f) << number;
+        ASSERT_TRUE(sprite->Get("CollisionBox")->Point3FCheck()) << number;
+        Point3<float> box = *sprite->Get("CollisionBox");
+        EXPECT_TRUE(box.x > 0 && box.y > 0 && box.z > 0) << number;
+    }
+    for (const char* name : {"PlayerStationary", "PlayerLeftMove", "PlayerForwardMove",
+                             "PlayerFowardLeftMove", "PlayerFly", "antul", "antn", "antsw", "ants"})
+    {
+        EXPECT_NE(animations->ElementGet(name), nullptr) << name;
+    }
+}
+
+TEST_F(TavelinDataTest, BoardConstantsMatchTheBoardTheFloorPlansBuild)
+{
+    JSONValue* consts = Document("Scripts/Consts");
+    JSONValue* level = Document("Graphics/Vorn/Level1");
+    ASSERT_TRUE(consts && level);
+    EXPECT_EQ(std::string(static_cast<const char*>(*level->Get("WorldSizeInCubes"))), "60|40");
+    EXPECT_EQ(std::string(static_cast<const char*>(*level->Get("CubeSizeInUnits"))), "8|8");
+    const int boardSize = *consts->Get("BoardSize");
+    ASSERT_TRUE(boardSize >= 2 && boardSize <= 14);
+    // Board cubes: columns 3 to 15, rows 13 to BoardSize + 11; the area is (x, z, width, depth).
+    Box2<float> area = *consts->Get("GameArea");
+    EXPECT_EQ(area.x, 3 * CUBE);
+    EXPECT_EQ(area.y, 13 * CUBE);
+    EXPECT_EQ(area.width, 13 * CUBE);
+    EXPECT_EQ(area.height, (boardSize - 1) * CUBE);
+    const float ground = *consts->Get("GroundPosition");
+    EXPECT_EQ(ground, 0.0f); // the cube tops the game builds, and the bombs' altitude
+    Point3<float> start = *consts->Get("PlayerStartingPosition");
+    EXPECT_EQ(start.y, ground);
+    EXPECT_GE(start.x, area.x);
+    EXPECT_LT(start.x, area.x + area.width);
+    EXPECT_GE(start.z, area.y + area.height / 2); // the near half
+    EXPECT_LT(start.z, area.y + area.height);
+    // The camera looks from behind (+z) and above the player, also on its flights (curves inside
+    // their control points): its angles, taken from ratios, cannot look toward +z.
+    for (const char* key : {"CameraOffset", "CameraFlyinStartOffset", "CameraFlyinMiddleOffset",
+                            "CameraFlyoutMiddleOffset", "CameraFlyoutEndOffset"})
+    {
+        Point3<float> offset = *consts->Get(key);
+        EXPECT_GT(offset.y, 0.0f) << key;
+        EXPECT_GT(offset.z, 0.0f) << key;
+    }
+}
+
+TEST_F(TavelinDataTest, SoundsHudAnimationsAndTextsTheGameNamesExist)
+{
+    for (const char* sound :
+         {"BombExplode",  "BonusLevelStart", "BugExplode",      "ExtraLife",    "GameOver",
+          "GameStart",    "LevelWin",        "MenuEnter",       "Pause",        "PlayerExplode",
+          "PlayerJump",   "RoachAppear",     "SideRoachAppear", "SpiderAppear", "WeaponBoomerang",
+          "WeaponDouble", "WeaponGet",       "WeaponMissle",    "WeaponNormal", "WeaponTriple"})
+    {
+        EXPECT_TRUE(FileCheck(std::string("Sounds/") + sound + ".wav")) << sound;
+    }
+    for (int tune = 1; tune <= 7; ++tune)
+    {
+        EXPECT_TRUE(FileCheck("Music/Background" + std::to_string(tune) + ".snd")) << tune;
+    }
+    for (const char* particles : {"LevelUpSparkle", "Plop", "WeaponSphereSparkle"})
+    {
+        EXPECT_TRUE(FileCheck(std::string("Graphics/Sprites/Particles/") + particles + ".json")) << particles;
+    }
+    JSONValue* layerSprites = Document("Graphics/GUI/MainGame/Sprites");
+    JSONValue* hudSprites = Document("Graphics/Sprites/MainGame");
+    JSONValue* text = Document("Text/English/Text");
+    ASSERT_TRUE(layerSprites && hudSprites && text);
+    for (const char* name : {"FireNormal", "FireMissle", "FireTriple", "FireFlamethrower", "FireTripleSide",
+                             "OneShipShine", "TwoShipsShine", "ThreeShipsShine"})
+    {
+        EXPECT_NE(layerSprites->ElementGet(name), nullptr) << name;
+        EXPECT_NE(hudSprites->ElementGet(name), nullptr) << name;
+    }
+    for (const char* key : {"Level", "Extra", "Life", "Bonus", "Start", "World", "Clear"})
+    {
+        EXPECT_NE(text->ElementGet(key), nullptr) << key;
+    }
+}
+} // namespace
