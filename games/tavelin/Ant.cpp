@@ -104,6 +104,11 @@ void Ant::Update(unsigned dt)
 {
     if (antState == ANT_STATE_WAITING)
     {
+        // Swept off the board before it started: it stays parked until it is recycled.
+        if (recycle)
+        {
+            return;
+        }
         if (startDelay <= dt)
         {
             StateSet(BUG_STATE_1);

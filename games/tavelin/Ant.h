@@ -1,5 +1,6 @@
 #pragma once
-// An ant: waits for its start delay with its sprite parked, then walks from its start point
+// An ant: waits for its start delay with its sprite parked (one flagged for recycling meanwhile
+// never starts), then walks from its start point
 // down the board diagonally, turning at the edges of the game area (it never leaves it) and
 // walking straight north or south beside flowers and rocks until it can take up its diagonal
 // again. Its velocity is fixed when the heading is set; turns show from the next frame. Worth
