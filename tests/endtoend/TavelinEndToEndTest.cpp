@@ -62,7 +62,7 @@ protected:
         TestSupport::CommandRun(std::string("rm -rf '") + ARTEFACT_FOLDER + "' && mkdir -p '" +
                                 ARTEFACT_FOLDER + "'");
         play = WidgetRect("MainMenu", "Play");
-        quit = WidgetRect("MainMenu", "Quit");
+        quit = WidgetRect("MainMenu", "Exit");
     }
     void TearDown() override
     {
