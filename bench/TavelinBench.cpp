@@ -27,6 +27,7 @@
 #include <benchmark/benchmark.h>
 
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -140,6 +141,8 @@ void ProgramStart()
     started = true;
     theEntryServices = &services;
     ProjectInit();
+    // Shut down as the program does when the benchmarks are over.
+    std::atexit(ProjectDeinit);
     while (!(states.StateCurrentGet() == &MainMenu::instance && GUIManager::instance.AcceptingInputCheck()))
     {
         PlatformEventsPump();

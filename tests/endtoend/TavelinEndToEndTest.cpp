@@ -88,14 +88,15 @@ protected:
         }
         return shot;
     }
-    // The next shot in which rect holds still against the shot before it.
+    // The next shot in which rect holds still against the shot before it (no fade, transition
+    // or camera flight runs there).
     Shot AwaitStill(const Rect& rect, const std::function<bool(const Shot&)>& ready, const char* what)
     {
         Shot previous;
         return Await(
             [&](const Shot& s)
             {
-                const bool still = s.ChangedShare(previous, rect) < 0.01;
+                const bool still = s.ChangedShare(previous, rect, 1, 12) < 0.005;
                 previous = s;
                 return still && ready(s);
             },

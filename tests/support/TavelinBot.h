@@ -80,7 +80,9 @@ public:
                 dangerPosition.x > p.x || (dangerPosition.x == p.x && p.x > area.x + area.width / 2);
             keys.left = bugOnRight;
             keys.right = !bugOnRight;
-            keys.down = p.z < area.y + area.height * 0.9f;
+            // Back toward the camera from a bug ahead, up the board from one behind.
+            keys.down = dangerPosition.z < p.z && p.z < area.y + area.height * 0.9f;
+            keys.up = dangerPosition.z >= p.z;
             keys.secondary =
                 std::fabs(dangerPosition.x - p.x) < JUMP && std::fabs(dangerPosition.z - p.z) < JUMP;
             return keys;

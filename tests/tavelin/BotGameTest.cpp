@@ -31,9 +31,10 @@ using namespace Velmora::TestSupport;
 
 namespace
 {
-const unsigned FRAME_MS = 16;
-// About 53 minutes of play: far more than the bot lasts.
-const int FRAMES_MAX = 200000;
+const unsigned FRAME_MS = 32;
+// Frames of a game at 30 frames a second; the bound is about 53 minutes of play, far more than
+// the bot lasts.
+const int FRAMES_MAX = 100000;
 
 // The points a bug of its kind is worth.
 int KindPointsGet(const Bug* bug)
