@@ -30,7 +30,7 @@ class GameScreen : public MenuState
 {
 public:
     // How long ShowText shows its lines and sweeps its sparkles.
-    static const unsigned TEXT_DURATION = 3000;
+    static constexpr unsigned TEXT_DURATION = 3000;
     // The first sparkle's sweep across a 1024-wide view; the second mirrors it at y 600.
     static const Point2<float> PARTICLE_START_POINT;
     static const Point2<float> PARTICLE_END_POINT;

@@ -14,7 +14,7 @@ class VornSprite;
 class FloatyScore
 {
 public:
-    static const unsigned LIFE = 1600;
+    static constexpr unsigned LIFE = 1600;
 
     // A sprite at the out-of-play point in the world manager's table.
     FloatyScore();

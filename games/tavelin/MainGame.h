@@ -51,21 +51,21 @@ public:
         STATE_FLY_OUT = 6
     };
 
-    static const int SOUND_COUNT = 20;
+    static constexpr int SOUND_COUNT = 20;
     static const char* const SOUND_PATHS[SOUND_COUNT];
-    static const int MUSIC_COUNT = 7;
+    static constexpr int MUSIC_COUNT = 7;
     static const char* const MUSIC_PATHS[MUSIC_COUNT];
-    static const int EXTRA_LIVES_COUNT = 11;
+    static constexpr int EXTRA_LIVES_COUNT = 11;
     static const int EXTRA_LIVES[EXTRA_LIVES_COUNT];
     static const int FLOWER_SPRITE_TEMPLATE_NUMBER[10];
     static const int ROCK_SPRITE_TEMPLATE_NUMBER[2];
     static const int SPIDER_SPRITE_TEMPLATES[4];
-    static const int ROACH_SPRITE_TEMPLATES = 75;
-    static const int SIDE_ROACH_SPRITE_TEMPLATES = 79;
+    static constexpr int ROACH_SPRITE_TEMPLATES = 75;
+    static constexpr int SIDE_ROACH_SPRITE_TEMPLATES = 79;
     static const int WASP_SPRITE_TEMPLATES[3];
-    static const int FLOWERS_PER_WORLD = 30;
-    static const int ROCKS_PER_WORLD = 10;
-    static const int BOMBS_PER_WORLD = 10;
+    static constexpr int FLOWERS_PER_WORLD = 30;
+    static constexpr int ROCKS_PER_WORLD = 10;
+    static constexpr int BOMBS_PER_WORLD = 10;
     // Where pooled objects that are not in play wait.
     static const Point3<float> OUT_OF_PLAY_POSITION;
 

@@ -1,6 +1,6 @@
 // The program "tavelin" from start to quit on its real data (the resource archive), on a private
 // X server of its own, driven through xdotool: the loading bar, the main menu, the set-up screen
-// (a volume slider dragged, kept in "Settings.json"), the help text scrolled, the stand-in game
+// (a volume slider dragged, kept in "Settings.json"), the help text scrolled, the game
 // and Quit. Screenshots of every screen, taken by the program on F9, are kept under the build
 // folder in "artefacts/frame".
 #include "Bitmap.h"
@@ -326,11 +326,17 @@ TEST_F(TavelinProgramTest, StartsLoadsShowsEveryMenuScreenKeepsTheVolumeAndQuits
     Click(512, 722);
     Await(MainMenuCheck, "the main menu after help");
 
-    // Play: the stand-in game screen, and back.
+    // Play: the camera flies in over the board; the Pause button, then Quit and Yes lead back.
     Click(512, 244);
-    auto gameCheck = [](const Shot& s) { return s.OrangeCheck(440, 636) && !s.OrangeCheck(400, 244); };
+    auto gameCheck = [](const Shot& s) { return s.OrangeCheck(862, 36) && !s.OrangeCheck(400, 244); };
     Keep(Await(gameCheck, "the game screen"), "6-Game");
-    Click(512, 636);
+    Click(928, 36);
+    auto pauseCheck = [](const Shot& s) { return s.OrangeCheck(400, 442) && s.OrangeCheck(400, 356); };
+    Keep(Await(pauseCheck, "the pause layer"), "7-Pause");
+    Click(512, 442);
+    auto confirmCheck = [](const Shot& s) { return s.OrangeCheck(345, 432) && s.OrangeCheck(549, 432); };
+    Keep(Await(confirmCheck, "the quit confirmation"), "8-ConfirmQuit");
+    Click(410, 432);
     Await(MainMenuCheck, "the main menu after the game");
 
     // Quit: a clean shut-down with nothing logged.

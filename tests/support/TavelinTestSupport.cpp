@@ -21,6 +21,7 @@
 #include "SpriteManager.h"
 #include "TextManager.h"
 #include "TextureManagerOpenGL.h"
+#include "Vorn/VornSprite.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -133,6 +134,12 @@ void TavelinFixture::GameStart(unsigned seed)
     started = true;
 }
 
+void TavelinFixture::GameStop()
+{
+    GameStateManager::instance.Deinit();
+    started = false;
+}
+
 void TavelinFixture::Frame(unsigned ms, std::initializer_list<int> keys)
 {
     KeyboardCommon& keyboard = KeyboardManager::keyboard;
@@ -149,10 +156,6 @@ void TavelinFixture::Frame(unsigned ms, std::initializer_list<int> keys)
     GameStateManager& states = GameStateManager::instance;
     states.Update();
     FadeManager::instance.Update(ms);
-    if (GameState* current = states.StateCurrentGet())
-    {
-        current->UpdateEarly();
-    }
     GUIManager::instance.Update(ms);
     states.StateUpdate();
 }
@@ -176,10 +179,37 @@ void TavelinFixture::PlayReach()
 
 void TavelinFixture::BugsClear()
 {
-    for (Bug* bug : game.bugsActive)
+    while (!game.bugsActive.empty())
     {
-        bug->recycle = true;
+        game.bugsActive.front()->Recycle();
     }
+}
+
+void TavelinFixture::BoardClear()
+{
+    BugsClear();
+    while (!game.nature.ActiveGet().empty())
+    {
+        game.NatureRecycle(game.nature.ActiveGet().front());
+    }
+    while (!game.explosives.ActiveGet().empty())
+    {
+        game.ExplosiveRecycle(game.explosives.ActiveGet().front());
+    }
+    while (!game.explosions.ActiveGet().empty())
+    {
+        game.ExplosionRecycle(game.explosions.ActiveGet().front());
+    }
+    while (!game.bullets.ActiveGet().empty())
+    {
+        game.BulletRecycle(game.bullets.ActiveGet().front());
+    }
+}
+
+Point3<float> TavelinFixture::BoxCentreGet(VornSprite* sprite)
+{
+    Box3<float> box = sprite->CollisionBoxWorldGet();
+    return Point3<float>(box.x + box.width / 2.0f, box.y + box.height / 2.0f, box.z + box.depth / 2.0f);
 }
 
 std::string TavelinFixture::LabelTextGet(const char* path)

@@ -6,6 +6,7 @@
 // every warning must be read by the test (TearDown fails on one left over).
 
 #include "Player.h"
+#include "Point3.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@ namespace Velmora
 {
 class MainGame;
 class Sound;
+class VornSprite;
 
 namespace TestSupport
 {
@@ -42,14 +44,20 @@ protected:
     // Starts the game screen as the game-state stack's only screen (its Init), after seeding the
     // random generator.
     void GameStart(unsigned seed = 1);
+    // Ends the game screen (its Deinit); GameStart may follow.
+    void GameStop();
     // One frame of ms: the keys held (those not named are released), the state changes, the
     // fade, the GUI and the screen's early update and update. No drawing.
     void Frame(unsigned ms = 16, std::initializer_list<int> keys = {});
     void Frames(int count, unsigned ms = 16, std::initializer_list<int> keys = {});
     // Frames until the game screen plays (state 1); fails the test after a bound.
     void PlayReach();
-    // Every bug in play flagged for recycling (they leave in the next frame that updates bugs).
+    // Every bug in play back in its pool at once.
     void BugsClear();
+    // Every bug, flower, rock, bomb, explosion and bullet out of play at once.
+    void BoardClear();
+    // The middle of the sprite's collision box.
+    static Point3<float> BoxCentreGet(VornSprite* sprite);
     // The label's text, or "(none)" without the label.
     static std::string LabelTextGet(const char* path);
     // The warnings logged since the last call.

@@ -11,7 +11,16 @@
 #include "SpritePlace.h"
 #include "TavelinTestSupport.h"
 #include "Vorn/VornSprite.h"
+#include "FloatyScore.h"
+#include "GameStateManager.h"
+#include "HighScoresScreen.h"
+#include "MainMenu.h"
+#include "Roach.h"
+#include "StageRules.h"
+#include "Wasp.h"
 #include "WeaponSphere.h"
+
+#include <algorithm>
 
 using namespace Velmora;
 using namespace Velmora::TestSupport;
@@ -20,6 +29,47 @@ namespace
 {
 class GameFlowTest : public TavelinFixture
 {
+protected:
+    // Frames until the condition holds; false after the bound.
+    template <class Condition>
+    bool Until(Condition condition, int frames = 1500)
+    {
+        for (int i = 0; i < frames && !condition(); ++i)
+        {
+            Frame();
+        }
+        return condition();
+    }
+    // A roach (200 points) standing at p.
+    Roach* RoachPlace(const Point3<float>& p)
+    {
+        Roach* roach = game.RoachAvailableGet();
+        roach->Init();
+        game.RoachAddToWorld(roach);
+        SpritePlace::PositionSet(roach->sprite, p);
+        return roach;
+    }
+    Bullet* BulletPlace(Bullet::BulletType type, const Point3<float>& p)
+    {
+        Bullet* bullet = game.BulletAvailableGet();
+        bullet->Init(type, type == Bullet::BULLET_MISSILE ? 24 : 20, p);
+        game.bullets.AddToWorld(bullet);
+        return bullet;
+    }
+    NatureObject* NaturePlace(const Point3<float>& p, int baseTemplate, bool canBeHit)
+    {
+        NatureObject* object = game.NatureAvailableGet();
+        object->Init(p, baseTemplate);
+        object->canBeHit = canBeHit;
+        game.nature.AddToWorld(object);
+        return object;
+    }
+    // A point on the board's far half, clear of the player.
+    Point3<float> FarPoint(float dx = 0.0f)
+    {
+        return Point3<float>(game.GAME_AREA.x + game.GAME_AREA.width / 2.0f + dx, game.GROUND_POSITION,
+                             game.GAME_AREA.y + 20.0f);
+    }
 };
 
 TEST_F(GameFlowTest, StageOneIsOneColumnOfNineAnts)
@@ -38,5 +88,238 @@ TEST_F(GameFlowTest, StageOneIsOneColumnOfNineAnts)
     EXPECT_EQ(LabelTextGet("MainGame.LevelPanel.LevelText"), "Level 1");
     PlayReach();
     EXPECT_EQ(player.state, Player::PLAYER_PLAYING);
+}
+
+TEST_F(GameFlowTest, BonusWavesBringRoachesAndWaspsAndNoSpawns)
+{
+    for (unsigned seed : {1u, 2u, 3u, 4u, 5u})
+    {
+        SCOPED_TRACE(seed);
+        GameStart(seed);
+        PlayReach();
+        game.stage = 3;
+        BugsClear();
+        Frame();
+        ASSERT_EQ(game.stage, 4);
+        EXPECT_TRUE(game.bonusWaveActive);
+        EXPECT_STREQ(game.text.line1, "Bonus Level");
+        EXPECT_EQ(LabelTextGet("MainGame.LevelPanel.LevelText"), "Level 4");
+        const size_t roaches = game.roaches.ActiveGet().size();
+        const size_t wasps = game.wasps.ActiveGet().size();
+        EXPECT_GE(roaches, 4u);
+        EXPECT_LE(roaches, 6u);
+        // 5 to 9 drawn; the pool holds 8.
+        EXPECT_GE(wasps, 5u);
+        EXPECT_LE(wasps, 8u);
+        EXPECT_EQ(game.bugsActive.size(), roaches + wasps);
+        EXPECT_TRUE(game.antColumn1.empty() && game.antColumn2.empty());
+        EXPECT_FLOAT_EQ(game.BUG_BASE_SPEED, 1.2f * 4 + 20.0f);
+        // Nothing spawns during the wave; its end clears the world.
+        Frames(10, 100);
+        EXPECT_EQ(game.stage, 4);
+        EXPECT_TRUE(game.spiders.ActiveGet().empty());
+        EXPECT_TRUE(game.ants.ActiveGet().empty());
+        BugsClear();
+        Frame();
+        EXPECT_EQ(game.state, MainGame::STATE_WORLD_CLEAR);
+        EXPECT_FALSE(game.bonusWaveActive);
+        EXPECT_STREQ(game.text.line1, "World");
+        EXPECT_STREQ(game.text.line2, "Clear!");
+        ASSERT_TRUE(Until([this] { return game.state == MainGame::STATE_FLY_IN; }));
+        EXPECT_EQ(game.stage, 5);
+        GameStateManager::instance.Deinit();
+        EXPECT_EQ(WarningsTake(), "");
+    }
+}
+
+TEST_F(GameFlowTest, ADeathReplaysTheSameStageWithANewWaveOnTheSameBoard)
+{
+    GameStart(3);
+    PlayReach();
+    game.stage = 6;
+    BugsClear();
+    Frame();
+    ASSERT_EQ(game.stage, 7);
+    Frames(20);
+    std::vector<NatureObject*> board = game.nature.ActiveGet();
+    VornSprite* oldSprite = player.sprite;
+    player.JumpsSet(0);
+    const int lives = player.lives;
+    player.Die();
+    EXPECT_EQ(player.lives, lives - 1);
+    EXPECT_EQ(player.state, Player::PLAYER_DEAD);
+    EXPECT_FALSE(oldSprite->visible);
+    EXPECT_EQ(game.state, MainGame::STATE_PLAYER_DEAD);
+    // A second death in the same frame is ignored.
+    player.Die();
+    EXPECT_EQ(player.lives, lives - 1);
+    ASSERT_TRUE(Until([this] { return game.state == MainGame::STATE_FLY_IN; }));
+    EXPECT_EQ(game.stage, 7);
+    EXPECT_EQ(LabelTextGet("MainGame.LevelPanel.LevelText"), "Level 7");
+    EXPECT_STREQ(game.text.line1, "Level 7");
+    EXPECT_NE(player.sprite, oldSprite);
+    EXPECT_TRUE(oldSprite->removeRequested);
+    EXPECT_EQ(player.jumps, game.PLAYER_JUMPS_PER_LEVEL);
+    EXPECT_EQ(SpritePlace::PositionGet(player.sprite).x, game.PLAYER_STARTING_POSITION.x);
+    EXPECT_EQ(game.nature.ActiveGet(), board) << "the flowers and rocks stay";
+    // The old wave is flagged and leaves with the first frame that updates bugs; the new one
+    // is the stage's columns.
+    EXPECT_FALSE(game.antColumn1.empty());
+    size_t unflagged = 0;
+    for (Bug* bug : game.bugsActive)
+    {
+        unflagged += bug->recycle ? 0 : 1;
+    }
+    EXPECT_GT(unflagged, 0u);
+    for (Bug* bug : game.bugsActive)
+    {
+        if (!bug->recycle)
+        {
+            const bool inColumn = std::count(game.antColumn1.begin(), game.antColumn1.end(), bug) +
+                                      std::count(game.antColumn2.begin(), game.antColumn2.end(), bug) ==
+                                  1;
+            EXPECT_TRUE(inColumn);
+        }
+    }
+    PlayReach();
+}
+
+TEST_F(GameFlowTest, AWorldChangeAtStage28RebuildsTheBoardAndAt32EndsTheGame)
+{
+    GameStart(5);
+    PlayReach();
+    game.stage = 28;
+    std::vector<VornCubeOpenGL*> oldCubes = game.boardCubes;
+    ASSERT_FALSE(oldCubes.empty());
+    game.StateSet(MainGame::STATE_WORLD_CLEAR);
+    ASSERT_TRUE(Until([this] { return game.state == MainGame::STATE_FLY_IN; }));
+    EXPECT_EQ(game.stage, 29);
+    EXPECT_FALSE(game.boardCubes.empty());
+    EXPECT_LE(game.boardCubes.size(), static_cast<size_t>(11 * (game.BOARD_SIZE - 1)));
+    EXPECT_EQ(game.nature.ActiveGet().size(), 40u);
+    EXPECT_EQ(game.explosives.ActiveGet().size(), 10u);
+    EXPECT_EQ(game.explosives.FreeGet().size(), 2u);
+    EXPECT_EQ(game.nature.FreeGet().size(), 24u);
+    EXPECT_EQ(game.bullets.FreeGet().size(), 64u);
+    PlayReach();
+    game.stage = 32;
+    player.rolling.score = 4321;
+    game.StateSet(MainGame::STATE_WORLD_CLEAR);
+    GameStateManager& states = GameStateManager::instance;
+    ASSERT_TRUE(Until([&states] { return states.StateChangePendingCheck(); }));
+    EXPECT_EQ(states.StateGet(0), &MainMenu::instance);
+    EXPECT_EQ(states.StateGet(1), &HighScoresScreen::instance);
+    EXPECT_EQ(HighScoresScreen::instance.newScore, 4321.0);
+    HighScoresScreen::instance.newScore = 0.0;
+}
+
+TEST_F(GameFlowTest, CollisionTable)
+{
+    GameStart(2);
+    PlayReach();
+    BoardClear();
+    const int score = player.rolling.score;
+    // A normal bullet stops at a flower and damages it; a missile passes through.
+    NatureObject* flower = NaturePlace(FarPoint(-30.0f), 300, true);
+    const int hits = flower->hitsLeft;
+    Bullet* normal = BulletPlace(Bullet::BULLET_NORMAL, BoxCentreGet(flower->sprite));
+    Bullet* missile = BulletPlace(Bullet::BULLET_MISSILE, BoxCentreGet(flower->sprite));
+    game.ProcessCollisions();
+    EXPECT_EQ(flower->hitsLeft, hits - 2);
+    EXPECT_TRUE(normal->finished);
+    EXPECT_FALSE(normal->sprite->visible);
+    EXPECT_FALSE(missile->finished);
+    BoardClear();
+    // A rock cannot be hit but stops a normal bullet.
+    NatureObject* rock = NaturePlace(FarPoint(-30.0f), 340, false);
+    const int rockHits = rock->hitsLeft;
+    normal = BulletPlace(Bullet::BULLET_NORMAL, BoxCentreGet(rock->sprite));
+    game.ProcessCollisions();
+    EXPECT_EQ(rock->hitsLeft, rockHits);
+    EXPECT_TRUE(normal->finished);
+    BoardClear();
+    // A bug: scored, a score sprite and a small explosion, flagged and hidden.
+    Roach* ant = RoachPlace(FarPoint());
+    const size_t floaties = game.floatyScores.ActiveGet().size();
+    normal = BulletPlace(Bullet::BULLET_NORMAL, BoxCentreGet(ant->sprite));
+    game.ProcessCollisions();
+    EXPECT_EQ(player.rolling.score, score + 200);
+    EXPECT_TRUE(ant->recycle);
+    EXPECT_FALSE(ant->sprite->visible);
+    EXPECT_TRUE(normal->finished);
+    EXPECT_EQ(game.floatyScores.ActiveGet().size(), floaties + 1);
+    ASSERT_EQ(game.explosions.ActiveGet().size(), 1u);
+    EXPECT_EQ(game.explosions.ActiveGet()[0]->explosionType, Explosion::EXPLOSION_SMALL);
+    BoardClear();
+    // A bomb: a large explosion, which then takes every bug it overlaps (scored, no bullet).
+    Explosive* bomb = game.ExplosiveAvailableGet();
+    bomb->Init();
+    game.explosives.AddToWorld(bomb);
+    SpritePlace::PositionSet(bomb->sprite, FarPoint(30.0f));
+    normal = BulletPlace(Bullet::BULLET_NORMAL, BoxCentreGet(bomb->sprite));
+    game.ProcessCollisions();
+    EXPECT_TRUE(bomb->exploded);
+    EXPECT_TRUE(normal->finished);
+    ASSERT_EQ(game.explosions.ActiveGet().size(), 1u);
+    Explosion* large = game.explosions.ActiveGet()[0];
+    EXPECT_EQ(large->explosionType, Explosion::EXPLOSION_LARGE);
+    // What the frame's update does with the spent bullet and the bomb.
+    game.BulletRecycle(normal);
+    game.ExplosiveRecycle(bomb);
+    ant = RoachPlace(SpritePlace::PositionGet(large->sprite));
+    NatureObject* inBlast = NaturePlace(SpritePlace::PositionGet(large->sprite), 300, true);
+    const int blastHits = inBlast->hitsLeft;
+    game.ProcessCollisions();
+    EXPECT_TRUE(ant->recycle);
+    EXPECT_EQ(player.rolling.score, score + 400);
+    // Once the bug has left, the flower still loses one hit in every frame the explosion runs.
+    ant->Recycle();
+    game.ProcessCollisions();
+    EXPECT_EQ(inBlast->hitsLeft, blastHits - 2);
+    EXPECT_EQ(player.rolling.score, score + 400);
+    BoardClear();
+    // The weapon sphere over the player is taken.
+    game.weaponSphere->Init(SpritePlace::PositionGet(player.sprite));
+    const int weapon = game.weaponSphere->weapon;
+    game.ProcessCollisions();
+    EXPECT_TRUE(game.weaponSphere->taken);
+    EXPECT_EQ(player.weapon, weapon);
+    // A bug whose position lies in the player's box kills the player.
+    RoachPlace(BoxCentreGet(player.sprite));
+    const int lives = player.lives;
+    game.ProcessCollisions();
+    EXPECT_EQ(player.lives, lives - 1);
+    EXPECT_EQ(game.state, MainGame::STATE_PLAYER_DEAD);
+}
+
+TEST_F(GameFlowTest, WeaponSphereTimer)
+{
+    GameStart(4);
+    EXPECT_EQ(game.weaponSphereTimer, game.BONUS_APPEAR_WAIT_DURATION);
+    PlayReach();
+    ASSERT_TRUE(game.weaponSphere->taken);
+    // Expiry places a sphere on the player's half and restarts the timer from the stage.
+    game.weaponSphereTimer = 10;
+    Frame(16);
+    ASSERT_FALSE(game.weaponSphere->taken);
+    EXPECT_EQ(game.weaponSphereTimer, game.BONUS_APPEAR_WAIT_DURATION - 200u * game.stage);
+    const Point3<float> p = SpritePlace::PositionGet(game.weaponSphere->sprite);
+    EXPECT_GE(p.z, game.PLAYER_MOVEMENT_AREA.y);
+    EXPECT_LT(p.z, game.PLAYER_MOVEMENT_AREA.y + game.PLAYER_MOVEMENT_AREA.height);
+    // The timer holds while the sphere lies on the board.
+    const unsigned timer = game.weaponSphereTimer;
+    Frames(10);
+    EXPECT_EQ(game.weaponSphereTimer, timer);
+    // Late in the game the restart would wrap below zero: never again in this world.
+    game.weaponSphere->TakenSet();
+    game.stage = static_cast<int>(game.BONUS_APPEAR_WAIT_DURATION / 200) + 1;
+    game.weaponSphereTimer = 10;
+    Frame(16);
+    EXPECT_FALSE(game.weaponSphere->taken);
+    EXPECT_EQ(game.weaponSphereTimer, StageRules::NEVER);
+    game.weaponSphere->TakenSet();
+    Frames(50, 100);
+    EXPECT_TRUE(game.weaponSphere->taken);
+    EXPECT_EQ(game.weaponSphereTimer, StageRules::NEVER);
 }
 } // namespace
