@@ -91,7 +91,11 @@ void Ant::AnimationSet(const char* name)
         return;
     }
     // The level's file, so that a sprite without animation can take one.
-    sprite->AnimationSet(VornManagerOpenGL::instance.levelSpriteFile, name);
+    const char* file = VornManagerOpenGL::instance.levelSpriteFile;
+    if (file && name)
+    {
+        sprite->AnimationSet(file, name);
+    }
     animationCurrent = name;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // Tavelin's board objects on a tiny world: a one-cube level whose sprite templates carry the
 // game's Numbers (pictures missing, so nothing needs drawing), a 100 x 120 game area at the
-// origin, the playing screen's pools made on it, and the world released after every test.
+// origin, the playing screen's pools made on it, and the world released after every test with
+// every engine block it took back.
 
 #include "Explosion.h"
 #include "Explosive.h"
 #include "MainGame.h"
+#include "Memory.h"
 #include "NatureObject.h"
 #include "Player.h"
 #include "QuibMath.h"
@@ -90,6 +92,10 @@ protected:
         DocumentSet("Vorn/Textures", "{}");
         DocumentSet("Sprites/Board", BOARD_SPRITES);
         files.files["Graphics/Vorn/Map.map"] = BoardMap();
+        // The sprite manager's own tables grow once and stay; count the world's blocks from here.
+        SpriteManager::instance.ResourceFileSpecificationsLoad("Sprites/Board");
+        SpriteManager::instance.ResourceFileSpecificationsUnload("Sprites/Board");
+        blocksDefault = theMemory->AllocationCountGet(HEAP_DEFAULT);
         world.Init();
         ASSERT_TRUE(world.LevelLoad(1)) << LogGet();
         game.GAME_AREA = Box2<float>(0, 0, 100, 120);
@@ -104,6 +110,7 @@ protected:
     {
         game.PoolsDeinit();
         world.Deinit();
+        EXPECT_EQ(blocksDefault, theMemory->AllocationCountGet(HEAP_DEFAULT)) << "engine blocks left";
         SpriteFixture::TearDown();
     }
 
@@ -120,6 +127,7 @@ protected:
 
     MainGame& game = MainGame::instance;
     VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    uint64_t blocksDefault = 0;
 };
 } // namespace TestSupport
 } // namespace Velmora
