@@ -14,8 +14,30 @@
 
 namespace Velmora
 {
+void VornSprite::LookForget()
+{
+    if (shadow)
+    {
+        shadow->Deinit();
+        delete shadow;
+        shadow = nullptr;
+    }
+    anchoredAnimation = nullptr;
+    AnimationClear();
+    AnimationQueueClear();
+    flipX = false;
+    flipY = false;
+    templateName = nullptr;
+    templateNumber = 0;
+    for (int& skill : skills)
+    {
+        skill = 0;
+    }
+}
+
 void VornSprite::Init(const char* spriteFile, JSONValue* spriteTemplate)
 {
+    LookForget();
     const char* animationName =
         spriteTemplate ? static_cast<const char*>(*spriteTemplate->Get("Sprite")) : nullptr;
     if (spriteFile && animationName)

@@ -42,6 +42,8 @@ public:
     void Draw() override;
     float DepthGet() override { return depth; }
 
+    // A sprite set up before keeps nothing of its previous look (animation, shadow, mirroring,
+    // template name, Number and skills).
     virtual void Init(const char* spriteFile, JSONValue* spriteTemplate);
     // Scale and draw offset that make the animation stand on its bottom centre with world y up;
     // nothing without animation or for an animation of zero size.
@@ -81,6 +83,7 @@ public:
     SpriteAnimation* anchoredAnimation = nullptr;
 
 private:
+    void LookForget();
     void SizeRead(JSONValue* spriteTemplate);
     void ShadowCreate(JSONValue* spriteTemplate);
     void CollisionBoxRead(JSONValue* spriteTemplate);

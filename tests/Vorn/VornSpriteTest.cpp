@@ -332,6 +332,30 @@ TEST_F(VornShadowTest, NoShadowTextureGivesNoShadow)
     EXPECT_EQ(LogCount("no ShadowTexture"), 1);
 }
 
+TEST_F(VornSpriteTest, InitAgainKeepsNothingOfThePreviousLook)
+{
+    StandardLevelLoad();
+    VornSprite* sprite = world.SpriteAdd(20);
+    ASSERT_NE(sprite, nullptr);
+    ASSERT_EQ(sprite->skills[0], 1);
+    sprite->flipX = true;
+    sprite->flipY = true;
+    // From a template without skills: the old template's values and the mirroring are gone.
+    sprite->Init(world.levelSpriteFile, world.SpriteTemplateGet(21));
+    EXPECT_FALSE(sprite->flipX);
+    EXPECT_FALSE(sprite->flipY);
+    EXPECT_EQ(sprite->skills[0], 0);
+    EXPECT_EQ(sprite->templateNumber, 21);
+    EXPECT_STREQ(sprite->templateName, "Rock");
+    // No template at all: no animation and no Number left over.
+    LogClear();
+    sprite->Init(world.levelSpriteFile, nullptr);
+    EXPECT_EQ(sprite->animation, nullptr);
+    EXPECT_EQ(sprite->templateNumber, 0);
+    EXPECT_EQ(sprite->templateName, nullptr);
+    EXPECT_EQ(LogCount("no sprite template"), 1);
+}
+
 TEST_F(VornSpriteTest, DelayedEffectStartsAfterItsDelay)
 {
     StandardLevelLoad();
