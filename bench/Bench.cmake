@@ -21,3 +21,12 @@ foreach(name GUIBench TextDocumentBench)
     target_link_libraries(${name} PRIVATE velmora_frame velmora_gui)
   endif()
 endforeach()
+# The Tavelin benchmark runs the game screen on its archive (the game, the frame with the base
+# forms, the toolkit), played by the tests' bot.
+if(TARGET TavelinBench AND TARGET velmora_game_tavelin)
+  set(forms ${VELMORA_FRAME_FORMS_BASE})
+  list(TRANSFORM forms PREPEND ${CMAKE_SOURCE_DIR}/)
+  target_sources(TavelinBench PRIVATE ${forms})
+  target_link_libraries(TavelinBench PRIVATE velmora_game_tavelin velmora_frame velmora_gui)
+  target_include_directories(TavelinBench PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
+endif()

@@ -77,6 +77,10 @@ if(TARGET frameTests)
   target_sources(frameTests PRIVATE ${forms})
   add_dependencies(frameTests tavelin)
 endif()
+# The end-to-end tests drive the game programs on their data.
+if(TARGET endtoendTests)
+  add_dependencies(endtoendTests tavelin)
+endif()
 # The Tavelin tests run the game screen, whose hand-off starts the frame's screens.
 if(TARGET tavelinTests)
   set(forms ${VELMORA_FRAME_FORMS_BASE})

@@ -1,0 +1,260 @@
+// Tavelin's game screen at the busiest moment of a seeded game, in this process on the program's
+// archive: the test bot plays the game once without drawing to find the stretch of frames with
+// the most bugs, bullets and explosions at once; each benchmark then replays the same game to
+// that stretch and measures, frame by frame, the CPU time of the game screen's update and of the
+// whole frame's draw submission (world, overlay, GUI, cursor and fade, without the buffer swap).
+// Frames are 16 ms of game time. Needs a display (scripts/with-xvfb.sh).
+#include "AnimatedBackgroundManager.h"
+#include "Bullet.h"
+#include "CursorSimple.h"
+#include "Entry.h"
+#include "EntryServicesEngine.h"
+#include "Explosion.h"
+#include "FadeManager.h"
+#include "GUI/GUIManager.h"
+#include "GameStateManager.h"
+#include "KeyboardManager.h"
+#include "MainGame.h"
+#include "MainMenu.h"
+#include "MainUpdate.h"
+#include "Platform/Clock.h"
+#include "Platform/PlatformEvents.h"
+#include "Platform/ResourcePath.h"
+#include "Platform/Screen.h"
+#include "QuibMath.h"
+#include "TavelinBot.h"
+
+#include <benchmark/benchmark.h>
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+using namespace Velmora;
+
+namespace
+{
+const unsigned FRAME_MS = 16;
+const uint32_t SEED = 2027;
+// The stretch measured: two seconds of play.
+const int WINDOW = 120;
+// The search stops here (about eight minutes of play) or at the end of the game.
+const int SEARCH_FRAMES_MAX = 30000;
+
+const int KEY_UP = 126;
+const int KEY_DOWN = 125;
+const int KEY_LEFT = 123;
+const int KEY_RIGHT = 124;
+const int KEY_ACTION = 49;
+const int KEY_SECONDARY = 11;
+
+// The engine's services, with the game data taken from Tavelin's archive.
+class TavelinServices : public EntryServicesEngine
+{
+public:
+    void Run(Step step) override
+    {
+        if (step != GAME_FILES_INIT)
+        {
+            EntryServicesEngine::Run(step);
+            return;
+        }
+        char archive[PATH_MAX];
+        if (ResourceArchivePathGet("tavelin", archive, sizeof(archive)))
+        {
+            *strrchr(archive, '/') = '\0';
+            GameFilesInit(archive);
+        }
+    }
+};
+
+MainGame& game = MainGame::instance;
+GameStateManager& states = GameStateManager::instance;
+
+// The bot's keys held for the next frame.
+void KeysSet()
+{
+    const TestSupport::TavelinBotKeys k = TestSupport::TavelinBot::Choose();
+    KeyboardCommon& keyboard = KeyboardManager::keyboard;
+    const int keys[] = {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_ACTION, KEY_SECONDARY};
+    const bool held[] = {k.up, k.down, k.left, k.right, k.action, k.secondary};
+    for (int i = 0; i < 6; ++i)
+    {
+        keyboard.KeyPendingSet(keys[i], held[i]);
+    }
+    keyboard.Update(true);
+}
+
+// The frame's update before the screen's (state changes, fade, backgrounds, GUI).
+void FrameUpdateBefore()
+{
+    PlatformEventsPump();
+    KeysSet();
+    Clock::instance.loopDuration = FRAME_MS;
+    states.Update();
+    FadeManager::instance.Update(FRAME_MS);
+    AnimatedBackgroundManager::instance.Update(FRAME_MS);
+    GUIManager::instance.Update(FRAME_MS);
+}
+
+// The whole frame's draw calls, as the frame loop makes them, up to the buffer swap.
+void FrameDrawSubmit()
+{
+    Screen::instance.PreDraw();
+    AnimatedBackgroundManager::instance.Draw();
+    states.StateDraw();
+    GUIManager::instance.Draw();
+    if (MainUpdate::instance.cursor)
+    {
+        MainUpdate::instance.cursor->Draw();
+    }
+    FadeManager::instance.Draw();
+}
+
+void FrameUpdate()
+{
+    FrameUpdateBefore();
+    states.StateUpdate();
+}
+
+// Bugs walking on the board, bullets in flight and explosions running.
+int ActivityGet()
+{
+    int bugs = 0;
+    for (Bug* bug : game.bugsActive)
+    {
+        bugs += !bug->recycle && bug->sprite && bug->sprite->visible;
+    }
+    return bugs + static_cast<int>(game.bullets.ActiveGet().size() + game.explosions.ActiveGet().size());
+}
+
+// The program started and its main menu up, once.
+void ProgramStart()
+{
+    static TavelinServices services;
+    static bool started = false;
+    if (started)
+    {
+        return;
+    }
+    started = true;
+    theEntryServices = &services;
+    ProjectInit();
+    // Shut down as the program does when the benchmarks are over.
+    std::atexit(ProjectDeinit);
+    while (!(states.StateCurrentGet() == &MainMenu::instance && GUIManager::instance.AcceptingInputCheck()))
+    {
+        PlatformEventsPump();
+        ProjectUpdate();
+    }
+}
+
+// A new seeded game, its first frame applied.
+void GameRestart()
+{
+    ProgramStart();
+    QuibMath::Seed1 = SEED;
+    QuibMath::Seed2 = SEED;
+    states.Clear();
+    states.Push(&game);
+    FrameUpdate();
+}
+
+bool GamePlayingCheck()
+{
+    return states.StateCurrentGet() == &game && !states.StateChangePendingCheck();
+}
+
+// The first frame of the busiest stretch of the seeded game, found once.
+int BusiestStartGet()
+{
+    static int start = -1;
+    if (start >= 0)
+    {
+        return start;
+    }
+    GameRestart();
+    std::vector<int> activity;
+    for (int frame = 0; frame < SEARCH_FRAMES_MAX && GamePlayingCheck(); ++frame)
+    {
+        FrameUpdate();
+        activity.push_back(ActivityGet());
+    }
+    int best = -1;
+    int sum = 0;
+    start = 0;
+    for (size_t i = 0; i < activity.size(); ++i)
+    {
+        sum += activity[i] - (i >= WINDOW ? activity[i - WINDOW] : 0);
+        if (i + 1 >= WINDOW && sum > best)
+        {
+            best = sum;
+            start = static_cast<int>(i + 1 - WINDOW);
+        }
+    }
+    return start;
+}
+
+// The seeded game replayed to the start of its busiest stretch.
+void BusiestReach(benchmark::State& state)
+{
+    const int start = BusiestStartGet();
+    GameRestart();
+    for (int frame = 0; frame < start && GamePlayingCheck(); ++frame)
+    {
+        FrameUpdate();
+    }
+    if (!GamePlayingCheck())
+    {
+        state.SkipWithError("the game ended before its busiest stretch");
+    }
+    state.counters["stage"] = game.stage;
+    state.counters["frame"] = start;
+}
+
+void GameUpdate(benchmark::State& state)
+{
+    BusiestReach(state);
+    int activity = 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        FrameUpdateBefore();
+        state.ResumeTiming();
+        states.StateUpdate();
+        state.PauseTiming();
+        activity += ActivityGet();
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = static_cast<double>(activity) / state.iterations();
+}
+BENCHMARK(GameUpdate)->Iterations(WINDOW)->Unit(benchmark::kMicrosecond);
+
+void FrameDrawSubmission(benchmark::State& state)
+{
+    BusiestReach(state);
+    Screen& screen = Screen::instance;
+    // The renderer builds its shaders on the first frames; those are not counted.
+    for (int i = 0; i < 3; ++i)
+    {
+        FrameDrawSubmit();
+        screen.PostDraw();
+    }
+    int activity = 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        FrameUpdate();
+        activity += ActivityGet();
+        state.ResumeTiming();
+        FrameDrawSubmit();
+        state.PauseTiming();
+        screen.PostDraw();
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = static_cast<double>(activity) / state.iterations();
+    state.counters["polygons"] = screen.polygonCount;
+}
+BENCHMARK(FrameDrawSubmission)->Iterations(WINDOW)->Unit(benchmark::kMillisecond);
+} // namespace

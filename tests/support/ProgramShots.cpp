@@ -1,0 +1,255 @@
+#include "ProgramShots.h"
+
+#include "Bitmap.h"
+#include "BitmapLoaderPNG.h"
+#include "BitmapManagerDefault.h"
+#include "Box2.h"
+#include "Debug.h"
+#include "File.h"
+#include "FileManagerStdio.h"
+#include "JSONParser.h"
+#include "JSONValue.h"
+#include "Memory.h"
+#include "Point2.h"
+#include "TestSupport.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+#include <thread>
+
+namespace Velmora
+{
+namespace TestSupport
+{
+namespace
+{
+void Pause(int milliseconds)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+void X(const std::string& command)
+{
+    CommandRun("xdotool " + command + " >/dev/null 2>&1");
+}
+} // namespace
+
+Rgb Shot::At(int x, int y) const
+{
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(pixels.data()) + (y * width + x) * 3;
+    return {p[0], p[1], p[2]};
+}
+
+Rect Shot::Whole() const
+{
+    Rect rect;
+    rect.width = width;
+    rect.height = height;
+    return rect;
+}
+
+double Shot::ChangedShare(const Shot& other, const Rect& rect, int step, int tolerance) const
+{
+    if (other.width != width || other.height != height || EmptyCheck())
+    {
+        return 1.0;
+    }
+    int changed = 0;
+    int total = 0;
+    for (int y = std::max(rect.y, 0); y < std::min(rect.y + rect.height, height); y += step)
+    {
+        for (int x = std::max(rect.x, 0); x < std::min(rect.x + rect.width, width); x += step)
+        {
+            Rgb a = At(x, y);
+            Rgb b = other.At(x, y);
+            changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > tolerance;
+            ++total;
+        }
+    }
+    return total ? static_cast<double>(changed) / total : 0.0;
+}
+
+double Shot::Brightness(const Rect& rect) const
+{
+    double sum = 0;
+    int total = 0;
+    for (int y = std::max(rect.y, 0); y < std::min(rect.y + rect.height, height); y += 4)
+    {
+        for (int x = std::max(rect.x, 0); x < std::min(rect.x + rect.width, width); x += 4)
+        {
+            Rgb c = At(x, y);
+            sum += (c.r + c.g + c.b) / 3.0;
+            ++total;
+        }
+    }
+    return total ? sum / total : 0.0;
+}
+
+Shot ProgramShots::Snap()
+{
+    char name[32];
+    std::snprintf(name, sizeof(name), "Snap%04d.png", count);
+    const std::string path = saveFolder + name;
+    X("keydown F9");
+    Shot shot;
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < end && !ShotRead(path, &shot))
+    {
+        Pause(50);
+    }
+    X("keyup F9");
+    if (!shot.EmptyCheck())
+    {
+        ++count;
+    }
+    // Keys are sampled once per frame: the release is seen before the next press.
+    Pause(120);
+    return shot;
+}
+
+Shot ProgramShots::Await(const std::function<bool(const Shot&)>& ready, double seconds, bool* met)
+{
+    Shot shot;
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    bool done = false;
+    while (!done && std::chrono::steady_clock::now() < end)
+    {
+        shot = Snap();
+        done = !shot.EmptyCheck() && ready(shot);
+    }
+    if (met)
+    {
+        *met = done;
+    }
+    return shot;
+}
+
+void ProgramShots::Keep(const Shot& shot, const std::string& folder, const std::string& name)
+{
+    if (!shot.path.empty())
+    {
+        CommandRun("mkdir -p '" + folder + "' && cp '" + shot.path + "' '" + folder + "/" + name + ".png'");
+    }
+}
+
+bool ProgramShots::ShotRead(const std::string& path, Shot* shot)
+{
+    struct stat first;
+    struct stat second;
+    if (stat(path.c_str(), &first) != 0 || first.st_size == 0)
+    {
+        return false;
+    }
+    Pause(100);
+    if (stat(path.c_str(), &second) != 0 || second.st_size != first.st_size)
+    {
+        return false;
+    }
+    FileManagerStdio files;
+    File* file = files.Open(path.c_str(), FileManager::OPEN_READ, HEAP_TEMP);
+    if (!file)
+    {
+        return false;
+    }
+    DebugWarningEncounteredReset();
+    Bitmap* picture = BitmapLoaderPNG::instance.Load(file, theAllocatorDefault, HEAP_DEFAULT, HEAP_TEMP);
+    files.Close(file);
+    const bool usable = picture && picture->FormatGet() == Bitmap::RGB8;
+    if (usable)
+    {
+        shot->width = picture->SizeGet().x;
+        shot->height = picture->SizeGet().y;
+        shot->pixels.assign(static_cast<const char*>(picture->DataGet()), shot->width * shot->height * 3);
+        shot->path = path;
+    }
+    if (picture)
+    {
+        BitmapManagerDefault::instance.Unload(picture);
+    }
+    return usable;
+}
+
+namespace
+{
+// The child of widget named name; null when none.
+JSONValue* ChildGet(JSONValue* widget, const std::string& name)
+{
+    JSONValue* children = widget->ElementGet("Children");
+    for (int i = 0; children && i < children->SizeGet(); ++i)
+    {
+        JSONValue* child = children->ElementGet(i);
+        JSONValue* childName = child ? child->ElementGet("Name") : nullptr;
+        const char* text = childName ? static_cast<const char*>(*childName) : nullptr;
+        if (text && name == text)
+        {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+// A widget's absolute position from its parent's: "Position" is absolute, "PositionOffset"
+// relative.
+Point2<float> PositionGet(JSONValue* widget, const Point2<float>& parent)
+{
+    JSONValue* position = widget->ElementGet("Position");
+    if (position && position->Point2FCheck())
+    {
+        return *position;
+    }
+    JSONValue* offset = widget->ElementGet("PositionOffset");
+    if (offset && offset->Point2FCheck())
+    {
+        Point2<float> relative = *offset;
+        return Point2<float>(parent.x + relative.x, parent.y + relative.y);
+    }
+    return parent;
+}
+} // namespace
+
+bool LayoutRectGet(const std::string& layoutPath, const std::string& widgetPath, Rect* rect)
+{
+    MemoryFileManager files;
+    files.files["Layout.json"] = FileRead(layoutPath);
+    JSONParser parser;
+    JSONValue* layout =
+        files.files["Layout.json"].empty() ? nullptr : parser.Load("Layout", &files, HEAP_DEFAULT, HEAP_TEMP);
+    if (!layout)
+    {
+        return false;
+    }
+    JSONValue* widget = layout;
+    Point2<float> position(0, 0);
+    size_t start = 0;
+    while (widget && start <= widgetPath.size())
+    {
+        size_t dot = widgetPath.find('.', start);
+        std::string name =
+            widgetPath.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        widget = ChildGet(widget, name);
+        if (widget)
+        {
+            position = PositionGet(widget, position);
+        }
+        start = dot == std::string::npos ? widgetPath.size() + 1 : dot + 1;
+    }
+    JSONValue* bounds = widget ? widget->ElementGet("Bounds") : nullptr;
+    const bool found = bounds && bounds->Box2FCheck();
+    if (found)
+    {
+        Box2<float> box = *bounds;
+        rect->x = static_cast<int>(position.x + box.x);
+        rect->y = static_cast<int>(position.y + box.y);
+        rect->width = static_cast<int>(box.width);
+        rect->height = static_cast<int>(box.height);
+    }
+    layout->Deinit();
+    delete layout;
+    return found;
+}
+} // namespace TestSupport
+} // namespace Velmora

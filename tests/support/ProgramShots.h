@@ -1,0 +1,70 @@
+#pragma once
+// The screenshots a running program of the project saves on F9 ("Snap0000.png", "Snap0001.png"
+// ... in its save folder), asked for through xdotool and read back, and the places of a layer's
+// widgets read from the layer's layout file. Main thread of the test only; a failed step returns
+// an empty shot or false and leaves the files as they are.
+
+#include <functional>
+#include <string>
+
+namespace Velmora
+{
+namespace TestSupport
+{
+struct Rgb
+{
+    int r, g, b;
+};
+
+// A screen rectangle in pixels.
+struct Rect
+{
+    int x = 0, y = 0, width = 0, height = 0;
+    int CentreX() const { return x + width / 2; }
+    int CentreY() const { return y + height / 2; }
+};
+
+// A screenshot's pixels (RGB, top row first).
+struct Shot
+{
+    int width = 0;
+    int height = 0;
+    std::string pixels;
+    std::string path;
+
+    bool EmptyCheck() const { return pixels.empty(); }
+    Rgb At(int x, int y) const;
+    // The share (0 to 1) of the rectangle's pixels, sampled every step pixels, that differ from
+    // the other shot's by more than tolerance summed over the channels; 1 when the sizes differ.
+    double ChangedShare(const Shot& other, const Rect& rect, int step = 2, int tolerance = 48) const;
+    // The mean of the three channels over the rectangle, sampled every 4 pixels.
+    double Brightness(const Rect& rect) const;
+    Rect Whole() const;
+};
+
+class ProgramShots
+{
+public:
+    // saveFolder ends in "/".
+    explicit ProgramShots(const std::string& saveFolder) : saveFolder(saveFolder) {}
+
+    // Holds F9 until the next screenshot has been written and read; empty after 20 s.
+    Shot Snap();
+    // Takes screenshots until ready(shot) holds; the last one either way (the bound is seconds).
+    Shot Await(const std::function<bool(const Shot&)>& ready, double seconds = 60.0, bool* met = nullptr);
+    // Copies the shot's file to folder/name.png.
+    static void Keep(const Shot& shot, const std::string& folder, const std::string& name);
+    // The PNG file once its writer has finished (its size holds still); false when unreadable.
+    static bool ShotRead(const std::string& path, Shot* shot);
+
+private:
+    std::string saveFolder;
+    int count = 0;
+};
+
+// The rectangle (absolute "Position" plus "Bounds") of the widget at the dotted path below the
+// layer in the layout file layoutPath ("Graphics/GUI/Pause/Widgets.json" of a data tree); false
+// when the file, the path or a rectangle is missing.
+bool LayoutRectGet(const std::string& layoutPath, const std::string& widgetPath, Rect* rect);
+} // namespace TestSupport
+} // namespace Velmora

@@ -1,0 +1,232 @@
+// A whole seeded game on the real data, played by a simple bot (keys chosen each frame from the
+// bugs in play) with the frame time injected and nothing drawn, until the game hands over to the
+// high-score screen. Every frame the score moves by exactly the points of the scoring events
+// seen in it (each shot or blown-up bug raises a score sprite showing its points) and no pooled
+// object is lost; at each new world the board is back to its initial set of objects; after the
+// game screen's de-initialisation no engine memory is left.
+#include "Ant.h"
+#include "Bug.h"
+#include "EventID.h"
+#include "EventManager.h"
+#include "FloatyScore.h"
+#include "GUI/GUIManager.h"
+#include "GameStateManager.h"
+#include "MainGame.h"
+#include "Memory.h"
+#include "Roach.h"
+#include "SoundManagerOpenAL.h"
+#include "SideRoach.h"
+#include "Spider.h"
+#include "TavelinBot.h"
+#include "TavelinTestSupport.h"
+#include "Vorn/VornSprite.h"
+#include "Wasp.h"
+
+#include <map>
+#include <set>
+#include <sstream>
+
+using namespace Velmora;
+using namespace Velmora::TestSupport;
+
+namespace
+{
+const unsigned FRAME_MS = 32;
+// Frames of a game at 30 frames a second; the bound is about 53 minutes of play, far more than
+// the bot lasts.
+const int FRAMES_MAX = 100000;
+
+// The points a bug of its kind is worth.
+int KindPointsGet(const Bug* bug)
+{
+    if (dynamic_cast<const Ant*>(bug))
+    {
+        return 100;
+    }
+    if (dynamic_cast<const Spider*>(bug))
+    {
+        return 300;
+    }
+    if (dynamic_cast<const Roach*>(bug) || dynamic_cast<const SideRoach*>(bug) ||
+        dynamic_cast<const Wasp*>(bug))
+    {
+        return 200;
+    }
+    return -1;
+}
+
+// The points a score sprite shows, from its template.
+int FloatyPointsGet(const FloatyScore* floaty)
+{
+    static const std::map<int, int> POINTS = {{138, 50}, {139, 100}, {133, 200}, {134, 300}};
+    auto found = POINTS.find(floaty->sprite ? floaty->sprite->templateNumber : 0);
+    return found == POINTS.end() ? -1 : found->second;
+}
+
+class BotGameTest : public TavelinFixture
+{
+public:
+    // The engine's blocks when the game screen has been de-initialised (after the GUI manager's
+    // own clean-up, which runs first).
+    void PostDeinitRecord()
+    {
+        if (!deinitSeen)
+        {
+            deinitSeen = true;
+            // The music and the last effects play on into the next screen: stopped, they are not
+            // counted.
+            SoundManagerOpenAL::instance.AllStop();
+            blocksDefaultAfter = theMemory->AllocationCountGet(HEAP_DEFAULT);
+            blocksTempAfter = theMemory->AllocationCountGet(HEAP_TEMP);
+        }
+    }
+
+protected:
+    void BotFrame()
+    {
+        const TavelinBotKeys k = TavelinBot::Choose();
+        Frame(FRAME_MS,
+              {k.up ? KEY_UP : -1, k.down ? KEY_DOWN : -1, k.left ? KEY_LEFT : -1, k.right ? KEY_RIGHT : -1,
+               k.action ? KEY_ACTION : -1, k.secondary ? KEY_SECONDARY : -1});
+    }
+
+    // Every object of every pool is either idle or in play, once.
+    std::string PoolsCountCheck()
+    {
+        std::ostringstream out;
+        auto count = [&](const char* name, size_t active, size_t free, size_t size)
+        {
+            if (active + free != size)
+            {
+                out << name << ": " << active << " in play + " << free << " idle != " << size << "; ";
+            }
+        };
+        count("bullets", game.bullets.ActiveGet().size(), game.bullets.FreeGet().size(), 64);
+        count("bombs", game.explosives.ActiveGet().size(), game.explosives.FreeGet().size(), 12);
+        count("explosions", game.explosions.ActiveGet().size(), game.explosions.FreeGet().size(), 12);
+        count("score sprites", game.floatyScores.ActiveGet().size(), game.floatyScores.FreeGet().size(), 64);
+        count("flowers and rocks", game.nature.ActiveGet().size(), game.nature.FreeGet().size(), 64);
+        count("spiders", game.spiders.ActiveGet().size(), game.spiders.FreeGet().size(), 8);
+        count("roaches", game.roaches.ActiveGet().size(), game.roaches.FreeGet().size(), 8);
+        count("side roaches", game.sideRoaches.ActiveGet().size(), game.sideRoaches.FreeGet().size(), 8);
+        count("wasps", game.wasps.ActiveGet().size(), game.wasps.FreeGet().size(), 8);
+        count("ants", game.ants.ActiveGet().size(), game.ants.FreeGet().size(), 64);
+        count("bugs", game.bugsActive.size(), game.bugsFree.size(), 96);
+        const size_t kinds = game.spiders.ActiveGet().size() + game.roaches.ActiveGet().size() +
+                             game.sideRoaches.ActiveGet().size() + game.wasps.ActiveGet().size() +
+                             game.ants.ActiveGet().size();
+        if (kinds != game.bugsActive.size())
+        {
+            out << "bugs in play " << game.bugsActive.size() << " != " << kinds << " of the kinds; ";
+        }
+        return out.str();
+    }
+
+    bool deinitSeen = false;
+    uint64_t blocksDefaultAfter = 0;
+    uint64_t blocksTempAfter = 0;
+};
+
+TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAndObjectAccountedFor)
+{
+    // The widget toolkit keeps a little of a layer's first showing for the rest of the run: the
+    // layer is shown once before the count. Then the clean-up that follows a screen's
+    // de-initialisation, so that only what the game screen leaves is counted.
+    GUIManager::instance.Push("MainGame", nullptr, nullptr);
+    GUIManager::instance.Pop();
+    static const EventID postDeinit("GameStatePostDeinit");
+    EventManager::instance.Trigger(&postDeinit, nullptr);
+    EventManager::instance.Register(
+        &postDeinit, new Method0EventRegistration<BotGameTest>(this, &BotGameTest::PostDeinitRecord, -1),
+        this);
+    // The game-state stack's table is made before the count too.
+    GameStateManager::instance.Init(nullptr, 32, HEAP_DEFAULT);
+    const uint64_t blocksDefaultBefore = theMemory->AllocationCountGet(HEAP_DEFAULT);
+    const uint64_t blocksTempBefore = theMemory->AllocationCountGet(HEAP_TEMP);
+    GameStart(2027);
+
+    int scoreSum = 0;
+    int worlds = 1;
+    int deaths = 0;
+    int frame = 0;
+    std::set<const Bug*> flagged;
+    for (; frame < FRAMES_MAX && GameStateManager::instance.StateCurrentGet() == &game; ++frame)
+    {
+        const int scoreBefore = player.ScoreGet();
+        const MainGame::State stateBefore = game.state;
+        const int livesBefore = player.lives;
+        BotFrame();
+        if (GameStateManager::instance.StateCurrentGet() != &game)
+        {
+            break;
+        }
+        deaths += player.lives < livesBefore;
+
+        // Scoring events: the score sprites raised in this frame, and the bugs newly flagged by a
+        // hit (not by the sweep after a death).
+        int raised = 0;
+        for (const FloatyScore* floaty : game.floatyScores.ActiveGet())
+        {
+            if (floaty->lifeRemaining == FloatyScore::LIFE)
+            {
+                const int points = FloatyPointsGet(floaty);
+                ASSERT_GT(points, 0) << "frame " << frame;
+                raised += points;
+            }
+        }
+        int hit = 0;
+        std::set<const Bug*> nowFlagged;
+        for (const Bug* bug : game.bugsActive)
+        {
+            if (bug->recycle)
+            {
+                nowFlagged.insert(bug);
+                if (!flagged.count(bug) && stateBefore != MainGame::STATE_PLAYER_DEAD)
+                {
+                    ASSERT_EQ(bug->points, KindPointsGet(bug)) << "frame " << frame;
+                    hit += bug->points;
+                }
+            }
+        }
+        flagged.swap(nowFlagged);
+        const int delta = player.ScoreGet() - scoreBefore;
+        if (!game.floatyScores.FreeGet().empty())
+        {
+            ASSERT_EQ(delta, raised) << "frame " << frame << ": the score moved by other than its events";
+        }
+        ASSERT_GE(delta, hit) << "frame " << frame << ": a bug was hit without scoring";
+        scoreSum += raised;
+
+        ASSERT_EQ(PoolsCountCheck(), "") << "frame " << frame;
+        if (stateBefore != MainGame::STATE_WORLD_CLEAR && game.state == MainGame::STATE_WORLD_CLEAR)
+        {
+            EXPECT_TRUE(game.bugsActive.empty())
+                << "frame " << frame << ": a world cleared with bugs in play";
+        }
+        if (stateBefore == MainGame::STATE_WORLD_CLEAR && game.state == MainGame::STATE_FLY_IN)
+        {
+            // A new world: the board's objects as at the start of the game, nothing else in play.
+            ++worlds;
+            EXPECT_TRUE(game.bullets.ActiveGet().empty()) << "world " << worlds;
+            EXPECT_TRUE(game.explosions.ActiveGet().empty()) << "world " << worlds;
+            EXPECT_EQ(game.nature.ActiveGet().size(), 40u) << "world " << worlds;
+            EXPECT_EQ(game.explosives.ActiveGet().size(), 10u) << "world " << worlds;
+            EXPECT_EQ(game.bugsActive.size(), game.antColumn1.size() + game.antColumn2.size())
+                << "world " << worlds;
+        }
+    }
+    ASSERT_NE(GameStateManager::instance.StateCurrentGet(), &game)
+        << "no game over in " << frame << " frames";
+    EXPECT_EQ(player.ScoreGet(), scoreSum);
+    EXPECT_GT(scoreSum, 0);
+    EXPECT_GE(worlds, 2) << "the bot never cleared a world";
+    EXPECT_TRUE(player.lives <= 0 || game.stage >= 30) << "the game ended early";
+    std::printf("[ bot      ] %d frames, stage %d, %d worlds, %d deaths, score %d\n", frame, game.stage,
+                worlds, deaths, player.ScoreGet());
+
+    ASSERT_TRUE(deinitSeen);
+    EXPECT_EQ(blocksDefaultAfter, blocksDefaultBefore) << "engine blocks left by the game screen";
+    EXPECT_EQ(blocksTempAfter, blocksTempBefore) << "temporary blocks left by the game screen";
+    EventManager::instance.UnregisterHandlerHelper(this);
+}
+} // namespace
