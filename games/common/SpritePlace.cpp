@@ -104,7 +104,19 @@ void SpritePlace::TemplateSet(VornSprite* sprite, int templateNumber)
         return;
     }
     VornManagerOpenGL& world = VornManagerOpenGL::instance;
-    sprite->Deinit();
+    const Point3<float> point = PositionGet(sprite);
     sprite->Init(world.levelSpriteFile, world.SpriteTemplateGet(templateNumber));
+    sprite->templateNumber = templateNumber;
+    PositionSet(sprite, point);
+}
+
+VornSprite* SpritePlace::CreateParked(const Point3<float>& outOfPlay)
+{
+    VornSprite* sprite = new VornSprite;
+    sprite->Sprite::Init();
+    sprite->visible = false;
+    Park(sprite, outOfPlay);
+    VornManagerOpenGL::instance.sprites.Add(sprite);
+    return sprite;
 }
 } // namespace Velmora

@@ -29,7 +29,11 @@ public:
     // animation (the sprite's own warning), never null.
     static VornSprite* Create(int templateNumber);
     static VornSprite* Create(const char* templateName);
-    // The sprite made again from another template (visible, scale 1, white); null is ignored.
+    // A new sprite without animation, hidden at outOfPlay, put in the sprite table.
+    static VornSprite* CreateParked(const Point3<float>& outOfPlay);
+    // The sprite made again from another template at the same point (visible, scale 1, white,
+    // nothing of the old look); its Number is the one asked for, also when the template is
+    // missing. Null is ignored.
     static void TemplateSet(VornSprite* sprite, int templateNumber);
 };
 } // namespace Velmora

@@ -1,6 +1,5 @@
 #include "Bug.h"
 
-#include "BoardSprite.h"
 #include "MainGame.h"
 #include "Player.h"
 #include "SpritePlace.h"
@@ -13,7 +12,7 @@ namespace
 const unsigned DROP_INTERVAL = 2000;
 } // namespace
 
-Bug::Bug() : sprite(BoardSprite::Make()) {}
+Bug::Bug() : sprite(SpritePlace::CreateParked(MainGame::OUT_OF_PLAY_POSITION)) {}
 
 Bug::~Bug()
 {
@@ -24,7 +23,7 @@ void Bug::Init(int spriteTemplate)
 {
     velocity = Point3<float>();
     recycle = false;
-    BoardSprite::TemplateSet(sprite, spriteTemplate);
+    SpritePlace::TemplateSet(sprite, spriteTemplate);
     SpritePlace::Park(sprite, MainGame::OUT_OF_PLAY_POSITION);
     StateSet(BUG_STATE_0);
 }

@@ -1,6 +1,5 @@
 #include "Explosion.h"
 
-#include "BoardSprite.h"
 #include "MainGame.h"
 #include "SpritePlace.h"
 #include "Vorn/VornSprite.h"
@@ -13,7 +12,7 @@ const int LARGE_SPRITE_TEMPLATE = 348;
 const int SMALL_SPRITE_TEMPLATE = 349;
 } // namespace
 
-Explosion::Explosion() : sprite(BoardSprite::Make()) {}
+Explosion::Explosion() : sprite(SpritePlace::CreateParked(MainGame::OUT_OF_PLAY_POSITION)) {}
 
 Explosion::~Explosion()
 {
@@ -25,7 +24,7 @@ void Explosion::Init(ExplosionType type, const Point3<float>& p)
     explosionType = type;
     finished = false;
     velocity = Point3<float>();
-    BoardSprite::TemplateSet(sprite, type == EXPLOSION_LARGE ? LARGE_SPRITE_TEMPLATE : SMALL_SPRITE_TEMPLATE);
+    SpritePlace::TemplateSet(sprite, type == EXPLOSION_LARGE ? LARGE_SPRITE_TEMPLATE : SMALL_SPRITE_TEMPLATE);
     SpritePlace::PositionSet(sprite, p);
 }
 

@@ -1,6 +1,5 @@
 #include "Explosive.h"
 
-#include "BoardSprite.h"
 #include "FreePlace.h"
 #include "MainGame.h"
 #include "QuibMath.h"
@@ -23,7 +22,7 @@ Point3<float> FarHalfPointDraw()
 }
 } // namespace
 
-Explosive::Explosive() : sprite(BoardSprite::Make()) {}
+Explosive::Explosive() : sprite(SpritePlace::CreateParked(MainGame::OUT_OF_PLAY_POSITION)) {}
 
 Explosive::~Explosive()
 {
@@ -32,7 +31,7 @@ Explosive::~Explosive()
 
 void Explosive::Init()
 {
-    BoardSprite::TemplateSet(sprite, BOMB_SPRITE_TEMPLATE);
+    SpritePlace::TemplateSet(sprite, BOMB_SPRITE_TEMPLATE);
     exploded = false;
     Point3<float> place;
     const bool found = FreePlace::Find(

@@ -1,6 +1,5 @@
 #include "NatureObject.h"
 
-#include "BoardSprite.h"
 #include "MainGame.h"
 #include "SpritePlace.h"
 #include "Vorn/VornSprite.h"
@@ -14,7 +13,7 @@ const int HITS = 3;
 const float SCALE_RATE = 0.000065f;
 } // namespace
 
-NatureObject::NatureObject() : sprite(BoardSprite::Make()) {}
+NatureObject::NatureObject() : sprite(SpritePlace::CreateParked(MainGame::OUT_OF_PLAY_POSITION)) {}
 
 NatureObject::~NatureObject()
 {
@@ -24,7 +23,7 @@ NatureObject::~NatureObject()
 void NatureObject::Init(const Point3<float>& p, int base)
 {
     baseTemplate = base;
-    BoardSprite::TemplateSet(sprite, base);
+    SpritePlace::TemplateSet(sprite, base);
     SpritePlace::PositionSet(sprite, p);
     stepTime = 0;
     hitsLeft = HITS;
@@ -98,7 +97,7 @@ void NatureObject::TakeHit()
 
 void NatureObject::SpriteTemplateSet(int n)
 {
-    BoardSprite::TemplateSet(sprite, n);
+    SpritePlace::TemplateSet(sprite, n);
 }
 
 void NatureObject::Deinit()
