@@ -110,7 +110,7 @@ def sprite(number, animation, width, height, box, shadow=False, name=None):
 def sprite_templates():
     out = [sprite(2, "PlayerStationary", 10, 10, "6|7|6", shadow=True, name="SpriteTemplate2")]
     # Bullets: 20 normal, 21 triple side, 22 flame, 23 triple, 24 missile.
-    for number, anim, size in ((20, "BulletNormal", 4), (21, "BulletTripleSide", 4), (22, "BulletFlamethrower", 4),
+    for number, anim, size in ((20, "BulletNormal", 4), (21, "BulletTripleSide", 4), (22, "BulletFlamethrower", 3),
                                (23, "BulletTriple", 4), (24, "BulletMissle", 5)):
         out.append(sprite(number, anim, size, size, "1|1|1"))
     # Weapon spheres carrying weapons 4, 3, 2, 1.
