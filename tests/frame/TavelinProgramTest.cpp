@@ -330,12 +330,27 @@ TEST_F(TavelinProgramTest, StartsLoadsShowsEveryMenuScreenKeepsTheVolumeAndQuits
     Click(512, 244);
     auto gameCheck = [](const Shot& s) { return s.OrangeCheck(862, 36) && !s.OrangeCheck(400, 244); };
     Keep(Await(gameCheck, "the game screen"), "6-Game");
-    Click(928, 36);
+    // The GUI takes no click while the fly-in's fade runs: the pill (which only asks for the
+    // pause) is clicked until the pause layer shows.
     auto pauseCheck = [](const Shot& s) { return s.OrangeCheck(400, 442) && s.OrangeCheck(400, 356); };
-    Keep(Await(pauseCheck, "the pause layer"), "7-Pause");
+    Keep(Await(
+             [&](const Shot& s)
+             {
+                 if (pauseCheck(s))
+                 {
+                     return true;
+                 }
+                 Click(928, 36);
+                 return false;
+             },
+             "the pause layer"),
+         "7-Pause");
+    // Buttons take clicks once their layer's entrance has ended.
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
     Click(512, 442);
     auto confirmCheck = [](const Shot& s) { return s.OrangeCheck(345, 432) && s.OrangeCheck(549, 432); };
     Keep(Await(confirmCheck, "the quit confirmation"), "8-ConfirmQuit");
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
     Click(410, 432);
     Await(MainMenuCheck, "the main menu after the game");
 

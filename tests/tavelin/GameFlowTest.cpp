@@ -12,6 +12,8 @@
 #include "TavelinTestSupport.h"
 #include "Vorn/VornSprite.h"
 #include "FloatyScore.h"
+#include "JSONValue.h"
+#include "Vorn/VornCubeOpenGL.h"
 #include "GameStateManager.h"
 #include "HighScoresScreen.h"
 #include "MainMenu.h"
@@ -321,5 +323,32 @@ TEST_F(GameFlowTest, WeaponSphereTimer)
     Frames(50, 100);
     EXPECT_TRUE(game.weaponSphere->taken);
     EXPECT_EQ(game.weaponSphereTimer, StageRules::NEVER);
+}
+} // namespace
+
+namespace
+{
+class FloorCheckTest : public TavelinFixture
+{
+};
+
+TEST_F(FloorCheckTest, ALetterWithoutACubeTemplateLeavesItsCellEmptyWithAWarning)
+{
+    // Board row 1, cell 3 (grid column 5, row 13) of world 1 names a cube the level lacks; the
+    // board is 14 rows.
+    JSONValue* row = theConsts->Get("LevelData")->Get(0)->Get("Floor")->Get(1);
+    row->Set(3, "Z");
+    theConsts->Set("BoardSize", 20);
+    GameStart(1);
+    const std::string warnings = WarningsTake();
+    EXPECT_NE(warnings.find("\"BoardSize\" 20 is cut to 14"), std::string::npos) << warnings;
+    EXPECT_NE(warnings.find("no cube template 56 for the floor letter 'Z'"), std::string::npos) << warnings;
+    EXPECT_EQ(game.BOARD_SIZE, 14);
+    for (VornCubeOpenGL* cube : game.boardCubes)
+    {
+        EXPECT_NE(cube->gridIndex, 13 * 60 + 5);
+    }
+    EXPECT_EQ(game.boardCubes.size(), static_cast<size_t>(11 * 13 - 1));
+    PlayReach();
 }
 } // namespace
