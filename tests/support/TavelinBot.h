@@ -1,8 +1,8 @@
 #pragma once
 // A simple player of Tavelin for the whole-game test and the benchmark: each frame it looks at
-// the bugs in play and chooses the keys to hold. It always shoots; it steps aside from a bug
-// that comes too close (jumping when one is almost on it), otherwise it lines up under the
-// nearest bug and keeps to the near part of its half. Header only (the benchmark uses it too);
+// the bugs in play and chooses the keys to hold. It always shoots; when asked to dodge it steps
+// aside from a bug that comes too close (jumping when one is almost on it), otherwise it lines
+// up under the nearest bug and keeps to the near part of its half. Header only (the benchmark uses it too);
 // main thread only; it changes nothing in the game.
 
 #include "Bug.h"
@@ -37,7 +37,8 @@ public:
     static constexpr float JUMP = 6.0f;
     static constexpr float ALIGN = 1.5f;
 
-    static TavelinBotKeys Choose()
+    // Without dodge the bot only lines up and shoots (a game then ends sooner).
+    static TavelinBotKeys Choose(bool dodge = true)
     {
         TavelinBotKeys keys;
         const MainGame& game = MainGame::instance;
@@ -73,7 +74,7 @@ public:
             }
         }
         const Box2<float>& area = game.PLAYER_MOVEMENT_AREA;
-        if (danger)
+        if (danger && dodge)
         {
             // Away to the side with more room when the bug is straight ahead.
             const bool bugOnRight =

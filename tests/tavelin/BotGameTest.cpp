@@ -35,6 +35,7 @@ const unsigned FRAME_MS = 32;
 // Frames of a game at 30 frames a second; the bound is about 53 minutes of play, far more than
 // the bot lasts.
 const int FRAMES_MAX = 100000;
+const int DODGE_STAGES = 8;
 
 // The points a bug of its kind is worth.
 int KindPointsGet(const Bug* bug)
@@ -84,7 +85,8 @@ public:
 protected:
     void BotFrame()
     {
-        const TavelinBotKeys k = TavelinBot::Choose();
+        // It dodges through the first two worlds only, so that the game ends in a few worlds.
+        const TavelinBotKeys k = TavelinBot::Choose(game.stage <= DODGE_STAGES);
         Frame(FRAME_MS,
               {k.up ? KEY_UP : -1, k.down ? KEY_DOWN : -1, k.left ? KEY_LEFT : -1, k.right ? KEY_RIGHT : -1,
                k.action ? KEY_ACTION : -1, k.secondary ? KEY_SECONDARY : -1});
