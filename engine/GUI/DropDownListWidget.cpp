@@ -10,6 +10,7 @@
 #include "ScriptManager.h"
 #include "ScrollBoxClipContainerWidget.h"
 #include "ScrollBoxWidget.h"
+#include "WidgetCallbackRegister.h"
 
 namespace Velmora
 {
@@ -499,24 +500,12 @@ void DropDownListWidget::OnSelectionChangeUnregister(SelectionCallback callback)
 
 bool DropDownListWidget::OnSelectionRegister(const char* path, SelectionCallback callback, void* userData)
 {
-    DropDownListWidget* list = dynamic_cast<DropDownListWidget*>(GUIManager::instance.WidgetGetByPath(path));
-    if (!list)
-    {
-        return false;
-    }
-    list->OnSelectionRegister(callback, userData);
-    return true;
+    return WidgetCallbackRegister(path, &DropDownListWidget::OnSelectionRegister, callback, userData);
 }
 
 bool DropDownListWidget::OnSelectionChangeRegister(const char* path, SelectionCallback callback,
                                                    void* userData)
 {
-    DropDownListWidget* list = dynamic_cast<DropDownListWidget*>(GUIManager::instance.WidgetGetByPath(path));
-    if (!list)
-    {
-        return false;
-    }
-    list->OnSelectionChangeRegister(callback, userData);
-    return true;
+    return WidgetCallbackRegister(path, &DropDownListWidget::OnSelectionChangeRegister, callback, userData);
 }
 } // namespace Velmora

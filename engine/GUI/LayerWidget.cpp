@@ -9,6 +9,7 @@
 #include "ScriptManager.h"
 #include "SpriteManager.h"
 #include "UTF8.h"
+#include "WidgetCallbackRegister.h"
 
 namespace Velmora
 {
@@ -35,13 +36,7 @@ bool LayerWidget::ExistsCheck(const char* layerName)
 
 bool LayerWidget::OnUpdateRegister(const char* path, OnUpdateCallback callback, void* userData)
 {
-    LayerWidget* layer = dynamic_cast<LayerWidget*>(GUIManager::instance.WidgetGetByPath(path));
-    if (!layer)
-    {
-        return false;
-    }
-    layer->OnUpdateRegister(callback, userData);
-    return true;
+    return WidgetCallbackRegister(path, &LayerWidget::OnUpdateRegister, callback, userData);
 }
 
 void LayerWidget::InitFromFolder(const char* layerName, Widget* newParent, const char* folder,

@@ -1,6 +1,7 @@
 #include "PressButtonWidget.h"
 
 #include "GUIManager.h"
+#include "WidgetCallbackRegister.h"
 
 namespace Velmora
 {
@@ -96,23 +97,11 @@ void PressButtonWidget::OnClickUnregister(Callback callback)
 
 bool PressButtonWidget::OnPressRegister(const char* path, Callback callback, void* userData)
 {
-    PressButtonWidget* button = dynamic_cast<PressButtonWidget*>(GUIManager::instance.WidgetGetByPath(path));
-    if (!button)
-    {
-        return false;
-    }
-    button->OnPressRegister(callback, userData);
-    return true;
+    return WidgetCallbackRegister(path, &PressButtonWidget::OnPressRegister, callback, userData);
 }
 
 bool PressButtonWidget::OnClickRegister(const char* path, Callback callback, void* userData)
 {
-    PressButtonWidget* button = dynamic_cast<PressButtonWidget*>(GUIManager::instance.WidgetGetByPath(path));
-    if (!button)
-    {
-        return false;
-    }
-    button->OnClickRegister(callback, userData);
-    return true;
+    return WidgetCallbackRegister(path, &PressButtonWidget::OnClickRegister, callback, userData);
 }
 } // namespace Velmora

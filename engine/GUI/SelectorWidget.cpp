@@ -7,6 +7,7 @@
 #include "SelectorItemWidget.h"
 #include "SelectorSelectionChangeButtonWidget.h"
 #include "TextDocumentWidget.h"
+#include "WidgetCallbackRegister.h"
 
 namespace Velmora
 {
@@ -395,12 +396,6 @@ void SelectorWidget::OnSelectionChangeUnregister(SelectionChangeCallback callbac
 bool SelectorWidget::OnSelectionChangeRegister(const char* path, SelectionChangeCallback callback,
                                                void* userData)
 {
-    SelectorWidget* selector = dynamic_cast<SelectorWidget*>(GUIManager::instance.WidgetGetByPath(path));
-    if (!selector)
-    {
-        return false;
-    }
-    selector->OnSelectionChangeRegister(callback, userData);
-    return true;
+    return WidgetCallbackRegister(path, &SelectorWidget::OnSelectionChangeRegister, callback, userData);
 }
 } // namespace Velmora

@@ -13,6 +13,7 @@
 #include "WidgetChildSprite.h"
 
 #include <cmath>
+#include "WidgetCallbackRegister.h"
 
 namespace Velmora
 {
@@ -158,13 +159,7 @@ void SliderWidget::OnValueChangeUnregister(ValueChangeCallback callback)
 
 bool SliderWidget::OnValueChangeRegister(const char* path, ValueChangeCallback callback, void* userData)
 {
-    SliderWidget* slider = dynamic_cast<SliderWidget*>(GUIManager::instance.WidgetGetByPath(path));
-    if (!slider)
-    {
-        return false;
-    }
-    slider->OnValueChangeRegister(callback, userData);
-    return true;
+    return WidgetCallbackRegister(path, &SliderWidget::OnValueChangeRegister, callback, userData);
 }
 
 bool SliderWidget::PressingMousePositionGet(Point2<float>* position)

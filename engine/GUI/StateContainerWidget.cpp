@@ -5,6 +5,7 @@
 #include "JSONValue.h"
 #include "ScriptManager.h"
 #include "UTF8.h"
+#include "WidgetCallbackRegister.h"
 
 namespace Velmora
 {
@@ -114,13 +115,6 @@ void StateContainerWidget::OnStateChangeUnregister(Callback callback)
 
 bool StateContainerWidget::OnStateChangeRegister(const char* path, Callback callback, void* userData)
 {
-    StateContainerWidget* container =
-        dynamic_cast<StateContainerWidget*>(GUIManager::instance.WidgetGetByPath(path));
-    if (!container)
-    {
-        return false;
-    }
-    container->OnStateChangeRegister(callback, userData);
-    return true;
+    return WidgetCallbackRegister(path, &StateContainerWidget::OnStateChangeRegister, callback, userData);
 }
 } // namespace Velmora

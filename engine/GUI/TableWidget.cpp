@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include "WidgetCallbackRegister.h"
 
 namespace Velmora
 {
@@ -508,24 +509,12 @@ void TableWidget::OnSelectionChangeUnregister(SelectionChangeCallback callback)
 
 bool TableWidget::OnEnterPressRegister(const char* path, EnterPressCallback callback, void* userData)
 {
-    TableWidget* table = dynamic_cast<TableWidget*>(GUIManager::instance.WidgetGetByPath(path));
-    if (!table)
-    {
-        return false;
-    }
-    table->OnEnterPressRegister(callback, userData);
-    return true;
+    return WidgetCallbackRegister(path, &TableWidget::OnEnterPressRegister, callback, userData);
 }
 
 bool TableWidget::OnSelectionChangeRegister(const char* path, SelectionChangeCallback callback,
                                             void* userData)
 {
-    TableWidget* table = dynamic_cast<TableWidget*>(GUIManager::instance.WidgetGetByPath(path));
-    if (!table)
-    {
-        return false;
-    }
-    table->OnSelectionChangeRegister(callback, userData);
-    return true;
+    return WidgetCallbackRegister(path, &TableWidget::OnSelectionChangeRegister, callback, userData);
 }
 } // namespace Velmora

@@ -8,6 +8,7 @@
 #include "UTF8.h"
 
 #include <cstring>
+#include "WidgetCallbackRegister.h"
 
 namespace Velmora
 {
@@ -277,23 +278,11 @@ void TextEntryWidget::OnFocusGainUnregister(Callback callback)
 
 bool TextEntryWidget::OnEnterPressRegister(const char* path, Callback callback, void* userData)
 {
-    TextEntryWidget* entry = dynamic_cast<TextEntryWidget*>(GUIManager::instance.WidgetGetByPath(path));
-    if (!entry)
-    {
-        return false;
-    }
-    entry->OnEnterPressRegister(callback, userData);
-    return true;
+    return WidgetCallbackRegister(path, &TextEntryWidget::OnEnterPressRegister, callback, userData);
 }
 
 bool TextEntryWidget::OnFocusGainRegister(const char* path, Callback callback, void* userData)
 {
-    TextEntryWidget* entry = dynamic_cast<TextEntryWidget*>(GUIManager::instance.WidgetGetByPath(path));
-    if (!entry)
-    {
-        return false;
-    }
-    entry->OnFocusGainRegister(callback, userData);
-    return true;
+    return WidgetCallbackRegister(path, &TextEntryWidget::OnFocusGainRegister, callback, userData);
 }
 } // namespace Velmora

@@ -3,6 +3,7 @@
 #include "GUIManager.h"
 #include "JSONValue.h"
 #include "ScriptManager.h"
+#include "WidgetCallbackRegister.h"
 
 namespace Velmora
 {
@@ -89,13 +90,6 @@ void ToggleButtonWidget::OnClickUnregister(Callback callback)
 
 bool ToggleButtonWidget::OnClickRegister(const char* path, Callback callback, void* userData)
 {
-    ToggleButtonWidget* button =
-        dynamic_cast<ToggleButtonWidget*>(GUIManager::instance.WidgetGetByPath(path));
-    if (!button)
-    {
-        return false;
-    }
-    button->OnClickRegister(callback, userData);
-    return true;
+    return WidgetCallbackRegister(path, &ToggleButtonWidget::OnClickRegister, callback, userData);
 }
 } // namespace Velmora

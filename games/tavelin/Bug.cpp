@@ -1,6 +1,7 @@
 #include "Bug.h"
 
 #include "MainGame.h"
+#include "QuibMath.h"
 #include "Player.h"
 #include "SpritePlace.h"
 #include "Vorn/VornSprite.h"
@@ -52,6 +53,18 @@ Point3<float> Bug::PositionGet() const
 void Bug::PositionSet(const Point3<float>& p)
 {
     SpritePlace::PositionSet(sprite, p);
+}
+
+Point3<float> Bug::FarEdgeStartGet()
+{
+    const unsigned BEHIND_FAR_EDGE_MAX = 30;
+    MainGame& game = MainGame::instance;
+    const Box2<float>& area = game.GAME_AREA;
+    Point3<float> start;
+    start.x = area.x + static_cast<float>(QuibMath::Random(static_cast<unsigned>(area.width)));
+    start.y = game.GROUND_POSITION;
+    start.z = area.y - static_cast<float>(QuibMath::Random(BEHIND_FAR_EDGE_MAX));
+    return start;
 }
 
 void Bug::Leave()

@@ -49,6 +49,8 @@ protected:
     // The world position of the sprite.
     Point3<float> PositionGet() const;
     void PositionSet(const Point3<float>& p);
+    // A random start on the ground just behind the far edge of the game area.
+    static Point3<float> FarEdgeStartGet();
     // Flagged for recycling and hidden: it left the board.
     void Leave();
     // Every 2000 ms a flower or rock dropped where the bug stands, unless that place is in a

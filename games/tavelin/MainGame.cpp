@@ -508,7 +508,6 @@ void MainGame::CubesBuild()
 
 void MainGame::BoardObjectsPlace(int count, const int* templates, int templateCount, bool canBeHit)
 {
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
     for (int i = 0; i < count; i++)
     {
         const int baseTemplate = templates[QuibMath::Random(static_cast<unsigned>(templateCount))];
@@ -517,10 +516,10 @@ void MainGame::BoardObjectsPlace(int count, const int* templates, int templateCo
         {
             return;
         }
-        auto pick = [this, &world]()
+        auto pick = [this]()
         {
             VornCubeOpenGL* cube = boardCubes[QuibMath::Random(static_cast<unsigned>(boardCubes.size()))];
-            const Point2<float> origin = world.CubeOriginGet(cube->gridIndex);
+            const Point2<float> origin = VornManagerOpenGL::instance.CubeOriginGet(cube->gridIndex);
             return Point3<float>(origin.x + BLOCK_SIZE / 2.0f, cube->FaceUpAltitudeGet(),
                                  origin.y + BLOCK_SIZE / 2.0f);
         };

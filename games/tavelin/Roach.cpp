@@ -8,7 +8,6 @@ namespace Velmora
 namespace
 {
 const int ROACH_SPRITE_TEMPLATE = 75;
-const unsigned BEHIND_FAR_EDGE_MAX = 30;
 const unsigned DROP_INTERVAL = 2000;
 const int ROACH_POINTS = 200;
 } // namespace
@@ -17,11 +16,7 @@ void Roach::Init()
 {
     Bug::Init(ROACH_SPRITE_TEMPLATE);
     MainGame& game = MainGame::instance;
-    const Box2<float>& area = game.GAME_AREA;
-    Point3<float> start;
-    start.x = area.x + static_cast<float>(QuibMath::Random(static_cast<unsigned>(area.width)));
-    start.y = game.GROUND_POSITION;
-    start.z = area.y - static_cast<float>(QuibMath::Random(BEHIND_FAR_EDGE_MAX));
+    const Point3<float> start = FarEdgeStartGet();
     velocity = Point3<float>(0.0f, 0.0f, game.BUG_BASE_SPEED);
     actionTimer = DROP_INTERVAL;
     points = ROACH_POINTS;

@@ -8,7 +8,6 @@ namespace Velmora
 namespace
 {
 const int WASP_SPRITE_TEMPLATES[] = {78, 77, 76};
-const unsigned BEHIND_FAR_EDGE_MAX = 30;
 // Degrees per second, and the sideways step at the top of the wobble (units per frame).
 const float WOBBLE_RATE = 200.0f;
 const float WOBBLE_WIDTH = 0.65f;
@@ -19,11 +18,7 @@ void Wasp::Init()
 {
     Bug::Init(WASP_SPRITE_TEMPLATES[QuibMath::Random(3)]);
     MainGame& game = MainGame::instance;
-    const Box2<float>& area = game.GAME_AREA;
-    Point3<float> start;
-    start.x = area.x + static_cast<float>(QuibMath::Random(static_cast<unsigned>(area.width)));
-    start.y = game.GROUND_POSITION;
-    start.z = area.y - static_cast<float>(QuibMath::Random(BEHIND_FAR_EDGE_MAX));
+    const Point3<float> start = FarEdgeStartGet();
     velocity = Point3<float>(0.0f, 0.0f, game.BUG_BASE_SPEED);
     wobbleAngle = static_cast<float>(QuibMath::Random(360));
     points = WASP_POINTS;
