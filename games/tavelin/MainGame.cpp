@@ -80,7 +80,6 @@ const int NATURE = 64;
 const int BUGS_PER_KIND = 8;
 const int ANTS = 64;
 const int ANT_POINTS = 100;
-const int ANT_TEMPLATE = 35;
 const int WORLDS_USED = 2;
 const unsigned FLY_IN_FADE_MS = 1500;
 const unsigned WORLD_FADE_MS = 3000;

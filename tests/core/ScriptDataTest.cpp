@@ -733,16 +733,9 @@ TEST_F(ScriptDataTest, StringOrNilMakesLuaLiterals)
     EXPECT_STREQ(ScriptManager::BoolToString(true), "true");
     EXPECT_STREQ(ScriptManager::BoolToString(false), "false");
 
-    const char* texts[] = {"",
-                           "quote \" inside",
-                           "back\\slash",
-                           "line\nbreak\r",
-                           "tab\tbell\a1",
-                           "\"); Injected = true --",
-                           "\\\"",
-                           "caf\xC3\xA9",
-                           "\x01"
-                           "2"};
+    const char* texts[] = {
+        "",     "quote \" inside", "back\\slash", "line\nbreak\r", "tab\tbell\a1", "\"); Injected = true --",
+        "\\\"", "caf\xC3\xA9",     "\0012"};
     for (const char* text : texts)
     {
         SCOPED_TRACE(text);
