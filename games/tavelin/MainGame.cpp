@@ -1049,113 +1049,94 @@ void MainGame::PoolsDeinit()
     weaponSphere = nullptr;
 }
 
-void MainGame::BugTaken(Bug* bug)
+template <class T>
+T* MainGame::BugTake(Pool<T>& pool)
 {
+    T* bug = pool.AvailableGet();
     if (bug)
     {
-        Remove(bugsFree, bug);
+        Remove(bugsFree, static_cast<Bug*>(bug));
     }
+    return bug;
 }
 
-void MainGame::BugReturned(Bug* bug)
+template <class T>
+void MainGame::BugPlace(Pool<T>& pool, T* bug)
 {
-    Remove(bugsActive, bug);
+    pool.AddToWorld(bug);
+    bugsActive.push_back(bug);
+}
+
+template <class T>
+void MainGame::BugReturn(Pool<T>& pool, T* bug)
+{
+    pool.Recycle(bug);
+    Remove(bugsActive, static_cast<Bug*>(bug));
     bugsFree.push_back(bug);
 }
 
 Spider* MainGame::SpiderAvailableGet()
 {
-    Spider* bug = spiders.AvailableGet();
-    BugTaken(bug);
-    return bug;
+    return BugTake(spiders);
 }
-
 Roach* MainGame::RoachAvailableGet()
 {
-    Roach* bug = roaches.AvailableGet();
-    BugTaken(bug);
-    return bug;
+    return BugTake(roaches);
 }
-
 SideRoach* MainGame::SideRoachAvailableGet()
 {
-    SideRoach* bug = sideRoaches.AvailableGet();
-    BugTaken(bug);
-    return bug;
+    return BugTake(sideRoaches);
 }
-
 Wasp* MainGame::WaspAvailableGet()
 {
-    Wasp* bug = wasps.AvailableGet();
-    BugTaken(bug);
-    return bug;
+    return BugTake(wasps);
 }
-
 Ant* MainGame::AntAvailableGet()
 {
-    Ant* bug = ants.AvailableGet();
-    BugTaken(bug);
-    return bug;
+    return BugTake(ants);
 }
 
 void MainGame::SpiderAddToWorld(Spider* bug)
 {
-    spiders.AddToWorld(bug);
-    BugPlaced(bug);
+    BugPlace(spiders, bug);
 }
-
 void MainGame::RoachAddToWorld(Roach* bug)
 {
-    roaches.AddToWorld(bug);
-    BugPlaced(bug);
+    BugPlace(roaches, bug);
 }
-
 void MainGame::SideRoachAddToWorld(SideRoach* bug)
 {
-    sideRoaches.AddToWorld(bug);
-    BugPlaced(bug);
+    BugPlace(sideRoaches, bug);
 }
-
 void MainGame::WaspAddToWorld(Wasp* bug)
 {
-    wasps.AddToWorld(bug);
-    BugPlaced(bug);
+    BugPlace(wasps, bug);
 }
-
 void MainGame::AntAddToWorld(Ant* bug)
 {
-    ants.AddToWorld(bug);
-    BugPlaced(bug);
+    BugPlace(ants, bug);
 }
 
 void MainGame::SpiderRecycle(Spider* bug)
 {
-    spiders.Recycle(bug);
-    BugReturned(bug);
+    BugReturn(spiders, bug);
 }
-
 void MainGame::RoachRecycle(Roach* bug)
 {
-    roaches.Recycle(bug);
-    BugReturned(bug);
+    BugReturn(roaches, bug);
 }
-
 void MainGame::SideRoachRecycle(SideRoach* bug)
 {
-    sideRoaches.Recycle(bug);
-    BugReturned(bug);
+    BugReturn(sideRoaches, bug);
 }
-
 void MainGame::WaspRecycle(Wasp* bug)
 {
-    wasps.Recycle(bug);
-    BugReturned(bug);
+    BugReturn(wasps, bug);
 }
 
 void MainGame::AntRecycle(Ant* bug)
 {
-    ants.Recycle(bug);
-    BugReturned(bug);
+    BugReturn(ants, bug);
     Remove(antColumn1, bug);
     Remove(antColumn2, bug);
 }

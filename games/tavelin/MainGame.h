@@ -232,9 +232,14 @@ private:
     void ExtraLifeUpdate();
     void CubesBuild();
     void BoardObjectsPlace(int count, const int* templates, int templateCount, bool canBeHit);
-    void BugTaken(Bug* bug);
-    void BugPlaced(Bug* bug) { bugsActive.push_back(bug); }
-    void BugReturned(Bug* bug);
+    // A bug of the pool taken (also out of bugsFree), put in play (also in bugsActive), or
+    // returned (back in bugsFree).
+    template <class T>
+    T* BugTake(Pool<T>& pool);
+    template <class T>
+    void BugPlace(Pool<T>& pool, T* bug);
+    template <class T>
+    void BugReturn(Pool<T>& pool, T* bug);
     // A bug shot or caught: small explosion, score sprite, flagged, hidden and scored.
     void BugHit(Bug* bug);
     void BulletAgainstBoard(Bullet* bullet);
