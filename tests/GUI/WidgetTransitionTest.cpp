@@ -115,7 +115,7 @@ TEST_F(WidgetTransitionTest, StartDelayDurationAndCurve)
     slide = dynamic_cast<WidgetTransitionTranslate*>(b->transitions.Find("T").Value());
     ASSERT_NE(slide, nullptr);
     EXPECT_EQ(slide->duration, 4294967295u);
-    EXPECT_EQ(slide->startDelay, -2147483647 - 1);
+    EXPECT_EQ(slide->startDelay, 0) << "a negative delay counts as none";
     Done();
 }
 
