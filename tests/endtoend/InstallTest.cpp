@@ -1,7 +1,12 @@
 // `cmake --install` of the build into a fresh prefix: each game's desktop entry passes
 // desktop-file-validate and names a program in bin/ with its archive under share/velmora/ and a
 // 256 x 256 icon; the installed Tavelin starts from there and shows its main menu.
+#include "Bitmap.h"
+#include "BitmapLoaderPNG.h"
+#include "BitmapManagerDefault.h"
 #include "DisplayTestSupport.h"
+#include "File.h"
+#include "FileManagerStdio.h"
 #include "Memory.h"
 #include "ProgramDriver.h"
 #include "ProgramShots.h"
@@ -56,6 +61,27 @@ std::vector<std::string> FilesList(const std::string& folder)
     return names;
 }
 
+// The size of the PNG picture at path; 0 x 0 when it does not decode.
+Point2<int> PictureSizeGet(const std::string& path)
+{
+    FileManagerStdio files;
+    files.Init("");
+    File* file = files.Open(path.c_str(), FileManager::OPEN_READ, HEAP_TEMP);
+    Bitmap* bitmap =
+        file ? BitmapLoaderPNG::instance.Load(file, theAllocatorDefault, HEAP_DEFAULT, HEAP_TEMP) : nullptr;
+    if (file)
+    {
+        files.Close(file);
+    }
+    Point2<int> size;
+    if (bitmap)
+    {
+        size = bitmap->SizeGet();
+        BitmapManagerDefault::instance.Unload(bitmap);
+    }
+    return size;
+}
+
 bool ExistsCheck(const std::string& path)
 {
     return access(path.c_str(), F_OK) == 0;
@@ -96,12 +122,9 @@ TEST_F(InstallTest, EveryGameHasAValidDesktopEntryBesideItsProgramDataAndIcon)
         EXPECT_FALSE(keys["Name"].empty());
         EXPECT_TRUE(access((prefix + "/bin/" + game).c_str(), X_OK) == 0) << game;
         EXPECT_TRUE(ExistsCheck(prefix + "/share/velmora/" + game + "/resource.dat")) << game;
-        TestSupport::Shot icon;
-        EXPECT_TRUE(TestSupport::ProgramShots::ShotRead(
-            prefix + "/share/icons/hicolor/256x256/apps/" + keys["Icon"] + ".png", &icon))
+        EXPECT_EQ(PictureSizeGet(prefix + "/share/icons/hicolor/256x256/apps/" + keys["Icon"] + ".png"),
+                  Point2<int>(256, 256))
             << keys["Icon"];
-        EXPECT_EQ(icon.width, 256);
-        EXPECT_EQ(icon.height, 256);
     }
     EXPECT_EQ(EntryRead(applications + "velmora-tavelin.desktop")["Name"], "Tavelin");
 }
