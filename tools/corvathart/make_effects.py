@@ -108,8 +108,8 @@ EFFECTS = {
 # ---------------------------------------------------------------- the menu's animated background
 
 def menu_ground():
-    """1024 x 300: the rocky strip seen from afar at night, lane lights, two aliens waving."""
-    w, h = 1024, 300
+    """1024 x 330: the rocky strip seen from afar at night, lane lights, two aliens waving."""
+    w, h = 1024, 330
     s = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d"><defs>' % (w, h, w, h),
          '<linearGradient id="g1" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#232a66"/>'
          '<stop offset="1" stop-color="#0a0c26"/></linearGradient>',

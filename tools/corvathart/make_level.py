@@ -14,6 +14,7 @@ and the last rows rise to a ridge behind the far lane. A few blocks on the lanes
 side faces: the ship can sink through those.
 """
 import json
+import math
 import os
 import random
 import sys
@@ -226,24 +227,53 @@ def quantise(value):
     return int(round(value / STEP)) * STEP
 
 
+def value_noise(seed):
+    """A smooth noise over the grid's edges: random values on a coarse lattice, blended."""
+    rnd = random.Random(seed)
+    lattice = {}
+
+    def at(i, j):
+        if (i, j) not in lattice:
+            lattice[(i, j)] = rnd.random()
+        return lattice[(i, j)]
+
+    def noise(x, z):
+        i, j = int(math.floor(x)), int(math.floor(z))
+        fx, fz = x - i, z - j
+        fx, fz = fx * fx * (3 - 2 * fx), fz * fz * (3 - 2 * fz)
+        top = at(i, j) * (1 - fx) + at(i + 1, j) * fx
+        bottom = at(i, j + 1) * (1 - fx) + at(i + 1, j + 1) * fx
+        return top * (1 - fz) + bottom * fz
+    return noise
+
+
 def heights(level):
-    """Altitudes of every row's column edges (COLUMNS + 1 per row), multiples of STEP."""
-    rnd = random.Random(1000 + level)
+    """Altitudes of every row's column edges (COLUMNS + 1 per row), multiples of STEP: the lanes
+    nearly flat with low shoulders beside them, rolling rock between the lanes with outcrops, and
+    the ridge behind the far lane."""
+    ground = value_noise(1000 + level)
+    outcrop = value_noise(1500 + level)
     rows = []
     for row in range(ROWS):
-        lane = row in LANE_ROWS
-        if row < LANE_ROWS[2]:
-            # The ridge behind the far lane, rising row by row.
-            base, spread = 48 + (LANE_ROWS[2] - 1 - row) * 24, 36
-        elif lane:
-            base, spread = 0, 24
-        else:
-            base, spread = 0, 48
-        line, h = [], rnd.randint(0, spread // STEP) * STEP
-        for _ in range(COLUMNS + 1):
-            line.append(base + h)
-            # A random walk, one step at most between neighbours, kept in its band.
-            h = min(spread, max(0, h + rnd.choice((-STEP, 0, 0, STEP) if lane else (-STEP, 0, STEP))))
+        distance = min(abs(row - lane_row) for lane_row in LANE_ROWS)
+        line = []
+        for edge in range(COLUMNS + 1):
+            if row < LANE_ROWS[2]:
+                # The ridge behind the far lane, rising row by row.
+                h = 36 + (LANE_ROWS[2] - row) * 30 + 48 * ground(edge / 3.0, row / 2.0)
+            elif distance == 0:
+                h = 14 * ground(edge / 4.0, row / 2.5)
+            elif distance == 1 or row > LANE_ROWS[0]:
+                h = 8 + 22 * ground(edge / 4.0, row / 2.5)
+            else:
+                h = 6 + 40 * ground(edge / 4.0, row / 2.5)
+                if outcrop(edge / 2.5, row / 1.5) > 0.72:
+                    h += 36
+            h = quantise(h)
+            if line:
+                # No cube top rises or falls more than one step along x.
+                h = min(line[-1] + STEP, max(line[-1] - STEP, h))
+            line.append(h)
         rows.append(line)
     return rows
 
@@ -262,8 +292,8 @@ def warp_columns(level, lane):
 
 def cells(level):
     """(template, left altitude, right altitude) of every cell, row by row."""
-    rnd = random.Random(3000 + level)
     alt = heights(level)
+    patches = value_noise(3000 + level)
     warps = {LANE_ROWS[lane]: warp_columns(level, lane) for lane in range(3)}
     grid = []
     for row in range(ROWS):
@@ -278,7 +308,7 @@ def cells(level):
             elif row < LANE_ROWS[2]:
                 template = RIDGE
             else:
-                template = GROUND_B if rnd.random() < 0.3 else GROUND
+                template = GROUND_B if patches(column / 3.0, row / 2.0) > 0.6 else GROUND
             line.append((template, hl, hr))
         grid.append(line)
     return grid

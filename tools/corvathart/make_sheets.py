@@ -667,18 +667,21 @@ def rock_side(seed, base, cols, band):
 
 
 def lane_top():
-    body = '<rect width="128" height="128" fill="#28305e"/>'
-    body += specks(41, 70, ["#323a70", "#222a54", "#3a447c"], 3, 8, op=0.6)
-    body += rocks(42, 5, ["#2e3668", "#384278"], 5, 9)
-    # guide lights along the lane (x), a faint line between them
-    body += '<rect y="60" width="128" height="8" fill="#1a2048"/>'
-    body += '<rect y="63" width="128" height="2" fill="%s" opacity="0.35"/>' % CYAN
-    for x in (16, 80):
-        body += '<rect x="%d" y="58" width="32" height="12" rx="6" fill="url(#g)"/>' % x
-        body += '<rect x="%d" y="62" width="20" height="4" rx="2" fill="#e0fcff"/>' % (x + 6)
-    body = ('<defs><radialGradient id="g" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="%s"/>'
-            '<stop offset="1" stop-color="%s" stop-opacity="0"/></radialGradient></defs>' % (CYAN, CYAN)) + body
-    body += specks(43, 10, [CYAN], 0.8, 1.4)
+    """The lanes' ground: packed dark gravel along x, edged by kerb stones, a glowing guide light
+    in the middle of every cube and a faint cyan line joining them."""
+    body = ('<defs><radialGradient id="g" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#ffffff"/>'
+            '<stop offset="0.25" stop-color="%s"/><stop offset="1" stop-color="%s" stop-opacity="0"/>'
+            '</radialGradient></defs>' % (CYAN, CYAN))
+    body += '<rect width="128" height="128" fill="#1c2250"/>'
+    body += specks(41, 90, ["#262c60", "#181d46", "#2c3470"], 2, 6, op=0.7)
+    for y in (6, 122):
+        body += '<rect y="%d" width="128" height="4" fill="#0c1030"/>' % (y - 2)
+        body += rocks(42 + y, 7, ["#3a4484", "#323a76"], 5, 8).replace('cy="', 'cy="')
+    body += '<rect y="61" width="128" height="6" fill="%s" opacity="0.18"/>' % CYAN
+    body += '<rect y="63" width="128" height="2" fill="%s" opacity="0.55"/>' % CYAN
+    body += '<ellipse cx="64" cy="64" rx="30" ry="22" fill="url(#g)"/>'
+    body += '<ellipse cx="64" cy="64" rx="9" ry="6" fill="#0a0c22"/>'
+    body += '<ellipse cx="64" cy="63" rx="6" ry="4" fill="#e8fdff"/>'
     return face_svg(body + light_overlay(True))
 
 
@@ -746,12 +749,20 @@ def sky(variant):
         return "".join(fn(x + ox) for ox in (-w, 0, w) if -margin < x + ox < w + margin)
 
     if variant == 2:
-        # aurora ribbons
-        for j, (gid, base, amp) in enumerate((("aur1", 120, 50), ("aur2", 190, 40), ("aur1", 250, 30))):
-            pts_top = [(x, base + amp * math.sin(2 * math.pi * x / w * (2 + j) + j)) for x in range(0, w + 1, 16)]
-            d = "M0 %s " % f(pts_top[0][1] - 140) + " ".join("L%d %s" % (x, f(y - 140)) for x, y in pts_top)
-            d += " " + " ".join("L%d %s" % (x, f(y)) for x, y in reversed(pts_top)) + " Z"
-            s.append('<path d="%s" fill="url(#%s)"/>' % (d, gid))
+        # aurora curtains: thin vertical rays hanging from two winding lines, brightest at the hem
+        s.append('<linearGradient id="ray1" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="%s" '
+                 'stop-opacity="0"/><stop offset="0.75" stop-color="%s" stop-opacity="0.5"/><stop offset="1" '
+                 'stop-color="#e8ffff" stop-opacity="0.8"/></linearGradient>' % (CYAN, CYAN))
+        s.append('<linearGradient id="ray2" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="%s" '
+                 'stop-opacity="0"/><stop offset="0.75" stop-color="%s" stop-opacity="0.45"/><stop offset="1" '
+                 'stop-color="#ffe0f8" stop-opacity="0.7"/></linearGradient>' % (MAGENTA, MAGENTA))
+        for gid, base, amp, waves, length, op in (("ray2", 150, 40, 2, 120, 0.5), ("ray1", 215, 50, 3, 150, 0.7)):
+            for x in range(0, w, 5):
+                hem = base + amp * math.sin(2 * math.pi * x / w * waves + (1.3 if gid == "ray1" else 0.2))
+                ln = length * (0.6 + 0.4 * math.sin(2 * math.pi * x / w * 7 + base))
+                o = op * (0.45 + 0.55 * abs(math.sin(2 * math.pi * x / w * 5 + base)))
+                s.append('<rect x="%d" y="%s" width="6" height="%s" fill="url(#%s)" opacity="%s"/>' % (
+                    x, f(hem - ln), f(ln), gid, f(o)))
     for _ in range(260):
         x, y = rnd.uniform(0, w), rnd.uniform(0, 430) ** 1.0
         r = rnd.choice((0.6, 0.8, 1.0, 1.0, 1.4, 1.8))
