@@ -301,14 +301,29 @@ def explosion(i, n):
 
 # ---------------------------------------------------------------- pick-ups (64x64)
 
+def fan(cx, cy, k):
+    """Three arrows spreading to the right from one point: the triple shot."""
+    out = []
+    for a in (-32, 0, 32):
+        r = math.radians(a)
+        x0, y0 = cx - 10 * k, cy
+        x1, y1 = x0 + 20 * k * math.cos(r), y0 + 20 * k * math.sin(r)
+        hx, hy = math.cos(r), math.sin(r)
+        out.append(path("M%s %s L%s %s" % (f(x0), f(y0), f(x1 - 3 * hx), f(y1 - 3 * hy)), stroke="#6a0a50", sw=4.5))
+        out.append(path("M%s %s L%s %s" % (f(x0), f(y0), f(x1 - 3 * hx), f(y1 - 3 * hy)), stroke=MAGENTA_LIGHT, sw=2.5))
+        out.append(path("M%s %s L%s %s L%s %s Z" % (f(x1 + 3 * hx), f(y1 + 3 * hy), f(x1 - 4 * hx - 4 * hy),
+                                                  f(y1 - 4 * hy + 4 * hx), f(x1 - 4 * hx + 4 * hy), f(y1 - 4 * hy - 4 * hx)),
+                        fill=MAGENTA_LIGHT, stroke="#6a0a50", sw=1.2))
+    return "".join(out)
+
+
 def sphere(kind, i, n):
     k = i / n
     s = [glow(32, 32, 31, {"Triple": "Magenta", "Double": "Lime", "Flamethrower": "Orange"}[kind],
               op=0.65 + 0.25 * math.sin(k * 6.28))]
     s.append(circle(32, 32, 20, "url(#sphereGlass)", sw=2))
     if kind == "Triple":
-        for a in (-30, 0, 30):
-            s.append(group(path("M22 32 L42 32 M36 27 L42 32 L36 37", stroke=MAGENTA_LIGHT, sw=3), rot=a, cx=22, cy=32))
+        s.append(fan(32, 32, 1.0))
     elif kind == "Double":
         for y in (26, 38):
             s.append(path("M22 %d L42 %d" % (y, y), stroke="#eaffa0", sw=4))
@@ -363,11 +378,14 @@ def drone(body, eye, i, n, spikes=False, thrusters=False, dark=False):
     s = []
     cx, cy = 48, 36
     if thrusters:
+        # side pods with jets firing downwards
         for side in (-1, 1):
-            s.append(ellipse(cx + side * 30, cy + 12, 5, 8 + 3 * math.sin(k * 6.28 + side), "url(#glowOrange)",
-                             stroke="none"))
-            s.append(path("M%s %s L%s %s L%s %s Z" % (f(cx + side * 22), f(cy - 4), f(cx + side * 38), f(cy + 2),
-                                                     f(cx + side * 26), f(cy + 10)), fill="url(#steel)", sw=1.8))
+            px = cx + side * 32
+            s.append(ellipse(px, cy + 20, 5, 9 + 3 * math.sin(k * 6.28 + side), "url(#glowOrange)", stroke="none"))
+            s.append(path("M%s %s L%s %s" % (f(cx + side * 14), f(cy), f(px), f(cy + 4)), stroke=INK, sw=6))
+            s.append(path("M%s %s L%s %s" % (f(cx + side * 14), f(cy), f(px), f(cy + 4)), stroke="#8a98b0", sw=3))
+            s.append(ellipse(px, cy + 6, 7, 10, "url(#steel)", sw=2))
+            s.append(ellipse(px, cy + 14, 4, 2, "#ffb040", sw=1.2))
     if spikes:
         for a in range(0, 360, 45):
             r0, r1 = 20, 32
@@ -392,7 +410,8 @@ def drone(body, eye, i, n, spikes=False, thrusters=False, dark=False):
         s.append(circle(x, y, 1.8, CYAN if not dark else MAGENTA, stroke="none", extra='opacity="%s"' % f(on)))
     # the eye looks left
     s.append(circle(cx - 7, cy - 4, 8, "#10101e", sw=1.6))
-    s.append(glow(cx - 8, cy - 4, 9, eye, op=0.7 + 0.3 * math.sin(k * 6.28)))
+    s.append(glow(cx - 8, cy - 4, 12, eye, op=0.85 + 0.15 * math.sin(k * 6.28)))
+    s.append(circle(cx - 8, cy - 4, 5, {"Cyan": CYAN, "Orange": "#ffa030", "Magenta": MAGENTA}[eye], stroke="none"))
     s.append(circle(cx - 8, cy - 4, 3.2, "#ffffff", stroke="none"))
     s.append(shine(cx - 9, cy - 12, 8, 4, 0.55, -25))
     return "".join(s)
@@ -551,9 +570,7 @@ def hud_weapon(kind, i, n):
     if kind == "Single":
         s.append(group(bolt("Cyan", CYAN_LIGHT, 26, 8, 1), -0, 20))
     elif kind == "Triple":
-        for a in (-28, 0, 28):
-            s.append(group(path("M20 32 L44 32 M38 26 L44 32 L38 38", stroke=MAGENTA_LIGHT, sw=3.4), rot=a, cx=20,
-                           cy=32))
+        s.append(fan(32, 32, 1.15))
     elif kind == "Double":
         for y in (25, 39):
             s.append(path("M19 %d L45 %d" % (y, y), stroke="#eaffa0", sw=5))
