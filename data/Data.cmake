@@ -30,7 +30,7 @@ if(VELMORA_BUILD_DATA)
       # The data tests read the built trees.
       add_dependencies(dataTests data_${game})
     endif()
-    if(TARGET endtoendTests)
+    if(TARGET endtoendTests AND TARGET ${game})
       # The install test installs every game.
       add_dependencies(endtoendTests ${game} desktop_${game})
     endif()

@@ -4,7 +4,8 @@
 #   share/applications/velmora-GAME.desktop and its icon
 #   share/icons/hicolor/256x256/apps/velmora-GAME.png, rendered from ICON_DIR/GAME.svg
 #   (256 x 256) by the target desktop_GAME. The entry's name is the game's "WindowTitle"
-#   (data/GAME/Scripts/Consts.json), else the game's folder name capitalised.
+#   (data/GAME/Scripts/Consts.json), else the game's folder name capitalised. Without a program
+#   GAME only the archive is installed.
 
 set(VELMORA_DESKTOP_SCRIPT_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(VELMORA_ICON_SIZE 256x256)
@@ -45,10 +46,11 @@ function(velmora_game_install game tree icon_dir work_dir)
   set(entry ${work_dir}/desktop/velmora-${game}.desktop)
   configure_file(${icon_dir}/game.desktop.in ${entry} @ONLY)
 
+  install(FILES ${tree}/resource.dat DESTINATION share/velmora/${game})
+  # The entry only with the program it starts.
   if(TARGET ${game})
     install(TARGETS ${game} RUNTIME DESTINATION bin)
+    install(FILES ${entry} DESTINATION share/applications)
+    install(FILES ${icon} DESTINATION share/icons/hicolor/${VELMORA_ICON_SIZE}/apps)
   endif()
-  install(FILES ${tree}/resource.dat DESTINATION share/velmora/${game})
-  install(FILES ${entry} DESTINATION share/applications)
-  install(FILES ${icon} DESTINATION share/icons/hicolor/${VELMORA_ICON_SIZE}/apps)
 endfunction()
