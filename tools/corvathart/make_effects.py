@@ -67,13 +67,13 @@ EFFECTS = {
     ],
     # World: one rescue firework, a burst in two colours falling back.
     "FireworkEffect": [
-        emitter("Spark", ParticleCountMax=36, EmissionFrequency=900, EmissionActiveDuration=40, EmitterType="Point",
-                LinearSpeedMin=70, LinearSpeedMax=150, LinearVelocityAngle=0, LinearVelocityAngleDeviation=180,
+        emitter("Spark", ParticleCountMax=40, EmissionFrequency=1000, EmissionActiveDuration=40, EmitterType="Point",
+                LinearSpeedMin=90, LinearSpeedMax=190, LinearVelocityAngle=0, LinearVelocityAngleDeviation=180,
                 LinearDamping=0.35, LinearAcceleration="0|-70", AngularVelocityMin=-300, AngularVelocityMax=300,
                 LifeDuration=1300, LifeDurationDeviation=300, PreSimulateOnInit=False,
-                Modifiers=[colour_fade("255|200|245|255", "255|40|200|0"), scale_fade((0.45, 0.6), (0.1, 0.2))]),
+                Modifiers=[colour_fade("255|220|250|255", "255|40|200|0"), scale_fade((0.6, 0.8), (0.15, 0.25))]),
         emitter("Dot", ParticleCountMax=24, EmissionFrequency=600, EmissionActiveDuration=40, EmitterType="Point",
-                LinearSpeedMin=40, LinearSpeedMax=110, LinearVelocityAngle=0, LinearVelocityAngleDeviation=180,
+                LinearSpeedMin=60, LinearSpeedMax=140, LinearVelocityAngle=0, LinearVelocityAngleDeviation=180,
                 LinearDamping=0.4, LinearAcceleration="0|-60", LifeDuration=1100, LifeDurationDeviation=250,
                 PreSimulateOnInit=False,
                 Modifiers=[colour_fade("200|255|255|255", "40|220|255|0"), scale_fade((0.5, 0.7), (0.1, 0.2))]),

@@ -26,7 +26,7 @@ COLUMNS, ROWS, CUBE = 56, 24, 48
 START = (27, 20)  # "PlayerStartPointInCubes": column, row of lane 0
 LANE_ROWS = [START[1] - 8 * lane for lane in range(3)]
 LEFT, RIGHT = 8 * CUBE, 48 * CUBE  # the warp edges
-TOP = 360  # highest altitude of the ship
+TOP = 330  # highest altitude of the ship
 BOTTOM = -48
 STEP = 12  # altitudes are multiples of this
 WARP_HEIGHT = 60
@@ -107,11 +107,11 @@ CONSTS = {
         "RotationBegin": 0, "RotationEnd": 0, "RotationProgression": "Linear",
         "ColorBegin": "255|255|255|0", "ColorEnd": "255|255|255|255", "ColorProgression": "Linear",
     },
-    "CameraLookAtOffset": "0|-25|0",
-    "CameraOffset": "0|90|760",
+    "CameraLookAtOffset": "0|10|0",
+    "CameraOffset": "0|80|860",
     "CameraFlyinDuration": 3000,
-    "CameraFlyinStartOffset": "0|900|1700",
-    "CameraFlyinMiddleOffset": "-900|320|800",
+    "CameraFlyinStartOffset": "0|900|1800",
+    "CameraFlyinMiddleOffset": "-900|320|900",
     "CameraTargetYMax": 300,
     "CameraTargetYMin": 60,
     "PlayerAcceleration": 1100,
@@ -156,7 +156,7 @@ CONSTS = {
     "MovingEnemyWaitDurationMax": 1400,
     "FollowEnemyDestinaitonOffset": "0|10",
     "FollowEnemyReachDuration": 900,
-    "UFOMovmentArea": "%d|200|%d|130" % (LEFT, RIGHT - LEFT),
+    "UFOMovmentArea": "%d|190|%d|110" % (LEFT, RIGHT - LEFT),
     "UFOEnemyVelocity": "150|60",
 }
 
@@ -213,8 +213,8 @@ def definition():
         "CubeSizeInUnits": "%d|%d" % (CUBE, CUBE),
         "NearPlaneDistance": 10,
         "FarPlaneDistance": 4000,
-        "FadeFromDistance": 820,
-        "FadeToDistance": 2500,
+        "FadeFromDistance": 900,
+        "FadeToDistance": 2600,
         "PlayerStartPointInCubes": "%d|%d" % START,
         "ShadowTexture": "Textures/CorvathShadow",
         "VornScrollingBackground": {"Name": "NightSky", "Filename": SKIES[0], "SizePercent": "100|100",
@@ -254,8 +254,8 @@ def value_noise(seed):
     return noise
 
 
-# Highest ground d rows in front of a lane (d = 1 to 7): the camera looks at its lane from 760
-# units in front of it and about 240 above, so the ground before a lane stays under that sight line
+# Highest ground d rows in front of a lane (d = 1 to 7): the camera looks at its lane from 860
+# units in front of it and about 250 above, so the ground before a lane stays under that sight line
 # and never hides the lane's own row.
 CAPS = [0, 12, 24, 36, 36, 24, 12]
 
