@@ -3,6 +3,7 @@
 #include "Bullet.h"
 #include "ConstReader.h"
 #include "Debug.h"
+#include "Enemy.h"
 #include "Explosion.h"
 #include "FadeManager.h"
 #include "FileManager.h"
@@ -296,6 +297,25 @@ void MainGame::ObjectsUpdate(unsigned dt)
     BulletsSweep(playerBullets, dt);
     BulletsSweep(enemyBullets, dt);
     ExplosionsSweep(dt);
+    EnemiesUpdate(dt);
+}
+
+void MainGame::EnemiesUpdate(unsigned dt)
+{
+    size_t kept = 0;
+    for (size_t i = 0; i < enemies.size(); i++)
+    {
+        Enemy* enemy = enemies[i];
+        if (enemy->dead)
+        {
+            // The world manager still holds the sprite and deletes it with the level.
+            enemy->Deinit();
+            continue;
+        }
+        enemy->Update(dt);
+        enemies[kept++] = enemy;
+    }
+    enemies.resize(kept);
 }
 
 void MainGame::BulletsSweep(std::vector<Bullet*>& flying, unsigned dt)

@@ -3,6 +3,7 @@
 #include "MainGame.h"
 
 #include "Bullet.h"
+#include "Enemy.h"
 #include "Explosion.h"
 #include "FadeManager.h"
 #include "Fireworks.h"
@@ -135,6 +136,10 @@ void MainGame::LoadEnemies(int)
 void MainGame::LevelDeinit()
 {
     Player::instance.LevelDeinit();
+    for (Enemy* enemy : enemies)
+    {
+        enemy->Deinit();
+    }
     enemies.clear();
     PoolsEmpty();
     if (weaponSphere)

@@ -1,0 +1,188 @@
+#include "CorvathTestSupport.h"
+
+#include "EntryServicesEngine.h"
+#include "FadeManager.h"
+#include "GUI/GUIManager.h"
+#include "GUI/LabelWidget.h"
+#include "GUI/SpriteWidget.h"
+#include "GUI/WidgetChildSprite.h"
+#include "GameStateManager.h"
+#include "JSONValue.h"
+#include "KeyboardManager.h"
+#include "MainMenu.h"
+#include "MainUpdate.h"
+#include "Platform/Clock.h"
+#include "Platform/Screen.h"
+#include "QuibMath.h"
+#include "SoundManagerOpenAL.h"
+#include "SpriteAnimation.h"
+#include "SpriteManager.h"
+#include "TextManager.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace Velmora
+{
+namespace TestSupport
+{
+namespace
+{
+const int SCREEN_STACK_CAPACITY = 32;
+
+void ScreenOpen()
+{
+    ScreenParameters parameters;
+    parameters.fullScreen = false;
+    parameters.gameSize = Point2<int>(1024, 768);
+    parameters.windowTitle = "Corvath test";
+    parameters.vsync = false;
+    parameters.graphicsPath = "Graphics";
+    Screen::instance.Init(&parameters);
+}
+} // namespace
+
+std::string CorvathFixture::DataFolderGet()
+{
+    return std::string(VELMORA_BIN_DIR) + "/../share/velmora/corvath/";
+}
+
+void CorvathFixture::SetUp()
+{
+    setenv("HOME", home.PathGet().c_str(), 1);
+    setenv("XDG_DATA_HOME", home.PathGet().c_str(), 1);
+    alerts.reset(new AlertRecorder);
+    EntryServicesEngine services;
+    typedef EntryServices S;
+    for (S::Step step : {S::CLOCK_INIT, S::MEMORY_INIT, S::EVENTS_INIT, S::MAIN_THREAD_INIT})
+    {
+        services.Run(step);
+    }
+    EntryServicesEngine::GameFilesInit(DataFolderGet().c_str());
+    services.Run(S::CONSTS_INIT);
+    log.Start();
+    services.Run(S::SCRIPTS_INIT);
+    ScreenOpen();
+    for (S::Step step :
+         {S::MICE_INIT, S::KEYBOARD_INIT, S::TEXTURES_INIT, S::IMAGES_INIT, S::FONTS_INIT, S::SOUND_INIT})
+    {
+        services.Run(step);
+    }
+    TextManager::instance.Init();
+    SpriteManager::instance.Init();
+    FadeManager::instance.Init();
+    MainUpdate::instance.GraphicsConstsMerge();
+    GUIManager::instance.Init(false);
+    JSONValue* list = theConsts ? theConsts->Get("LoadingScreenResources") : nullptr;
+    for (int i = 0; list && i < list->SizeGet(); ++i)
+    {
+        const char* type = *list->Get(i)->Get("Type");
+        const char* name = *list->Get(i)->Get("Filename");
+        if (type && name && !strcmp(type, "Sound"))
+        {
+            menuSounds.push_back(SoundManagerOpenAL::instance.Load(name, theFiles));
+        }
+    }
+}
+
+void CorvathFixture::TearDown()
+{
+    GameStateManager::instance.Deinit();
+    GUIManager::instance.Deinit();
+    SoundManagerOpenAL::instance.musicSource.Stop();
+    for (Sound* sound : menuSounds)
+    {
+        if (sound)
+        {
+            SoundManagerOpenAL::instance.Unload(sound);
+        }
+    }
+    menuSounds.clear();
+    SpriteManager::instance.Deinit();
+    TextManager::instance.Deinit();
+    EXPECT_EQ(WarningsTake(), "") << "warnings the test did not read";
+    EntryServicesEngine services;
+    typedef EntryServices S;
+    for (S::Step step :
+         {S::CONSTS_DEINIT, S::SOUND_DEINIT, S::KEYBOARD_DEINIT, S::MICE_DEINIT, S::SCREEN_DEINIT,
+          S::FONTS_DEINIT, S::IMAGES_DEINIT, S::TEXTURES_DEINIT, S::SCRIPTS_DEINIT, S::EVENTS_DEINIT})
+    {
+        services.Run(step);
+    }
+    log.Stop();
+    EntryServicesEngine::GameFilesDeinit();
+    alerts.reset();
+}
+
+void CorvathFixture::GameStart(unsigned seed, bool overMenu)
+{
+    QuibMath::Seed1 = seed;
+    QuibMath::Seed2 = seed;
+    GameStateManager& states = GameStateManager::instance;
+    states.Init(&game, SCREEN_STACK_CAPACITY, HEAP_DEFAULT);
+    if (overMenu)
+    {
+        states.InsertBelow(&game, &MainMenu::instance);
+    }
+}
+
+void CorvathFixture::GameStop()
+{
+    GameStateManager::instance.Deinit();
+}
+
+void CorvathFixture::Frame(unsigned ms, std::initializer_list<int> keys)
+{
+    KeyboardCommon& keyboard = KeyboardManager::keyboard;
+    for (int key = 0; key < 128; ++key)
+    {
+        keyboard.KeyPendingSet(key, false);
+    }
+    for (int key : keys)
+    {
+        keyboard.KeyPendingSet(key, true);
+    }
+    keyboard.Update(true);
+    Clock::instance.loopDuration = ms;
+    GameStateManager& states = GameStateManager::instance;
+    states.Update();
+    FadeManager::instance.Update(ms);
+    GUIManager::instance.Update(ms);
+    states.StateUpdate();
+}
+
+void CorvathFixture::Frames(int count, unsigned ms, std::initializer_list<int> keys)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        Frame(ms, keys);
+    }
+}
+
+void CorvathFixture::PlayReach()
+{
+    ASSERT_TRUE(Until([this]() { return game.state == MainGame::STATE_PLAYING; })) << "the fly-in never ended";
+}
+
+std::string CorvathFixture::LabelTextGet(const char* path)
+{
+    LabelWidget* label = dynamic_cast<LabelWidget*>(GUIManager::instance.WidgetGetByPath(path));
+    if (!label)
+    {
+        return "(none)";
+    }
+    const char* text = label->TextGet();
+    return text ? text : "";
+}
+
+std::string CorvathFixture::SpriteWidgetAnimationGet(const char* path)
+{
+    SpriteWidget* widget = dynamic_cast<SpriteWidget*>(GUIManager::instance.WidgetGetByPath(path));
+    if (!widget || !widget->sprite || !widget->sprite->animation || !widget->sprite->animation->name)
+    {
+        return "(none)";
+    }
+    return widget->sprite->animation->name;
+}
+} // namespace TestSupport
+} // namespace Velmora
