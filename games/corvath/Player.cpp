@@ -31,8 +31,6 @@ const char* const AMMO_LABEL = "MainGame.WeaponPanel.AmmoText";
 const char* const WEAPON_SPRITE = "MainGame.WeaponPanel.CurrentWeaponSprite";
 const int START_LIVES = 5;
 const int SHIP_TEMPLATE = 100;
-const int FACE_LEFT = 2;
-const int FACE_RIGHT = 4;
 const float SIN_45 = 0.70710678f;
 // The muzzle sits this much short of a cube's width ahead of the ship; the flame further out
 // and lower.
@@ -66,7 +64,7 @@ const char* AnimationNameGet(const VornSprite* sprite)
 
 bool WarpFaceCheck(VornCubeCommon* cube)
 {
-    for (int face : {FACE_RIGHT, FACE_LEFT})
+    for (int face : {VornCubeCommon::FACE_RIGHT, VornCubeCommon::FACE_LEFT})
     {
         VornTexture* texture = cube->faceTextures[face];
         const char* name = texture ? texture->NameGet() : nullptr;
