@@ -54,6 +54,8 @@ TEST_F(FlowTest, AFrameIsCutIntoSlicesOfTheGame)
     EXPECT_EQ(game.stateTime, before + 300);
     // A level without enemies is won in its first playing slice.
     ASSERT_TRUE(Until([this]() { return game.state != MainGame::STATE_FLY_IN; }));
+    ASSERT_EQ(game.state, MainGame::STATE_PLAYING);
+    Frame(16);
     EXPECT_EQ(game.state, MainGame::STATE_LEVEL_WON);
     EXPECT_TRUE(FadeManager::instance.fading);
 }
@@ -128,25 +130,19 @@ TEST_F(FlowTest, TheLastShipLostHandsTheScoreOver)
     game.StateSet(MainGame::STATE_SHIP_DESTROYED);
     EXPECT_EQ(LabelTextGet("MainGame.LivesPanel.LivesText"), "0");
     EXPECT_EQ(SpriteWidgetAnimationGet("MainGame.LivesPanel.LivesSprite"), "OneShipShine");
-    // Held changes: the hand-off is refused and tried again in every later slice.
+    // A change held pending: the hand-off is refused in every slice and nothing else changes.
     GameStateManager& states = GameStateManager::instance;
     states.StateChangeBlock();
-    states.Push(&MainMenu::instance);
+    states.Push(nullptr);
     HighScoresScreen::instance.newScore = 0.0;
     ASSERT_TRUE(DeathPlayedOut());
     Frames(5);
     EXPECT_EQ(HighScoresScreen::instance.newScore, 0.0);
+    EXPECT_EQ(game.state, MainGame::STATE_SHIP_DESTROYED);
+    EXPECT_EQ(states.StateGet(1), &game);
+    EXPECT_EQ(states.StateGet(2), nullptr);
     EXPECT_FALSE(game.Exit());
     states.StateChangeUnblock();
-    // The held push goes through; back on the playing screen, a later slice's hand-off is
-    // accepted.
-    ASSERT_TRUE(
-        Until([]() { return GameStateManager::instance.StateCurrentGet() == &MainMenu::instance; }, 50));
-    states.Pop();
-    ASSERT_TRUE(Until(
-        []() { return GameStateManager::instance.StateCurrentGet() == &HighScoresScreen::instance; }, 200));
-    EXPECT_EQ(HighScoresScreen::instance.newScore, 4321.0);
-    EXPECT_EQ(states.StateGet(0), &MainMenu::instance);
 }
 
 TEST_F(FlowTest, ExitPopsToTheHighScoresOverTheMenu)

@@ -22,17 +22,6 @@ namespace
 class FrameFormsTest : public CorvathFixture
 {
 protected:
-    void SetUp() override
-    {
-        CorvathFixture::SetUp();
-        AnimatedBackgroundManager::instance.Init();
-    }
-    void TearDown() override
-    {
-        GameStop();
-        AnimatedBackgroundManager::instance.Deinit();
-        CorvathFixture::TearDown();
-    }
     static bool Current(GameState* screen) { return GameStateManager::instance.StateCurrentGet() == screen; }
     static std::string BackgroundGet()
     {

@@ -206,8 +206,9 @@ TEST_F(ShipTest, TheLastTripleRoundFiresTheFanAndFallsBack)
     EXPECT_EQ(SpriteWidgetAnimationGet("MainGame.WeaponPanel.CurrentWeaponSprite"), "TripleFireOn");
     player.AmmoSet(1);
     EXPECT_EQ(LabelTextGet("MainGame.WeaponPanel.AmmoText"), "1");
+    ASSERT_TRUE(game.playerBullets.empty());
     Frame(SLICE, {KEY_ACTION});
-    ASSERT_EQ(FreshBullets(), 3);
+    ASSERT_EQ(game.playerBullets.size(), 3u);
     std::vector<float> rises;
     for (Bullet* bullet : game.playerBullets)
     {

@@ -1,5 +1,6 @@
 #include "CorvathTestSupport.h"
 
+#include "AnimatedBackgroundManager.h"
 #include "GUI/GUIManager.h"
 #include "GUI/SpriteWidget.h"
 #include "GUI/WidgetChildSprite.h"
@@ -14,9 +15,17 @@ namespace Velmora
 {
 namespace TestSupport
 {
+void CorvathFixture::SetUp()
+{
+    GameFixture::SetUp();
+    AnimatedBackgroundManager::instance.Init();
+}
+
 void CorvathFixture::TearDown()
 {
     HoldRelease();
+    GameStop();
+    AnimatedBackgroundManager::instance.Deinit();
     GameFixture::TearDown();
 }
 

@@ -21,6 +21,8 @@ class CorvathFixture : public GameFixture
 {
 protected:
     CorvathFixture() : GameFixture("corvath") {}
+    // The shared set-up and the animated-background manager the main menu uses.
+    void SetUp() override;
     void TearDown() override;
 
     // The game screen as the stack's only screen, or over the main menu.
