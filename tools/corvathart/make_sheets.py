@@ -900,20 +900,23 @@ def main():
     o.row("EnemyBulletFast", [orb("Red", 7, i / 4, core="#ffe0a0") for i in range(4)], dur=50)
     write(o)
     fl = Sheet("CorvathFlame", (96, 96), 8)
-    fl.row("PlayerBulletFlamethrower", [flame(i, 8) for i in range(8)], dur=60, oneshot=True)
+    # The flame lasts its whole flight (560 units at 640 units/s).
+    fl.row("PlayerBulletFlamethrower", [flame(i, 8) for i in range(8)], dur=110, oneshot=True)
     write(fl)
 
     e = Sheet("CorvathExplosion", (128, 128), 10)
-    e.row("Explosion", [explosion(i, 10) for i in range(10)], dur=55, oneshot=True)
+    # Explosions, the sphere and the aliens are advanced twice in every slice (by their own update and
+    # the world's): their frames are twice as long as they are meant to show.
+    e.row("Explosion", [explosion(i, 10) for i in range(10)], dur=110, oneshot=True)
     write(e)
 
     w = Sheet("CorvathItems", (64, 64), 6)
     for kind in ("Triple", "Double", "Flamethrower"):
-        w.row("WeaponSphere" + kind, [sphere(kind, i, 6) for i in range(6)], dur=90)
+        w.row("WeaponSphere" + kind, [sphere(kind, i, 6) for i in range(6)], dur=180)
     write(w)
 
     a = Sheet("CorvathAlien", (48, 64), 8)
-    a.row("Alien", [alien(i, 8) for i in range(8)], dur=90)
+    a.row("Alien", [alien(i, 8) for i in range(8)], dur=180)
     write(a)
 
     en = Sheet("CorvathDrones", (96, 72), 6)
