@@ -33,6 +33,8 @@ void AlertChildTie()
     }
 }
 
+bool standardErrorKept = false;
+
 bool EnvironmentSetCheck(const char* name)
 {
     const char* value = getenv(name);
@@ -110,6 +112,15 @@ void AlertsInstall()
         pthread_atfork(nullptr, nullptr, AlertChildTie);
         childTied = true;
     }
-    DebugAlertSet(AlertShow);
+    if (!standardErrorKept)
+    {
+        DebugAlertSet(AlertShow);
+    }
+}
+
+void AlertsStandardErrorKeep()
+{
+    standardErrorKept = true;
+    DebugAlertSet(nullptr);
 }
 } // namespace Velmora
