@@ -62,6 +62,8 @@ endforeach()
 # The tool tests run the programs they check.
 if(TARGET toolsTests)
   add_dependencies(toolsTests imgdump fontbake texconv engine-demo)
+  # The font tests measure the typeface itself to compare the baked spacing with it.
+  target_link_libraries(toolsTests PRIVATE PkgConfig::FREETYPE)
 endif()
 # The data tests run the tools they check; the GUI tests bake fonts; the frame's tests hold the
 # base frame forms and run the program on its data; the arcade layer's tests run its tools.
