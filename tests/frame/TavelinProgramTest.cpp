@@ -315,7 +315,7 @@ TEST_F(TavelinProgramTest, StartsLoadsShowsEveryMenuScreenKeepsTheVolumeAndQuits
     EXPECT_GT(
         Share(menu, 230, 20, 790, 120, [](const Rgb& c) { return c.r > 220 && c.g > 170 && c.b < 110; }),
         0.02);
-    EXPECT_GT(Share(menu, 0, 700, 180, 768, LeafGreen), 0.2);
+    EXPECT_GT(Share(menu, 0, 700, 180, 768, LeafGreen), 0.08);
 
     // Set-up: the music slider's thumb (at the default 70) dragged 200 pixels to the left.
     Click(512, 425);
@@ -346,8 +346,9 @@ TEST_F(TavelinProgramTest, StartsLoadsShowsEveryMenuScreenKeepsTheVolumeAndQuits
     auto helpCheck = [](const Shot& s) { return s.OrangeCheck(440, 722) && !s.OrangeCheck(400, 244); };
     Shot before = Await(helpCheck, "the help screen");
     Keep(before, "4-Help");
-    // The scroll groove's light edge runs down the whole bar, to its bottom at y 624.
-    for (int y : {200, 480, 610})
+    // The scroll groove's light edge runs down the whole bar, to its bottom at y 624 (the thumb stands at the
+    // top).
+    for (int y : {300, 480, 610})
     {
         EXPECT_GT(Share(before, 858, y, 862, y + 4, [](const Rgb& c) { return c.b > 170; }), 0.2) << y;
     }

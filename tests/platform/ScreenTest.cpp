@@ -9,6 +9,7 @@
 #include "KeyboardManager.h"
 #include "Platform/Alert.h"
 #include "Platform/Screen.h"
+#include "RootPicture.h"
 #include "Memory.h"
 #include "TestSupport.h"
 
@@ -16,8 +17,6 @@
 #include <memory>
 
 #include <SDL.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -292,36 +291,6 @@ TEST(ScreenFullScreenTest, FullScreenSwitchesToTheBestModeAndRestoresTheDesktop)
     EXPECT_EQ(CurrentModeSizeGet(), Point2<int>(1280, 1024));
 }
 
-// What a person sees on the whole X screen: the root window's pixels.
-Picture RootRead()
-{
-    Picture picture;
-    Display* x = XOpenDisplay(nullptr);
-    if (!x)
-    {
-        return picture;
-    }
-    Window root = DefaultRootWindow(x);
-    XWindowAttributes attributes;
-    XGetWindowAttributes(x, root, &attributes);
-    XImage* image = XGetImage(x, root, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
-    if (image)
-    {
-        picture = Picture(attributes.width, attributes.height);
-        for (int y = 0; y < picture.height; ++y)
-        {
-            for (int xx = 0; xx < picture.width; ++xx)
-            {
-                unsigned long pixel = XGetPixel(image, xx, y);
-                picture.At(xx, y) = ColorRGBA8((pixel >> 16) & 255, (pixel >> 8) & 255, pixel & 255, 255);
-            }
-        }
-        XDestroyImage(image);
-    }
-    XCloseDisplay(x);
-    return picture;
-}
-
 // The columns of the middle row that show the colour, from the left: first and one past the last.
 std::pair<int, int> ColumnsOf(const Picture& picture, const ColorRGBA8& colour)
 {
@@ -373,7 +342,7 @@ TEST_P(ScreenFullScreenDesktopTest, WindowCoversTheScreenWithEvenBars)
         EventsPump(100);
     }
 
-    Picture root = RootRead();
+    Picture root = TestSupport::RootPictureRead();
     ASSERT_GT(root.width, 0);
     const Point2<int> desktop = screen.DesktopSizeGet();
     EXPECT_EQ(Point2<int>(root.width, root.height), desktop);
