@@ -274,7 +274,7 @@ def heights(level):
             n = ground(edge / 4.0, row / 2.5)
             if row < LANE_ROWS[2]:
                 # The ridge behind the far lane, rising row by row.
-                h = 36 + (LANE_ROWS[2] - row) * 30 + 48 * ground(edge / 3.0, row / 2.0)
+                h = 24 + (LANE_ROWS[2] - row) * 18 + 30 * ground(edge / 3.0, row / 2.0)
             elif row in LANE_ROWS:
                 h = 14 * n
             else:
