@@ -67,13 +67,13 @@ EFFECTS = {
     ],
     # World: one rescue firework, a burst in two colours falling back.
     "FireworkEffect": [
-        emitter("Spark", ParticleCountMax=36, EmissionFrequency=900, EmissionActiveDuration=40, EmitterType="Point",
-                LinearSpeedMin=70, LinearSpeedMax=150, LinearVelocityAngle=0, LinearVelocityAngleDeviation=180,
+        emitter("Spark", ParticleCountMax=40, EmissionFrequency=1000, EmissionActiveDuration=40, EmitterType="Point",
+                LinearSpeedMin=90, LinearSpeedMax=190, LinearVelocityAngle=0, LinearVelocityAngleDeviation=180,
                 LinearDamping=0.35, LinearAcceleration="0|-70", AngularVelocityMin=-300, AngularVelocityMax=300,
                 LifeDuration=1300, LifeDurationDeviation=300, PreSimulateOnInit=False,
-                Modifiers=[colour_fade("255|200|245|255", "255|40|200|0"), scale_fade((0.45, 0.6), (0.1, 0.2))]),
+                Modifiers=[colour_fade("255|220|250|255", "255|40|200|0"), scale_fade((0.6, 0.8), (0.15, 0.25))]),
         emitter("Dot", ParticleCountMax=24, EmissionFrequency=600, EmissionActiveDuration=40, EmitterType="Point",
-                LinearSpeedMin=40, LinearSpeedMax=110, LinearVelocityAngle=0, LinearVelocityAngleDeviation=180,
+                LinearSpeedMin=60, LinearSpeedMax=140, LinearVelocityAngle=0, LinearVelocityAngleDeviation=180,
                 LinearDamping=0.4, LinearAcceleration="0|-60", LifeDuration=1100, LifeDurationDeviation=250,
                 PreSimulateOnInit=False,
                 Modifiers=[colour_fade("200|255|255|255", "40|220|255|0"), scale_fade((0.5, 0.7), (0.1, 0.2))]),
@@ -127,20 +127,50 @@ def menu_ground():
             pts.append("L%d %s" % (x, art.f(y)))
         return '<path d="M0 %d %s L%d %d Z" fill="%s" stroke="%s" stroke-width="2"/>' % (h, " ".join(pts), w, h, fill,
                                                                                          art.INK)
-    s.append(ridge(90, 22, 32, "url(#g1)", 3))
-    for x in range(20, w, 64):
-        s.append('<circle cx="%d" cy="%d" r="6" fill="url(#glowCyan)"/>' % (x, 150 + (x // 64) % 2 * 2))
-    s.append(ridge(170, 16, 24, "url(#g2)", 5))
-    for x in range(40, w, 80):
-        s.append('<circle cx="%d" cy="%d" r="8" fill="url(#glowMagenta)" opacity="0.8"/>' % (x, 236))
-    for _ in range(30):
-        x, y = rnd.uniform(0, w), rnd.uniform(190, 290)
-        s.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#3a4488" opacity="0.6"/>' % (
-            art.f(x), art.f(y), art.f(rnd.uniform(4, 12)), art.f(rnd.uniform(2, 5))))
+    def ridge_line(base, amp, step, seed):
+        r = random.Random(seed)
+        pts, y = [], base
+        for x in range(0, w + step, step):
+            y = max(base - amp, min(base + amp, y + r.uniform(-amp * 0.5, amp * 0.5)))
+            pts.append((x, y))
+        return pts
+
+    def decor(pts, count, scale, seed):
+        r = random.Random(seed)
+        out = []
+        for _ in range(count):
+            x = r.uniform(10, w - 10)
+            i = min(len(pts) - 2, int(x // (pts[1][0] - pts[0][0])))
+            t = (x - pts[i][0]) / (pts[i + 1][0] - pts[i][0])
+            y = pts[i][1] * (1 - t) + pts[i + 1][1] * t
+            k = scale * r.uniform(0.7, 1.1)
+            picture = (art.crystals(art.CYAN if r.random() < 0.5 else art.MAGENTA, "#ffffff", r.random(), r.randint(0, 9))
+                       if r.random() < 0.35 else art.boulder(r.randint(0, 50)))
+            out.append('<g transform="translate(%s %s) scale(%s) translate(-48 -74)">%s</g>' % (
+                art.f(x), art.f(y + 6 * k), art.f(k), picture))
+        return "".join(out)
+
+    for base, amp, step, fill, seed, lights, rocks in ((90, 22, 32, "url(#g1)", 3, ("glowCyan", 6, 64), 9),
+                                                       (170, 16, 24, "url(#g2)", 5, ("glowMagenta", 8, 80), 7)):
+        pts = ridge_line(base, amp, step, seed)
+        d = "M0 %d " % h + " ".join("L%d %s" % (x, art.f(y)) for x, y in pts) + " L%d %d Z" % (w, h)
+        s.append('<path d="%s" fill="%s" stroke="%s" stroke-width="2"/>' % (d, fill, art.INK))
+        # moonlight along the crest, from the top left
+        s.append('<path d="%s" fill="none" stroke="#9aa8ff" stroke-width="2" opacity="0.35"/>' % (
+            "M" + " L".join("%d %s" % (x, art.f(y + 2)) for x, y in pts)))
+        for _ in range(26):
+            x, y = rnd.uniform(0, w), rnd.uniform(base + 30, h - 10)
+            s.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#3a4488" opacity="0.5"/>' % (
+                art.f(x), art.f(y), art.f(rnd.uniform(4, 12)), art.f(rnd.uniform(2, 5))))
+        gid, radius, spacing = lights
+        for x in range(20, w, spacing):
+            i = min(len(pts) - 1, x // step)
+            s.append('<circle cx="%d" cy="%s" r="%d" fill="url(#%s)"/>' % (x, art.f(pts[i][1] + 58), radius, gid))
+        s.append(decor(pts, rocks, 0.55 if base < 100 else 0.8, seed + 20))
     for x, flip in ((300, 1), (760, -1)):
-        s.append('<g transform="translate(%d 168) scale(%d 1) scale(1.4) translate(-24 -64)">%s</g>' % (
+        s.append('<circle cx="%d" cy="%d" r="30" fill="url(#glowGreen)" opacity="0.35"/>' % (x, 236))
+        s.append('<g transform="translate(%d 254) scale(%d 1) scale(1.4) translate(-24 -64)">%s</g>' % (
             x, flip, art.alien(2, 8)))
-        s.append('<circle cx="%d" cy="%d" r="26" fill="url(#glowGreen)" opacity="0.35"/>' % (x, 150))
     s.append('</svg>')
     return "".join(s)
 

@@ -26,7 +26,7 @@ COLUMNS, ROWS, CUBE = 56, 24, 48
 START = (27, 20)  # "PlayerStartPointInCubes": column, row of lane 0
 LANE_ROWS = [START[1] - 8 * lane for lane in range(3)]
 LEFT, RIGHT = 8 * CUBE, 48 * CUBE  # the warp edges
-TOP = 360  # highest altitude of the ship
+TOP = 330  # highest altitude of the ship
 BOTTOM = -48
 STEP = 12  # altitudes are multiples of this
 WARP_HEIGHT = 60
@@ -84,7 +84,14 @@ SPRITES = [
     ("Ufo", 118, "Ufo", 96, 48, "-42|6|-14|84|34|28", False),
     ("TankSimple", 119, "TankSimple", 96, 56, "-42|0|-14|84|44|28", False),
     ("TankFollow", 120, "TankFollow", 96, 56, "-42|0|-14|84|44|28", False),
+    # Ground decoration the maps place between the lanes and on the ridge; nothing collides with it.
+    ("DecorRock1", 200, "DecorRock1", 66, 55, "-1|0|-1|2|2|2", False),
+    ("DecorRock2", 201, "DecorRock2", 66, 55, "-1|0|-1|2|2|2", False),
+    ("DecorRock3", 202, "DecorRock3", 66, 55, "-1|0|-1|2|2|2", False),
+    ("DecorCrystalCyan", 203, "DecorCrystalCyan", 54, 45, "-1|0|-1|2|2|2", False),
+    ("DecorCrystalMagenta", 204, "DecorCrystalMagenta", 54, 45, "-1|0|-1|2|2|2", False),
 ]
+DECOR_ROCKS, DECOR_CRYSTALS = (200, 201, 202), (203, 204)
 
 CONSTS = {
     "SaveDataDeveloperFolder": "Velmora",
@@ -100,11 +107,11 @@ CONSTS = {
         "RotationBegin": 0, "RotationEnd": 0, "RotationProgression": "Linear",
         "ColorBegin": "255|255|255|0", "ColorEnd": "255|255|255|255", "ColorProgression": "Linear",
     },
-    "CameraLookAtOffset": "0|-25|0",
-    "CameraOffset": "0|90|760",
+    "CameraLookAtOffset": "0|10|0",
+    "CameraOffset": "0|80|860",
     "CameraFlyinDuration": 3000,
-    "CameraFlyinStartOffset": "0|900|1700",
-    "CameraFlyinMiddleOffset": "-900|320|800",
+    "CameraFlyinStartOffset": "0|900|1800",
+    "CameraFlyinMiddleOffset": "-900|320|900",
     "CameraTargetYMax": 300,
     "CameraTargetYMin": 60,
     "PlayerAcceleration": 1100,
@@ -149,7 +156,7 @@ CONSTS = {
     "MovingEnemyWaitDurationMax": 1400,
     "FollowEnemyDestinaitonOffset": "0|10",
     "FollowEnemyReachDuration": 900,
-    "UFOMovmentArea": "%d|200|%d|130" % (LEFT, RIGHT - LEFT),
+    "UFOMovmentArea": "%d|190|%d|110" % (LEFT, RIGHT - LEFT),
     "UFOEnemyVelocity": "150|60",
 }
 
@@ -206,8 +213,8 @@ def definition():
         "CubeSizeInUnits": "%d|%d" % (CUBE, CUBE),
         "NearPlaneDistance": 10,
         "FarPlaneDistance": 4000,
-        "FadeFromDistance": 820,
-        "FadeToDistance": 2500,
+        "FadeFromDistance": 900,
+        "FadeToDistance": 2600,
         "PlayerStartPointInCubes": "%d|%d" % START,
         "ShadowTexture": "Textures/CorvathShadow",
         "VornScrollingBackground": {"Name": "NightSky", "Filename": SKIES[0], "SizePercent": "100|100",
@@ -247,28 +254,35 @@ def value_noise(seed):
     return noise
 
 
+# Highest ground d rows in front of a lane (d = 1 to 7): the camera looks at its lane from 860
+# units in front of it and about 250 above, so the ground before a lane stays under that sight line
+# and never hides the lane's own row.
+CAPS = [0, 12, 24, 36, 36, 24, 12]
+
+
 def heights(level):
     """Altitudes of every row's column edges (COLUMNS + 1 per row), multiples of STEP: the lanes
-    nearly flat with low shoulders beside them, rolling rock between the lanes with outcrops, and
-    the ridge behind the far lane."""
+    nearly flat, rolling rock between them that keeps under the camera's sight line with a few
+    outcrops in the middle, and the ridge behind the far lane."""
     ground = value_noise(1000 + level)
     outcrop = value_noise(1500 + level)
     rows = []
     for row in range(ROWS):
-        distance = min(abs(row - lane_row) for lane_row in LANE_ROWS)
+        behind = [lane_row for lane_row in LANE_ROWS if lane_row <= row]
         line = []
         for edge in range(COLUMNS + 1):
+            n = ground(edge / 4.0, row / 2.5)
             if row < LANE_ROWS[2]:
                 # The ridge behind the far lane, rising row by row.
                 h = 36 + (LANE_ROWS[2] - row) * 30 + 48 * ground(edge / 3.0, row / 2.0)
-            elif distance == 0:
-                h = 14 * ground(edge / 4.0, row / 2.5)
-            elif distance == 1 or row > LANE_ROWS[0]:
-                h = 8 + 22 * ground(edge / 4.0, row / 2.5)
+            elif row in LANE_ROWS:
+                h = 14 * n
             else:
-                h = 6 + 40 * ground(edge / 4.0, row / 2.5)
-                if outcrop(edge / 2.5, row / 1.5) > 0.72:
-                    h += 36
+                cap = CAPS[min(row - max(behind), len(CAPS)) - 1]
+                h = 6 + 44 * n
+                if cap >= 36 and outcrop(edge / 2.5, row / 1.5) > 0.7:
+                    h += 24
+                h = min(cap, h)
             h = quantise(h)
             if line:
                 # No cube top rises or falls more than one step along x.
@@ -314,6 +328,30 @@ def cells(level):
     return grid
 
 
+def decoration(level):
+    """Map sprites: boulders and glowing crystals in the middle rows between the lanes (below the
+    camera's sight line to the lane behind) and on the ridge behind the far lane."""
+    rnd = random.Random(4000 + level)
+    alt = heights(level)
+    rows = [row for row in range(1, LANE_ROWS[2])]
+    for lane_row in LANE_ROWS[1:]:
+        rows += [lane_row + 3, lane_row + 4, lane_row + 5]
+    out = []
+    for row in rows:
+        column = rnd.uniform(0, 4)
+        while column < COLUMNS - 1:
+            x = column * CUBE
+            edge = int(column)
+            t = column - edge
+            y = alt[row][edge] * (1 - t) + alt[row][edge + 1] * t
+            z = row * CUBE + CUBE * rnd.uniform(0.3, 0.7)
+            crystal = rnd.random() < (0.3 if row < LANE_ROWS[2] else 0.4)
+            number = rnd.choice(DECOR_CRYSTALS if crystal else DECOR_ROCKS)
+            out.append((number, x, y, z, rnd.random() < 0.5))
+            column += rnd.uniform(3.5, 8)
+    return out
+
+
 LEGEND_CHARACTERS = ("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"
                      "*+-=%&@$?!~^<>/\\:;,_()[]{}|'\"`")
 
@@ -334,6 +372,9 @@ def map_text(level):
     lines.append("grid")
     for line in grid:
         lines.append("".join(symbol[cell] for cell in line))
+    for number, x, y, z, mirror in decoration(level):
+        lines.append("sprite %d %s %s %s%s" % (number, "%.1f" % x, "%.1f" % (y - 2), "%.1f" % z,
+                                               " mirror-x" if mirror else ""))
     return "\n".join(lines) + "\n"
 
 

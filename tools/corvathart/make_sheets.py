@@ -106,6 +106,9 @@ DEFS = [
     glow_grad("glowWhite", "#e0f0ff"),
     glow_grad("glowRed", "#ff4a4a"),
     glow_grad("glowGreen", "#7aff5a"),
+    grad("boulder", [(0, "#8a92d8"), (0.4, "#454c94"), (1, "#161a48")]),
+    grad("crystalCyan", [(0, "#e8ffff"), (0.4, "#5ae8ff"), (1, "#0a5a8a")]),
+    grad("crystalMagenta", [(0, "#ffe8fa"), (0.4, "#ff5ad0"), (1, "#7a0a6a")]),
     rgrad("sphereGlass", [(0, "#ffffff"), (0.2, "#d8f4ff"), (0.6, "#5a7ad8"), (1, "#1a1a5a")]),
 ]
 
@@ -519,6 +522,49 @@ def tank(colour, i, n, chaser=False):
     return "".join(s)
 
 
+# ---------------------------------------------------------------- ground decoration (96x80, standing)
+
+def boulder(seed):
+    rnd = random.Random(seed)
+    s = ['<ellipse cx="48" cy="77" rx="40" ry="4" fill="#000000" opacity="0.45"/>']
+    pts = []
+    m = 9
+    for j in range(m + 1):
+        a = math.pi * j / m
+        r = rnd.uniform(30, 40)
+        pts.append((48 - math.cos(a) * r * 1.05, 78 - math.sin(a) * r * rnd.uniform(0.8, 1.25)))
+    d = "M" + " L".join("%s %s" % (f(x), f(y)) for x, y in pts) + " Z"
+    s.append(path(d, fill="url(#boulder)", sw=2.4))
+    # facets and cracks, lit from the top left
+    x0, y0 = pts[3]
+    s.append(path("M%s %s L%s %s L%s %s" % (f(x0), f(y0), f(44), f(58), f(52), f(78)), stroke="#0c0e2c", sw=1.6))
+    s.append(path("M%s %s Q%s %s %s %s" % (f(pts[2][0] + 4), f(pts[2][1] + 4), f(38), f(pts[4][1] + 6),
+                                          f(pts[5][0]), f(pts[5][1] + 5)), stroke="#c8d0ff", sw=2.2,
+                  extra='opacity="0.45"'))
+    for _ in range(3):
+        x, y = rnd.uniform(30, 66), rnd.uniform(56, 72)
+        s.append(circle(x, y, rnd.uniform(1, 1.8), CYAN, stroke="none", extra='opacity="0.8"'))
+    return "".join(s)
+
+
+def crystals(colour, light, phase, seed):
+    rnd = random.Random(seed)
+    glow_id = "Cyan" if colour == CYAN else "Magenta"
+    s = [glow(48, 58, 34 + 4 * math.sin(phase * 6.28), glow_id, op=0.35 + 0.15 * math.sin(phase * 6.28))]
+    s.append('<ellipse cx="48" cy="77" rx="26" ry="3" fill="#000000" opacity="0.45"/>')
+    for j, (dx, h, w, tilt) in enumerate(((-14, 36, 9, -18), (12, 44, 10, 14), (0, 62, 12, 0), (-4, 28, 7, -35),
+                                          (22, 26, 7, 32))):
+        x = 48 + dx
+        body = path("M%s 78 L%s %s L%s %s L%s %s L%s 78 Z" % (f(x - w), f(x - w), f(78 - h * 0.75), f(x), f(78 - h),
+                                                          f(x + w), f(78 - h * 0.75), f(x + w)),
+                    fill="url(#crystal%s)" % glow_id, sw=2)
+        body += path("M%s %s L%s %s L%s 78" % (f(x - w), f(78 - h * 0.75), f(x), f(78 - h * 0.7), f(x)),
+                     stroke=light, sw=1.4, extra='opacity="0.8"')
+        s.append(group(body, rot=tilt, cx=x, cy=78))
+    s.append(glow(48 + rnd.uniform(-6, 6), 30, 5 + 3 * math.sin(phase * 6.28 + 1), "White", op=0.8))
+    return "".join(s)
+
+
 # ---------------------------------------------------------------- map icons (drawn at 0.15)
 
 def map_player():
@@ -854,20 +900,23 @@ def main():
     o.row("EnemyBulletFast", [orb("Red", 7, i / 4, core="#ffe0a0") for i in range(4)], dur=50)
     write(o)
     fl = Sheet("CorvathFlame", (96, 96), 8)
-    fl.row("PlayerBulletFlamethrower", [flame(i, 8) for i in range(8)], dur=60, oneshot=True)
+    # The flame lasts its whole flight (560 units at 640 units/s).
+    fl.row("PlayerBulletFlamethrower", [flame(i, 8) for i in range(8)], dur=110, oneshot=True)
     write(fl)
 
     e = Sheet("CorvathExplosion", (128, 128), 10)
-    e.row("Explosion", [explosion(i, 10) for i in range(10)], dur=55, oneshot=True)
+    # Explosions, the sphere and the aliens are advanced twice in every slice (by their own update and
+    # the world's): their frames are twice as long as they are meant to show.
+    e.row("Explosion", [explosion(i, 10) for i in range(10)], dur=110, oneshot=True)
     write(e)
 
     w = Sheet("CorvathItems", (64, 64), 6)
     for kind in ("Triple", "Double", "Flamethrower"):
-        w.row("WeaponSphere" + kind, [sphere(kind, i, 6) for i in range(6)], dur=90)
+        w.row("WeaponSphere" + kind, [sphere(kind, i, 6) for i in range(6)], dur=180)
     write(w)
 
     a = Sheet("CorvathAlien", (48, 64), 8)
-    a.row("Alien", [alien(i, 8) for i in range(8)], dur=90)
+    a.row("Alien", [alien(i, 8) for i in range(8)], dur=180)
     write(a)
 
     en = Sheet("CorvathDrones", (96, 72), 6)
@@ -888,6 +937,13 @@ def main():
     t.row("TankSimple", [tank("url(#tankGreen)", i, 4) for i in range(4)], dur=90)
     t.row("TankFollow", [tank("url(#tankRed)", i, 4, chaser=True) for i in range(4)], dur=70)
     write(t)
+
+    dc = Sheet("CorvathDecor", (96, 80), 4)
+    for j in range(3):
+        dc.row("DecorRock%d" % (j + 1), [boulder(300 + j)])
+    dc.row("DecorCrystalCyan", [crystals(CYAN, "#ffffff", i / 4, 7) for i in range(4)], dur=260)
+    dc.row("DecorCrystalMagenta", [crystals(MAGENTA, "#ffffff", i / 4, 8) for i in range(4)], dur=260)
+    write(dc)
 
     m = Sheet("CorvathMapIcons", (104, 96), 1)
     m.row("PlayerMapIcon", [group(map_player(), 0, 8)], center=True)
