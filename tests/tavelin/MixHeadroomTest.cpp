@@ -44,10 +44,7 @@ protected:
         const int frames = seconds * 1000 / static_cast<int>(FRAME_MS);
         for (int frame = 0; frame < frames; ++frame)
         {
-            const TavelinBotKeys k = TavelinBot::Choose(true);
-            Frame(FRAME_MS,
-                  {k.up ? KEY_UP : -1, k.down ? KEY_DOWN : -1, k.left ? KEY_LEFT : -1,
-                   k.right ? KEY_RIGHT : -1, k.action ? KEY_ACTION : -1, k.secondary ? KEY_SECONDARY : -1});
+            FrameHeld(FRAME_MS, TavelinBot::Choose(true).HeldGet());
             std::this_thread::sleep_until(start + std::chrono::milliseconds(FRAME_MS * (frame + 1)));
         }
     }
