@@ -91,7 +91,7 @@ if(TARGET frameTests)
 endif()
 # The end-to-end tests drive the game programs on their data.
 if(TARGET endtoendTests)
-  add_dependencies(endtoendTests tavelin)
+  add_dependencies(endtoendTests tavelin corvath)
 endif()
 if(TARGET VornTests)
   target_include_directories(VornTests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
