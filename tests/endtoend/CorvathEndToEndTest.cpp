@@ -86,7 +86,10 @@ protected:
             },
             what, seconds);
     }
-    void Keep(const Shot& shot, const char* name) { TestSupport::ProgramShots::Keep(shot, ARTEFACT_FOLDER, name); }
+    void Keep(const Shot& shot, const char* name)
+    {
+        TestSupport::ProgramShots::Keep(shot, ARTEFACT_FOLDER, name);
+    }
 
     void Click(int x, int y)
     {
@@ -124,32 +127,34 @@ TEST_F(CorvathEndToEndTest, FliesEveryLevelThroughToTheHighScoresAndBackToTheMen
 
     // The main menu, still, over its animated background (bright around the buttons).
     const Rect above{0, 0, 1024, play.y > 40 ? play.y - 20 : 20};
-    Shot menu = AwaitStill(play, [&](const Shot& s) { return s.Brightness(above) > 8; }, "the main menu");
+    Shot menu = AwaitStill(
+        play, [&](const Shot& s) { return s.Brightness(above) > 8; }, "the main menu");
     Keep(menu, "1-MainMenu");
     ASSERT_FALSE(HasFailure());
 
-    // Play: the fly-in of level 1 over the world, the menu gone.
+    // Play: the fly-in of level 1 over the world, under the playing screen's panels.
     Click(play.CentreX(), play.CentreY());
-    Shot flyIn = Await([&](const Shot& s) { return s.ChangedShare(menu, play) > 0.3 && s.Brightness(s.Whole()) > 20; },
-                       "the fly-in");
+    Shot flyIn = AwaitStill(
+        score,
+        [&](const Shot& s) { return s.ChangedShare(menu, score) > 0.3 && s.Brightness(s.Whole()) > 20; },
+        "the fly-in");
     Keep(flyIn, "2-FlyIn");
     ASSERT_FALSE(HasFailure());
 
-    // The ship flown right and up with the gun held, and sent one lane further, level after level.
+    // The ship flown right and up with the gun held and sent one lane further: the levels end
+    // in their first playing moment, so the keys stay held through all of them.
     X("keydown Right Up space");
-    Shot previous = flyIn;
-    for (int i = 0; i < 4 && !HasFailure(); ++i)
-    {
-        X("key a");
-        previous = Await([&](const Shot& s) { return s.ChangedShare(previous, s.Whole()) > 0.002; },
-                         "the game moving on");
-    }
+    X("key a");
+    Shot previous =
+        Await([&](const Shot& s) { return s.ChangedShare(flyIn, s.Whole()) > 0.002; }, "the game moving on");
     Keep(previous, "3-Flying");
+    X("key a");
     X("keyup Up");
 
     // Every level flies in and ends; then the high-score screen, still, where the game was.
     Shot scores = AwaitStill(
-        score, [&](const Shot& s) { return s.ChangedShare(previous, score) > 0.3 && s.Brightness(s.Whole()) > 20; },
+        score,
+        [&](const Shot& s) { return s.ChangedShare(previous, score) > 0.3 && s.Brightness(s.Whole()) > 20; },
         "the high-score screen", 240.0);
     X("keyup Right space");
     Keep(scores, "4-HighScores");
@@ -158,8 +163,9 @@ TEST_F(CorvathEndToEndTest, FliesEveryLevelThroughToTheHighScoresAndBackToTheMen
     // Back leaves the high scores for the main menu; Quit ends the program cleanly.
     const Rect back = WidgetRect("HighScores", "Back");
     Click(back.CentreX(), back.CentreY());
-    Shot again = AwaitStill(play, [&](const Shot& s) { return s.ChangedShare(scores, play) > 0.3; },
-                            "the main menu after the game");
+    Shot again = AwaitStill(
+        play, [&](const Shot& s) { return s.ChangedShare(scores, play) > 0.3; },
+        "the main menu after the game");
     Keep(again, "5-MainMenuAgain");
     ASSERT_FALSE(HasFailure());
     Click(quit.CentreX(), quit.CentreY());
