@@ -80,7 +80,7 @@ endif()
 # The data tests run the tools they check; the GUI tests bake fonts; the frame's tests hold the
 # base frame forms and run the program on its data; the arcade layer's tests run its tools.
 if(TARGET dataTests)
-  add_dependencies(dataTests datacheck datpack datdump texconv fontbake sndenc)
+  add_dependencies(dataTests datacheck datpack datdump texconv fontbake sndenc mapmake)
 endif()
 if(TARGET GUITests)
   add_dependencies(GUITests fontbake)
