@@ -50,7 +50,9 @@ public:
     // saveFolder ends in "/".
     explicit ProgramShots(const std::string& saveFolder) : saveFolder(saveFolder) {}
 
-    // Holds F9 until the next screenshot has been written and read; empty after 20 s.
+    // Holds F9 until the next screenshot has been written and read, pressing it again when the
+    // program missed the press; empty when none came within the wait bound (TestWait.h). When
+    // several came, the newest.
     Shot Snap();
     // Takes screenshots until ready(shot) holds; the last one either way (the bound is seconds).
     Shot Await(const std::function<bool(const Shot&)>& ready, double seconds = WAIT_SECONDS,
@@ -61,6 +63,10 @@ public:
     static bool ShotRead(const std::string& path, Shot* shot);
 
 private:
+    std::string ShotPathGet(int number) const;
+    // Reads the newest of the screenshots numbered from count on, and counts past it.
+    bool NewestShotRead(Shot* shot);
+
     std::string saveFolder;
     int count = 0;
 };
