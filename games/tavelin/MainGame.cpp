@@ -347,6 +347,7 @@ void MainGame::LevelReset()
     }
     player.Deinit();
     player.LevelInit();
+    // Back one stage: state 0's entry starts the next, so the same stage is played again.
     stage--;
     StateSet(STATE_FLY_IN);
 }

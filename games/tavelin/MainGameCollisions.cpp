@@ -59,6 +59,7 @@ void MainGame::BulletAgainstBoard(Bullet* bullet)
     }
     for (Bug* bug : bugsActive)
     {
+        // A bug flagged earlier this frame still scores here: bullets and explosions each count it.
         if (SpritePlace::PointInsideCheck(p, bug->sprite))
         {
             BugHit(bug);

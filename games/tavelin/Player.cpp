@@ -393,6 +393,7 @@ void Player::Die()
     // Every death sounds "Sounds/GameOver", also while lives remain.
     game.SoundPlay(MainGame::SOUND_GAME_OVER);
     game.SoundPlay(MainGame::SOUND_PLAYER_EXPLODE);
+    // Entered at once, from inside the collision pass: the rest of that pass still runs.
     game.StateSet(MainGame::STATE_PLAYER_DEAD);
 }
 

@@ -9,6 +9,7 @@
 #include "TavelinTestSupport.h"
 
 #include <set>
+#include <string>
 
 using namespace Velmora;
 using namespace Velmora::TestSupport;
@@ -85,6 +86,9 @@ TEST_F(ReplayTest, TheBotsSeededGameIsTheSameTwiceFromItsRecordingAndWithoutASou
     SoundDeviceStop();
     const Replay silent = RecordingPlay(first.inputs);
     EXPECT_EQ(-1, first.FirstDifferenceGet(silent)) << "without a sound device the game played differently";
+    // Without a device the layers' widgets find none of their sounds, and say so.
+    const std::string warnings = WarningsTake();
+    EXPECT_NE(warnings.find("not found: \"Sounds/"), std::string::npos) << warnings;
     EntryServicesEngine().Run(EntryServices::SOUND_INIT);
 }
 } // namespace
