@@ -14,6 +14,7 @@
 #include "Memory.h"
 #include "ParticleEffect2D.h"
 #include "ParticleManager2D.h"
+#include "Platform/Alert.h"
 #include "Platform/Clock.h"
 #include "Platform/PlatformEvents.h"
 #include "Platform/Screen.h"
@@ -372,6 +373,7 @@ const char* DataFolderGet()
 int main()
 {
     QuibMemoryInit();
+    AlertsStandardErrorKeep();
     Clock::instance.Init();
     EventManager::instance.Init(HEAP_DEFAULT);
     FileManagerStdio gameFiles;

@@ -22,6 +22,7 @@
 #include "SoundStreamReaderCelt.h"
 #include "SpriteManager.h"
 #include "TextureManagerOpenGL.h"
+#include "Vorn/VornLevelCheck.h"
 
 extern "C"
 {
@@ -366,6 +367,7 @@ int DataCheck::Run(FILE* output)
     LayersCheck();
     ConstantsCheck();
     GameConstantsCheck();
+    LevelsCheck();
     return problemCount;
 }
 
@@ -805,6 +807,24 @@ void DataCheck::GameConstantsCheck()
             WarningsCollect(Stored("Scripts/Consts.json"));
         }
     }
+}
+
+void DataCheck::LevelsCheck()
+{
+    const std::string list = std::string(GRAPHICS) + "Vorn/Levels.json";
+    if (!Has(list))
+    {
+        return;
+    }
+    VornLevelCheck::LevelsCheck(files, LevelProblemReport, this);
+    WarningsCollect(Stored(list));
+}
+
+void DataCheck::LevelProblemReport(const char* file, const char* message, void* user)
+{
+    // The check names files as found behind the graphics folder.
+    DataCheck* check = static_cast<DataCheck*>(user);
+    check->Report(check->Stored(std::string(GRAPHICS) + file), message);
 }
 
 void DataCheck::TextsCheck()
