@@ -28,7 +28,7 @@ namespace Velmora
 MainGame MainGame::instance;
 const Point3<float> MainGame::OUT_OF_PLAY_POSITION(9999.99f, 9999.9f, 9999.9f);
 
-const char* const MainGame::SOUND_PATHS[SOUND_COUNT] = {
+const char* const MainGame::SOUND_PATHS[] = {
     "Sounds/AlienRescue",
     "Sounds/EnemyDie",
     "Sounds/EnemyShoot",
@@ -45,6 +45,8 @@ const char* const MainGame::SOUND_PATHS[SOUND_COUNT] = {
     "Sounds/Warp",
     "Sounds/WeaponGet",
 };
+static_assert(sizeof(MainGame::SOUND_PATHS) / sizeof(MainGame::SOUND_PATHS[0]) == MainGame::SOUND_COUNT,
+              "one path per sound number");
 const char* const MainGame::MUSIC_PATHS[MUSIC_COUNT] = {"Music/Background1", "Music/Background2",
                                                         "Music/Background3", "Music/Background4"};
 const int MainGame::EXTRA_LIVES[EXTRA_LIVES_COUNT] = {10000,  30000,  50000,  75000,  100000, 100000,

@@ -73,7 +73,8 @@ public:
     static const unsigned SLICE_MS = 128;
     static const int POOL_SIZE = 256;
     static const int LANE_COUNT = 3;
-    static const char* const SOUND_PATHS[SOUND_COUNT];
+    // One path per SoundId, in its order (checked when compiled).
+    static const char* const SOUND_PATHS[];
     static constexpr int MUSIC_COUNT = 4;
     static const char* const MUSIC_PATHS[MUSIC_COUNT];
     static constexpr int EXTRA_LIVES_COUNT = 11;
