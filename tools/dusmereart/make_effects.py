@@ -166,7 +166,7 @@ def animated_background():
     for t, x, y in ((0, 512, 520), (4000, 470, 560), (9000, 556, 540), (13000, 512, 505)):
         items.append({"Type": "Sprite", "Animation": "MenuGlint", "Scale": "0.9|0.9", "StartTime": t,
                       "FadeDuration": 500, "OpaqueDuration": 300, "Position": "%d|%d" % (x, y)})
-    # the explorer riding along the lowest terrace, a rhino following later
+    # the explorer walking along the lowest terrace, a saddled rhino following him
     items.append({"Type": "Sprite", "Animation": "MenuHero", "Scale": "1.3|1.3", "StartTime": 2000,
                   "FadeDuration": 500, "OpaqueDuration": 9000, "Position": "-60|586", "Velocity": "110|0"})
     items.append({"Type": "Sprite", "Animation": "MenuRhino", "Scale": "1.1|1.1", "StartTime": 4500,

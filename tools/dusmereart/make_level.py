@@ -445,7 +445,7 @@ CONSTS = {
     "PlayerAnimationMagic": 12,
     "PlayerCubeBoundaryPadding": 6,
     "PlayerCubeCollisionPadding": 4,
-    "PlayerRideRhinoOffset": "0|14",
+    "PlayerRideRhinoOffset": "0|24",
     "PlayerScoreScroll": 1.5,
     "PlayerScoreScaleRate": 0.002,
     "PlayerScoreMaximumScaleOffset": 0.3,
