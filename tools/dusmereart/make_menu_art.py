@@ -42,7 +42,6 @@ def title_logo():
             text % ('fill="none" stroke="%s" stroke-width="12" stroke-linejoin="round"' % art.INK) + "\n" +
             text % 'fill="none" stroke="#3f8a32" stroke-width="5" stroke-linejoin="round"' + "\n" +
             text % 'fill="url(#letters)"' + "\n" +
-            '<path d="M70 62 L530 62" stroke="#ffffff" stroke-width="1.5" opacity="0.3"/>\n'
             '<g transform="translate(284 -2) scale(0.7)">%s</g>\n' % art.gem("url(#emerald)", 0) +
             '</svg>\n')
 
