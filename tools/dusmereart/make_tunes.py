@@ -6,8 +6,8 @@ section's last bar and a crash after it. Run it after changing the tables and co
 
     python3 tools/dusmereart/make_tunes.py [MUSIC_DIR]    (default data/dusmere/Music)
 
-Before writing, every melody note is compared with the bass note under it: a semitone, major
-seventh or minor ninth between them stops the script, naming the tune and the bar.
+Before writing, every melody note is compared with the bass note under it and the bar's chord: a
+semitone, major seventh or minor ninth between them stops the script, naming the tune and the bar.
 """
 import os
 import re
@@ -159,9 +159,13 @@ class Tune:
                 for m, d in bass_notes:
                     spans.append((t, t + d, m))
                     t += d
+                root, quality = chord_parse(chord)
+                chord_tones = {(root + i) % 12 for i in quality[:3]}
                 for start, d, m in events:
                     if m is None:
                         continue
+                    assert all((m - p) % 12 not in (1, 11) for p in chord_tones), \
+                        "%s: bar %d (%s): melody %d against the chord %s" % (self.title, bar_index, name, m, chord)
                     for b0, b1, b in spans:
                         if b is not None and start < b1 and start + d > b0:
                             interval = abs(m - b) % 12
@@ -253,7 +257,7 @@ def tunes():
               "G2 B2 d3 g | e2 g2 c'3 g | b2 a2 g2 d2 | e2 g2 b4 | c'2 g2 e2 g2 | f2 a2 d'2 a2 | g6 d2 | B2 d2 g4",
               "drive", "hats", "rest")
     t.section("B", "Em Bm C G Am Em C D",
-              "e3 f g2 b2 | f3 e d2 B2 | e3 d c2 G2 | B2 d2 g4 | a3 g e2 c2 | b3 a g2 e2 | g2 e2 c'2 e'2 | "
+              "e3 d g2 b2 | f3 e d2 B2 | e3 d c2 G2 | B2 d2 g4 | a3 g e2 c2 | b3 a g2 e2 | g2 e2 c'2 e'2 | "
               "d'2 c'2 a2 f2", "half", "toms", "pulse")
     t.section("A at its height", "G C G Em C D G D",
               "g2 b2 d'3 b | c'2 e'2 g'3 e' | d'2 b2 g2 b2 | e'2 d'2 b4 | c'2 e'2 g'2 e'2 | f'2 e'2 d'2 a2 | "
@@ -267,8 +271,8 @@ def tunes():
     a2 = "d2 f a2 d' | c'3 a3 | g2 e g2 c' | e'3 c'3 | d'2 f d2 f | e2 g c'2 g | f3 a3 | d6"
     t.section("A", "Dm Dm C C Bb Bb A A Dm Dm C C Bb C Dm Dm", a1 + " | " + a2, "gallop", "gallop", "downbeat")
     t.section("B", "F F C C Dm Dm Bb C F F C C Bb Bb A A",
-              "c'3 a2 f | c'2 d' c'2 a | g3 e2 c | g2 a g2 e | f3 d2 A | d2 e f2 a | b3 f2 d | c'2 b a2 g | "
-              "f'3 c'2 a | f'2 g' f'2 c' | e'3 c'2 g | e'2 f' e'2 c' | d'3 b2 f | d'2 c' d'2 b | ^c'3 e'2 ^c' | a6",
+              "c'3 a2 f | c'2 d' c'2 a | g3 e2 c | g2 a g2 e | f3 d2 A | d2 c f2 a | b3 f2 d | c'2 b a2 g | "
+              "f'3 c'2 a | f'2 g' f'2 c' | e'3 c'2 g | e'2 d' e'2 c' | d'3 b2 f | d'2 c' d'2 b | ^c'3 e'2 ^c' | a6",
               "gallop2", "toms", "pulse")
     up = "a2 d' d'2 f' | a'3 f'2 d' | g'2 e' c'2 e' | g'3 c'3 | f'2 d' b2 d' | f'3 d'3 | e'2 ^c' a2 ^c' | e'3 a3"
     t.section("A an octave up", "Dm Dm C C Bb Bb A A Dm Dm C C Bb C Dm Dm", up + " | " + a2, "gallop", "ride",
@@ -296,12 +300,12 @@ def tunes():
              "Am", "4/4", "1/4=128", 8, (73, 32, 48), 48)
     t.section("intro", "Am F G E", "z8 | z8 | z8 | z4 ^G2 B2", "hold", "quiet", "pulse")
     t.section("A", "Am Am F F C G Am E",
-              "A3 B c2 e2 | a4 e4 | f3 g a2 c2 | f4 c4 | e3 d c2 G2 | d4 B2 G2 | c3 B A2 E2 | ^G4 B4", "walk", "hats",
+              "A3 c e2 a2 | a4 e4 | f3 g a2 c2 | f4 c4 | e3 d c2 G2 | d4 B2 G2 | c3 e A2 E2 | ^G4 B4", "walk", "hats",
               "downbeat")
     t.section("B in half time", "Dm Dm Am Am F G C E",
               "d6 f2 | a6 f2 | e6 c2 | e4 a4 | a6 g2 | b6 d'2 | c'6 e'2 | ^g'4 e'4", "half", "half", "pulse")
     t.section("A an octave up", "Am Am F F C G Am E",
-              "a3 b c'2 e'2 | a'4 e'4 | f'3 g' a'2 c'2 | f'4 c'4 | e'3 d' c'2 g2 | d'4 b2 g2 | c'3 b a2 e2 | ^g4 b4",
+              "a3 c' e'2 a'2 | a'4 e'4 | f'3 g' a'2 c'2 | f'4 c'4 | e'3 d' c'2 g2 | d'4 b2 g2 | c'3 e' a2 e2 | ^g4 b4",
               "drive", "ride", "downbeat")
     t.section("climax in C", "F G C Am F G E E",
               "a2 c'2 f'2 a'2 | g'2 d'2 b2 g'2 | e'2 g'2 c''4 | a'2 e'2 c'2 a2 | f'3 a' c''2 a'2 | g'3 f' d'2 b2 | "
