@@ -1,5 +1,6 @@
 #include "MainGame.h"
 
+#include "Alien.h"
 #include "Bullet.h"
 #include "ConstReader.h"
 #include "Debug.h"
@@ -294,6 +295,7 @@ void MainGame::ObjectsUpdate(unsigned dt)
         weaponSphere->Update(dt);
     }
     Player::instance.Update(dt);
+    AliensUpdate(dt);
     BulletsSweep(playerBullets, dt);
     BulletsSweep(enemyBullets, dt);
     ExplosionsSweep(dt);
@@ -428,6 +430,7 @@ void MainGame::FlyInStep(unsigned dt)
 
 void MainGame::PlayingStep(unsigned dt)
 {
+    ProcessCollisions();
     CameraUpdate(dt);
     ExtraLifeUpdate();
     // The level is won in the slice its last enemy went.
@@ -530,6 +533,20 @@ void MainGame::Draw()
 
 void MainGame::MinimapDraw()
 {
+    for (Enemy* enemy : enemies)
+    {
+        if (!enemy->dead)
+        {
+            enemy->DrawMap();
+        }
+    }
+    for (Alien* alien : aliens)
+    {
+        if (!alien->rescued)
+        {
+            alien->DrawMap();
+        }
+    }
     if (Player::instance.mapIcon)
     {
         Player::instance.mapIcon->Draw();

@@ -71,6 +71,7 @@ void MainGame::LevelInit()
     LanesSet();
     SnowStart();
     PoolsFill();
+    AliensCreate();
     weaponSphere = new WeaponSphere;
     weaponSphere->Init();
     LoadEnemies(VornManagerOpenGL::instance.currentLevel - 1);
@@ -128,14 +129,10 @@ void MainGame::PoolsEmpty()
     explosions.Clear();
 }
 
-void MainGame::LoadEnemies(int)
-{
-    enemies.clear();
-}
-
 void MainGame::LevelDeinit()
 {
     Player::instance.LevelDeinit();
+    AliensDelete();
     for (Enemy* enemy : enemies)
     {
         enemy->Deinit();
