@@ -178,6 +178,12 @@ void GameFixture::FrameHeld(unsigned ms, uint16_t held)
     FrameRun(ms);
 }
 
+void GameFixture::FrameKeys(unsigned ms, const std::vector<int>& keys)
+{
+    KeysApply(keys);
+    FrameRun(ms);
+}
+
 void GameFixture::Frames(int count, unsigned ms, std::initializer_list<int> keys)
 {
     for (int i = 0; i < count; ++i)

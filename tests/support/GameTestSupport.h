@@ -43,6 +43,8 @@ protected:
     void Frame(unsigned ms = 16, std::initializer_list<int> keys = {});
     // The same with the keys as HeldKey bits.
     void FrameHeld(unsigned ms, uint16_t held);
+    // The same with the held keys' codes.
+    void FrameKeys(unsigned ms, const std::vector<int>& keys);
     void Frames(int count, unsigned ms = 16, std::initializer_list<int> keys = {});
     // The label's text, or "(none)" without the label.
     static std::string LabelTextGet(const char* path);
