@@ -65,4 +65,159 @@ JSONValue* ConstReader::MemberGet(const char* key)
 {
     return Find(key);
 }
+
+namespace
+{
+// The destination type each kind reads into.
+ConstDestination::Type DestinationTypeGet(ConstKind kind)
+{
+    switch (kind)
+    {
+        case ConstKind::NUMBER:
+            return ConstDestination::FLOAT;
+        case ConstKind::INTEGER:
+            return ConstDestination::INT;
+        case ConstKind::MILLISECONDS:
+            return ConstDestination::UNSIGNED;
+        case ConstKind::POINT:
+            return ConstDestination::POINT;
+        case ConstKind::BOX:
+            return ConstDestination::BOX;
+        case ConstKind::TEXT:
+            return ConstDestination::TEXT;
+        case ConstKind::MEMBER:
+            break;
+    }
+    return ConstDestination::MEMBER;
+}
+
+// A number kind's value as read.
+double NumberGet(const ConstKey& entry)
+{
+    switch (entry.destination.type)
+    {
+        case ConstDestination::FLOAT:
+            return *static_cast<float*>(entry.destination.pointer);
+        case ConstDestination::INT:
+            return *static_cast<int*>(entry.destination.pointer);
+        case ConstDestination::UNSIGNED:
+            return *static_cast<unsigned*>(entry.destination.pointer);
+        default:
+            return 0.0;
+    }
+}
+} // namespace
+
+bool ConstReader::Read(const ConstKey& entry)
+{
+    if (entry.destination.type != DestinationTypeGet(entry.kind))
+    {
+        DebugPrintf("Constant \"%s\": the table stores it in a destination of another kind; not read.\n",
+                    entry.key);
+        faultCount++;
+        return false;
+    }
+    const int missingBefore = missingCount;
+    const bool formed = Store(entry);
+    if (missingCount != missingBefore)
+    {
+        faultCount++;
+        return false;
+    }
+    if (!formed || !Check(entry))
+    {
+        faultCount++;
+        return false;
+    }
+    return true;
+}
+
+int ConstReader::ReadAll(const ConstKey* table, size_t count)
+{
+    int failed = 0;
+    for (size_t i = 0; i < count; i++)
+    {
+        failed += Read(table[i]) ? 0 : 1;
+    }
+    return failed;
+}
+
+bool ConstReader::Store(const ConstKey& entry)
+{
+    void* to = entry.destination.pointer;
+    switch (entry.kind)
+    {
+        case ConstKind::NUMBER:
+            *static_cast<float*>(to) = FloatGet(entry.key);
+            return true;
+        case ConstKind::INTEGER:
+            *static_cast<int*>(to) = IntGet(entry.key);
+            return true;
+        case ConstKind::MILLISECONDS:
+            *static_cast<unsigned*>(to) = UnsignedGet(entry.key);
+            return true;
+        case ConstKind::TEXT:
+            *static_cast<const char**>(to) = StringGet(entry.key);
+            return true;
+        case ConstKind::MEMBER:
+            *static_cast<JSONValue**>(to) = MemberGet(entry.key);
+            return true;
+        case ConstKind::POINT:
+        case ConstKind::BOX:
+            break;
+    }
+    JSONValue* member = document ? document->ElementGet(entry.key) : nullptr;
+    const bool point = entry.kind == ConstKind::POINT;
+    if (point)
+    {
+        *static_cast<Point3<float>*>(to) = Point3Get(entry.key);
+    }
+    else
+    {
+        *static_cast<Box2<float>*>(to) = BoxGet(entry.key);
+    }
+    if (member && !(point ? member->Point3FCheck() : member->Box2FCheck()))
+    {
+        WarningPrintf("Constant \"%s\" is not %s; it reads as 0.\n", entry.key,
+                      point ? "a point \"x|y|z\"" : "a box \"x|y|width|height\"");
+        return false;
+    }
+    return true;
+}
+
+bool ConstReader::Check(const ConstKey& entry)
+{
+    if (entry.kind == ConstKind::BOX)
+    {
+        const Box2<float>& box = *static_cast<Box2<float>*>(entry.destination.pointer);
+        if (entry.check == ConstCheck::RIGHT_OF_LEFT && !(box.width > 0.0f))
+        {
+            WarningPrintf("Constant \"%s\": its right edge must lie right of its left one.\n", entry.key);
+            return false;
+        }
+        if (entry.check == ConstCheck::POSITIVE && !(box.width > 0.0f && box.height > 0.0f))
+        {
+            WarningPrintf("Constant \"%s\": its width and height must be above 0.\n", entry.key);
+            return false;
+        }
+        return true;
+    }
+    if (entry.kind == ConstKind::POINT || entry.kind == ConstKind::TEXT || entry.kind == ConstKind::MEMBER)
+    {
+        return true;
+    }
+    const double value = NumberGet(entry);
+    if (entry.check == ConstCheck::POSITIVE && !(value > 0.0))
+    {
+        WarningPrintf("Constant \"%s\" is %g; it must be above 0.\n", entry.key, value);
+        return false;
+    }
+    if (entry.check == ConstCheck::RANGE && !(value >= entry.low && value <= entry.high))
+    {
+        WarningPrintf("Constant \"%s\" is %g; it must lie from %g to %g.\n", entry.key, value, entry.low,
+                      entry.high);
+        return false;
+    }
+    return true;
+}
 } // namespace Velmora

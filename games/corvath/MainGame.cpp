@@ -296,8 +296,8 @@ void MainGame::ObjectsUpdate(unsigned dt)
     }
     Player::instance.Update(dt);
     AliensUpdate(dt);
-    BulletsSweep(playerBullets, dt);
-    BulletsSweep(enemyBullets, dt);
+    BulletsSweep(true, dt);
+    BulletsSweep(false, dt);
     ExplosionsSweep(dt);
     EnemiesUpdate(dt);
 }
@@ -320,39 +320,41 @@ void MainGame::EnemiesUpdate(unsigned dt)
     enemies.resize(kept);
 }
 
-void MainGame::BulletsSweep(std::vector<Bullet*>& flying, unsigned dt)
+// The ship's bullets (fromPlayer) or the enemies' in the order fired: one done since the last
+// slice goes back to the pool, any other flies on.
+void MainGame::BulletsSweep(bool fromPlayer, unsigned dt)
 {
-    size_t kept = 0;
-    for (size_t i = 0; i < flying.size(); i++)
-    {
-        Bullet* bullet = flying[i];
-        if (bullet->done)
+    bullets.Sweep(
+        [fromPlayer, dt](Bullet* bullet)
         {
-            BulletRecycle(bullet);
-            continue;
-        }
-        bullet->Update(dt);
-        flying[kept++] = bullet;
-    }
-    flying.resize(kept);
+            if (bullet->fromPlayer != fromPlayer)
+            {
+                return false;
+            }
+            if (bullet->done)
+            {
+                return true;
+            }
+            bullet->Update(dt);
+            return false;
+        },
+        [this](Bullet* bullet) { FlightRemove(bullet); });
 }
 
+// An explosion done since the last slice goes back to the pool (its sprite parked already).
 void MainGame::ExplosionsSweep(unsigned dt)
 {
-    std::vector<Explosion*>& active = explosions.ActiveGet();
-    size_t kept = 0;
-    for (size_t i = 0; i < active.size(); i++)
-    {
-        Explosion* explosion = active[i];
-        if (explosion->done)
+    explosions.Sweep(
+        [dt](Explosion* explosion)
         {
-            explosions.FreeGet().push_back(explosion);
-            continue;
-        }
-        explosion->Update(dt);
-        active[kept++] = explosion;
-    }
-    active.resize(kept);
+            if (explosion->done)
+            {
+                return true;
+            }
+            explosion->Update(dt);
+            return false;
+        },
+        [](Explosion*) {});
 }
 
 void MainGame::StateSet(State s)

@@ -130,15 +130,15 @@ public:
     // The hand-off to the high-score screen over the main menu; false while a change is pending.
     bool Exit(Result r = RESULT_QUIT);
 
-    // The pools; a done bullet or explosion goes back in the slice after it ended.
-    Bullet* BulletAvailableGet() { return bullets.AvailableGet(); }
-    void BulletRecycle(Bullet* bullet) { bullets.FreeGet().push_back(bullet); }
-    Explosion* ExplosionAvailableGet() { return explosions.AvailableGet(); }
-    void ExplosionRecycle(Explosion* explosion) { explosions.Recycle(explosion); }
-    // A bullet from the pool fired as Bullet::Fire and listed in its flight table; null when the
-    // pool is empty.
+    // The pools: the slice's sweep returns a done bullet or explosion in the slice after it
+    // ended. BulletSpawn gives a bullet from the pool fired as Bullet::Fire and listed in its
+    // flight table, or null when the pool is empty. The recycles take one object out of play by
+    // itself (a bullet also out of its flight table); refused with a developer message when it is
+    // not in play.
     Bullet* BulletSpawn(bool fromPlayer, JSONValue* spriteTemplate, const Point3<float>& position,
                         const Point3<float>& velocity);
+    void BulletRecycle(Bullet* bullet);
+    void ExplosionRecycle(Explosion* explosion);
     // Puts an explosion from the pool at p with its animation; nothing when the pool is empty.
     void ExplosionStart(const Point3<float>& p);
 
@@ -150,8 +150,8 @@ public:
     bool deathFadeStarted = false;
     ExtraLifeTable extraLives = ExtraLifeTable(EXTRA_LIVES, EXTRA_LIVES_COUNT);
     WeaponSphere* weaponSphere = nullptr;
-    // Every bullet of the level; idle ones are in its free table, those in flight in
-    // playerBullets or enemyBullets.
+    // Every bullet of the level; those in play are in flight, each also listed, in the order
+    // fired, in playerBullets or enemyBullets.
     Pool<Bullet> bullets;
     std::vector<Bullet*> playerBullets;
     std::vector<Bullet*> enemyBullets;
@@ -223,7 +223,9 @@ private:
     void ShipDestroyedStep();
     void ExtraLifeUpdate();
     void ObjectsUpdate(unsigned dt);
-    void BulletsSweep(std::vector<Bullet*>& flying, unsigned dt);
+    void BulletsSweep(bool fromPlayer, unsigned dt);
+    // Takes a bullet in play out of its flight table.
+    void FlightRemove(Bullet* bullet);
     void ExplosionsSweep(unsigned dt);
     void EnemiesUpdate(unsigned dt);
     void AliensCreate();

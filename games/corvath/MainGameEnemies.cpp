@@ -29,18 +29,6 @@ const float FORMATION_SPACING = 200.0f;
 const float EXPLOSION_DROP = 50.0f;
 } // namespace
 
-Bullet* MainGame::BulletSpawn(bool fromPlayer, JSONValue* spriteTemplate, const Point3<float>& position,
-                              const Point3<float>& velocity)
-{
-    Bullet* bullet = BulletAvailableGet();
-    if (bullet)
-    {
-        bullet->Fire(fromPlayer, spriteTemplate, position, velocity);
-        (fromPlayer ? playerBullets : enemyBullets).push_back(bullet);
-    }
-    return bullet;
-}
-
 Enemy* MainGame::EnemyCreate(int code, const Point3<float>& p)
 {
     // Codes 1-13 name a class and its type; anything else leaves the place empty.

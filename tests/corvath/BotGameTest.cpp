@@ -178,7 +178,7 @@ TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAndObjectAccountedFor)
             ASSERT_EQ(player.ScoreGet(), scoreBefore) << "frame " << frame << ": points while changing level";
         }
 
-        //POOLCHECK ASSERT_EQ(PoolsCountCheck(), "") << "frame " << frame;
+        ASSERT_EQ(PoolsCountCheck(), "") << "frame " << frame;
         if (stateBefore != MainGame::STATE_LEVEL_WON && game.state == MainGame::STATE_LEVEL_WON)
         {
             EXPECT_TRUE(game.enemies.empty()) << "frame " << frame << ": a level won with enemies left";
