@@ -135,22 +135,6 @@ TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAndObjectAccountedFor)
             break;
         }
         deaths += player.lives < livesBefore && game.state == MainGame::STATE_SHIP_DESTROYED;
-        if (player.lives < livesBefore && getenv("BOTDEBUG"))
-        {
-            const Point3<float> p = SpritePlace::PositionGet(player.sprite);
-            printf("death frame %d level %d ship %.0f %.0f lane %d vx %.0f\n", frame, world.currentLevel, p.x, p.y, player.lane, player.velocity.a);
-            for (const Enemy* e : game.enemies)
-            {
-                if (e->lane == player.lane)
-                {
-                    printf("  enemy %s %.0f %.0f dead %d\n", e->templateName, e->PlaceGet().x, e->PlaceGet().y, e->dead);
-                }
-            }
-            for (const Bullet* b : game.enemyBullets)
-            {
-                printf("  bullet %.0f %.0f done %d\n", b->sprite->position.x, b->sprite->position.y, b->done);
-            }
-        }
         ASSERT_LE(livesBefore - player.lives, 1) << "frame " << frame << ": one life per death";
 
         // The scoring events of the frame, unless a new level was set up in it.
@@ -187,14 +171,16 @@ TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAndObjectAccountedFor)
         {
             // A new level: both pools full, nothing in flight.
             ++levels;
-            EXPECT_EQ(game.bullets.FreeGet().size(), static_cast<size_t>(MainGame::POOL_SIZE)) << "level " << levels;
+            EXPECT_EQ(game.bullets.FreeGet().size(), static_cast<size_t>(MainGame::POOL_SIZE))
+                << "level " << levels;
             EXPECT_EQ(game.explosions.FreeGet().size(), static_cast<size_t>(MainGame::POOL_SIZE))
                 << "level " << levels;
             EXPECT_TRUE(game.playerBullets.empty() && game.enemyBullets.empty());
             EXPECT_EQ(game.aliens.size(), 6u);
         }
     }
-    ASSERT_NE(GameStateManager::instance.StateCurrentGet(), &game) << "no game over in " << frame << " frames";
+    ASSERT_NE(GameStateManager::instance.StateCurrentGet(), &game)
+        << "no game over in " << frame << " frames";
     EXPECT_EQ(HighScoresScreen::instance.newScore, static_cast<double>(scoreSum));
     EXPECT_EQ(player.ScoreGet(), scoreSum);
     EXPECT_GT(kills, 0);

@@ -32,7 +32,9 @@ public:
     // The speed along the strip up to which the bot closes in.
     static constexpr float APPROACH_SPEED = 160.0f;
     // Enemy bullets closer than this are dodged.
-    static constexpr float DODGE = 160.0f;
+    static constexpr float DODGE = 200.0f;
+    // ... when they fly closer than this to the ship's height.
+    static constexpr float DODGE_HEIGHT = 60.0f;
 
     // The key codes to hold in the next frame.
     std::vector<int> Choose()
@@ -60,7 +62,7 @@ public:
         {
             keys.push_back(dx > 0.0f ? KEY_RIGHT : KEY_LEFT);
         }
-        else if (std::fabs(dx) < NEAR && facingRight != (dx > 0.0f))
+        else if (std::fabs(dx) < NEAR && player.sprite->flipX != (dx > 0.0f))
         {
             // Turn towards it without closing in much.
             keys.push_back(dx > 0.0f ? KEY_RIGHT : KEY_LEFT);
@@ -68,9 +70,10 @@ public:
         const Bullet* threat = ThreatGet(p);
         if (threat)
         {
-            // Out of the bullet's way: up from one below, down from one above (up at the floor).
-            const bool below = threat->sprite->position.y < p.y || p.y < DODGE;
-            keys.push_back(below ? KEY_UP : KEY_DOWN);
+            // Out of the bullet's way: up from one below, down from one above; away from the top.
+            const bool below = threat->sprite->position.y <= p.y;
+            const bool roomAbove = p.y < MainGame::instance.PLAYER_BOUNDARY_TOP - DODGE_HEIGHT;
+            keys.push_back(below == roomAbove ? KEY_UP : KEY_DOWN);
         }
         else if (e.y > p.y + LEVEL)
         {
@@ -79,10 +82,6 @@ public:
         else if (e.y < p.y - LEVEL)
         {
             keys.push_back(KEY_DOWN);
-        }
-        for (int key : keys)
-        {
-            facingRight = key == KEY_RIGHT ? true : (key == KEY_LEFT ? false : facingRight);
         }
         return keys;
     }
@@ -102,7 +101,7 @@ public:
             const float dy = p.y - bullet->sprite->position.y;
             const float d = std::sqrt(dx * dx + dy * dy);
             const bool closing = dx * bullet->velocity.x + dy * bullet->velocity.y > 0.0f;
-            if (closing && d < best)
+            if (closing && d < best && std::fabs(dy) < DODGE_HEIGHT)
             {
                 threat = bullet;
                 best = d;
@@ -161,7 +160,6 @@ private:
     }
 
     bool laneKeyHeld = false;
-    bool facingRight = false;
 };
 } // namespace TestSupport
 } // namespace Velmora
