@@ -24,10 +24,9 @@ namespace TestSupport
 class CorvathBot
 {
 public:
-    // Distances in world units: the bot closes in beyond FAR and holds still within NEAR; it
-    // levels with the enemy to within LEVEL.
+    // Distances in world units: the bot closes in beyond FAR, otherwise only turns to face the
+    // enemy; it levels with the enemy to within LEVEL.
     static constexpr float FAR = 320.0f;
-    static constexpr float NEAR = 180.0f;
     static constexpr float LEVEL = 12.0f;
     // The speed along the strip up to which the bot closes in.
     static constexpr float APPROACH_SPEED = 160.0f;
@@ -62,7 +61,7 @@ public:
         {
             keys.push_back(dx > 0.0f ? KEY_RIGHT : KEY_LEFT);
         }
-        else if (std::fabs(dx) < NEAR && player.sprite->flipX != (dx > 0.0f))
+        else if (player.sprite->flipX != (dx > 0.0f))
         {
             // Turn towards it without closing in much.
             keys.push_back(dx > 0.0f ? KEY_RIGHT : KEY_LEFT);
