@@ -11,13 +11,19 @@
 //         {"CameraFlyinDuration", ConstKind::MILLISECONDS, ConstCheck::POSITIVE, &CAMERA_FLYIN_DURATION},
 //         {"GameArea", ConstKind::BOX, ConstCheck::RIGHT_OF_LEFT, &GAME_AREA},
 //         {"BoardSize", ConstKind::INTEGER, ConstCheck::RANGE, &BOARD_SIZE, 1, 14},
+//         {"PlayerBulletDef/2/Speed", ConstKind::NUMBER, ConstCheck::POSITIVE, &PLAYER_BULLET_SPEED[2]},
 //     };
 //     ConstReader(theConsts).ReadAll(keys);
 //
-// The value read is stored even when its check fails (the warning names the key and the rule);
-// a table entry whose destination does not match its kind stores nothing (developer message).
+// A key with '/' is a path into members and array elements ("PlayerBulletDef/2/Speed": the
+// member "Speed" of element 2 of the array "PlayerBulletDef"); any step that is not there makes
+// the key missing. A table entry whose value is not in its kind's form (a number, a point, a box)
+// is a fault, warned. The value read is stored even when its check fails (the warning names the key
+// and the rule); a table entry whose destination does not match its kind stores nothing
+// (developer message).
 
 #include "Box2.h"
+#include "Box3.h"
 #include "Point3.h"
 
 #include <cstddef>
@@ -35,6 +41,7 @@ enum class ConstKind
     MILLISECONDS, // unsigned
     POINT,        // Point3<float> from "x|y|z"
     BOX,          // Box2<float> from "x|y|width|height"
+    BOX3,         // Box3<float> from "x|y|z|width|height|depth"
     TEXT,         // const char*, owned by the document ("" when absent)
     MEMBER        // JSONValue* (object or array), owned by the document (null when absent)
 };
@@ -43,7 +50,7 @@ enum class ConstKind
 enum class ConstCheck
 {
     NONE,          // only that the key is there (the only check of points, texts and members)
-    POSITIVE,      // a number above 0; a box with width and height above 0
+    POSITIVE,      // a number above 0; a box with width and height (and depth) above 0
     RANGE,         // a number from low to high, both included
     RIGHT_OF_LEFT, // a box whose right edge lies right of its left one (width above 0)
 };
@@ -58,6 +65,7 @@ struct ConstDestination
         UNSIGNED,
         POINT,
         BOX,
+        BOX3,
         TEXT,
         MEMBER
     };
@@ -66,6 +74,7 @@ struct ConstDestination
     ConstDestination(unsigned* p) : type(UNSIGNED), pointer(p) {}
     ConstDestination(Point3<float>* p) : type(POINT), pointer(p) {}
     ConstDestination(Box2<float>* p) : type(BOX), pointer(p) {}
+    ConstDestination(Box3<float>* p) : type(BOX3), pointer(p) {}
     ConstDestination(const char** p) : type(TEXT), pointer(p) {}
     ConstDestination(JSONValue** p) : type(MEMBER), pointer(p) {}
 
@@ -97,6 +106,8 @@ public:
     Point3<float> Point3Get(const char* key);
     // "x|y|width|height"; a malformed text reads as an empty box at 0.
     Box2<float> BoxGet(const char* key);
+    // "x|y|z|width|height|depth"; a malformed text reads as an empty box at 0.
+    Box3<float> Box3Get(const char* key);
     // The text, owned by the document; "" when absent or not a string.
     const char* StringGet(const char* key);
     // The member itself (object or array); null when absent.
@@ -119,9 +130,17 @@ public:
     int FaultCountGet() const { return faultCount; }
 
 private:
+    // The member at key (a path when it holds '/'), or null: Find warns about a missing one and
+    // counts it, Walk does not.
     JSONValue* Find(const char* key);
-    // The value into the destination; false when a point or box is malformed (warned).
+    JSONValue* Walk(const char* key);
+    // The value into the destination; false when it is not in the kind's form (a number, a
+    // point, a box), warned.
     bool Store(const ConstKey& entry);
+    bool NumberFormCheck(const ConstKey& entry);
+    bool ShapeStore(const ConstKey& entry);
+    // The entry's check on a stored box.
+    bool BoxCheck(const ConstKey& entry);
     // The entry's check on the stored value; false (warned) when it is broken.
     bool Check(const ConstKey& entry);
 

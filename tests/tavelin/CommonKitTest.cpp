@@ -181,7 +181,7 @@ TEST(PoolTest, SpawnSweepAndRecycleKeepEveryObjectInExactlyOneTable)
     {
         Op op;
         int id;
-        bool ok;
+        bool ok = false;
     };
     struct Case
     {
@@ -328,11 +328,16 @@ TEST(ConstReaderTest, TableEntriesStoreTheirValueAndWarnNamingTheKeyWhenTheyBrea
     document.Set("Broken", "1|2");
     document.Set("Area", "24|104|104|112");
     document.Set("Flat", "10|0|0|5");
+    document.Set("Volume", "-160|40|0|320|220|1");
+    document.Set("Slab", "0|0|0|5|5|0");
+    document.Set("Word", "fast");
+    document.ArraySet("Defs")->ObjectSet(0)->Set("Speed", 3);
     unsigned ms = 7;
     float number = 7;
     int rows = 7;
     Point3<float> point;
     Box2<float> box;
+    Box3<float> volume;
     struct Case
     {
         ConstKey entry;
@@ -356,6 +361,20 @@ TEST(ConstReaderTest, TableEntriesStoreTheirValueAndWarnNamingTheKeyWhenTheyBrea
         {{"Area", ConstKind::BOX, ConstCheck::POSITIVE, &box}, true, ""},
         {{"Flat", ConstKind::BOX, ConstCheck::RIGHT_OF_LEFT, &box}, false, "\"Flat\": its right edge"},
         {{"Flat", ConstKind::BOX, ConstCheck::POSITIVE, &box}, false, "\"Flat\": its width and height"},
+        {{"Volume", ConstKind::BOX3, ConstCheck::POSITIVE, &volume}, true, ""},
+        {{"Slab", ConstKind::BOX3, ConstCheck::POSITIVE, &volume},
+         false,
+         "\"Slab\": its width and height and depth must be above 0"},
+        {{"Word", ConstKind::NUMBER, ConstCheck::NONE, &number}, false, "\"Word\" is not a number"},
+        // Paths into arrays and their elements.
+        {{"Defs/0/Speed", ConstKind::NUMBER, ConstCheck::POSITIVE, &number}, true, ""},
+        {{"Defs/1/Speed", ConstKind::NUMBER, ConstCheck::NONE, &number},
+         false,
+         "\"Defs/1/Speed\" is missing"},
+        {{"Defs/0/Delay", ConstKind::MILLISECONDS, ConstCheck::NONE, &ms},
+         false,
+         "\"Defs/0/Delay\" is missing"},
+        {{"Word/0", ConstKind::NUMBER, ConstCheck::NONE, &number}, false, "\"Word/0\" is missing"},
         // A destination of another kind: nothing stored, no warning (a developer message).
         {{"Duration", ConstKind::MILLISECONDS, ConstCheck::NONE, &number}, false, ""},
     };
@@ -375,8 +394,9 @@ TEST(ConstReaderTest, TableEntriesStoreTheirValueAndWarnNamingTheKeyWhenTheyBrea
     EXPECT_EQ(0u, ms);
     EXPECT_EQ(20, rows);
     EXPECT_EQ(Box2<float>(10, 0, 0, 5), box);
-    EXPECT_EQ(8, reader.FaultCountGet());
-    EXPECT_EQ(1, reader.MissingCountGet());
+    EXPECT_EQ(Box3<float>(0, 0, 0, 5, 5, 0), volume);
+    EXPECT_EQ(13, reader.FaultCountGet());
+    EXPECT_EQ(4, reader.MissingCountGet());
     DebugWarningEncounteredReset();
     document.Deinit();
 }
