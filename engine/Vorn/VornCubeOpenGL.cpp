@@ -4,6 +4,8 @@
 
 #include "Platform/Screen.h"
 #include "TextureOpenGL.h"
+#include "Vorn/VornFaceBatch.h"
+#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornTexture.h"
 
 namespace Velmora
@@ -17,6 +19,19 @@ void VornCubeOpenGL::DrawFace(Face face, int c0, int c1, int c2, int c3)
         return;
     }
     Screen& screen = Screen::instance;
+    VornFaceBatch& batch = VornManagerOpenGL::instance.faceBatch;
+    if (batch.OpenCheck() && color.alpha == 255)
+    {
+        batch.Add(frame->TextureIDGet(), color, vertices[c0], vertices[c1], vertices[c2], vertices[c3]);
+        screen.polygonCount += 2;
+        return;
+    }
+    if (batch.OpenCheck())
+    {
+        // A see-through face blends over what lies behind it: the faces before it first.
+        batch.Flush();
+        batch.Begin();
+    }
     screen.ModelViewMatrixFlush(false);
     screen.ColorPreMultiplyAlphaSet(color, false);
     screen.VertexAttributesEnabledSet(3);

@@ -314,6 +314,8 @@ void VornManagerOpenGL::BackgroundDraw()
 
 void VornManagerOpenGL::WorldDraw()
 {
+    // The cubes' faces drawn together, by texture (their order matters only where faces meet).
+    faceBatch.Begin();
     for (int i = 0; i < cubes.SizeGet(); ++i)
     {
         if (cubes[i])
@@ -321,6 +323,7 @@ void VornManagerOpenGL::WorldDraw()
             cubes[i]->Draw();
         }
     }
+    faceBatch.Flush();
     glDepthMask(GL_FALSE);
     for (int i = 0; i < sprites.SizeGet(); ++i)
     {

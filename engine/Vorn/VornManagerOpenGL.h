@@ -13,6 +13,7 @@
 #include "ColorRGBA8.h"
 #include "Matrix44.h"
 #include "Point2.h"
+#include "Vorn/VornFaceBatch.h"
 #include "Vorn/VornManagerCommon.h"
 
 namespace Velmora
@@ -119,6 +120,8 @@ public:
     JoystickWidget* joystickWidget = nullptr;
     PressButtonWidget* keyActionWidget = nullptr;
     PressButtonWidget* keySecondaryActionWidget = nullptr;
+    // The cubes' faces while Draw draws them (VornCubeOpenGL::DrawFace adds to it when open).
+    VornFaceBatch faceBatch;
 
     static VornManagerOpenGL instance;
 
