@@ -40,7 +40,7 @@ const int SCORE_TEXT_SIZE = 10;
 
 HighScoresScreen HighScoresScreen::instance;
 
-void HighScoresScreen::Init()
+void HighScoresScreen::Enter()
 {
     document = SavedDocumentLoad();
     if (!document && JSONParser::ExistsCheck(DEFAULT_NAME, theFiles))

@@ -27,8 +27,11 @@ public:
     // Names are written with at most this many bytes.
     static const int NAME_SIZE_MAX = 8;
 
-    // Reads the document, pushes the layer and, when newScore beats an entry, "NameEnter".
+    // Reads the document, pushes the layer and, when newScore beats an entry, "NameEnter" (one
+    // form first sets the menus' animated background when none is set).
     void Init() override;
+    // The steps of Init every form shares: all of the base form.
+    void Enter();
     // Saves after a change, frees the tables, removes "NameEnter" when it is still up and pops
     // the layer; newScore goes back to 0.
     void Deinit() override;

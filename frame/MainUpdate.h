@@ -66,6 +66,10 @@ public:
     void VolumesApply();
     // When the start-up resources were loaded: unloads their list again with a temporary loader.
     void LoadingResourcesUnload();
+    // One frame's updates and drawing, the cursor (when not null) drawn over the GUI.
+    void FrameRun(CursorSimple* frameCursor);
+    // The frame's shut-down; the cursor (when not null) is de-initialised, deleted and set null.
+    void ShutDown(CursorSimple*& frameCursor);
 
     // The value clamped to VOLUME_MINIMUM..VOLUME_MAXIMUM.
     static int VolumeClamp(int volume);
@@ -73,7 +77,7 @@ public:
     // Set by the main menu's de-initialisation after its exit button: the next pass terminates.
     bool quit = false;
     bool loadingResourcesLoaded = false;
-    // Owned between Init and Deinit.
+    // Owned between Init and Deinit (the later forms keep theirs out of reach instead).
     CursorSimple* cursor = nullptr;
     // The developer overlay and its font (taken without a count, so never released).
     DebugDisplay debugDisplay;

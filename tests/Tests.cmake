@@ -105,6 +105,12 @@ if(TARGET frameTests)
   velmora_game_harness(frameTests tavelin)
   add_dependencies(frameTests tavelin)
 endif()
+# The later frame forms, run without a game (the test gives the play screen they name) on
+# Dusmere's data: its column of the forms table.
+if(TARGET laterformsTests)
+  target_sources(laterformsTests PRIVATE ${VELMORA_FRAME_FORMS_DUSMERE})
+  set_property(TARGET laterformsTests PROPERTY VELMORA_GAME dusmere)
+endif()
 # The end-to-end tests drive the game programs on their data.
 if(TARGET endtoendTests)
   add_dependencies(endtoendTests tavelin corvath)

@@ -1,58 +1,15 @@
-// MainUpdate::Update and MainUpdate::Deinit, the base forms.
+// MainUpdate::Update and MainUpdate::Deinit, the base forms: the cursor is the member.
 #include "MainUpdate.h"
-
-#include "AnimatedBackgroundManager.h"
-#include "CursorSimple.h"
-#include "FadeManager.h"
-#include "GUI/GUIManager.h"
-#include "GameStateManager.h"
-#include "Platform/Clock.h"
-#include "Platform/Screen.h"
-#include "SoundManagerOpenAL.h"
-#include "SpriteManager.h"
-#include "TextManager.h"
 
 namespace Velmora
 {
 void MainUpdate::Update()
 {
-    const unsigned dt = Clock::instance.LoopDurationGet();
-    GameStateManager& states = GameStateManager::instance;
-    states.Update();
-    FadeManager::instance.Update(dt);
-    AnimatedBackgroundManager::instance.Update(dt);
-    GUIManager::instance.Update(dt);
-    states.StateUpdate();
-
-    // The backgrounds under the screen, the GUI over it, the cursor over the GUI, the fade over all.
-    Screen::instance.PreDraw();
-    AnimatedBackgroundManager::instance.Draw();
-    states.StateDraw();
-    GUIManager::instance.Draw();
-    if (cursor)
-    {
-        cursor->Draw();
-    }
-    FadeManager::instance.Draw();
-    Screen::instance.PostDraw();
+    FrameRun(cursor);
 }
 
 void MainUpdate::Deinit()
 {
-    LoadingResourcesUnload();
-    GameStateManager::instance.Deinit();
-    GUIManager::instance.Deinit();
-    SoundManagerOpenAL::instance.musicSource.Stop();
-    AnimatedBackgroundManager::instance.Deinit();
-    if (cursor)
-    {
-        cursor->Deinit();
-        delete cursor;
-        cursor = nullptr;
-    }
-    // The overlay's font was taken without a count: nothing to give back.
-    debugFont = nullptr;
-    SpriteManager::instance.Deinit();
-    TextManager::instance.Deinit();
+    ShutDown(cursor);
 }
 } // namespace Velmora

@@ -5,4 +5,4 @@ velmora_add_deliverable(corvath GAME corvath FORMS
   frame/forms/LoadingScreenRunSeeded.cpp
   games/corvath/forms/MainMenuInit.cpp frame/forms/MainMenuUpdate.cpp
   frame/forms/MainMenuDeinitBackgroundOff.cpp frame/forms/MainMenuLayer.cpp
-  frame/forms/SetupMenuLayerMenuChange.cpp)
+  frame/forms/SetupMenuLayerMenuChange.cpp frame/forms/HighScoresScreenInit.cpp)

@@ -36,27 +36,32 @@ std::map<std::string, std::set<std::string>> ListingRead()
 TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
 {
     const std::string corvathMenu = "games/corvath/forms/MainMenuInit.cpp";
+    const std::string dusmereMenu = "games/dusmere/forms/MainMenuInit.cpp";
+    const std::string dusmereScores = "games/dusmere/forms/HighScoresScreenInit.cpp";
     const std::vector<Operation> table = {
         {"CursorSimple::Init",
          {BASE + "CursorSimpleInit.cpp", BASE + "CursorSimpleInitImageOnly.cpp"},
          {{"tavelin", BASE + "CursorSimpleInit.cpp"}, {"corvath", BASE + "CursorSimpleInitImageOnly.cpp"}}},
         {"CursorSimple::Draw",
-         {BASE + "CursorSimpleDraw.cpp"},
+         {BASE + "CursorSimpleDraw.cpp", BASE + "CursorSimpleDrawLoaded.cpp"},
          {{"tavelin", BASE + "CursorSimpleDraw.cpp"}, {"corvath", BASE + "CursorSimpleDraw.cpp"}}},
         {"MainUpdate::Init",
-         {BASE + "MainUpdateInit.cpp", BASE + "MainUpdateInitUnseeded.cpp"},
+         {BASE + "MainUpdateInit.cpp", BASE + "MainUpdateInitUnseeded.cpp", BASE + "MainUpdateLater.cpp"},
          {{"tavelin", BASE + "MainUpdateInit.cpp"}, {"corvath", BASE + "MainUpdateInitUnseeded.cpp"}}},
         {"MainUpdate::Deinit, MainUpdate::Update",
-         {BASE + "MainUpdateRun.cpp"},
+         {BASE + "MainUpdateRun.cpp", BASE + "MainUpdateLater.cpp"},
          {{"tavelin", BASE + "MainUpdateRun.cpp"}, {"corvath", BASE + "MainUpdateRun.cpp"}}},
         {"LoadingScreen",
          {BASE + "LoadingScreenRun.cpp", BASE + "LoadingScreenRunSeeded.cpp"},
          {{"tavelin", BASE + "LoadingScreenRun.cpp"}, {"corvath", BASE + "LoadingScreenRunSeeded.cpp"}}},
+        {"HighScoresScreen::Init",
+         {BASE + "HighScoresScreenInit.cpp", dusmereScores},
+         {{"tavelin", BASE + "HighScoresScreenInit.cpp"}, {"corvath", BASE + "HighScoresScreenInit.cpp"}}},
         {"MainMenu::Init",
-         {BASE + "MainMenuInit.cpp", corvathMenu},
+         {BASE + "MainMenuInit.cpp", corvathMenu, dusmereMenu},
          {{"tavelin", BASE + "MainMenuInit.cpp"}, {"corvath", corvathMenu}}},
         {"MainMenu::Update",
-         {BASE + "MainMenuUpdate.cpp"},
+         {BASE + "MainMenuUpdate.cpp", BASE + "MainMenuUpdateMusic.cpp"},
          {{"tavelin", BASE + "MainMenuUpdate.cpp"}, {"corvath", BASE + "MainMenuUpdate.cpp"}}},
         {"MainMenu::Deinit",
          {BASE + "MainMenuDeinit.cpp", BASE + "MainMenuDeinitBackgroundOff.cpp"},

@@ -1,0 +1,10 @@
+// HighScoresScreen::Init, the base form.
+#include "HighScoresScreen.h"
+
+namespace Velmora
+{
+void HighScoresScreen::Init()
+{
+    Enter();
+}
+} // namespace Velmora
