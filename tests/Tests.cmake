@@ -77,9 +77,10 @@ if(TARGET frameTests)
   target_sources(frameTests PRIVATE ${forms})
   add_dependencies(frameTests tavelin)
 endif()
-# The end-to-end tests drive the game programs on their data.
+# The end-to-end tests drive the game programs on their data, and compare the pictures of the
+# engine demo and the level viewer with their references.
 if(TARGET endtoendTests)
-  add_dependencies(endtoendTests tavelin)
+  add_dependencies(endtoendTests tavelin vornview engine-demo)
 endif()
 # The Tavelin tests run the game screen, whose hand-off starts the frame's screens.
 if(TARGET tavelinTests)
