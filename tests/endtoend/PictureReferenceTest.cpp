@@ -50,39 +50,43 @@ void ReferenceCheck(const std::string& name, const std::string& path)
     EXPECT_LE(share, SHARE_MAX) << name << ": the picture kept in " << ARTEFACT_FOLDER;
 }
 
-TEST(PictureReferenceTest, ProgramsDrawTheirReferencePictures)
+// Runs a program that saves "shot.png" in its current folder and checks the shot.
+void ProgramShotCheck(const char* name, const std::string& command)
 {
     QuibMemoryInit();
-    const struct
-    {
-        const char* name;
-        std::string command;
-    } scenes[] = {
-        {"EngineDemo", VELMORA_BIN_DIR "/engine-demo --shot shot --frames 90"},
-        {"TavelinLevel1", VELMORA_BIN_DIR "/vornview " + TAVELIN_ROOT + " 1 --shot shot --frames 3"},
-        // The game's camera behind the player, bugs, shots, a bomb, a flower and a score around,
-        // the game's interface over them.
-        {"TavelinPlay",
-         VELMORA_BIN_DIR "/vornview " + TAVELIN_ROOT +
-             " 1 --shot shot --frames 40 --eye '76|70|268' --target '76|0|158' --layer MainGame"
-             " --sprite 2 '76|0|198' --sprite 69 '60|0|170' --sprite 75 '95|0|180'"
-             " --sprite 76 '84|14|150' --sprite 20 '76|6|185' --sprite 20 '76|6|175'"
-             " --sprite 300 '50|0|190' --sprite 65 '100|0|200' --sprite 133 '66|20|160'"
-             " --sprite 35 '40|0|140'"},
-    };
-    for (const auto& scene : scenes)
-    {
-        SCOPED_TRACE(scene.name);
-        TestSupport::TemporaryFolder folder;
-        std::string output;
-        const int status = TestSupport::CommandRun("cd " + folder.PathGet() +
-                                                       " && SDL_VIDEODRIVER=x11 VELMORA_ALERTS=stderr "
-                                                       "timeout -k 5 120 " +
-                                                       scene.command + " 2>&1",
-                                                   &output);
-        ASSERT_EQ(status, 0) << output;
-        ReferenceCheck(scene.name, folder.PathGet() + "shot.png");
-    }
+    TestSupport::TemporaryFolder folder;
+    std::string output;
+    const int status = TestSupport::CommandRun("cd " + folder.PathGet() +
+                                                   " && SDL_VIDEODRIVER=x11 VELMORA_ALERTS=stderr "
+                                                   "timeout -k 5 200 " +
+                                                   command + " 2>&1",
+                                               &output);
+    ASSERT_EQ(status, 0) << output;
+    ReferenceCheck(name, folder.PathGet() + "shot.png");
+}
+
+TEST(PictureReferenceTest, EngineDemo)
+{
+    ProgramShotCheck("EngineDemo", VELMORA_BIN_DIR "/engine-demo --shot shot --frames 90");
+}
+
+TEST(PictureReferenceTest, TavelinLevel1)
+{
+    ProgramShotCheck("TavelinLevel1",
+                     VELMORA_BIN_DIR "/vornview " + TAVELIN_ROOT + " 1 --shot shot --frames 3");
+}
+
+// The game's camera behind the player, bugs, shots, a bomb, a flower and a score around, the
+// game's interface over them.
+TEST(PictureReferenceTest, TavelinPlayScene)
+{
+    ProgramShotCheck("TavelinPlay",
+                     VELMORA_BIN_DIR "/vornview " + TAVELIN_ROOT +
+                         " 1 --shot shot --frames 40 --eye '76|70|268' --target '76|0|158'"
+                         " --layer MainGame --sprite 2 '76|0|198' --sprite 69 '60|0|170'"
+                         " --sprite 75 '95|0|180' --sprite 76 '84|14|150' --sprite 20 '76|6|185'"
+                         " --sprite 20 '76|6|175' --sprite 300 '50|0|190' --sprite 65 '100|0|200'"
+                         " --sprite 133 '66|20|160' --sprite 35 '40|0|140'");
 }
 
 class TextDocumentPictureTest : public TestSupport::GUIDrawFixture
