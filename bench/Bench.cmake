@@ -10,10 +10,7 @@ endif()
 # The start-up benchmark runs Tavelin (its game, the frame with the base forms, the toolkit) on
 # its archive.
 if(TARGET StartupBench AND TARGET velmora_game_tavelin)
-  set(forms ${VELMORA_FRAME_FORMS_BASE})
-  list(TRANSFORM forms PREPEND ${CMAKE_SOURCE_DIR}/)
-  target_sources(StartupBench PRIVATE ${forms})
-  target_link_libraries(StartupBench PRIVATE velmora_game_tavelin velmora_frame velmora_gui)
+  velmora_game_harness(StartupBench tavelin)
 endif()
 # The widget toolkit's benchmarks run on the toolkit.
 foreach(name GUIBench TextDocumentBench)
@@ -21,12 +18,16 @@ foreach(name GUIBench TextDocumentBench)
     target_link_libraries(${name} PRIVATE velmora_frame velmora_gui)
   endif()
 endforeach()
-# The Tavelin benchmark runs the game screen on its archive (the game, the frame with the base
-# forms, the toolkit), played by the tests' bot.
-if(TARGET TavelinBench AND TARGET velmora_game_tavelin)
-  set(forms ${VELMORA_FRAME_FORMS_BASE})
-  list(TRANSFORM forms PREPEND ${CMAKE_SOURCE_DIR}/)
-  target_sources(TavelinBench PRIVATE ${forms})
-  target_link_libraries(TavelinBench PRIVATE velmora_game_tavelin velmora_frame velmora_gui)
-  target_include_directories(TavelinBench PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
-endif()
+# A game's benchmark (bench/<G>Bench.cpp for game <g>) runs the game as its program does, played
+# by the bot of the game's tests (a header of tests/support/<g>/).
+foreach(game ${GAMES})
+  string(SUBSTRING ${game} 0 1 first)
+  string(SUBSTRING ${game} 1 -1 rest)
+  string(TOUPPER ${first} first)
+  set(bench ${first}${rest}Bench)
+  if(TARGET ${bench})
+    velmora_game_harness(${bench} ${game})
+    target_include_directories(${bench} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support
+                                                ${CMAKE_SOURCE_DIR}/tests/support/${game})
+  endif()
+endforeach()

@@ -42,13 +42,6 @@ const int WINDOW = 120;
 // The search stops here (about eight minutes of play) or at the end of the game.
 const int SEARCH_FRAMES_MAX = 30000;
 
-const int KEY_UP = 126;
-const int KEY_DOWN = 125;
-const int KEY_LEFT = 123;
-const int KEY_RIGHT = 124;
-const int KEY_ACTION = 49;
-const int KEY_SECONDARY = 11;
-
 // The engine's services, with the game data taken from Tavelin's archive.
 class TavelinServices : public EntryServicesEngine
 {
@@ -75,13 +68,11 @@ GameStateManager& states = GameStateManager::instance;
 // The bot's keys held for the next frame.
 void KeysSet()
 {
-    const TestSupport::TavelinBotKeys k = TestSupport::TavelinBot::Choose();
+    const uint16_t held = TestSupport::TavelinBot::Choose().HeldGet();
     KeyboardCommon& keyboard = KeyboardManager::keyboard;
-    const int keys[] = {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_ACTION, KEY_SECONDARY};
-    const bool held[] = {k.up, k.down, k.left, k.right, k.action, k.secondary};
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < TestSupport::HELD_KEY_COUNT; ++i)
     {
-        keyboard.KeyPendingSet(keys[i], held[i]);
+        keyboard.KeyPendingSet(TestSupport::HELD_KEY_CODES[i], (held & (1u << i)) != 0);
     }
     keyboard.Update(true);
 }

@@ -9,11 +9,19 @@ file(GLOB TEST_SUPPORT_SOURCES CONFIGURE_DEPENDS tests/support/*.cpp)
 list(REMOVE_ITEM TEST_SUPPORT_SOURCES ${CMAKE_SOURCE_DIR}/tests/support/TestMain.cpp)
 add_library(velmora_testsupport STATIC ${TEST_SUPPORT_SOURCES})
 target_include_directories(velmora_testsupport PUBLIC ${CMAKE_SOURCE_DIR}/tests/support)
-target_link_libraries(velmora_testsupport PUBLIC velmora_gui_api GTest::gtest GTest::gmock)
-# The Tavelin fixture runs the game screen.
-target_link_libraries(velmora_testsupport PUBLIC velmora_game_tavelin)
+target_link_libraries(velmora_testsupport PUBLIC velmora_frame velmora_gui_api GTest::gtest GTest::gmock)
 target_compile_definitions(velmora_testsupport PUBLIC
   VELMORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VELMORA_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+# A game's own helpers (its fixture, its bot): tests/support/<g>/ makes velmora_testsupport_<g>
+# over the game library, which only that game's tests link.
+foreach(game ${GAMES})
+  file(GLOB game_support_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/${game}/*.cpp)
+  if(game_support_sources)
+    add_library(velmora_testsupport_${game} STATIC ${game_support_sources})
+    target_include_directories(velmora_testsupport_${game} PUBLIC ${CMAKE_SOURCE_DIR}/tests/support/${game})
+    target_link_libraries(velmora_testsupport_${game} PUBLIC velmora_testsupport velmora_game_${game})
+  endif()
+endforeach()
 add_library(velmora_testmain OBJECT tests/support/TestMain.cpp)
 target_link_libraries(velmora_testmain PUBLIC velmora_testsupport)
 
@@ -29,12 +37,10 @@ add_test(NAME VelmoraDisplayStop
 set_tests_properties(VelmoraDisplayStart PROPERTIES FIXTURES_SETUP VelmoraDisplay)
 set_tests_properties(VelmoraDisplayStop PROPERTIES FIXTURES_CLEANUP VelmoraDisplay)
 
-# Each area links every layer (first toolkit build) and every game library: a program takes only
-# what its tests use.
+# Each area links every layer below the games (first toolkit build): a program takes only what its
+# tests use. An area named after a game (tests/<g>/, making <g>Tests) also runs that game as its
+# program does (velmora_game_harness) with the game's own test helpers; no other game's library.
 set(test_layers velmora_frame velmora_vorn)
-foreach(game ${GAMES})
-  list(APPEND test_layers velmora_game_${game})
-endforeach()
 
 file(GLOB TEST_AREAS LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*)
 foreach(dir ${TEST_AREAS})
@@ -50,6 +56,12 @@ foreach(dir ${TEST_AREAS})
   add_executable(${program} ${area_sources})
   target_include_directories(${program} PRIVATE ${dir})
   velmora_program(${program} TOOLKIT first velmora_testmain velmora_testsupport ${test_layers} PNG::PNG)
+  if(area IN_LIST GAMES)
+    velmora_game_harness(${program} ${area})
+    if(TARGET velmora_testsupport_${area})
+      target_link_libraries(${program} PRIVATE velmora_testsupport_${area})
+    endif()
+  endif()
   # The other settings every test needs are made by the test main (tests/support/TestMain.cpp).
   set(properties TIMEOUT 300)
   if(NOT area IN_LIST VELMORA_TEST_AREAS_WITHOUT_DISPLAY)
@@ -62,6 +74,8 @@ endforeach()
 # The tool tests run the programs they check.
 if(TARGET toolsTests)
   add_dependencies(toolsTests imgdump fontbake texconv engine-demo)
+  # The build-rule test configures the project with CMake.
+  target_compile_definitions(toolsTests PRIVATE VELMORA_CMAKE="${CMAKE_COMMAND}")
 endif()
 # The data tests run the tools they check; the GUI tests bake fonts; the frame's tests hold the
 # base frame forms and run the program on its data; the arcade layer's tests run its tools.
@@ -72,22 +86,13 @@ if(TARGET GUITests)
   add_dependencies(GUITests fontbake)
 endif()
 if(TARGET frameTests)
-  set(forms ${VELMORA_FRAME_FORMS_BASE})
-  list(TRANSFORM forms PREPEND ${CMAKE_SOURCE_DIR}/)
-  target_sources(frameTests PRIVATE ${forms})
+  velmora_game_harness(frameTests tavelin)
   add_dependencies(frameTests tavelin)
 endif()
 # The end-to-end tests drive the game programs on their data, and compare the pictures of the
 # engine demo and the level viewer with their references.
 if(TARGET endtoendTests)
   add_dependencies(endtoendTests tavelin vornview engine-demo)
-endif()
-# The Tavelin tests run the game screen, whose hand-off starts the frame's screens.
-if(TARGET tavelinTests)
-  set(forms ${VELMORA_FRAME_FORMS_BASE})
-  list(TRANSFORM forms PREPEND ${CMAKE_SOURCE_DIR}/)
-  target_sources(tavelinTests PRIVATE ${forms})
-  add_dependencies(tavelinTests data_tavelin)
 endif()
 if(TARGET VornTests)
   target_include_directories(VornTests PRIVATE ${CMAKE_SOURCE_DIR}/tests)

@@ -86,10 +86,7 @@ protected:
     void BotFrame()
     {
         // It dodges through the first two worlds only, so that the game ends in a few worlds.
-        const TavelinBotKeys k = TavelinBot::Choose(game.stage <= DODGE_STAGES);
-        Frame(FRAME_MS,
-              {k.up ? KEY_UP : -1, k.down ? KEY_DOWN : -1, k.left ? KEY_LEFT : -1, k.right ? KEY_RIGHT : -1,
-               k.action ? KEY_ACTION : -1, k.secondary ? KEY_SECONDARY : -1});
+        FrameHeld(FRAME_MS, TavelinBot::Choose(game.stage <= DODGE_STAGES).HeldGet());
     }
 
     // Every object of every pool is either idle or in play, once.

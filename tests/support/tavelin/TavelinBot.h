@@ -5,6 +5,7 @@
 // up under the nearest bug and keeps to the near part of its half. Header only (the benchmark uses it too);
 // main thread only; it changes nothing in the game.
 
+#include "BotKeys.h"
 #include "Bug.h"
 #include "MainGame.h"
 #include "Player.h"
@@ -17,16 +18,6 @@ namespace Velmora
 {
 namespace TestSupport
 {
-struct TavelinBotKeys
-{
-    bool up = false;
-    bool down = false;
-    bool left = false;
-    bool right = false;
-    bool action = false;
-    bool secondary = false;
-};
-
 class TavelinBot
 {
 public:
@@ -38,9 +29,9 @@ public:
     static constexpr float ALIGN = 1.5f;
 
     // Without dodge the bot only lines up and shoots (a game then ends sooner).
-    static TavelinBotKeys Choose(bool dodge = true)
+    static BotKeys Choose(bool dodge = true)
     {
-        TavelinBotKeys keys;
+        BotKeys keys;
         const MainGame& game = MainGame::instance;
         const Player& player = Player::instance;
         if (!player.sprite)

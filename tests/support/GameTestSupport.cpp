@@ -1,6 +1,5 @@
-#include "TavelinTestSupport.h"
+#include "GameTestSupport.h"
 
-#include "Bug.h"
 #include "Debug.h"
 #include "EntryServicesEngine.h"
 #include "FadeManager.h"
@@ -11,7 +10,6 @@
 #include "ImageManagerOpenGL.h"
 #include "JSONValue.h"
 #include "KeyboardManager.h"
-#include "MainGame.h"
 #include "MainUpdate.h"
 #include "MouseManagerManyMouse.h"
 #include "Platform/Clock.h"
@@ -21,7 +19,6 @@
 #include "SpriteManager.h"
 #include "TextManager.h"
 #include "TextureManagerOpenGL.h"
-#include "Vorn/VornSprite.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -33,28 +30,25 @@ namespace TestSupport
 namespace
 {
 const int SCREEN_STACK_CAPACITY = 32;
-const int FRAMES_TO_PLAY_MAX = 2000;
 
 void ScreenOpen()
 {
     ScreenParameters parameters;
     parameters.fullScreen = false;
     parameters.gameSize = Point2<int>(1024, 768);
-    parameters.windowTitle = "Tavelin test";
+    parameters.windowTitle = "Game test";
     parameters.vsync = false;
     parameters.graphicsPath = "Graphics";
     Screen::instance.Init(&parameters);
 }
 } // namespace
 
-TavelinFixture::TavelinFixture() : game(MainGame::instance) {}
-
-std::string TavelinFixture::DataFolderGet()
+std::string GameFixture::DataFolderGet() const
 {
-    return std::string(VELMORA_BIN_DIR) + "/../share/velmora/tavelin/";
+    return std::string(VELMORA_BIN_DIR) + "/../share/velmora/" + gameName + "/";
 }
 
-void TavelinFixture::SetUp()
+void GameFixture::SetUp()
 {
     setenv("HOME", home.PathGet().c_str(), 1);
     setenv("XDG_DATA_HOME", home.PathGet().c_str(), 1);
@@ -83,7 +77,7 @@ void TavelinFixture::SetUp()
     MenuSoundsLoad();
 }
 
-void TavelinFixture::MenuSoundsLoad()
+void GameFixture::MenuSoundsLoad()
 {
     JSONValue* list = theConsts ? theConsts->Get("LoadingScreenResources") : nullptr;
     for (int i = 0; list && i < list->SizeGet(); ++i)
@@ -97,7 +91,7 @@ void TavelinFixture::MenuSoundsLoad()
     }
 }
 
-void TavelinFixture::TearDown()
+void GameFixture::TearDown()
 {
     GameStateManager::instance.Deinit();
     GUIManager::instance.Deinit();
@@ -126,21 +120,21 @@ void TavelinFixture::TearDown()
     alerts.reset();
 }
 
-void TavelinFixture::GameStart(unsigned seed)
+void GameFixture::ScreenStart(GameState* screen, unsigned seed)
 {
     QuibMath::Seed1 = seed;
     QuibMath::Seed2 = seed;
-    GameStateManager::instance.Init(&game, SCREEN_STACK_CAPACITY, HEAP_DEFAULT);
+    GameStateManager::instance.Init(screen, SCREEN_STACK_CAPACITY, HEAP_DEFAULT);
     started = true;
 }
 
-void TavelinFixture::GameStop()
+void GameFixture::GameStop()
 {
     GameStateManager::instance.Deinit();
     started = false;
 }
 
-void TavelinFixture::Frame(unsigned ms, std::initializer_list<int> keys)
+void GameFixture::KeysApply(const std::vector<int>& keys)
 {
     KeyboardCommon& keyboard = KeyboardManager::keyboard;
     for (int key = 0; key < 128; ++key)
@@ -152,6 +146,10 @@ void TavelinFixture::Frame(unsigned ms, std::initializer_list<int> keys)
         keyboard.KeyPendingSet(key, true);
     }
     keyboard.Update(true);
+}
+
+void GameFixture::FrameRun(unsigned ms)
+{
     Clock::instance.loopDuration = ms;
     GameStateManager& states = GameStateManager::instance;
     states.Update();
@@ -160,7 +158,27 @@ void TavelinFixture::Frame(unsigned ms, std::initializer_list<int> keys)
     states.StateUpdate();
 }
 
-void TavelinFixture::Frames(int count, unsigned ms, std::initializer_list<int> keys)
+void GameFixture::Frame(unsigned ms, std::initializer_list<int> keys)
+{
+    KeysApply(std::vector<int>(keys));
+    FrameRun(ms);
+}
+
+void GameFixture::FrameHeld(unsigned ms, uint16_t held)
+{
+    std::vector<int> keys;
+    for (int i = 0; i < HELD_KEY_COUNT; ++i)
+    {
+        if (held & (1u << i))
+        {
+            keys.push_back(HELD_KEY_CODES[i]);
+        }
+    }
+    KeysApply(keys);
+    FrameRun(ms);
+}
+
+void GameFixture::Frames(int count, unsigned ms, std::initializer_list<int> keys)
 {
     for (int i = 0; i < count; ++i)
     {
@@ -168,51 +186,7 @@ void TavelinFixture::Frames(int count, unsigned ms, std::initializer_list<int> k
     }
 }
 
-void TavelinFixture::PlayReach()
-{
-    for (int i = 0; i < FRAMES_TO_PLAY_MAX && game.state != MainGame::STATE_PLAYING; ++i)
-    {
-        Frame();
-    }
-    ASSERT_EQ(game.state, MainGame::STATE_PLAYING) << "the fly-in never ended";
-}
-
-void TavelinFixture::BugsClear()
-{
-    while (!game.bugsActive.empty())
-    {
-        game.bugsActive.front()->Recycle();
-    }
-}
-
-void TavelinFixture::BoardClear()
-{
-    BugsClear();
-    while (!game.nature.ActiveGet().empty())
-    {
-        game.NatureRecycle(game.nature.ActiveGet().front());
-    }
-    while (!game.explosives.ActiveGet().empty())
-    {
-        game.ExplosiveRecycle(game.explosives.ActiveGet().front());
-    }
-    while (!game.explosions.ActiveGet().empty())
-    {
-        game.ExplosionRecycle(game.explosions.ActiveGet().front());
-    }
-    while (!game.bullets.ActiveGet().empty())
-    {
-        game.BulletRecycle(game.bullets.ActiveGet().front());
-    }
-}
-
-Point3<float> TavelinFixture::BoxCentreGet(VornSprite* sprite)
-{
-    Box3<float> box = sprite->CollisionBoxWorldGet();
-    return Point3<float>(box.x + box.width / 2.0f, box.y + box.height / 2.0f, box.z + box.depth / 2.0f);
-}
-
-std::string TavelinFixture::LabelTextGet(const char* path)
+std::string GameFixture::LabelTextGet(const char* path)
 {
     LabelWidget* label = dynamic_cast<LabelWidget*>(GUIManager::instance.WidgetGetByPath(path));
     if (!label)
@@ -223,7 +197,7 @@ std::string TavelinFixture::LabelTextGet(const char* path)
     return text ? text : "";
 }
 
-std::string TavelinFixture::WarningsTake()
+std::string GameFixture::WarningsTake()
 {
     return log.Take();
 }

@@ -1,0 +1,512 @@
+// Corvath's built data against what its rules read: every constant the game and its enemies read
+// is there in its form and the values agree (a strip wide enough for the longest formation row,
+// searches that can end); every level of the level list has its three lanes on the grid over
+// ground, a warp block and a formation of valid codes; the sprite templates, animations, layers,
+// effects and texts the game names are in the set.
+#include "FileManagerStdio.h"
+#include "JSONParser.h"
+#include "JSONValue.h"
+#include "Memory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+using namespace Velmora;
+
+namespace
+{
+const char* const TREE = VELMORA_BIN_DIR "/../share/velmora/corvath";
+
+// A level map as the world manager reads it: the cube size and each cell's template id.
+struct LevelMap
+{
+    int cube = 0;
+    int rows = 0;
+    int columns = 0;
+    std::vector<int> templates;
+
+    bool Load(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        int32_t header[3];
+        if (!in.read(reinterpret_cast<char*>(header), sizeof header))
+        {
+            return false;
+        }
+        cube = header[1];
+        in.seekg(24 * header[2], std::ios::cur);
+        int32_t size[2];
+        if (!in.read(reinterpret_cast<char*>(size), sizeof size))
+        {
+            return false;
+        }
+        rows = size[0];
+        columns = size[1];
+        for (int i = 0; i < rows * columns; ++i)
+        {
+            int32_t cell[9];
+            if (!in.read(reinterpret_cast<char*>(cell), sizeof cell))
+            {
+                return false;
+            }
+            templates.push_back(cell[0]);
+        }
+        return true;
+    }
+    int At(int column, int row) const { return templates[column + row * columns]; }
+};
+
+class CorvathDataTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QuibMemoryInit();
+        if (!FileCheck("Scripts/Consts.json"))
+        {
+            GTEST_SKIP() << "the game data are not built (VELMORA_BUILD_DATA)";
+        }
+        ASSERT_TRUE(files.Init(TREE)) << TREE;
+    }
+    void TearDown() override
+    {
+        for (JSONValue* document : documents)
+        {
+            document->Deinit();
+            delete document;
+        }
+    }
+    // The document (name without ".json"), kept until the test ends; null when it does not load.
+    JSONValue* Document(const std::string& name)
+    {
+        JSONValue* document = parser.Load(name.c_str(), &files, HEAP_DEFAULT, HEAP_TEMP);
+        if (document)
+        {
+            documents.insert(document);
+        }
+        return document;
+    }
+    static bool FileCheck(const std::string& name)
+    {
+        struct stat info;
+        return stat((std::string(TREE) + "/" + name).c_str(), &info) == 0;
+    }
+    static bool NumberCheck(JSONValue* value) { return value->_valueType == JSONValue::TYPE_NUMBER; }
+    // The member of level n's definition: the child document's when it has one, else the parent's.
+    JSONValue* DefinitionGet(JSONValue* levels, int n, const char* key)
+    {
+        JSONValue* child = levels->Get("Levels")->Get(n - 1)->Get("ChildDef");
+        if (child->_valueType == JSONValue::TYPE_STRING)
+        {
+            JSONValue* document = Document(std::string("Graphics/") + static_cast<const char*>(*child));
+            if (document && document->ElementGet(key))
+            {
+                return document->Get(key);
+            }
+        }
+        return Document(std::string("Graphics/") + static_cast<const char*>(*levels->Get("ParentDefFile")))
+            ->Get(key);
+    }
+    std::string MapNameGet(JSONValue* levels, int n)
+    {
+        JSONValue* child = levels->Get("Levels")->Get(n - 1)->Get("ChildMap");
+        return static_cast<const char*>(
+            *(child->_valueType == JSONValue::TYPE_STRING ? child : levels->Get("ParentMapFile")));
+    }
+    // The widget at a dotted path below a layer's root ("ScorePanel.ScoreText"), or null.
+    static JSONValue* WidgetFind(JSONValue* layer, const std::string& path)
+    {
+        JSONValue* widget = layer;
+        for (size_t start = 0; widget && start <= path.size();)
+        {
+            size_t end = path.find('.', start);
+            end = end == std::string::npos ? path.size() : end;
+            const std::string name = path.substr(start, end - start);
+            JSONValue* children = widget->Get("Children");
+            widget = nullptr;
+            for (int i = 0; i < children->SizeGet(); ++i)
+            {
+                const char* childName = *children->Get(i)->Get("Name");
+                if (childName && name == childName)
+                {
+                    widget = children->Get(i);
+                }
+            }
+            start = end + 1;
+        }
+        return widget;
+    }
+
+    FileManagerStdio files;
+    JSONParser parser;
+    std::set<JSONValue*> documents;
+};
+
+TEST_F(CorvathDataTest, ConstantsHaveEveryKeyInItsFormAndAgree)
+{
+    JSONValue* consts = Document("Scripts/Consts");
+    ASSERT_NE(consts, nullptr);
+    for (const char* key : {"CameraFlyinDuration",
+                            "CameraTargetYMax",
+                            "CameraTargetYMin",
+                            "PlayerAcceleration",
+                            "PlayerDeceleration",
+                            "PlayerMaxVelocity",
+                            "PlayerWarpBoundaryLeft",
+                            "PlayerWarpBoundaryRight",
+                            "PlayerBoundaryTop",
+                            "PlayerScoreScroll",
+                            "PlayerScoreScaleRate",
+                            "PlayerScoreMaximumScaleOffset",
+                            "SnowChance",
+                            "EnemyBulletLifeDistance",
+                            "PlayerBulletLifeDistance",
+                            "AlienMovementDuration",
+                            "AlienIdleTimeDurationMax",
+                            "AlienIdleTimeDurationMin",
+                            "AlienMovementMax",
+                            "AlienMovementMin",
+                            "AlienPoints",
+                            "EnemyToPlayerRange",
+                            "EnemyPoints",
+                            "PowerUpChance",
+                            "PowerUpPoints",
+                            "FireworksCount",
+                            "MovingEnemyDxMax",
+                            "MovingEnemyDyMax",
+                            "MovingEnemyMoveDurationMax",
+                            "MovingEnemyWaitDurationMax",
+                            "FollowEnemyReachDuration"})
+    {
+        EXPECT_TRUE(NumberCheck(consts->Get(key))) << key;
+        EXPECT_GE(static_cast<float>(*consts->Get(key)), 0.0f) << key;
+    }
+    for (const char* key :
+         {"CameraLookAtOffset", "CameraOffset", "CameraFlyinStartOffset", "CameraFlyinMiddleOffset"})
+    {
+        EXPECT_TRUE(consts->Point3FCheck(key)) << key;
+    }
+    for (const char* key : {"FollowEnemyDestinaitonOffset", "UFOEnemyVelocity"})
+    {
+        EXPECT_TRUE(consts->Point2FCheck(key)) << key;
+    }
+    EXPECT_TRUE(consts->Box2FCheck("UFOMovmentArea"));
+    EXPECT_TRUE(consts->Box3FCheck("FireworksBox"));
+    EXPECT_TRUE(consts->Get("TextTransition")->ObjectCheck());
+    EXPECT_NE(static_cast<const char*>(*consts->Get("GameFont")), nullptr);
+    ASSERT_EQ(consts->Get("EnemyBulletDef")->SizeGet(), 4);
+    ASSERT_EQ(consts->Get("PlayerBulletDef")->SizeGet(), 4);
+    for (int i = 0; i < 4; ++i)
+    {
+        JSONValue* enemy = consts->Get("EnemyBulletDef")->Get(i);
+        JSONValue* player = consts->Get("PlayerBulletDef")->Get(i);
+        EXPECT_TRUE(NumberCheck(enemy->Get("Speed")) && NumberCheck(enemy->Get("Delay"))) << i;
+        EXPECT_TRUE(NumberCheck(player->Get("Speed")) && NumberCheck(player->Get("Delay")) &&
+                    NumberCheck(player->Get("Ammo")))
+            << i;
+        EXPECT_GT(static_cast<float>(*player->Get("Speed")), 0.0f) << i;
+        EXPECT_EQ(static_cast<int>(*player->Get("Ammo")) > 0, i > 0) << i; // specials run out
+    }
+
+    // The strip, the minimap and the formations' places.
+    const float left = *consts->Get("PlayerWarpBoundaryLeft");
+    const float right = *consts->Get("PlayerWarpBoundaryRight");
+    const float top = *consts->Get("PlayerBoundaryTop");
+    EXPECT_GT(right, left);
+    EXPECT_GT(top, 0.0f);
+    JSONValue* formations = consts->Get("EnemyFomationData");
+    int longest = 0;
+    for (int i = 0; i < formations->SizeGet(); ++i)
+    {
+        JSONValue* rows = formations->Get(i)->Get("EnemyForces");
+        for (int r = 0; r < rows->SizeGet(); ++r)
+        {
+            longest = std::max(longest, rows->Get(r)->SizeGet());
+        }
+    }
+    EXPECT_GE(right - left, 50.0f + 200.0f * (longest - 1));
+
+    // Ranges the game draws from, and searches that can end: the enemies wander within the strip
+    // and below the top, and the saucers bounce inside it.
+    EXPECT_GE(static_cast<float>(*consts->Get("AlienIdleTimeDurationMax")),
+              static_cast<float>(*consts->Get("AlienIdleTimeDurationMin")));
+    EXPECT_GE(static_cast<float>(*consts->Get("AlienMovementMax")),
+              static_cast<float>(*consts->Get("AlienMovementMin")));
+    EXPECT_GT(static_cast<float>(*consts->Get("AlienMovementDuration")), 0.0f);
+    EXPECT_GE(static_cast<float>(*consts->Get("MovingEnemyMoveDurationMax")), 1000.0f);
+    EXPECT_GT(static_cast<float>(*consts->Get("FollowEnemyReachDuration")), 0.0f);
+    EXPECT_GT(static_cast<float>(*consts->Get("MovingEnemyDxMax")), 0.0f);
+    EXPECT_LT(static_cast<float>(*consts->Get("MovingEnemyDyMax")), top * 0.5f);
+    Box2<float> area = *consts->Get("UFOMovmentArea");
+    EXPECT_GE(area.x, left);
+    EXPECT_LE(area.x + area.width, right);
+    EXPECT_GT(area.height, 0.0f);
+    EXPECT_GT(area.y, 0.0f);
+    EXPECT_LE(area.y + area.height, top);
+    EXPECT_LE(static_cast<int>(*consts->Get("PowerUpChance")), 100);
+    EXPECT_LE(static_cast<int>(*consts->Get("SnowChance")), 100);
+    // The camera looks from the front (+z) and above the ship, on the fly-in too.
+    for (const char* key : {"CameraOffset", "CameraFlyinStartOffset", "CameraFlyinMiddleOffset"})
+    {
+        Point3<float> offset = *consts->Get(key);
+        EXPECT_GT(offset.z, 0.0f) << key;
+        EXPECT_GT(offset.y, 0.0f) << key;
+    }
+}
+
+TEST_F(CorvathDataTest, EveryLevelHasItsLanesOnTheGridOverGroundAndAWarpBlock)
+{
+    JSONValue* consts = Document("Scripts/Consts");
+    JSONValue* levels = Document("Graphics/Vorn/Levels");
+    ASSERT_TRUE(consts && levels);
+    const int count = *levels->Get("LevelCount");
+    EXPECT_GE(count, 6);
+    EXPECT_EQ(levels->Get("Levels")->SizeGet(), count);
+    const float left = *consts->Get("PlayerWarpBoundaryLeft");
+    const float right = *consts->Get("PlayerWarpBoundaryRight");
+    JSONValue* cubes = DefinitionGet(levels, 1, "VornCubeTemplates");
+    std::set<int> warpBlocks; // cube template ids with a "Warp" left or right face
+    for (int i = 0; i < cubes->SizeGet(); ++i)
+    {
+        std::vector<std::string> faces;
+        std::string text = static_cast<const char*>(*cubes->Get(i)->Get("Textures"));
+        for (size_t start = 0; start <= text.size();)
+        {
+            size_t end = text.find('|', start);
+            end = end == std::string::npos ? text.size() : end;
+            faces.push_back(text.substr(start, end - start));
+            start = end + 1;
+        }
+        ASSERT_EQ(faces.size(), 6u) << text;
+        if (faces[2] == "Warp" || faces[4] == "Warp")
+        {
+            warpBlocks.insert(static_cast<int>(*cubes->Get(i)->Get("Number")));
+        }
+        EXPECT_EQ(std::string(static_cast<const char*>(*cubes->Get(i)->Get("Name"))),
+                  "CubeTemplate" + std::to_string(static_cast<int>(*cubes->Get(i)->Get("Number"))));
+    }
+    EXPECT_FALSE(warpBlocks.empty());
+    for (int n = 1; n <= count; ++n)
+    {
+        SCOPED_TRACE("level " + std::to_string(n));
+        const Point2<float> size = *DefinitionGet(levels, n, "WorldSizeInCubes");
+        const Point2<float> cubeSize = *DefinitionGet(levels, n, "CubeSizeInUnits");
+        ASSERT_TRUE(DefinitionGet(levels, n, "PlayerStartPointInCubes")->Point2FCheck());
+        const Point2<float> start = *DefinitionGet(levels, n, "PlayerStartPointInCubes");
+        LevelMap map;
+        ASSERT_TRUE(map.Load(std::string(TREE) + "/Graphics/" + MapNameGet(levels, n) + ".map"));
+        ASSERT_EQ(map.columns, static_cast<int>(size.x));
+        ASSERT_EQ(map.rows, static_cast<int>(size.y));
+        ASSERT_EQ(static_cast<float>(map.cube), cubeSize.x);
+        ASSERT_EQ(cubeSize.x, cubeSize.y);
+        const float cube = map.cube;
+        const float startX = cube * 0.5f + start.x * cube;
+        EXPECT_GT(startX, left);
+        EXPECT_LT(startX, right);
+        EXPECT_LE(right, size.x * cube); // the strip lies on the grid
+        int warps = 0;
+        for (int lane = 0; lane < 3; ++lane)
+        {
+            const float z = cube * 0.5f + start.y * cube - lane * 8 * cube;
+            ASSERT_GE(z, 0.0f) << "lane " << lane;
+            const int row = static_cast<int>(z / cube);
+            ASSERT_LT(row, map.rows) << "lane " << lane;
+            for (int column = static_cast<int>(left / cube); column * cube <= right && column < map.columns;
+                 ++column)
+            {
+                EXPECT_NE(map.At(column, row), 0) << "lane " << lane << " column " << column;
+                warps += warpBlocks.count(map.At(column, row)) ? 1 : 0;
+            }
+        }
+        EXPECT_GT(warps, 0);
+    }
+}
+
+TEST_F(CorvathDataTest, EveryLevelHasAFormationOfThreeRowsOfCodesGrowingHarder)
+{
+    JSONValue* consts = Document("Scripts/Consts");
+    JSONValue* levels = Document("Graphics/Vorn/Levels");
+    ASSERT_TRUE(consts && levels);
+    JSONValue* formations = consts->Get("EnemyFomationData");
+    const int count = *levels->Get("LevelCount");
+    ASSERT_GE(formations->SizeGet(), count);
+    std::set<int> used;
+    int previousEnemies = 0;
+    int previousToughest = 0;
+    for (int level = 0; level < count; ++level)
+    {
+        JSONValue* rows = formations->Get(level)->Get("EnemyForces");
+        ASSERT_EQ(rows->SizeGet(), 3) << "level " << level + 1;
+        int enemies = 0;
+        int toughest = 0;
+        for (int r = 0; r < 3; ++r)
+        {
+            ASSERT_TRUE(rows->Get(r)->ArrayCheck()) << "level " << level + 1 << " row " << r;
+            for (int c = 0; c < rows->Get(r)->SizeGet(); ++c)
+            {
+                JSONValue* code = rows->Get(r)->Get(c);
+                ASSERT_TRUE(NumberCheck(code));
+                const int value = *code;
+                EXPECT_TRUE(value >= 0 && value <= 13) << "level " << level + 1 << ": code " << value;
+                enemies += value > 0 ? 1 : 0;
+                toughest = std::max(toughest, value);
+                used.insert(value);
+            }
+        }
+        EXPECT_GT(enemies, 0) << "level " << level + 1;
+        EXPECT_GE(enemies, previousEnemies) << "level " << level + 1;
+        EXPECT_GE(toughest, previousToughest) << "level " << level + 1;
+        previousEnemies = enemies;
+        previousToughest = toughest;
+    }
+    for (int code = 1; code <= 13; ++code)
+    {
+        EXPECT_TRUE(used.count(code)) << "code " << code << " is used by no level";
+    }
+}
+
+TEST_F(CorvathDataTest, EverySpriteTemplateAndAnimationTheGameNamesIsDrawable)
+{
+    JSONValue* levels = Document("Graphics/Vorn/Levels");
+    ASSERT_NE(levels, nullptr);
+    JSONValue* templates = DefinitionGet(levels, 1, "VornSpriteTemplates");
+    JSONValue* animations =
+        Document(std::string("Graphics/") + static_cast<const char*>(*levels->Get("ParentSpriteFile")));
+    ASSERT_NE(animations, nullptr);
+    auto check = [&](JSONValue* sprite, const std::string& what)
+    {
+        ASSERT_NE(sprite, nullptr) << what;
+        const char* animation = *sprite->Get("Sprite");
+        EXPECT_TRUE(animation && animations->ElementGet(animation)) << what;
+        EXPECT_EQ(static_cast<int>(*sprite->Get("Transparency")), 100) << what;
+        EXPECT_GT(static_cast<float>(*sprite->Get("Width")), 0.0f) << what;
+        EXPECT_GT(static_cast<float>(*sprite->Get("Height")), 0.0f) << what;
+        ASSERT_TRUE(sprite->Get("CollisionBox")->Box3FCheck()) << what;
+        Box3<float> box = *sprite->Get("CollisionBox");
+        EXPECT_TRUE(box.width > 0 && box.height > 0 && box.depth > 0) << what;
+    };
+    JSONValue* ship = nullptr;
+    for (int i = 0; i < templates->SizeGet(); ++i)
+    {
+        if (static_cast<int>(*templates->Get(i)->Get("Number")) == 100)
+        {
+            ship = templates->Get(i);
+        }
+    }
+    check(ship, "template 100");
+    for (const char* name : {"PlayerBulletNormal",
+                             "PlayerBulletTriple",
+                             "PlayerBulletDouble",
+                             "PlayerBulletFlamethrower",
+                             "EnemyBulletSlow",
+                             "EnemyBulletFast",
+                             "Explosion",
+                             "WeaponSphere",
+                             "Alien",
+                             "SimpleBlue",
+                             "SimpleRed",
+                             "SimpleRedSpike",
+                             "SimpleBlack",
+                             "SimpleMovingRed",
+                             "ThreeShot",
+                             "SimpleFollow",
+                             "SimpleFollowBlack",
+                             "Ufo",
+                             "TankSimple",
+                             "TankFollow"})
+    {
+        JSONValue* found = nullptr;
+        for (int i = 0; i < templates->SizeGet(); ++i)
+        {
+            const char* templateName = *templates->Get(i)->Get("Name");
+            found = templateName && !strcmp(templateName, name) ? templates->Get(i) : found;
+        }
+        check(found, name);
+    }
+    // The rules wait for these to finish playing; a lane change lasts as long as its animation.
+    for (const char* name :
+         {"PlayerDie", "PlayerTurn", "PlayerWarp", "Explosion", "PlayerNextTier", "PlayerPreviousTier"})
+    {
+        JSONValue* animation = animations->ElementGet(name);
+        ASSERT_NE(animation, nullptr) << name;
+        EXPECT_EQ(std::string(static_cast<const char*>(*animation->Get("PlayType"))), "OneShot") << name;
+        EXPECT_GT(animation->Get("ImageSequence")->SizeGet(), 1) << name;
+    }
+    for (const char* name :
+         {"PlayerStationary", "PlayerAccelerate", "WeaponSphereTriple", "WeaponSphereDouble",
+          "WeaponSphereFlamethrower", "PlayerMapIcon", "EnemyMapIcon", "AlienMapIcon"})
+    {
+        EXPECT_NE(animations->ElementGet(name), nullptr) << name;
+    }
+    // The minimap draws the icons at their points: centred pictures.
+    for (const char* name : {"PlayerMapIcon", "EnemyMapIcon", "AlienMapIcon"})
+    {
+        EXPECT_EQ(std::string(static_cast<const char*>(*animations->Get(name)->Get("Origin"))), "Center")
+            << name;
+    }
+}
+
+TEST_F(CorvathDataTest, LayersEffectsBackgroundAndTextsTheGameNamesExist)
+{
+    JSONValue* mainGame = Document("Graphics/GUI/MainGame/Widgets");
+    JSONValue* mainGameSprites = Document("Graphics/GUI/MainGame/Sprites");
+    ASSERT_TRUE(mainGame && mainGameSprites);
+    for (const char* path : {"ScorePanel.ScoreText", "LivesPanel.LivesText", "LivesPanel.LivesSprite",
+                             "WeaponPanel.AmmoText", "WeaponPanel.CurrentWeaponSprite"})
+    {
+        EXPECT_NE(WidgetFind(mainGame, path), nullptr) << path;
+    }
+    EXPECT_EQ(WidgetFind(mainGame, "QuitButton"), nullptr); // the pause comes from the menu key only
+    for (const char* name : {"OneShipShine", "TwoShipsShine", "ThreeShipsShine", "SingleFireOn",
+                             "TripleFireOn", "DoubleFireOn", "FlamethrowerOn"})
+    {
+        EXPECT_NE(mainGameSprites->ElementGet(name), nullptr) << name;
+    }
+    const std::pair<const char*, const char*> buttons[] = {
+        {"Pause", "MenuPanel.Continue"}, {"Pause", "MenuPanel.Quit"},        {"ConfirmQuit", "MenuPanel.Yes"},
+        {"ConfirmQuit", "MenuPanel.No"}, {"Continue", "MenuPanel.Continue"}, {"Continue", "MenuPanel.Quit"}};
+    for (const auto& button : buttons)
+    {
+        JSONValue* layer = Document(std::string("Graphics/GUI/") + button.first + "/Widgets");
+        ASSERT_NE(layer, nullptr) << button.first;
+        EXPECT_NE(WidgetFind(layer, button.second), nullptr) << button.first << "." << button.second;
+    }
+    for (const char* effect :
+         {"WarpEffect", "SnowEffect", "TextEffect", "FireworkEffect", "AlienEffect", "WeaponBonusEffect"})
+    {
+        JSONValue* emitters = Document(std::string("Graphics/Sprites/Particles/") + effect);
+        ASSERT_NE(emitters, nullptr) << effect;
+        EXPECT_GT(emitters->SizeGet(), 0) << effect;
+    }
+    JSONValue* background = Document("Graphics/AnimatedBackgrounds/BG");
+    ASSERT_NE(background, nullptr);
+    EXPECT_GT(static_cast<int>(*background->Get("Duration")), 0);
+    EXPECT_GT(background->Get("Items")->SizeGet(), 0);
+    JSONValue* text = Document("Text/English/Text");
+    ASSERT_NE(text, nullptr);
+    for (const char* key : {"Level", "Extra", "Life"})
+    {
+        EXPECT_NE(text->ElementGet(key), nullptr) << key;
+    }
+    // The preloaded layers and the menus' change sound are loaded at start-up.
+    JSONValue* resources = Document("Scripts/Consts")->Get("LoadingScreenResources");
+    std::set<std::string> loaded;
+    for (int i = 0; i < resources->SizeGet(); ++i)
+    {
+        loaded.insert(static_cast<const char*>(*resources->Get(i)->Get("Filename")));
+    }
+    for (const char* name : {"MainGame", "Pause", "ConfirmQuit", "Continue", "Sounds/MenuChange"})
+    {
+        EXPECT_TRUE(loaded.count(name)) << name;
+    }
+}
+} // namespace

@@ -1,0 +1,66 @@
+#pragma once
+// A game-screen fixture for any game: the engine services started in the program's order on the
+// game's built data (build/<dir>/share/velmora/<game>/), a window on the test display that is
+// never drawn, the random generator seeded, and a screen run frame by frame with the clock's
+// frame time and the held keys injected. The log goes to an in-memory save folder; every warning
+// must be read by the test (TearDown fails on one left over). Main thread only.
+
+#include "BotKeys.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Velmora
+{
+class GameState;
+class Sound;
+
+namespace TestSupport
+{
+class GameFixture : public ::testing::Test
+{
+protected:
+    // game: the name of the built data set ("tavelin").
+    explicit GameFixture(const char* game) : gameName(game) {}
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // The folder of the game's built data.
+    std::string DataFolderGet() const;
+    // Starts screen as the game-state stack's only screen (its Init), after seeding the random
+    // generator.
+    void ScreenStart(GameState* screen, unsigned seed);
+    // Ends the screen (its Deinit); ScreenStart may follow.
+    void GameStop();
+    // One frame of ms: the keys held (those not named are released), the state changes, the
+    // fade, the GUI and the screen's early update and update. No drawing.
+    void Frame(unsigned ms = 16, std::initializer_list<int> keys = {});
+    // The same with the keys as HeldKey bits.
+    void FrameHeld(unsigned ms, uint16_t held);
+    void Frames(int count, unsigned ms = 16, std::initializer_list<int> keys = {});
+    // The label's text, or "(none)" without the label.
+    static std::string LabelTextGet(const char* path);
+    // The warnings logged since the last call.
+    std::string WarningsTake();
+
+    const char* gameName;
+    LogRecorder log;
+    std::unique_ptr<AlertRecorder> alerts;
+    TemporaryFolder home;
+    bool started = false;
+    // The sounds the loading screen keeps for the menus.
+    std::vector<Sound*> menuSounds;
+
+private:
+    void MenuSoundsLoad();
+    void KeysApply(const std::vector<int>& keys);
+    void FrameRun(unsigned ms);
+};
+} // namespace TestSupport
+} // namespace Velmora

@@ -1,0 +1,67 @@
+#include "TavelinTestSupport.h"
+
+#include "Bug.h"
+#include "MainGame.h"
+#include "Vorn/VornSprite.h"
+
+namespace Velmora
+{
+namespace TestSupport
+{
+namespace
+{
+const int FRAMES_TO_PLAY_MAX = 2000;
+} // namespace
+
+TavelinFixture::TavelinFixture() : GameFixture("tavelin"), game(MainGame::instance) {}
+
+void TavelinFixture::GameStart(unsigned seed)
+{
+    ScreenStart(&game, seed);
+}
+
+void TavelinFixture::PlayReach()
+{
+    for (int i = 0; i < FRAMES_TO_PLAY_MAX && game.state != MainGame::STATE_PLAYING; ++i)
+    {
+        Frame();
+    }
+    ASSERT_EQ(game.state, MainGame::STATE_PLAYING) << "the fly-in never ended";
+}
+
+void TavelinFixture::BugsClear()
+{
+    while (!game.bugsActive.empty())
+    {
+        game.bugsActive.front()->Recycle();
+    }
+}
+
+void TavelinFixture::BoardClear()
+{
+    BugsClear();
+    while (!game.nature.ActiveGet().empty())
+    {
+        game.NatureRecycle(game.nature.ActiveGet().front());
+    }
+    while (!game.explosives.ActiveGet().empty())
+    {
+        game.ExplosiveRecycle(game.explosives.ActiveGet().front());
+    }
+    while (!game.explosions.ActiveGet().empty())
+    {
+        game.ExplosionRecycle(game.explosions.ActiveGet().front());
+    }
+    while (!game.bullets.ActiveGet().empty())
+    {
+        game.BulletRecycle(game.bullets.ActiveGet().front());
+    }
+}
+
+Point3<float> TavelinFixture::BoxCentreGet(VornSprite* sprite)
+{
+    Box3<float> box = sprite->CollisionBoxWorldGet();
+    return Point3<float>(box.x + box.width / 2.0f, box.y + box.height / 2.0f, box.z + box.depth / 2.0f);
+}
+} // namespace TestSupport
+} // namespace Velmora
