@@ -1,5 +1,6 @@
 # Each game's data: share/velmora/<game>/ and its resource.dat under the build folder, made
-# from data/common and data/<game> (data/README.md), installed beside the programs.
+# from data/common and data/<game> (data/README.md), installed beside the programs with each
+# game's desktop entry and icon (data/desktop/<game>.svg).
 option(VELMORA_BUILD_DATA "Build the games' data" ON)
 if(VELMORA_BUILD_DATA)
   foreach(program rsvg-convert sox soxi abc2midi fluidsynth python3)
@@ -13,6 +14,7 @@ if(VELMORA_BUILD_DATA)
     message(FATAL_ERROR "The game data need fluid-soundfont-gm and fonts-lato: run scripts/deps.sh as root")
   endif()
   include(${CMAKE_CURRENT_LIST_DIR}/build/DataPipeline.cmake)
+  include(${CMAKE_CURRENT_LIST_DIR}/build/GameInstall.cmake)
   set(VELMORA_DATA_DATPACK datpack)
   set(VELMORA_DATA_TEXCONV texconv)
   set(VELMORA_DATA_FONTBAKE fontbake)
@@ -23,10 +25,14 @@ if(VELMORA_BUILD_DATA)
     set(tree ${CMAKE_BINARY_DIR}/share/velmora/${game})
     velmora_game_data(${game} ${CMAKE_CURRENT_LIST_DIR}/common ${CMAKE_CURRENT_LIST_DIR}/${game} ${tree}
                       ${CMAKE_BINARY_DIR}/data-work)
-    install(FILES ${tree}/resource.dat DESTINATION share/velmora/${game})
+    velmora_game_install(${game} ${tree} ${CMAKE_CURRENT_LIST_DIR}/desktop ${CMAKE_BINARY_DIR}/data-work)
     if(TARGET dataTests)
       # The data tests read the built trees.
       add_dependencies(dataTests data_${game})
+    endif()
+    if(TARGET endtoendTests AND TARGET ${game})
+      # The install test installs every game.
+      add_dependencies(endtoendTests ${game} desktop_${game})
     endif()
     if(VELMORA_BUILD_TESTS AND TARGET datacheck)
       # The engine must load the whole set without a single warning.

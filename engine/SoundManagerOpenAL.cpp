@@ -78,6 +78,7 @@ void SoundManagerOpenAL::Init(HeapID newHeap, HeapID newThreadHeap, Allocator* n
         ListenerPositionSetHelper(LISTENER_POSITION_DEFAULT);
         ListenerVelocitySetHelper(LISTENER_VELOCITY_DEFAULT);
         ListenerOrientationSetHelper(LISTENER_FORWARD_DEFAULT, LISTENER_UP_DEFAULT);
+        alListenerf(AL_GAIN, MIX_GAIN);
     }
 
     SoundManagerCommon::Init(newHeap, newThreadHeap, newSoundDataAllocator, 0,

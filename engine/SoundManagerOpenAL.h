@@ -22,6 +22,9 @@ class SoundManagerOpenAL : public SoundManagerCommon
 public:
     static const int SOURCE_COUNT = 32;
     static const unsigned TIMER_PERIOD = 16;
+    // The listener's gain. Every sound and tune peaks near full scale on its own; the music and
+    // several loud effects at once need room in the mix, and this leaves 6 dB of it.
+    static constexpr float MIX_GAIN = 0.5f;
 
     SoundManagerOpenAL();
     // Without Deinit (a program that exits without it), stops the timer and the sound thread
@@ -29,7 +32,7 @@ public:
     ~SoundManagerOpenAL() override;
 
     // Opens the default device (or runs silent without one), makes up to 32 sources, sets the
-    // listener, and starts the sound thread and the timer thread. Main thread.
+    // listener (its gain MIX_GAIN), and starts the sound thread and the timer thread. Main thread.
     void Init(HeapID newHeap, HeapID newThreadHeap, Allocator* newSoundDataAllocator);
     // Stops the timer, stops everything, deletes the sources, unloads every sound, ends the sound
     // thread and closes the device. Main thread.

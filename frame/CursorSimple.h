@@ -13,8 +13,8 @@ public:
     CursorSimple(const CursorSimple&) = delete;
     CursorSimple& operator=(const CursorSimple&) = delete;
 
-    // Visible; loads the shared, counted image of that name from theFiles when the name is not
-    // null (a missing picture is the image manager's warning and leaves no image).
+    // Visible (one form leaves the flag as it is); loads the shared, counted image of that name from theFiles
+    // when the name is not null (a missing picture is the image manager's warning and leaves no image).
     void Init(const char* imageName);
     // Gives the image back.
     void Deinit();

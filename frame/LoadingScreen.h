@@ -22,6 +22,18 @@ public:
     void Deinit() override;
     const char* GUILayerNameGet() override { return "LoadingScreen"; }
 
+    // Steps shared by the forms.
+    // progressBar = the layer's progress bar (null without one), set to 0.
+    void ProgressBarFind();
+    // One loader update while the list is not done, and the progress shown; true when the list
+    // is done (or there is none).
+    bool LoaderStep();
+    // Starts the leave (transition, fade and pop) unless a game-state change is pending.
+    void Leave();
+    // Cancels a load still under way and ends the loader; with setFlag, a finished load sets the
+    // loaded flag first.
+    void LoaderEnd(bool setFlag);
+
     ProgressBarWidget* progressBar = nullptr;
     LoaderIterative loader;
     // The application object's loadingResourcesLoaded, handed over by MainUpdate::Init.

@@ -47,6 +47,13 @@ public:
     void Deinit();
 
     // Steps shared by the frame forms.
+    // The start-up's first steps: the quit flag cleared, the clock's reset asked, the texts.
+    void StartUpFirst();
+    // The sprite manager, the fade from black and the animated-background manager.
+    void StartUpServices();
+    // The start-up's last steps: the graphics constants, the developer overlay, the GUI, the
+    // loading list, the volumes and the game-state stack (loading screen over the main menu).
+    void StartUpLast();
     // Merges "GraphicsConsts" (behind the graphics search paths) into theConsts; its members
     // win. A missing document, or one that is not an object, ends the program with an error
     // naming it.

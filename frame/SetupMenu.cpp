@@ -1,5 +1,8 @@
 #include "SetupMenu.h"
 
+#include "GUI/GUIManager.h"
+#include "GUI/PressButtonWidget.h"
+#include "GUI/SliderWidget.h"
 #include "GameStateManager.h"
 #include "JSONValue.h"
 #include "MainUpdate.h"
@@ -8,6 +11,28 @@
 
 namespace Velmora
 {
+namespace
+{
+// The slider at path shows the usage's volume and reports its changes to callback.
+void VolumeSliderSetUp(const char* path, Sound::Usage usage, SliderWidget::ValueChangeCallback callback)
+{
+    SliderWidget* slider = dynamic_cast<SliderWidget*>(GUIManager::instance.WidgetGetByPath(path));
+    if (!slider)
+    {
+        return;
+    }
+    slider->ValueSet(static_cast<float>(SoundManagerOpenAL::instance.UsageVolumeGet(usage)));
+    slider->OnValueChangeRegister(callback, nullptr);
+}
+} // namespace
+
+void SetupMenu::ControlsRegister()
+{
+    VolumeSliderSetUp("Setup.SetupPanel.MusicVolume", Sound::USAGE_MUSIC, OnMusicVolumeChange);
+    VolumeSliderSetUp("Setup.SetupPanel.SFXVolume", Sound::USAGE_EFFECTS, OnSFXVolumeChange);
+    PressButtonWidget::OnClickRegister("Setup.Back", OnBackClick, nullptr);
+}
+
 SetupMenu SetupMenu::instance;
 
 void SetupMenu::Init()

@@ -19,8 +19,10 @@ public:
     // Saves the settings after a change, releases the change sound, pops the layer.
     void Deinit() override;
     // The sliders show the current volumes and report changes; Back returns; the change sound
-    // "Sounds/MenuEnter" is loaded (counted).
+    // is loaded (counted): "Sounds/MenuEnter", or "Sounds/MenuChange" in the other form.
     void OnGUILayerInit(LayerWidget* layer) override;
+    // The steps the forms share: the two sliders and the Back button (missing ones left out).
+    static void ControlsRegister();
     const char* GUILayerNameGet() override { return "Setup"; }
 
     // Only a change the user made counts: the volume (the new value truncated) is stored in the

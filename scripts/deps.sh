@@ -12,7 +12,7 @@ PACKAGES=(
   libopenal-dev libopus-dev libsamplerate0-dev
   libfreetype-dev fonts-dejavu-core
   libpng-dev rapidjson-dev nlohmann-json3-dev
-  python3 clang-format
+  python3 clang-format desktop-file-utils
   xvfb xauth xdotool x11-utils x11-xserver-utils xfonts-base sox
   librsvg2-bin abcmidi fluidsynth fluid-soundfont-gm fonts-lato
 )

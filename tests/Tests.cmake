@@ -74,13 +74,15 @@ endforeach()
 # The tool tests run the programs they check.
 if(TARGET toolsTests)
   add_dependencies(toolsTests imgdump fontbake texconv engine-demo)
+  # The font tests measure the typeface itself to compare the baked spacing with it.
+  target_link_libraries(toolsTests PRIVATE PkgConfig::FREETYPE)
   # The build-rule test configures the project with CMake.
   target_compile_definitions(toolsTests PRIVATE VELMORA_CMAKE="${CMAKE_COMMAND}")
 endif()
 # The data tests run the tools they check; the GUI tests bake fonts; the frame's tests hold the
 # base frame forms and run the program on its data; the arcade layer's tests run its tools.
 if(TARGET dataTests)
-  add_dependencies(dataTests datacheck datpack datdump texconv fontbake sndenc)
+  add_dependencies(dataTests datacheck datpack datdump texconv fontbake sndenc mapmake)
 endif()
 if(TARGET GUITests)
   add_dependencies(GUITests fontbake)
@@ -92,7 +94,7 @@ endif()
 # The end-to-end tests drive the game programs on their data, and compare the pictures of the
 # engine demo and the level viewer with their references.
 if(TARGET endtoendTests)
-  add_dependencies(endtoendTests tavelin vornview engine-demo)
+  add_dependencies(endtoendTests tavelin corvath vornview engine-demo)
 endif()
 if(TARGET VornTests)
   target_include_directories(VornTests PRIVATE ${CMAKE_SOURCE_DIR}/tests)

@@ -5,7 +5,7 @@ target_link_libraries(sndenc PRIVATE PkgConfig::SAMPLERATE PkgConfig::OPUS)
 if(TARGET engine-demo)
   target_compile_definitions(engine-demo PRIVATE VELMORA_SOURCE_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
 endif()
-# The font baker renders TrueType fonts with FreeType; nothing else links it.
+# The font baker renders TrueType fonts with FreeType (its tests measure with it too).
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 target_link_libraries(fontbake PRIVATE PkgConfig::FREETYPE)
 # The level map tool's build function for the data pipeline.

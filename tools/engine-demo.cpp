@@ -19,6 +19,7 @@
 #include "Memory.h"
 #include "ParticleEffect2D.h"
 #include "ParticleManager2D.h"
+#include "Platform/Alert.h"
 #include "Platform/Clock.h"
 #include "Platform/PlatformEvents.h"
 #include "Platform/Screen.h"
@@ -398,6 +399,7 @@ int main(int argc, char** argv)
         }
     }
     QuibMemoryInit();
+    AlertsStandardErrorKeep();
     Clock::instance.Init();
     EventManager::instance.Init(HEAP_DEFAULT);
     FileManagerStdio gameFiles;

@@ -4,6 +4,11 @@
 //
 // usage: fontbake FONT.ttf PIXEL_SIZE OUTPUT_FOLDER NAME [--color R|G|B|A] [--outline PIXELS]
 //                 [--outline-color R|G|B|A] [--spacing PIXELS] [--columns N] [--chars TEXT]
+//
+// The engine advances the pen by a glyph's opaque width (outline included) plus the font's one
+// character spacing. Without --spacing that spacing is the typeface's own: the usual room its
+// letters and digits leave beside their ink, less the outline on both sides, so that outlined
+// text is as tight as the typeface intends.
 
 #include "Bitmap.h"
 #include "BitmapLoaderPNG.h"
@@ -18,6 +23,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -38,7 +44,8 @@ struct Options
     ColorRGBA8 color = COLOR_RGBA8_WHITE;
     int outline = 0;
     ColorRGBA8 outlineColor = COLOR_RGBA8_BLACK;
-    int spacing = 1;
+    int spacing = 0;
+    bool spacingGiven = false;
     int columns = 16;
     std::string characters;
 };
@@ -52,6 +59,8 @@ struct Glyph
     int height = 0;
     int left = 0;
     int top = 0;
+    // The pen's advance in whole pixels.
+    int advance = 0;
     bool rendered = false;
     std::vector<unsigned char> coverage;
 };
@@ -133,6 +142,7 @@ bool OptionsParse(int argc, char** argv, Options* options)
         else if (option == "--spacing")
         {
             valid = IntegerParse(value, -16, 64, &options->spacing);
+            options->spacingGiven = true;
         }
         else if (option == "--columns")
         {
@@ -192,6 +202,32 @@ bool CharactersGet(const std::string& text, std::vector<Glyph>* glyphs)
         p += length;
     }
     return !glyphs->empty();
+}
+
+// The typeface's spacing in the engine's terms: the median room beside the ink of the letters
+// and digits (of every glyph when there are none), less the outline on both sides.
+int TypefaceSpacingGet(const std::vector<Glyph>& glyphs, int outline)
+{
+    std::vector<int> rooms;
+    for (int pass = 0; pass < 2 && rooms.empty(); ++pass)
+    {
+        for (const Glyph& glyph : glyphs)
+        {
+            const bool alphanumeric = glyph.code < 128 && isalnum(static_cast<int>(glyph.code));
+            if (glyph.rendered && glyph.width > 0 && (alphanumeric || pass == 1))
+            {
+                rooms.push_back(glyph.advance - glyph.width);
+            }
+        }
+    }
+    if (rooms.empty())
+    {
+        return -2 * outline;
+    }
+    std::sort(rooms.begin(), rooms.end());
+    const size_t middle = rooms.size() / 2;
+    const double median = rooms.size() % 2 ? rooms[middle] : (rooms[middle - 1] + rooms[middle]) * 0.5;
+    return static_cast<int>(std::lround(median)) - 2 * outline;
 }
 
 // The coverage grown by radius pixels in every direction (a disc), for the outline.
@@ -286,6 +322,7 @@ int main(int argc, char** argv)
         glyph.height = static_cast<int>(bitmap.rows);
         glyph.left = face->glyph->bitmap_left;
         glyph.top = face->glyph->bitmap_top;
+        glyph.advance = static_cast<int>((face->glyph->advance.x + 32) >> 6);
         glyph.coverage.resize(static_cast<size_t>(glyph.width) * glyph.height);
         for (int y = 0; y < glyph.height; ++y)
         {
@@ -303,6 +340,10 @@ int main(int argc, char** argv)
     }
     FT_Done_Face(face);
     FT_Done_FreeType(library);
+    if (!options.spacingGiven)
+    {
+        options.spacing = TypefaceSpacingGet(glyphs, options.outline);
+    }
     glyphs.erase(std::remove_if(glyphs.begin(), glyphs.end(), [](const Glyph& g) { return !g.rendered; }),
                  glyphs.end());
     if (glyphs.empty())

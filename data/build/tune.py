@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """tune.py TUNE.abc WORK SNDENC: renders an ABC tune into WORK/tune.snd, a stream that loops.
 
+A tune whose melody clashes with its bass, or whose drums never change, is refused.
+
 abc2midi makes the MIDI file, fluidsynth plays it with the FluidR3 General MIDI sound font at
 48 kHz, and the loop is cut at the tune's length (whole bars) with what still rings after the end
 mixed back into the start, so the repeat has no seam. The loop is normalised to about -16 dBFS RMS
-with peaks at -1 dBFS or below and encoded with sndenc --loop.
+with peaks at -1 dBFS or below (a gentle limiter first when the peaks stand out too far for that)
+and encoded with sndenc --loop.
 """
 import os
 import re
@@ -81,7 +84,68 @@ def midi_length(data):
             break
         seconds += (tick - last_tick) * tempo / division / 1e6
         last_tick, tempo = tick, value
-    return seconds + (end - last_tick) * tempo / division / 1e6, end, division, tempo
+    return seconds + (end - last_tick) * tempo / division / 1e6, end, division, tempo, bar_ticks
+
+
+NAMES = ["C", "C#", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"]
+
+
+def track_notes(data):
+    """The notes of each track of the MIDI file: (start tick, end tick, key, channel)."""
+    at = 8 + struct.unpack(">I", data[4:8])[0]
+    tracks = []
+    while at + 8 <= len(data):
+        size = struct.unpack(">I", data[at + 4:at + 8])[0]
+        track, at = data[at + 8:at + 8 + size], at + 8 + size
+        tick, i, status, sounding, notes = 0, 0, 0, {}, []
+        while i < len(track):
+            delta, i = variable_length(track, i)
+            tick += delta
+            if track[i] & 0x80:
+                status = track[i]
+                i += 1
+            if status == 0xFF:
+                length, i = variable_length(track, i + 1)
+                i += length
+            elif status in (0xF0, 0xF7):
+                length, i = variable_length(track, i)
+                i += length
+            else:
+                kind, channel = status & 0xF0, status & 0x0F
+                if kind in (0x80, 0x90):
+                    key, velocity = track[i], track[i + 1]
+                    if kind == 0x90 and velocity > 0:
+                        sounding[(channel, key)] = tick
+                    elif (channel, key) in sounding:
+                        notes.append((sounding.pop((channel, key)), tick, key, channel))
+                i += 1 if kind in (0xC0, 0xD0) else 2
+        if notes:
+            tracks.append(notes)
+    return tracks
+
+
+def craft_faults(data, bar_ticks):
+    """What a player would hear as wrong: a melody note (the first voice) a semitone, major
+    seventh or minor ninth from the bass (the second voice) for a sixteenth or more, and drums
+    that play the same bar or two all through."""
+    division = struct.unpack(">H", data[12:14])[0]
+    tracks = track_notes(data)
+    pitched = [t for t in tracks if t[0][3] != 9]
+    faults = []
+    if len(pitched) >= 2:
+        for start, end, key, _ in pitched[0]:
+            for bass_start, bass_end, bass_key, _ in pitched[1]:
+                if min(end, bass_end) - max(start, bass_start) >= division // 4 and (key - bass_key) % 12 in (1, 11):
+                    faults.append("bar %d: melody %s against bass %s" %
+                                  (max(start, bass_start) // bar_ticks + 1, NAMES[key % 12], NAMES[bass_key % 12]))
+    bars = {}
+    for track in tracks:
+        for start, _, key, channel in track:
+            if channel == 9:
+                bars.setdefault(start // bar_ticks, set()).add((start % bar_ticks, key))
+    if len({frozenset(hits) for hits in bars.values()}) < 4:
+        faults.append("the drums play the same bars all through: vary them by section, with fills")
+    return faults
 
 
 def variable_length_bytes(value):
@@ -118,9 +182,13 @@ def main():
         sys.stderr.write("abc2midi made no MIDI file\n")
         sys.exit(1)
     data = open(midi, "rb").read()
-    length, end, division, tempo = midi_length(data)
+    length, end, division, tempo, bar_ticks = midi_length(data)
     if not 45.0 <= length <= 90.0:
         sys.stderr.write("the tune lasts %.1f s; make it 45 to 90 s\n" % length)
+        sys.exit(1)
+    faults = craft_faults(data, bar_ticks)
+    if faults:
+        sys.stderr.write("\n".join(faults[:10]) + "\n")
         sys.exit(1)
     frames = int(round(length * RATE))
     padded = os.path.join(work, "padded.mid")
@@ -138,6 +206,14 @@ def main():
     run(["sox", "-m", "-v", "1", body, "-v", "1", tail] + floating + [loop, "trim", "0", "%ds" % frames])
 
     peak, rms = levels(loop)
+    if TARGET_RMS - rms + peak > PEAK_LIMIT:
+        # Plucks and drum hits stand out too far for the level: a gentle, fast limiter on the
+        # loudest few decibels brings them in before the level is set.
+        limited = os.path.join(work, "limited.wav")
+        run(["sox", loop] + floating + [limited, "gain", "-n", "-0.1", "compand", "0.0005,0.1",
+                                        "6:-14,-14,0,-7"])
+        loop = limited
+        peak, rms = levels(loop)
     gain = TARGET_RMS - rms
     if peak + gain > PEAK_LIMIT:
         gain = PEAK_LIMIT - peak

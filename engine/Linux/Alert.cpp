@@ -11,6 +11,8 @@ namespace Velmora
 {
 namespace
 {
+bool standardErrorKept = false;
+
 bool EnvironmentSetCheck(const char* name)
 {
     const char* value = getenv(name);
@@ -73,6 +75,15 @@ bool AlertsToStandardErrorCheck()
 
 void AlertsInstall()
 {
-    DebugAlertSet(AlertShow);
+    if (!standardErrorKept)
+    {
+        DebugAlertSet(AlertShow);
+    }
+}
+
+void AlertsStandardErrorKeep()
+{
+    standardErrorKept = true;
+    DebugAlertSet(nullptr);
 }
 } // namespace Velmora

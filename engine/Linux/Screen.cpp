@@ -114,8 +114,11 @@ bool Screen::Init(ScreenParameters* parameters)
     const char* title = parameters->windowTitle ? parameters->windowTitle : "";
     if (fullScreen)
     {
-        window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED_DISPLAY(DISPLAY_INDEX),
-                                  SDL_WINDOWPOS_CENTERED_DISPLAY(DISPLAY_INDEX), gameSize.x, gameSize.y,
+        // At the display's origin: without a window manager nobody moves a full-screen window
+        // there, and a centred one would hang over the right and bottom edges.
+        SDL_Rect bounds = {0, 0, 0, 0};
+        SDL_GetDisplayBounds(DISPLAY_INDEX, &bounds);
+        window = SDL_CreateWindow(title, bounds.x, bounds.y, gameSize.x, gameSize.y,
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         if (!window)
         {

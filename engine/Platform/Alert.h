@@ -5,8 +5,12 @@
 
 namespace Velmora
 {
-// Installs the alert hook of the diagnostics. Main thread; may be repeated.
+// Installs the alert hook of the diagnostics; does nothing once AlertsStandardErrorKeep was
+// called. Main thread; may be repeated.
 void AlertsInstall();
+// For tools: from now on every warning and error goes to standard error (the diagnostics'
+// default) and nothing opens a message box. Main thread, before the screen starts.
+void AlertsStandardErrorKeep();
 // Whether alerts go to standard error rather than a message box. Any thread.
 bool AlertsToStandardErrorCheck();
 } // namespace Velmora

@@ -23,7 +23,7 @@ namespace Velmora
 namespace
 {
 // Grids larger than this many cells are refused.
-const float CELL_COUNT_MAX = 16777216.0f;
+const float CELL_COUNT_MAX = static_cast<float>(VornMapFile::CELL_COUNT_MAX);
 
 JSONValue* DocumentLoad(const char* name)
 {

@@ -25,6 +25,8 @@ public:
     // Sprite record flags.
     static const unsigned FLAG_MIRROR_X = 0x0001;
     static const unsigned FLAG_MIRROR_Y = 0x0100;
+    // The most cells a level's grid may have: the world manager refuses larger worlds.
+    static const int CELL_COUNT_MAX = 16777216;
 
     struct SpriteRecord
     {

@@ -1,21 +1,15 @@
-// LoadingScreen::OnGUILayerInit, LoadingScreen::Update and LoadingScreen::Deinit, the base forms.
+// LoadingScreen::OnGUILayerInit, LoadingScreen::Update and LoadingScreen::Deinit, the base forms:
+// the loaded flag is set in the frame the list is done.
 #include "LoadingScreen.h"
 
 #include "FadeManager.h"
 #include "GUI/GUIManager.h"
-#include "GUI/ProgressBarWidget.h"
-#include "GameStateManager.h"
 
 namespace Velmora
 {
 void LoadingScreen::OnGUILayerInit(LayerWidget*)
 {
-    Widget* widget = GUIManager::instance.WidgetGetByPath("LoadingScreen.MenuPanel.ProgressBar");
-    progressBar = dynamic_cast<ProgressBarWidget*>(widget);
-    if (progressBar)
-    {
-        progressBar->ValueSet(0.0f);
-    }
+    ProgressBarFind();
 }
 
 void LoadingScreen::Update()
@@ -25,39 +19,20 @@ void LoadingScreen::Update()
     {
         return;
     }
-    if (loader.InitializedCheck())
+    const bool done = LoaderStep();
+    if (done && loader.InitializedCheck() && loadedFlag && !*loadedFlag)
     {
-        if (!loader.FinishedCheck())
-        {
-            loader.Update();
-        }
-        if (loader.FinishedCheck() && loadedFlag && !*loadedFlag)
-        {
-            *loadedFlag = true;
-        }
-        if (progressBar)
-        {
-            progressBar->ValueSet(loader.ProgressGet());
-        }
+        *loadedFlag = true;
     }
-    if ((!loader.InitializedCheck() || loader.FinishedCheck()) && !StateChangePendingCheck())
+    if (done)
     {
-        StateChangeTransitionBegin(true);
-        GameStateManager::instance.Pop();
+        Leave();
     }
 }
 
 void LoadingScreen::Deinit()
 {
-    if (loader.InitializedCheck())
-    {
-        if (!loader.FinishedCheck())
-        {
-            loader.Cancel();
-        }
-        loader.Deinit();
-    }
-    loadedFlag = nullptr;
+    LoaderEnd(false);
     MenuState::Deinit();
 }
 } // namespace Velmora

@@ -1,6 +1,7 @@
 #include "GameScreen.h"
 
 #include "CursorSimple.h"
+#include "FadeManager.h"
 #include "FileManager.h"
 #include "Font.h"
 #include "FontManager.h"
@@ -55,11 +56,20 @@ void GameScreen::UpdateEarly()
 
 void GameScreen::ProcessInput()
 {
-    if (VornManagerOpenGL::instance.KeyMenuJustPressed())
+    if (!VornManagerOpenGL::instance.KeyMenuJustPressed())
     {
-        SoundPlay(pauseSoundNumber);
-        pause.Toggle();
+        return;
     }
+    if (pauseKeyForm == PAUSE_KEY_SILENT_UNLESS_FADING)
+    {
+        if (!FadeManager::instance.fading)
+        {
+            pause.Toggle();
+        }
+        return;
+    }
+    SoundPlay(pauseSoundNumber);
+    pause.Toggle();
 }
 
 void GameScreen::MouseControlAllowedSet(bool allowed)
@@ -78,7 +88,12 @@ void GameScreen::MouseControlAllowedSet(bool allowed)
 
 void GameScreen::ShowText(const char* line1, const char* line2)
 {
-    text.Show(line1, line2, TEXT_DURATION);
+    ShowText(line1, line2, TEXT_DURATION);
+}
+
+void GameScreen::ShowText(const char* line1, const char* line2, unsigned duration)
+{
+    text.Show(line1, line2, duration);
     textTransition.Restart();
     for (ParticleEffect2D* effect : {sparkleEffect1, sparkleEffect2})
     {
@@ -103,6 +118,32 @@ void GameScreen::TextUpdate(unsigned dt)
     sparkleEffect1->position = PARTICLE_START_POINT * (1.0f - t) + PARTICLE_END_POINT * t;
     sparkleEffect1->Update(dt);
     sparkleEffect2->position = Point2<float>(1024.0f - sparkleEffect1->position.x, 600.0f);
+    sparkleEffect2->Update(dt);
+    text.SparkleAdvance(dt);
+}
+
+void GameScreen::TextUpdateByRemaining(unsigned dt)
+{
+    if (text.Update(dt))
+    {
+        textTransition.Update(dt);
+    }
+    if (!sparkleEffect1 || !sparkleEffect2)
+    {
+        return;
+    }
+    const float t = text.SparkleProgressGet(text.timeRemaining);
+    sparkleEffect1->position = PARTICLE_START_POINT * (1.0f - t) + PARTICLE_END_POINT * t;
+    if (sparkleEffect1->position == PARTICLE_END_POINT)
+    {
+        sparkleEffect1->EmissionActiveEnd();
+    }
+    sparkleEffect1->Update(dt);
+    sparkleEffect2->position = Point2<float>(1024.0f - sparkleEffect1->position.x, 600.0f);
+    if (sparkleEffect2->position.x == 0.0f)
+    {
+        sparkleEffect2->EmissionActiveEnd();
+    }
     sparkleEffect2->Update(dt);
     text.SparkleAdvance(dt);
 }
@@ -158,6 +199,20 @@ void GameScreen::GameOverHandOff(int score)
     states.Push(&MainMenu::instance);
     states.Push(&HighScoresScreen::instance);
     HighScoresScreen::instance.newScore = static_cast<double>(static_cast<float>(score));
+}
+
+bool GameScreen::HighScoresHandOff(double score)
+{
+    GameStateManager& states = GameStateManager::instance;
+    if (states.StateChangePendingCheck())
+    {
+        return false;
+    }
+    HighScoresScreen::instance.newScore = score;
+    StateChangeTransitionBegin(true);
+    states.Pop();
+    states.Push(&HighScoresScreen::instance);
+    return true;
 }
 
 const char* GameScreen::TextGet(const char* key)

@@ -40,18 +40,31 @@ public:
     // Applies a pause request made during the last frame: pushes "Pause" (mouse control off) or
     // removes "Pause" and "ConfirmQuit" (mouse control on).
     void UpdateEarly() override;
-    // The menu key asks for the opposite of the pause, with the pause sound.
+    // How the menu key asks for the pause.
+    enum PauseKeyForm
+    {
+        // Always, with the pause sound.
+        PAUSE_KEY_SOUNDED,
+        // Silently, and not while the screen fades.
+        PAUSE_KEY_SILENT_UNLESS_FADING
+    };
+    // The menu key asks for the opposite of the pause, in the screen's pauseKeyForm.
     void ProcessInput();
     // The flag, the world manager's mouse control and swipe settings, and the cursor, shown
     // exactly when mouse control is off.
     void MouseControlAllowedSet(bool allowed);
     // Plays sound n unless it is playing already or failed to load.
     void SoundPlay(int n) { sounds.Play(n); }
-    // Copies the lines that are not null and restarts the display, its transition and the
-    // sparkles.
+    // Copies the lines that are not null and restarts the display (for TEXT_DURATION, or for
+    // duration ms), its transition and the sparkles.
     void ShowText(const char* line1, const char* line2);
-    // The text by dt: its time, its transition and the sparkles' sweep.
+    void ShowText(const char* line1, const char* line2, unsigned duration);
+    // The text by dt: its time, its transition and the sparkles' sweep over TEXT_DURATION.
     void TextUpdate(unsigned dt);
+    // The text by dt with the sweep measured against the time left: the sweep reaches the far
+    // side once its time has grown to the time left (at once when none is left), where each
+    // sparkle's emission ends.
+    void TextUpdateByRemaining(unsigned dt);
     // The sparkles and the centred text, in screen coordinates.
     void TextDraw();
     // Starts a music entry picked at random when no music plays.
@@ -59,6 +72,10 @@ public:
     // The hand-off of a finished game, first form: clears the stack and pushes the main menu and
     // the high-score screen with the score; nothing while a game-state change is pending.
     void GameOverHandOff(int score);
+    // The hand-off, second form: the playing screen begins its leave, is popped and the
+    // high-score screen pushed with the score (over the screen below, the main menu). False, and
+    // nothing done, while a game-state change is pending.
+    bool HighScoresHandOff(double score);
 
     // The game's text for key, or "" when it has none.
     static const char* TextGet(const char* key);
@@ -92,6 +109,7 @@ public:
     CameraFly cameraTransition;
     // The sound the menu key plays.
     int pauseSoundNumber = -1;
+    PauseKeyForm pauseKeyForm = PAUSE_KEY_SOUNDED;
 
 protected:
     // The font named fontName and the transition read from transition (finished at once).

@@ -2,6 +2,8 @@
 
 #include "Bullet.h"
 #include "Debug.h"
+#include "EightWay.h"
+#include "Inertia2D.h"
 #include "Explosion.h"
 #include "LivesDisplay.h"
 #include "MainGame.h"
@@ -81,14 +83,6 @@ const WalkAnimation WALK_ANIMATIONS[9] = {
     {"PlayerFowardLeftMove", 0, true}, {"PlayerForwardMove", 0, true},    {"PlayerFowardLeftMove", 1, true},
 };
 
-float TowardZero(float v, float amount)
-{
-    if (v > 0.0f)
-    {
-        return v > amount ? v - amount : 0.0f;
-    }
-    return v < -amount ? v + amount : 0.0f;
-}
 } // namespace
 
 void Player::Init()
@@ -132,15 +126,7 @@ void Player::Deinit()
 
 Player::Direction Player::DirectionFromKeys(bool up, bool down, bool left, bool right)
 {
-    if (down)
-    {
-        return right ? DIRECTION_DOWN_RIGHT : (left ? DIRECTION_DOWN_LEFT : DIRECTION_DOWN);
-    }
-    if (up)
-    {
-        return right ? DIRECTION_UP_RIGHT : (left ? DIRECTION_UP_LEFT : DIRECTION_UP);
-    }
-    return left ? DIRECTION_LEFT : (right ? DIRECTION_RIGHT : DIRECTION_NONE);
+    return static_cast<Direction>(EightWay::FromKeys(up, down, left, right));
 }
 
 Player::Direction Player::InputRead()
@@ -202,8 +188,8 @@ void Player::Update(unsigned dt)
 void Player::Friction(float t)
 {
     const float deceleration = MainGame::instance.PLAYER_DECELERATION;
-    velocity.x = TowardZero(velocity.x, deceleration * t);
-    velocity.z = TowardZero(velocity.z, deceleration * t);
+    velocity.x = Inertia2D::TowardZero(velocity.x, deceleration * t);
+    velocity.z = Inertia2D::TowardZero(velocity.z, deceleration * t);
     if (!onGround)
     {
         velocity.y -= deceleration * t;
@@ -216,21 +202,18 @@ void Player::Thrust(Direction d, float t)
     {
         return;
     }
-    const float a = THRUST_ANGLES[d];
-    const float acceleration = MainGame::instance.PLAYER_ACCELERATION;
-    velocity.x += QuibMath::Sin(a + 90.0f) * acceleration * t;
-    velocity.z += QuibMath::Sin(a) * acceleration * t;
+    Inertia2D ground{velocity.x, velocity.z};
+    ground.Thrust(THRUST_ANGLES[d], MainGame::instance.PLAYER_ACCELERATION, t);
+    velocity.x = ground.a;
+    velocity.z = ground.b;
 }
 
 void Player::SpeedCap()
 {
-    const float maximum = MainGame::instance.PLAYER_MAX_VELOCITY;
-    const float length = std::sqrt(velocity.x * velocity.x + velocity.z * velocity.z);
-    if (length >= maximum && length > 0.0f)
-    {
-        velocity.x *= maximum / length;
-        velocity.z *= maximum / length;
-    }
+    Inertia2D ground{velocity.x, velocity.z};
+    ground.SpeedCap(MainGame::instance.PLAYER_MAX_VELOCITY);
+    velocity.x = ground.a;
+    velocity.z = ground.b;
 }
 
 Point3<float> Player::MoveTest(const Point3<float>& proposed)

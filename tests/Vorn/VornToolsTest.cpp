@@ -90,6 +90,16 @@ TEST_F(VornToolsTest, MapSourceErrorsNameTheLine)
         {"sprite 1 2\n", "a sprite needs x, y and z"},
         {"sprite 1 2 3 4 upside-down\n", "unknown sprite option 'upside-down'"},
         {"# fine\n\nwidth 3\n", ":3: unknown keyword 'width'"},
+        // Sizes and numbers beyond what the game takes.
+        {"columns 2000000000\nrows 1\ncube 8\ngrid\n",
+         ":4: 2000000000 x 1 cells are more than a level may have"},
+        {"columns 4097\nrows 4096\ncube 8\ngrid\n", ":4: 4097 x 4096 cells are more than"},
+        {"columns 99999999999\n", ":1: the number 99999999999 for columns is out of range"},
+        {"rows -2147483649\n", ":1: the number -2147483649 for rows is out of range"},
+        {"legend A 1 top 4294967304 bottom 0\n", ":1: the altitude 4294967304 is out of range"},
+        {"sprite 1 2 1e39 4\n", ":1: the coordinate 1e39 is out of range"},
+        {"sprite 1 2 3 4 flags=0x10000\n", ":1: 'flags=0x10000' is not a 16-bit number"},
+        {"sprite 1 2 3 4 flags=oops\n", ":1: 'flags=oops' is not a 16-bit number"},
     };
     TemporaryFolder folder;
     for (const Case& c : cases)

@@ -1,7 +1,8 @@
 // The level viewer draws a small level under the private X server: the screenshot shows the
 // cubes, a sprite and its shadow where the camera's projection puts them, and the nearer of two
 // overlapping sprites in front, whether the sprites come from the map or from --sprite options
-// and the camera from its default or from --eye and --target.
+// and the camera from its default or from --eye and --target. The view is saved where --shot
+// says or the viewer fails, and warnings reach standard error without an alert.
 #include "Bitmap.h"
 #include "BitmapLoaderPNG.h"
 #include "BitmapManagerDefault.h"
@@ -110,6 +111,29 @@ protected:
     // failure); the two sprites stand in the map unless the options place them.
     Picture Shoot(const std::string& options, bool mapSprites)
     {
+        LevelMake(mapSprites ? "sprite 1 64 20 70.4\nsprite 2 76 20 80.4\n" : "");
+        std::string output;
+        const int status = ViewerRun("--shot shot --frames 3 " + options, "VELMORA_ALERTS=stderr", &output);
+        EXPECT_EQ(status, 0) << output;
+        EXPECT_EQ(output.find("arning"), std::string::npos) << output;
+        if (const char* keep = getenv("VORN_VIEW_SHOT_KEEP"))
+        {
+            CommandRun("cp " + folder.PathGet() + "shot.png " + keep);
+        }
+        return ShotRead(folder.PathGet() + "shot.png", output);
+    }
+    // Runs the viewer on level 1 of the folder's data, in that folder, with the environment's
+    // settings added; its exit status, with its standard output and error in output.
+    int ViewerRun(const std::string& options, const std::string& environment, std::string* output)
+    {
+        const std::string command =
+            "cd " + folder.PathGet() + " && env -u VELMORA_ALERTS SDL_VIDEODRIVER=x11 " + environment +
+            " timeout -k 5 120 " VELMORA_BIN_DIR "/vornview " + folder.PathGet() + " 1 " + options + " 2>&1";
+        return CommandRun(command, output);
+    }
+    // The level of an 8 x 8 grass world, with the map's sprite lines.
+    void LevelMake(const std::string& mapSprites)
+    {
         FileSet("Vorn/Levels.json", R"({"LevelCount": 1, "ParentSpriteFile": "Sprites/World",
           "ParentTextureFile": "Vorn/Textures", "ParentDefFile": "Vorn/Def", "ParentMapFile": "Vorn/Map"})");
         FileSet("Vorn/Textures.json", R"({"Grass": "Pics/Grass", "Earth": "Pics/Earth"})");
@@ -141,10 +165,7 @@ protected:
             map += "GGGGGGGG\n";
         }
         // The red sprite hovers 20 above the target; the blue one stands in front of it, to the right.
-        if (mapSprites)
-        {
-            map += "sprite 1 64 20 70.4\nsprite 2 76 20 80.4\n";
-        }
+        map += mapSprites;
         FileWrite(folder.PathGet() + "map.txt", map);
         std::string output;
         EXPECT_EQ(CommandRun(std::string(VELMORA_BIN_DIR) + "/mapmake " + folder.PathGet() + "map.txt " +
@@ -152,20 +173,13 @@ protected:
                              &output),
                   0)
             << output;
-        const std::string command = "cd " + folder.PathGet() +
-                                    " && SDL_VIDEODRIVER=x11 VELMORA_ALERTS=stderr " +
-                                    "timeout -k 5 120 " VELMORA_BIN_DIR "/vornview " + folder.PathGet() +
-                                    " 1 --shot shot --frames 3 " + options + " 2>&1";
-        const int status = CommandRun(command, &output);
-        EXPECT_EQ(status, 0) << output;
-        EXPECT_EQ(output.find("arning"), std::string::npos) << output;
-        if (const char* keep = getenv("VORN_VIEW_SHOT_KEEP"))
-        {
-            CommandRun("cp " + folder.PathGet() + "shot.png " + keep);
-        }
+    }
+    // The saved view at path (empty, after a failure naming the output, when there is none).
+    Picture ShotRead(const std::string& path, const std::string& output)
+    {
         FileManagerStdio files;
-        files.Init(folder.PathGet().c_str());
-        File* file = files.Open("shot.png", FileManager::OPEN_READ, HEAP_TEMP);
+        files.Init("");
+        File* file = files.Open(path.c_str(), FileManager::OPEN_READ, HEAP_TEMP);
         Picture picture;
         if (!file)
         {
@@ -213,16 +227,56 @@ TEST_F(VornViewTest, DrawsCubesSpritesAndShadowsWhereTheCameraPutsThem)
 
 TEST_F(VornViewTest, AnUnknownSpriteNumberOrABadPointIsRefused)
 {
+    LevelMake("");
     for (const char* options : {"--sprite 7 '1|2|3'", "--sprite 1 '1|2'", "--eye '1|2|x'"})
     {
         std::string output;
-        const std::string command = "cd " + folder.PathGet() +
-                                    " && SDL_VIDEODRIVER=x11 VELMORA_ALERTS=stderr " +
-                                    "timeout -k 5 120 " VELMORA_BIN_DIR "/vornview " + folder.PathGet() +
-                                    " 1 --shot shot " + options + " 2>&1";
-        Shoot("", true); // the level
-        EXPECT_NE(CommandRun(command, &output), 0) << options << "\n" << output;
+        EXPECT_NE(ViewerRun(std::string("--shot shot ") + options, "VELMORA_ALERTS=stderr", &output), 0)
+            << options << "\n"
+            << output;
     }
+}
+
+TEST_F(VornViewTest, ShotsGoWhereTheirPathSays)
+{
+    LevelMake("");
+    CommandRun("mkdir " + folder.PathGet() + "views");
+    struct Case
+    {
+        std::string path;
+        int status;
+        std::string written;
+    };
+    const Case cases[] = {
+        {folder.PathGet() + "views/absolute", 0, folder.PathGet() + "views/absolute.png"},
+        {"views/relative", 0, folder.PathGet() + "views/relative.png"},
+        {folder.PathGet() + "nowhere/absolute", 1, ""},
+    };
+    for (const Case& c : cases)
+    {
+        std::string output;
+        EXPECT_EQ(ViewerRun("--shot " + c.path, "VELMORA_ALERTS=stderr", &output), c.status) << c.path << "\n"
+                                                                                             << output;
+        if (!c.written.empty())
+        {
+            EXPECT_EQ(ShotRead(c.written, output).width, GAME_WIDTH) << c.path;
+        }
+        else
+        {
+            EXPECT_NE(output.find("cannot save the view as " + c.path + ".png"), std::string::npos) << output;
+        }
+    }
+}
+
+TEST_F(VornViewTest, WarningsGoToStandardErrorWithoutAnAlert)
+{
+    // Two map sprites of templates the level lacks; on a display, not told to keep alerts on
+    // standard error, the viewer must neither wait for an alert nor lose the second warning.
+    LevelMake("sprite 7 64 20 70.4\nsprite 8 76 20 80.4\n");
+    std::string output;
+    EXPECT_EQ(ViewerRun("--shot shot", "", &output), 0) << output;
+    EXPECT_NE(output.find("\"SpriteTemplate7\""), std::string::npos) << output;
+    EXPECT_NE(output.find("\"SpriteTemplate8\""), std::string::npos) << output;
 }
 
 } // namespace

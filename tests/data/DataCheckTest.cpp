@@ -83,6 +83,23 @@ std::map<std::string, std::string> SoundSet()
     };
 }
 
+// A level list of one level, 4 x 3 cubes, whose map is made from the text at check time.
+const char* const LEVEL_MAP_NAME = "Graphics/Vorn/Map.map";
+std::map<std::string, std::string> LevelSet()
+{
+    std::map<std::string, std::string> set = SoundSet();
+    set["Graphics/Vorn/Levels.json"] = R"({"LevelCount": 1, "ParentSpriteFile": "Sprites/World",
+        "ParentTextureFile": "Vorn/Textures", "ParentDefFile": "Vorn/Def", "ParentMapFile": "Vorn/Map",
+        "Levels": [{}]})";
+    set["Graphics/Sprites/World.json"] = "{}";
+    set["Graphics/Vorn/Textures.json"] = "{}";
+    set["Graphics/Vorn/Def.json"] = R"({"WorldSizeInCubes": "4|3", "CubeSizeInUnits": "8|8",
+        "PlayerStartPointInCubes": "2|1", "VornSpriteTemplates": [],
+        "VornCubeTemplates": [{"Name": "CubeTemplate1", "Textures": "NULL|NULL|NULL|NULL|NULL|NULL"}]})";
+    set[LEVEL_MAP_NAME] = "columns 4\nrows 3\ncube 8\nlegend A 1 top 8 bottom 0\ngrid\nAAAA\nA..A\nAAAA\n";
+    return set;
+}
+
 class DataCheckTest : public ::testing::Test
 {
 protected:
@@ -94,6 +111,17 @@ protected:
         for (const auto& file : set)
         {
             FileWriteMaking(root + file.first, file.second);
+        }
+        // Level maps are given as mapmake's text.
+        if (set.count(LEVEL_MAP_NAME))
+        {
+            const std::string map = root + LEVEL_MAP_NAME;
+            FileWriteMaking(map + ".txt", set.at(LEVEL_MAP_NAME));
+            if (CommandRun(std::string(VELMORA_BIN_DIR) + "/mapmake " + map + ".txt " + map) != 0 ||
+                CommandRun("rm " + map + ".txt") != 0)
+            {
+                return -1;
+            }
         }
         std::string target = root;
         if (packed)
@@ -197,6 +225,24 @@ TEST_F(DataCheckTest, EachBrokenSetIsReportedWithItsFile)
         {
             EXPECT_NE(output.find(expected), std::string::npos) << expected << "\n" << output;
         }
+    }
+}
+
+TEST_F(DataCheckTest, EveryLevelGoesThroughTheLevelCheck)
+{
+    for (bool packed : {false, true})
+    {
+        SCOPED_TRACE(packed ? "archive" : "folder");
+        std::string output;
+        EXPECT_EQ(Check(LevelSet(), packed, &output), 0) << output;
+        // A map one column short of the definition's world, which the game refuses.
+        std::map<std::string, std::string> set = LevelSet();
+        set[LEVEL_MAP_NAME] = "columns 3\nrows 3\ncube 8\nlegend A 1 top 8 bottom 0\ngrid\nAAA\nA.A\nAAA\n";
+        EXPECT_EQ(Check(set, packed, &output), 1) << output;
+        const std::string file = packed ? "GRAPHICS/VORN/MAP.MAP" : LEVEL_MAP_NAME;
+        EXPECT_NE(output.find(file + ": is 3 x 3 cubes; the definition's WorldSizeInCubes is 4 x 3"),
+                  std::string::npos)
+            << output;
     }
 }
 

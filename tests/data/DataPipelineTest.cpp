@@ -26,6 +26,23 @@ const char* const BLUE_SVG = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8
 const char* const BEEP = "# a test tone\n-n -r 22050 -b 16 -c 1 $T1 synth 0.05 sine 440 gain 2\n$T1 $OUT\n";
 const char* const LOW_BEEP = "-n -r 22050 -b 16 -c 1 $OUT synth 0.05 sine 220 vol 0.2\n";
 
+// A 48 s tune (12 times four bars at 240): the melody, bass and drum bars given.
+std::string TuneText(const char* lead, const char* bass, const char* drums)
+{
+    std::string text = "X:1\nT:Test\nM:4/4\nL:1/8\nQ:1/4=240\nK:C\n";
+    const char* voices[] = {lead, bass, drums};
+    for (int v = 0; v < 3; ++v)
+    {
+        text += "V:" + std::to_string(v + 1) + "\n" + (v == 2 ? "%%MIDI channel 10\n" : "");
+        for (int i = 0; i < 12; ++i)
+        {
+            text += voices[v] + std::string("\n");
+        }
+    }
+    return text;
+}
+const char* const VARIED_DRUMS = "C,,8|D,,8|C,,4D,,4|^F,,8|";
+
 class DataPipelineTest : public ::testing::Test
 {
 protected:
@@ -189,15 +206,22 @@ TEST_F(DataPipelineTest, ABrokenSourceFailsTheBuildNamingIt)
     struct Case
     {
         const char* name;
-        const char* contents;
+        std::string contents;
+        const char* says;
     };
     const Case cases[] = {
-        {"data/common/Graphics/Interface/Broken.svg", "<svg this is not"},
-        {"data/common/Sounds/Broken.sox", "-n -r 22050 $OUT synth 0.1 nosuchwave\n"},
-        {"data/common/Sounds/Silent.sox", "-n -r 22050 -b 16 -c 1 $OUT trim 0 0.1\n"},
-        {"data/common/Sounds/Fast.sox", "-n -r 48000 -b 16 -c 1 $OUT synth 0.1 sine 440\n"},
-        {"data/common/Graphics/Fonts/Broken.font", "nosuch/Missing.ttf 12\n"},
-        {"data/demo/Music/Short.abc", "X:1\nT:Short\nM:4/4\nL:1/8\nQ:1/4=120\nK:C\nCDEF GABc|\n"},
+        {"data/common/Graphics/Interface/Broken.svg", "<svg this is not", nullptr},
+        {"data/common/Sounds/Broken.sox", "-n -r 22050 $OUT synth 0.1 nosuchwave\n", nullptr},
+        {"data/common/Sounds/Silent.sox", "-n -r 22050 -b 16 -c 1 $OUT trim 0 0.1\n", nullptr},
+        {"data/common/Sounds/Fast.sox", "-n -r 48000 -b 16 -c 1 $OUT synth 0.1 sine 440\n", nullptr},
+        {"data/common/Graphics/Fonts/Broken.font", "nosuch/Missing.ttf 12\n", nullptr},
+        {"data/demo/Music/Short.abc", "X:1\nT:Short\nM:4/4\nL:1/8\nQ:1/4=120\nK:C\nCDEF GABc|\n", nullptr},
+        // A melody C over a bass B in the first bar of every four.
+        {"data/demo/Music/Clash.abc", TuneText("c8|e8|g8|c8|", "B,,8|C,8|C,8|C,8|", VARIED_DRUMS),
+         "bar 1: melody C against bass B"},
+        {"data/demo/Music/OneBeat.abc",
+         TuneText("c8|e8|g8|c8|", "C,8|C,8|C,8|C,8|", "C,,4D,,4|C,,4D,,4|C,,4D,,4|C,,4D,,4|"),
+         "the drums play the same bars"},
     };
     std::string output;
     ASSERT_EQ(Build(&output), 0) << output;
@@ -207,6 +231,7 @@ TEST_F(DataPipelineTest, ABrokenSourceFailsTheBuildNamingIt)
         Write(c.name, c.contents);
         EXPECT_NE(Build(&output), 0) << output;
         EXPECT_NE(output.find(c.name + strlen("data/")), std::string::npos) << output;
+        EXPECT_TRUE(!c.says || output.find(c.says) != std::string::npos) << output;
         fs::remove(root + c.name);
         EXPECT_EQ(Build(&output), 0) << output;
     }

@@ -2,6 +2,10 @@
 // template for every letter in both worlds, every sprite template Number the game places exists
 // and is drawable, the board constants agree with the board the floor plans build, and the sound
 // table, HUD animations and texts the game names are in the set.
+#include "Bitmap.h"
+#include "BitmapLoaderPNG.h"
+#include "BitmapManagerDefault.h"
+#include "File.h"
 #include "FileManagerStdio.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
@@ -173,6 +177,66 @@ TEST_F(TavelinDataTest, EverySpriteTemplateTheGamePlacesIsDrawableAndSolid)
     {
         EXPECT_NE(animations->ElementGet(name), nullptr) << name;
     }
+}
+
+// What changes the game reads in play: the runner's death (a small explosion where he stood)
+// is large and long enough to be seen, and the floating scores carry a dark edge that stands out
+// on grass.
+TEST_F(TavelinDataTest, DeathsAndFloatingScoresReadInPlay)
+{
+    JSONValue* level = Document("Graphics/Vorn/Level1");
+    JSONValue* animations = Document("Graphics/Sprites/TavelinArt");
+    ASSERT_TRUE(level && animations);
+    JSONValue* templates = level->Get("VornSpriteTemplates");
+    JSONValue* burst = NumberFind(templates, 349);
+    JSONValue* runner = NumberFind(templates, 2);
+    ASSERT_TRUE(burst && runner);
+    EXPECT_GE(static_cast<float>(*burst->Get("Width")), 2.0f * static_cast<float>(*runner->Get("Width")));
+    JSONValue* look = animations->Get(static_cast<const char*>(*burst->Get("Sprite")));
+    ASSERT_NE(look, nullptr);
+    const int frames = look->Get("ImageSequence")->SizeGet();
+    EXPECT_GE(frames * static_cast<int>(*look->Get("FrameDuration")), 600);
+
+    FileManagerStdio pictures;
+    ASSERT_TRUE(pictures.Init((std::string(TREE) + "/Graphics/Sprites").c_str()));
+    File* file = pictures.Open("TavelinScores.png", FileManager::OPEN_READ, HEAP_TEMP);
+    ASSERT_NE(file, nullptr);
+    Bitmap* sheet = BitmapLoaderPNG::instance.Load(file, theAllocatorDefault, HEAP_DEFAULT, HEAP_TEMP);
+    pictures.Close(file);
+    ASSERT_TRUE(sheet && sheet->FormatGet() == Bitmap::RGBA8);
+    const unsigned char* pixels = static_cast<const unsigned char*>(sheet->DataGet());
+    const int width = sheet->SizeGet().x;
+    // Every opaque pixel with a see-through pixel two to its side lies on the number's edge: dark
+    // there.
+    for (const char* name : {"Score50", "Score100", "Score200", "Score300"})
+    {
+        JSONValue* score = animations->Get(name);
+        ASSERT_NE(score, nullptr) << name;
+        const int frame =
+            static_cast<int>(*score->Get("ImageSequence")->Get(score->Get("ImageSequence")->SizeGet() - 1)) -
+            1;
+        const int columns = width / 96;
+        const int x0 = frame % columns * 96;
+        const int y0 = frame / columns * 48;
+        int edge = 0;
+        int dark = 0;
+        for (int y = y0 + 2; y < y0 + 46; ++y)
+        {
+            for (int x = x0 + 2; x < x0 + 94; ++x)
+            {
+                const unsigned char* p = pixels + (y * width + x) * 4;
+                if (p[3] < 250 || (p[-8 + 3] >= 128 && p[8 + 3] >= 128))
+                {
+                    continue;
+                }
+                ++edge;
+                dark += p[0] * 3 + p[1] * 6 + p[2] < 10 * 70 ? 1 : 0;
+            }
+        }
+        ASSERT_GT(edge, 10) << name;
+        EXPECT_GT(dark, edge * 8 / 10) << name;
+    }
+    BitmapManagerDefault::instance.Unload(sheet);
 }
 
 TEST_F(TavelinDataTest, BoardConstantsMatchTheBoardTheFloorPlansBuild)

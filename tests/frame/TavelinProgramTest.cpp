@@ -61,6 +61,32 @@ struct Shot
     }
 };
 
+// The share (0 to 1) of the rectangle's pixels, every second one, for which test holds.
+template <class Test>
+double Share(const Shot& s, int x0, int y0, int x1, int y1, Test test)
+{
+    int hits = 0;
+    int count = 0;
+    for (int y = y0; y < y1; y += 2)
+    {
+        for (int x = x0; x < x1; x += 2)
+        {
+            hits += test(s.At(x, y)) ? 1 : 0;
+            ++count;
+        }
+    }
+    return count ? static_cast<double>(hits) / count : 0.0;
+}
+bool LeafGreen(const Rgb& c)
+{
+    return c.g > 120 && c.g > c.r + 30 && c.g > c.b + 30;
+}
+// The panels' deep blue glass.
+bool Glass(const Rgb& c)
+{
+    return c.b > c.r + 20 && c.b > c.g + 10 && c.b < 140;
+}
+
 // The main menu is up and bright: its Play and Quit pills stand in place.
 bool MainMenuCheck(const Shot& s)
 {
@@ -281,15 +307,26 @@ TEST_F(TavelinProgramTest, StartsLoadsShowsEveryMenuScreenKeepsTheVolumeAndQuits
     {
         Keep(loading, "1-Loading");
     }
-    Keep(Await(MainMenuCheck, "the main menu"), "2-MainMenu");
+    Shot menu = Await(MainMenuCheck, "the main menu");
+    Keep(menu, "2-MainMenu");
+    // The game's own face: its drawn title, leaf-green letters in a golden rim, above the panel,
+    // and its garden along the bottom of the backdrop.
+    EXPECT_GT(Share(menu, 230, 20, 790, 120, LeafGreen), 0.1);
+    EXPECT_GT(
+        Share(menu, 230, 20, 790, 120, [](const Rgb& c) { return c.r > 220 && c.g > 170 && c.b < 110; }),
+        0.02);
+    EXPECT_GT(Share(menu, 0, 700, 180, 768, LeafGreen), 0.08);
 
     // Set-up: the music slider's thumb (at the default 70) dragged 200 pixels to the left.
     Click(512, 425);
-    auto setupCheck = [](const Shot& s) { return s.OrangeCheck(440, 672) && !s.OrangeCheck(400, 244); };
+    auto setupCheck = [](const Shot& s) { return s.OrangeCheck(440, 632) && !s.OrangeCheck(400, 244); };
     Await(setupCheck, "the set-up screen");
     Drag(590, 306, -200, 0);
-    Keep(Await(setupCheck, "the set-up screen after the drag"), "3-Setup");
-    Click(512, 672);
+    Shot setup = Await(setupCheck, "the set-up screen after the drag");
+    Keep(setup, "3-Setup");
+    // Back stands on the panel's glass, which goes on below it.
+    EXPECT_TRUE(Glass(setup.At(512, 664)));
+    Click(512, 632);
     Await(MainMenuCheck, "the main menu after set-up");
     std::string settings = TestSupport::FileRead(saveFolder + "Settings.json");
     TestSupport::MemoryFileManager files;
@@ -309,6 +346,12 @@ TEST_F(TavelinProgramTest, StartsLoadsShowsEveryMenuScreenKeepsTheVolumeAndQuits
     auto helpCheck = [](const Shot& s) { return s.OrangeCheck(440, 722) && !s.OrangeCheck(400, 244); };
     Shot before = Await(helpCheck, "the help screen");
     Keep(before, "4-Help");
+    // The scroll groove's light edge runs down the whole bar, to its bottom at y 624 (the thumb stands at the
+    // top).
+    for (int y : {300, 480, 610})
+    {
+        EXPECT_GT(Share(before, 858, y, 862, y + 4, [](const Rgb& c) { return c.b > 170; }), 0.2) << y;
+    }
     Drag(866, 168, 0, 200);
     Shot after = Await(helpCheck, "the help screen after scrolling");
     Keep(after, "5-HelpScrolled");

@@ -9,6 +9,7 @@
 #include "KeyboardManager.h"
 #include "Platform/Alert.h"
 #include "Platform/Screen.h"
+#include "RootPicture.h"
 #include "Memory.h"
 #include "TestSupport.h"
 
@@ -21,6 +22,7 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 using namespace Velmora;
 using TestSupport::Picture;
@@ -288,6 +290,81 @@ TEST(ScreenFullScreenTest, FullScreenSwitchesToTheBestModeAndRestoresTheDesktop)
     EventManager::instance.Deinit();
     EXPECT_EQ(CurrentModeSizeGet(), Point2<int>(1280, 1024));
 }
+
+// The columns of the middle row that show the colour, from the left: first and one past the last.
+std::pair<int, int> ColumnsOf(const Picture& picture, const ColorRGBA8& colour)
+{
+    int first = -1;
+    int last = -1;
+    const int y = picture.height / 2;
+    for (int x = 0; x < picture.width; ++x)
+    {
+        if (TestSupport::ColorNear(picture.At(x, y), colour, 8))
+        {
+            first = first < 0 ? x : first;
+            last = x;
+        }
+    }
+    return {first, last + 1};
+}
+
+class ScreenFullScreenDesktopTest : public ::testing::TestWithParam<const char*>
+{
+};
+
+// A wide desktop with no window manager: the window covers the whole screen, the 4:3 picture
+// stands in the middle between two equal bars and reaches the top and the bottom.
+TEST_P(ScreenFullScreenDesktopTest, WindowCoversTheScreenWithEvenBars)
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+    {
+        GTEST_SKIP() << "needs a process of its own, as under ctest";
+    }
+    TestSupport::PrivateDisplay display(GetParam());
+    ASSERT_TRUE(display.StartedCheck());
+    QuibMemoryInit();
+    setenv("VELMORA_ALERTS", "stderr", 0);
+    EventManager::instance.Init(HEAP_DEFAULT);
+    ScreenParameters parameters;
+    parameters.fullScreen = true;
+    parameters.aspectRatioCompensation = 1;
+    parameters.gameSize = Point2<int>(1024, 768);
+    parameters.vsync = false;
+    Screen& screen = Screen::instance;
+    screen.Init(&parameters);
+    const ColorRGBA8 game(40, 200, 90, 255);
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        screen.PreDraw();
+        screen.DrawMode2D(false);
+        screen.RectangleFilledDraw(Box2<float>(0, 0, 1024, 768), game);
+        screen.PostDraw();
+        EventsPump(100);
+    }
+
+    Picture root = TestSupport::RootPictureRead();
+    ASSERT_GT(root.width, 0);
+    const Point2<int> desktop = screen.DesktopSizeGet();
+    EXPECT_EQ(Point2<int>(root.width, root.height), desktop);
+    std::pair<int, int> picture = ColumnsOf(root, game);
+    const int left = picture.first;
+    const int right = root.width - picture.second;
+    const int expectedWidth = desktop.y * 4 / 3;
+    EXPECT_NEAR(picture.second - picture.first, expectedWidth, 2);
+    EXPECT_GT(left, 0);
+    EXPECT_NEAR(left, right, 1) << "bars " << left << " and " << right;
+    EXPECT_TRUE(TestSupport::ColorNear(root.At(left / 2, root.height / 2), ColorRGBA8(0, 0, 0, 255), 8));
+    EXPECT_TRUE(TestSupport::ColorNear(root.At(root.width - 1 - right / 2, root.height / 2),
+                                       ColorRGBA8(0, 0, 0, 255), 8));
+    EXPECT_TRUE(TestSupport::ColorNear(root.At(root.width / 2, 0), game, 8));
+    EXPECT_TRUE(TestSupport::ColorNear(root.At(root.width / 2, root.height - 1), game, 8));
+
+    screen.Deinit();
+    EventManager::instance.Deinit();
+}
+
+INSTANTIATE_TEST_SUITE_P(WideDesktops, ScreenFullScreenDesktopTest,
+                         ::testing::Values("1280x800x24", "1920x1080x24"));
 
 TEST(AlertTest, AlertsGoToStandardErrorWhenAskedOrWithoutADisplay)
 {

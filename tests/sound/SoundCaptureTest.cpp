@@ -3,77 +3,19 @@
 #include "SoundManagerTestSupport.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
-#include <unistd.h>
 
 using namespace Velmora;
 using namespace SoundTestSupport;
 
 namespace
 {
-class WaveDriver
-{
-public:
-    WaveDriver()
-    {
-        const char* temporary = getenv("TMPDIR");
-        std::string base = std::string(temporary && *temporary ? temporary : "/tmp") + "/velmora-capture-" +
-                           std::to_string(getpid());
-        config = base + ".conf";
-        output = base + ".wav";
-        TestSupport::FileWrite(config, "[general]\ndrivers = wave\nfrequency = 48000\nchannels = stereo\n"
-                                       "sample-type = int16\n[wave]\nfile = " +
-                                           output + "\n");
-    }
-    ~WaveDriver()
-    {
-        remove(config.c_str());
-        remove(output.c_str());
-    }
-    std::string config;
-    std::string output;
-} waveDriver;
+WaveCapture waveDriver("capture");
 
 class SoundCaptureTest : public SoundManagerFixture
 {
 protected:
     bool DriverPrepare() override { return DriverChoose("", waveDriver.config); }
 };
-
-// The samples recorded so far. The wave writer uses the extensible format, which effects may not,
-// and fixes its sizes only when the device closes: the chunks are read here.
-bool CaptureRead(const std::string& bytes, std::vector<int16_t>* samples)
-{
-    auto word = [&](size_t at, int size)
-    {
-        uint32_t value = 0;
-        for (int i = size - 1; i >= 0; --i)
-        {
-            value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-        }
-        return value;
-    };
-    bool formatValid = false;
-    for (size_t at = 12; at + 8 <= bytes.size();)
-    {
-        uint32_t size = word(at + 4, 4);
-        std::string id = bytes.substr(at, 4);
-        if (id == "fmt " && at + 24 <= bytes.size())
-        {
-            formatValid = word(at + 10, 2) == 2 && word(at + 12, 4) == 48000 && word(at + 22, 2) == 16;
-        }
-        else if (id == "data")
-        {
-            size_t available = (bytes.size() - at - 8) / 4 * 4;
-            samples->resize((size == 0 || size > available ? available : size) / 2);
-            memcpy(samples->data(), bytes.data() + at + 8, samples->size() * 2);
-            return formatValid;
-        }
-        at += 8 + size + (size & 1);
-    }
-    return false;
-}
 
 TEST_F(SoundCaptureTest, TheToneComesOut)
 {

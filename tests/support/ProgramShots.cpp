@@ -211,7 +211,12 @@ Point2<float> PositionGet(JSONValue* widget, const Point2<float>& parent)
 }
 } // namespace
 
-bool LayoutRectGet(const std::string& layoutPath, const std::string& widgetPath, Rect* rect)
+namespace
+{
+// The widget at the dotted path of the layout file with its absolute position, handed to use()
+// while the layout is loaded; false when the file or the path is missing, else use()'s answer.
+template <class Use>
+bool LayoutWidgetUse(const std::string& layoutPath, const std::string& widgetPath, Use use)
 {
     MemoryFileManager files;
     files.files["Layout.json"] = FileRead(layoutPath);
@@ -237,19 +242,41 @@ bool LayoutRectGet(const std::string& layoutPath, const std::string& widgetPath,
         }
         start = dot == std::string::npos ? widgetPath.size() + 1 : dot + 1;
     }
-    JSONValue* bounds = widget ? widget->ElementGet("Bounds") : nullptr;
-    const bool found = bounds && bounds->Box2FCheck();
-    if (found)
-    {
-        Box2<float> box = *bounds;
-        rect->x = static_cast<int>(position.x + box.x);
-        rect->y = static_cast<int>(position.y + box.y);
-        rect->width = static_cast<int>(box.width);
-        rect->height = static_cast<int>(box.height);
-    }
+    const bool found = widget && use(widget, position);
     layout->Deinit();
     delete layout;
     return found;
+}
+} // namespace
+
+bool LayoutRectGet(const std::string& layoutPath, const std::string& widgetPath, Rect* rect)
+{
+    return LayoutWidgetUse(layoutPath, widgetPath,
+                           [rect](JSONValue* widget, const Point2<float>& position)
+                           {
+                               JSONValue* bounds = widget->ElementGet("Bounds");
+                               if (!bounds || !bounds->Box2FCheck())
+                               {
+                                   return false;
+                               }
+                               Box2<float> box = *bounds;
+                               rect->x = static_cast<int>(position.x + box.x);
+                               rect->y = static_cast<int>(position.y + box.y);
+                               rect->width = static_cast<int>(box.width);
+                               rect->height = static_cast<int>(box.height);
+                               return true;
+                           });
+}
+
+bool LayoutPositionGet(const std::string& layoutPath, const std::string& widgetPath, int* x, int* y)
+{
+    return LayoutWidgetUse(layoutPath, widgetPath,
+                           [x, y](JSONValue*, const Point2<float>& position)
+                           {
+                               *x = static_cast<int>(position.x);
+                               *y = static_cast<int>(position.y);
+                               return true;
+                           });
 }
 } // namespace TestSupport
 } // namespace Velmora

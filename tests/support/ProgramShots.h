@@ -66,5 +66,8 @@ private:
 // layer in the layout file layoutPath ("Graphics/GUI/Pause/Widgets.json" of a data tree); false
 // when the file, the path or a rectangle is missing.
 bool LayoutRectGet(const std::string& layoutPath, const std::string& widgetPath, Rect* rect);
+// The absolute position of the widget at the dotted path (one without "Bounds", a sprite, for one);
+// false when the file or the path is missing.
+bool LayoutPositionGet(const std::string& layoutPath, const std::string& widgetPath, int* x, int* y);
 } // namespace TestSupport
 } // namespace Velmora

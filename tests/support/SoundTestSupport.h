@@ -5,7 +5,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace SoundTestSupport
@@ -168,5 +173,66 @@ inline double SNR(const int16_t* reference, const int16_t* decoded, size_t sampl
         noise += (r - d) * (r - d);
     }
     return 10.0 * log10(signal / (noise > 0.0 ? noise : 1e-9));
+}
+// An OpenAL-soft configuration that records the mix into a stereo 16-bit 48 kHz WAV file (the
+// "wave" output); with limiterOff the output limiter is off too, so that clipping shows as it
+// is. Both files are removed at the end. Point ALSOFT_CONF at config before OpenAL starts.
+class WaveCapture
+{
+public:
+    explicit WaveCapture(const std::string& name, bool limiterOff = false)
+    {
+        const char* temporary = getenv("TMPDIR");
+        std::string base = std::string(temporary && *temporary ? temporary : "/tmp") + "/velmora-" + name +
+                           "-" + std::to_string(getpid());
+        config = base + ".conf";
+        output = base + ".wav";
+        std::ofstream(config) << "[general]\ndrivers = wave\nfrequency = 48000\nchannels = stereo\n"
+                                 "sample-type = int16\n"
+                              << (limiterOff ? "output-limiter = false\n" : "") << "[wave]\nfile = " << output
+                              << "\n";
+    }
+    ~WaveCapture()
+    {
+        remove(config.c_str());
+        remove(output.c_str());
+    }
+    std::string config;
+    std::string output;
+};
+
+// The samples recorded so far by the wave output. Its writer uses the extensible format, which
+// effects may not, and fixes its sizes only when the device closes: the chunks are read here.
+// False unless the file is a stereo 16-bit 48 kHz recording.
+inline bool CaptureRead(const std::string& bytes, std::vector<int16_t>* samples)
+{
+    auto word = [&](size_t at, int size)
+    {
+        uint32_t value = 0;
+        for (int i = size - 1; i >= 0; --i)
+        {
+            value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+        }
+        return value;
+    };
+    bool formatValid = false;
+    for (size_t at = 12; at + 8 <= bytes.size();)
+    {
+        uint32_t size = word(at + 4, 4);
+        std::string id = bytes.substr(at, 4);
+        if (id == "fmt " && at + 24 <= bytes.size())
+        {
+            formatValid = word(at + 10, 2) == 2 && word(at + 12, 4) == 48000 && word(at + 22, 2) == 16;
+        }
+        else if (id == "data")
+        {
+            size_t available = (bytes.size() - at - 8) / 4 * 4;
+            samples->resize((size == 0 || size > available ? available : size) / 2);
+            memcpy(samples->data(), bytes.data() + at + 8, samples->size() * 2);
+            return formatValid;
+        }
+        at += 8 + size + (size & 1);
+    }
+    return false;
 }
 } // namespace SoundTestSupport

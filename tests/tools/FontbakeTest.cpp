@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include <cstdlib>
 #include <string>
 #include <sys/wait.h>
@@ -19,6 +22,43 @@ using TestSupport::Picture;
 namespace
 {
 const char* const DEJAVU = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const DEJAVU_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+// The ink's width of a line of text as FreeType lays it out with the typeface's advances: from
+// the first glyph's left ink edge to the last glyph's right one. -1 when the font cannot be read.
+int TypefaceInkWidthGet(const char* fontPath, int pixelSize, const std::string& text)
+{
+    FT_Library library;
+    FT_Face face;
+    if (FT_Init_FreeType(&library) != 0)
+    {
+        return -1;
+    }
+    int width = -1;
+    if (FT_New_Face(library, fontPath, 0, &face) == 0)
+    {
+        FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize));
+        int pen = 0;
+        int first = 0;
+        for (size_t i = 0; i < text.size(); ++i)
+        {
+            FT_Load_Char(face, static_cast<unsigned char>(text[i]), FT_LOAD_RENDER);
+            const FT_GlyphSlot glyph = face->glyph;
+            if (i == 0)
+            {
+                first = glyph->bitmap_left;
+            }
+            if (i + 1 == text.size())
+            {
+                width = pen + glyph->bitmap_left + static_cast<int>(glyph->bitmap.width) - first;
+            }
+            pen += static_cast<int>((glyph->advance.x + 32) >> 6);
+        }
+        FT_Done_Face(face);
+    }
+    FT_Done_FreeType(library);
+    return width;
+}
 
 class FontbakeTest : public TestSupport::DrawFixture
 {
@@ -84,6 +124,32 @@ TEST_F(FontbakeTest, BakedFontLoadsAndDraws)
     }
     EXPECT_GT(fill, 10);
     EXPECT_GT(outline, 20);
+}
+
+// Text is as wide as the typeface sets it, with or without an outline (which only adds its own
+// width at the two ends).
+TEST_F(FontbakeTest, LettersAreSpacedAsTheTypefaceSetsThem)
+{
+    const std::string text = "Velmora arcade";
+    const int typeface = TypefaceInkWidthGet(DEJAVU_BOLD, 24, text);
+    ASSERT_GT(typeface, 100);
+    for (int outline : {0, 1, 2})
+    {
+        const std::string name = "Spaced" + std::to_string(outline);
+        ASSERT_EQ(Fontbake(std::string(DEJAVU_BOLD) + " 24 " + folder.PathGet() + " " + name + " --outline " +
+                           std::to_string(outline)),
+                  0)
+            << TestSupport::FileRead(folder.PathGet() + "err");
+        files.files["Graphics/Fonts/" + name + ".json"] =
+            TestSupport::FileRead(folder.PathGet() + name + ".json");
+        files.files["Graphics/Fonts/" + name + ".png"] =
+            TestSupport::FileRead(folder.PathGet() + name + ".png");
+        Font* font = FontManager::instance.Load(name.c_str(), theFiles);
+        ASSERT_NE(font, nullptr);
+        const float width = font->OpaqueBoundsGet(text.c_str(), false).width;
+        // A pixel of rounding per letter at most.
+        EXPECT_NEAR(width, typeface + 2 * outline, 0.5f * text.size()) << "outline " << outline;
+    }
 }
 
 TEST_F(FontbakeTest, ChosenCharactersAndBadArguments)

@@ -110,8 +110,8 @@ CONSTS = {
     "CameraLookAtOffset": "0|10|0",
     "CameraOffset": "0|80|860",
     "CameraFlyinDuration": 3000,
-    "CameraFlyinStartOffset": "0|900|1800",
-    "CameraFlyinMiddleOffset": "-900|320|900",
+    "CameraFlyinStartOffset": "0|1100|250",
+    "CameraFlyinMiddleOffset": "-900|320|400",
     "CameraTargetYMax": 300,
     "CameraTargetYMin": 60,
     "PlayerAcceleration": 1100,
@@ -274,7 +274,7 @@ def heights(level):
             n = ground(edge / 4.0, row / 2.5)
             if row < LANE_ROWS[2]:
                 # The ridge behind the far lane, rising row by row.
-                h = 36 + (LANE_ROWS[2] - row) * 30 + 48 * ground(edge / 3.0, row / 2.0)
+                h = 24 + (LANE_ROWS[2] - row) * 18 + 30 * ground(edge / 3.0, row / 2.0)
             elif row in LANE_ROWS:
                 h = 14 * n
             else:

@@ -213,8 +213,9 @@ def ship_warp(i, n):
 
 def ship_tier(i, n, direction):
     k = i / (n - 1)
-    roll = math.sin(k * math.pi) * 10 * direction
-    sc = 1 - 0.12 * math.sin(k * math.pi) if direction > 0 else 1 + 0.08 * math.sin(k * math.pi)
+    # Banking away from the camera (smaller) or towards it, inside the cell.
+    roll = math.sin(k * math.pi) * 7 * direction
+    sc = 1 - 0.12 * math.sin(k * math.pi) if direction > 0 else 1 + 0.05 * math.sin(k * math.pi)
     return group(ship(0.8, k, rot=roll), sx=sc, sy=sc, cx=80, cy=60)
 
 

@@ -22,6 +22,7 @@
 #include "SoundStreamReaderCelt.h"
 #include "SpriteManager.h"
 #include "TextureManagerOpenGL.h"
+#include "Vorn/VornLevelCheck.h"
 
 extern "C"
 {
@@ -362,6 +363,7 @@ int DataCheck::Run(FILE* output)
     TextsCheck();
     LayersCheck();
     ConstantsCheck();
+    LevelsCheck();
     return problemCount;
 }
 
@@ -788,6 +790,24 @@ void DataCheck::ConstantsCheck()
                                      ", so the widget will not find it");
         }
     }
+}
+
+void DataCheck::LevelsCheck()
+{
+    const std::string list = std::string(GRAPHICS) + "Vorn/Levels.json";
+    if (!Has(list))
+    {
+        return;
+    }
+    VornLevelCheck::LevelsCheck(files, LevelProblemReport, this);
+    WarningsCollect(Stored(list));
+}
+
+void DataCheck::LevelProblemReport(const char* file, const char* message, void* user)
+{
+    // The check names files as found behind the graphics folder.
+    DataCheck* check = static_cast<DataCheck*>(user);
+    check->Report(check->Stored(std::string(GRAPHICS) + file), message);
 }
 
 void DataCheck::TextsCheck()

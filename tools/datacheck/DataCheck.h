@@ -2,7 +2,8 @@
 // Loads a whole game-data set through the engine's own loaders and reports every problem, each
 // with the file it concerns: documents that do not parse, pictures and sounds that do not
 // decode, scripts that do not compile, names of animations, pictures, fonts, sounds, effects and
-// texts that lead nowhere, and every warning the engine gives while loading.
+// texts that lead nowhere, every level the game would refuse, and every warning the engine gives
+// while loading.
 //
 // Init fails (false, after a message on standard error) when the data cannot be opened or the
 // screen cannot start; Run then must not be called. Run may be called once, after Init, and
@@ -64,6 +65,9 @@ private:
     void LayoutNameCheck(const std::string& file, const Layer& layer, const std::string& key,
                          const std::string& value);
     void ConstantsCheck();
+    // The level list and every level it names, when the set has a level list.
+    void LevelsCheck();
+    static void LevelProblemReport(const char* file, const char* message, void* user);
     void TextsCheck();
     // Without a layer the font tags are checked, with one the sprite tags.
     void TextTagsCheck(const std::string& file, const std::string& text, const Layer* layer);

@@ -16,6 +16,9 @@
 #include "LittleEndian.h"
 #include "Vorn/VornMapFile.h"
 
+#include <cerrno>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -68,6 +71,26 @@ const char LEGEND_CHARACTERS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrst
                                  "*+-=%&@$?!~^<>/\\:;,_()[]{}";
 const char EMPTY_CHARACTER = '.';
 
+enum class Parsed
+{
+    NUMBER,
+    NOT_A_NUMBER,
+    OUT_OF_RANGE,
+};
+
+// A whole decimal number filling the word, within [lowest, highest].
+Parsed WholeNumberParse(const std::string& word, long long lowest, long long highest, long long* value)
+{
+    char* end = nullptr;
+    errno = 0;
+    *value = strtoll(word.c_str(), &end, 10);
+    if (word.empty() || *end != 0)
+    {
+        return Parsed::NOT_A_NUMBER;
+    }
+    return errno == ERANGE || *value < lowest || *value > highest ? Parsed::OUT_OF_RANGE : Parsed::NUMBER;
+}
+
 class Reader
 {
 public:
@@ -116,11 +139,18 @@ bool Reader::LineRead(std::istream& in, std::string* text)
 bool Reader::NumberRead(std::istringstream& words, int* value, const char* what)
 {
     std::string word;
-    char* end = nullptr;
-    if (!(words >> word) || (*value = static_cast<int>(strtol(word.c_str(), &end, 10)), *end != 0))
+    long long number = 0;
+    const Parsed parsed =
+        words >> word ? WholeNumberParse(word, INT_MIN, INT_MAX, &number) : Parsed::NOT_A_NUMBER;
+    if (parsed == Parsed::NOT_A_NUMBER)
     {
         return Fail(std::string("expected a whole number for ") + what);
     }
+    if (parsed == Parsed::OUT_OF_RANGE)
+    {
+        return Fail(std::string("the number ") + word + " for " + what + " is out of range");
+    }
+    *value = static_cast<int>(number);
     return true;
 }
 
@@ -130,9 +160,13 @@ bool Reader::AltitudesRead(std::istringstream& words, int* out)
     std::string word;
     while (values.size() < 4 && words >> word)
     {
-        char* end = nullptr;
-        long value = strtol(word.c_str(), &end, 10);
-        if (*end != 0)
+        long long value = 0;
+        const Parsed parsed = WholeNumberParse(word, INT_MIN, INT_MAX, &value);
+        if (parsed == Parsed::OUT_OF_RANGE)
+        {
+            return Fail("the altitude " + word + " is out of range");
+        }
+        if (parsed == Parsed::NOT_A_NUMBER)
         {
             words.seekg(-static_cast<std::streamoff>(word.size()), std::ios_base::cur);
             break;
@@ -198,6 +232,12 @@ bool Reader::GridRead(std::istream& in, Level* level)
     {
         return Fail("a second 'grid'");
     }
+    if (static_cast<long long>(level->columns) * level->rows > VornMapFile::CELL_COUNT_MAX)
+    {
+        return Fail(std::to_string(level->columns) + " x " + std::to_string(level->rows) +
+                    " cells are more than a level may have (" + std::to_string(VornMapFile::CELL_COUNT_MAX) +
+                    ")");
+    }
     level->cells.assign(static_cast<size_t>(level->columns) * level->rows, Cell());
     for (int row = 0; row < level->rows; ++row)
     {
@@ -247,6 +287,10 @@ bool Reader::SpriteRead(std::istringstream& words, Level* level)
         {
             return Fail("a sprite needs x, y and z");
         }
+        if (!std::isfinite(*coordinate))
+        {
+            return Fail("the coordinate " + word + " is out of range");
+        }
     }
     std::string word;
     while (words >> word)
@@ -261,7 +305,14 @@ bool Reader::SpriteRead(std::istringstream& words, Level* level)
         }
         else if (word.compare(0, 6, "flags=") == 0)
         {
-            sprite.flags |= static_cast<unsigned>(strtoul(word.c_str() + 6, nullptr, 0)) & 0xFFFFu;
+            char* end = nullptr;
+            errno = 0;
+            const unsigned long flags = strtoul(word.c_str() + 6, &end, 0);
+            if (word.size() == 6 || *end != 0 || word[6] == '-' || errno == ERANGE || flags > 0xFFFFu)
+            {
+                return Fail("'" + word + "' is not a 16-bit number");
+            }
+            sprite.flags |= static_cast<unsigned>(flags);
         }
         else
         {

@@ -136,7 +136,7 @@ def sprite_templates():
         for look in range(4):
             out.append(sprite(340 + 4 * k + look, "Rock%d%s" % (k + 1, looks[look]), 11, 11, "7|7|7"))
     out.append(sprite(348, "ExplosionLarge", 22, 22, "18|12|18"))
-    out.append(sprite(349, "ExplosionSmall", 16, 16, "6|6|6"))
+    out.append(sprite(349, "ExplosionSmall", 24, 24, "6|6|6"))
     return out
 
 

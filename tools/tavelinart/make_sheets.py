@@ -350,6 +350,40 @@ def explosion(i, n, size, seed):
     return "".join(s)
 
 
+def burst(i, n, size, seed):
+    """A hit (a bug shot, the runner caught): a white flash, then a ring of fire and sparks that
+    opens outwards and leaves the middle clear, so that what stands there stays in sight."""
+    k = i / (n - 1)
+    c = size / 2
+    s = []
+    if k < 0.25:
+        flash = 1 - k / 0.25
+        s.append('<circle cx="%s" cy="%s" r="%s" fill="url(#glow)" opacity="%s"/>' % (
+            f(c), f(c), f(size * (0.18 + 0.2 * k / 0.25)), f(0.5 + 0.5 * flash)))
+    r = size * (0.14 + 0.32 * math.sqrt(k))
+    op = 1 if k < 0.6 else 1 - (k - 0.6) / 0.4
+    width = size * 0.09 * (1 - 0.6 * k)
+    s.append('<circle cx="%s" cy="%s" r="%s" fill="none" stroke="%s" stroke-width="%s" opacity="%s"/>' % (
+        f(c), f(c), f(r + width * 0.6), INK, f(width + 3), f(op * 0.8)))
+    s.append('<circle cx="%s" cy="%s" r="%s" fill="none" stroke="#ff8a1c" stroke-width="%s" opacity="%s"/>' % (
+        f(c), f(c), f(r), f(width * 1.2), f(op)))
+    s.append('<circle cx="%s" cy="%s" r="%s" fill="none" stroke="#fff0a0" stroke-width="%s" opacity="%s"/>' % (
+        f(c), f(c), f(r), f(width * 0.5), f(op)))
+    for j in range(10):
+        a = math.radians(j * 36 + seed)
+        d = r * (1.05 + 0.35 * k)
+        s.append('<path d="M%s %s L%s %s" stroke="#fff6b0" stroke-width="%s" stroke-linecap="round" opacity="%s"/>' % (
+            f(c + d * math.cos(a)), f(c + d * math.sin(a)), f(c + (d + size * 0.08) * math.cos(a)),
+            f(c + (d + size * 0.08) * math.sin(a)), f(max(1.0, 3.2 * (1 - k))), f(op)))
+    for j in range(6):
+        a = math.radians(j * 60 + seed + 30)
+        if k > 0.3:
+            s.append('<circle cx="%s" cy="%s" r="%s" fill="url(#smoke)" opacity="%s"/>' % (
+                f(c + r * 1.1 * math.cos(a)), f(c + r * 1.1 * math.sin(a) - k * size * 0.06), f(size * 0.07),
+                f(0.7 * op)))
+    return "".join(s)
+
+
 # ---------------------------------------------------------------- nature
 
 FLOWER_COLOURS = [("#ff6fa8", "#c02a6a"), ("#ffd23c", "#c08a00"), ("#ff8a3c", "#c04a10"), ("#b68aff", "#6a3ac0"),
@@ -426,14 +460,14 @@ def bomb(i):
 
 
 def score(points, i):
-    colours = {50: ("#ffffff", "#2f7a22"), 100: ("#fff6a0", "#2f7a22"), 200: ("#ffd23c", "#a04a10"),
-               300: ("#ff9ad0", "#8a1a5a")}
-    fill, edge = colours[points]
+    # Bright fills in a thick dark edge: they read on grass, soil and flowers alike.
+    colours = {50: "#ffffff", 100: "#fff6a0", 200: "#ffd23c", 300: "#ff9ad0"}
+    fill, edge = colours[points], INK
     size = 26 if points < 200 else 28
     pop = (0.6, 1.0, 1.18, 1.08, 1.0, 1.0)[i]
     return ('<g transform="translate(48 30) scale(%s) translate(-48 -30)"><text x="48" y="40" '
             'font-family="Lato, DejaVu Sans" font-weight="900" font-size="%d" text-anchor="middle" fill="%s" '
-            'stroke="%s" stroke-width="4" paint-order="stroke" stroke-linejoin="round">%d</text></g>'
+            'stroke="%s" stroke-width="6" paint-order="stroke" stroke-linejoin="round">%d</text></g>'
             % (f(pop), size, fill, edge, points))
 
 
@@ -763,10 +797,9 @@ def main():
     write(b)
 
     # Explosions, 96x96.
-    e = Sheet("TavelinExplosions", (96, 96), 8)
+    e = Sheet("TavelinExplosions", (96, 96), 10)
     e.row("ExplosionLarge", [explosion(i, 8, 96, 10) for i in range(8)], dur=70, oneshot=True)
-    e.row("ExplosionSmall", ['<g transform="translate(16 16) scale(0.667)">%s</g>' % explosion(i, 6, 96, 40)
-                             for i in range(6)], dur=60, oneshot=True)
+    e.row("ExplosionSmall", [burst(i, 10, 96, 40) for i in range(10)], dur=70, oneshot=True)
     write(e)
 
     # Shots, 32x32.

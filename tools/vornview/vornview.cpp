@@ -11,7 +11,8 @@
 // over the world, Page Up / Page Down raise and lower it, dragging with the left mouse button pans and the
 // wheel zooms. F9 saves "Snap%04d.png" in the current folder; Escape or closing the window quits. With --shot
 // the view is saved as NAME.png after N frames (default 3) and the program ends (exit 0), which is how the
-// tests draw a level.
+// tests draw a level. NAME is a path, absolute or from the current folder; a view that cannot be
+// saved there ends the program with exit 1.
 #include "Platform/Clock.h"
 #include "Debug.h"
 #include "EventManager.h"
@@ -26,6 +27,7 @@
 #include "Platform/Screen.h"
 #include "Memory.h"
 #include "MouseManagerManyMouse.h"
+#include "Platform/Alert.h"
 #include "ParticleManager2D.h"
 #include "ProgressionManager.h"
 #include "SpriteManager.h"
@@ -67,6 +69,9 @@ struct Options
     const char* root = nullptr;
     int level = 0;
     const char* shot = nullptr;
+    // The --shot path split into its folder and the name before ".png".
+    std::string shotFolder;
+    std::string shotName;
     int frames = 3;
     bool camera = false;
     Point3<float> eye;
@@ -140,6 +145,37 @@ bool OptionsRead(int argc, char** argv, Options* options)
         }
     }
     return positional == 2 && options->level >= 1 && options->frames >= 1;
+}
+
+// The folder and name of the --shot path, a relative one taken from the folder here.
+void ShotPathSplit(const char* here, Options* options)
+{
+    std::string path = options->shot;
+    if (path[0] != '/')
+    {
+        path = std::string(here) + "/" + path;
+    }
+    const size_t slash = path.rfind('/');
+    options->shotFolder = path.substr(0, slash == 0 ? 1 : slash);
+    options->shotName = path.substr(slash + 1);
+}
+
+// Saves the view where --shot says; false (after a message) when no picture was written there.
+bool ShotSave(const Options& options)
+{
+    const std::string path = options.shotFolder + "/" + options.shotName + ".png";
+    remove(path.c_str());
+    FileManagerStdio folder;
+    if (!options.shotName.empty() && folder.Init(options.shotFolder.c_str()))
+    {
+        Screen::instance.ScreenshotSave(options.shotName.c_str(), &folder);
+    }
+    if (access(path.c_str(), F_OK) != 0)
+    {
+        fprintf(stderr, "vornview: cannot save the view as %s\n", path.c_str());
+        return false;
+    }
+    return true;
 }
 
 // The camera: a target on the ground and the eye's offset from it.
@@ -245,6 +281,7 @@ int Run(const Options& options)
     viewer.Init(options);
     Screen& screen = Screen::instance;
     int frame = 0;
+    int status = 0;
     while (!PlatformEventsPump())
     {
         if (screen.osFocusCount <= 0 && !options.shot)
@@ -271,14 +308,14 @@ int Run(const Options& options)
         GUIManager::instance.Draw();
         if (options.shot && ++frame >= options.frames)
         {
-            screen.ScreenshotSave(options.shot, theFilesPersistence);
+            status = ShotSave(options) ? 0 : 1;
             screen.PostDraw();
             break;
         }
         screen.PostDraw();
     }
     world.Deinit();
-    return 0;
+    return status;
 }
 } // namespace
 
@@ -292,6 +329,7 @@ int main(int argc, char** argv)
         return 2;
     }
     QuibMemoryInit();
+    AlertsStandardErrorKeep();
     Clock::instance.Init();
     EventManager::instance.Init(HEAP_DEFAULT);
     FileManagerStdio gameFiles;
@@ -304,6 +342,14 @@ int main(int argc, char** argv)
     {
         outputFolder.Init(here);
         theFilesPersistence = &outputFolder;
+    }
+    else
+    {
+        here[0] = 0;
+    }
+    if (options.shot)
+    {
+        ShotPathSplit(here, &options);
     }
 
     ScreenParameters parameters;

@@ -1,0 +1,211 @@
+// Corvath's playing screen in this process on the program's archive: the start of a level (the
+// world's load and the set-up with its 512 pooled objects), and a slice and a whole frame with
+// every one of the 256 bullets in flight. The level is held in play by a stand-in enemy. Frames
+// are 16 ms of game time. Needs a display (scripts/with-xvfb.sh).
+#include "AnimatedBackgroundManager.h"
+#include "Bullet.h"
+#include "CursorSimple.h"
+#include "Enemy.h"
+#include "Entry.h"
+#include "EntryServicesEngine.h"
+#include "FadeManager.h"
+#include "GUI/GUIManager.h"
+#include "GameStateManager.h"
+#include "MainGame.h"
+#include "MainMenu.h"
+#include "MainUpdate.h"
+#include "Platform/Clock.h"
+#include "Platform/PlatformEvents.h"
+#include "Platform/ResourcePath.h"
+#include "Platform/Screen.h"
+#include "Player.h"
+#include "QuibMath.h"
+#include "SpritePlace.h"
+#include "Vorn/VornManagerOpenGL.h"
+
+#include <benchmark/benchmark.h>
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+using namespace Velmora;
+
+namespace
+{
+const unsigned FRAME_MS = 16;
+const uint32_t SEED = 2027;
+const int FRAMES_TO_PLAY_MAX = 2000;
+
+class CorvathServices : public EntryServicesEngine
+{
+public:
+    void Run(Step step) override
+    {
+        if (step != GAME_FILES_INIT)
+        {
+            EntryServicesEngine::Run(step);
+            return;
+        }
+        char archive[PATH_MAX];
+        if (ResourceArchivePathGet("corvath", archive, sizeof(archive)))
+        {
+            *strrchr(archive, '/') = '\0';
+            GameFilesInit(archive);
+        }
+    }
+};
+
+MainGame& game = MainGame::instance;
+GameStateManager& states = GameStateManager::instance;
+Enemy hold;
+
+void FrameUpdateBefore()
+{
+    PlatformEventsPump();
+    Clock::instance.loopDuration = FRAME_MS;
+    states.Update();
+    FadeManager::instance.Update(FRAME_MS);
+    AnimatedBackgroundManager::instance.Update(FRAME_MS);
+    GUIManager::instance.Update(FRAME_MS);
+}
+
+void FrameUpdate()
+{
+    FrameUpdateBefore();
+    states.StateUpdate();
+}
+
+void FrameDrawSubmit()
+{
+    Screen::instance.PreDraw();
+    AnimatedBackgroundManager::instance.Draw();
+    states.StateDraw();
+    GUIManager::instance.Draw();
+    if (MainUpdate::instance.cursor)
+    {
+        MainUpdate::instance.cursor->Draw();
+    }
+    FadeManager::instance.Draw();
+}
+
+void ProgramStart()
+{
+    static CorvathServices services;
+    static bool started = false;
+    if (started)
+    {
+        return;
+    }
+    started = true;
+    theEntryServices = &services;
+    ProjectInit();
+    std::atexit(ProjectDeinit);
+    while (!(states.StateCurrentGet() == &MainMenu::instance && GUIManager::instance.AcceptingInputCheck()))
+    {
+        PlatformEventsPump();
+        ProjectUpdate();
+    }
+}
+
+// A new seeded game playing level 1, held in play.
+bool PlayReach()
+{
+    ProgramStart();
+    QuibMath::Seed1 = SEED;
+    QuibMath::Seed2 = SEED;
+    states.Clear();
+    states.Push(&game);
+    FrameUpdate();
+    for (int i = 0; i < FRAMES_TO_PLAY_MAX && game.state != MainGame::STATE_PLAYING; ++i)
+    {
+        if (game.enemies.empty())
+        {
+            game.enemies.push_back(&hold);
+        }
+        FrameUpdate();
+    }
+    return game.state == MainGame::STATE_PLAYING;
+}
+
+// Every idle bullet fired from around the ship, slowly, with a range it never reaches.
+int BulletsFill()
+{
+    game.PLAYER_BULLET_LIFE_DISTANCE = 1.0e9f;
+    game.ENEMY_BULLET_LIFE_DISTANCE = 1.0e9f;
+    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    const Point3<float> ship = SpritePlace::PositionGet(Player::instance.sprite);
+    int fired = 0;
+    while (Bullet* bullet = game.BulletAvailableGet())
+    {
+        const bool fromPlayer = fired % 2 == 0;
+        const float dx = static_cast<float>(fired % 32) * 20.0f - 320.0f;
+        const float dy = static_cast<float>(fired / 32) * 20.0f;
+        bullet->Fire(
+            fromPlayer, world.SpriteTemplateGet(fromPlayer ? "PlayerBulletNormal" : "EnemyBulletSlow"),
+            ship + Point3<float>(dx, dy, 0.0f), Point3<float>(fromPlayer ? 1.0f : -1.0f, 0.0f, 0.0f));
+        (fromPlayer ? game.playerBullets : game.enemyBullets).push_back(bullet);
+        fired++;
+    }
+    return fired;
+}
+
+void LevelStart(benchmark::State& state)
+{
+    if (!PlayReach())
+    {
+        state.SkipWithError("the fly-in never ended");
+        return;
+    }
+    for (auto _ : state)
+    {
+        game.LevelLoad(1);
+    }
+    state.counters["pooled"] =
+        static_cast<double>(game.bullets.FreeGet().size() + game.explosions.FreeGet().size());
+}
+BENCHMARK(LevelStart)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void SliceWithEveryBullet(benchmark::State& state)
+{
+    if (!PlayReach())
+    {
+        state.SkipWithError("the fly-in never ended");
+        return;
+    }
+    state.counters["bullets"] = BulletsFill();
+    for (auto _ : state)
+    {
+        game.ThrottledUpdate(FRAME_MS);
+    }
+    state.counters["flying"] = static_cast<double>(game.playerBullets.size() + game.enemyBullets.size());
+}
+BENCHMARK(SliceWithEveryBullet)->Iterations(120)->Unit(benchmark::kMicrosecond);
+
+void FrameWithEveryBullet(benchmark::State& state)
+{
+    if (!PlayReach())
+    {
+        state.SkipWithError("the fly-in never ended");
+        return;
+    }
+    state.counters["bullets"] = BulletsFill();
+    Screen& screen = Screen::instance;
+    for (int i = 0; i < 3; ++i)
+    {
+        FrameDrawSubmit();
+        screen.PostDraw();
+    }
+    for (auto _ : state)
+    {
+        FrameUpdate();
+        FrameDrawSubmit();
+        state.PauseTiming();
+        screen.PostDraw();
+        state.ResumeTiming();
+    }
+    state.counters["flying"] = static_cast<double>(game.playerBullets.size() + game.enemyBullets.size());
+    state.counters["polygons"] = screen.polygonCount;
+}
+BENCHMARK(FrameWithEveryBullet)->Iterations(120)->Unit(benchmark::kMillisecond);
+} // namespace

@@ -1,0 +1,14 @@
+// SetupMenu::OnGUILayerInit, the form whose volume change sounds "Sounds/MenuChange".
+#include "SetupMenu.h"
+
+#include "FileManager.h"
+#include "SoundManagerOpenAL.h"
+
+namespace Velmora
+{
+void SetupMenu::OnGUILayerInit(LayerWidget*)
+{
+    ControlsRegister();
+    changeSound = SoundManagerOpenAL::instance.Load("Sounds/MenuChange", theFiles);
+}
+} // namespace Velmora

@@ -1,0 +1,52 @@
+#pragma once
+// The level operations of the games that load each level from the world manager's level list:
+// the game's LevelDeinit, the world manager's load, then the game's LevelInit only when the load
+// succeeded (after a failed load nothing is set up). Main thread only.
+
+#include "Vorn/VornManagerOpenGL.h"
+
+namespace Velmora
+{
+class LevelFlow
+{
+public:
+    // Level n; true when it loaded.
+    template <class Game>
+    static bool Load(Game& game, int n)
+    {
+        game.LevelDeinit();
+        return InitAfter(game, VornManagerOpenGL::instance.LevelLoad(n));
+    }
+    // The level after the current one; true when it loaded. Callers check MoreCheck first.
+    template <class Game>
+    static bool Next(Game& game)
+    {
+        game.LevelDeinit();
+        return InitAfter(game, VornManagerOpenGL::instance.NextLevelLoad());
+    }
+    // The current level again; true when it loaded.
+    template <class Game>
+    static bool Reload(Game& game)
+    {
+        game.LevelDeinit();
+        return InitAfter(game,
+                         VornManagerOpenGL::instance.LevelLoad(VornManagerOpenGL::instance.currentLevel));
+    }
+    // Whether a level follows the current one in the list.
+    static bool MoreCheck()
+    {
+        return VornManagerOpenGL::instance.currentLevel < VornManagerOpenGL::instance.levelCount;
+    }
+
+private:
+    template <class Game>
+    static bool InitAfter(Game& game, bool loaded)
+    {
+        if (loaded)
+        {
+            game.LevelInit();
+        }
+        return loaded;
+    }
+};
+} // namespace Velmora

@@ -1,0 +1,68 @@
+#include "Bullet.h"
+
+#include "MainGame.h"
+#include "SpritePlace.h"
+#include "Vorn/VornManagerOpenGL.h"
+#include "Vorn/VornSprite.h"
+
+#include <cmath>
+
+namespace Velmora
+{
+void Bullet::Init()
+{
+    sprite = SpritePlace::CreateParked(MainGame::OUT_OF_PLAY_POSITION);
+    done = true;
+}
+
+void Bullet::Fire(bool fromShip, JSONValue* spriteTemplate, const Point3<float>& position,
+                  const Point3<float>& newVelocity)
+{
+    fromPlayer = fromShip;
+    velocity = newVelocity;
+    done = false;
+    distance = 0.0f;
+    if (!sprite)
+    {
+        return;
+    }
+    sprite->Init(VornManagerOpenGL::instance.levelSpriteFile, spriteTemplate);
+    sprite->updateEnabled = false;
+    SpritePlace::PositionSet(sprite, position);
+    sprite->flipX = velocity.x > 0.0f;
+}
+
+void Bullet::Update(unsigned dt)
+{
+    const float seconds = static_cast<float>(dt) / 1000.0f;
+    const Point3<float> step = velocity * seconds;
+    SpritePlace::PositionSet(sprite, SpritePlace::PositionGet(sprite) + step);
+    if (sprite)
+    {
+        sprite->Update(dt);
+    }
+    distance += std::sqrt(step.x * step.x + step.y * step.y);
+    const MainGame& game = MainGame::instance;
+    const float range = fromPlayer ? game.PLAYER_BULLET_LIFE_DISTANCE : game.ENEMY_BULLET_LIFE_DISTANCE;
+    if (distance > range)
+    {
+        RemoveFromPlaySet();
+    }
+}
+
+void Bullet::RemoveFromPlaySet()
+{
+    if (sprite)
+    {
+        sprite->Deinit();
+    }
+    done = true;
+    SpritePlace::Park(sprite, MainGame::OUT_OF_PLAY_POSITION);
+}
+
+void Bullet::Deinit()
+{
+    SpritePlace::Release(sprite);
+    sprite = nullptr;
+}
+} // namespace Velmora

@@ -1,0 +1,46 @@
+#include "Explosion.h"
+
+#include "MainGame.h"
+#include "SpritePlace.h"
+#include "Vorn/VornSprite.h"
+
+namespace Velmora
+{
+void Explosion::Init()
+{
+    done = true;
+    sprite = SpritePlace::Create("Explosion");
+    SpritePlace::Park(sprite, MainGame::OUT_OF_PLAY_POSITION);
+}
+
+void Explosion::Start(const Point3<float>& p)
+{
+    done = false;
+    SpritePlace::PositionSet(sprite, p);
+    if (sprite && sprite->animation)
+    {
+        sprite->AnimationSet("Explosion");
+    }
+}
+
+void Explosion::Update(unsigned dt)
+{
+    if (!sprite)
+    {
+        done = true;
+        return;
+    }
+    sprite->Update(dt);
+    if (sprite->FinishedPlayingCheck())
+    {
+        done = true;
+        SpritePlace::Park(sprite, MainGame::OUT_OF_PLAY_POSITION);
+    }
+}
+
+void Explosion::Deinit()
+{
+    SpritePlace::Release(sprite);
+    sprite = nullptr;
+}
+} // namespace Velmora

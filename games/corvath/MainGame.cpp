@@ -1,0 +1,538 @@
+#include "MainGame.h"
+
+#include "Bullet.h"
+#include "ConstReader.h"
+#include "Debug.h"
+#include "Enemy.h"
+#include "Explosion.h"
+#include "FadeManager.h"
+#include "FileManager.h"
+#include "GUI/GUIManager.h"
+#include "JSONParser.h"
+#include "JSONValue.h"
+#include "ParticleEffect2D.h"
+#include "Platform/Clock.h"
+#include "Platform/Screen.h"
+#include "Player.h"
+#include "Progression.h"
+#include "Sprite.h"
+#include "SpritePlace.h"
+#include "TimeSlicer.h"
+#include "Vorn/VornCamera.h"
+#include "Vorn/VornManagerOpenGL.h"
+#include "Vorn/VornSprite.h"
+#include "WeaponSphere.h"
+
+#include <cstdio>
+
+namespace Velmora
+{
+MainGame MainGame::instance;
+const Point3<float> MainGame::OUT_OF_PLAY_POSITION(9999.99f, 9999.9f, 9999.9f);
+
+const char* const MainGame::SOUND_PATHS[SOUND_COUNT] = {
+    "Sounds/AlienRescue",
+    "Sounds/EnemyDie",
+    "Sounds/EnemyShoot",
+    "Sounds/GameOver",
+    "Sounds/GameStart",
+    "Sounds/LevelWin",
+    "Sounds/MenuChange",
+    "Sounds/PlayerDie",
+    "Sounds/PlayerShootDouble",
+    "Sounds/PlayerShootFlame",
+    "Sounds/PlayerShootNormal",
+    "Sounds/PlayerShootTriple",
+    "Sounds/Thrust",
+    "Sounds/Warp",
+    "Sounds/WeaponGet",
+};
+const char* const MainGame::MUSIC_PATHS[MUSIC_COUNT] = {"Music/Background1", "Music/Background2",
+                                                        "Music/Background3", "Music/Background4"};
+const int MainGame::EXTRA_LIVES[EXTRA_LIVES_COUNT] = {10000,  30000,  50000,  75000,  100000, 100000,
+                                                      200000, 300000, 400000, 500000, 1000000};
+const Point2<float> MainGame::MAP_LOCATIONS[LANE_COUNT] = {
+    Point2<float>(25.0f, 750.0f), Point2<float>(360.0f, 750.0f), Point2<float>(700.0f, 750.0f)};
+const Point2<float> MainGame::MINI_MAP_SCALE(0.15f, 0.15f);
+
+namespace
+{
+const unsigned FLY_IN_FADE_MS = 2000;
+const unsigned LEVEL_WON_FADE_MS = 1000;
+const unsigned DEATH_FADE_MS = 2000;
+const unsigned EXTRA_LIFE_TEXT_MS = 1000;
+const float MAP_STRIP_WIDTH = 300.0f;
+const float MAP_STRIP_HEIGHT = 80.0f;
+const char* const GUI_LAYERS[] = {"Pause", "ConfirmQuit", "Continue"};
+
+// Particle documents named by their whole path in the game data.
+JSONValue* DocumentLoad(const char* name)
+{
+    JSONParser parser;
+    return parser.Load(name, theFiles, HEAP_DEFAULT, HEAP_TEMP);
+}
+
+void DocumentFree(JSONValue*& document)
+{
+    if (document)
+    {
+        document->Deinit();
+        delete document;
+        document = nullptr;
+    }
+}
+
+ParticleEffect2D* ScreenEffectMake(const char* name)
+{
+    ParticleEffect2D* effect = new ParticleEffect2D;
+    effect->Init(name, theFiles, HEAP_DEFAULT, HEAP_TEMP);
+    effect->EmissionActiveEnd();
+    return effect;
+}
+
+void ScreenEffectFree(ParticleEffect2D*& effect)
+{
+    if (effect)
+    {
+        effect->Deinit();
+        delete effect;
+        effect = nullptr;
+    }
+}
+
+Point3<float> ShipPositionGet()
+{
+    return SpritePlace::PositionGet(Player::instance.sprite);
+}
+} // namespace
+
+void MainGame::Init()
+{
+    current = this;
+    pauseKeyForm = PAUSE_KEY_SILENT_UNLESS_FADING;
+    MenuState::Init();
+    deathFadeStarted = false;
+    pause.Reset();
+    state = STATE_FLY_IN;
+    stateTime = 0;
+    for (const char* layer : GUI_LAYERS)
+    {
+        GUIManager::instance.Preload(layer);
+    }
+    ConstantsRead();
+    extraLives.Reset();
+    VornManagerOpenGL::instance.Init();
+    EffectsLoad();
+    SoundsLoad(SOUND_PATHS, SOUND_COUNT);
+    Player::instance.Init();
+    LevelLoad(1);
+    MouseControlAllowedSet(true);
+}
+
+void MainGame::ConstantsRead()
+{
+    ConstReader consts(theConsts);
+    TextStart(consts.StringGet("GameFont"), consts.MemberGet("TextTransition"));
+    CAMERA_LOOK_AT_OFFSET = consts.Point3Get("CameraLookAtOffset");
+    CAMERA_OFFSET = consts.Point3Get("CameraOffset");
+    CAMERA_FLYIN_DURATION = consts.UnsignedGet("CameraFlyinDuration");
+    CAMERA_FLYIN_START_OFFSET = consts.Point3Get("CameraFlyinStartOffset");
+    CAMERA_FLYIN_MIDDLE_OFFSET = consts.Point3Get("CameraFlyinMiddleOffset");
+    consts.FloatGet("CameraTargetYMax");
+    consts.FloatGet("CameraTargetYMin");
+    PLAYER_ACCELERATION = consts.FloatGet("PlayerAcceleration");
+    PLAYER_DECELERATION = consts.FloatGet("PlayerDeceleration");
+    PLAYER_MAX_VELOCITY = consts.FloatGet("PlayerMaxVelocity");
+    PLAYER_WARP_BOUNDARY_LEFT = consts.FloatGet("PlayerWarpBoundaryLeft");
+    PLAYER_WARP_BOUNDARY_RIGHT = consts.FloatGet("PlayerWarpBoundaryRight");
+    PLAYER_BOUNDARY_TOP = consts.FloatGet("PlayerBoundaryTop");
+    PLAYER_SCORE_SCROLL = consts.FloatGet("PlayerScoreScroll");
+    PLAYER_SCORE_SCALE_RATE = consts.FloatGet("PlayerScoreScaleRate");
+    PLAYER_SCORE_MAXIMUM_SCALE_OFFSET = consts.FloatGet("PlayerScoreMaximumScaleOffset");
+    SNOW_CHANCE = consts.UnsignedGet("SnowChance");
+    ENEMY_BULLET_LIFE_DISTANCE = consts.FloatGet("EnemyBulletLifeDistance");
+    PLAYER_BULLET_LIFE_DISTANCE = consts.FloatGet("PlayerBulletLifeDistance");
+    BulletDefsRead(consts.MemberGet("PlayerBulletDef"), consts.MemberGet("EnemyBulletDef"));
+    ALIEN_MOVEMTNT_DURATION = consts.UnsignedGet("AlienMovementDuration");
+    ALIEN_IDLE_DURATION_MAX = consts.UnsignedGet("AlienIdleTimeDurationMax");
+    ALIEN_IDLE_DURATION_MIN = consts.UnsignedGet("AlienIdleTimeDurationMin");
+    ALIEN_MOVEMTNT_MAX = consts.FloatGet("AlienMovementMax");
+    ALIEN_MOVEMTNT_MIN = consts.FloatGet("AlienMovementMin");
+    ALIEN_POINTS = consts.IntGet("AlienPoints");
+    ENEMY_TO_PLAYER_RANGE = consts.FloatGet("EnemyToPlayerRange");
+    ENEMY_POINTS = consts.IntGet("EnemyPoints");
+    POWER_UP_CHANCE = consts.UnsignedGet("PowerUpChance");
+    POWER_UP_POINTS = consts.IntGet("PowerUpPoints");
+    JSONValue* box = consts.MemberGet("FireworksBox");
+    FIREWORKS_BOX = box && box->Box3FCheck() ? static_cast<Box3<float>>(*box) : Box3<float>();
+    FIREWORKS_COUNT = consts.IntGet("FireworksCount");
+    MapConstantsCheck();
+}
+
+void MainGame::BulletDefsRead(JSONValue* player, JSONValue* enemy)
+{
+    for (int i = 0; i < WEAPON_TYPES; i++)
+    {
+        JSONValue* entry = enemy ? enemy->Get(i) : nullptr;
+        JSONValue* speed = entry ? entry->Get("Speed") : nullptr;
+        JSONValue* delay = entry ? entry->Get("Delay") : nullptr;
+        ENEMY_BULLET_SPEED[i] = speed ? static_cast<float>(*speed) : 0.0f;
+        ENEMY_BULLET_DELAY[i] = delay ? static_cast<unsigned>(*delay) : 0u;
+    }
+    for (int i = 0; i < WEAPON_TYPES; i++)
+    {
+        JSONValue* entry = player ? player->Get(i) : nullptr;
+        JSONValue* speed = entry ? entry->Get("Speed") : nullptr;
+        JSONValue* delay = entry ? entry->Get("Delay") : nullptr;
+        JSONValue* ammo = entry ? entry->Get("Ammo") : nullptr;
+        PLAYER_BULLET_SPEED[i] = speed ? static_cast<float>(*speed) : 0.0f;
+        PLAYER_BULLET_DELAY[i] = delay ? static_cast<unsigned>(*delay) : 0u;
+        PLAYER_WEAPON_AMMO[i] = ammo ? static_cast<int>(*ammo) : 0;
+    }
+}
+
+void MainGame::MapConstantsCheck()
+{
+    mapUsable = true;
+    if (PLAYER_WARP_BOUNDARY_RIGHT <= PLAYER_WARP_BOUNDARY_LEFT)
+    {
+        WarningPrintf("Constant \"PlayerWarpBoundaryRight\" is not above \"PlayerWarpBoundaryLeft\"; the "
+                      "minimap shows every icon at its strip's origin.\n");
+        mapUsable = false;
+    }
+    if (PLAYER_BOUNDARY_TOP <= 0.0f)
+    {
+        WarningPrintf("Constant \"PlayerBoundaryTop\" is not above 0; the minimap shows every icon at its "
+                      "strip's origin.\n");
+        mapUsable = false;
+    }
+}
+
+void MainGame::EffectsLoad()
+{
+    EffectsUnload();
+    fireworkSpecification = DocumentLoad("Graphics/Sprites/Particles/FireworkEffect");
+    alienEffectSpecifications = DocumentLoad("Graphics/Sprites/Particles/AlienEffect");
+    weaponEffectSpecifications = DocumentLoad("Graphics/Sprites/Particles/WeaponBonusEffect");
+    warpEffect = ScreenEffectMake("Sprites/Particles/WarpEffect");
+    warpEffect->position = Point2<float>(static_cast<float>(Screen::instance.gameSize.x / 2),
+                                         static_cast<float>(Screen::instance.gameSize.y / 2));
+    snowEffect = ScreenEffectMake("Sprites/Particles/SnowEffect");
+    SparklesLoad("Sprites/Particles/TextEffect");
+}
+
+void MainGame::EffectsUnload()
+{
+    DocumentFree(fireworkSpecification);
+    ScreenEffectFree(warpEffect);
+    ScreenEffectFree(snowEffect);
+    DocumentFree(weaponEffectSpecifications);
+    DocumentFree(alienEffectSpecifications);
+    SparklesUnload();
+}
+
+void MainGame::Deinit()
+{
+    MouseControlAllowedSet(false);
+    for (const char* layer : GUI_LAYERS)
+    {
+        GUIManager::instance.UndoPreload(layer);
+    }
+    LevelDeinit();
+    VornManagerOpenGL::instance.Deinit();
+    EffectsUnload();
+    SoundsUnload();
+    TextStop();
+    for (const char* layer : GUI_LAYERS)
+    {
+        GUIManager::instance.Remove(layer);
+    }
+    MenuState::Deinit();
+    if (current == this)
+    {
+        current = nullptr;
+    }
+}
+
+void MainGame::Update()
+{
+    MenuState::Update();
+    ProcessInput();
+    if (pause.paused)
+    {
+        return;
+    }
+    const unsigned dt = Clock::instance.LoopDurationGet();
+    VornManagerOpenGL::instance.Update(dt);
+    TimeSlicer::ForEachSlice(dt, SLICE_MS, [this](unsigned slice) { ThrottledUpdate(slice); });
+}
+
+void MainGame::ThrottledUpdate(unsigned dt)
+{
+    stateTime += dt;
+    VornManagerOpenGL::instance.UpdateTimeStep(dt);
+    TextUpdateByRemaining(dt);
+    warpEffect->Update(dt);
+    snowEffect->Update(dt);
+    ObjectsUpdate(dt);
+    // Without a level there is no ship to play with: only the hand-off is left.
+    if (!levelReady)
+    {
+        Exit(RESULT_QUIT);
+    }
+    else
+    {
+        StateStep(dt);
+    }
+    MusicUpdate(MUSIC_PATHS, MUSIC_COUNT);
+}
+
+void MainGame::ObjectsUpdate(unsigned dt)
+{
+    if (weaponSphere)
+    {
+        weaponSphere->Update(dt);
+    }
+    Player::instance.Update(dt);
+    BulletsSweep(playerBullets, dt);
+    BulletsSweep(enemyBullets, dt);
+    ExplosionsSweep(dt);
+    EnemiesUpdate(dt);
+}
+
+void MainGame::EnemiesUpdate(unsigned dt)
+{
+    size_t kept = 0;
+    for (size_t i = 0; i < enemies.size(); i++)
+    {
+        Enemy* enemy = enemies[i];
+        if (enemy->dead)
+        {
+            // The world manager still holds the sprite and deletes it with the level.
+            enemy->Deinit();
+            continue;
+        }
+        enemy->Update(dt);
+        enemies[kept++] = enemy;
+    }
+    enemies.resize(kept);
+}
+
+void MainGame::BulletsSweep(std::vector<Bullet*>& flying, unsigned dt)
+{
+    size_t kept = 0;
+    for (size_t i = 0; i < flying.size(); i++)
+    {
+        Bullet* bullet = flying[i];
+        if (bullet->done)
+        {
+            BulletRecycle(bullet);
+            continue;
+        }
+        bullet->Update(dt);
+        flying[kept++] = bullet;
+    }
+    flying.resize(kept);
+}
+
+void MainGame::ExplosionsSweep(unsigned dt)
+{
+    std::vector<Explosion*>& active = explosions.ActiveGet();
+    size_t kept = 0;
+    for (size_t i = 0; i < active.size(); i++)
+    {
+        Explosion* explosion = active[i];
+        if (explosion->done)
+        {
+            explosions.FreeGet().push_back(explosion);
+            continue;
+        }
+        explosion->Update(dt);
+        active[kept++] = explosion;
+    }
+    active.resize(kept);
+}
+
+void MainGame::StateSet(State s)
+{
+    stateTime = 0;
+    state = s;
+    Player& player = Player::instance;
+    switch (s)
+    {
+        case STATE_FLY_IN:
+            sounds.Restart(SOUND_GAME_START);
+            player.StateSet(Player::PLAYER_WAITING);
+            deathFadeStarted = false;
+            FadeManager::instance.FadeToColor(COLOR_RGBA8_TRANSPARENT, FLY_IN_FADE_MS);
+            ShowTextLevel();
+            CAMERA_Y_POSITION = ShipPositionGet().y + CAMERA_LOOK_AT_OFFSET.y;
+            StartCameraInit();
+            break;
+        case STATE_PLAYING:
+            player.StateSet(Player::PLAYER_FLYING);
+            break;
+        case STATE_LEVEL_WON:
+            FadeManager::instance.FadeToColor(COLOR_RGBA8_BLACK, LEVEL_WON_FADE_MS);
+            break;
+        case STATE_SHIP_DESTROYED:
+            SoundPlay(SOUND_PLAYER_DIE);
+            player.StateSet(Player::PLAYER_DESTROYED);
+            break;
+    }
+}
+
+void MainGame::ShowTextLevel()
+{
+    char line1[CentredText::LINE_BYTES];
+    snprintf(line1, sizeof(line1), "%s %d", TextGet("Level"), VornManagerOpenGL::instance.currentLevel);
+    ShowText(line1, "", CAMERA_FLYIN_DURATION);
+}
+
+void MainGame::StateStep(unsigned dt)
+{
+    switch (state)
+    {
+        case STATE_FLY_IN:
+            FlyInStep(dt);
+            break;
+        case STATE_PLAYING:
+            PlayingStep(dt);
+            break;
+        case STATE_LEVEL_WON:
+            if (!FadeManager::instance.fading)
+            {
+                NextLevelLoad();
+            }
+            CameraUpdate(dt);
+            break;
+        case STATE_SHIP_DESTROYED:
+            ShipDestroyedStep();
+            break;
+    }
+}
+
+void MainGame::FlyInStep(unsigned dt)
+{
+    cameraTransition.Update(dt);
+    VornManagerOpenGL::instance.fadeCentre = VornCamera::instance.eye;
+    const Point3<float> p = ShipPositionGet();
+    const Point3<float> target(p.x + CAMERA_LOOK_AT_OFFSET.x, CAMERA_Y_POSITION,
+                               p.z + CAMERA_LOOK_AT_OFFSET.z);
+    VornCamera::instance.LookAt(cameraTransition.PointGet(), target);
+    if (cameraTransition.FinishedCheck())
+    {
+        StateSet(STATE_PLAYING);
+    }
+}
+
+void MainGame::PlayingStep(unsigned dt)
+{
+    CameraUpdate(dt);
+    ExtraLifeUpdate();
+    // The level is won in the slice its last enemy went.
+    if (enemies.empty())
+    {
+        StateSet(STATE_LEVEL_WON);
+    }
+}
+
+void MainGame::ExtraLifeUpdate()
+{
+    Player& player = Player::instance;
+    if (!extraLives.Award(player.rolling.score))
+    {
+        return;
+    }
+    char line1[CentredText::LINE_BYTES];
+    char line2[CentredText::LINE_BYTES];
+    snprintf(line1, sizeof(line1), "%s", TextGet("Extra"));
+    snprintf(line2, sizeof(line2), "%s!", TextGet("Life"));
+    ShowText(line1, line2, EXTRA_LIFE_TEXT_MS);
+    player.LivesSet(player.lives + 1);
+}
+
+void MainGame::ShipDestroyedStep()
+{
+    Player& player = Player::instance;
+    if (player.sprite && !player.sprite->FinishedPlayingCheck())
+    {
+        return;
+    }
+    if (player.lives < 1)
+    {
+        Exit(RESULT_OUT_OF_LIVES);
+        return;
+    }
+    if (FadeManager::instance.fading)
+    {
+        return;
+    }
+    if (!deathFadeStarted)
+    {
+        FadeManager::instance.FadeToColor(COLOR_RGBA8_BLACK, DEATH_FADE_MS);
+        deathFadeStarted = true;
+        return;
+    }
+    player.LevelDeinit();
+    player.LevelInit();
+    StateSet(STATE_FLY_IN);
+}
+
+void MainGame::CameraUpdate(unsigned)
+{
+    if (!Player::instance.sprite)
+    {
+        return;
+    }
+    VornManagerOpenGL::instance.fadeCentre = VornCamera::instance.eye;
+    const Point3<float> p = ShipPositionGet();
+    const Point3<float> target(p.x + CAMERA_LOOK_AT_OFFSET.x, CAMERA_Y_POSITION,
+                               p.z + CAMERA_LOOK_AT_OFFSET.z);
+    VornCamera::instance.LookAt(target + CAMERA_OFFSET, target);
+}
+
+void MainGame::StartCameraInit()
+{
+    cameraTransition.Start(ShipPositionGet(), CAMERA_FLYIN_START_OFFSET, CAMERA_FLYIN_MIDDLE_OFFSET,
+                           CAMERA_OFFSET, CAMERA_LOOK_AT_OFFSET, CAMERA_FLYIN_DURATION,
+                           &ProgressionSmoothStop::instance);
+}
+
+Point2<float> MainGame::WorldToMap(const Point3<float>& p, int lane) const
+{
+    const Point2<float>& origin = MAP_LOCATIONS[lane < 0 ? 0 : (lane >= LANE_COUNT ? LANE_COUNT - 1 : lane)];
+    if (!mapUsable)
+    {
+        return origin;
+    }
+    const float left = PLAYER_WARP_BOUNDARY_LEFT;
+    const float right = PLAYER_WARP_BOUNDARY_RIGHT;
+    const float top = PLAYER_BOUNDARY_TOP;
+    const float height = p.y < top ? p.y : top;
+    return Point2<float>((p.x - left) / (right - left) * MAP_STRIP_WIDTH + origin.x,
+                         height / top * -MAP_STRIP_HEIGHT + origin.y);
+}
+
+void MainGame::Draw()
+{
+    VornManagerOpenGL::instance.Draw();
+    Screen::instance.DrawMode2D(false);
+    warpEffect->Draw();
+    snowEffect->Draw();
+    // The sparkles show only with the text.
+    if (text.ShownCheck())
+    {
+        TextDraw();
+    }
+    MinimapDraw();
+}
+
+void MainGame::MinimapDraw()
+{
+    if (Player::instance.mapIcon)
+    {
+        Player::instance.mapIcon->Draw();
+    }
+}
+} // namespace Velmora

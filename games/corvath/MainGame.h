@@ -1,0 +1,221 @@
+#pragma once
+// Corvath's playing screen (layer "MainGame"): a side-view shooter over a strip of cubes with
+// three depth lanes. Time runs in slices of at most 128 ms; each level flies in, plays until no
+// enemy is left (a level without enemies is won in its first playing slice), fades to black and
+// loads the next; the last level won or the last ship lost hands the score to the high-score
+// screen over the main menu. Bullets (shared by the ship and the enemies) and explosions are
+// pooled per level, 256 each. The frame shared by every game (pause, sounds, text, music, camera
+// curve) is GameScreen's. Main thread only.
+//
+// Failures: "PlayerWarpBoundaryRight" not above "PlayerWarpBoundaryLeft", or "PlayerBoundaryTop"
+// not above 0, are warned about at Init (naming the key); the minimap then puts icons at their
+// strip's origin. A level that fails to load leaves no ship: the ship's update and the camera
+// are skipped and Exit is tried in every slice until it is accepted. An empty pool makes shots
+// and explosions fail silently. Deinit releases everything Init made and may be called again.
+
+#include "Box3.h"
+#include "ExtraLifeTable.h"
+#include "GameScreen.h"
+#include "Point2.h"
+#include "Point3.h"
+#include "Pool.h"
+
+#include <vector>
+
+namespace Velmora
+{
+class Bullet;
+class Enemy;
+class Explosion;
+class JSONValue;
+class LayerWidget;
+class ParticleEffect2D;
+class PressButtonWidget;
+class WeaponSphere;
+
+class MainGame : public GameScreen
+{
+public:
+    enum State
+    {
+        STATE_FLY_IN = 0,
+        STATE_PLAYING = 1,
+        STATE_LEVEL_WON = 2,
+        STATE_SHIP_DESTROYED = 3
+    };
+    // Corvath ignores the result of Exit.
+    enum Result
+    {
+        RESULT_QUIT = 0,
+        RESULT_OUT_OF_LIVES = 1,
+        RESULT_FINISHED = 2
+    };
+    enum SoundId
+    {
+        SOUND_ALIEN_RESCUE = 0,
+        SOUND_ENEMY_DIE,
+        SOUND_ENEMY_SHOOT,
+        SOUND_GAME_OVER,
+        SOUND_GAME_START,
+        SOUND_LEVEL_WIN,
+        SOUND_MENU_CHANGE,
+        SOUND_PLAYER_DIE,
+        SOUND_PLAYER_SHOOT_DOUBLE,
+        SOUND_PLAYER_SHOOT_FLAME,
+        SOUND_PLAYER_SHOOT_NORMAL,
+        SOUND_PLAYER_SHOOT_TRIPLE,
+        SOUND_THRUST,
+        SOUND_WARP,
+        SOUND_WEAPON_GET,
+        SOUND_COUNT
+    };
+
+    static const unsigned SLICE_MS = 128;
+    static const int POOL_SIZE = 256;
+    static const int LANE_COUNT = 3;
+    static const char* const SOUND_PATHS[SOUND_COUNT];
+    static constexpr int MUSIC_COUNT = 4;
+    static const char* const MUSIC_PATHS[MUSIC_COUNT];
+    static constexpr int EXTRA_LIVES_COUNT = 11;
+    static const int EXTRA_LIVES[EXTRA_LIVES_COUNT];
+    static const Point2<float> MAP_LOCATIONS[LANE_COUNT];
+    static const Point2<float> MINI_MAP_SCALE;
+    // Where pooled objects that are not in play wait.
+    static const Point3<float> OUT_OF_PLAY_POSITION;
+
+    // A new game at level 1: layers, constants, world manager, effects, sounds, 5 lives.
+    void Init() override;
+    // Releases everything Init made.
+    void Deinit() override;
+    // The frame: the pause key, the world manager's frame update, then the slices.
+    void Update() override;
+    // The world, the screen effects, the centred text and the minimap.
+    void Draw() override;
+
+    // One slice of game time (at most 128 ms).
+    void ThrottledUpdate(unsigned dt);
+    // Resets the state time and runs the state's entry.
+    void StateSet(State s);
+    void ShowTextLevel();
+    // The camera during play: follows the ship in x and z at the fly-in's height.
+    void CameraUpdate(unsigned dt);
+    void StartCameraInit();
+    void StartCameraDeinit() {}
+    // The rescue's fireworks around the ship.
+    void FireworksStart();
+    // The screen point of a world position's minimap icon on a lane.
+    Point2<float> WorldToMap(const Point3<float>& p, int lane) const;
+
+    // Levels, over the world manager's list.
+    void LevelLoad(int n);
+    void NextLevelLoad();
+    void PreviousLevelLoad() {}
+    void LevelReload();
+    void LevelReset();
+    // The level's set-up after its world loaded: ship, lanes, snow, pools, sphere, enemies.
+    void LevelInit();
+    // Takes the level's objects down; the world manager keeps its own until the next load.
+    void LevelDeinit();
+    // The level's enemies from the formation table (none yet: the level is won in its first
+    // playing slice).
+    void LoadEnemies(int formationIndex);
+    // The hand-off to the high-score screen over the main menu; false while a change is pending.
+    bool Exit(Result r = RESULT_QUIT);
+
+    // The pools; a done bullet or explosion goes back in the slice after it ended.
+    Bullet* BulletAvailableGet() { return bullets.AvailableGet(); }
+    void BulletRecycle(Bullet* bullet) { bullets.FreeGet().push_back(bullet); }
+    Explosion* ExplosionAvailableGet() { return explosions.AvailableGet(); }
+    void ExplosionRecycle(Explosion* explosion) { explosions.Recycle(explosion); }
+    // Puts an explosion from the pool at p with its animation; nothing when the pool is empty.
+    void ExplosionStart(const Point3<float>& p);
+
+    static void OnContinueMenuInit(LayerWidget* layer, void* userData);
+    static void OnContinueContinueClick(PressButtonWidget* button, void* userData);
+    static void OnContinueQuitClick(PressButtonWidget* button, void* userData);
+
+    State state = STATE_FLY_IN;
+    bool deathFadeStarted = false;
+    ExtraLifeTable extraLives = ExtraLifeTable(EXTRA_LIVES, EXTRA_LIVES_COUNT);
+    WeaponSphere* weaponSphere = nullptr;
+    // Every bullet of the level; idle ones are in its free table, those in flight in
+    // playerBullets or enemyBullets.
+    Pool<Bullet> bullets;
+    std::vector<Bullet*> playerBullets;
+    std::vector<Bullet*> enemyBullets;
+    Pool<Explosion> explosions;
+    std::vector<Enemy*> enemies;
+    JSONValue* fireworkSpecification = nullptr;
+    JSONValue* alienEffectSpecifications = nullptr;
+    JSONValue* weaponEffectSpecifications = nullptr;
+    ParticleEffect2D* warpEffect = nullptr;
+    ParticleEffect2D* snowEffect = nullptr;
+    // Whether a level is set up (its load succeeded).
+    bool levelReady = false;
+
+    // The constants, read once by Init.
+    Point3<float> CAMERA_LOOK_AT_OFFSET;
+    Point3<float> CAMERA_OFFSET;
+    unsigned CAMERA_FLYIN_DURATION = 0;
+    Point3<float> CAMERA_FLYIN_START_OFFSET;
+    Point3<float> CAMERA_FLYIN_MIDDLE_OFFSET;
+    float PLAYER_ACCELERATION = 0.0f;
+    float PLAYER_DECELERATION = 0.0f;
+    float PLAYER_MAX_VELOCITY = 0.0f;
+    float PLAYER_WARP_BOUNDARY_LEFT = 0.0f;
+    float PLAYER_WARP_BOUNDARY_RIGHT = 0.0f;
+    float PLAYER_BOUNDARY_TOP = 0.0f;
+    float PLAYER_SCORE_SCROLL = 0.0f;
+    float PLAYER_SCORE_SCALE_RATE = 0.0f;
+    float PLAYER_SCORE_MAXIMUM_SCALE_OFFSET = 0.0f;
+    unsigned SNOW_CHANCE = 0;
+    float ENEMY_BULLET_LIFE_DISTANCE = 0.0f;
+    float PLAYER_BULLET_LIFE_DISTANCE = 0.0f;
+    static const int WEAPON_TYPES = 4;
+    float ENEMY_BULLET_SPEED[WEAPON_TYPES] = {};
+    unsigned ENEMY_BULLET_DELAY[WEAPON_TYPES] = {};
+    float PLAYER_BULLET_SPEED[WEAPON_TYPES] = {};
+    unsigned PLAYER_BULLET_DELAY[WEAPON_TYPES] = {};
+    int PLAYER_WEAPON_AMMO[WEAPON_TYPES] = {};
+    unsigned ALIEN_MOVEMTNT_DURATION = 0;
+    unsigned ALIEN_IDLE_DURATION_MAX = 0;
+    unsigned ALIEN_IDLE_DURATION_MIN = 0;
+    float ALIEN_MOVEMTNT_MAX = 0.0f;
+    float ALIEN_MOVEMTNT_MIN = 0.0f;
+    int ALIEN_POINTS = 0;
+    float ENEMY_TO_PLAYER_RANGE = 0.0f;
+    int ENEMY_POINTS = 0;
+    unsigned POWER_UP_CHANCE = 0;
+    int POWER_UP_POINTS = 0;
+    Box3<float> FIREWORKS_BOX;
+    int FIREWORKS_COUNT = 0;
+    // Computed: each lane's depth (LevelInit) and the camera's height (each fly-in).
+    float TIER_Z_LOCATIONS[LANE_COUNT] = {};
+    float CAMERA_Y_POSITION = 0.0f;
+    // Whether the minimap's divisors are usable (warned about at Init otherwise).
+    bool mapUsable = false;
+
+    static MainGame instance;
+
+private:
+    void ConstantsRead();
+    void BulletDefsRead(JSONValue* player, JSONValue* enemy);
+    void MapConstantsCheck();
+    void EffectsLoad();
+    void EffectsUnload();
+    void StateStep(unsigned dt);
+    void FlyInStep(unsigned dt);
+    void PlayingStep(unsigned dt);
+    void ShipDestroyedStep();
+    void ExtraLifeUpdate();
+    void ObjectsUpdate(unsigned dt);
+    void BulletsSweep(std::vector<Bullet*>& flying, unsigned dt);
+    void ExplosionsSweep(unsigned dt);
+    void EnemiesUpdate(unsigned dt);
+    void LanesSet();
+    void SnowStart();
+    void PoolsFill();
+    void PoolsEmpty();
+    void MinimapDraw();
+};
+} // namespace Velmora

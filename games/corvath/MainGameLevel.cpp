@@ -1,0 +1,193 @@
+// MainGame's levels: loading, set-up and tear-down, the pools, the hand-off and the "Continue"
+// layer's callbacks.
+#include "MainGame.h"
+
+#include "Bullet.h"
+#include "Enemy.h"
+#include "Explosion.h"
+#include "FadeManager.h"
+#include "Fireworks.h"
+#include "GUI/GUIManager.h"
+#include "GUI/PressButtonWidget.h"
+#include "LevelFlow.h"
+#include "ParticleEffect2D.h"
+#include "Platform/Clock.h"
+#include "Player.h"
+#include "QuibMath.h"
+#include "SpritePlace.h"
+#include "Vorn/VornManagerOpenGL.h"
+#include "Vorn/VornSprite.h"
+#include "WeaponSphere.h"
+
+namespace Velmora
+{
+namespace
+{
+const unsigned LEVEL_FADE_IN_MS = 500;
+const float LANE_SPACING_IN_CUBES = 8.0f;
+const int CONTINUE_LIVES = 5;
+const unsigned FIREWORKS_DELAY_RANGE = 1000;
+
+template <class T>
+T* Made()
+{
+    T* object = new T;
+    object->Init();
+    return object;
+}
+} // namespace
+
+void MainGame::LevelLoad(int n)
+{
+    levelReady = LevelFlow::Load(*this, n);
+}
+
+void MainGame::NextLevelLoad()
+{
+    if (!LevelFlow::MoreCheck())
+    {
+        Exit(RESULT_FINISHED);
+        return;
+    }
+    levelReady = LevelFlow::Next(*this);
+}
+
+void MainGame::LevelReload()
+{
+    levelReady = LevelFlow::Reload(*this);
+}
+
+void MainGame::LevelReset()
+{
+    Player::instance.LevelDeinit();
+    Player::instance.LevelInit();
+    StateSet(STATE_FLY_IN);
+}
+
+void MainGame::LevelInit()
+{
+    Clock::instance.ResetRequest();
+    Player::instance.LevelInit();
+    LanesSet();
+    SnowStart();
+    PoolsFill();
+    weaponSphere = new WeaponSphere;
+    weaponSphere->Init();
+    LoadEnemies(VornManagerOpenGL::instance.currentLevel - 1);
+    FadeManager& fade = FadeManager::instance;
+    fade.ColorSet(COLOR_RGBA8_BLACK);
+    fade.FadeToColor(COLOR_RGBA8_TRANSPARENT, LEVEL_FADE_IN_MS);
+    StateSet(STATE_FLY_IN);
+}
+
+void MainGame::LanesSet()
+{
+    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    for (int i = 0; i < LANE_COUNT; i++)
+    {
+        TIER_Z_LOCATIONS[i] = world.playerStartPoint.z -
+                              static_cast<float>(i) * LANE_SPACING_IN_CUBES * world.cubeSizeInUnits.y;
+    }
+}
+
+void MainGame::SnowStart()
+{
+    snowEffect->EmissionActiveEnd();
+    snowEffect->AllExpire();
+    if (QuibMath::Random(100) < SNOW_CHANCE)
+    {
+        snowEffect->EmissionActiveBegin();
+    }
+}
+
+void MainGame::PoolsFill()
+{
+    bullets.Fill(POOL_SIZE, Made<Bullet>);
+    playerBullets.clear();
+    enemyBullets.clear();
+    playerBullets.reserve(POOL_SIZE);
+    enemyBullets.reserve(POOL_SIZE);
+    explosions.Fill(POOL_SIZE, Made<Explosion>);
+}
+
+void MainGame::PoolsEmpty()
+{
+    for (std::vector<Bullet*>* flying : {&playerBullets, &enemyBullets})
+    {
+        for (Bullet* bullet : *flying)
+        {
+            if (bullet->sprite)
+            {
+                bullet->sprite->Deinit();
+            }
+            BulletRecycle(bullet);
+        }
+        flying->clear();
+    }
+    bullets.Clear();
+    explosions.Clear();
+}
+
+void MainGame::LoadEnemies(int)
+{
+    enemies.clear();
+}
+
+void MainGame::LevelDeinit()
+{
+    Player::instance.LevelDeinit();
+    for (Enemy* enemy : enemies)
+    {
+        enemy->Deinit();
+    }
+    enemies.clear();
+    PoolsEmpty();
+    if (weaponSphere)
+    {
+        weaponSphere->Deinit();
+        delete weaponSphere;
+        weaponSphere = nullptr;
+    }
+    levelReady = false;
+}
+
+bool MainGame::Exit(Result)
+{
+    return HighScoresHandOff(static_cast<double>(Player::instance.rolling.score));
+}
+
+void MainGame::ExplosionStart(const Point3<float>& p)
+{
+    Explosion* explosion = ExplosionAvailableGet();
+    if (!explosion)
+    {
+        return;
+    }
+    explosion->Start(p);
+    explosions.AddToWorld(explosion);
+}
+
+void MainGame::FireworksStart()
+{
+    const Point3<float> ship = SpritePlace::PositionGet(Player::instance.sprite);
+    Fireworks::Start(fireworkSpecification, ship, FIREWORKS_BOX, FIREWORKS_COUNT, FIREWORKS_DELAY_RANGE);
+}
+
+void MainGame::OnContinueMenuInit(LayerWidget*, void*)
+{
+    PressButtonWidget::OnClickRegister("Continue.MenuPanel.Continue", OnContinueContinueClick, nullptr);
+    PressButtonWidget::OnClickRegister("Continue.MenuPanel.Quit", OnContinueQuitClick, nullptr);
+}
+
+void MainGame::OnContinueContinueClick(PressButtonWidget*, void*)
+{
+    GUIManager::instance.Remove("Continue");
+    Player::instance.LivesSet(CONTINUE_LIVES);
+    instance.LevelReload();
+}
+
+void MainGame::OnContinueQuitClick(PressButtonWidget*, void*)
+{
+    instance.Exit(RESULT_QUIT);
+}
+} // namespace Velmora

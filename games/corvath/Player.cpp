@@ -1,0 +1,463 @@
+#include "Player.h"
+
+#include "Bullet.h"
+#include "KeyboardManager.h"
+#include "LivesDisplay.h"
+#include "MainGame.h"
+#include "ParticleEffect2D.h"
+#include "SpriteAnimation.h"
+#include "SpritePlace.h"
+#include "Vorn/VornCubeCommon.h"
+#include "Vorn/VornManagerOpenGL.h"
+#include "Vorn/VornSprite.h"
+#include "Vorn/VornTexture.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace Velmora
+{
+Player Player::instance;
+
+const char* const Player::LIVES_REMAINING_SPRITE_NAMES[3] = {"OneShipShine", "TwoShipsShine",
+                                                             "ThreeShipsShine"};
+
+namespace
+{
+const char* const SCORE_LABEL = "MainGame.ScorePanel.ScoreText";
+const char* const LIVES_LABEL = "MainGame.LivesPanel.LivesText";
+const char* const LIVES_SPRITE = "MainGame.LivesPanel.LivesSprite";
+const char* const AMMO_LABEL = "MainGame.WeaponPanel.AmmoText";
+const char* const WEAPON_SPRITE = "MainGame.WeaponPanel.CurrentWeaponSprite";
+const int START_LIVES = 5;
+const int SHIP_TEMPLATE = 100;
+const float SIN_45 = 0.70710678f;
+// The muzzle sits this much short of a cube's width ahead of the ship; the flame further out
+// and lower.
+const float MUZZLE_BACK = 10.0f;
+const float FLAME_AHEAD = 30.0f;
+const float FLAME_DROP = 40.0f;
+const float DOUBLE_SPREAD = 20.0f;
+
+struct Weapon
+{
+    const char* panelAnimation;
+    const char* bulletTemplate;
+    int sound;
+};
+
+const Weapon WEAPONS[Player::WEAPON_COUNT] = {
+    {"SingleFireOn", "PlayerBulletNormal", MainGame::SOUND_PLAYER_SHOOT_NORMAL},
+    {"TripleFireOn", "PlayerBulletTriple", MainGame::SOUND_PLAYER_SHOOT_TRIPLE},
+    {"DoubleFireOn", "PlayerBulletDouble", MainGame::SOUND_PLAYER_SHOOT_DOUBLE},
+    {"FlamethrowerOn", "PlayerBulletFlamethrower", MainGame::SOUND_PLAYER_SHOOT_FLAME},
+};
+
+// Thrust angle in degrees by direction (x along the strip, y up).
+const float THRUST_ANGLES[EightWay::COUNT] = {0.0f,   0.0f,   45.0f,  90.0f, 135.0f,
+                                              180.0f, 225.0f, 270.0f, 315.0f};
+
+const char* AnimationNameGet(const VornSprite* sprite)
+{
+    return sprite && sprite->animation && sprite->animation->name ? sprite->animation->name : "";
+}
+
+bool WarpFaceCheck(VornCubeCommon* cube)
+{
+    for (int face : {VornCubeCommon::FACE_RIGHT, VornCubeCommon::FACE_LEFT})
+    {
+        VornTexture* texture = cube->faceTextures[face];
+        const char* name = texture ? texture->NameGet() : nullptr;
+        if (name && !strcmp(name, "Warp"))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+void Player::Init()
+{
+    invincible = false;
+    rolling.shown = 0.0f;
+    rolling.score = 0;
+    LivesSet(START_LIVES);
+    WeaponSet(WEAPON_SINGLE);
+}
+
+void Player::LevelInit()
+{
+    MainGame& game = MainGame::instance;
+    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    rolling.scaleRate = game.PLAYER_SCORE_SCALE_RATE;
+    rolling.scale = 1.0f;
+    lane = targetLane = 0;
+    direction = previousDirection = EightWay::NONE;
+    velocity = Inertia2D();
+    sprite = SpritePlace::Create(SHIP_TEMPLATE);
+    SpritePlace::PositionSet(sprite, Point3<float>(world.playerStartPoint.x, game.PLAYER_BOUNDARY_TOP * 0.5f,
+                                                   world.playerStartPoint.z));
+    sprite->flipX = false;
+    mapIcon = new Sprite;
+    mapIcon->Init(world.levelSpriteFile, "PlayerMapIcon");
+    mapIcon->scale = MainGame::MINI_MAP_SCALE;
+}
+
+void Player::LevelDeinit()
+{
+    SpritePlace::Release(sprite);
+    sprite = nullptr;
+    if (mapIcon)
+    {
+        mapIcon->Deinit();
+        delete mapIcon;
+        mapIcon = nullptr;
+    }
+}
+
+void Player::StateSet(PlayerState s)
+{
+    state = s;
+    stateTime = 0;
+    if (s != PLAYER_DESTROYED)
+    {
+        return;
+    }
+    if (sprite)
+    {
+        sprite->AnimationSet(VornManagerOpenGL::instance.levelSpriteFile, "PlayerDie");
+    }
+    if (lives > 0)
+    {
+        LivesSet(lives - 1);
+    }
+}
+
+bool Player::AnimationCheck(const char* name) const
+{
+    return !strcmp(AnimationNameGet(sprite), name);
+}
+
+void Player::DirectionSet(Direction d)
+{
+    previousDirection = direction;
+    direction = d;
+}
+
+void Player::Update(unsigned dt)
+{
+    if (!sprite)
+    {
+        return;
+    }
+    MainGame& game = MainGame::instance;
+    const float seconds = static_cast<float>(dt) / 1000.0f;
+    stateTime += dt;
+    shotCooldown = shotCooldown > dt ? shotCooldown - dt : 0;
+    if (static_cast<int>(rolling.shown) != rolling.score)
+    {
+        ScoreUpdate(dt);
+    }
+    Point3<float> p = SpritePlace::PositionGet(sprite);
+    Direction d = EightWay::NONE;
+    if (state == PLAYER_CHANGING_LANE)
+    {
+        p.z = LaneChangeDepthGet();
+    }
+    else if (state == PLAYER_FLYING)
+    {
+        d = InputRead();
+        p.z = game.TIER_Z_LOCATIONS[lane];
+    }
+    DirectionSet(d);
+    AnimationUpdate();
+    if (d != EightWay::NONE)
+    {
+        game.SoundPlay(MainGame::SOUND_THRUST);
+    }
+    // Braking comes before thrust, so a held key settles where the two balance (or at the cap).
+    velocity.Brake(game.PLAYER_DECELERATION, seconds);
+    if (d != EightWay::NONE)
+    {
+        velocity.Thrust(THRUST_ANGLES[d], game.PLAYER_ACCELERATION, seconds);
+    }
+    velocity.SpeedCap(game.PLAYER_MAX_VELOCITY);
+    Point3<float> next(p.x + velocity.a * seconds, p.y + velocity.b * seconds, p.z);
+    const float floor = FloorGet(next);
+    if (next.y < floor)
+    {
+        next.y = floor;
+        velocity.b = 0.0f;
+    }
+    else if (next.y > game.PLAYER_BOUNDARY_TOP)
+    {
+        next.y = game.PLAYER_BOUNDARY_TOP;
+        velocity.b = 0.0f;
+    }
+    next.x = WarpApply(next.x);
+    SpritePlace::PositionSet(sprite, next);
+    if (mapIcon)
+    {
+        mapIcon->position = game.WorldToMap(next, lane);
+    }
+}
+
+Player::Direction Player::InputRead()
+{
+    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    const Direction d = EightWay::FromKeys(world.KeyUpPressed(), world.KeyDownPressed(),
+                                           world.KeyLeftPressed(), world.KeyRightPressed());
+    if (world.KeyActionPressed() && shotCooldown == 0)
+    {
+        Shoot();
+    }
+    LaneKeysRead();
+    return d;
+}
+
+void Player::LaneKeysRead()
+{
+    const KeyboardCommon& keyboard = KeyboardManager::keyboard;
+    if (keyboard.KeyJustPressed(KEY_LANE_FURTHER))
+    {
+        if (lane + 1 <= MainGame::LANE_COUNT - 1)
+        {
+            LaneChangeStart(lane + 1, "PlayerNextTier");
+        }
+    }
+    else if (keyboard.KeyJustPressed(KEY_LANE_NEARER) && lane - 1 >= 0)
+    {
+        LaneChangeStart(lane - 1, "PlayerPreviousTier");
+    }
+}
+
+void Player::LaneChangeStart(int target, const char* animation)
+{
+    targetLane = target;
+    sprite->AnimationSet(VornManagerOpenGL::instance.levelSpriteFile, animation);
+    StateSet(PLAYER_CHANGING_LANE);
+}
+
+float Player::LaneChangeDepthGet()
+{
+    const float* depths = MainGame::instance.TIER_Z_LOCATIONS;
+    const unsigned duration = sprite->animation ? sprite->animation->duration : 0;
+    // A change without length completes at once.
+    float t = duration == 0 ? 1.0f : static_cast<float>(stateTime) / static_cast<float>(duration);
+    t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+    const float z = depths[lane] * (1.0f - t) + depths[targetLane] * t;
+    if (stateTime >= duration)
+    {
+        lane = targetLane;
+        StateSet(PLAYER_FLYING);
+    }
+    return z;
+}
+
+float Player::FloorGet(const Point3<float>& p)
+{
+    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornCubeCommon* cube = world.CubeGet(p);
+    if (!cube || WarpFaceCheck(cube))
+    {
+        return 0.0f;
+    }
+    return cube->FaceUpAltitudeGet(p);
+}
+
+float Player::WarpApply(float x)
+{
+    MainGame& game = MainGame::instance;
+    float warped = x;
+    if (x < game.PLAYER_WARP_BOUNDARY_LEFT)
+    {
+        warped = game.PLAYER_WARP_BOUNDARY_RIGHT;
+    }
+    else if (x > game.PLAYER_WARP_BOUNDARY_RIGHT)
+    {
+        warped = game.PLAYER_WARP_BOUNDARY_LEFT;
+    }
+    if (warped == x || state == PLAYER_DESTROYED)
+    {
+        return warped;
+    }
+    if (!AnimationCheck("PlayerTurn"))
+    {
+        const char* file = VornManagerOpenGL::instance.levelSpriteFile;
+        sprite->AnimationSet(file, "PlayerWarp");
+        sprite->AnimationEnqueue(file, "PlayerStationary");
+    }
+    if (game.warpEffect)
+    {
+        game.warpEffect->EmissionActiveBegin();
+    }
+    game.SoundPlay(MainGame::SOUND_WARP);
+    return warped;
+}
+
+void Player::AnimationUpdate()
+{
+    if (state != PLAYER_FLYING || !sprite)
+    {
+        return;
+    }
+    const char* file = VornManagerOpenGL::instance.levelSpriteFile;
+    const int d = direction;
+    if (d == previousDirection)
+    {
+        if (d == EightWay::NONE && !AnimationCheck("PlayerTurn") && !AnimationCheck("PlayerStationary"))
+        {
+            sprite->AnimationSet(file, "PlayerStationary");
+        }
+        else if ((d == EightWay::RIGHT || d == EightWay::LEFT) && sprite->FinishedPlayingCheck())
+        {
+            sprite->AnimationSet(file, "PlayerAccelerate");
+        }
+        return;
+    }
+    // A turn mirrors the ship and its icon, plays "PlayerTurn" once and rests.
+    const bool turnRight = EightWay::RightwardsCheck(d) && !sprite->flipX;
+    const bool turnLeft = EightWay::LeftwardsCheck(d) && sprite->flipX;
+    if (turnRight || turnLeft)
+    {
+        sprite->flipX = turnRight;
+        sprite->AnimationSet(file, "PlayerTurn");
+        sprite->AnimationEnqueue(file, "PlayerStationary");
+        if (mapIcon)
+        {
+            mapIcon->scale = Point2<float>(MainGame::MINI_MAP_SCALE.x * (turnRight ? -1.0f : 1.0f),
+                                           MainGame::MINI_MAP_SCALE.y);
+        }
+    }
+    else if (EightWay::RightwardsCheck(d) || EightWay::LeftwardsCheck(d))
+    {
+        sprite->AnimationSet(file, "PlayerAccelerate");
+    }
+    else if (d == EightWay::NONE && !AnimationCheck("PlayerTurn"))
+    {
+        sprite->AnimationSet(file, "PlayerStationary");
+    }
+}
+
+void Player::Shoot()
+{
+    MainGame& game = MainGame::instance;
+    if (weapon != WEAPON_SINGLE && ammo > 0)
+    {
+        AmmoSet(ammo - 1);
+    }
+    shotCooldown = game.PLAYER_BULLET_DELAY[weapon];
+    const float facing = sprite->flipX ? 1.0f : -1.0f;
+    if (!BulletsFire(facing))
+    {
+        return;
+    }
+    game.sounds.Restart(WEAPONS[weapon].sound);
+    if (ammo <= 0 && weapon != WEAPON_SINGLE)
+    {
+        WeaponSet(WEAPON_SINGLE);
+    }
+}
+
+bool Player::BulletsFire(float facing)
+{
+    MainGame& game = MainGame::instance;
+    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    const Point3<float> p = SpritePlace::PositionGet(sprite);
+    const Point3<float> muzzle(p.x + (world.cubeSizeInUnits.x - MUZZLE_BACK) * facing, p.y, p.z);
+    const float speed = game.PLAYER_BULLET_SPEED[weapon];
+    const Point3<float> ahead(facing * speed, 0.0f, 0.0f);
+    struct Shot
+    {
+        Point3<float> from;
+        Point3<float> velocity;
+    };
+    Shot shots[3];
+    int count = 1;
+    shots[0] = {muzzle, ahead};
+    if (weapon == WEAPON_TRIPLE)
+    {
+        const Point3<float> rise(0.0f, SIN_45 * speed, 0.0f);
+        shots[0] = {muzzle, ahead + rise};
+        shots[1] = {muzzle, ahead};
+        shots[2] = {muzzle, ahead - rise};
+        count = 3;
+    }
+    else if (weapon == WEAPON_DOUBLE)
+    {
+        shots[0] = {muzzle + Point3<float>(0.0f, DOUBLE_SPREAD, 0.0f), ahead};
+        shots[1] = {muzzle - Point3<float>(0.0f, DOUBLE_SPREAD, 0.0f), ahead};
+        count = 2;
+    }
+    else if (weapon == WEAPON_FLAMETHROWER)
+    {
+        shots[0] = {
+            Point3<float>(p.x + (world.cubeSizeInUnits.x + FLAME_AHEAD) * facing, p.y - FLAME_DROP, p.z),
+            ahead};
+    }
+    Bullet* taken[3] = {};
+    for (int i = 0; i < count; i++)
+    {
+        taken[i] = game.BulletAvailableGet();
+        if (!taken[i])
+        {
+            for (int j = 0; j < i; j++)
+            {
+                game.BulletRecycle(taken[j]);
+            }
+            return false;
+        }
+    }
+    JSONValue* spriteTemplate = world.SpriteTemplateGet(WEAPONS[weapon].bulletTemplate);
+    for (int i = 0; i < count; i++)
+    {
+        taken[i]->Fire(true, spriteTemplate, shots[i].from, shots[i].velocity);
+        game.playerBullets.push_back(taken[i]);
+    }
+    return true;
+}
+
+void Player::WeaponSet(WeaponType w)
+{
+    weapon = w;
+    shotCooldown = 0;
+    AmmoSet(MainGame::instance.PLAYER_WEAPON_AMMO[w]);
+    MainGame::SpriteWidgetAnimationSet(WEAPON_SPRITE, WEAPONS[w].panelAnimation);
+}
+
+void Player::AmmoSet(int n)
+{
+    ammo = n;
+    char text[16];
+    if (weapon == WEAPON_SINGLE)
+    {
+        snprintf(text, sizeof(text), " ");
+    }
+    else
+    {
+        snprintf(text, sizeof(text), "%i", n);
+    }
+    MainGame::LabelTextSet(AMMO_LABEL, text);
+}
+
+void Player::LivesSet(int n)
+{
+    lives = n;
+    char text[16];
+    snprintf(text, sizeof(text), "%i", n);
+    MainGame::LabelTextSet(LIVES_LABEL, text);
+    MainGame::SpriteWidgetAnimationSet(LIVES_SPRITE,
+                                       LIVES_REMAINING_SPRITE_NAMES[LivesDisplay::SpriteIndexGet(n, 3)]);
+}
+
+void Player::ScoreUpdate(unsigned dt)
+{
+    MainGame& game = MainGame::instance;
+    rolling.Update(dt, game.PLAYER_SCORE_SCROLL, game.PLAYER_SCORE_MAXIMUM_SCALE_OFFSET);
+    char text[16];
+    snprintf(text, sizeof(text), "%i", static_cast<int>(rolling.shown));
+    MainGame::LabelTextSet(SCORE_LABEL, text);
+    MainGame::LabelScaleSet(SCORE_LABEL, rolling.scale);
+}
+} // namespace Velmora

@@ -1,0 +1,92 @@
+// Each deliverable's frame forms, as its build selects them (the listing the configuration
+// writes), against the table of which form of each operation every game takes.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+struct Operation
+{
+    const char* name;
+    // The sources of the operation's forms.
+    std::vector<std::string> forms;
+    // The form each game takes, by game.
+    std::map<std::string, std::string> chosen;
+};
+
+const std::string BASE = "frame/forms/";
+
+std::map<std::string, std::set<std::string>> ListingRead()
+{
+    std::map<std::string, std::set<std::string>> forms;
+    std::ifstream listing(VELMORA_BIN_DIR "/../deliverable-forms.txt");
+    std::string game, source;
+    while (listing >> game >> source)
+    {
+        forms[game].insert(source);
+    }
+    return forms;
+}
+
+TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
+{
+    const std::string corvathMenu = "games/corvath/forms/MainMenuInit.cpp";
+    const std::vector<Operation> table = {
+        {"CursorSimple::Init",
+         {BASE + "CursorSimpleInit.cpp", BASE + "CursorSimpleInitImageOnly.cpp"},
+         {{"tavelin", BASE + "CursorSimpleInit.cpp"}, {"corvath", BASE + "CursorSimpleInitImageOnly.cpp"}}},
+        {"CursorSimple::Draw",
+         {BASE + "CursorSimpleDraw.cpp"},
+         {{"tavelin", BASE + "CursorSimpleDraw.cpp"}, {"corvath", BASE + "CursorSimpleDraw.cpp"}}},
+        {"MainUpdate::Init",
+         {BASE + "MainUpdateInit.cpp", BASE + "MainUpdateInitUnseeded.cpp"},
+         {{"tavelin", BASE + "MainUpdateInit.cpp"}, {"corvath", BASE + "MainUpdateInitUnseeded.cpp"}}},
+        {"MainUpdate::Deinit, MainUpdate::Update",
+         {BASE + "MainUpdateRun.cpp"},
+         {{"tavelin", BASE + "MainUpdateRun.cpp"}, {"corvath", BASE + "MainUpdateRun.cpp"}}},
+        {"LoadingScreen",
+         {BASE + "LoadingScreenRun.cpp", BASE + "LoadingScreenRunSeeded.cpp"},
+         {{"tavelin", BASE + "LoadingScreenRun.cpp"}, {"corvath", BASE + "LoadingScreenRunSeeded.cpp"}}},
+        {"MainMenu::Init",
+         {BASE + "MainMenuInit.cpp", corvathMenu},
+         {{"tavelin", BASE + "MainMenuInit.cpp"}, {"corvath", corvathMenu}}},
+        {"MainMenu::Update",
+         {BASE + "MainMenuUpdate.cpp"},
+         {{"tavelin", BASE + "MainMenuUpdate.cpp"}, {"corvath", BASE + "MainMenuUpdate.cpp"}}},
+        {"MainMenu::Deinit",
+         {BASE + "MainMenuDeinit.cpp", BASE + "MainMenuDeinitBackgroundOff.cpp"},
+         {{"tavelin", BASE + "MainMenuDeinit.cpp"}, {"corvath", BASE + "MainMenuDeinitBackgroundOff.cpp"}}},
+        {"MainMenu::OnGUILayerInit, MainMenu::OnPlayClick",
+         {BASE + "MainMenuLayer.cpp"},
+         {{"tavelin", BASE + "MainMenuLayer.cpp"}, {"corvath", BASE + "MainMenuLayer.cpp"}}},
+        {"SetupMenu::OnGUILayerInit",
+         {BASE + "SetupMenuLayer.cpp", BASE + "SetupMenuLayerMenuChange.cpp"},
+         {{"tavelin", BASE + "SetupMenuLayer.cpp"}, {"corvath", BASE + "SetupMenuLayerMenuChange.cpp"}}},
+    };
+    const std::map<std::string, std::set<std::string>> selected = ListingRead();
+    for (const char* game : {"tavelin", "corvath"})
+    {
+        auto found = selected.find(game);
+        ASSERT_NE(found, selected.end()) << game << " selects no forms";
+        for (const Operation& operation : table)
+        {
+            std::vector<std::string> taken;
+            for (const std::string& form : operation.forms)
+            {
+                if (found->second.count(form))
+                {
+                    taken.push_back(form);
+                }
+            }
+            ASSERT_EQ(taken.size(), 1u)
+                << game << " takes " << taken.size() << " forms of " << operation.name;
+            EXPECT_EQ(taken[0], operation.chosen.at(game)) << game << ": " << operation.name;
+        }
+    }
+}
+} // namespace
