@@ -1,0 +1,78 @@
+#include "CorvathTestSupport.h"
+
+#include "AnimatedBackgroundManager.h"
+#include "GUI/GUIManager.h"
+#include "GUI/SpriteWidget.h"
+#include "GUI/WidgetChildSprite.h"
+#include "GameStateManager.h"
+#include "MainMenu.h"
+#include "SpriteAnimation.h"
+#include "Vorn/VornSprite.h"
+
+#include <algorithm>
+
+namespace Velmora
+{
+namespace TestSupport
+{
+void CorvathFixture::SetUp()
+{
+    GameFixture::SetUp();
+    AnimatedBackgroundManager::instance.Init();
+}
+
+void CorvathFixture::TearDown()
+{
+    HoldRelease();
+    GameStop();
+    AnimatedBackgroundManager::instance.Deinit();
+    GameFixture::TearDown();
+}
+
+void CorvathFixture::GameStart(unsigned seed, bool overMenu)
+{
+    ScreenStart(&game, seed);
+    if (overMenu)
+    {
+        GameStateManager::instance.InsertBelow(&game, &MainMenu::instance);
+    }
+}
+
+void CorvathFixture::PlayReach()
+{
+    if (std::find(game.enemies.begin(), game.enemies.end(), &hold) == game.enemies.end())
+    {
+        hold.dead = false;
+        game.enemies.push_back(&hold);
+    }
+    ASSERT_TRUE(Until([this]() { return game.state == MainGame::STATE_PLAYING; }))
+        << "the fly-in never ended";
+}
+
+void CorvathFixture::HoldRelease()
+{
+    auto found = std::find(game.enemies.begin(), game.enemies.end(), &hold);
+    if (found != game.enemies.end())
+    {
+        game.enemies.erase(found);
+    }
+}
+
+std::string CorvathFixture::SpriteWidgetAnimationGet(const char* path)
+{
+    SpriteWidget* widget = dynamic_cast<SpriteWidget*>(GUIManager::instance.WidgetGetByPath(path));
+    WidgetChildSprite* sprite = widget ? widget->WidgetChildSpriteGet() : nullptr;
+    if (!sprite || !sprite->animation || !sprite->animation->name)
+    {
+        return "(none)";
+    }
+    return sprite->animation->name;
+}
+
+std::string CorvathFixture::ShipAnimationGet() const
+{
+    VornSprite* sprite = player.sprite;
+    return sprite && sprite->animation && sprite->animation->name ? sprite->animation->name : "";
+}
+} // namespace TestSupport
+} // namespace Velmora

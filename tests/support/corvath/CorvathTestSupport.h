@@ -1,0 +1,55 @@
+#pragma once
+// Corvath's game-screen fixture: the shared game fixture on Corvath's built data, with the game
+// screen and ship at hand, the level held in play by a stand-in enemy on request, and the
+// layer's sprite widgets read back. Main thread only.
+
+#include "Enemy.h"
+#include "GameTestSupport.h"
+#include "MainGame.h"
+#include "Player.h"
+
+#include <string>
+
+namespace Velmora
+{
+namespace TestSupport
+{
+const int KEY_A = 0;
+const int KEY_Z = 6;
+
+class CorvathFixture : public GameFixture
+{
+protected:
+    CorvathFixture() : GameFixture("corvath") {}
+    // The shared set-up and the animated-background manager the main menu uses.
+    void SetUp() override;
+    void TearDown() override;
+
+    // The game screen as the stack's only screen, or over the main menu.
+    void GameStart(unsigned seed = 1, bool overMenu = false);
+    // Frames of ms until the condition holds; false after the bound.
+    template <class Condition>
+    bool Until(Condition condition, int frames = 2000, unsigned ms = 16)
+    {
+        for (int i = 0; i < frames && !condition(); ++i)
+        {
+            Frame(ms);
+        }
+        return condition();
+    }
+    // Frames until the screen plays (state 1) with a stand-in enemy, so the level lasts.
+    void PlayReach();
+    // The stand-in enemy out of the table: the level is won in the next playing slice.
+    void HoldRelease();
+    // The animation a sprite widget shows, or "(none)".
+    static std::string SpriteWidgetAnimationGet(const char* path);
+    // The ship's current animation, or "".
+    std::string ShipAnimationGet() const;
+
+    MainGame& game = MainGame::instance;
+    Player& player = Player::instance;
+    // Never added to the world: only counted by the screen's table.
+    Enemy hold;
+};
+} // namespace TestSupport
+} // namespace Velmora
