@@ -1,8 +1,10 @@
 // CPU time per frame of the widget toolkit: a layer of 200 widgets (20 panels of 9 cells each,
 // plain containers) with the pointer moving across it and the button going down and up, routed
 // and updated; and the same followed by the draw pass. The base widgets draw nothing of their
-// own, so the draw pass is the tree walk with its transforms, measured without a display.
+// own, so the draw pass is the tree walk with its transforms, measured without a display. Also
+// clearing a container of N children (the time per child stays flat when clearing is linear).
 #include "BenchSupport.h"
+#include "ContainerWidget.h"
 #include "EventManager.h"
 #include "GUIManager.h"
 #include "GraphicsPathManager.h"
@@ -108,7 +110,34 @@ void BM_GUIUpdateDraw(benchmark::State& state)
 {
     Frames(state, true);
 }
+
+void BM_ContainerClear(benchmark::State& state)
+{
+    SetUpOnce();
+    const int count = static_cast<int>(state.range(0));
+    ContainerWidget container;
+    container.Init("Clear", nullptr);
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        for (int i = 0; i < count; ++i)
+        {
+            Widget* child = new Widget;
+            child->Init(nullptr, &container);
+            container.ChildAddLast(child);
+        }
+        state.ResumeTiming();
+        container.ChildrenRemoveAll();
+        state.PauseTiming();
+        GUIManager::instance.GarbageDeinit();
+        state.ResumeTiming();
+    }
+    container.Deinit();
+    state.counters["children"] = count;
+    state.SetItemsProcessed(state.iterations() * count);
+}
 } // namespace
 
+BENCHMARK(BM_ContainerClear)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GUIUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GUIUpdateDraw)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,6 @@
 // The help screen's text document: laying out a 2,000-line help text in the shipped demo font,
-// one frame (GUI update and draw) while it scrolls, and the update alone. Drawing needs a display
+// one frame (GUI update and draw) while it scrolls, and the update alone; and laying out one
+// 2,000-character word without a blank, which wraps by cutting the word. Drawing needs a display
 // (run under scripts/with-xvfb.sh); the buffer swap at the end of each frame is left out.
 #include "BenchDisplaySupport.h"
 #include "BenchSupport.h"
@@ -123,6 +124,22 @@ void BM_Layout(benchmark::State& state)
     state.counters["widgets"] = document->ContentContainerGet()->ChildCountGet();
 }
 
+void BM_LongWordLayout(benchmark::State& state)
+{
+    SetUpOnce();
+    std::string word;
+    for (int i = 0; i < 2000; ++i)
+    {
+        word += static_cast<char>('a' + i % 26);
+    }
+    for (auto _ : state)
+    {
+        LayoutClear(state);
+        document->TextSet(word.c_str());
+    }
+    state.counters["lines"] = document->LineCountGet();
+}
+
 void BM_ScrolledFrame(benchmark::State& state)
 {
     SetUpOnce();
@@ -172,5 +189,6 @@ void BM_ScrolledUpdate(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_Layout)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongWordLayout)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScrolledFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScrolledUpdate)->Unit(benchmark::kMicrosecond);

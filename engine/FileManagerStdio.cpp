@@ -7,6 +7,7 @@
 #include "UTF8.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -21,6 +22,46 @@ namespace
 {
 const unsigned long COPY_BUFFER_SIZE = 8192;
 const int ROOT_LENGTH_MAX = 257;
+
+// The save folder asked for last, named when a save finds none.
+char persistencePathWanted[FileManagerStdio::PATH_SIZE];
+bool persistenceMissingWarned = false;
+
+// Makes every missing folder of the absolute path, mode 0700; a failure is left to the caller's
+// own check of the folder.
+void FoldersOnTheWayCreate(const char* path)
+{
+    char partial[FileManagerStdio::PATH_SIZE];
+    if (!UTF8Snprintf(partial, sizeof(partial), "%s", path))
+    {
+        return;
+    }
+    for (char* slash = strchr(partial + 1, '/');; slash = strchr(slash + 1, '/'))
+    {
+        if (slash)
+        {
+            *slash = 0;
+        }
+        mkdir(partial, 0700);
+        if (!slash)
+        {
+            return;
+        }
+        *slash = '/';
+    }
+}
+
+// "$HOME" when it is an absolute path, else the effective user's home folder; null when neither.
+const char* HomeFolderGet()
+{
+    const char* home = getenv("HOME");
+    if (home && home[0] == '/')
+    {
+        return home;
+    }
+    struct passwd* user = getpwuid(geteuid());
+    return user && user->pw_dir && user->pw_dir[0] ? user->pw_dir : nullptr;
+}
 
 // A name must not leave the root: no ".." component, and no absolute name under a root.
 bool NameSafeCheck(const char* name, bool rooted)
@@ -308,6 +349,10 @@ bool FileManagerStdio::PersistenceFileManagerInit(FileManagerStdio* fileManagerP
     QUIB_ASSERT(parentFolderName);
     QUIB_ASSERT(gameName);
     theFilesPersistence = nullptr;
+    persistenceMissingWarned = false;
+    // Only for the report: a path too long is named cut.
+    snprintf(persistencePathWanted, sizeof(persistencePathWanted), "%s/%s/%s", rootPersistencePath,
+             parentFolderName, gameName);
     FileManagerStdio folders;
     if (!folders.FolderCheck(rootPersistencePath) && !folders.FolderCreate(rootPersistencePath))
     {
@@ -356,26 +401,34 @@ bool FileManagerStdio::PersistenceFileManagerInit(FileManagerStdio* fileManagerP
 
 bool FileManagerStdio::PersistenceRootPathGet(char* buffer, unsigned long bufferSize)
 {
-    struct passwd* user = getpwuid(geteuid());
-    if (!user || !user->pw_dir || !user->pw_dir[0])
-    {
-        return false;
-    }
     const char* dataHome = getenv("XDG_DATA_HOME");
+    bool formatted = false;
     if (dataHome && dataHome[0] == '/')
     {
-        return UTF8Snprintf(buffer, bufferSize, "%s", dataHome);
+        formatted = UTF8Snprintf(buffer, bufferSize, "%s", dataHome);
     }
-    char localPath[PATH_SIZE];
-    if (!UTF8Snprintf(localPath, sizeof(localPath), "%s/.local", user->pw_dir))
+    else
+    {
+        const char* home = HomeFolderGet();
+        formatted = home && UTF8Snprintf(buffer, bufferSize, "%s/.local/share", home);
+    }
+    if (!formatted)
     {
         return false;
     }
-    FileManagerStdio folders;
-    if (!folders.FolderCheck(localPath))
+    snprintf(persistencePathWanted, sizeof(persistencePathWanted), "%s", buffer);
+    FoldersOnTheWayCreate(buffer);
+    return true;
+}
+
+void FileManagerStdio::PersistenceMissingWarn()
+{
+    if (theFilesPersistence || persistenceMissingWarned)
     {
-        folders.FolderCreate(localPath);
+        return;
     }
-    return UTF8Snprintf(buffer, bufferSize, "%s/.local/share", user->pw_dir);
+    persistenceMissingWarned = true;
+    WarningPrintf("FileManagerStdio -- Nothing is saved: the save folder \"%s\" could not be made\n",
+                  persistencePathWanted);
 }
 } // namespace Velmora

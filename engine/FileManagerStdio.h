@@ -55,9 +55,15 @@ public:
                                            const char* rootPersistencePath, const char* parentFolderName,
                                            const char* gameName);
     // The folder under which per-user data are kept: "$XDG_DATA_HOME" when it is set to an absolute
-    // path, else ".local/share" in the effective user's home folder (whose ".local" is made when
-    // missing). False when the user has no home folder or the path does not fit.
+    // path, else ".local/share" in "$HOME" (when absolute) or in the effective user's home folder.
+    // Every missing folder on the way is made (mode 0700); one that cannot be made is left to
+    // PersistenceFileManagerInit to report. False when there is no home folder or the path does
+    // not fit. Main thread, at start-up.
     static bool PersistenceRootPathGet(char* buffer, unsigned long bufferSize);
+    // Called by every writer of per-user files that finds no save folder: the first call of a run
+    // warns that nothing is saved, naming the folder that could not be made; later calls and calls
+    // while there is a save folder do nothing. Main thread.
+    static void PersistenceMissingWarn();
 
 private:
     char rootPath[PATH_SIZE];

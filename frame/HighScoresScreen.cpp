@@ -3,6 +3,7 @@
 #include "Allocator.h"
 #include "Debug.h"
 #include "FileManager.h"
+#include "FileManagerStdio.h"
 #include "GUI/GUIManager.h"
 #include "GUI/LabelWidget.h"
 #include "GUI/PressButtonWidget.h"
@@ -339,8 +340,13 @@ void HighScoresScreen::SetJSONObjectFromTables()
 
 bool HighScoresScreen::HighScoresSave()
 {
-    if (!theFilesPersistence || !document)
+    if (!document)
     {
+        return false;
+    }
+    if (!theFilesPersistence)
+    {
+        FileManagerStdio::PersistenceMissingWarn();
         return false;
     }
     return JSONWriter().Save(SAVED_NAME, theFilesPersistence, document, "   ", HEAP_TEMP);

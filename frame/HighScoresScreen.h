@@ -46,7 +46,8 @@ public:
     // The document's "HighScores" made again from the tables (a new document when there is none);
     // names cut to NAME_SIZE_MAX bytes, an entry without a name written without one.
     void SetJSONObjectFromTables();
-    // Writes the document to the save folder; nothing without either. Returns success.
+    // Writes the document to the save folder; nothing without either (without the folder the first
+    // save of the run warns). Returns success.
     bool HighScoresSave();
     // The index of the first entry the score exceeds, or -1.
     int NewHighScoreCheck(double score);

@@ -2,6 +2,7 @@
 
 #include "Debug.h"
 #include "FileManager.h"
+#include "FileManagerStdio.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
 #include "JSONWriter.h"
@@ -106,8 +107,13 @@ void MainUpdate::SettingsDeinit()
 
 void MainUpdate::SettingsSave()
 {
-    if (!theFilesPersistence || !theSettings)
+    if (!theSettings)
     {
+        return;
+    }
+    if (!theFilesPersistence)
+    {
+        FileManagerStdio::PersistenceMissingWarn();
         return;
     }
     // The writer makes the new document beside the old one, which it replaces only once written;

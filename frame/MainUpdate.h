@@ -35,7 +35,8 @@ public:
     void SettingsDeinit();
     // Writes theSettings to "Settings" in the save folder (three-blank indent). The new document
     // takes the old one's place only once written, so a failed write leaves the old settings as
-    // they were (after a warning). Nothing without a save folder or settings.
+    // they were (after a warning). Nothing without settings; without a save folder only the
+    // first save of the run warns.
     void SettingsSave();
 
     // The frame's start-up, run after the engine's; the game-state stack starts with the loading

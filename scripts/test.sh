@@ -8,8 +8,7 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 build=${BUILD_DIR:-build/test}
 jobs=$(nproc)
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_SANITIZE=ON \
-  -DVELMORA_REALTIME_THREADS=OFF >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_SANITIZE=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 export SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null VELMORA_ALERTS=stderr
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
@@ -21,4 +20,5 @@ if [ $# -eq 0 ]; then
   (unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; bash scripts/tsan.sh)
   bash scripts/fuzz.sh 30
 fi
-timeout -k 10 1500 ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 300 "$@"
+# A test that runs a program may wait up to 720 s on a loaded machine (tests/Tests.cmake).
+timeout -k 10 3600 ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 720 "$@"

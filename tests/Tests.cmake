@@ -29,6 +29,7 @@ target_link_libraries(velmora_testmain PUBLIC velmora_testsupport)
 # that the test run starts (the fixture VelmoraDisplay) and the test programs find through
 # VELMORA_TEST_DISPLAY_FILE.
 set(VELMORA_TEST_AREAS_WITHOUT_DISPLAY core sound)
+set(VELMORA_TEST_AREAS_RUNNING_PROGRAMS endtoend frame platform tools)
 set(display_dir ${CMAKE_BINARY_DIR}/test-display)
 add_test(NAME VelmoraDisplayStart
   COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/xvfb-fixture.sh start ${display_dir})
@@ -63,7 +64,14 @@ foreach(dir ${TEST_AREAS})
     endif()
   endif()
   # The other settings every test needs are made by the test main (tests/support/TestMain.cpp).
-  set(properties TIMEOUT 300)
+  # The tests that run programs wait on what the screen shows: their waits end as soon as the
+  # condition holds but may together take the whole wait budget of a test (600 s, tests/support/
+  # TestSupport.h) on a loaded machine, so their timeout is above it.
+  if(area IN_LIST VELMORA_TEST_AREAS_RUNNING_PROGRAMS)
+    set(properties TIMEOUT 720)
+  else()
+    set(properties TIMEOUT 300)
+  endif()
   if(NOT area IN_LIST VELMORA_TEST_AREAS_WITHOUT_DISPLAY)
     list(APPEND properties FIXTURES_REQUIRED VelmoraDisplay
       ENVIRONMENT VELMORA_TEST_DISPLAY_FILE=${display_dir}/display)

@@ -24,9 +24,10 @@ void ButtonWidget::Init(const char* name, Widget* parent, JSONValue* json)
         const Box2<float> bounds = BoundsGet();
         if (bounds.width <= 0.0f || bounds.height <= 0.0f)
         {
-            WarningPrintf("%s::Init -- Button \"%s\" has no \"Bounds\" and nothing to take them from, so it "
-                          "cannot be clicked.\n",
-                          WidgetTypeNameGet(), NameGet() ? NameGet() : "");
+            // A text-only button is valid data.
+            DebugPrintf("%s::Init -- Button \"%s\" has no \"Bounds\" and nothing to take them from, so it "
+                        "cannot be clicked.\n",
+                        WidgetTypeNameGet(), NameGet() ? NameGet() : "");
         }
     }
 }

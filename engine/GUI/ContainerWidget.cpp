@@ -471,7 +471,15 @@ int ContainerWidget::ChildIndexGet(const char* childName)
 
 int ContainerWidget::ChildIndexGet(Widget* widget)
 {
-    return children.FindIndex(widget);
+    // From the back: removing the last child, as clearing does, finds it at once.
+    for (int index = children.SizeGet() - 1; index >= 0; --index)
+    {
+        if (children[index] == widget)
+        {
+            return index;
+        }
+    }
+    return -1;
 }
 
 int ContainerWidget::ChildCountGet()

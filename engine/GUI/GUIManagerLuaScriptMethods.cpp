@@ -5,6 +5,7 @@
 #include "GUIManager.h"
 #include "LabelWidget.h"
 #include "NumberLabelWidget.h"
+#include "NumberSaturation.h"
 #include "ProgressBarWidget.h"
 #include "ScriptManager.h"
 #include "SliderWidget.h"
@@ -82,9 +83,13 @@ ToggleButtonWidget* ToggleButtonFind(const char* path, const char* function)
     return WidgetFind<ToggleButtonWidget>(path, function, "toggle button");
 }
 
-// Lua rows count from 1, table rows from 0.
+// Lua rows count from 1, table rows from 0; a number outside the int range finds no row (-1).
 int RowIndexFromLua(float row)
 {
+    if (!(row >= 1.0f && row < 2147483648.0f))
+    {
+        return -1;
+    }
     return static_cast<int>(row) - 1;
 }
 } // namespace

@@ -3,10 +3,13 @@
 #include "Debug.h"
 #include "Font.h"
 #include "JSONValue.h"
+#include "NumberSaturation.h"
 #include "ScriptManager.h"
 #include "TextManager.h"
 #include "UTF8.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
@@ -110,7 +113,7 @@ void LabelWidget::Init(const char* name, Widget* parent, JSONValue* json)
     json->NumberGet(&number, "TextBounceXSpeed", 50.0f, typeName, widgetName, false);
     TextBounceXSpeedSet(number);
     json->NumberGet(&number, "TextBounceXPauseDuration", 2000.0f, typeName, widgetName, false);
-    TextBounceXPauseDurationSet(static_cast<int>(number));
+    TextBounceXPauseDurationSet(IntegerSaturate(number));
     Point2<float> scale;
     json->Point2FGet(&scale, "TextScale", &DEFAULT_TEXT_SCALE, typeName, widgetName, false);
     TextScaleSet(scale);
@@ -287,23 +290,25 @@ void LabelWidget::BounceCompute()
     {
         return;
     }
-    int textWidth = 0;
+    // Every span is held to a quarter of the int range so the period below cannot overflow.
+    const double spanMax = INT_MAX / 4;
+    double textWidth = 0.0;
     Font* font = FontGet();
     if (text && font)
     {
         const float width = font->OpaqueBoundsGet(text, false).width;
-        textWidth = static_cast<int>(std::ceil(width * textScale.x));
+        textWidth = std::ceil(static_cast<double>(width) * textScale.x);
     }
-    const float rectangleWidth = TextBoundsGet().width;
-    if (rectangleWidth >= textWidth || textBounceXSpeed <= 0.0f)
+    const double rectangleWidth = TextBoundsGet().width;
+    if (!(rectangleWidth < textWidth) || !(textBounceXSpeed > 0.0f))
     {
         bounceActive = false;
         return;
     }
     bounceActive = true;
-    bounceDistance = textWidth - static_cast<int>(rectangleWidth);
-    bounceMoveDuration = static_cast<int>(bounceDistance * 1000.0f / textBounceXSpeed);
-    const int pause = textBounceXPauseDuration;
+    bounceDistance = IntegerSaturate(std::min(textWidth - std::trunc(rectangleWidth), spanMax));
+    bounceMoveDuration = IntegerSaturate(std::min(bounceDistance * 1000.0 / textBounceXSpeed, spanMax));
+    const int pause = std::min(std::max(textBounceXPauseDuration, 0), INT_MAX / 4);
     bounceMoveLeftEnd = pause + bounceMoveDuration;
     bounceReturnStart = 2 * pause + bounceMoveDuration;
     bouncePeriod = 2 * pause + 2 * bounceMoveDuration;
@@ -318,9 +323,9 @@ void LabelWidget::Update(unsigned int milliseconds)
     {
         return;
     }
-    bounceTime = (bounceTime + static_cast<int>(milliseconds)) % bouncePeriod;
+    bounceTime = static_cast<int>((static_cast<long long>(bounceTime) + milliseconds) % bouncePeriod);
     const int t = bounceTime;
-    const int pause = TextBounceXPauseDurationGet();
+    const int pause = bounceMoveLeftEnd - bounceMoveDuration;
     const float distance = static_cast<float>(bounceDistance);
     const float move = static_cast<float>(bounceMoveDuration);
     if (t < pause)

@@ -23,11 +23,11 @@ void ParticleEffectWidget::Init(const char* name, Widget* parent, JSONValue* jso
     const char* effectName = *json->Get("ParticleEffect");
     if (!effectName)
     {
-        // The first line is the loader's own message; the second names the widget left empty.
-        WarningPrintf(
-            "ParticleEffectWidget::Init -- %s can only be a string that specifies the file containing "
-            "the details of the effect.\nParticleEffectWidget::Init -- widget \"%s\" has no effect.\n",
-            "ParticleEffect", NameGet() ? NameGet() : "");
+        WarningPrintf("ParticleEffectWidget::Init -- %s can only be a string that specifies the file "
+                      "containing the details of the effect.\n",
+                      "ParticleEffect");
+        DebugPrintf("ParticleEffectWidget::Init -- widget \"%s\" has no effect.\n",
+                    NameGet() ? NameGet() : "");
         return;
     }
     effect = new ParticleEffect2D;

@@ -629,9 +629,9 @@ size_t TextDocumentWidget::CandidateFit(const char* remaining, size_t length, La
             // The whole candidate moves on to the next line.
             return 0;
         }
-        while (used > 0 && box->width > layout->roomLeft)
+        if (box->width > layout->roomLeft)
         {
-            used = PreviousCharacterStartGet(candidate, used);
+            used = WordCutFind(candidate, used, layout);
             candidate[used] = 0;
             *box = StringOpaqueBoundsGet(candidate, style.font, style.scale);
         }
@@ -646,6 +646,32 @@ size_t TextDocumentWidget::CandidateFit(const char* remaining, size_t length, La
     }
     *placed = used > 0;
     return used;
+}
+
+size_t TextDocumentWidget::WordCutFind(char* candidate, size_t length, Layout* layout)
+{
+    // The longest prefix ending on a character start that fits, as shortening one character at a
+    // time would find it: a longer prefix is never narrower, so the search may halve.
+    std::vector<size_t> ends;
+    for (size_t end = length; end > 0; end = PreviousCharacterStartGet(candidate, end))
+    {
+        ends.push_back(end);
+    }
+    // ends falls from the whole (too wide) to the first character; 0 when none fits.
+    size_t tooWide = 0;
+    size_t fitting = ends.size();
+    while (fitting - tooWide > 1)
+    {
+        const size_t middle = (tooWide + fitting) / 2;
+        const size_t cut = ends[middle];
+        const char kept = candidate[cut];
+        candidate[cut] = 0;
+        const bool fits = StringOpaqueBoundsGet(candidate, layout->style.font, layout->style.scale).width <=
+                          layout->roomLeft;
+        candidate[cut] = kept;
+        (fits ? fitting : tooWide) = middle;
+    }
+    return fitting < ends.size() ? ends[fitting] : 0;
 }
 
 size_t TextDocumentWidget::BlankCutFind(char* candidate, size_t length, Layout* layout, bool* breakPoint)

@@ -106,6 +106,9 @@ protected:
     void RunLayOut(const char* run, size_t length, Layout* layout);
     size_t CandidateFit(const char* remaining, size_t length, Layout* layout, bool* placed, Box2<float>* box);
     size_t BlankCutFind(char* candidate, size_t length, Layout* layout, bool* breakPoint);
+    // The end of the longest prefix of a too-wide word (ending on a character start) that fits
+    // the room left; 0 when not even its first character does.
+    size_t WordCutFind(char* candidate, size_t length, Layout* layout);
     void LabelPlace(const char* candidate, const Box2<float>& box, Layout* layout);
     void SpritePlace(Layout* layout);
     // Steps of LinePositionsPrepare.

@@ -5,6 +5,7 @@
 #include "GUIManager.h"
 #include "JSONValue.h"
 #include "KeyboardManager.h"
+#include "NumberSaturation.h"
 #include "UTF8.h"
 
 #include <cstring>
@@ -57,7 +58,7 @@ void TextEntryWidget::Init(const char* name, Widget* parent, JSONValue* json)
     float length = DEFAULT_TEXT_LENGTH_MAX;
     json->NumberGet(&length, "TextLengthMax", static_cast<float>(DEFAULT_TEXT_LENGTH_MAX),
                     WidgetTypeNameGet(), NameGet(), false);
-    TextLengthMaxSet(static_cast<int>(length));
+    TextLengthMaxSet(IntegerSaturate(length));
 }
 
 void TextEntryWidget::Deinit()
@@ -83,9 +84,20 @@ void TextEntryWidget::TextSet(const char* newText)
     }
 }
 
+int TextEntryWidget::TextLengthLimit(int length, const char* widgetName)
+{
+    if (length > TEXT_LENGTH_LIMIT)
+    {
+        WarningPrintf("TextEntryWidget::TextLengthMaxSet -- %s TextLengthMax %d is cut to %d\n",
+                      widgetName ? widgetName : "", length, TEXT_LENGTH_LIMIT);
+        return TEXT_LENGTH_LIMIT;
+    }
+    return length > 0 ? length : 0;
+}
+
 void TextEntryWidget::TextLengthMaxSet(int length)
 {
-    textLengthMax = length > 0 ? length : 0;
+    textLengthMax = TextLengthLimit(length, NameGet());
     textBufferSize = textLengthMax + 2;
     delete[] textDisplay;
     delete[] textMeasure;

@@ -18,6 +18,8 @@ public:
     typedef void (*Callback)(TextEntryWidget* entry, void* userData);
 
     static const int DEFAULT_TEXT_LENGTH_MAX = 64;
+    // Longer lengths are cut to this one with a warning.
+    static const int TEXT_LENGTH_LIMIT = 4096;
     static const int CURSOR_BLINK_PERIOD = 250;
 
     TextEntryWidget() {}
@@ -49,8 +51,11 @@ public:
     bool TextBounceXDisplayCheck() override;
 
     virtual int TextLengthMaxGet() { return textLengthMax; }
-    // Sets the largest length (negative counts as 0), keeping the text cut to it.
+    // Sets the largest length (negative counts as 0, above TEXT_LENGTH_LIMIT warns and counts as
+    // the limit), keeping the text cut to it.
     virtual void TextLengthMaxSet(int length);
+    // length held to 0..TEXT_LENGTH_LIMIT; above the limit warns, naming the widget.
+    static int TextLengthLimit(int length, const char* widgetName);
     virtual void OnEnterPress();
     virtual void TextDisplayUpdate(unsigned int milliseconds);
     // Whether a typed character (UTF-8) is a space, an ASCII digit or an ASCII letter.

@@ -5,6 +5,7 @@
 #include "StateContainerWidget.h"
 #include "TextEntryWidget.h"
 #include "JSONValue.h"
+#include "NumberSaturation.h"
 #include "UTF8.h"
 
 #include <cstring>
@@ -66,7 +67,7 @@ void VirtualKeyboardWidget::Init(const char* name, Widget* parent, JSONValue* js
     float length = DEFAULT_TEXT_LENGTH_MAX;
     json->NumberGet(&length, "TextLengthMax", static_cast<float>(DEFAULT_TEXT_LENGTH_MAX),
                     WidgetTypeNameGet(), NameGet(), false);
-    TextLengthMaxSet(static_cast<int>(length));
+    TextLengthMaxSet(IntegerSaturate(length));
     textDisplay->CanHaveFocusSet(false);
     textDisplay->VisibleSet(true);
     const char* initial = *json->Get("Text");
@@ -89,7 +90,7 @@ void VirtualKeyboardWidget::TextLengthMaxSet(int length)
     {
         return;
     }
-    textLengthMax = length > 0 ? length : 0;
+    textLengthMax = TextEntryWidget::TextLengthLimit(length, NameGet());
     delete[] text;
     text = new char[textLengthMax + 1]();
     textDisplay->TextLengthMaxSet(textLengthMax);
@@ -164,7 +165,7 @@ bool VirtualKeyboardWidget::IsATextButton(PressButtonWidget* button)
 VirtualKeyboardWidget* VirtualKeyboardWidget::WorkingKeyboardGet(void* userData)
 {
     VirtualKeyboardWidget* keyboard = static_cast<VirtualKeyboardWidget*>(userData);
-    if (!keyboard || !keyboard->textDisplay || !keyboard->keySet || !keyboard->text)
+    if (!keyboard || !keyboard->textDisplay || !keyboard->text)
     {
         return nullptr;
     }
@@ -228,8 +229,9 @@ void VirtualKeyboardWidget::OnClearKeyPress(PressButtonWidget*, void* userData)
 
 void VirtualKeyboardWidget::OnCapsLockKeyPress(PressButtonWidget*, void* userData)
 {
+    // Only this key needs a key set.
     VirtualKeyboardWidget* keyboard = WorkingKeyboardGet(userData);
-    if (!keyboard)
+    if (!keyboard || !keyboard->keySet)
     {
         return;
     }

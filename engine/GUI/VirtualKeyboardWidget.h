@@ -2,8 +2,9 @@
 // An on-screen keyboard: a container whose descendants are found by name: letter buttons
 // ("A" to "Z", "a" to "z") that type their own name, "Space", "Backspace", "Clear", "CapsLock",
 // the state container "KeySet" with the states "Uppercase" and "Lowercase", and the text entry
-// "TextDisplay" that shows the typed text. A keyboard without "TextDisplay" or without "KeySet"
-// does nothing when its keys are pressed and ignores TextLengthMaxSet. Main thread only.
+// "TextDisplay" that shows the typed text. A keyboard without "TextDisplay" does nothing when its
+// keys are pressed and ignores TextLengthMaxSet; without "KeySet" only "CapsLock" does nothing.
+// Main thread only.
 
 #include "ContainerWidget.h"
 
@@ -28,7 +29,8 @@ public:
     void Deinit() override;
     const char* WidgetTypeNameGet() override { return "VirtualKeyboardWidget"; }
 
-    // Sets the largest text length (negative counts as 0) here and on the display.
+    // Sets the largest text length (negative counts as 0, a length above the text entry's limit
+    // warns and counts as the limit) here and on the display.
     virtual void TextLengthMaxSet(int length);
 
     const char* TextGet() const { return text; }

@@ -5,6 +5,7 @@
 #include "FontManager.h"
 #include "GUIManager.h"
 #include "JSONValue.h"
+#include "NumberSaturation.h"
 #include "LayerWidget.h"
 #include "MouseCommon.h"
 #include "Platform/Screen.h"
@@ -70,7 +71,7 @@ float Clamp(float value, float low, float high)
 
 unsigned MillisecondsFromNumber(float value)
 {
-    return value > 0.0f ? static_cast<unsigned>(value) : 0u;
+    return UnsignedSaturate(value);
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "Debug.h"
 #include "JSONValue.h"
+#include "NumberSaturation.h"
 #include "Progression.h"
 #include "ProgressionManager.h"
 #include "Platform/Screen.h"
@@ -43,13 +44,12 @@ WidgetTransition* WidgetTransitionTranslate::Create(Widget* widget, const char* 
         JSONValue* value = definition->ElementGet("StartDelay");
         if (value && value->_valueType == JSONValue::TYPE_NUMBER)
         {
-            delay = static_cast<int>(*value);
+            delay = IntegerSaturate(static_cast<float>(*value));
         }
         value = definition->ElementGet("Duration");
         if (value && value->_valueType == JSONValue::TYPE_NUMBER)
         {
-            float number = *value;
-            length = number > 0.0f ? static_cast<unsigned>(number) : 0u;
+            length = UnsignedSaturate(static_cast<float>(*value));
         }
         const char* curveName = *definition->Get("Progression");
         if (curveName)

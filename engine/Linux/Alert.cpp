@@ -3,14 +3,36 @@
 #include "Debug.h"
 
 #include <SDL.h>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 namespace Velmora
 {
 namespace
 {
+volatile std::sig_atomic_t alertShowing = 0;
+pid_t alertParent = 0;
+
+// A child forked to show the message box ends with the program: the program may be ended by a
+// signal while it waits for the box.
+void AlertChildTie()
+{
+    if (!alertShowing)
+    {
+        return;
+    }
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != alertParent)
+    {
+        _exit(1);
+    }
+}
+
 bool standardErrorKept = false;
 
 bool EnvironmentSetCheck(const char* name)
@@ -55,7 +77,11 @@ void AlertShow(const char* text, bool error)
         return;
     }
     Uint32 flags = error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_WARNING;
-    if (SDL_ShowSimpleMessageBox(flags, error ? "Error" : "Warning", text, nullptr) != 0)
+    alertParent = getpid();
+    alertShowing = 1;
+    const int shown = SDL_ShowSimpleMessageBox(flags, error ? "Error" : "Warning", text, nullptr);
+    alertShowing = 0;
+    if (shown != 0)
     {
         // No message system after all: the text still reaches someone.
         AlertStandardErrorShow(text);
@@ -73,8 +99,19 @@ bool AlertsToStandardErrorCheck()
     return !DisplayAvailableCheck();
 }
 
+bool AlertShowingCheck()
+{
+    return alertShowing != 0;
+}
+
 void AlertsInstall()
 {
+    static bool childTied = false;
+    if (!childTied)
+    {
+        pthread_atfork(nullptr, nullptr, AlertChildTie);
+        childTied = true;
+    }
     if (!standardErrorKept)
     {
         DebugAlertSet(AlertShow);

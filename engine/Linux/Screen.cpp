@@ -8,6 +8,7 @@
 #include "Debug.h"
 #include "File.h"
 #include "FileManager.h"
+#include "FileManagerStdio.h"
 #include "KeyboardManager.h"
 #include "Platform/Alert.h"
 #include "UTF8.h"
@@ -219,9 +220,16 @@ void Screen::PostDraw()
     ScreenOpenGL::PostDraw();
     // Read before the swap: the back buffer is undefined after it.
     const KeyboardCommon& keyboard = KeyboardManager::keyboard;
-    if (keyboard.keysCurrent && keyboard.KeyJustPressed(screenshotKeyCode) && theFilesPersistence)
+    if (keyboard.keysCurrent && keyboard.KeyJustPressed(screenshotKeyCode))
     {
-        ScreenshotSave(nullptr, theFilesPersistence);
+        if (theFilesPersistence)
+        {
+            ScreenshotSave(nullptr, theFilesPersistence);
+        }
+        else
+        {
+            FileManagerStdio::PersistenceMissingWarn();
+        }
     }
     if (window)
     {

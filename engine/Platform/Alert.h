@@ -13,4 +13,7 @@ void AlertsInstall();
 void AlertsStandardErrorKeep();
 // Whether alerts go to standard error rather than a message box. Any thread.
 bool AlertsToStandardErrorCheck();
+// Whether a message box is being shown (by this process, or by the child process that shows it
+// for this one). Safe in a signal handler.
+bool AlertShowingCheck();
 } // namespace Velmora

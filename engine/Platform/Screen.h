@@ -62,7 +62,8 @@ public:
     // Begins a frame: clears colour and depth.
     void PreDraw();
     // Ends a frame: waits for the device, saves a screenshot when the keyboard reports its key
-    // just pressed and there is a save folder, swaps the buffers and paces the frame when vertical
+    // just pressed and there is a save folder (without one the first such press of the run warns),
+    // swaps the buffers and paces the frame when vertical
     // sync is not available.
     void PostDraw();
     // Writes the back buffer as "<name>.png", or as "Snap%04d.png" with the first free number

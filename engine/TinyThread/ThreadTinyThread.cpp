@@ -15,7 +15,7 @@ namespace Velmora
 namespace
 {
 // Asks for round-robin scheduling at the priority; a refusal (no permission) is ignored. Builds
-// without real-time threads ask for nothing.
+// without real-time threads (the default) leave the thread in the normal class.
 void SchedulingSet(pthread_t thread, int priority)
 {
 #if defined(VELMORA_REALTIME_THREADS) && VELMORA_REALTIME_THREADS

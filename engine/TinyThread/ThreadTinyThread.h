@@ -1,5 +1,6 @@
 #pragma once
-// A thread on the round-robin scheduling class.
+// A thread; builds with real-time threads put it on the round-robin scheduling class, others leave
+// every thread in the normal class at its default priority.
 
 #include "HeapID.h"
 
@@ -28,8 +29,8 @@ public:
     ThreadTinyThread() {}
 
     // Puts the calling thread (the main thread, at start-up) on the round-robin class at the middle
-    // of its range. Warns and changes nothing when the range cannot be read; a refusal by the
-    // system is ignored.
+    // of its range, in builds with real-time threads. Warns and changes nothing when the range cannot be
+    // read; a refusal by the system is ignored.
     static void MainThreadInit();
 
     // Starts function(argument) on a new thread, then asks for the priority; when the range cannot

@@ -75,7 +75,9 @@ void VornManagerCommon::Init()
     cubes.allocator = theAllocatorDefault;
     sprites.allocator = theAllocatorDefault;
     particleEffects.allocator = theAllocatorDefault;
+    // The map name points into the level list it came from.
     DocumentDelete(levelsDocument);
+    levelMapFile = nullptr;
     LevelListRead();
     VornCamera::instance.Init();
 }
@@ -302,10 +304,12 @@ bool VornManagerCommon::LevelSizesRead()
         definition->Point2FCheck("WorldSizeInCubes") ? *definition->Get("WorldSizeInCubes") : Point2<float>();
     Point2<float> cube =
         definition->Point2FCheck("CubeSizeInUnits") ? *definition->Get("CubeSizeInUnits") : Point2<float>();
-    const float cells = std::trunc(size.x * size.y);
-    if (!(size.x >= 1.0f && size.y >= 1.0f && cells <= CELL_COUNT_MAX))
+    const float cells = size.x * size.y;
+    const bool whole = size.x == std::trunc(size.x) && size.y == std::trunc(size.y);
+    if (!(size.x >= 1.0f && size.y >= 1.0f && whole && cells <= CELL_COUNT_MAX))
     {
-        WarningPrintf("Level %i: the definition's WorldSizeInCubes must be at least 1|1\n", currentLevel);
+        WarningPrintf("Level %i: the definition's WorldSizeInCubes must be whole numbers of at least 1|1\n",
+                      currentLevel);
         return false;
     }
     if (!(cube.x >= 1.0f && cube.y >= 1.0f))

@@ -1,6 +1,7 @@
 // The program's entry on Linux: the start-up, then one frame-loop pass per iteration (the
 // window system's pending events drained first), and the shut-down when the window is closed,
 // when the application object asks to quit, or on SIGTERM or SIGINT. Exit status 0.
+#include "Platform/Alert.h"
 #include "Platform/PlatformEvents.h"
 #include "Entry.h"
 #include "EntryServices.h"
@@ -17,9 +18,16 @@ const unsigned UNFOCUSED_PASS_WAIT_MS = 10;
 
 volatile std::sig_atomic_t terminateSignalled = 0;
 
-void TerminateSignalHandle(int)
+// While a message box waits, the frame loop cannot see the flag: the program ends at once, by
+// the signal's own default action (the box's child process ends with it).
+void TerminateSignalHandle(int signalNumber)
 {
     terminateSignalled = 1;
+    if (AlertShowingCheck())
+    {
+        signal(signalNumber, SIG_DFL);
+        raise(signalNumber);
+    }
 }
 
 // Installed before the window system starts, which then keeps them.

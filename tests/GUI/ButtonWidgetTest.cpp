@@ -287,16 +287,15 @@ TEST_F(ButtonWidgetTest, SpriteFallbacksGoOneLevelAndNeverFromOnToOff)
     }
 }
 
-TEST_F(ButtonWidgetTest, TextOnlyButtonWithoutBoundsWarnsOnce)
+TEST_F(ButtonWidgetTest, TextOnlyButtonWithoutBoundsIsValid)
 {
     LayerWrite("L", R"({"Children": [
         {"Name": "Bare", "Type": "PressButton", "Text": "A"},
         {"Name": "Boxed", "Type": "PressButton", "Text": "A", "TextBounds": "0|0|30|10",
          "UpOutState": {}, "DownOverState": {"TextPositionOffset": "5|4"}}]})");
     Push("L");
-    EXPECT_EQ(WarningsTake(),
-              "PressButtonWidget::Init -- Button \"Bare\" has no \"Bounds\" and nothing to take "
-              "them from, so it cannot be clicked.\n");
+    EXPECT_EQ(WarningsTake(), "");
+    EXPECT_EQ(W("L.Bare")->BoundsGet(), Box2<float>(0, 0, 0, 0));
     // Without animations the text rectangle at each sprite's offset makes the bounds.
     EXPECT_EQ(W("L.Boxed")->BoundsGet(), Box2<float>(0, 0, 35, 14));
 }

@@ -268,6 +268,14 @@ TEST_F(GUIManagerLuaScriptMethodsTest, TableRowsCountFromOne)
         {"GUITableRowRemove('L.T', 1)", "nil", ""},
         {"GUITableRowCountGet('L.T')", "2", ""},
         {"GUITableSelectionGet('L.T')", "2", ""},
+        // Row numbers beyond the int range find no row.
+        {"GUITableRowRemove('L.T', 4294967297)", "nil", ""},
+        {"GUITableRowRemove('L.T', -4294967297)", "nil", ""},
+        {"GUITableRowRemove('L.T', 0/0)", "nil", ""},
+        {"GUITableSelectionSet('L.T', 1e30)", "nil", ""},
+        {"GUITableSelectionSet('L.T', -1e30)", "nil", ""},
+        {"GUITableRowCountGet('L.T')", "2", ""},
+        {"GUITableSelectionGet('L.T')", "2", ""},
     });
     EXPECT_EQ(table->RowCountGet(), 2);
     EXPECT_EQ(table->SelectionIndexGet(), 1);

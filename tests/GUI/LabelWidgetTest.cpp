@@ -195,6 +195,40 @@ TEST_F(LabelWidgetTest, BounceTimeline)
     label->FontSet(nullptr);
 }
 
+TEST_F(LabelWidgetTest, HugeBounceNumbersStayInRange)
+{
+    RecordingFont font;
+    const struct
+    {
+        const char* members;
+        int pause;
+    } cases[] = {
+        {R"("TextBounceXPauseDuration": 1e20)", 2147483647},
+        {R"("TextBounceXPauseDuration": -1e20)", -2147483647 - 1},
+        {R"("TextScale": "1e30|1")", 2000},
+        {R"("TextScale": "1e30|1", "TextBounceXSpeed": 1e-30, "TextBounceXPauseDuration": 3e9)", 2147483647},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.members);
+        LabelWidget* label = OneWidgetPush<LabelWidget>(
+            std::string(R"("Type": "Label", "Bounds": "0|0|39|20", "TextBounceX": true, )") + c.members);
+        label->FontSet(&font);
+        label->TextSet("AAAAAAAAAAAAAAAAAAAA");
+        EXPECT_EQ(label->TextBounceXPauseDurationGet(), c.pause);
+        ASSERT_TRUE(label->BounceActiveCheck());
+        EXPECT_GT(label->BouncePeriodGet(), 0);
+        for (int i = 0; i < 4; ++i)
+        {
+            label->Update(1000000000u);
+            EXPECT_LE(label->BounceOffsetGet(), 0);
+        }
+        label->FontSet(nullptr);
+        GUIManager::instance.Pop();
+        Frame();
+    }
+}
+
 TEST_F(LabelWidgetTest, DrawPlacesClipsAndTintsTheText)
 {
     RecordingFont font;

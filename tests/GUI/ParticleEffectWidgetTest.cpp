@@ -1,5 +1,5 @@
 // Particle-effect widgets: the effect loaded from its file, emitting at the widget's position,
-// and an empty widget (with a warning naming it) without a "ParticleEffect".
+// and an empty widget (with a warning) without a "ParticleEffect".
 #include "GUITestSupport.h"
 #include "ParticleEffect2D.h"
 #include "ParticleEffectWidget.h"
@@ -31,8 +31,8 @@ TEST_F(ParticleEffectWidgetTest, EffectFromItsFileOrAnEmptyWidget)
     Push("L");
     EXPECT_EQ(WarningsTake(),
               "ParticleEffectWidget::Init -- ParticleEffect can only be a string that specifies the file "
-              "containing the details of the effect.\nParticleEffectWidget::Init -- widget \"Bare\" has no "
-              "effect.\nParticleEffect2D::Init -- unable to find particle effect: \"Effects/None\"\n");
+              "containing the details of the effect.\nParticleEffect2D::Init -- unable to find particle "
+              "effect: \"Effects/None\"\n");
 
     ParticleEffectWidget* sparks = As<ParticleEffectWidget>("L.Sparks");
     ASSERT_NE(sparks, nullptr);

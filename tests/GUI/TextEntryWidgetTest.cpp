@@ -172,4 +172,28 @@ TEST_F(TextEntryWidgetTest, LongLayoutTextIsCutToWholeCharacters)
     EXPECT_STREQ(entry->TextGet(), "AB");
     EXPECT_NE(WarningsTake(), "");
 }
+
+TEST_F(TextEntryWidgetTest, HugeLengthsAreCutToTheLimitWithAWarning)
+{
+    const struct
+    {
+        const char* length;
+        int expected;
+        const char* warning;
+    } cases[] = {
+        {"4096", 4096, ""},
+        {"4097", 4096, "TextEntryWidget::TextLengthMaxSet -- E TextLengthMax 4097 is cut to 4096\n"},
+        {"1e20", 4096, "TextEntryWidget::TextLengthMaxSet -- E TextLengthMax 2147483647 is cut to 4096\n"},
+        {"-1e20", 0, ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.length);
+        TextEntryWidget* entry = EntryPush(std::string(R"("TextLengthMax": )") + c.length);
+        EXPECT_EQ(entry->TextLengthMaxGet(), c.expected);
+        EXPECT_EQ(WarningsTake(), c.warning);
+        GUIManager::instance.Pop();
+        Frame();
+    }
+}
 } // namespace

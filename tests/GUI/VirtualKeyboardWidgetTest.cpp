@@ -92,7 +92,7 @@ TEST_F(VirtualKeyboardWidgetTest, KeysWriteIntoTheDisplay)
     EXPECT_STREQ(Shown(), "");
 }
 
-TEST_F(VirtualKeyboardWidgetTest, WithoutDisplayOrKeySetKeysDoNothing)
+TEST_F(VirtualKeyboardWidgetTest, WithoutDisplayKeysDoNothingWithoutKeySetOnlyCapsLockDoes)
 {
     VirtualKeyboardWidget* keyboard = KeyboardPush("", false, true);
     EXPECT_EQ(WarningsTake(), "VirtualKeyboardWidget::Init -- K No TextEntryWidget was given.\n");
@@ -107,10 +107,25 @@ TEST_F(VirtualKeyboardWidgetTest, WithoutDisplayOrKeySetKeysDoNothing)
     Frame();
 
     keyboard = KeyboardPush(R"("Text": "x", )", true, false);
-    for (int slot : {0, 4, 5, 6, 7})
+    EXPECT_EQ(keyboard->KeySetGet(), nullptr);
+    const struct
     {
-        Press(slot);
+        int slot;
+        const char* shown;
+    } presses[] = {{0, "xA"}, {4, "xA "}, {0, "xA A"}, {5, "xA "}, {7, "xA "}, {6, ""}, {0, "A"}};
+    for (const auto& press : presses)
+    {
+        Press(press.slot);
+        EXPECT_STREQ(Shown(), press.shown) << "slot " << press.slot;
     }
-    EXPECT_STREQ(Shown(), "x");
+    EXPECT_EQ(WarningsTake(), "");
+    GUIManager::instance.Pop();
+    Frame();
+
+    // A length beyond the text entry's limit is cut to it.
+    keyboard = KeyboardPush(R"("TextLengthMax": 1e20, )");
+    EXPECT_EQ(keyboard->TextDisplayGet()->TextLengthMaxGet(), 4096);
+    EXPECT_EQ(WarningsTake(),
+              "TextEntryWidget::TextLengthMaxSet -- K TextLengthMax 2147483647 is cut to 4096\n");
 }
 } // namespace

@@ -107,6 +107,14 @@ TEST_F(WidgetTest, LayoutKeysAndBadValues)
              EXPECT_EQ(w->HoldIntervalDurationGet(), 0u);
          },
          ""},
+        {"hold times beyond the unsigned range saturate",
+         R"("HoldStartDelay": 1e20, "HoldIntervalDuration": 5e9)",
+         [](Widget* w)
+         {
+             EXPECT_EQ(w->HoldStartDelayGet(), 4294967295u);
+             EXPECT_EQ(w->HoldIntervalDurationGet(), 4294967295u);
+         },
+         ""},
         {"DragArea", R"("DragArea": "0|0|300|200")",
          [](Widget* w)
          {

@@ -109,6 +109,14 @@ TEST_F(WidgetTransitionTest, StartDelayDurationAndCurve)
     EXPECT_EQ(slide->startDelay, 0);
     EXPECT_EQ(WarningsTake(), "");
     Done();
+
+    // Numbers beyond the integer ranges saturate.
+    b = Button(R"({"Type": "FromLeft", "Duration": 1e20, "StartDelay": -1e20})");
+    slide = dynamic_cast<WidgetTransitionTranslate*>(b->transitions.Find("T").Value());
+    ASSERT_NE(slide, nullptr);
+    EXPECT_EQ(slide->duration, 4294967295u);
+    EXPECT_EQ(slide->startDelay, 0) << "a negative delay counts as none";
+    Done();
 }
 
 TEST_F(WidgetTransitionTest, LinearTransitionsTurnScaleAndMove)

@@ -210,6 +210,9 @@ TEST_F(VornLevelTest, BadDefinitionsAreRefused)
         {R"({"WorldSizeInCubes": "0|3", "CubeSizeInUnits": "8|8", "VornSpriteTemplates": [],
              "VornCubeTemplates": []})",
          "WorldSizeInCubes"},
+        {R"({"WorldSizeInCubes": "4.9|3.9", "CubeSizeInUnits": "8|8", "VornSpriteTemplates": [],
+             "VornCubeTemplates": []})",
+         "WorldSizeInCubes"},
         {R"({"WorldSizeInCubes": "4|3", "CubeSizeInUnits": "8|0", "VornSpriteTemplates": [],
              "VornCubeTemplates": []})",
          "CubeSizeInUnits"},
@@ -407,5 +410,15 @@ TEST_F(VornLevelTest, DeinitTwiceAndReinit)
     EXPECT_EQ(world.levelMapFile, nullptr);
     world.Init();
     EXPECT_TRUE(world.LevelLoad(1));
+}
+
+TEST_F(VornLevelTest, InitAgainForgetsTheMapNameOfTheOldLevelList)
+{
+    StandardLevelLoad();
+    DocumentSet("Vorn/Levels", R"({"LevelCount": 1, "ParentSpriteFile": "Sprites/World",
+                                   "ParentTextureFile": "Vorn/Textures", "ParentDefFile": "Vorn/Def"})");
+    world.Init();
+    EXPECT_FALSE(world.LevelLoad(1));
+    EXPECT_EQ(LogCount("Level map failed to load"), 1) << LogGet();
 }
 } // namespace

@@ -12,8 +12,10 @@
 #include <fcntl.h>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -605,6 +607,30 @@ TEST_F(PersistenceTest, FailuresLeaveNoSaveFolder)
     EXPECT_TRUE(fs::is_directory(PathGet("ok")));
 }
 
+TEST_F(PersistenceTest, WithoutASaveFolderTheFirstSaveWarnsNamingTheFolder)
+{
+    FileWrite(PathGet("file"), "x");
+    TestSupport::AlertRecorder recorder;
+    ASSERT_FALSE(FileManagerStdio::PersistenceFileManagerInit(&saveFolder, PathGet("file/base").c_str(),
+                                                              "Developer", "Game"));
+    // Each call as if it gave the first warning of the run: only one of them says anything.
+    recorder.alerts.clear();
+    for (int save = 0; save < 2; ++save)
+    {
+        DebugWarningEncounteredReset();
+        FileManagerStdio::PersistenceMissingWarn();
+    }
+    ASSERT_EQ(recorder.alerts.size(), 1u);
+    EXPECT_EQ(recorder.alerts[0], "Warning -- FileManagerStdio -- Nothing is saved: the save folder \"" +
+                                      PathGet("file/base") + "/Developer/Game\" could not be made\n");
+    // With a save folder nothing is said.
+    ASSERT_TRUE(FileManagerStdio::PersistenceFileManagerInit(&saveFolder, PathGet("base").c_str(),
+                                                             "Developer", "Game"));
+    DebugWarningEncounteredReset();
+    FileManagerStdio::PersistenceMissingWarn();
+    EXPECT_EQ(recorder.alerts.size(), 1u);
+}
+
 TEST_F(PersistenceTest, PathsTooLongForARootLeaveNoSaveFolder)
 {
     TestSupport::AlertRecorder recorder;
@@ -639,30 +665,89 @@ TEST(PersistenceDeathTest, NullArgumentsAreAssertionFailures)
     EXPECT_DEATH(FileManagerStdio::PersistenceFileManagerInit(&manager, "a", "b", nullptr), "\\(gameName\\)");
 }
 
-TEST(PersistenceRootTest, DataHomeWhenSetElseLocalShare)
+// Sets environment variables for a test and puts the old values back.
+class EnvironmentKeep
 {
-    const char* saved = getenv("XDG_DATA_HOME");
-    std::string previous = saved ? saved : "";
-    char buffer[FileManagerStdio::PATH_SIZE];
-    setenv("XDG_DATA_HOME", "/somewhere/data", 1);
-    EXPECT_TRUE(FileManagerStdio::PersistenceRootPathGet(buffer, sizeof(buffer)));
-    EXPECT_STREQ(buffer, "/somewhere/data");
-    const char* home = getenv("HOME");
-    // The default folder is checked only where it exists, so the test makes nothing in the home.
-    if (home && fs::is_directory(std::string(home) + "/.local"))
+public:
+    explicit EnvironmentKeep(std::vector<std::string> names) : names(std::move(names))
     {
-        setenv("XDG_DATA_HOME", "relative/data", 1);
-        EXPECT_TRUE(FileManagerStdio::PersistenceRootPathGet(buffer, sizeof(buffer)));
-        EXPECT_EQ(std::string(buffer).substr(std::string(buffer).size() - 13), "/.local/share");
+        for (const std::string& name : this->names)
+        {
+            const char* value = getenv(name.c_str());
+            values.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+        }
     }
-    if (saved)
+    ~EnvironmentKeep()
     {
-        setenv("XDG_DATA_HOME", previous.c_str(), 1);
+        for (size_t i = 0; i < names.size(); ++i)
+        {
+            Set(names[i].c_str(), values[i] ? values[i]->c_str() : nullptr);
+        }
     }
-    else
+    static void Set(const char* name, const char* value)
     {
-        unsetenv("XDG_DATA_HOME");
+        if (value)
+        {
+            setenv(name, value, 1);
+        }
+        else
+        {
+            unsetenv(name);
+        }
     }
+
+private:
+    std::vector<std::string> names;
+    std::vector<std::optional<std::string>> values;
+};
+
+TEST(PersistenceRootTest, DataHomeElseLocalShareInHomeWithEveryMissingFolderMade)
+{
+    TestSupport::TemporaryFolder folder;
+    const std::string root = folder.PathGet();
+    EnvironmentKeep keep({"XDG_DATA_HOME", "HOME"});
+    struct Case
+    {
+        const char* dataHome; // null: unset
+        std::string home;
+        std::string expected;
+        std::vector<std::string> made;
+    };
+    const std::string relative = "relative/data";
+    const Case cases[] = {
+        {nullptr, root + "one", root + "one/.local/share", {root + "one/.local", root + "one/.local/share"}},
+        {relative.c_str(), root + "two", root + "two/.local/share", {root + "two/.local/share"}},
+        {"", root + "three", root + "three/.local/share", {root + "three/.local/share"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.expected);
+        EnvironmentKeep::Set("XDG_DATA_HOME", c.dataHome);
+        EnvironmentKeep::Set("HOME", c.home.c_str());
+        char buffer[FileManagerStdio::FOLDER_PATH_SIZE];
+        ASSERT_TRUE(FileManagerStdio::PersistenceRootPathGet(buffer, sizeof(buffer)));
+        EXPECT_EQ(std::string(buffer), c.expected);
+        for (const std::string& path : c.made)
+        {
+            struct stat status;
+            ASSERT_EQ(stat(path.c_str(), &status), 0) << path;
+            EXPECT_TRUE(S_ISDIR(status.st_mode));
+            EXPECT_EQ(status.st_mode & 0777, 0700u) << path;
+        }
+    }
+    // An absolute data home is used as it is, its missing folders made.
+    const std::string dataHome = root + "a/b/data";
+    EnvironmentKeep::Set("XDG_DATA_HOME", dataHome.c_str());
+    char buffer[FileManagerStdio::FOLDER_PATH_SIZE];
+    ASSERT_TRUE(FileManagerStdio::PersistenceRootPathGet(buffer, sizeof(buffer)));
+    EXPECT_EQ(std::string(buffer), dataHome);
+    EXPECT_TRUE(fs::is_directory(dataHome));
+    // A data home under a file cannot be made: the path is still given, for the save folder's
+    // own check to report.
+    FileWrite(root + "file", "x");
+    EnvironmentKeep::Set("XDG_DATA_HOME", (root + "file/data").c_str());
+    ASSERT_TRUE(FileManagerStdio::PersistenceRootPathGet(buffer, sizeof(buffer)));
+    EXPECT_EQ(std::string(buffer), root + "file/data");
 }
 
 // The log written into a real save folder.

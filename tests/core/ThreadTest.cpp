@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <sched.h>
 #include <thread>
 
 using namespace Velmora;
@@ -66,6 +67,42 @@ TEST(ThreadTest, ThreadRunsJoinsAndStartsAgainAfterDeinit)
     thread.Deinit();
     EXPECT_EQ(counter.load(), 2);
     EXPECT_TRUE(recorder.alerts.empty());
+}
+
+struct PolicyRecord
+{
+    std::atomic<bool> go{false};
+    int policy = -1;
+};
+
+// Records the thread's class once the starter has set its priority.
+void PolicyRecordRun(void* argument)
+{
+    PolicyRecord* record = static_cast<PolicyRecord*>(argument);
+    while (!record->go.load())
+    {
+        ThreadTinyThread::Yield();
+    }
+    record->policy = sched_getscheduler(0);
+}
+
+TEST(ThreadTest, ThreadsStayInTheNormalSchedulingClass)
+{
+    // A busy game on the real-time class can starve the whole machine.
+    ThreadTinyThread::MainThreadInit();
+    EXPECT_EQ(sched_getscheduler(0), SCHED_OTHER);
+    for (int priority = ThreadTinyThread::PRIORITY_BELOW_NORMAL;
+         priority <= ThreadTinyThread::PRIORITY_HIGHEST; ++priority)
+    {
+        PolicyRecord record;
+        ThreadTinyThread thread;
+        thread.Init(PolicyRecordRun, &record, static_cast<ThreadTinyThread::Priority>(priority), 0,
+                    HEAP_DEFAULT, 8);
+        record.go.store(true);
+        thread.Join();
+        thread.Deinit();
+        EXPECT_EQ(record.policy, SCHED_OTHER) << "priority " << priority;
+    }
 }
 
 TEST(ThreadTest, FinishedThreadDeinitsWithoutJoin)

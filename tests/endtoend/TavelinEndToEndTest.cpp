@@ -81,7 +81,7 @@ protected:
     Shot Await(const std::function<bool(const Shot&)>& ready, const char* what)
     {
         bool met = false;
-        Shot shot = shots.Await(ready, 60.0, &met);
+        Shot shot = shots.Await(ready, TestSupport::WAIT_SECONDS, &met);
         if (!met)
         {
             ADD_FAILURE() << "never saw " << what << "\n" << Output();
@@ -196,7 +196,7 @@ TEST_F(TavelinEndToEndTest, PlaysWithHeldKeysThenQuitsThroughPauseAndConfirmatio
 
     // Quit: a clean shut-down with nothing logged.
     Click(quit.CentreX(), quit.CentreY());
-    EXPECT_EQ(program.Wait(60.0), 0) << Output();
+    EXPECT_EQ(program.Wait(), 0) << Output();
     EXPECT_EQ(TestSupport::FileRead(saveFolder + "Log.txt"), "") << Output();
 }
 } // namespace

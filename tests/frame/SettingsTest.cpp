@@ -78,13 +78,24 @@ TEST_F(SettingsTest, NewSettingsHoldTheDefaultsAsTheyAreAndAreNotWritten)
         EXPECT_EQ(Volume("SFXVolume"), row.effects) << row.consts;
     }
     EXPECT_FALSE(SettingsFileCheck());
-    // Without a save folder the settings are made the same way and saving does nothing.
-    theFilesPersistence = nullptr;
+    // Without a save folder the settings are made the same way and saving writes nothing: the
+    // first save says so, naming the folder that could not be made.
+    TestSupport::FileWrite(folder.PathGet() + "file", "x");
+    FileManagerStdio unmade;
+    TestSupport::AlertRecorder recorder;
+    EXPECT_FALSE(FileManagerStdio::PersistenceFileManagerInit(
+        &unmade, (folder.PathGet() + "file/base").c_str(), "Developer", "Game"));
     MainUpdate::instance.SettingsDeinit();
     MainUpdate::instance.SettingsInit();
     EXPECT_EQ(theSettings->SizeGet(), 2);
+    recorder.alerts.clear();
+    DebugWarningEncounteredReset();
     MainUpdate::instance.SettingsSave();
     EXPECT_FALSE(SettingsFileCheck());
+    ASSERT_EQ(recorder.alerts.size(), 1u);
+    EXPECT_NE(recorder.alerts[0].find("\"" + folder.PathGet() + "file/base/Developer/Game\""),
+              std::string::npos)
+        << recorder.alerts[0];
 }
 
 TEST_F(SettingsTest, AStoredFileIsReadAndOneThatIsNotAnObjectGivesTheDefaults)

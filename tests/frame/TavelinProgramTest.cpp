@@ -13,6 +13,7 @@
 #include "JSONValue.h"
 #include "Memory.h"
 #include "TestSupport.h"
+#include "TestWait.h"
 
 #include <gtest/gtest.h>
 
@@ -151,7 +152,7 @@ protected:
         std::string path = saveFolder + name;
         X("keydown F9");
         Shot shot;
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto end = TestSupport::WaitEndGet();
         while (std::chrono::steady_clock::now() < end && !ShotRead(path, &shot))
         {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -206,11 +207,10 @@ protected:
     }
 
     // Takes screenshots until one satisfies the test (the last one either way).
-    Shot Await(const std::function<bool(const Shot&)>& ready, const char* what, bool required = true,
-               int seconds = 60)
+    Shot Await(const std::function<bool(const Shot&)>& ready, const char* what, bool required = true)
     {
         Shot shot;
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        const auto end = TestSupport::WaitEndGet();
         while (std::chrono::steady_clock::now() < end)
         {
             shot = Snap();
@@ -263,7 +263,7 @@ protected:
 
     int ExitStatusAwait()
     {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        const auto end = TestSupport::WaitEndGet();
         while (std::chrono::steady_clock::now() < end)
         {
             int status = 0;
@@ -288,8 +288,9 @@ TEST_F(TavelinProgramTest, StartsLoadsShowsEveryMenuScreenKeepsTheVolumeAndQuits
 {
     ProgramStart();
     // The window, then the loading screen.
-    for (int i = 0; i < 200 && TestSupport::CommandRun("xdotool search --name Tavelin >/dev/null 2>&1") != 0;
-         ++i)
+    const auto windowEnd = TestSupport::WaitEndGet();
+    while (std::chrono::steady_clock::now() < windowEnd &&
+           TestSupport::CommandRun("xdotool search --name Tavelin >/dev/null 2>&1") != 0)
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }

@@ -5,6 +5,7 @@
 #include "KeyboardManager.h"
 #include "ManyMouse.h"
 #include "MouseManagerManyMouse.h"
+#include "TestWait.h"
 
 #include <gtest/gtest.h>
 // After the test framework: X defines macros such as None.
@@ -27,12 +28,12 @@ void CommandRun(const std::string& command)
     ASSERT_EQ(system(command.c_str()), 0) << command;
 }
 
-// Runs step until it reports true (false after a minute).
+// Runs step until it reports true (false after the wait bound).
 bool Await(const std::function<bool()>& step)
 {
     // The condition decides; the bound only keeps a broken driver from hanging the run (a busy
     // machine may take seconds to deliver the server's events).
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto end = TestSupport::WaitEndGet();
     while (std::chrono::steady_clock::now() < end)
     {
         if (step())

@@ -60,6 +60,11 @@ bool ProgramDriver::RunningCheck()
     return true;
 }
 
+bool ProgramDriver::Signal(int signalNumber)
+{
+    return RunningCheck() && kill(pid, signalNumber) == 0;
+}
+
 bool ProgramDriver::WindowAwait(const std::string& title)
 {
     return Await(
@@ -80,7 +85,7 @@ bool ProgramDriver::KeyTap(const std::string& key)
 
 bool ProgramDriver::Await(const std::function<bool()>& condition, double seconds)
 {
-    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    const auto end = WaitEndGet(seconds);
     while (!condition())
     {
         if (std::chrono::steady_clock::now() >= end)

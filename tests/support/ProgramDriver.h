@@ -1,7 +1,10 @@
 #pragma once
 // A program of the project run as a child process on the current display (a PrivateDisplay,
 // for one), its window found by title and driven with key taps sent through xdotool; waits are
-// on conditions, each bounded so that a broken program cannot hang a test.
+// on conditions, each bounded (TestSupport::WaitEndGet) so that a broken program cannot hang a
+// test.
+
+#include "TestWait.h"
 
 #include <functional>
 #include <string>
@@ -31,11 +34,13 @@ public:
     // Presses and releases the key (an X key name: "F9", "Escape") in the program's window.
     bool KeyTap(const std::string& key);
     // Polls until the condition holds; false after the bound.
-    static bool Await(const std::function<bool()>& condition, double seconds = 60.0);
+    static bool Await(const std::function<bool()>& condition, double seconds = WAIT_SECONDS);
     // Waits for the program's end: its exit status; -1 when it was killed or did not end in time
     // (it is then killed).
-    int Wait(double seconds = 60.0);
+    int Wait(double seconds = WAIT_SECONDS);
     bool RunningCheck();
+    // Sends the signal to the program; false when it has ended.
+    bool Signal(int signalNumber);
 
 private:
     pid_t pid = -1;

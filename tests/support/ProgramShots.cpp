@@ -96,7 +96,7 @@ Shot ProgramShots::Snap()
     const std::string path = saveFolder + name;
     X("keydown F9");
     Shot shot;
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto end = WaitEndGet();
     while (std::chrono::steady_clock::now() < end && !ShotRead(path, &shot))
     {
         Pause(50);
@@ -114,7 +114,7 @@ Shot ProgramShots::Snap()
 Shot ProgramShots::Await(const std::function<bool(const Shot&)>& ready, double seconds, bool* met)
 {
     Shot shot;
-    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    const auto end = WaitEndGet(seconds);
     bool done = false;
     while (!done && std::chrono::steady_clock::now() < end)
     {

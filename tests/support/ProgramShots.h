@@ -4,6 +4,8 @@
 // widgets read from the layer's layout file. Main thread of the test only; a failed step returns
 // an empty shot or false and leaves the files as they are.
 
+#include "TestWait.h"
+
 #include <functional>
 #include <string>
 
@@ -51,7 +53,8 @@ public:
     // Holds F9 until the next screenshot has been written and read; empty after 20 s.
     Shot Snap();
     // Takes screenshots until ready(shot) holds; the last one either way (the bound is seconds).
-    Shot Await(const std::function<bool(const Shot&)>& ready, double seconds = 60.0, bool* met = nullptr);
+    Shot Await(const std::function<bool(const Shot&)>& ready, double seconds = WAIT_SECONDS,
+               bool* met = nullptr);
     // Copies the shot's file to folder/name.png.
     static void Keep(const Shot& shot, const std::string& folder, const std::string& name);
     // The PNG file once its writer has finished (its size holds still); false when unreadable.

@@ -3,6 +3,8 @@
 // (VELMORA_TEST_DISPLAY_FILE names the file holding its number). Settings in the environment
 // take precedence over the sanitizers' defaults given here.
 
+#include "TestWait.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -26,6 +28,12 @@ extern "C" const char* __lsan_default_options()
 
 namespace
 {
+// Every test gets the whole budget of waiting time.
+class WaitBudgetListener : public testing::EmptyTestEventListener
+{
+    void OnTestStart(const testing::TestInfo&) override { Velmora::TestSupport::WaitBudgetReset(); }
+};
+
 void TestDisplayTake()
 {
     const char* path = getenv("VELMORA_TEST_DISPLAY_FILE");
@@ -63,5 +71,6 @@ int main(int argc, char** argv)
     setenv("ALSOFT_DRIVERS", "null", 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     TestDisplayTake();
+    testing::UnitTest::GetInstance()->listeners().Append(new WaitBudgetListener);
     return RUN_ALL_TESTS();
 }
