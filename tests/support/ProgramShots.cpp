@@ -96,7 +96,9 @@ Shot ProgramShots::Snap()
     const std::string path = saveFolder + name;
     X("keydown F9");
     Shot shot;
-    const auto end = WaitEndGet();
+    // A press the program missed (released and pressed again within one long frame) is given up
+    // after a while; the next press is seen afresh.
+    const auto end = WaitEndGet(SNAP_PRESS_SECONDS);
     while (std::chrono::steady_clock::now() < end && !ShotRead(path, &shot))
     {
         Pause(50);

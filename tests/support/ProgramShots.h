@@ -50,8 +50,10 @@ public:
     // saveFolder ends in "/".
     explicit ProgramShots(const std::string& saveFolder) : saveFolder(saveFolder) {}
 
-    // Holds F9 until the next screenshot has been written and read; empty after 20 s.
+    // Holds F9 until the next screenshot has been written and read; empty after
+    // SNAP_PRESS_SECONDS.
     Shot Snap();
+    static constexpr double SNAP_PRESS_SECONDS = 20.0;
     // Takes screenshots until ready(shot) holds; the last one either way (the bound is seconds).
     Shot Await(const std::function<bool(const Shot&)>& ready, double seconds = WAIT_SECONDS,
                bool* met = nullptr);
