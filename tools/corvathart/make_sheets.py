@@ -8,11 +8,13 @@ Every sheet is a regular grid, one animation per row, frames left to right. Worl
 the bottom centre of their cell and face left unless said otherwise. Light comes from the top
 left; every shape has a dark navy outline.
 """
-import json
 import math
 import os
 import random
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
+import svgkit  # noqa: E402
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/corvath/Graphics")
 INK = "#0a0c22"  # outline
@@ -21,55 +23,14 @@ SW = 2.2
 CYAN, CYAN_LIGHT, MAGENTA, MAGENTA_LIGHT = "#2fe3ff", "#c8f8ff", "#ff3cc8", "#ffc0ee"
 
 
-def f(v):
-    return ("%.2f" % v).rstrip("0").rstrip(".")
-
-
-class Sheet:
-    def __init__(self, name, cell, cols):
-        self.name, self.cw, self.ch, self.cols = name, cell[0], cell[1], cols
-        self.rows = []
-
-    def row(self, anim, frames, **opts):
-        self.rows.append((anim, frames, opts))
-
-    def svg(self):
-        w, h = self.cw * self.cols, self.ch * len(self.rows)
-        out = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % (w, h, w, h),
-               "<defs>%s</defs>" % "".join(DEFS)]
-        for r, (anim, frames, _) in enumerate(self.rows):
-            out.append('<g id="%s">' % anim)
-            for c, frag in enumerate(frames):
-                out.append('<g transform="translate(%d %d)">%s</g>' % (c * self.cw, r * self.ch, frag))
-            out.append("</g>")
-        out.append("</svg>")
-        return "\n".join(out)
-
-    def animations(self, filename):
-        result = {}
-        for r, (anim, frames, opts) in enumerate(self.rows):
-            seq = opts.get("seq") or list(range(1, len(frames) + 1))
-            d = {"Filename": filename, "FrameSize": "%d|%d" % (self.cw, self.ch),
-                 "ImageSequence": [r * self.cols + i for i in seq]}
-            d["FrameDuration"] = opts.get("dur", 100)
-            if opts.get("durs"):
-                d["FrameDurations"] = opts["durs"]
-            if opts.get("oneshot"):
-                d["PlayType"] = "OneShot"
-            if opts.get("center"):
-                d["Origin"] = "Center"
-            result[anim] = d
-        return result
+f = svgkit.fmt
 
 
 def grad(id_, stops, x1=0.2, y1=0.0, x2=0.7, y2=1.0):
-    s = "".join('<stop offset="%s" stop-color="%s"/>' % (o, c) for o, c in stops)
-    return '<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>' % (id_, x1, y1, x2, y2, s)
+    return svgkit.linear_gradient(id_, stops, x1, y1, x2, y2)
 
 
-def rgrad(id_, stops, cx=0.35, cy=0.3, r=0.75):
-    s = "".join('<stop offset="%s" stop-color="%s"/>' % (o, c) for o, c in stops)
-    return '<radialGradient id="%s" cx="%s" cy="%s" r="%s">%s</radialGradient>' % (id_, cx, cy, r, s)
+rgrad = svgkit.radial_gradient
 
 
 def glow_grad(id_, colour):
@@ -113,19 +74,12 @@ DEFS = [
 ]
 
 
-def ellipse(cx, cy, rx, ry, fill, stroke=INK, sw=SW, extra=""):
-    return '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s" stroke="%s" stroke-width="%s" %s/>' % (
-        f(cx), f(cy), f(rx), f(ry), fill, stroke, f(sw), extra)
+def sheet(name, cell, cols):
+    return svgkit.Sheet(name, cell, cols, DEFS)
 
 
-def circle(cx, cy, r, fill, stroke=INK, sw=SW, extra=""):
-    return '<circle cx="%s" cy="%s" r="%s" fill="%s" stroke="%s" stroke-width="%s" %s/>' % (
-        f(cx), f(cy), f(r), fill, stroke, f(sw), extra)
-
-
-def path(d, fill="none", stroke=INK, sw=SW, extra=""):
-    return '<path d="%s" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round" %s/>' % (
-        d, fill, stroke, f(sw), extra)
+PEN = svgkit.Pen(INK, SW)
+ellipse, circle, path = PEN.ellipse, PEN.circle, PEN.path
 
 
 def shine(cx, cy, rx, ry, op=0.6, rot=0):
@@ -644,9 +598,7 @@ def hud_ships(count, i, n):
 
 # ---------------------------------------------------------------- cube faces (128x128, tileable)
 
-def face_svg(body, size=128):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">%s</svg>' %
-            (size, size, size, size, body))
+face_svg = svgkit.face_svg
 
 
 def wrap(x, y, size, fn):
@@ -872,15 +824,11 @@ def main():
     tex = os.path.join(gfx, "Textures")
     for d in (spr, tex, os.path.join(gfx, "Backgrounds")):
         os.makedirs(d, exist_ok=True)
-    anims = {}
-
-    def write(sheet):
-        with open(os.path.join(spr, sheet.name + ".svg"), "w") as out:
-            out.write(sheet.svg())
-        anims.update(sheet.animations("Sprites/" + sheet.name))
+    writer = svgkit.SheetWriter(spr)
+    write, anims = writer.write, writer.animations
 
     # The ship, 160x80 (world 96x48), facing left.
-    p = Sheet("CorvathShip", (160, 80), 8)
+    p = sheet("CorvathShip", (160, 80), 8)
     p.row("PlayerStationary", [ship(0.25 + 0.1 * (i % 2), i / 4) for i in range(4)], dur=90)
     p.row("PlayerAccelerate", [ship(0.8 + 0.2 * math.sin(i / 4 * 6.28), i / 4) for i in range(4)], dur=70)
     p.row("PlayerTurn", [ship_turn(i, 6) for i in range(6)], dur=50, oneshot=True)
@@ -891,36 +839,36 @@ def main():
     write(p)
 
     # Shots: bolts 64x24 (pointing left), enemy orbs 32x32, the flame 96x96 (world 72x80).
-    b = Sheet("CorvathBolts", (64, 24), 2)
+    b = sheet("CorvathBolts", (64, 24), 2)
     b.row("PlayerBulletNormal", [bolt("Cyan", CYAN_LIGHT, 44, 10, i) for i in range(2)], dur=60)
     b.row("PlayerBulletTriple", [bolt("Magenta", MAGENTA_LIGHT, 38, 10, i) for i in range(2)], dur=60)
     b.row("PlayerBulletDouble", [bolt("Lime", "#f0ffc0", 44, 9, i) for i in range(2)], dur=60)
     write(b)
-    o = Sheet("CorvathOrbs", (32, 32), 4)
+    o = sheet("CorvathOrbs", (32, 32), 4)
     o.row("EnemyBulletSlow", [orb("Magenta", 8, i / 4) for i in range(4)], dur=80)
     o.row("EnemyBulletFast", [orb("Red", 7, i / 4, core="#ffe0a0") for i in range(4)], dur=50)
     write(o)
-    fl = Sheet("CorvathFlame", (96, 96), 8)
+    fl = sheet("CorvathFlame", (96, 96), 8)
     # The flame lasts its whole flight (560 units at 640 units/s).
     fl.row("PlayerBulletFlamethrower", [flame(i, 8) for i in range(8)], dur=110, oneshot=True)
     write(fl)
 
-    e = Sheet("CorvathExplosion", (128, 128), 10)
+    e = sheet("CorvathExplosion", (128, 128), 10)
     # Explosions, the sphere and the aliens are advanced twice in every slice (by their own update and
     # the world's): their frames are twice as long as they are meant to show.
     e.row("Explosion", [explosion(i, 10) for i in range(10)], dur=110, oneshot=True)
     write(e)
 
-    w = Sheet("CorvathItems", (64, 64), 6)
+    w = sheet("CorvathItems", (64, 64), 6)
     for kind in ("Triple", "Double", "Flamethrower"):
         w.row("WeaponSphere" + kind, [sphere(kind, i, 6) for i in range(6)], dur=180)
     write(w)
 
-    a = Sheet("CorvathAlien", (48, 64), 8)
+    a = sheet("CorvathAlien", (48, 64), 8)
     a.row("Alien", [alien(i, 8) for i in range(8)], dur=180)
     write(a)
 
-    en = Sheet("CorvathDrones", (96, 72), 6)
+    en = sheet("CorvathDrones", (96, 72), 6)
     en.row("SimpleBlue", [drone("url(#blueBody)", "Cyan", i, 6) for i in range(6)], dur=90)
     en.row("SimpleRed", [drone("url(#redBody)", "Orange", i, 6) for i in range(6)], dur=90)
     en.row("SimpleRedSpike", [drone("url(#redBody)", "Orange", i, 6, spikes=True) for i in range(6)], dur=90)
@@ -931,40 +879,40 @@ def main():
     en.row("SimpleFollowBlack", [diver("url(#blackBody)", i, 6, dark=True) for i in range(6)], dur=70)
     write(en)
 
-    u = Sheet("CorvathSaucer", (144, 72), 8)
+    u = sheet("CorvathSaucer", (144, 72), 8)
     u.row("Ufo", [ufo(i, 8) for i in range(8)], dur=80)
     write(u)
-    t = Sheet("CorvathTanks", (144, 84), 4)
+    t = sheet("CorvathTanks", (144, 84), 4)
     t.row("TankSimple", [tank("url(#tankGreen)", i, 4) for i in range(4)], dur=90)
     t.row("TankFollow", [tank("url(#tankRed)", i, 4, chaser=True) for i in range(4)], dur=70)
     write(t)
 
-    dc = Sheet("CorvathDecor", (96, 80), 4)
+    dc = sheet("CorvathDecor", (96, 80), 4)
     for j in range(3):
         dc.row("DecorRock%d" % (j + 1), [boulder(300 + j)])
     dc.row("DecorCrystalCyan", [crystals(CYAN, "#ffffff", i / 4, 7) for i in range(4)], dur=260)
     dc.row("DecorCrystalMagenta", [crystals(MAGENTA, "#ffffff", i / 4, 8) for i in range(4)], dur=260)
     write(dc)
 
-    m = Sheet("CorvathMapIcons", (104, 96), 1)
+    m = sheet("CorvathMapIcons", (104, 96), 1)
     m.row("PlayerMapIcon", [group(map_player(), 0, 8)], center=True)
     m.row("EnemyMapIcon", [group(map_enemy(), 4, 0)], center=True)
     m.row("AlienMapIcon", [group(map_alien(), 12, 12)], center=True)
     write(m)
 
-    pt = Sheet("CorvathParticles", (32, 32), 1)
+    pt = sheet("CorvathParticles", (32, 32), 1)
     pt.row("Spark", [spark()], center=True)
     pt.row("Flake", [flake()], center=True)
     pt.row("Dot", [dot()], center=True)
     pt.row("Streak", [streak()], center=True)
     write(pt)
 
-    h = Sheet("CorvathHudWeapons", (64, 64), 4)
+    h = sheet("CorvathHudWeapons", (64, 64), 4)
     for kind in ("Single", "Triple", "Double", "Flamethrower"):
         name = "FlamethrowerOn" if kind == "Flamethrower" else kind + "FireOn"
         h.row(name, [hud_weapon(kind, i, 4) for i in range(4)], dur=200)
     write(h)
-    l = Sheet("CorvathHudLives", (120, 48), 8)
+    l = sheet("CorvathHudLives", (120, 48), 8)
     for cnt, name in ((1, "OneShipShine"), (2, "TwoShipsShine"), (3, "ThreeShipsShine")):
         l.row(name, [hud_ships(cnt, i, 8) for i in range(8)], durs=[900, 50, 50, 50, 50, 50, 50, 900])
     write(l)
@@ -989,9 +937,7 @@ def main():
         with open(os.path.join(gfx, "Backgrounds", "CorvathSky%d.img.svg" % variant), "w") as out:
             out.write(sky(variant))
 
-    with open(os.path.join(spr, "CorvathArt.json"), "w") as out:
-        json.dump(anims, out, indent=1)
-        out.write("\n")
+    writer.animations_write("CorvathArt.json")
 
 
 if __name__ == "__main__":

@@ -5,17 +5,23 @@ animations, taken from TavelinArt.json). Run it after make_sheets.py and commit 
 
     python3 tools/tavelinart/make_hud.py [DATA_DIR]    (default data/tavelin)
 """
-import json
 import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
+from hudkit import (WHITE, button, container, dim_svg, hud_animations_write, label, layer,  # noqa: E402
+                    panel_at, panel_svg, pause_layer, slide, sprite_widget, write_layers,
+                    write_text, yes_no_layer)
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/tavelin")
 GFX = os.path.join(DATA, "Graphics")
 W, H = 1024, 768
 
+# The panels' glass, top to bottom, and their edge.
+GLASS = [("#2a3672", "0.9"), ("#1d2550", "0.85"), ("#151b3e", "0.88")]
+EDGE = "#9fb4ff"
+
 GOLD = "255|214|102|255"
-WHITE = "255|255|255|255"
-CREAM = "255|244|214|255"
 TITLE_GREEN = "140|222|96|255"
 
 HUD_ANIMATIONS = ["FireNormal", "FireMissle", "FireTriple", "FireFlamethrower", "FireTripleSide",
@@ -25,87 +31,6 @@ HUD_ANIMATIONS = ["FireNormal", "FireMissle", "FireTriple", "FireFlamethrower", 
 # and 18 below for the shadow; the panel lies at (12, 10).
 PANELS = {"HudScore": (232, 72), "HudLevel": (200, 48), "HudLives": (220, 64), "HudJumps": (150, 64),
           "HudWeapon": (156, 64)}
-
-
-def panel_svg(w, h):
-    pw, ph = w + 24, h + 28
-    r = 14
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n<defs>\n'
-            '<linearGradient id="glass" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#2a3672" '
-            'stop-opacity="0.9"/><stop offset="0.5" stop-color="#1d2550" stop-opacity="0.85"/><stop offset="1" '
-            'stop-color="#151b3e" stop-opacity="0.88"/></linearGradient>\n'
-            '<linearGradient id="sheen" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ffffff" '
-            'stop-opacity="0.16"/><stop offset="1" stop-color="#ffffff" stop-opacity="0"/></linearGradient>\n'
-            '<filter id="shadow" x="-30%%" y="-30%%" width="160%%" height="180%%"><feGaussianBlur in="SourceAlpha" '
-            'stdDeviation="4"/><feOffset dy="4" result="b"/><feFlood flood-color="#000000" flood-opacity="0.5"/>'
-            '<feComposite in2="b" operator="in"/></filter>\n</defs>\n<g id="panel">\n'
-            '<rect x="12" y="10" width="%d" height="%d" rx="%d" ry="%d" fill="#000" filter="url(#shadow)"/>\n'
-            '<rect x="12" y="10" width="%d" height="%d" rx="%d" ry="%d" fill="url(#glass)" stroke="#9fb4ff" '
-            'stroke-width="2"/>\n'
-            '<rect x="15" y="13" width="%d" height="%d" rx="%d" ry="%d" fill="url(#sheen)"/>\n'
-            '<rect x="15" y="13" width="%d" height="%d" rx="%d" ry="%d" fill="none" stroke="#ffffff" '
-            'stroke-width="1" opacity="0.12"/>\n</g>\n</svg>\n'
-            % (pw, ph, pw, ph, w, h, r, r, w, h, r, r, w - 6, min(26, h // 2), r - 3, r - 3, w - 6, h - 6, r - 3,
-               r - 3))
-
-
-def dim_svg():
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
-            '<defs><radialGradient id="v" cx="0.5" cy="0.5" r="0.75"><stop offset="0" stop-color="#0a0e24" '
-            'stop-opacity="0.45"/><stop offset="1" stop-color="#05070f" stop-opacity="0.72"/></radialGradient></defs>'
-            '<rect width="%d" height="%d" fill="url(#v)"/></svg>\n' % (W, H, W, H, W, H))
-
-
-def slide(enter, exit_, delay=0, duration=420):
-    t = {"Enter": {"Type": enter, "Duration": duration}, "Exit": {"Type": exit_, "Duration": 300}}
-    if delay:
-        t["Enter"]["StartDelay"] = delay
-        t["Exit"]["StartDelay"] = delay // 2
-    return t
-
-
-def sprite_widget(name, animation, x, y, point_test=False):
-    return {"Type": "Sprite", "Name": name, "Animation": animation, "Position": "%d|%d" % (x, y),
-            "PointTestEnabled": point_test}
-
-
-def label(name, x, y, w, h, font, colour, key=None, text=None, scale=None):
-    out = {"Type": "Label", "Name": name}
-    if key:
-        out["TextKey"] = key
-    if text is not None:
-        out["Text"] = text
-    out.update({"Font": font, "Position": "%d|%d" % (x, y), "Bounds": "0|0|%d|%d" % (w, h),
-                "TextAlignment": "Center", "TextColor": colour, "PointTestEnabled": False})
-    if scale:
-        out["TextScale"] = scale
-    return out
-
-
-def button(name, key, x, y, small=False, enter=None):
-    up, over, down, disabled = (("ButtonSmallUp", "ButtonSmallOver", "ButtonSmallDown", "ButtonSmallDisabled")
-                                if small else ("ButtonUp", "ButtonOver", "ButtonDown", "ButtonDisabled"))
-    out = {"Type": "PressButton", "Name": name, "TextKey": key, "Font": "UIButton",
-           "Position": "%d|%d" % (x, y), "Bounds": "12|9|160|46" if small else "12|10|256|56",
-           "UpOutState": up, "UpOverState": over, "DownOutState": up,
-           "DownOverState": {"Animation": down, "TextPositionOffset": "0|0.01"},
-           "DisabledState": disabled, "TextPositionOffset": "0|-2"}
-    if enter:
-        out["Transitions"] = enter
-    return out
-
-
-def container(name, x, y, children, transitions=None):
-    out = {"Type": "Container", "Name": name, "Position": "%d|%d" % (x, y)}
-    if transitions:
-        out["Transitions"] = transitions
-    out["Children"] = children
-    return out
-
-
-def panel_at(name, px, py):
-    """The panel picture placed so that the panel itself starts at (px, py)."""
-    return sprite_widget("Panel", name, px - 12, py - 10)
 
 
 def main_game_layer():
@@ -146,86 +71,19 @@ def main_game_layer():
         label("JumpsTitle", jx + 6, y, 84, 64, "UIBody", GOLD, key="HudJumps"),
         label("JumpsText", jx + 86, y, 56, 64, "UITitle", WHITE, text="3"),
     ], slide("FromBottom", "ToBottom", 120)))
-    return {"Font": "UIBody", "Children": children, "MouseOverSound": "Sounds/MenuEnter",
-            "PressSound": "Sounds/MenuPress", "InvalidPressSound": "Sounds/MenuInvalid"}
-
-
-def modal_layer(title_key, hint_key, buttons):
-    """A dimmed screen with a glass panel in the middle: a title, an optional hint, buttons."""
-    px, py = (W - 480) // 2, 214
-    inner_x, inner_y, inner_w = px + 16, py + 16, 448
-    children = [sprite_widget("Panel", "PanelSmall", px, py)]
-    children.append(label("Title", inner_x, inner_y + 18, inner_w, 60, "UITitle", TITLE_GREEN, key=title_key))
-    if hint_key:
-        children.append(label("Hint", inner_x, inner_y + 82, inner_w, 30, "UIBody", CREAM, key=hint_key))
-    children.extend(buttons)
-    return {"Font": "UIBody", "Children": [
-        sprite_widget("Dim", "ScreenDim", 0, 0, point_test=True),
-        container("MenuPanel", px, py, children, slide("FromTop", "ToTop", 0, 380)),
-    ], "MouseOverSound": "Sounds/MenuEnter", "PressSound": "Sounds/MenuPress",
-        "InvalidPressSound": "Sounds/MenuInvalid"}
-
-
-def pause_layer():
-    x = (W - 280) // 2
-    return modal_layer("PauseTitle", None, [button("Continue", "ButtonContinue", x, 318),
-                                           button("Quit", "ButtonQuitGame", x, 404)])
-
-
-def confirm_quit_layer():
-    return modal_layer("ConfirmQuitTitle", "ConfirmQuitHint", [button("Yes", "ButtonYes", 318, 400, small=True),
-                                                               button("No", "ButtonNo", 522, 400, small=True)])
-
-
-def used_animations(widgets):
-    found = set()
-
-    def walk(w):
-        for key in ("Animation",):
-            if key in w:
-                found.add(w[key])
-        for key in ("UpOutState", "UpOverState", "DownOutState", "DisabledState"):
-            if key in w:
-                found.add(w[key])
-        if isinstance(w.get("DownOverState"), dict):
-            found.add(w["DownOverState"]["Animation"])
-        for c in w.get("Children", []):
-            walk(c)
-    walk(widgets)
-    return found
-
-
-def write_json(path, value):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as out:
-        json.dump(value, out, indent=2)
-        out.write("\n")
+    return layer(children)
 
 
 def main():
-    with open(os.path.join(GFX, "Sprites/TavelinArt.json")) as source:
-        art = json.load(source)
-    hud = {name: art[name] for name in HUD_ANIMATIONS}
-    write_json(os.path.join(GFX, "Sprites/MainGame.json"), hud)
+    hud = hud_animations_write(GFX, "TavelinArt", HUD_ANIMATIONS)
 
     interface = os.path.join(GFX, "Interface")
-    os.makedirs(interface, exist_ok=True)
     for name, (w, h) in PANELS.items():
-        with open(os.path.join(interface, name + ".svg"), "w") as out:
-            out.write(panel_svg(w, h))
-    with open(os.path.join(interface, "ScreenDim.svg"), "w") as out:
-        out.write(dim_svg())
+        write_text(os.path.join(interface, name + ".svg"), panel_svg(w, h, GLASS, EDGE))
+    write_text(os.path.join(interface, "ScreenDim.svg"), dim_svg(W, H, "#0a0e24", "#05070f", "0.72"))
 
-    for layer, widgets in (("MainGame", main_game_layer()), ("Pause", pause_layer()),
-                           ("ConfirmQuit", confirm_quit_layer())):
-        sprites = {}
-        for name in sorted(used_animations(widgets)):
-            sprites[name] = hud[name] if name in hud else {"Filename": "Interface/" + name}
-        if layer == "MainGame":
-            # Every look the game gives the lives and weapon sprites.
-            sprites.update(hud)
-        write_json(os.path.join(GFX, "GUI", layer, "Widgets.json"), widgets)
-        write_json(os.path.join(GFX, "GUI", layer, "Sprites.json"), sprites)
+    write_layers(GFX, hud, [("MainGame", main_game_layer()), ("Pause", pause_layer(W, TITLE_GREEN)),
+                            ("ConfirmQuit", yes_no_layer(W, TITLE_GREEN, "ConfirmQuitTitle", "ConfirmQuitHint"))])
 
 
 if __name__ == "__main__":

@@ -4,66 +4,26 @@
 Every sheet is a regular grid; one animation per row, frames left to right. Characters stand on
 the bottom centre of their cell (the world sprite's anchor). Light comes from the top left.
 """
-import json
 import math
 import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
+import svgkit  # noqa: E402
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/tavelin/Graphics")
 INK = "#2b1a12"  # outline
 SW = 1.8
 
 
-def f(v):
-    return ("%.2f" % v).rstrip("0").rstrip(".")
-
-
-class Sheet:
-    def __init__(self, name, cell, cols):
-        self.name, self.cw, self.ch, self.cols = name, cell[0], cell[1], cols
-        self.rows = []  # (animation name, [svg fragments], options)
-        self.defs = []
-
-    def row(self, anim, frames, **opts):
-        self.rows.append((anim, frames, opts))
-
-    def svg(self):
-        w, h = self.cw * self.cols, self.ch * len(self.rows)
-        out = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % (w, h, w, h),
-               "<defs>%s</defs>" % "".join(self.defs + COMMON_DEFS)]
-        for r, (anim, frames, _) in enumerate(self.rows):
-            out.append('<g id="%s">' % anim)
-            for c, frag in enumerate(frames):
-                out.append('<g transform="translate(%d %d)">%s</g>' % (c * self.cw, r * self.ch, frag))
-            out.append("</g>")
-        out.append("</svg>")
-        return "\n".join(out)
-
-    def animations(self, filename):
-        result = {}
-        for r, (anim, frames, opts) in enumerate(self.rows):
-            if opts.get("skip"):
-                continue
-            seq = opts.get("seq") or list(range(1, len(frames) + 1))
-            d = {"Filename": filename, "FrameSize": "%d|%d" % (self.cw, self.ch),
-                 "ImageSequence": [r * self.cols + i for i in seq]}
-            d["FrameDuration"] = opts.get("dur", 100)
-            if opts.get("oneshot"):
-                d["PlayType"] = "OneShot"
-            if opts.get("center"):
-                d["Origin"] = "Center"
-            result[anim] = d
-        return result
+f = svgkit.fmt
 
 
 def grad(id_, stops, x1=0.2, y1=0.1, x2=0.8, y2=0.95):
-    s = "".join('<stop offset="%s" stop-color="%s"/>' % (o, c) for o, c in stops)
-    return '<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>' % (id_, x1, y1, x2, y2, s)
+    return svgkit.linear_gradient(id_, stops, x1, y1, x2, y2)
 
 
-def rgrad(id_, stops, cx=0.35, cy=0.3, r=0.75):
-    s = "".join('<stop offset="%s" stop-color="%s"/>' % (o, c) for o, c in stops)
-    return '<radialGradient id="%s" cx="%s" cy="%s" r="%s">%s</radialGradient>' % (id_, cx, cy, r, s)
+rgrad = svgkit.radial_gradient
 
 
 COMMON_DEFS = [
@@ -85,19 +45,12 @@ COMMON_DEFS = [
 ]
 
 
-def ellipse(cx, cy, rx, ry, fill, stroke=INK, sw=SW, extra=""):
-    return '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s" stroke="%s" stroke-width="%s" %s/>' % (
-        f(cx), f(cy), f(rx), f(ry), fill, stroke, f(sw), extra)
+def sheet(name, cell, cols):
+    return svgkit.Sheet(name, cell, cols, COMMON_DEFS)
 
 
-def circle(cx, cy, r, fill, stroke=INK, sw=SW, extra=""):
-    return '<circle cx="%s" cy="%s" r="%s" fill="%s" stroke="%s" stroke-width="%s" %s/>' % (
-        f(cx), f(cy), f(r), fill, stroke, f(sw), extra)
-
-
-def path(d, fill="none", stroke=INK, sw=SW, extra=""):
-    return '<path d="%s" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round" %s/>' % (
-        d, fill, stroke, f(sw), extra)
+PEN = svgkit.Pen(INK, SW)
+ellipse, circle, path = PEN.ellipse, PEN.circle, PEN.path
 
 
 def shine(cx, cy, rx, ry, op=0.55):
@@ -604,9 +557,7 @@ def blades(seed, n, colours, size):
     return "".join(out)
 
 
-def face_svg(body, size=128):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">%s</svg>' %
-            (size, size, size, size, body))
+face_svg = svgkit.face_svg
 
 
 def grass_top(world):
@@ -753,15 +704,11 @@ def main():
     tex = os.path.join(gfx, "Textures")
     os.makedirs(spr, exist_ok=True)
     os.makedirs(tex, exist_ok=True)
-    anims = {}
-
-    def write(sheet):
-        with open(os.path.join(spr, sheet.name + ".svg"), "w") as out:
-            out.write(sheet.svg())
-        anims.update(sheet.animations("Sprites/" + sheet.name))
+    writer = svgkit.SheetWriter(spr)
+    write, anims = writer.write, writer.animations
 
     # Player, 64x64, 8 columns.
-    p = Sheet("TavelinPlayer", (64, 64), 8)
+    p = sheet("TavelinPlayer", (64, 64), 8)
     p.row("PlayerStationary", [runner("back", None, lift=0) if i % 2 == 0 else runner("back", 0.1) for i in range(4)],
           dur=260)
     p.row("PlayerLeftMove", [runner("side", i / 6) for i in range(6)], dur=90)
@@ -772,14 +719,14 @@ def main():
     write(p)
 
     # Ants, 48x48: walking in the four drawn headings, and a death.
-    a = Sheet("TavelinAnts", (48, 48), 6)
+    a = sheet("TavelinAnts", (48, 48), 6)
     for name, rot in (("antul", -70), ("antn", 0), ("antsw", 225), ("ants", 180)):
         a.row(name, [place(ant(i / 6, 0.95), 48, 48, rot=rot, shadow_rx=14, cy=24) for i in range(6)], dur=70)
     a.row("AntDie", death(lambda t: ant(t, 0.95), 48, 48, 6, 48), dur=70, oneshot=True)
     write(a)
 
     # Bugs, 64x64.
-    b = Sheet("TavelinBugs", (64, 64), 6)
+    b = sheet("TavelinBugs", (64, 64), 6)
     b.row("Spider", [place(spider(i / 6), 64, 64, rot=180, shadow_rx=20, cy=32) for i in range(6)], dur=80)
     b.row("Roach", [place(roach(i / 6), 64, 64, rot=180, shadow_rx=18, cy=32) for i in range(6)], dur=60)
     b.row("SideRoach", [place(roach(i / 6, "url(#sroachBody)"), 64, 64, rot=-90, shadow_rx=24, cy=34)
@@ -797,13 +744,13 @@ def main():
     write(b)
 
     # Explosions, 96x96.
-    e = Sheet("TavelinExplosions", (96, 96), 10)
+    e = sheet("TavelinExplosions", (96, 96), 10)
     e.row("ExplosionLarge", [explosion(i, 8, 96, 10) for i in range(8)], dur=70, oneshot=True)
     e.row("ExplosionSmall", [burst(i, 10, 96, 40) for i in range(10)], dur=70, oneshot=True)
     write(e)
 
     # Shots, 32x32.
-    s = Sheet("TavelinShots", (32, 32), 8)
+    s = sheet("TavelinShots", (32, 32), 8)
     for kind in ("Normal", "Missle", "Triple", "TripleSide"):
         s.row("Bullet" + kind, [bullet(kind, i) for i in range(2)], dur=60)
     s.row("BulletFlamethrower", [flame(i, 8) for i in range(8)], dur=50, oneshot=True)
@@ -813,14 +760,14 @@ def main():
     write(s)
 
     # Weapon spheres, bombs, 64x64.
-    w = Sheet("TavelinItems", (64, 64), 6)
+    w = sheet("TavelinItems", (64, 64), 6)
     for kind in ("Missle", "Triple", "Flamethrower", "TripleSide"):
         w.row("WeaponSphere" + kind, [sphere(kind, i) for i in range(6)], dur=90)
     w.row("Bomb", [bomb(i) for i in range(4)], dur=110)
     write(w)
 
     # Flowers and rocks, 64x64: one row per plant, its four looks.
-    n = Sheet("TavelinNature", (64, 64), 4)
+    n = sheet("TavelinNature", (64, 64), 4)
     for idx in range(10):
         n.row("Flower%d" % (idx + 1), [flower(idx, look) for look in range(4)], skip=True)
     for kind in range(2):
@@ -833,17 +780,17 @@ def main():
                 "Filename": "Sprites/TavelinNature", "FrameSize": "64|64", "ImageSequence": [r * 4 + look + 1]}
 
     # Floating scores, 96x48.
-    sc = Sheet("TavelinScores", (96, 48), 6)
+    sc = sheet("TavelinScores", (96, 48), 6)
     for pts in (50, 100, 200, 300):
         sc.row("Score%d" % pts, [score(pts, i) for i in range(6)], dur=70)
     write(sc)
 
     # HUD weapon icons 64x64 and lives 120x48.
-    h = Sheet("TavelinHudWeapons", (64, 64), 4)
+    h = sheet("TavelinHudWeapons", (64, 64), 4)
     for kind in ("Normal", "Missle", "Triple", "Flamethrower", "TripleSide"):
         h.row("Fire" + kind, [hud_icon(kind, i) for i in range(4)], dur=200)
     write(h)
-    l = Sheet("TavelinHudLives", (120, 48), 8)
+    l = sheet("TavelinHudLives", (120, 48), 8)
     for cnt, name in ((1, "OneShipShine"), (2, "TwoShipsShine"), (3, "ThreeShipsShine")):
         l.row(name, [ships(cnt, i, 8) for i in range(8)], dur=90,
               seq=[1, 2, 3, 4, 5, 6, 7, 8] + [8] * 0)
@@ -869,9 +816,7 @@ def main():
     with open(os.path.join(backgrounds, "TavelinSky.img.svg"), "w") as out:
         out.write(sky_backdrop())
 
-    with open(os.path.join(spr, "TavelinArt.json"), "w") as out:
-        json.dump(anims, out, indent=1)
-        out.write("\n")
+    writer.animations_write("TavelinArt.json")
 
 
 if __name__ == "__main__":

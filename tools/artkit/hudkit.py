@@ -1,0 +1,179 @@
+"""The family's game-screen layers in the glass style, shared by the games' HUD generators: panel
+and dimming pictures, the widget records the toolkit reads, the Pause and ConfirmQuit layers and
+the writing of a layer's "Widgets.json" and "Sprites.json"."""
+import json
+import os
+
+WHITE = "255|255|255|255"
+CREAM = "255|244|214|255"
+
+
+def panel_svg(w, h, glass_stops, stroke, extra_defs=""):
+    """A glass panel of w x h with its drop shadow; the picture adds 12 px at the sides, 10 above
+    and 18 below, and the panel lies at (12, 10). glass_stops: three (colour, opacity) pairs from
+    top to bottom; extra_defs: definitions the stroke refers to, each ending in a new line."""
+    pw, ph = w + 24, h + 28
+    r = 14
+    stops = "".join('<stop offset="%s" stop-color="%s" stop-opacity="%s"/>' % (offset, colour, opacity)
+                    for offset, (colour, opacity) in zip(("0", "0.5", "1"), glass_stops))
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n<defs>\n'
+            '<linearGradient id="glass" x1="0" y1="0" x2="0" y2="1">%s</linearGradient>\n'
+            '<linearGradient id="sheen" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ffffff" '
+            'stop-opacity="0.16"/><stop offset="1" stop-color="#ffffff" stop-opacity="0"/></linearGradient>\n'
+            '%s'
+            '<filter id="shadow" x="-30%%" y="-30%%" width="160%%" height="180%%"><feGaussianBlur in="SourceAlpha" '
+            'stdDeviation="4"/><feOffset dy="4" result="b"/><feFlood flood-color="#000000" flood-opacity="0.5"/>'
+            '<feComposite in2="b" operator="in"/></filter>\n</defs>\n<g id="panel">\n'
+            '<rect x="12" y="10" width="%d" height="%d" rx="%d" ry="%d" fill="#000" filter="url(#shadow)"/>\n'
+            '<rect x="12" y="10" width="%d" height="%d" rx="%d" ry="%d" fill="url(#glass)" stroke="%s" '
+            'stroke-width="2"/>\n'
+            '<rect x="15" y="13" width="%d" height="%d" rx="%d" ry="%d" fill="url(#sheen)"/>\n'
+            '<rect x="15" y="13" width="%d" height="%d" rx="%d" ry="%d" fill="none" stroke="#ffffff" '
+            'stroke-width="1" opacity="0.12"/>\n</g>\n</svg>\n'
+            % (pw, ph, pw, ph, stops, extra_defs, w, h, r, r, w, h, r, r, stroke, w - 6, min(26, h // 2), r - 3,
+               r - 3, w - 6, h - 6, r - 3, r - 3))
+
+
+def dim_svg(w, h, centre, edge, edge_opacity):
+    """The screen darkened behind a modal panel, more at the edges."""
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+            '<defs><radialGradient id="v" cx="0.5" cy="0.5" r="0.75"><stop offset="0" stop-color="%s" '
+            'stop-opacity="0.45"/><stop offset="1" stop-color="%s" stop-opacity="%s"/></radialGradient></defs>'
+            '<rect width="%d" height="%d" fill="url(#v)"/></svg>\n' % (w, h, w, h, centre, edge, edge_opacity, w, h))
+
+
+def slide(enter, exit_, delay=0, duration=420):
+    t = {"Enter": {"Type": enter, "Duration": duration}, "Exit": {"Type": exit_, "Duration": 300}}
+    if delay:
+        t["Enter"]["StartDelay"] = delay
+        t["Exit"]["StartDelay"] = delay // 2
+    return t
+
+
+def sprite_widget(name, animation, x, y, point_test=False):
+    return {"Type": "Sprite", "Name": name, "Animation": animation, "Position": "%d|%d" % (x, y),
+            "PointTestEnabled": point_test}
+
+
+def label(name, x, y, w, h, font, colour, key=None, text=None, scale=None, align="Center"):
+    out = {"Type": "Label", "Name": name}
+    if key:
+        out["TextKey"] = key
+    if text is not None:
+        out["Text"] = text
+    out.update({"Font": font, "Position": "%d|%d" % (x, y), "Bounds": "0|0|%d|%d" % (w, h),
+                "TextAlignment": align, "TextColor": colour, "PointTestEnabled": False})
+    if scale:
+        out["TextScale"] = scale
+    return out
+
+
+def button(name, key, x, y, small=False, enter=None):
+    up, over, down, disabled = (("ButtonSmallUp", "ButtonSmallOver", "ButtonSmallDown", "ButtonSmallDisabled")
+                                if small else ("ButtonUp", "ButtonOver", "ButtonDown", "ButtonDisabled"))
+    out = {"Type": "PressButton", "Name": name, "TextKey": key, "Font": "UIButton",
+           "Position": "%d|%d" % (x, y), "Bounds": "12|9|160|46" if small else "12|10|256|56",
+           "UpOutState": up, "UpOverState": over, "DownOutState": up,
+           "DownOverState": {"Animation": down, "TextPositionOffset": "0|0.01"},
+           "DisabledState": disabled, "TextPositionOffset": "0|-2"}
+    if enter:
+        out["Transitions"] = enter
+    return out
+
+
+def container(name, x, y, children, transitions=None):
+    out = {"Type": "Container", "Name": name, "Position": "%d|%d" % (x, y)}
+    if transitions:
+        out["Transitions"] = transitions
+    out["Children"] = children
+    return out
+
+
+def panel_at(name, px, py):
+    """The panel picture placed so that the panel itself starts at (px, py)."""
+    return sprite_widget("Panel", name, px - 12, py - 10)
+
+
+def layer(children):
+    """A layer with the menu sounds."""
+    return {"Font": "UIBody", "Children": children, "MouseOverSound": "Sounds/MenuEnter",
+            "PressSound": "Sounds/MenuPress", "InvalidPressSound": "Sounds/MenuInvalid"}
+
+
+def modal_layer(screen_width, title_colour, title_key, hint_key, buttons):
+    """A dimmed screen with a glass panel in the middle: a title, an optional hint, buttons."""
+    px, py = (screen_width - 480) // 2, 214
+    inner_x, inner_y, inner_w = px + 16, py + 16, 448
+    children = [sprite_widget("Panel", "PanelSmall", px, py)]
+    children.append(label("Title", inner_x, inner_y + 18, inner_w, 60, "UITitle", title_colour, key=title_key))
+    if hint_key:
+        children.append(label("Hint", inner_x, inner_y + 82, inner_w, 30, "UIBody", CREAM, key=hint_key))
+    children.extend(buttons)
+    return layer([sprite_widget("Dim", "ScreenDim", 0, 0, point_test=True),
+                  container("MenuPanel", px, py, children, slide("FromTop", "ToTop", 0, 380))])
+
+
+def pause_layer(screen_width, title_colour):
+    x = (screen_width - 280) // 2
+    return modal_layer(screen_width, title_colour, "PauseTitle", None,
+                       [button("Continue", "ButtonContinue", x, 318), button("Quit", "ButtonQuitGame", x, 404)])
+
+
+def yes_no_layer(screen_width, title_colour, title_key, hint_key, yes=("Yes", "ButtonYes"), no=("No", "ButtonNo")):
+    """A question with two small buttons, the first accepting (ConfirmQuit and its kin)."""
+    return modal_layer(screen_width, title_colour, title_key, hint_key,
+                       [button(yes[0], yes[1], 318, 400, small=True), button(no[0], no[1], 522, 400, small=True)])
+
+
+def used_animations(widgets):
+    found = set()
+
+    def walk(w):
+        if "Animation" in w:
+            found.add(w["Animation"])
+        for key in ("UpOutState", "UpOverState", "DownOutState", "DisabledState"):
+            if key in w:
+                found.add(w[key])
+        if isinstance(w.get("DownOverState"), dict):
+            found.add(w["DownOverState"]["Animation"])
+        for c in w.get("Children", []):
+            walk(c)
+    walk(widgets)
+    return found
+
+
+def write_json(path, value):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as out:
+        json.dump(value, out, indent=2)
+        out.write("\n")
+
+
+def write_text(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as out:
+        out.write(text)
+
+
+def write_layers(graphics, hud, layers):
+    """Writes each (name, widgets) layer under graphics/GUI/<name>/ with the sprites its widgets
+    use: the HUD's animations by name, other pictures from Interface/. "MainGame" also gets every
+    HUD animation, the looks the game gives its sprites."""
+    for name, widgets in layers:
+        sprites = {}
+        for animation in sorted(used_animations(widgets)):
+            sprites[animation] = hud[animation] if animation in hud else {"Filename": "Interface/" + animation}
+        if name == "MainGame":
+            sprites.update(hud)
+        write_json(os.path.join(graphics, "GUI", name, "Widgets.json"), widgets)
+        write_json(os.path.join(graphics, "GUI", name, "Sprites.json"), sprites)
+
+
+def hud_animations_write(graphics, art_name, names):
+    """Takes the named animations from the game's art resource file (Sprites/<art_name>.json)
+    into "Sprites/MainGame.json"; answers them by name."""
+    with open(os.path.join(graphics, "Sprites", art_name + ".json")) as source:
+        art = json.load(source)
+    hud = {name: art[name] for name in names}
+    write_json(os.path.join(graphics, "Sprites/MainGame.json"), hud)
+    return hud

@@ -1,0 +1,114 @@
+"""Drawing helpers the games' picture generators share: number formatting, sprite sheets with one
+animation per row, gradients and the outlined shapes of the family's style."""
+import json
+import os
+
+
+def fmt(v):
+    """A coordinate with at most two decimals and no trailing zeros."""
+    return ("%.2f" % v).rstrip("0").rstrip(".")
+
+
+class Sheet:
+    """A regular grid of frames, one animation per row, frames left to right. Rows take the
+    options dur (frame duration), durs (one per frame), seq (frames to play), oneshot, center and
+    skip (drawn but not named as an animation)."""
+
+    def __init__(self, name, cell, cols, shared_defs=()):
+        self.name, self.cw, self.ch, self.cols = name, cell[0], cell[1], cols
+        self.rows = []  # (animation name, [svg fragments], options)
+        self.defs = []
+        self.shared_defs = shared_defs
+
+    def row(self, anim, frames, **opts):
+        self.rows.append((anim, frames, opts))
+
+    def svg(self):
+        w, h = self.cw * self.cols, self.ch * len(self.rows)
+        out = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % (w, h, w, h),
+               "<defs>%s</defs>" % "".join(self.defs + list(self.shared_defs))]
+        for r, (anim, frames, _) in enumerate(self.rows):
+            out.append('<g id="%s">' % anim)
+            for c, frag in enumerate(frames):
+                out.append('<g transform="translate(%d %d)">%s</g>' % (c * self.cw, r * self.ch, frag))
+            out.append("</g>")
+        out.append("</svg>")
+        return "\n".join(out)
+
+    def animations(self, filename):
+        result = {}
+        for r, (anim, frames, opts) in enumerate(self.rows):
+            if opts.get("skip"):
+                continue
+            seq = opts.get("seq") or list(range(1, len(frames) + 1))
+            d = {"Filename": filename, "FrameSize": "%d|%d" % (self.cw, self.ch),
+                 "ImageSequence": [r * self.cols + i for i in seq]}
+            d["FrameDuration"] = opts.get("dur", 100)
+            if opts.get("durs"):
+                d["FrameDurations"] = opts["durs"]
+            if opts.get("oneshot"):
+                d["PlayType"] = "OneShot"
+            if opts.get("center"):
+                d["Origin"] = "Center"
+            result[anim] = d
+        return result
+
+
+def linear_gradient(id_, stops, x1, y1, x2, y2):
+    s = "".join('<stop offset="%s" stop-color="%s"/>' % (o, c) for o, c in stops)
+    return '<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>' % (id_, x1, y1, x2, y2, s)
+
+
+def radial_gradient(id_, stops, cx=0.35, cy=0.3, r=0.75):
+    s = "".join('<stop offset="%s" stop-color="%s"/>' % (o, c) for o, c in stops)
+    return '<radialGradient id="%s" cx="%s" cy="%s" r="%s">%s</radialGradient>' % (id_, cx, cy, r, s)
+
+
+class Pen:
+    """Shapes outlined in a game's ink at its stroke width unless told otherwise."""
+
+    def __init__(self, ink, width):
+        self.ink, self.width = ink, width
+
+    def ellipse(self, cx, cy, rx, ry, fill, stroke=None, sw=None, extra=""):
+        return '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s" stroke="%s" stroke-width="%s" %s/>' % (
+            fmt(cx), fmt(cy), fmt(rx), fmt(ry), fill, self._stroke(stroke), fmt(self._width(sw)), extra)
+
+    def circle(self, cx, cy, r, fill, stroke=None, sw=None, extra=""):
+        return '<circle cx="%s" cy="%s" r="%s" fill="%s" stroke="%s" stroke-width="%s" %s/>' % (
+            fmt(cx), fmt(cy), fmt(r), fill, self._stroke(stroke), fmt(self._width(sw)), extra)
+
+    def path(self, d, fill="none", stroke=None, sw=None, extra=""):
+        return ('<path d="%s" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round" '
+                'stroke-linecap="round" %s/>' % (d, fill, self._stroke(stroke), fmt(self._width(sw)), extra))
+
+    def _stroke(self, stroke):
+        return self.ink if stroke is None else stroke
+
+    def _width(self, sw):
+        return self.width if sw is None else sw
+
+
+def face_svg(body, size=128):
+    """A square picture (a cube face) of the given body."""
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">%s</svg>' %
+            (size, size, size, size, body))
+
+
+class SheetWriter:
+    """Writes sheets as SVG pictures into a sprites folder and gathers their animations, which
+    animations_write saves as one resource file."""
+
+    def __init__(self, sprites):
+        self.sprites = sprites
+        self.animations = {}
+
+    def write(self, sheet):
+        with open(os.path.join(self.sprites, sheet.name + ".svg"), "w") as out:
+            out.write(sheet.svg())
+        self.animations.update(sheet.animations("Sprites/" + sheet.name))
+
+    def animations_write(self, name):
+        with open(os.path.join(self.sprites, name), "w") as out:
+            json.dump(self.animations, out, indent=1)
+            out.write("\n")
