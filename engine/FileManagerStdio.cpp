@@ -401,22 +401,25 @@ bool FileManagerStdio::PersistenceFileManagerInit(FileManagerStdio* fileManagerP
 
 bool FileManagerStdio::PersistenceRootPathGet(char* buffer, unsigned long bufferSize)
 {
+    // The folder wanted is named even when it does not fit (cut), and stays empty without a home.
+    persistencePathWanted[0] = 0;
+    persistenceMissingWarned = false;
     const char* dataHome = getenv("XDG_DATA_HOME");
     bool formatted = false;
     if (dataHome && dataHome[0] == '/')
     {
+        snprintf(persistencePathWanted, sizeof(persistencePathWanted), "%s", dataHome);
         formatted = UTF8Snprintf(buffer, bufferSize, "%s", dataHome);
     }
-    else
+    else if (const char* home = HomeFolderGet())
     {
-        const char* home = HomeFolderGet();
-        formatted = home && UTF8Snprintf(buffer, bufferSize, "%s/.local/share", home);
+        snprintf(persistencePathWanted, sizeof(persistencePathWanted), "%s/.local/share", home);
+        formatted = UTF8Snprintf(buffer, bufferSize, "%s/.local/share", home);
     }
     if (!formatted)
     {
         return false;
     }
-    snprintf(persistencePathWanted, sizeof(persistencePathWanted), "%s", buffer);
     FoldersOnTheWayCreate(buffer);
     return true;
 }
@@ -428,6 +431,12 @@ void FileManagerStdio::PersistenceMissingWarn()
         return;
     }
     persistenceMissingWarned = true;
+    if (!persistencePathWanted[0])
+    {
+        WarningPrintf("FileManagerStdio -- Nothing is saved: there is no home folder (nor "
+                      "\"XDG_DATA_HOME\") to keep a save folder in\n");
+        return;
+    }
     WarningPrintf("FileManagerStdio -- Nothing is saved: the save folder \"%s\" could not be made\n",
                   persistencePathWanted);
 }

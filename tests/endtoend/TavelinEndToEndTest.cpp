@@ -182,10 +182,12 @@ TEST_F(TavelinEndToEndTest, PlaysWithHeldKeysThenQuitsThroughPauseAndConfirmatio
     Shot frozen = shots.Snap();
     EXPECT_LT(frozen.ChangedShare(paused, pauseQuit), 0.01) << "the pause layer did not hold still";
 
-    // Quit: the confirmation replaces the pause layer; Yes returns to the main menu.
+    // Quit: the confirmation replaces the pause layer; Yes returns to the main menu. Its Yes pill
+    // stands where the pause layer has none (a program slow to follow the pointer shows the
+    // pointer's moves first).
     Click(pauseQuit.CentreX(), pauseQuit.CentreY());
     Shot confirm = AwaitStill(
-        yes, [&](const Shot& s) { return s.ChangedShare(frozen, s.Whole()) > 0.002; },
+        yes, [&](const Shot& s) { return OrangeCheck(s, yes.x + 16, yes.CentreY()); },
         "the quit confirmation");
     Keep(confirm, "6-ConfirmQuit");
     ASSERT_FALSE(HasFailure());

@@ -282,11 +282,19 @@ TEST_F(HighScoresScreenTest, ScoresOfTenDigitsHaveNoText)
 
 TEST_F(HighScoresScreenTest, WithoutASaveFolderNothingIsWritten)
 {
-    theFilesPersistence = nullptr;
+    // The save folder cannot be made under a file: the save says so, naming it.
+    std::ofstream(saveRoot.PathGet() + "file") << "x";
+    const std::string wanted = saveRoot.PathGet() + "file/data";
+    FileManagerStdio unmade;
+    ASSERT_FALSE(FileManagerStdio::PersistenceFileManagerInit(&unmade, wanted.c_str(), "Developer", "Game"));
+    ASSERT_EQ(theFilesPersistence, nullptr);
+    WarningsTake();
     Enter(9500);
     NameGive("Ida");
     screen.Deinit();
     EXPECT_EQ(Saved(), "(none)");
+    EXPECT_EQ(WarningsTake(), "FileManagerStdio -- Nothing is saved: the save folder \"" + wanted +
+                                  "/Developer/Game\" could not be made\n");
     // Neither document: an empty table, nothing to beat.
     FileRemove("Scripts/HighScoresDefault.json");
     Enter(100);

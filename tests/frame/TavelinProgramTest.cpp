@@ -3,15 +3,13 @@
 // (a volume slider dragged, kept in "Settings.json"), the help text scrolled, the game screen left
 // through its pause layers, and Quit. Screenshots of every screen, taken by the program on F9,
 // are kept under the build folder in "artefacts/frame".
-#include "Bitmap.h"
-#include "BitmapLoaderPNG.h"
-#include "BitmapManagerDefault.h"
 #include "DisplayTestSupport.h"
 #include "File.h"
 #include "FileManagerStdio.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
 #include "Memory.h"
+#include "ProgramShots.h"
 #include "TestSupport.h"
 #include "TestWait.h"
 
@@ -102,6 +100,7 @@ protected:
         QuibMemoryInit();
         ASSERT_TRUE(display.StartedCheck()) << "Xvfb did not start";
         saveFolder = home.PathGet() + "data/Velmora/Tavelin/";
+        shots = TestSupport::ProgramShots(saveFolder);
         TestSupport::CommandRun(std::string("mkdir -p '") + ARTEFACT_FOLDER + "'");
     }
     void TearDown() override
@@ -147,63 +146,13 @@ protected:
     // The program's own screenshot (F9), read back; an empty shot when none came in time.
     Shot Snap()
     {
-        char name[32];
-        std::snprintf(name, sizeof(name), "Snap%04d.png", snapCount);
-        std::string path = saveFolder + name;
-        X("keydown F9");
+        const TestSupport::Shot taken = shots.Snap();
         Shot shot;
-        const auto end = TestSupport::WaitEndGet();
-        while (std::chrono::steady_clock::now() < end && !ShotRead(path, &shot))
-        {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        X("keyup F9");
-        if (!shot.pixels.empty())
-        {
-            ++snapCount;
-        }
-        // Keys are sampled once per frame: let the release be seen before the next press.
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        shot.width = taken.width;
+        shot.height = taken.height;
+        shot.pixels = taken.pixels;
+        shot.path = taken.path;
         return shot;
-    }
-
-    // The shot once the program has finished writing it (its size holds still).
-    static bool ShotRead(const std::string& path, Shot* shot)
-    {
-        struct stat first;
-        struct stat second;
-        if (stat(path.c_str(), &first) != 0 || first.st_size == 0)
-        {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        if (stat(path.c_str(), &second) != 0 || second.st_size != first.st_size)
-        {
-            return false;
-        }
-        FileManagerStdio files;
-        File* file = files.Open(path.c_str(), FileManager::OPEN_READ, HEAP_TEMP);
-        if (!file)
-        {
-            return false;
-        }
-        DebugWarningEncounteredReset();
-        Bitmap* picture = BitmapLoaderPNG::instance.Load(file, theAllocatorDefault, HEAP_DEFAULT, HEAP_TEMP);
-        files.Close(file);
-        if (!picture || picture->FormatGet() != Bitmap::RGB8)
-        {
-            if (picture)
-            {
-                BitmapManagerDefault::instance.Unload(picture);
-            }
-            return false;
-        }
-        shot->width = picture->SizeGet().x;
-        shot->height = picture->SizeGet().y;
-        shot->pixels.assign(static_cast<const char*>(picture->DataGet()), shot->width * shot->height * 3);
-        shot->path = path;
-        BitmapManagerDefault::instance.Unload(picture);
-        return true;
     }
 
     // Takes screenshots until one satisfies the test (the last one either way).
@@ -281,7 +230,7 @@ protected:
     TestSupport::TemporaryFolder home;
     std::string saveFolder;
     pid_t pid = -1;
-    int snapCount = 0;
+    TestSupport::ProgramShots shots{""};
 };
 
 TEST_F(TavelinProgramTest, StartsLoadsShowsEveryMenuScreenKeepsTheVolumeAndQuits)

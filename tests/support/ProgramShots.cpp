@@ -27,6 +27,10 @@ namespace TestSupport
 {
 namespace
 {
+// How long one press of the screenshot key waits for its picture: a press the program missed (the
+// release before it and the press fell within one of its frames) is then made again.
+const double PRESS_SECONDS = 10.0;
+
 void Pause(int milliseconds)
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
@@ -91,26 +95,44 @@ double Shot::Brightness(const Rect& rect) const
 
 Shot ProgramShots::Snap()
 {
-    char name[32];
-    std::snprintf(name, sizeof(name), "Snap%04d.png", count);
-    const std::string path = saveFolder + name;
-    X("keydown F9");
     Shot shot;
-    // A press the program missed (released and pressed again within one long frame) is given up
-    // after a while; the next press is seen afresh.
-    const auto end = WaitEndGet(SNAP_PRESS_SECONDS);
-    while (std::chrono::steady_clock::now() < end && !ShotRead(path, &shot))
+    const auto end = WaitEndGet();
+    while (shot.EmptyCheck() && std::chrono::steady_clock::now() < end)
     {
-        Pause(50);
+        X("keydown F9");
+        const auto pressEnd = std::min(end, WaitEndGet(PRESS_SECONDS));
+        while (std::chrono::steady_clock::now() < pressEnd && !NewestShotRead(&shot))
+        {
+            Pause(50);
+        }
+        X("keyup F9");
+        // Keys are sampled once per frame: the release is seen before the next press.
+        Pause(120);
     }
-    X("keyup F9");
-    if (!shot.EmptyCheck())
-    {
-        ++count;
-    }
-    // Keys are sampled once per frame: the release is seen before the next press.
-    Pause(120);
     return shot;
+}
+
+std::string ProgramShots::ShotPathGet(int number) const
+{
+    char name[32];
+    std::snprintf(name, sizeof(name), "Snap%04d.png", number);
+    return saveFolder + name;
+}
+
+bool ProgramShots::NewestShotRead(Shot* shot)
+{
+    struct stat status;
+    int next = count;
+    while (stat(ShotPathGet(next).c_str(), &status) == 0)
+    {
+        ++next;
+    }
+    if (next == count || !ShotRead(ShotPathGet(next - 1), shot))
+    {
+        return false;
+    }
+    count = next;
+    return true;
 }
 
 Shot ProgramShots::Await(const std::function<bool(const Shot&)>& ready, double seconds, bool* met)

@@ -50,10 +50,10 @@ public:
     // saveFolder ends in "/".
     explicit ProgramShots(const std::string& saveFolder) : saveFolder(saveFolder) {}
 
-    // Holds F9 until the next screenshot has been written and read; empty after
-    // SNAP_PRESS_SECONDS.
+    // Holds F9 until the next screenshot has been written and read, pressing it again when the
+    // program missed the press; empty when none came within the wait bound (TestWait.h). When
+    // several came, the newest.
     Shot Snap();
-    static constexpr double SNAP_PRESS_SECONDS = 20.0;
     // Takes screenshots until ready(shot) holds; the last one either way (the bound is seconds).
     Shot Await(const std::function<bool(const Shot&)>& ready, double seconds = WAIT_SECONDS,
                bool* met = nullptr);
@@ -63,6 +63,10 @@ public:
     static bool ShotRead(const std::string& path, Shot* shot);
 
 private:
+    std::string ShotPathGet(int number) const;
+    // Reads the newest of the screenshots numbered from count on, and counts past it.
+    bool NewestShotRead(Shot* shot);
+
     std::string saveFolder;
     int count = 0;
 };
