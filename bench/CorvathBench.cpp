@@ -136,15 +136,17 @@ int BulletsFill()
     VornManagerOpenGL& world = VornManagerOpenGL::instance;
     const Point3<float> ship = SpritePlace::PositionGet(Player::instance.sprite);
     int fired = 0;
-    while (Bullet* bullet = game.BulletAvailableGet())
+    for (;;)
     {
         const bool fromPlayer = fired % 2 == 0;
         const float dx = static_cast<float>(fired % 32) * 20.0f - 320.0f;
         const float dy = static_cast<float>(fired / 32) * 20.0f;
-        bullet->Fire(
-            fromPlayer, world.SpriteTemplateGet(fromPlayer ? "PlayerBulletNormal" : "EnemyBulletSlow"),
-            ship + Point3<float>(dx, dy, 0.0f), Point3<float>(fromPlayer ? 1.0f : -1.0f, 0.0f, 0.0f));
-        (fromPlayer ? game.playerBullets : game.enemyBullets).push_back(bullet);
+        if (!game.BulletSpawn(
+                fromPlayer, world.SpriteTemplateGet(fromPlayer ? "PlayerBulletNormal" : "EnemyBulletSlow"),
+                ship + Point3<float>(dx, dy, 0.0f), Point3<float>(fromPlayer ? 1.0f : -1.0f, 0.0f, 0.0f)))
+        {
+            break;
+        }
         fired++;
     }
     return fired;

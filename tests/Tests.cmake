@@ -91,6 +91,12 @@ endif()
 # base frame forms and run the program on its data; the arcade layer's tests run its tools.
 if(TARGET dataTests)
   add_dependencies(dataTests datacheck datpack datdump texconv fontbake sndenc mapmake)
+  # Each game's data test checks its set with the game's constants table.
+  foreach(game ${GAMES})
+    if(TARGET velmora_constants_${game})
+      target_link_libraries(dataTests PRIVATE velmora_constants_${game})
+    endif()
+  endforeach()
 endif()
 if(TARGET GUITests)
   add_dependencies(GUITests fontbake)

@@ -10,3 +10,9 @@ pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 target_link_libraries(fontbake PRIVATE PkgConfig::FREETYPE)
 # The level map tool's build function for the data pipeline.
 include(${CMAKE_SOURCE_DIR}/tools/mapmake/MapMake.cmake)
+# datacheck runs each game's constants table on that game's data set (tools/datacheck/GameModules.cpp).
+foreach(game ${GAMES})
+  if(TARGET velmora_constants_${game})
+    target_link_libraries(datacheck PRIVATE velmora_constants_${game})
+  endif()
+endforeach()

@@ -14,7 +14,6 @@
 #include "MainMenu.h"
 #include "MainUpdate.h"
 #include "ParticleEffect2D.h"
-#include "QuibMath.h"
 #include "Platform/Screen.h"
 #include "SoundManagerOpenAL.h"
 #include "TextManager.h"
@@ -178,12 +177,13 @@ void GameScreen::TextDraw()
 
 void GameScreen::MusicUpdate(const char* const* paths, int count)
 {
+    musicPick.Draw();
     SoundManagerOpenAL& sound = SoundManagerOpenAL::instance;
     if (!sound.InitializedCheck() || !sound.musicSource.StoppedCheck())
     {
         return;
     }
-    sound.MusicPlay(paths[QuibMath::Random(count)], true, 100, Sound::POSITION_DEFAULT,
+    sound.MusicPlay(paths[musicPick.Next(static_cast<unsigned>(count))], true, 100, Sound::POSITION_DEFAULT,
                     Sound::VELOCITY_DEFAULT, theFiles);
 }
 
@@ -329,6 +329,7 @@ void GameScreen::TextStop()
 void GameScreen::SoundsLoad(const char* const* paths, int count)
 {
     sounds.Load(paths, count, theFiles);
+    musicPick.Reset();
 }
 
 void GameScreen::SparklesLoad(const char* effectName)

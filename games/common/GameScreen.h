@@ -13,6 +13,7 @@
 #include "CameraFly.h"
 #include "CentredText.h"
 #include "MenuState.h"
+#include "MusicPick.h"
 #include "PauseSwitch.h"
 #include "Point2.h"
 #include "SoundBank.h"
@@ -67,7 +68,7 @@ public:
     void TextUpdateByRemaining(unsigned dt);
     // The sparkles and the centred text, in screen coordinates.
     void TextDraw();
-    // Starts a music entry picked at random when no music plays.
+    // Starts a music entry picked at random (MusicPick) when no music plays.
     void MusicUpdate(const char* const* paths, int count);
     // The hand-off of a finished game, first form: clears the stack and pushes the main menu and
     // the high-score screen with the score; nothing while a game-state change is pending.
@@ -109,12 +110,15 @@ public:
     CameraFly cameraTransition;
     // The sound the menu key plays.
     int pauseSoundNumber = -1;
+    // Started afresh by SoundsLoad, for each new game.
+    MusicPick musicPick;
     PauseKeyForm pauseKeyForm = PAUSE_KEY_SOUNDED;
 
 protected:
     // The font named fontName and the transition read from transition (finished at once).
     void TextStart(const char* fontName, JSONValue* transition);
     void TextStop();
+    // The sound table; the music pick starts afresh (a new game).
     void SoundsLoad(const char* const* paths, int count);
     void SoundsUnload() { sounds.Unload(); }
     // Both sparkle effects from the named effect, emission ended.

@@ -1,9 +1,21 @@
 #pragma once
-// A pool of game objects made once: a table of idle objects and one of objects in play. Taking
-// gives the last idle object; recycling keeps the order of the objects in play. The pool owns
-// every object it made. Main thread only.
+// A pool of game objects made once, owning each object's whole life: a table of idle objects
+// and one of objects in play, every object made in exactly one of them until Clear deletes it.
+//
+// - Spawn takes the last idle object, initialises it and puts it in play in one call.
+// - Sweep runs a step over the objects in play, in order; those the step reports done are
+//   parked and go back to the idle table, the others keep their order.
+// - Recycle takes one object out of play by itself (a hit, a sweep after a death).
+//
+// Failures: Spawn gives null when no object is idle (init not run) or init refuses (the object
+// idle again, last, as before). Recycling an object that is not in play (idle already, or not
+// this pool's) is refused with a developer message: false, both tables untouched. In builds with
+// assertions every operation checks that in play + idle = made. Main thread only.
+
+#include "Debug.h"
 
 #include <algorithm>
+#include <cassert>
 #include <vector>
 
 namespace Velmora
@@ -17,7 +29,7 @@ public:
     Pool& operator=(const Pool&) = delete;
     ~Pool() { Clear(); }
 
-    // Makes count objects with make() (both tables reserved first); releases earlier ones.
+    // Makes count objects with make() (both tables reserved first), all idle; deletes earlier ones.
     template <class Make>
     void Fill(int count, Make make)
     {
@@ -28,31 +40,67 @@ public:
         {
             freeObjects.push_back(make());
         }
+        madeCount = count;
     }
-    // The last idle object, taken out of the idle table; null when none is idle.
-    T* AvailableGet()
+
+    // The last idle object, given to init(object) (returning bool: true when it took) and then
+    // put in play at the end; null when none is idle or init refused it.
+    template <class Init>
+    T* Spawn(Init init)
     {
         if (freeObjects.empty())
         {
             return nullptr;
         }
         T* object = freeObjects.back();
+        if (!init(object))
+        {
+            return nullptr;
+        }
         freeObjects.pop_back();
+        activeObjects.push_back(object);
+        assert(CountsCheck());
         return object;
     }
-    // Puts a taken object in play.
-    void AddToWorld(T* object) { activeObjects.push_back(object); }
-    // Back to the idle table; taken out of play when it is there.
-    void Recycle(T* object)
+
+    // step(object) for each object in play, in order (objects put in play during the sweep are
+    // stepped too); when it returns true the object is done: park(object), then idle.
+    template <class Step, class Park>
+    void Sweep(Step step, Park park)
+    {
+        for (size_t i = 0; i < activeObjects.size();)
+        {
+            T* object = activeObjects[i];
+            if (!step(object))
+            {
+                i++;
+                continue;
+            }
+            park(object);
+            activeObjects.erase(activeObjects.begin() + static_cast<std::ptrdiff_t>(i));
+            freeObjects.push_back(object);
+        }
+        assert(CountsCheck());
+    }
+
+    // Out of play and idle again (last); the caller parks it. False when it was not in play.
+    bool Recycle(T* object)
     {
         auto found = std::find(activeObjects.begin(), activeObjects.end(), object);
-        if (found != activeObjects.end())
+        if (found == activeObjects.end())
         {
-            activeObjects.erase(found);
+            const bool idle = std::find(freeObjects.begin(), freeObjects.end(), object) != freeObjects.end();
+            DebugPrintf("Pool: recycling an object that is %s; refused.\n",
+                        idle ? "idle already" : "not the pool's");
+            return false;
         }
+        activeObjects.erase(found);
         freeObjects.push_back(object);
+        assert(CountsCheck());
+        return true;
     }
-    // Deletes every object, idle or in play (a taken object not yet in play is the taker's).
+
+    // Deletes every object, idle or in play.
     void Clear()
     {
         for (T* object : freeObjects)
@@ -65,13 +113,22 @@ public:
         }
         freeObjects.clear();
         activeObjects.clear();
+        madeCount = 0;
     }
 
-    std::vector<T*>& ActiveGet() { return activeObjects; }
-    std::vector<T*>& FreeGet() { return freeObjects; }
+    // Whether every object made is in exactly one table, once.
+    bool CountsCheck() const
+    {
+        return activeObjects.size() + freeObjects.size() == static_cast<size_t>(madeCount);
+    }
+
+    const std::vector<T*>& ActiveGet() const { return activeObjects; }
+    const std::vector<T*>& FreeGet() const { return freeObjects; }
+    int MadeCountGet() const { return madeCount; }
 
 private:
     std::vector<T*> freeObjects;
     std::vector<T*> activeObjects;
+    int madeCount = 0;
 };
 } // namespace Velmora

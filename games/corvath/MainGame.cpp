@@ -1,8 +1,6 @@
 #include "MainGame.h"
 
 #include "Bullet.h"
-#include "ConstReader.h"
-#include "Debug.h"
 #include "Enemy.h"
 #include "Explosion.h"
 #include "FadeManager.h"
@@ -30,7 +28,7 @@ namespace Velmora
 MainGame MainGame::instance;
 const Point3<float> MainGame::OUT_OF_PLAY_POSITION(9999.99f, 9999.9f, 9999.9f);
 
-const char* const MainGame::SOUND_PATHS[SOUND_COUNT] = {
+const char* const MainGame::SOUND_PATHS[] = {
     "Sounds/AlienRescue",
     "Sounds/EnemyDie",
     "Sounds/EnemyShoot",
@@ -47,6 +45,8 @@ const char* const MainGame::SOUND_PATHS[SOUND_COUNT] = {
     "Sounds/Warp",
     "Sounds/WeaponGet",
 };
+static_assert(sizeof(MainGame::SOUND_PATHS) / sizeof(MainGame::SOUND_PATHS[0]) == MainGame::SOUND_COUNT,
+              "one path per sound number");
 const char* const MainGame::MUSIC_PATHS[MUSIC_COUNT] = {"Music/Background1", "Music/Background2",
                                                         "Music/Background3", "Music/Background4"};
 const int MainGame::EXTRA_LIVES[EXTRA_LIVES_COUNT] = {10000,  30000,  50000,  75000,  100000, 100000,
@@ -131,81 +131,8 @@ void MainGame::Init()
 
 void MainGame::ConstantsRead()
 {
-    ConstReader consts(theConsts);
-    TextStart(consts.StringGet("GameFont"), consts.MemberGet("TextTransition"));
-    CAMERA_LOOK_AT_OFFSET = consts.Point3Get("CameraLookAtOffset");
-    CAMERA_OFFSET = consts.Point3Get("CameraOffset");
-    CAMERA_FLYIN_DURATION = consts.UnsignedGet("CameraFlyinDuration");
-    CAMERA_FLYIN_START_OFFSET = consts.Point3Get("CameraFlyinStartOffset");
-    CAMERA_FLYIN_MIDDLE_OFFSET = consts.Point3Get("CameraFlyinMiddleOffset");
-    consts.FloatGet("CameraTargetYMax");
-    consts.FloatGet("CameraTargetYMin");
-    PLAYER_ACCELERATION = consts.FloatGet("PlayerAcceleration");
-    PLAYER_DECELERATION = consts.FloatGet("PlayerDeceleration");
-    PLAYER_MAX_VELOCITY = consts.FloatGet("PlayerMaxVelocity");
-    PLAYER_WARP_BOUNDARY_LEFT = consts.FloatGet("PlayerWarpBoundaryLeft");
-    PLAYER_WARP_BOUNDARY_RIGHT = consts.FloatGet("PlayerWarpBoundaryRight");
-    PLAYER_BOUNDARY_TOP = consts.FloatGet("PlayerBoundaryTop");
-    PLAYER_SCORE_SCROLL = consts.FloatGet("PlayerScoreScroll");
-    PLAYER_SCORE_SCALE_RATE = consts.FloatGet("PlayerScoreScaleRate");
-    PLAYER_SCORE_MAXIMUM_SCALE_OFFSET = consts.FloatGet("PlayerScoreMaximumScaleOffset");
-    SNOW_CHANCE = consts.UnsignedGet("SnowChance");
-    ENEMY_BULLET_LIFE_DISTANCE = consts.FloatGet("EnemyBulletLifeDistance");
-    PLAYER_BULLET_LIFE_DISTANCE = consts.FloatGet("PlayerBulletLifeDistance");
-    BulletDefsRead(consts.MemberGet("PlayerBulletDef"), consts.MemberGet("EnemyBulletDef"));
-    ALIEN_MOVEMTNT_DURATION = consts.UnsignedGet("AlienMovementDuration");
-    ALIEN_IDLE_DURATION_MAX = consts.UnsignedGet("AlienIdleTimeDurationMax");
-    ALIEN_IDLE_DURATION_MIN = consts.UnsignedGet("AlienIdleTimeDurationMin");
-    ALIEN_MOVEMTNT_MAX = consts.FloatGet("AlienMovementMax");
-    ALIEN_MOVEMTNT_MIN = consts.FloatGet("AlienMovementMin");
-    ALIEN_POINTS = consts.IntGet("AlienPoints");
-    ENEMY_TO_PLAYER_RANGE = consts.FloatGet("EnemyToPlayerRange");
-    ENEMY_POINTS = consts.IntGet("EnemyPoints");
-    POWER_UP_CHANCE = consts.UnsignedGet("PowerUpChance");
-    POWER_UP_POINTS = consts.IntGet("PowerUpPoints");
-    JSONValue* box = consts.MemberGet("FireworksBox");
-    FIREWORKS_BOX = box && box->Box3FCheck() ? static_cast<Box3<float>>(*box) : Box3<float>();
-    FIREWORKS_COUNT = consts.IntGet("FireworksCount");
-    MapConstantsCheck();
-}
-
-void MainGame::BulletDefsRead(JSONValue* player, JSONValue* enemy)
-{
-    for (int i = 0; i < WEAPON_TYPES; i++)
-    {
-        JSONValue* entry = enemy ? enemy->Get(i) : nullptr;
-        JSONValue* speed = entry ? entry->Get("Speed") : nullptr;
-        JSONValue* delay = entry ? entry->Get("Delay") : nullptr;
-        ENEMY_BULLET_SPEED[i] = speed ? static_cast<float>(*speed) : 0.0f;
-        ENEMY_BULLET_DELAY[i] = delay ? static_cast<unsigned>(*delay) : 0u;
-    }
-    for (int i = 0; i < WEAPON_TYPES; i++)
-    {
-        JSONValue* entry = player ? player->Get(i) : nullptr;
-        JSONValue* speed = entry ? entry->Get("Speed") : nullptr;
-        JSONValue* delay = entry ? entry->Get("Delay") : nullptr;
-        JSONValue* ammo = entry ? entry->Get("Ammo") : nullptr;
-        PLAYER_BULLET_SPEED[i] = speed ? static_cast<float>(*speed) : 0.0f;
-        PLAYER_BULLET_DELAY[i] = delay ? static_cast<unsigned>(*delay) : 0u;
-        PLAYER_WEAPON_AMMO[i] = ammo ? static_cast<int>(*ammo) : 0;
-    }
-}
-
-void MainGame::MapConstantsCheck()
-{
-    mapUsable = true;
-    if (PLAYER_WARP_BOUNDARY_RIGHT <= PLAYER_WARP_BOUNDARY_LEFT)
-    {
-        WarningPrintf("Constant \"PlayerWarpBoundaryRight\" is not above \"PlayerWarpBoundaryLeft\"; the "
-                      "minimap shows every icon at its strip's origin.\n");
-        mapUsable = false;
-    }
-    if (PLAYER_BOUNDARY_TOP <= 0.0f)
-    {
-        WarningPrintf("Constant \"PlayerBoundaryTop\" is not above 0; the minimap shows every icon at its "
-                      "strip's origin.\n");
-        mapUsable = false;
-    }
+    CorvathConstants::ReadAll(theConsts);
+    TextStart(GAME_FONT, TEXT_TRANSITION);
 }
 
 void MainGame::EffectsLoad()
@@ -294,8 +221,8 @@ void MainGame::ObjectsUpdate(unsigned dt)
         weaponSphere->Update(dt);
     }
     Player::instance.Update(dt);
-    BulletsSweep(playerBullets, dt);
-    BulletsSweep(enemyBullets, dt);
+    BulletsSweep(true, dt);
+    BulletsSweep(false, dt);
     ExplosionsSweep(dt);
     EnemiesUpdate(dt);
 }
@@ -318,39 +245,41 @@ void MainGame::EnemiesUpdate(unsigned dt)
     enemies.resize(kept);
 }
 
-void MainGame::BulletsSweep(std::vector<Bullet*>& flying, unsigned dt)
+// The ship's bullets (fromPlayer) or the enemies' in the order fired: one done since the last
+// slice goes back to the pool, any other flies on.
+void MainGame::BulletsSweep(bool fromPlayer, unsigned dt)
 {
-    size_t kept = 0;
-    for (size_t i = 0; i < flying.size(); i++)
-    {
-        Bullet* bullet = flying[i];
-        if (bullet->done)
+    bullets.Sweep(
+        [fromPlayer, dt](Bullet* bullet)
         {
-            BulletRecycle(bullet);
-            continue;
-        }
-        bullet->Update(dt);
-        flying[kept++] = bullet;
-    }
-    flying.resize(kept);
+            if (bullet->fromPlayer != fromPlayer)
+            {
+                return false;
+            }
+            if (bullet->done)
+            {
+                return true;
+            }
+            bullet->Update(dt);
+            return false;
+        },
+        [this](Bullet* bullet) { FlightRemove(bullet); });
 }
 
+// An explosion done since the last slice goes back to the pool (its sprite parked already).
 void MainGame::ExplosionsSweep(unsigned dt)
 {
-    std::vector<Explosion*>& active = explosions.ActiveGet();
-    size_t kept = 0;
-    for (size_t i = 0; i < active.size(); i++)
-    {
-        Explosion* explosion = active[i];
-        if (explosion->done)
+    explosions.Sweep(
+        [dt](Explosion* explosion)
         {
-            explosions.FreeGet().push_back(explosion);
-            continue;
-        }
-        explosion->Update(dt);
-        active[kept++] = explosion;
-    }
-    active.resize(kept);
+            if (explosion->done)
+            {
+                return true;
+            }
+            explosion->Update(dt);
+            return false;
+        },
+        [](Explosion*) {});
 }
 
 void MainGame::StateSet(State s)

@@ -13,7 +13,7 @@
 // are skipped and Exit is tried in every slice until it is accepted. An empty pool makes shots
 // and explosions fail silently. Deinit releases everything Init made and may be called again.
 
-#include "Box3.h"
+#include "CorvathConstants.h"
 #include "ExtraLifeTable.h"
 #include "GameScreen.h"
 #include "Point2.h"
@@ -33,7 +33,7 @@ class ParticleEffect2D;
 class PressButtonWidget;
 class WeaponSphere;
 
-class MainGame : public GameScreen
+class MainGame : public GameScreen, public CorvathConstants
 {
 public:
     enum State
@@ -73,7 +73,8 @@ public:
     static const unsigned SLICE_MS = 128;
     static const int POOL_SIZE = 256;
     static const int LANE_COUNT = 3;
-    static const char* const SOUND_PATHS[SOUND_COUNT];
+    // One path per SoundId, in its order (checked when compiled).
+    static const char* const SOUND_PATHS[];
     static constexpr int MUSIC_COUNT = 4;
     static const char* const MUSIC_PATHS[MUSIC_COUNT];
     static constexpr int EXTRA_LIVES_COUNT = 11;
@@ -122,11 +123,15 @@ public:
     // The hand-off to the high-score screen over the main menu; false while a change is pending.
     bool Exit(Result r = RESULT_QUIT);
 
-    // The pools; a done bullet or explosion goes back in the slice after it ended.
-    Bullet* BulletAvailableGet() { return bullets.AvailableGet(); }
-    void BulletRecycle(Bullet* bullet) { bullets.FreeGet().push_back(bullet); }
-    Explosion* ExplosionAvailableGet() { return explosions.AvailableGet(); }
-    void ExplosionRecycle(Explosion* explosion) { explosions.Recycle(explosion); }
+    // The pools: the slice's sweep returns a done bullet or explosion in the slice after it
+    // ended. BulletSpawn gives a bullet from the pool fired as Bullet::Fire and listed in its
+    // flight table, or null when the pool is empty. The recycles take one object out of play by
+    // itself (a bullet also out of its flight table); refused with a developer message when it is
+    // not in play.
+    Bullet* BulletSpawn(bool fromPlayer, JSONValue* spriteTemplate, const Point3<float>& position,
+                        const Point3<float>& velocity);
+    void BulletRecycle(Bullet* bullet);
+    void ExplosionRecycle(Explosion* explosion);
     // Puts an explosion from the pool at p with its animation; nothing when the pool is empty.
     void ExplosionStart(const Point3<float>& p);
 
@@ -138,8 +143,8 @@ public:
     bool deathFadeStarted = false;
     ExtraLifeTable extraLives = ExtraLifeTable(EXTRA_LIVES, EXTRA_LIVES_COUNT);
     WeaponSphere* weaponSphere = nullptr;
-    // Every bullet of the level; idle ones are in its free table, those in flight in
-    // playerBullets or enemyBullets.
+    // Every bullet of the level; those in play are in flight, each also listed, in the order
+    // fired, in playerBullets or enemyBullets.
     Pool<Bullet> bullets;
     std::vector<Bullet*> playerBullets;
     std::vector<Bullet*> enemyBullets;
@@ -153,54 +158,15 @@ public:
     // Whether a level is set up (its load succeeded).
     bool levelReady = false;
 
-    // The constants, read once by Init.
-    Point3<float> CAMERA_LOOK_AT_OFFSET;
-    Point3<float> CAMERA_OFFSET;
-    unsigned CAMERA_FLYIN_DURATION = 0;
-    Point3<float> CAMERA_FLYIN_START_OFFSET;
-    Point3<float> CAMERA_FLYIN_MIDDLE_OFFSET;
-    float PLAYER_ACCELERATION = 0.0f;
-    float PLAYER_DECELERATION = 0.0f;
-    float PLAYER_MAX_VELOCITY = 0.0f;
-    float PLAYER_WARP_BOUNDARY_LEFT = 0.0f;
-    float PLAYER_WARP_BOUNDARY_RIGHT = 0.0f;
-    float PLAYER_BOUNDARY_TOP = 0.0f;
-    float PLAYER_SCORE_SCROLL = 0.0f;
-    float PLAYER_SCORE_SCALE_RATE = 0.0f;
-    float PLAYER_SCORE_MAXIMUM_SCALE_OFFSET = 0.0f;
-    unsigned SNOW_CHANCE = 0;
-    float ENEMY_BULLET_LIFE_DISTANCE = 0.0f;
-    float PLAYER_BULLET_LIFE_DISTANCE = 0.0f;
-    static const int WEAPON_TYPES = 4;
-    float ENEMY_BULLET_SPEED[WEAPON_TYPES] = {};
-    unsigned ENEMY_BULLET_DELAY[WEAPON_TYPES] = {};
-    float PLAYER_BULLET_SPEED[WEAPON_TYPES] = {};
-    unsigned PLAYER_BULLET_DELAY[WEAPON_TYPES] = {};
-    int PLAYER_WEAPON_AMMO[WEAPON_TYPES] = {};
-    unsigned ALIEN_MOVEMTNT_DURATION = 0;
-    unsigned ALIEN_IDLE_DURATION_MAX = 0;
-    unsigned ALIEN_IDLE_DURATION_MIN = 0;
-    float ALIEN_MOVEMTNT_MAX = 0.0f;
-    float ALIEN_MOVEMTNT_MIN = 0.0f;
-    int ALIEN_POINTS = 0;
-    float ENEMY_TO_PLAYER_RANGE = 0.0f;
-    int ENEMY_POINTS = 0;
-    unsigned POWER_UP_CHANCE = 0;
-    int POWER_UP_POINTS = 0;
-    Box3<float> FIREWORKS_BOX;
-    int FIREWORKS_COUNT = 0;
+    // The constants are CorvathConstants', read once by Init through its table.
     // Computed: each lane's depth (LevelInit) and the camera's height (each fly-in).
     float TIER_Z_LOCATIONS[LANE_COUNT] = {};
     float CAMERA_Y_POSITION = 0.0f;
-    // Whether the minimap's divisors are usable (warned about at Init otherwise).
-    bool mapUsable = false;
 
     static MainGame instance;
 
 private:
     void ConstantsRead();
-    void BulletDefsRead(JSONValue* player, JSONValue* enemy);
-    void MapConstantsCheck();
     void EffectsLoad();
     void EffectsUnload();
     void StateStep(unsigned dt);
@@ -209,7 +175,9 @@ private:
     void ShipDestroyedStep();
     void ExtraLifeUpdate();
     void ObjectsUpdate(unsigned dt);
-    void BulletsSweep(std::vector<Bullet*>& flying, unsigned dt);
+    void BulletsSweep(bool fromPlayer, unsigned dt);
+    // Takes a bullet in play out of its flight table.
+    void FlightRemove(Bullet* bullet);
     void ExplosionsSweep(unsigned dt);
     void EnemiesUpdate(unsigned dt);
     void LanesSet();

@@ -19,6 +19,8 @@
 #include "Vorn/VornSprite.h"
 #include "WeaponSphere.h"
 
+#include <algorithm>
+
 namespace Velmora
 {
 namespace
@@ -112,20 +114,58 @@ void MainGame::PoolsFill()
 
 void MainGame::PoolsEmpty()
 {
-    for (std::vector<Bullet*>* flying : {&playerBullets, &enemyBullets})
-    {
-        for (Bullet* bullet : *flying)
-        {
-            if (bullet->sprite)
-            {
-                bullet->sprite->Deinit();
-            }
-            BulletRecycle(bullet);
-        }
-        flying->clear();
-    }
+    // Every bullet in flight back to the pool, its sprite's look released on the way.
+    bullets.Sweep([](Bullet*) { return true; },
+                  [](Bullet* bullet)
+                  {
+                      if (bullet->sprite)
+                      {
+                          bullet->sprite->Deinit();
+                      }
+                  });
+    playerBullets.clear();
+    enemyBullets.clear();
     bullets.Clear();
     explosions.Clear();
+}
+
+Bullet* MainGame::BulletSpawn(bool fromPlayer, JSONValue* spriteTemplate, const Point3<float>& position,
+                              const Point3<float>& velocity)
+{
+    Bullet* bullet = bullets.Spawn(
+        [&](Bullet* idle)
+        {
+            idle->Fire(fromPlayer, spriteTemplate, position, velocity);
+            return true;
+        });
+    if (bullet)
+    {
+        (fromPlayer ? playerBullets : enemyBullets).push_back(bullet);
+    }
+    return bullet;
+}
+
+void MainGame::BulletRecycle(Bullet* bullet)
+{
+    if (bullets.Recycle(bullet))
+    {
+        FlightRemove(bullet);
+    }
+}
+
+void MainGame::FlightRemove(Bullet* bullet)
+{
+    std::vector<Bullet*>& flying = bullet->fromPlayer ? playerBullets : enemyBullets;
+    auto found = std::find(flying.begin(), flying.end(), bullet);
+    if (found != flying.end())
+    {
+        flying.erase(found);
+    }
+}
+
+void MainGame::ExplosionRecycle(Explosion* explosion)
+{
+    explosions.Recycle(explosion);
 }
 
 void MainGame::LoadEnemies(int)
@@ -158,13 +198,12 @@ bool MainGame::Exit(Result)
 
 void MainGame::ExplosionStart(const Point3<float>& p)
 {
-    Explosion* explosion = ExplosionAvailableGet();
-    if (!explosion)
-    {
-        return;
-    }
-    explosion->Start(p);
-    explosions.AddToWorld(explosion);
+    explosions.Spawn(
+        [&p](Explosion* explosion)
+        {
+            explosion->Start(p);
+            return true;
+        });
 }
 
 void MainGame::FireworksStart()

@@ -396,24 +396,15 @@ bool Player::BulletsFire(float facing)
             Point3<float>(p.x + (world.cubeSizeInUnits.x + FLAME_AHEAD) * facing, p.y - FLAME_DROP, p.z),
             ahead};
     }
-    Bullet* taken[3] = {};
-    for (int i = 0; i < count; i++)
+    // All of the weapon's bullets or none.
+    if (game.bullets.FreeGet().size() < static_cast<size_t>(count))
     {
-        taken[i] = game.BulletAvailableGet();
-        if (!taken[i])
-        {
-            for (int j = 0; j < i; j++)
-            {
-                game.BulletRecycle(taken[j]);
-            }
-            return false;
-        }
+        return false;
     }
     JSONValue* spriteTemplate = world.SpriteTemplateGet(WEAPONS[weapon].bulletTemplate);
     for (int i = 0; i < count; i++)
     {
-        taken[i]->Fire(true, spriteTemplate, shots[i].from, shots[i].velocity);
-        game.playerBullets.push_back(taken[i]);
+        game.BulletSpawn(true, spriteTemplate, shots[i].from, shots[i].velocity);
     }
     return true;
 }

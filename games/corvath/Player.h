@@ -100,7 +100,7 @@ private:
     float LaneChangeDepthGet();
     float FloorGet(const Point3<float>& p);
     float WarpApply(float x);
-    // The bullets of one shot; false (all given back) when the pool lacks any.
+    // The bullets of one shot; false (none fired) when the pool has fewer idle than the shot needs.
     bool BulletsFire(float facing);
 };
 } // namespace Velmora

@@ -1,5 +1,6 @@
 #include "Ant.h"
 
+#include "BugKind.h"
 #include "MainGame.h"
 #include "QuibMath.h"
 #include "Vorn/VornManagerOpenGL.h"
@@ -11,8 +12,6 @@ namespace Velmora
 {
 namespace
 {
-const int ANT_SPRITE_TEMPLATE = 35;
-const int ANT_POINTS = 100;
 
 enum Mirror
 {
@@ -54,7 +53,7 @@ void Ant::Init(const Point3<float>& p, unsigned delay)
     startPosition = p;
     startDelay = delay;
     StateSet(BUG_STATE_0);
-    points = ANT_POINTS;
+    points = BugKind::KINDS[BugKind::ANT].points;
 }
 
 void Ant::StateSet(BugState state)
@@ -62,7 +61,7 @@ void Ant::StateSet(BugState state)
     if (state == BUG_STATE_1)
     {
         // Bug::Init sets the waiting state itself, so the new state is taken after it.
-        Bug::Init(ANT_SPRITE_TEMPLATE);
+        Bug::Init(BugKind::KINDS[BugKind::ANT].TemplateDraw());
         PositionSet(startPosition);
         animationCurrent = nullptr;
         DirectionSet(SOUTH_EAST);

@@ -10,7 +10,6 @@ namespace Velmora
 {
 namespace
 {
-const unsigned DROP_INTERVAL = 2000;
 } // namespace
 
 Bug::Bug() : sprite(SpritePlace::CreateParked(MainGame::OUT_OF_PLAY_POSITION)) {}

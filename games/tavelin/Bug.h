@@ -14,6 +14,9 @@ class VornSprite;
 class Bug
 {
 public:
+    // Between two drop attempts of a roach or side roach.
+    static constexpr unsigned DROP_INTERVAL = 2000;
+
     enum BugState
     {
         BUG_STATE_0 = 0,

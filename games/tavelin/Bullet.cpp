@@ -83,9 +83,14 @@ void Bullet::Update(unsigned dt)
     }
 }
 
-void Bullet::Deinit()
+Bullet::~Bullet()
 {
     SpritePlace::Release(sprite);
-    sprite = nullptr;
+}
+
+void Bullet::Deinit()
+{
+    Hide();
+    SpritePlace::Park(sprite, MainGame::OUT_OF_PLAY_POSITION);
 }
 } // namespace Velmora

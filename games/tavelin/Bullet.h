@@ -32,8 +32,8 @@ public:
 
     // A hidden sprite in the world manager's table.
     Bullet();
-    // Releases the sprite.
-    ~Bullet() { Deinit(); }
+    // Releases the sprite to the world manager.
+    ~Bullet();
     Bullet(const Bullet&) = delete;
     Bullet& operator=(const Bullet&) = delete;
 
@@ -43,7 +43,7 @@ public:
     // Finished (and hidden) when its position before the move lies outside the game area, or a
     // flame's animation has ended; then moved and its animation advanced.
     void Update(unsigned dt);
-    // Releases the sprite to the world manager and forgets it.
+    // Out of play: hidden and parked at the out-of-play point.
     void Deinit();
     bool PiercingCheck() const { return type == BULLET_MISSILE || type == BULLET_FLAME; }
     void Hide();

@@ -85,9 +85,13 @@ void FloatyScore::Update(unsigned dt)
     sprite->Update(dt);
 }
 
-void FloatyScore::Deinit()
+FloatyScore::~FloatyScore()
 {
     SpritePlace::Release(sprite);
-    sprite = nullptr;
+}
+
+void FloatyScore::Deinit()
+{
+    SpritePlace::Park(sprite, MainGame::OUT_OF_PLAY_POSITION);
 }
 } // namespace Velmora

@@ -18,7 +18,8 @@ public:
 
     // A sprite at the out-of-play point in the world manager's table.
     FloatyScore();
-    ~FloatyScore() { Deinit(); }
+    // Releases the sprite to the world manager.
+    ~FloatyScore();
     FloatyScore(const FloatyScore&) = delete;
     FloatyScore& operator=(const FloatyScore&) = delete;
 
@@ -26,6 +27,7 @@ public:
     void Init(int points, const Point3<float>& p);
     // Life, wobble, rise and fade by dt; finished when its life is over.
     void Update(unsigned dt);
+    // Out of play: parked at the out-of-play point.
     void Deinit();
     // The template Number that shows an amount (138, the 50-point one, for unknown amounts).
     static int TemplateGet(int points);

@@ -3,7 +3,8 @@
 // floor plans of the constants. Stages of ant columns with spiders, roaches and side roaches,
 // every fourth stage a bonus wave of roaches and wasps, then a new world; the game ends with no
 // lives left or at a world change from stage 30 on. Every object of play is made once by Init
-// and moves between the free and active tables of its pool. The frame shared by every game
+// and moves between the free and active tables of its pool. The constants it reads are the
+// fields of TavelinConstants, read through their table. The frame shared by every game
 // (pause, sounds, text, music, camera curve, hand-off) is GameScreen's. Main thread only.
 //
 // Failures: "LevelData" is checked in Init (more than three worlds or fewer than two, a
@@ -18,6 +19,7 @@
 #include "GameScreen.h"
 #include "Point3.h"
 #include "Pool.h"
+#include "TavelinConstants.h"
 
 #include <vector>
 
@@ -37,7 +39,7 @@ class VornCubeOpenGL;
 class Wasp;
 class WeaponSphere;
 
-class MainGame : public GameScreen
+class MainGame : public GameScreen, public TavelinConstants
 {
 public:
     enum State
@@ -51,8 +53,32 @@ public:
         STATE_FLY_OUT = 6
     };
 
-    static constexpr int SOUND_COUNT = 20;
-    static const char* const SOUND_PATHS[SOUND_COUNT];
+    // Sound numbers: entries of SOUND_PATHS (its size is checked against SOUND_COUNT).
+    enum SoundId
+    {
+        SOUND_BOMB_EXPLODE = 0,
+        SOUND_BONUS_LEVEL_START,
+        SOUND_BUG_EXPLODE,
+        SOUND_EXTRA_LIFE,
+        SOUND_GAME_OVER,
+        SOUND_GAME_START,
+        SOUND_LEVEL_WIN,
+        SOUND_MENU_ENTER,
+        SOUND_PAUSE,
+        SOUND_PLAYER_EXPLODE,
+        SOUND_PLAYER_JUMP,
+        SOUND_ROACH_APPEAR,
+        SOUND_SIDE_ROACH_APPEAR,
+        SOUND_SPIDER_APPEAR,
+        SOUND_WEAPON_BOOMERANG,
+        SOUND_WEAPON_DOUBLE,
+        SOUND_WEAPON_GET,
+        SOUND_WEAPON_MISSLE,
+        SOUND_WEAPON_NORMAL,
+        SOUND_WEAPON_TRIPLE,
+        SOUND_COUNT
+    };
+    static const char* const SOUND_PATHS[];
     static constexpr int MUSIC_COUNT = 7;
     static const char* const MUSIC_PATHS[MUSIC_COUNT];
     static constexpr int EXTRA_LIVES_COUNT = 11;
@@ -68,6 +94,9 @@ public:
     static constexpr int BOMBS_PER_WORLD = 10;
     // Where pooled objects that are not in play wait.
     static const Point3<float> OUT_OF_PLAY_POSITION;
+
+    // Does nothing (the pools delete their objects); defined where every pooled kind is complete.
+    ~MainGame() override;
 
     // The game's start: layer, constants, world manager, sounds, sparkles, pools, world 1.
     void Init() override;
@@ -125,30 +154,27 @@ public:
     // Deletes every pooled object, free and in play, and the weapon sphere. Idempotent.
     void PoolsDeinit();
 
-    // The last idle object (the bug kinds also leave bugsFree); null when none.
-    Bullet* BulletAvailableGet() { return bullets.AvailableGet(); }
-    Explosive* ExplosiveAvailableGet() { return explosives.AvailableGet(); }
-    Explosion* ExplosionAvailableGet() { return explosions.AvailableGet(); }
-    FloatyScore* FloatyScoreAvailableGet() { return floatyScores.AvailableGet(); }
-    NatureObject* NatureAvailableGet() { return nature.AvailableGet(); }
-    Spider* SpiderAvailableGet();
-    Roach* RoachAvailableGet();
-    SideRoach* SideRoachAvailableGet();
-    Wasp* WaspAvailableGet();
-    Ant* AntAvailableGet();
-    // Into the kind's table in play and bugsActive.
-    void SpiderAddToWorld(Spider* bug);
-    void RoachAddToWorld(Roach* bug);
-    void SideRoachAddToWorld(SideRoach* bug);
-    void WaspAddToWorld(Wasp* bug);
-    void AntAddToWorld(Ant* bug);
-    // Back to the kind's idle table and bugsFree, out of play (the ant also out of its column).
+    // A bug of the kind's pool initialised by init(bug) (true when it took) and put in play: in
+    // the kind's table in play and in bugsActive, out of bugsFree. Null when the pool is dry or
+    // init refused (the bug stays idle).
+    template <class T, class Init>
+    T* BugSpawn(Pool<T>& pool, Init init)
+    {
+        T* bug = pool.Spawn(init);
+        if (bug)
+        {
+            BugListsMove(bug, &bugsFree, &bugsActive);
+        }
+        return bug;
+    }
+    // Back to the kind's idle table and bugsFree, out of play (the ant also out of its column);
+    // nothing for a bug not in play.
     void SpiderRecycle(Spider* bug);
     void RoachRecycle(Roach* bug);
     void SideRoachRecycle(SideRoach* bug);
     void WaspRecycle(Wasp* bug);
     void AntRecycle(Ant* bug);
-    // The recycling step of the update for one object: parked (or hidden) and idle again.
+    // The recycling step of the update for one object in play: its Deinit (parked), then idle.
     void ExplosiveRecycle(Explosive* bomb);
     void NatureRecycle(NatureObject* object);
     void BulletRecycle(Bullet* bullet);
@@ -170,38 +196,12 @@ public:
     unsigned antInterval = 0, antTimer = 0;
     unsigned weaponSphereTimer = 0;
 
-    // The constants, read once by Init.
+    // The world constants set by Init (those read from the constants are TavelinConstants').
     float BLOCK_SIZE = 8.0f;
     float WORLD_WIDTH = 60.0f;
     float WORLD_HEIGHT = 40.0f;
-    unsigned CAMERA_FLYIN_DURATION = 0;
-    unsigned CAMERA_FLYOUT_DURATION = 0;
-    Point3<float> CAMERA_LOOK_AT_OFFSET;
-    Point3<float> CAMERA_OFFSET;
-    Point3<float> CAMERA_FLYIN_START_OFFSET;
-    Point3<float> CAMERA_FLYIN_MIDDLE_OFFSET;
-    Point3<float> CAMERA_FLYOUT_MIDDLE_OFFSET;
-    Point3<float> CAMERA_FLYOUT_END_OFFSET;
-    // x, y = z, width, height = depth on the ground plane.
-    Box2<float> GAME_AREA;
     // The near half of GAME_AREA.
     Box2<float> PLAYER_MOVEMENT_AREA;
-    float GROUND_POSITION = 0.0f;
-    unsigned LEVEL_UP_WAIT_DURATION = 0;
-    unsigned WAIT_TO_RESET_DURATION = 0;
-    int BOARD_SIZE = 0;
-    unsigned BONUS_APPEAR_WAIT_DURATION = 0;
-    float PLAYER_ACCELERATION = 0.0f;
-    float PLAYER_DECELERATION = 0.0f;
-    float PLAYER_MAX_VELOCITY = 0.0f;
-    float PLAYER_JUMP_VELOCITY = 0.0f;
-    float PLAYER_ANIMATION_MAGIC = 0.0f;
-    Point3<float> PLAYER_STARTING_POSITION;
-    unsigned PLAYER_SHOOT_WAIT_DURATION_MAX = 0;
-    int PLAYER_JUMPS_PER_LEVEL = 0;
-    float PLAYER_SCORE_SCROLL = 0.0f;
-    float PLAYER_SCORE_SCALE_RATE = 0.0f;
-    float PLAYER_SCORE_MAXIMUM_SCALE_OFFSET = 0.0f;
     float BUG_BASE_SPEED = 0.0f;
 
     Pool<Bullet> bullets;
@@ -232,14 +232,15 @@ private:
     void ExtraLifeUpdate();
     void CubesBuild();
     void BoardObjectsPlace(int count, const int* templates, int templateCount, bool canBeHit);
-    // A bug of the pool taken (also out of bugsFree), put in play (also in bugsActive), or
-    // returned (back in bugsFree).
+    // The stage in the level label.
+    static void LevelLabelSet(int stage);
+    // Every bullet, flower, rock, explosion and bomb out of play (bugs and score sprites stay).
+    void BoardObjectsRecycle();
+    // The bug out of one of bugsFree and bugsActive and appended to the other.
+    static void BugListsMove(Bug* bug, std::vector<Bug*>* from, std::vector<Bug*>* to);
+    // A bug back in its pool and in bugsFree; nothing when it was not in play.
     template <class T>
-    T* BugTake(Pool<T>& pool);
-    template <class T>
-    void BugPlace(Pool<T>& pool, T* bug);
-    template <class T>
-    void BugReturn(Pool<T>& pool, T* bug);
+    bool BugReturn(Pool<T>& pool, T* bug);
     // A bug shot or caught: small explosion, score sprite, flagged, hidden and scored.
     void BugHit(Bug* bug);
     void BulletAgainstBoard(Bullet* bullet);

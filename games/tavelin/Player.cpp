@@ -26,9 +26,6 @@ const char* const Player::LIVES_REMAINING_SPRITE_NAMES[3] = {"OneShipShine", "Tw
 
 namespace
 {
-const int SOUND_GAME_OVER = 4;
-const int SOUND_PLAYER_EXPLODE = 9;
-const int SOUND_PLAYER_JUMP = 10;
 const char* const SCORE_LABEL = "MainGame.ScorePanel.ScoreText";
 
 // One bullet of a shot: its type, template and offset from the player's muzzle.
@@ -49,21 +46,22 @@ struct Weapon
 };
 
 const Weapon WEAPONS[Player::WEAPON_COUNT] = {
-    {"FireNormal", 0, 1, {{Bullet::BULLET_NORMAL, 20, 0.0f}}, 18},
-    {"FireMissle", 5, 1, {{Bullet::BULLET_MISSILE, 24, 0.0f}}, 17},
+    {"FireNormal", 0, 1, {{Bullet::BULLET_NORMAL, 20, 0.0f}}, MainGame::SOUND_WEAPON_NORMAL},
+    {"FireMissle", 5, 1, {{Bullet::BULLET_MISSILE, 24, 0.0f}}, MainGame::SOUND_WEAPON_MISSLE},
     {"FireTriple",
      20,
      3,
      {{Bullet::BULLET_TRIPLE_LEFT, 23, -0.5f},
       {Bullet::BULLET_FORWARD, 23, 0.0f},
       {Bullet::BULLET_TRIPLE_RIGHT, 23, 0.5f}},
-     19},
-    {"FireFlamethrower", 100, 1, {{Bullet::BULLET_FLAME, 22, 0.0f}}, 14},
+     MainGame::SOUND_WEAPON_TRIPLE},
+    // The flamethrower sounds as the boomerang does; no weapon plays "Sounds/WeaponDouble".
+    {"FireFlamethrower", 100, 1, {{Bullet::BULLET_FLAME, 22, 0.0f}}, MainGame::SOUND_WEAPON_BOOMERANG},
     {"FireTripleSide",
      20,
      3,
      {{Bullet::BULLET_LEFT, 21, 0.0f}, {Bullet::BULLET_FORWARD, 21, 0.0f}, {Bullet::BULLET_RIGHT, 21, 0.5f}},
-     19},
+     MainGame::SOUND_WEAPON_TRIPLE},
 };
 
 // Thrust angle in degrees by direction 1..8.
@@ -290,25 +288,22 @@ bool Player::BulletsFire()
 {
     MainGame& game = MainGame::instance;
     const Weapon& w = WEAPONS[weapon];
-    Bullet* taken[3] = {};
-    for (int i = 0; i < w.bulletCount; i++)
+    // All of the weapon's bullets or none.
+    if (game.bullets.FreeGet().size() < static_cast<size_t>(w.bulletCount))
     {
-        taken[i] = game.BulletAvailableGet();
-        if (!taken[i])
-        {
-            for (int j = 0; j < i; j++)
-            {
-                game.bullets.Recycle(taken[j]);
-            }
-            return false;
-        }
+        return false;
     }
     const Point3<float> muzzle = SpritePlace::PositionGet(sprite) + Point3<float>(0.0f, 0.0f, -4.0f);
     for (int i = 0; i < w.bulletCount; i++)
     {
         const Shot& shot = w.bullets[i];
-        taken[i]->Init(shot.type, shot.spriteTemplate, muzzle + Point3<float>(shot.offsetX, 0.0f, 0.0f));
-        game.bullets.AddToWorld(taken[i]);
+        game.bullets.Spawn(
+            [&](Bullet* bullet)
+            {
+                bullet->Init(shot.type, shot.spriteTemplate,
+                             muzzle + Point3<float>(shot.offsetX, 0.0f, 0.0f));
+                return true;
+            });
     }
     return true;
 }
@@ -352,7 +347,7 @@ void Player::Jump()
     {
         return;
     }
-    MainGame::instance.SoundPlay(SOUND_PLAYER_JUMP);
+    MainGame::instance.SoundPlay(MainGame::SOUND_PLAYER_JUMP);
     velocity.y = MainGame::instance.PLAYER_JUMP_VELOCITY;
     onGround = false;
     AnimationSet("PlayerFly");
@@ -376,10 +371,12 @@ void Player::Die()
     if (game.explosions.FreeGet().size() != 0)
     {
         game.ExplosionSmallMake(SpritePlace::PositionGet(sprite));
-        game.SoundPlay(SOUND_PLAYER_EXPLODE);
+        game.SoundPlay(MainGame::SOUND_PLAYER_EXPLODE);
     }
-    game.SoundPlay(SOUND_GAME_OVER);
-    game.SoundPlay(SOUND_PLAYER_EXPLODE);
+    // Every death sounds "Sounds/GameOver", also while lives remain.
+    game.SoundPlay(MainGame::SOUND_GAME_OVER);
+    game.SoundPlay(MainGame::SOUND_PLAYER_EXPLODE);
+    // Entered at once, from inside the collision pass: the rest of that pass still runs.
     game.StateSet(MainGame::STATE_PLAYER_DEAD);
 }
 

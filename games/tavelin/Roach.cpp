@@ -1,25 +1,19 @@
 #include "Roach.h"
 
+#include "BugKind.h"
 #include "MainGame.h"
 #include "QuibMath.h"
 
 namespace Velmora
 {
-namespace
-{
-const int ROACH_SPRITE_TEMPLATE = 75;
-const unsigned DROP_INTERVAL = 2000;
-const int ROACH_POINTS = 200;
-} // namespace
-
 void Roach::Init()
 {
-    Bug::Init(ROACH_SPRITE_TEMPLATE);
+    Bug::Init(BugKind::KINDS[BugKind::ROACH].TemplateDraw());
     MainGame& game = MainGame::instance;
     const Point3<float> start = FarEdgeStartGet();
     velocity = Point3<float>(0.0f, 0.0f, game.BUG_BASE_SPEED);
-    actionTimer = DROP_INTERVAL;
-    points = ROACH_POINTS;
+    actionTimer = Bug::DROP_INTERVAL;
+    points = BugKind::KINDS[BugKind::ROACH].points;
     PositionSet(start);
 }
 

@@ -1,20 +1,15 @@
 #include "SideRoach.h"
 
+#include "BugKind.h"
 #include "MainGame.h"
 #include "QuibMath.h"
 #include "Vorn/VornSprite.h"
 
 namespace Velmora
 {
-namespace
-{
-const int SIDE_ROACH_SPRITE_TEMPLATE = 79;
-const int SIDE_ROACH_POINTS = 200;
-} // namespace
-
 void SideRoach::Init()
 {
-    Bug::Init(SIDE_ROACH_SPRITE_TEMPLATE);
+    Bug::Init(BugKind::KINDS[BugKind::SIDE_ROACH].TemplateDraw());
     MainGame& game = MainGame::instance;
     const Box2<float>& area = game.GAME_AREA;
     const Box2<float>& half = game.PLAYER_MOVEMENT_AREA;
@@ -28,7 +23,7 @@ void SideRoach::Init()
     start.y = game.GROUND_POSITION;
     velocity.y = 0.0f;
     velocity.z = 0.0f;
-    points = SIDE_ROACH_POINTS;
+    points = BugKind::KINDS[BugKind::SIDE_ROACH].points;
     PositionSet(start);
 }
 

@@ -1,5 +1,6 @@
 #include "Spider.h"
 
+#include "BugKind.h"
 #include "MainGame.h"
 #include "QuibMath.h"
 #include "Vorn/VornSprite.h"
@@ -8,17 +9,15 @@ namespace Velmora
 {
 namespace
 {
-const int SPIDER_SPRITE_TEMPLATES[] = {71, 70, 69, 72};
 const float ACROSS_SPEED = 10.0f;
 const unsigned DEPTH_SPEED_EXTRA = 20;
 const unsigned DEPTH_SPEED_START = 10;
 const unsigned TURN_INTERVAL_MAX = 3000;
-const int SPIDER_POINTS = 300;
 } // namespace
 
 void Spider::Init()
 {
-    Bug::Init(SPIDER_SPRITE_TEMPLATES[QuibMath::Random(4)]);
+    Bug::Init(BugKind::KINDS[BugKind::SPIDER].TemplateDraw());
     MainGame& game = MainGame::instance;
     const Box2<float>& area = game.GAME_AREA;
     const Box2<float>& half = game.PLAYER_MOVEMENT_AREA;
@@ -31,7 +30,7 @@ void Spider::Init()
     velocity.y = 0.0f;
     velocity.z = static_cast<float>(QuibMath::Random(DEPTH_SPEED_EXTRA) + DEPTH_SPEED_START);
     actionTimer = QuibMath::Random(TURN_INTERVAL_MAX);
-    points = SPIDER_POINTS;
+    points = BugKind::KINDS[BugKind::SPIDER].points;
     PositionSet(start);
 }
 

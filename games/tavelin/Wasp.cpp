@@ -1,5 +1,6 @@
 #include "Wasp.h"
 
+#include "BugKind.h"
 #include "MainGame.h"
 #include "QuibMath.h"
 
@@ -7,21 +8,19 @@ namespace Velmora
 {
 namespace
 {
-const int WASP_SPRITE_TEMPLATES[] = {78, 77, 76};
 // Degrees per second, and the sideways step at the top of the wobble (units per frame).
 const float WOBBLE_RATE = 200.0f;
 const float WOBBLE_WIDTH = 0.65f;
-const int WASP_POINTS = 200;
 } // namespace
 
 void Wasp::Init()
 {
-    Bug::Init(WASP_SPRITE_TEMPLATES[QuibMath::Random(3)]);
+    Bug::Init(BugKind::KINDS[BugKind::WASP].TemplateDraw());
     MainGame& game = MainGame::instance;
     const Point3<float> start = FarEdgeStartGet();
     velocity = Point3<float>(0.0f, 0.0f, game.BUG_BASE_SPEED);
     wobbleAngle = static_cast<float>(QuibMath::Random(360));
-    points = WASP_POINTS;
+    points = BugKind::KINDS[BugKind::WASP].points;
     PositionSet(start);
 }
 

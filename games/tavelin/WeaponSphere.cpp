@@ -59,26 +59,25 @@ void WeaponSphere::Update(unsigned dt)
     }
 }
 
+WeaponSphere::~WeaponSphere()
+{
+    Deinit();
+    SpritePlace::Release(sprite);
+}
+
 void WeaponSphere::TakenSet()
 {
     taken = true;
+    Deinit();
+}
+
+void WeaponSphere::Deinit()
+{
     if (sprite)
     {
         sprite->visible = false;
     }
     SpritePlace::Park(sprite, MainGame::OUT_OF_PLAY_POSITION);
-    if (effect)
-    {
-        effect->effect.EmissionActiveEnd();
-        effect->deleteWhenFinished = true;
-        effect = nullptr;
-    }
-}
-
-void WeaponSphere::Deinit()
-{
-    SpritePlace::Release(sprite);
-    sprite = nullptr;
     if (effect)
     {
         effect->effect.EmissionActiveEnd();

@@ -22,7 +22,8 @@ public:
 
     // A hidden sprite in the world manager's table, taken.
     WeaponSphere();
-    ~WeaponSphere() { Deinit(); }
+    // Ends the sparkle and releases the sprite to the world manager.
+    ~WeaponSphere();
     WeaponSphere(const WeaponSphere&) = delete;
     WeaponSphere& operator=(const WeaponSphere&) = delete;
 
@@ -34,7 +35,8 @@ public:
     // Off the board: hidden, parked, the sparkle stopped and left to the world manager to
     // finish and delete.
     void TakenSet();
-    // Releases the sprite to the world manager and forgets the sparkle.
+    // Off the board: hidden, parked at the out-of-play point, the sparkle ended and left to the
+    // world manager to finish. `taken` is untouched.
     void Deinit();
 
     VornSprite* sprite = nullptr;

@@ -1,6 +1,8 @@
 // Corvath's ship on the real data with scripted keys, nothing drawn: the warp, sinking over
-// "Warp" cubes, the lane keys, repeated fire, the last round of a special weapon and the turn.
+// "Warp" cubes, the lane keys, repeated fire, the last round of a special weapon, the pooled
+// bullets and explosions, and the turn.
 #include "Bullet.h"
+#include "Explosion.h"
 #include "CorvathTestSupport.h"
 #include "ParticleEffect2D.h"
 #include "Sound.h"
@@ -229,15 +231,60 @@ TEST_F(ShipTest, AnEmptyPoolStillSpendsTheRoundAndTheCooldown)
     PlayStart();
     player.WeaponSet(Player::WEAPON_DOUBLE);
     player.AmmoSet(5);
-    std::vector<Bullet*>& idle = game.bullets.FreeGet();
-    std::vector<Bullet*> aside(idle.begin() + 1, idle.end());
-    idle.resize(1);
+    // All idle bullets but one held in flight by enemies, standing still far from the ship.
+    const Point3<float> far = Where() + Point3<float>(0.0f, 10000.0f, 0.0f);
+    while (game.bullets.FreeGet().size() > 1)
+    {
+        ASSERT_TRUE(game.BulletSpawn(false, VornManagerOpenGL::instance.SpriteTemplateGet("EnemyBulletSlow"),
+                                     far, Point3<float>()));
+    }
+    const size_t held = game.enemyBullets.size();
     Frame(SLICE, {KEY_ACTION});
     EXPECT_EQ(FreshBullets(), 0);
-    EXPECT_EQ(idle.size(), 1u) << "the one bullet taken goes back";
+    EXPECT_EQ(game.bullets.FreeGet().size(), 1u) << "the one idle bullet stays idle";
+    EXPECT_EQ(game.enemyBullets.size(), held);
+    EXPECT_TRUE(game.bullets.CountsCheck());
     EXPECT_EQ(player.ammo, 4);
     EXPECT_GT(player.shotCooldown, 0u);
-    idle.insert(idle.end(), aside.begin(), aside.end());
+}
+
+TEST_F(ShipTest, ABulletPastItsRangeGoesBackInTheNextSlice)
+{
+    PlayStart();
+    game.PLAYER_BULLET_LIFE_DISTANCE = game.PLAYER_BULLET_SPEED[player.weapon] * 2.5f * SLICE / 1000.0f;
+    Frame(SLICE, {KEY_ACTION});
+    ASSERT_EQ(game.playerBullets.size(), 1u);
+    Bullet* bullet = game.playerBullets[0];
+    EXPECT_EQ(game.bullets.ActiveGet().size(), 1u);
+    Frame(SLICE);
+    Frame(SLICE);
+    EXPECT_TRUE(bullet->done) << "past its range in its third slice";
+    EXPECT_EQ(game.playerBullets.size(), 1u) << "listed until the next slice";
+    Frame(SLICE);
+    EXPECT_TRUE(game.playerBullets.empty());
+    EXPECT_TRUE(game.bullets.ActiveGet().empty());
+    EXPECT_EQ(game.bullets.FreeGet().size(), static_cast<size_t>(MainGame::POOL_SIZE));
+    EXPECT_EQ(game.bullets.FreeGet().back(), bullet) << "the next one taken";
+}
+
+TEST_F(ShipTest, AnExplosionPlaysOnceAndGoesBack)
+{
+    PlayStart();
+    game.ExplosionStart(Where());
+    ASSERT_EQ(game.explosions.ActiveGet().size(), 1u);
+    Explosion* explosion = game.explosions.ActiveGet()[0];
+    int frames = 0;
+    for (; frames < 500 && !explosion->done; ++frames)
+    {
+        Frame(SLICE);
+    }
+    ASSERT_TRUE(explosion->done);
+    EXPECT_GT(frames, 1);
+    EXPECT_EQ(SpritePlace::PositionGet(explosion->sprite), MainGame::OUT_OF_PLAY_POSITION);
+    EXPECT_EQ(game.explosions.ActiveGet().size(), 1u);
+    Frame(SLICE);
+    EXPECT_TRUE(game.explosions.ActiveGet().empty());
+    EXPECT_EQ(game.explosions.FreeGet().size(), static_cast<size_t>(MainGame::POOL_SIZE));
 }
 
 TEST_F(ShipTest, ATurnPlaysOnceAndMirrorsTheIcon)

@@ -1,12 +1,18 @@
-// Corvath's built data against what its rules read: every constant the game and its enemies read
-// is there in its form and the values agree (a strip wide enough for the longest formation row,
-// searches that can end); every level of the level list has its three lanes on the grid over
-// ground, a warp block and a formation of valid codes; the sprite templates, animations, layers,
-// effects and texts the game names are in the set.
+// Corvath's built data against what its rules read: every constant of the game's table is there
+// and keeps its check, the enemies' own constants are in their form and the values agree (a
+// strip wide enough for the longest formation row, searches that can end), and a fault in a
+// crafted set is reported by the table and by datacheck's Corvath module alike; every level of
+// the level list has its three lanes on the grid over ground, a warp block and a formation of
+// valid codes; the sprite templates, animations, layers, effects and texts the game names are in
+// the set.
+#include "ConstReader.h"
+#include "CorvathConstants.h"
+#include "DataTestSupport.h"
 #include "FileManagerStdio.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
 #include "Memory.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +21,14 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <set>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
 
 using namespace Velmora;
+using namespace Velmora::TestSupport;
 
 namespace
 {
@@ -101,6 +109,22 @@ protected:
         return stat((std::string(TREE) + "/" + name).c_str(), &info) == 0;
     }
     static bool NumberCheck(JSONValue* value) { return value->_valueType == JSONValue::TYPE_NUMBER; }
+    // The keys of Corvath's constants table that consts lacks or whose check it breaks.
+    static std::vector<std::string> TableFaultsGet(JSONValue* consts)
+    {
+        AlertRecorder quiet;
+        CorvathConstants record;
+        ConstReader reader(consts);
+        std::vector<std::string> faults;
+        for (const ConstKey& entry : record.KeysGet())
+        {
+            if (!reader.Read(entry))
+            {
+                faults.push_back(entry.key);
+            }
+        }
+        return faults;
+    }
     // The member of level n's definition: the child document's when it has one, else the parent's.
     JSONValue* DefinitionGet(JSONValue* levels, int n, const char* key)
     {
@@ -155,74 +179,38 @@ TEST_F(CorvathDataTest, ConstantsHaveEveryKeyInItsFormAndAgree)
 {
     JSONValue* consts = Document("Scripts/Consts");
     ASSERT_NE(consts, nullptr);
-    for (const char* key : {"CameraFlyinDuration",
-                            "CameraTargetYMax",
-                            "CameraTargetYMin",
-                            "PlayerAcceleration",
-                            "PlayerDeceleration",
-                            "PlayerMaxVelocity",
-                            "PlayerWarpBoundaryLeft",
-                            "PlayerWarpBoundaryRight",
-                            "PlayerBoundaryTop",
-                            "PlayerScoreScroll",
-                            "PlayerScoreScaleRate",
-                            "PlayerScoreMaximumScaleOffset",
-                            "SnowChance",
-                            "EnemyBulletLifeDistance",
-                            "PlayerBulletLifeDistance",
-                            "AlienMovementDuration",
-                            "AlienIdleTimeDurationMax",
-                            "AlienIdleTimeDurationMin",
-                            "AlienMovementMax",
-                            "AlienMovementMin",
-                            "AlienPoints",
-                            "EnemyToPlayerRange",
-                            "EnemyPoints",
-                            "PowerUpChance",
-                            "PowerUpPoints",
-                            "FireworksCount",
-                            "MovingEnemyDxMax",
-                            "MovingEnemyDyMax",
-                            "MovingEnemyMoveDurationMax",
-                            "MovingEnemyWaitDurationMax",
-                            "FollowEnemyReachDuration"})
+    EXPECT_EQ(TableFaultsGet(consts), std::vector<std::string>());
+    CorvathConstants record;
+    {
+        AlertRecorder quiet;
+        EXPECT_EQ(record.ReadAll(consts), 0);
+    }
+    EXPECT_TRUE(record.mapUsable);
+    EXPECT_TRUE(record.TEXT_TRANSITION && record.TEXT_TRANSITION->ObjectCheck());
+    EXPECT_STRNE(record.GAME_FONT, "");
+    ASSERT_EQ(consts->Get("EnemyBulletDef")->SizeGet(), CorvathConstants::WEAPON_TYPES);
+    ASSERT_EQ(consts->Get("PlayerBulletDef")->SizeGet(), CorvathConstants::WEAPON_TYPES);
+    for (int i = 0; i < CorvathConstants::WEAPON_TYPES; ++i)
+    {
+        EXPECT_EQ(record.PLAYER_WEAPON_AMMO[i] > 0, i > 0) << i; // specials run out
+    }
+    // The enemies' own keys, outside the game's table.
+    for (const char* key : {"MovingEnemyDxMax", "MovingEnemyDyMax", "MovingEnemyMoveDurationMax",
+                            "MovingEnemyWaitDurationMax", "FollowEnemyReachDuration"})
     {
         EXPECT_TRUE(NumberCheck(consts->Get(key))) << key;
         EXPECT_GE(static_cast<float>(*consts->Get(key)), 0.0f) << key;
-    }
-    for (const char* key :
-         {"CameraLookAtOffset", "CameraOffset", "CameraFlyinStartOffset", "CameraFlyinMiddleOffset"})
-    {
-        EXPECT_TRUE(consts->Point3FCheck(key)) << key;
     }
     for (const char* key : {"FollowEnemyDestinaitonOffset", "UFOEnemyVelocity"})
     {
         EXPECT_TRUE(consts->Point2FCheck(key)) << key;
     }
     EXPECT_TRUE(consts->Box2FCheck("UFOMovmentArea"));
-    EXPECT_TRUE(consts->Box3FCheck("FireworksBox"));
-    EXPECT_TRUE(consts->Get("TextTransition")->ObjectCheck());
-    EXPECT_NE(static_cast<const char*>(*consts->Get("GameFont")), nullptr);
-    ASSERT_EQ(consts->Get("EnemyBulletDef")->SizeGet(), 4);
-    ASSERT_EQ(consts->Get("PlayerBulletDef")->SizeGet(), 4);
-    for (int i = 0; i < 4; ++i)
-    {
-        JSONValue* enemy = consts->Get("EnemyBulletDef")->Get(i);
-        JSONValue* player = consts->Get("PlayerBulletDef")->Get(i);
-        EXPECT_TRUE(NumberCheck(enemy->Get("Speed")) && NumberCheck(enemy->Get("Delay"))) << i;
-        EXPECT_TRUE(NumberCheck(player->Get("Speed")) && NumberCheck(player->Get("Delay")) &&
-                    NumberCheck(player->Get("Ammo")))
-            << i;
-        EXPECT_GT(static_cast<float>(*player->Get("Speed")), 0.0f) << i;
-        EXPECT_EQ(static_cast<int>(*player->Get("Ammo")) > 0, i > 0) << i; // specials run out
-    }
 
     // The strip, the minimap and the formations' places.
-    const float left = *consts->Get("PlayerWarpBoundaryLeft");
-    const float right = *consts->Get("PlayerWarpBoundaryRight");
-    const float top = *consts->Get("PlayerBoundaryTop");
-    EXPECT_GT(right, left);
-    EXPECT_GT(top, 0.0f);
+    const float left = record.PLAYER_WARP_BOUNDARY_LEFT;
+    const float right = record.PLAYER_WARP_BOUNDARY_RIGHT;
+    const float top = record.PLAYER_BOUNDARY_TOP;
     JSONValue* formations = consts->Get("EnemyFomationData");
     int longest = 0;
     for (int i = 0; i < formations->SizeGet(); ++i)
@@ -237,11 +225,8 @@ TEST_F(CorvathDataTest, ConstantsHaveEveryKeyInItsFormAndAgree)
 
     // Ranges the game draws from, and searches that can end: the enemies wander within the strip
     // and below the top, and the saucers bounce inside it.
-    EXPECT_GE(static_cast<float>(*consts->Get("AlienIdleTimeDurationMax")),
-              static_cast<float>(*consts->Get("AlienIdleTimeDurationMin")));
-    EXPECT_GE(static_cast<float>(*consts->Get("AlienMovementMax")),
-              static_cast<float>(*consts->Get("AlienMovementMin")));
-    EXPECT_GT(static_cast<float>(*consts->Get("AlienMovementDuration")), 0.0f);
+    EXPECT_GE(record.ALIEN_IDLE_DURATION_MAX, record.ALIEN_IDLE_DURATION_MIN);
+    EXPECT_GE(record.ALIEN_MOVEMTNT_MAX, record.ALIEN_MOVEMTNT_MIN);
     EXPECT_GE(static_cast<float>(*consts->Get("MovingEnemyMoveDurationMax")), 1000.0f);
     EXPECT_GT(static_cast<float>(*consts->Get("FollowEnemyReachDuration")), 0.0f);
     EXPECT_GT(static_cast<float>(*consts->Get("MovingEnemyDxMax")), 0.0f);
@@ -252,14 +237,44 @@ TEST_F(CorvathDataTest, ConstantsHaveEveryKeyInItsFormAndAgree)
     EXPECT_GT(area.height, 0.0f);
     EXPECT_GT(area.y, 0.0f);
     EXPECT_LE(area.y + area.height, top);
-    EXPECT_LE(static_cast<int>(*consts->Get("PowerUpChance")), 100);
-    EXPECT_LE(static_cast<int>(*consts->Get("SnowChance")), 100);
     // The camera looks from the front (+z) and above the ship, on the fly-in too.
-    for (const char* key : {"CameraOffset", "CameraFlyinStartOffset", "CameraFlyinMiddleOffset"})
+    for (const Point3<float>& offset :
+         {record.CAMERA_OFFSET, record.CAMERA_FLYIN_START_OFFSET, record.CAMERA_FLYIN_MIDDLE_OFFSET})
     {
-        Point3<float> offset = *consts->Get(key);
-        EXPECT_GT(offset.z, 0.0f) << key;
-        EXPECT_GT(offset.y, 0.0f) << key;
+        EXPECT_GT(offset.z, 0.0f);
+        EXPECT_GT(offset.y, 0.0f);
+    }
+}
+
+TEST_F(CorvathDataTest, AMissingAndAnOutOfRangeConstantAreReportedByTheTableAndByDatacheck)
+{
+    // The built constants without "PlayerMaxVelocity", with snow in 130 % of the levels and the
+    // double gun's delay at 0, as a set of its own named like Corvath's.
+    const std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
+    std::string crafted =
+        std::regex_replace(text, std::regex("\"PlayerMaxVelocity\"\\s*:\\s*[-0-9.e]+\\s*,?"), "");
+    crafted = std::regex_replace(crafted, std::regex("\"SnowChance\"\\s*:\\s*[0-9]+"), "\"SnowChance\": 130");
+    crafted = std::regex_replace(crafted, std::regex("\"Delay\"\\s*:\\s*150\\b"), "\"Delay\": 0");
+    ASSERT_NE(crafted, text);
+    TemporaryFolder folder;
+    const std::string set = folder.PathGet() + "corvath/";
+    FileWriteMaking(set + "Scripts/Consts.json", crafted);
+    FileManagerStdio craftedFiles;
+    ASSERT_TRUE(craftedFiles.Init((set + "Scripts").c_str()));
+    JSONValue* consts = parser.Load("Consts", &craftedFiles, HEAP_DEFAULT, HEAP_TEMP);
+    ASSERT_TRUE(consts);
+    documents.insert(consts);
+    EXPECT_EQ(TableFaultsGet(consts),
+              (std::vector<std::string>{"PlayerMaxVelocity", "SnowChance", "PlayerBulletDef/2/Delay"}));
+
+    std::string output;
+    EXPECT_EQ(CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", &output), 1);
+    for (const char* expected :
+         {"Scripts/Consts.json: engine warning: Constant \"PlayerMaxVelocity\" is missing",
+          "Scripts/Consts.json: engine warning: Constant \"SnowChance\" is 130",
+          "Scripts/Consts.json: engine warning: Constant \"PlayerBulletDef/2/Delay\" is 0"})
+    {
+        EXPECT_NE(output.find(expected), std::string::npos) << expected << "\n" << output;
     }
 }
 

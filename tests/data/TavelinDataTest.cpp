@@ -1,25 +1,34 @@
 // Tavelin's built data against what its rules read: the floor plans of "LevelData" have a cube
 // template for every letter in both worlds, every sprite template Number the game places exists
 // and is drawable, the board constants agree with the board the floor plans build, and the sound
-// table, HUD animations and texts the game names are in the set.
+// table, HUD animations and texts the game names are in the set. Every constant of the game's
+// table is there and keeps its check, and a fault in a crafted set is reported by the table and
+// by datacheck's Tavelin module alike.
 #include "Bitmap.h"
 #include "BitmapLoaderPNG.h"
 #include "BitmapManagerDefault.h"
+#include "ConstReader.h"
+#include "DataTestSupport.h"
 #include "File.h"
 #include "FileManagerStdio.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
 #include "Memory.h"
+#include "TavelinConstants.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
+#include <regex>
 #include <set>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
 using namespace Velmora;
+using namespace Velmora::TestSupport;
 
 namespace
 {
@@ -60,6 +69,22 @@ protected:
     {
         struct stat info;
         return stat((std::string(TREE) + "/" + name).c_str(), &info) == 0;
+    }
+    // The keys of Tavelin's constants table that consts lacks or whose check it breaks.
+    static std::vector<std::string> TableFaultsGet(JSONValue* consts)
+    {
+        AlertRecorder quiet;
+        TavelinConstants record;
+        ConstReader reader(consts);
+        std::vector<std::string> faults;
+        for (const ConstKey& entry : record.KeysGet())
+        {
+            if (!reader.Read(entry))
+            {
+                faults.push_back(entry.key);
+            }
+        }
+        return faults;
     }
     // The element of the array whose "Number" is number, or null.
     static JSONValue* NumberFind(JSONValue* array, int number)
@@ -304,6 +329,42 @@ TEST_F(TavelinDataTest, SoundsHudAnimationsAndTextsTheGameNamesExist)
     for (const char* key : {"Level", "Extra", "Life", "Bonus", "Start", "World", "Clear"})
     {
         EXPECT_NE(text->ElementGet(key), nullptr) << key;
+    }
+}
+
+TEST_F(TavelinDataTest, EveryConstantOfTheGamesTableIsThereAndKeepsItsCheck)
+{
+    JSONValue* consts = Document("Scripts/Consts");
+    ASSERT_TRUE(consts);
+    EXPECT_EQ(TableFaultsGet(consts), std::vector<std::string>());
+}
+
+TEST_F(TavelinDataTest, AMissingAndAnOutOfRangeConstantAreReportedByTheTableAndByDatacheck)
+{
+    // The built constants without "PlayerMaxVelocity" and with a board of 20 rows, as a set of
+    // its own named like Tavelin's.
+    std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
+    const std::string crafted = std::regex_replace(
+        std::regex_replace(text, std::regex("\"PlayerMaxVelocity\"\\s*:\\s*[-0-9.e]+\\s*,?"), ""),
+        std::regex("\"BoardSize\"\\s*:\\s*[0-9]+"), "\"BoardSize\": 20");
+    ASSERT_NE(crafted, text);
+    TemporaryFolder folder;
+    const std::string set = folder.PathGet() + "tavelin/";
+    FileWriteMaking(set + "Scripts/Consts.json", crafted);
+    FileManagerStdio craftedFiles;
+    ASSERT_TRUE(craftedFiles.Init((set + "Scripts").c_str()));
+    JSONValue* consts = parser.Load("Consts", &craftedFiles, HEAP_DEFAULT, HEAP_TEMP);
+    ASSERT_TRUE(consts);
+    documents.insert(consts);
+    EXPECT_EQ(TableFaultsGet(consts), (std::vector<std::string>{"BoardSize", "PlayerMaxVelocity"}));
+
+    std::string output;
+    EXPECT_EQ(CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", &output), 1);
+    for (const char* expected :
+         {"Scripts/Consts.json: engine warning: Constant \"BoardSize\" is 20",
+          "Scripts/Consts.json: engine warning: Constant \"PlayerMaxVelocity\" is missing"})
+    {
+        EXPECT_NE(output.find(expected), std::string::npos) << expected << "\n" << output;
     }
 }
 } // namespace

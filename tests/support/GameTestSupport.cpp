@@ -178,6 +178,13 @@ void GameFixture::FrameHeld(unsigned ms, uint16_t held)
     FrameRun(ms);
 }
 
+void GameFixture::FrameRecorded(Replay* replay, const FrameInput& input)
+{
+    replay->inputs.push_back(input);
+    const FrameInput& recorded = replay->inputs.back();
+    FrameHeld(recorded.dt, recorded.held);
+}
+
 void GameFixture::Frames(int count, unsigned ms, std::initializer_list<int> keys)
 {
     for (int i = 0; i < count; ++i)

@@ -6,6 +6,7 @@
 // must be read by the test (TearDown fails on one left over). Main thread only.
 
 #include "BotKeys.h"
+#include "Replay.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,8 @@ protected:
     // The same with the keys as HeldKey bits.
     void FrameHeld(unsigned ms, uint16_t held);
     void Frames(int count, unsigned ms = 16, std::initializer_list<int> keys = {});
+    // The input appended to the replay's recording, then the frame run from the recorded copy.
+    void FrameRecorded(Replay* replay, const FrameInput& input);
     // The label's text, or "(none)" without the label.
     static std::string LabelTextGet(const char* path);
     // The warnings logged since the last call.

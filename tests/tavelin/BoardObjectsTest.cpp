@@ -124,10 +124,13 @@ TEST_F(BoardObjectsTest, ExplosionsEndWithTheirAnimation)
     } cases[] = {{Explosion::EXPLOSION_LARGE, 348}, {Explosion::EXPLOSION_SMALL, 349}};
     for (const Case& c : cases)
     {
-        Explosion* explosion = game.ExplosionAvailableGet();
-        game.explosions.AddToWorld(explosion);
         const Point3<float> p(20, 0, 70);
-        explosion->Init(c.type, p);
+        Explosion* explosion = game.explosions.Spawn(
+            [&](Explosion* e)
+            {
+                e->Init(c.type, p);
+                return true;
+            });
         EXPECT_EQ(c.look, explosion->sprite->templateNumber);
         EXPECT_EQ(p, PositionOf(explosion->sprite));
         EXPECT_TRUE(explosion->sprite->visible);
@@ -153,9 +156,12 @@ TEST_F(BoardObjectsTest, BombsLieInTheFarHalfAwayFromFlowersAndRocks)
     }
     for (int i = 0; i < 10; i++)
     {
-        Explosive* bomb = game.ExplosiveAvailableGet();
-        game.explosives.AddToWorld(bomb);
-        bomb->Init();
+        Explosive* bomb = game.explosives.Spawn(
+            [](Explosive* b)
+            {
+                b->Init();
+                return true;
+            });
         const Point3<float> p = PositionOf(bomb->sprite);
         EXPECT_FALSE(bomb->exploded);
         EXPECT_EQ(65, bomb->sprite->templateNumber);
@@ -173,18 +179,24 @@ TEST_F(BoardObjectsTest, BombWithoutRoomIsSkipped)
     // The far half of an 8 x 8 area lies inside one rock.
     game.GAME_AREA = Box2<float>(0, 0, 8, 8);
     NatureAt(Point3<float>(4, 0, 4), true);
-    Explosive* bomb = game.ExplosiveAvailableGet();
-    game.explosives.AddToWorld(bomb);
-    bomb->Init();
+    Explosive* bomb = game.explosives.Spawn(
+        [](Explosive* b)
+        {
+            b->Init();
+            return true;
+        });
     EXPECT_TRUE(bomb->exploded);
     EXPECT_EQ(MainGame::OUT_OF_PLAY_POSITION, PositionOf(bomb->sprite));
 }
 
 TEST_F(BoardObjectsTest, MissingLooksGiveSpritesWithoutAnimation)
 {
-    NatureObject* object = game.NatureAvailableGet();
-    game.nature.AddToWorld(object);
-    object->Init(Point3<float>(10, 0, 10), 500);
+    NatureObject* object = game.nature.Spawn(
+        [](NatureObject* o)
+        {
+            o->Init(Point3<float>(10, 0, 10), 500);
+            return true;
+        });
     EXPECT_EQ(503, object->sprite->templateNumber);
     EXPECT_EQ(nullptr, object->sprite->animation);
     EXPECT_EQ((std::vector<int>{502, 501, 500}), Looks(object, {176, 176, 176}));

@@ -6,6 +6,7 @@
 // game screen's de-initialisation no engine memory is left.
 #include "Ant.h"
 #include "Bug.h"
+#include "BugKind.h"
 #include "EventID.h"
 #include "EventManager.h"
 #include "FloatyScore.h"
@@ -37,23 +38,16 @@ const unsigned FRAME_MS = 32;
 const int FRAMES_MAX = 100000;
 const int DODGE_STAGES = 8;
 
-// The points a bug of its kind is worth.
-int KindPointsGet(const Bug* bug)
+// The row of a bug's kind.
+const BugKind* KindGet(const Bug* bug)
 {
-    if (dynamic_cast<const Ant*>(bug))
-    {
-        return 100;
-    }
-    if (dynamic_cast<const Spider*>(bug))
-    {
-        return 300;
-    }
-    if (dynamic_cast<const Roach*>(bug) || dynamic_cast<const SideRoach*>(bug) ||
-        dynamic_cast<const Wasp*>(bug))
-    {
-        return 200;
-    }
-    return -1;
+    const BugKind::Id id = dynamic_cast<const Ant*>(bug)         ? BugKind::ANT
+                           : dynamic_cast<const Spider*>(bug)    ? BugKind::SPIDER
+                           : dynamic_cast<const Roach*>(bug)     ? BugKind::ROACH
+                           : dynamic_cast<const SideRoach*>(bug) ? BugKind::SIDE_ROACH
+                           : dynamic_cast<const Wasp*>(bug)      ? BugKind::WASP
+                                                                 : BugKind::COUNT;
+    return id == BugKind::COUNT ? nullptr : &BugKind::KINDS[id];
 }
 
 // The points a score sprite shows, from its template.
@@ -93,11 +87,11 @@ protected:
     std::string PoolsCountCheck()
     {
         std::ostringstream out;
-        auto count = [&](const char* name, size_t active, size_t free, size_t size)
+        auto count = [&](const char* name, size_t active, size_t free, int made)
         {
-            if (active + free != size)
+            if (active + free != static_cast<size_t>(made))
             {
-                out << name << ": " << active << " in play + " << free << " idle != " << size << "; ";
+                out << name << ": " << active << " in play + " << free << " idle != " << made << "; ";
             }
         };
         count("bullets", game.bullets.ActiveGet().size(), game.bullets.FreeGet().size(), 64);
@@ -105,18 +99,29 @@ protected:
         count("explosions", game.explosions.ActiveGet().size(), game.explosions.FreeGet().size(), 12);
         count("score sprites", game.floatyScores.ActiveGet().size(), game.floatyScores.FreeGet().size(), 64);
         count("flowers and rocks", game.nature.ActiveGet().size(), game.nature.FreeGet().size(), 64);
-        count("spiders", game.spiders.ActiveGet().size(), game.spiders.FreeGet().size(), 8);
-        count("roaches", game.roaches.ActiveGet().size(), game.roaches.FreeGet().size(), 8);
-        count("side roaches", game.sideRoaches.ActiveGet().size(), game.sideRoaches.FreeGet().size(), 8);
-        count("wasps", game.wasps.ActiveGet().size(), game.wasps.FreeGet().size(), 8);
-        count("ants", game.ants.ActiveGet().size(), game.ants.FreeGet().size(), 64);
-        count("bugs", game.bugsActive.size(), game.bugsFree.size(), 96);
-        const size_t kinds = game.spiders.ActiveGet().size() + game.roaches.ActiveGet().size() +
-                             game.sideRoaches.ActiveGet().size() + game.wasps.ActiveGet().size() +
-                             game.ants.ActiveGet().size();
-        if (kinds != game.bugsActive.size())
+        const BugKind* kinds = BugKind::KINDS;
+        count(kinds[BugKind::SPIDER].name, game.spiders.ActiveGet().size(), game.spiders.FreeGet().size(),
+              kinds[BugKind::SPIDER].pooled);
+        count(kinds[BugKind::ROACH].name, game.roaches.ActiveGet().size(), game.roaches.FreeGet().size(),
+              kinds[BugKind::ROACH].pooled);
+        count(kinds[BugKind::SIDE_ROACH].name, game.sideRoaches.ActiveGet().size(),
+              game.sideRoaches.FreeGet().size(), kinds[BugKind::SIDE_ROACH].pooled);
+        count(kinds[BugKind::WASP].name, game.wasps.ActiveGet().size(), game.wasps.FreeGet().size(),
+              kinds[BugKind::WASP].pooled);
+        count(kinds[BugKind::ANT].name, game.ants.ActiveGet().size(), game.ants.FreeGet().size(),
+              kinds[BugKind::ANT].pooled);
+        int bugs = 0;
+        for (const BugKind& kind : BugKind::KINDS)
         {
-            out << "bugs in play " << game.bugsActive.size() << " != " << kinds << " of the kinds; ";
+            bugs += kind.pooled;
+        }
+        count("bugs", game.bugsActive.size(), game.bugsFree.size(), bugs);
+        const size_t kindsInPlay = game.spiders.ActiveGet().size() + game.roaches.ActiveGet().size() +
+                                   game.sideRoaches.ActiveGet().size() + game.wasps.ActiveGet().size() +
+                                   game.ants.ActiveGet().size();
+        if (kindsInPlay != game.bugsActive.size())
+        {
+            out << "bugs in play " << game.bugsActive.size() << " != " << kindsInPlay << " of the kinds; ";
         }
         return out.str();
     }
@@ -182,7 +187,8 @@ TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAndObjectAccountedFor)
                 nowFlagged.insert(bug);
                 if (!flagged.count(bug) && stateBefore != MainGame::STATE_PLAYER_DEAD)
                 {
-                    ASSERT_EQ(bug->points, KindPointsGet(bug)) << "frame " << frame;
+                    ASSERT_NE(KindGet(bug), nullptr) << "frame " << frame;
+                    ASSERT_EQ(bug->points, KindGet(bug)->points) << "frame " << frame;
                     hit += bug->points;
                 }
             }

@@ -16,15 +16,21 @@ using namespace Velmora::TestSupport;
 
 namespace
 {
+// A bug put in play as it stands (the test starts it).
+template <class T>
+bool Idle(T*)
+{
+    return true;
+}
+
 class BugsTest : public BoardFixture
 {
 protected:
     // A walking ant at p: its first update ends the zero delay.
     Ant* WalkingAnt(const Point3<float>& p)
     {
-        Ant* ant = game.AntAvailableGet();
+        Ant* ant = game.BugSpawn(game.ants, Idle<Ant>);
         ant->Init(p, 0);
-        game.AntAddToWorld(ant);
         ant->Update(16);
         EXPECT_EQ(Ant::ANT_STATE_WALKING, ant->antState);
         return ant;
@@ -49,9 +55,8 @@ TEST_F(BugsTest, AntColumnSnakesAlongOnePathAndTurnsAtTheNearAndFarEdges)
     std::vector<Ant*> column;
     for (int k = 0; k < ANTS; k++)
     {
-        Ant* ant = game.AntAvailableGet();
+        Ant* ant = game.BugSpawn(game.ants, Idle<Ant>);
         ant->Init(start, 300u * static_cast<unsigned>(k));
-        game.AntAddToWorld(ant);
         column.push_back(ant);
     }
     std::vector<std::vector<Point3<float>>> paths(ANTS);
@@ -191,7 +196,7 @@ TEST_F(BugsTest, SpiderEntersAtASideTurnsItsDepthAndLeavesAtTheOtherSide)
     bool sides[2] = {false, false};
     for (int i = 0; i < 20; i++)
     {
-        Spider* spider = game.SpiderAvailableGet();
+        Spider* spider = game.BugSpawn(game.spiders, Idle<Spider>);
         spider->Init();
         const Point3<float> p = PositionOf(spider->sprite);
         sides[spider->fromRight] = true;
@@ -219,7 +224,7 @@ TEST_F(BugsTest, SpiderEntersAtASideTurnsItsDepthAndLeavesAtTheOtherSide)
     } cases[] = {{5, false}, {-5, true}, {0, false}};
     for (const Case& c : cases)
     {
-        Spider* spider = game.SpiderAvailableGet();
+        Spider* spider = game.BugSpawn(game.spiders, Idle<Spider>);
         spider->Init();
         SpritePlace::PositionSet(spider->sprite, Point3<float>(50, 0, 80));
         spider->velocity = Point3<float>(10, 0, c.vz);
@@ -237,12 +242,11 @@ TEST_F(BugsTest, SpiderEntersAtASideTurnsItsDepthAndLeavesAtTheOtherSide)
     }
 
     // From the left at 10 units per second it leaves past the right edge, back to the pool.
-    Spider* spider = game.SpiderAvailableGet();
+    Spider* spider = game.BugSpawn(game.spiders, Idle<Spider>);
     spider->Init();
     spider->fromRight = false;
     spider->velocity.x = 10;
     SpritePlace::PositionSet(spider->sprite, Point3<float>(99.5f, 0, 80));
-    game.SpiderAddToWorld(spider);
     game.BugsUpdate(40);
     EXPECT_NEAR(99.9f, PositionOf(spider->sprite).x, 1e-4f);
     EXPECT_FALSE(spider->recycle);
@@ -281,9 +285,8 @@ TEST_F(BugsTest, RoachDropsEveryTwoSecondsWhereItStandsUnlessRefused)
                                  c.playerThere ? c.place + Point3<float>(3, 0, 0) : Point3<float>());
         Player::instance.sprite = playerSprite;
         const size_t natureBefore = game.nature.ActiveGet().size();
-        Roach* roach = game.RoachAvailableGet();
+        Roach* roach = game.BugSpawn(game.roaches, Idle<Roach>);
         roach->Init();
-        game.RoachAddToWorld(roach);
         EXPECT_EQ(2000u, roach->actionTimer);
         EXPECT_EQ(200, roach->points);
         SpritePlace::PositionSet(roach->sprite, c.place);
@@ -305,7 +308,7 @@ TEST_F(BugsTest, RoachStartsBehindTheFarEdgeAndLeavesPastTheNearOne)
 {
     for (int i = 0; i < 10; i++)
     {
-        Roach* roach = game.RoachAvailableGet();
+        Roach* roach = game.BugSpawn(game.roaches, Idle<Roach>);
         roach->Init();
         const Point3<float> p = PositionOf(roach->sprite);
         EXPECT_GE(p.x, 0.0f);
@@ -315,9 +318,8 @@ TEST_F(BugsTest, RoachStartsBehindTheFarEdgeAndLeavesPastTheNearOne)
         EXPECT_EQ(Point3<float>(0, 0, 10), roach->velocity);
         game.RoachRecycle(roach);
     }
-    Roach* roach = game.RoachAvailableGet();
+    Roach* roach = game.BugSpawn(game.roaches, Idle<Roach>);
     roach->Init();
-    game.RoachAddToWorld(roach);
     SpritePlace::PositionSet(roach->sprite, Point3<float>(50, 0, 119.5f));
     roach->Update(40);
     EXPECT_FALSE(roach->recycle);
@@ -330,9 +332,8 @@ TEST_F(BugsTest, RoachStartsBehindTheFarEdgeAndLeavesPastTheNearOne)
 TEST_F(BugsTest, SideRoachKeepsItsDropCountdownAndIsMirroredFromTheLeft)
 {
     // A new one drops at its first update.
-    SideRoach* fresh = game.SideRoachAvailableGet();
+    SideRoach* fresh = game.BugSpawn(game.sideRoaches, Idle<SideRoach>);
     fresh->Init();
-    game.SideRoachAddToWorld(fresh);
     EXPECT_EQ(0u, fresh->actionTimer);
     fresh->Update(16);
     EXPECT_EQ(1u, game.nature.ActiveGet().size());
@@ -341,7 +342,7 @@ TEST_F(BugsTest, SideRoachKeepsItsDropCountdownAndIsMirroredFromTheLeft)
     bool sides[2] = {false, false};
     for (int i = 0; i < 20; i++)
     {
-        SideRoach* roach = game.SideRoachAvailableGet();
+        SideRoach* roach = game.BugSpawn(game.sideRoaches, Idle<SideRoach>);
         roach->actionTimer = 700;
         roach->Init();
         EXPECT_EQ(700u, roach->actionTimer);
@@ -354,9 +355,8 @@ TEST_F(BugsTest, SideRoachKeepsItsDropCountdownAndIsMirroredFromTheLeft)
     }
     EXPECT_TRUE(sides[0] && sides[1]);
 
-    SideRoach* roach = game.SideRoachAvailableGet();
+    SideRoach* roach = game.BugSpawn(game.sideRoaches, Idle<SideRoach>);
     roach->Init();
-    game.SideRoachAddToWorld(roach);
     roach->velocity.x = -10;
     SpritePlace::PositionSet(roach->sprite, Point3<float>(0.3f, 0, 80));
     roach->Update(20);
@@ -367,9 +367,8 @@ TEST_F(BugsTest, SideRoachKeepsItsDropCountdownAndIsMirroredFromTheLeft)
 
 TEST_F(BugsTest, WaspWobblesAtMostPointSixFiveAFrameAndLeavesPastTheNearEdge)
 {
-    Wasp* wasp = game.WaspAvailableGet();
+    Wasp* wasp = game.BugSpawn(game.wasps, Idle<Wasp>);
     wasp->Init();
-    game.WaspAddToWorld(wasp);
     EXPECT_EQ(200, wasp->points);
     EXPECT_LT(wasp->wobbleAngle, 360.0f);
     EXPECT_GE(wasp->sprite->templateNumber, 76);
@@ -403,8 +402,7 @@ TEST_F(BugsTest, WaspWobblesAtMostPointSixFiveAFrameAndLeavesPastTheNearEdge)
 
 TEST_F(BugsTest, MissingTemplateGivesABugWithoutAnimation)
 {
-    Spider* spider = game.SpiderAvailableGet();
-    game.SpiderAddToWorld(spider);
+    Spider* spider = game.BugSpawn(game.spiders, Idle<Spider>);
     spider->Bug::Init(999);
     EXPECT_EQ(nullptr, spider->sprite->animation);
     EXPECT_EQ(MainGame::OUT_OF_PLAY_POSITION, PositionOf(spider->sprite));

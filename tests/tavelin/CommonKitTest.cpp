@@ -7,16 +7,22 @@
 #include "Debug.h"
 #include "ExtraLifeTable.h"
 #include "JSONValue.h"
+#include "MusicPick.h"
 #include "Pool.h"
 #include "Progression.h"
+#include "QuibMath.h"
 #include "RollingScore.h"
 #include "SoundBank.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 using namespace Velmora;
+using namespace Velmora::TestSupport;
 
 namespace
 {
@@ -149,35 +155,118 @@ struct Counted
 };
 int Counted::alive = 0;
 
-TEST(PoolTest, TakesTheLastKeepsOrderAndOwnsEverything)
+std::vector<int> IdsGet(const std::vector<Counted*>& objects)
 {
+    std::vector<int> ids;
+    for (const Counted* object : objects)
     {
-        Pool<Counted> pool;
-        int next = 0;
-        pool.Fill(4, [&next]() { return new Counted(next++); });
-        Counted* a = pool.AvailableGet();
-        Counted* b = pool.AvailableGet();
-        Counted* c = pool.AvailableGet();
-        EXPECT_EQ(3, a->id);
-        EXPECT_EQ(2, b->id);
-        pool.AddToWorld(a);
-        pool.AddToWorld(b);
-        pool.AddToWorld(c);
-        pool.Recycle(b);
-        ASSERT_EQ(2u, pool.ActiveGet().size());
-        EXPECT_EQ(a, pool.ActiveGet()[0]);
-        EXPECT_EQ(c, pool.ActiveGet()[1]);
-        EXPECT_EQ(b, pool.AvailableGet());
-        Counted* d = pool.AvailableGet();
-        Counted* e = pool.AvailableGet();
-        EXPECT_NE(nullptr, d);
-        EXPECT_EQ(nullptr, e);
-        // Taken but never placed: the taker gives it back.
-        pool.Recycle(b);
-        pool.Recycle(d);
-        EXPECT_EQ(4, Counted::alive);
+        ids.push_back(object->id);
     }
-    EXPECT_EQ(0, Counted::alive);
+    return ids;
+}
+
+TEST(PoolTest, SpawnSweepAndRecycleKeepEveryObjectInExactlyOneTable)
+{
+    // On a pool of four (ids 0 to 3, 3 taken first). SPAWN expects the id given (-1: null);
+    // SPAWN_REFUSED's init refuses; SWEEP's id is the mask of the ids its step reports done;
+    // RECYCLE expects `ok`.
+    enum Op
+    {
+        SPAWN,
+        SPAWN_REFUSED,
+        SWEEP,
+        RECYCLE
+    };
+    struct Step
+    {
+        Op op;
+        int id;
+        bool ok = false;
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<Step> steps;
+        std::vector<int> active, idle, parked;
+        int inits;
+    } cases[] = {
+        {"spawn takes the last idle", {{SPAWN, 3}, {SPAWN, 2}}, {3, 2}, {0, 1}, {}, 2},
+        {"a refused init leaves it idle, next in line",
+         {{SPAWN_REFUSED, -1}, {SPAWN, 3}},
+         {3},
+         {0, 1, 2},
+         {},
+         2},
+        {"a dry pool runs no init",
+         {{SPAWN, 3}, {SPAWN, 2}, {SPAWN, 1}, {SPAWN, 0}, {SPAWN, -1}},
+         {3, 2, 1, 0},
+         {},
+         {},
+         4},
+        {"sweep parks the done in order, the rest keep theirs",
+         {{SPAWN, 3}, {SPAWN, 2}, {SPAWN, 1}, {SPAWN, 0}, {SWEEP, (1 << 2) | (1 << 0)}},
+         {3, 1},
+         {2, 0},
+         {2, 0},
+         4},
+        {"a recycled object spawns again first",
+         {{SPAWN, 3}, {SPAWN, 2}, {RECYCLE, 3, true}, {SPAWN, 3}},
+         {2, 3},
+         {0, 1},
+         {},
+         3},
+        {"recycling twice is refused",
+         {{SPAWN, 3}, {RECYCLE, 3, true}, {RECYCLE, 3, false}},
+         {},
+         {0, 1, 2, 3},
+         {},
+         1},
+        {"recycling a never spawned object is refused", {{RECYCLE, 0, false}}, {}, {0, 1, 2, 3}, {}, 0},
+    };
+    for (const Case& c : cases)
+    {
+        {
+            Pool<Counted> pool;
+            std::vector<Counted*> made;
+            pool.Fill(4,
+                      [&made]()
+                      {
+                          made.push_back(new Counted(static_cast<int>(made.size())));
+                          return made.back();
+                      });
+            int inits = 0;
+            std::vector<int> parked;
+            for (const Step& step : c.steps)
+            {
+                auto init = [&inits, &step](Counted*)
+                {
+                    inits++;
+                    return step.op == SPAWN;
+                };
+                if (step.op == SWEEP)
+                {
+                    pool.Sweep([&step](Counted* o) { return ((step.id >> o->id) & 1) != 0; },
+                               [&parked](Counted* o) { parked.push_back(o->id); });
+                }
+                else if (step.op == RECYCLE)
+                {
+                    EXPECT_EQ(step.ok, pool.Recycle(made[step.id])) << c.name;
+                }
+                else
+                {
+                    Counted* spawned = pool.Spawn(init);
+                    EXPECT_EQ(step.id, spawned ? spawned->id : -1) << c.name;
+                }
+                EXPECT_TRUE(pool.CountsCheck()) << c.name;
+            }
+            EXPECT_EQ(c.active, IdsGet(pool.ActiveGet())) << c.name;
+            EXPECT_EQ(c.idle, IdsGet(pool.FreeGet())) << c.name;
+            EXPECT_EQ(c.parked, parked) << c.name;
+            EXPECT_EQ(c.inits, inits) << c.name;
+            EXPECT_EQ(4, Counted::alive) << c.name;
+        }
+        EXPECT_EQ(0, Counted::alive) << c.name << ": the pool owns every object it made";
+    }
 }
 
 TEST(BoxRulesTest, InsideAndOverlapAreHalfOpen)
@@ -224,6 +313,122 @@ TEST(ConstReaderTest, TypedReadsAndMissingKeysWarnAsZero)
     EXPECT_EQ(3, reader.MissingCountGet());
     DebugWarningEncounteredReset();
     document.Deinit();
+}
+
+TEST(ConstReaderTest, TableEntriesStoreTheirValueAndWarnNamingTheKeyWhenTheyBreakTheirCheck)
+{
+    JSONValue document;
+    document.Init(HEAP_DEFAULT);
+    document.ObjectSet();
+    document.Set("Duration", 1500);
+    document.Set("Zero", 0);
+    document.Set("Speed", -2.5f);
+    document.Set("Rows", 20);
+    document.Set("Offset", "1|2|3");
+    document.Set("Broken", "1|2");
+    document.Set("Area", "24|104|104|112");
+    document.Set("Flat", "10|0|0|5");
+    document.Set("Volume", "-160|40|0|320|220|1");
+    document.Set("Slab", "0|0|0|5|5|0");
+    document.Set("Word", "fast");
+    document.ArraySet("Defs")->ObjectSet(0)->Set("Speed", 3);
+    unsigned ms = 7;
+    float number = 7;
+    int rows = 7;
+    Point3<float> point;
+    Box2<float> box;
+    Box3<float> volume;
+    struct Case
+    {
+        ConstKey entry;
+        bool ok;
+        // In the warning; "" for none.
+        const char* warning;
+    } cases[] = {
+        {{"Duration", ConstKind::MILLISECONDS, ConstCheck::POSITIVE, &ms}, true, ""},
+        {{"Zero", ConstKind::MILLISECONDS, ConstCheck::POSITIVE, &ms},
+         false,
+         "\"Zero\" is 0; it must be above 0"},
+        {{"Absent", ConstKind::MILLISECONDS, ConstCheck::NONE, &ms}, false, "\"Absent\" is missing"},
+        {{"Speed", ConstKind::NUMBER, ConstCheck::NONE, &number}, true, ""},
+        {{"Speed", ConstKind::NUMBER, ConstCheck::POSITIVE, &number}, false, "\"Speed\" is -2.5"},
+        {{"Rows", ConstKind::INTEGER, ConstCheck::RANGE, &rows, 1, 20}, true, ""},
+        {{"Rows", ConstKind::INTEGER, ConstCheck::RANGE, &rows, 1, 14},
+         false,
+         "\"Rows\" is 20; it must lie from 1 to 14"},
+        {{"Offset", ConstKind::POINT, ConstCheck::NONE, &point}, true, ""},
+        {{"Broken", ConstKind::POINT, ConstCheck::NONE, &point}, false, "\"Broken\" is not a point"},
+        {{"Area", ConstKind::BOX, ConstCheck::POSITIVE, &box}, true, ""},
+        {{"Flat", ConstKind::BOX, ConstCheck::RIGHT_OF_LEFT, &box}, false, "\"Flat\": its right edge"},
+        {{"Flat", ConstKind::BOX, ConstCheck::POSITIVE, &box}, false, "\"Flat\": its width and height"},
+        {{"Volume", ConstKind::BOX3, ConstCheck::POSITIVE, &volume}, true, ""},
+        {{"Slab", ConstKind::BOX3, ConstCheck::POSITIVE, &volume},
+         false,
+         "\"Slab\": its width and height and depth must be above 0"},
+        {{"Word", ConstKind::NUMBER, ConstCheck::NONE, &number}, false, "\"Word\" is not a number"},
+        // Paths into arrays and their elements.
+        {{"Defs/0/Speed", ConstKind::NUMBER, ConstCheck::POSITIVE, &number}, true, ""},
+        {{"Defs/1/Speed", ConstKind::NUMBER, ConstCheck::NONE, &number},
+         false,
+         "\"Defs/1/Speed\" is missing"},
+        {{"Defs/0/Delay", ConstKind::MILLISECONDS, ConstCheck::NONE, &ms},
+         false,
+         "\"Defs/0/Delay\" is missing"},
+        {{"Word/0", ConstKind::NUMBER, ConstCheck::NONE, &number}, false, "\"Word/0\" is missing"},
+        // A destination of another kind: nothing stored, no warning (a developer message).
+        {{"Duration", ConstKind::MILLISECONDS, ConstCheck::NONE, &number}, false, ""},
+    };
+    LogRecorder log;
+    log.Start();
+    ConstReader reader(&document);
+    for (const Case& c : cases)
+    {
+        number = 7;
+        EXPECT_EQ(c.ok, reader.Read(c.entry)) << c.entry.key;
+        const std::string warnings = log.Take();
+        EXPECT_EQ(*c.warning == 0, warnings.empty()) << c.entry.key << ": " << warnings;
+        EXPECT_NE(warnings.find(c.warning), std::string::npos) << c.entry.key << ": " << warnings;
+    }
+    log.Stop();
+    // The value read is kept even when it breaks its check.
+    EXPECT_EQ(0u, ms);
+    EXPECT_EQ(20, rows);
+    EXPECT_EQ(Box2<float>(10, 0, 0, 5), box);
+    EXPECT_EQ(Box3<float>(0, 0, 0, 5, 5, 0), volume);
+    EXPECT_EQ(13, reader.FaultCountGet());
+    EXPECT_EQ(4, reader.MissingCountGet());
+    DebugWarningEncounteredReset();
+    document.Deinit();
+}
+
+TEST(MusicPickTest, OneDrawPerGameThenItsOwnGenerator)
+{
+    QuibMath::Seed1 = QuibMath::Seed2 = 99;
+    const unsigned expected = QuibMath::Random(7);
+    const unsigned after = QuibMath::Random();
+    QuibMath::Seed1 = QuibMath::Seed2 = 99;
+    MusicPick pick;
+    pick.Reset();
+    pick.Draw();
+    pick.Draw();
+    // The first pick is the play generator's own Random(7); one draw was taken, however many
+    // updates asked.
+    EXPECT_EQ(expected, pick.Next(7));
+    std::set<unsigned> tunes;
+    for (int i = 0; i < 200; ++i)
+    {
+        const unsigned tune = pick.Next(7);
+        EXPECT_LT(tune, 7u);
+        tunes.insert(tune);
+    }
+    EXPECT_EQ(7u, tunes.size()) << "the later picks stay random";
+    EXPECT_EQ(after, QuibMath::Random()) << "the later picks took from the play generator";
+    const unsigned before = QuibMath::Seed1;
+    pick.Draw();
+    EXPECT_EQ(before, QuibMath::Seed1) << "one draw per game";
+    pick.Reset();
+    pick.Draw();
+    EXPECT_NE(before, QuibMath::Seed1) << "a new game draws again";
 }
 
 TEST(SoundBankTest, EmptyEntriesAreSkipped)

@@ -1,5 +1,5 @@
-// Tavelin's constants as shipped: every key the game reads is there with the right kind, and the
-// floor plans and the playing area agree with the board.
+// Tavelin's constants as shipped: every key of the game's table is there and keeps its check, and
+// the floor plans and the playing area agree with the board.
 #include "ConstReader.h"
 #include "Debug.h"
 #include "FileManagerStdio.h"
@@ -7,6 +7,7 @@
 #include "HeapID.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
+#include "TavelinConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -14,24 +15,6 @@ using namespace Velmora;
 
 namespace
 {
-const char* const UNSIGNED_KEYS[] = {"CameraFlyinDuration", "CameraFlyoutDuration",
-                                     "LevelUpWaitDuration", "WaitToResetDuration",
-                                     "BonusWaitDuration",   "PlayerShootWaitDuration"};
-const char* const POINT_KEYS[] = {
-    "CameraLookAtOffset",       "CameraOffset",          "CameraFlyinStartOffset", "CameraFlyinMiddleOffset",
-    "CameraFlyoutMiddleOffset", "CameraFlyoutEndOffset", "PlayerStartingPosition"};
-const char* const NUMBER_KEYS[] = {"GroundPosition",
-                                   "BoardSize",
-                                   "PlayerAcceleration",
-                                   "PlayerDeceleration",
-                                   "PlayerMaxVelocity",
-                                   "PlayerJumpVelocity",
-                                   "PlayerAnimationMagic",
-                                   "PlayerJumpsPerLevel",
-                                   "PlayerScoreScroll",
-                                   "PlayerScoreScaleRate",
-                                   "PlayerScoreMaximumScaleOffset"};
-
 class ConstantsDataTest : public ::testing::Test
 {
 protected:
@@ -54,28 +37,18 @@ protected:
     JSONValue* consts = nullptr;
 };
 
-TEST_F(ConstantsDataTest, EveryKeyIsThereWithItsKind)
+TEST_F(ConstantsDataTest, EveryKeyOfTheTableIsThereAndKeepsItsCheck)
 {
     DebugWarningEncounteredReset();
+    TavelinConstants record;
     ConstReader reader(consts);
-    for (const char* key : UNSIGNED_KEYS)
+    for (const ConstKey& entry : record.KeysGet())
     {
-        EXPECT_GT(reader.UnsignedGet(key), 0u) << key;
+        EXPECT_TRUE(reader.Read(entry)) << entry.key;
     }
-    for (const char* key : POINT_KEYS)
-    {
-        EXPECT_TRUE(consts->Point3FCheck(key)) << key;
-    }
-    for (const char* key : NUMBER_KEYS)
-    {
-        reader.FloatGet(key);
-    }
-    EXPECT_TRUE(consts->Box2FCheck("GameArea"));
-    EXPECT_STRNE("", reader.StringGet("GameFont"));
-    JSONValue* transition = reader.MemberGet("TextTransition");
-    ASSERT_NE(nullptr, transition);
-    EXPECT_TRUE(transition->ObjectCheck());
-    EXPECT_EQ(0, reader.MissingCountGet());
+    EXPECT_NE(nullptr, record.TEXT_TRANSITION);
+    EXPECT_TRUE(record.TEXT_TRANSITION && record.TEXT_TRANSITION->ObjectCheck());
+    EXPECT_EQ(0, reader.FaultCountGet());
     EXPECT_FALSE(DebugWarningEncounteredCheck());
 }
 

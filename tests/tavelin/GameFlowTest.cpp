@@ -45,26 +45,33 @@ protected:
     // A roach (200 points) standing at p.
     Roach* RoachPlace(const Point3<float>& p)
     {
-        Roach* roach = game.RoachAvailableGet();
-        roach->Init();
-        game.RoachAddToWorld(roach);
+        Roach* roach = game.BugSpawn(game.roaches,
+                                     [](Roach* r)
+                                     {
+                                         r->Init();
+                                         return true;
+                                     });
         SpritePlace::PositionSet(roach->sprite, p);
         return roach;
     }
     Bullet* BulletPlace(Bullet::BulletType type, const Point3<float>& p)
     {
-        Bullet* bullet = game.BulletAvailableGet();
-        bullet->Init(type, type == Bullet::BULLET_MISSILE ? 24 : 20, p);
-        game.bullets.AddToWorld(bullet);
-        return bullet;
+        return game.bullets.Spawn(
+            [&](Bullet* bullet)
+            {
+                bullet->Init(type, type == Bullet::BULLET_MISSILE ? 24 : 20, p);
+                return true;
+            });
     }
     NatureObject* NaturePlace(const Point3<float>& p, int baseTemplate, bool canBeHit)
     {
-        NatureObject* object = game.NatureAvailableGet();
-        object->Init(p, baseTemplate);
-        object->canBeHit = canBeHit;
-        game.nature.AddToWorld(object);
-        return object;
+        return game.nature.Spawn(
+            [&](NatureObject* object)
+            {
+                object->Init(p, baseTemplate);
+                object->canBeHit = canBeHit;
+                return true;
+            });
     }
     // A point on the board's far half, clear of the player.
     Point3<float> FarPoint(float dx = 0.0f)
@@ -254,9 +261,12 @@ TEST_F(GameFlowTest, CollisionTable)
     EXPECT_EQ(game.explosions.ActiveGet()[0]->explosionType, Explosion::EXPLOSION_SMALL);
     BoardClear();
     // A bomb: a large explosion, which then takes every bug it overlaps (scored, no bullet).
-    Explosive* bomb = game.ExplosiveAvailableGet();
-    bomb->Init();
-    game.explosives.AddToWorld(bomb);
+    Explosive* bomb = game.explosives.Spawn(
+        [](Explosive* b)
+        {
+            b->Init();
+            return true;
+        });
     SpritePlace::PositionSet(bomb->sprite, FarPoint(30.0f));
     normal = BulletPlace(Bullet::BULLET_NORMAL, BoxCentreGet(bomb->sprite));
     game.ProcessCollisions();

@@ -135,9 +135,12 @@ TEST_F(PlayerTest, AFlowerPushesThePlayerTowardTheCamera)
 {
     PlayStart();
     const Point3<float> p = Where();
-    NatureObject* flower = game.NatureAvailableGet();
-    flower->Init(p, 300);
-    game.nature.AddToWorld(flower);
+    NatureObject* flower = game.nature.Spawn(
+        [&](NatureObject* f)
+        {
+            f->Init(p, 300);
+            return true;
+        });
     Frame();
     const Box3<float> box = flower->sprite->CollisionBoxWorldGet();
     ASSERT_TRUE(SpritePlace::PointInsideCheck(p, flower->sprite));
@@ -204,20 +207,20 @@ TEST_F(PlayerTest, TripleShotsAreAllOrNothing)
     player.WeaponSet(Player::WEAPON_TRIPLE);
     EXPECT_EQ(LabelTextGet("MainGame.WeaponPanel.AmmoText"), "20");
     // Two bullets left in the pool: nothing flies, the shot is spent.
-    std::vector<Bullet*> held;
     while (game.bullets.FreeGet().size() > 2)
     {
-        held.push_back(game.BulletAvailableGet());
+        game.bullets.Spawn([](Bullet*) { return true; });
     }
+    const size_t held = game.bullets.ActiveGet().size();
     player.shootWait = 0;
     player.Shoot();
-    EXPECT_TRUE(game.bullets.ActiveGet().empty());
+    EXPECT_EQ(game.bullets.ActiveGet().size(), held);
     EXPECT_EQ(game.bullets.FreeGet().size(), 2u);
     EXPECT_EQ(player.ammo, 19);
     EXPECT_EQ(player.shootWait, game.PLAYER_SHOOT_WAIT_DURATION_MAX);
-    for (Bullet* bullet : held)
+    while (!game.bullets.ActiveGet().empty())
     {
-        game.bullets.Recycle(bullet);
+        game.BulletRecycle(game.bullets.ActiveGet().front());
     }
     // With bullets, three start from the muzzle: left, forward and right.
     const Point3<float> muzzle = Where() + Point3<float>(0.0f, 0.0f, -4.0f);
@@ -262,8 +265,12 @@ TEST_F(PlayerTest, FlamesComeFasterGrowAndEnd)
     EXPECT_EQ(player.shootWait, game.PLAYER_SHOOT_WAIT_DURATION_MAX / 4);
     ASSERT_EQ(Flying(Bullet::BULLET_FLAME), 1);
     Bullet* flame = game.bullets.ActiveGet()[0];
-    Bullet* plain = game.BulletAvailableGet();
-    plain->Init(Bullet::BULLET_FORWARD, 22, Where());
+    Bullet* plain = game.bullets.Spawn(
+        [this](Bullet* b)
+        {
+            b->Init(Bullet::BULLET_FORWARD, 22, Where());
+            return true;
+        });
     EXPECT_FLOAT_EQ(flame->sprite->scale.x, 5.0f * plain->sprite->scale.x);
     EXPECT_FLOAT_EQ(flame->sprite->scale.y, 5.0f * plain->sprite->scale.y);
     game.bullets.Recycle(plain);
@@ -282,10 +289,14 @@ TEST_F(PlayerTest, FlamesComeFasterGrowAndEnd)
 TEST_F(PlayerTest, BulletsEndOnTheirPositionBeforeTheMove)
 {
     PlayStart();
-    Bullet* bullet = game.BulletAvailableGet();
     const Box2<float>& area = game.GAME_AREA;
-    bullet->Init(Bullet::BULLET_NORMAL, 20,
-                 Point3<float>(area.x + 10.0f, game.GROUND_POSITION, area.y + 0.5f));
+    Bullet* bullet = game.bullets.Spawn(
+        [&](Bullet* b)
+        {
+            b->Init(Bullet::BULLET_NORMAL, 20,
+                    Point3<float>(area.x + 10.0f, game.GROUND_POSITION, area.y + 0.5f));
+            return true;
+        });
     bullet->Update(100);
     EXPECT_FALSE(bullet->finished) << "it started inside";
     EXPECT_LT(SpritePlace::PositionGet(bullet->sprite).z, area.y);

@@ -177,6 +177,9 @@ bool DataCheck::Init(const char* root)
     }
     theFiles = files;
     initialized = true;
+    std::filesystem::path set = std::filesystem::absolute(root, error);
+    set = isFolder ? set : set.parent_path();
+    setName = (set.filename().empty() ? set.parent_path() : set).filename().string();
 
     EventManager::instance.Init(HEAP_DEFAULT);
     ScreenParameters parameters;
@@ -363,6 +366,7 @@ int DataCheck::Run(FILE* output)
     TextsCheck();
     LayersCheck();
     ConstantsCheck();
+    GameConstantsCheck();
     LevelsCheck();
     return problemCount;
 }
@@ -788,6 +792,19 @@ void DataCheck::ConstantsCheck()
             Report(sound.second, "the sound \"" + sound.first +
                                      "\" is not in \"LoadingScreenResources\" of " + file +
                                      ", so the widget will not find it");
+        }
+    }
+}
+
+void DataCheck::GameConstantsCheck()
+{
+    auto constants = documents.find(Upper("Scripts/Consts.json"));
+    for (int i = 0; i < DATA_CHECK_GAME_COUNT && constants != documents.end(); ++i)
+    {
+        if (setName == DATA_CHECK_GAMES[i].name)
+        {
+            DATA_CHECK_GAMES[i].constantsCheck(constants->second);
+            WarningsCollect(Stored("Scripts/Consts.json"));
         }
     }
 }

@@ -2,8 +2,8 @@
 // Loads a whole game-data set through the engine's own loaders and reports every problem, each
 // with the file it concerns: documents that do not parse, pictures and sounds that do not
 // decode, scripts that do not compile, names of animations, pictures, fonts, sounds, effects and
-// texts that lead nowhere, every level the game would refuse, and every warning the engine gives
-// while loading.
+// texts that lead nowhere, every level the game would refuse, every warning the engine gives
+// while loading, and the checks of the set's game (DataCheckGame).
 //
 // Init fails (false, after a message on standard error) when the data cannot be opened or the
 // screen cannot start; Run then must not be called. Run may be called once, after Init, and
@@ -18,10 +18,21 @@
 namespace Velmora
 {
 class FileManager;
-class FileManagerDat;
-class FileManagerStdio;
 class JSONValue;
 
+// A game's own checks of its data set, found by the set's name (the folder of its archive, or
+// the folder itself): its constants table run on "Scripts/Consts" (each fault a warning; the
+// number of faults). One entry per game in GameModules.cpp.
+struct DataCheckGame
+{
+    const char* name;
+    int (*constantsCheck)(JSONValue* consts);
+};
+extern const DataCheckGame DATA_CHECK_GAMES[];
+extern const int DATA_CHECK_GAME_COUNT;
+
+class FileManagerDat;
+class FileManagerStdio;
 class DataCheck
 {
 public:
@@ -65,6 +76,7 @@ private:
     void LayoutNameCheck(const std::string& file, const Layer& layer, const std::string& key,
                          const std::string& value);
     void ConstantsCheck();
+    void GameConstantsCheck();
     // The level list and every level it names, when the set has a level list.
     void LevelsCheck();
     static void LevelProblemReport(const char* file, const char* message, void* user);
@@ -77,6 +89,8 @@ private:
     bool soundStarted = false;
     FILE* out = stdout;
     int problemCount = 0;
+    // The set's name: the folder of its archive, or the folder itself.
+    std::string setName;
     std::string logFolder;
     std::string logPath;
     size_t logSeen = 0;

@@ -117,11 +117,13 @@ protected:
     // A flower (or a rock) from the pool, grown at p and in play.
     NatureObject* NatureAt(const Point3<float>& p, bool rock = false)
     {
-        NatureObject* object = game.NatureAvailableGet();
-        object->Init(p, rock ? 340 : 300);
-        object->canBeHit = !rock;
-        game.nature.AddToWorld(object);
-        return object;
+        return game.nature.Spawn(
+            [&](NatureObject* object)
+            {
+                object->Init(p, rock ? 340 : 300);
+                object->canBeHit = !rock;
+                return true;
+            });
     }
     static Point3<float> PositionOf(const VornSprite* sprite) { return SpritePlace::PositionGet(sprite); }
 

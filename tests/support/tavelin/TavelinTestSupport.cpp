@@ -1,7 +1,18 @@
 #include "TavelinTestSupport.h"
 
+#include "Ant.h"
 #include "Bug.h"
+#include "Bullet.h"
+#include "Explosion.h"
+#include "Explosive.h"
+#include "FloatyScore.h"
 #include "MainGame.h"
+#include "NatureObject.h"
+#include "Roach.h"
+#include "SideRoach.h"
+#include "Spider.h"
+#include "SpritePlace.h"
+#include "Wasp.h"
 #include "Vorn/VornSprite.h"
 
 namespace Velmora
@@ -56,6 +67,39 @@ void TavelinFixture::BoardClear()
     {
         game.BulletRecycle(game.bullets.ActiveGet().front());
     }
+}
+
+namespace
+{
+template <class T>
+void PoolHashAdd(StateHash* hash, const Pool<T>& pool)
+{
+    hash->Add(pool.ActiveGet().size());
+    for (const T* object : pool.ActiveGet())
+    {
+        hash->Add(SpritePlace::PositionGet(object->sprite));
+    }
+}
+} // namespace
+
+uint64_t TavelinFixture::StateHashGet() const
+{
+    StateHash hash;
+    hash.Add(game.state);
+    hash.Add(game.stage);
+    hash.Add(player.ScoreGet());
+    hash.Add(SpritePlace::PositionGet(player.sprite));
+    PoolHashAdd(&hash, game.bullets);
+    PoolHashAdd(&hash, game.explosives);
+    PoolHashAdd(&hash, game.explosions);
+    PoolHashAdd(&hash, game.floatyScores);
+    PoolHashAdd(&hash, game.nature);
+    PoolHashAdd(&hash, game.spiders);
+    PoolHashAdd(&hash, game.roaches);
+    PoolHashAdd(&hash, game.sideRoaches);
+    PoolHashAdd(&hash, game.wasps);
+    PoolHashAdd(&hash, game.ants);
+    return hash.Get();
 }
 
 Point3<float> TavelinFixture::BoxCentreGet(VornSprite* sprite)

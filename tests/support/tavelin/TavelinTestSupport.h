@@ -27,6 +27,9 @@ protected:
     void BugsClear();
     // Every bug, flower, rock, bomb, explosion and bullet out of play at once.
     void BoardClear();
+    // The game's state: its state, stage and score, the player's place and the place of every
+    // object in play of every pool, in order.
+    uint64_t StateHashGet() const;
     // The middle of the sprite's collision box.
     static Point3<float> BoxCentreGet(VornSprite* sprite);
 

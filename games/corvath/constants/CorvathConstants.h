@@ -1,0 +1,81 @@
+#pragma once
+// Corvath's constants from "Scripts/Consts": every key the playing screen reads, with its kind,
+// its check and the field it is stored in, listed once in KeysGet (the weapons' entries of
+// "PlayerBulletDef" and "EnemyBulletDef" by path). The playing screen reads through ReadAll;
+// the data tests and datacheck's Corvath module check a data set with the same table. A plain
+// record (no engine state); main thread only.
+//
+// Failures: ReadAll warns, naming the key, for each key missing or breaking its check and keeps
+// the value read (0 for a missing one); it also warns when the play strip's bounds leave the
+// minimap unusable (mapUsable false). It returns the number of faults and changes no document.
+
+#include "Box3.h"
+#include "ConstReader.h"
+#include "Point3.h"
+
+#include <vector>
+
+namespace Velmora
+{
+class JSONValue;
+
+struct CorvathConstants
+{
+    static constexpr int WEAPON_TYPES = 4;
+
+    // The table over this record's fields.
+    std::vector<ConstKey> KeysGet();
+    // Every entry of the table from document, then the minimap's bounds; the number of faults.
+    int ReadAll(JSONValue* document);
+    // ReadAll into a record of its own (datacheck's module).
+    static int Check(JSONValue* document);
+
+    // Owned by the constants document.
+    const char* GAME_FONT = "";
+    JSONValue* TEXT_TRANSITION = nullptr;
+    Point3<float> CAMERA_LOOK_AT_OFFSET;
+    Point3<float> CAMERA_OFFSET;
+    unsigned CAMERA_FLYIN_DURATION = 0;
+    Point3<float> CAMERA_FLYIN_START_OFFSET;
+    Point3<float> CAMERA_FLYIN_MIDDLE_OFFSET;
+    // Read and not used.
+    float CAMERA_TARGET_Y_MAX = 0.0f;
+    float CAMERA_TARGET_Y_MIN = 0.0f;
+    float PLAYER_ACCELERATION = 0.0f;
+    float PLAYER_DECELERATION = 0.0f;
+    float PLAYER_MAX_VELOCITY = 0.0f;
+    float PLAYER_WARP_BOUNDARY_LEFT = 0.0f;
+    float PLAYER_WARP_BOUNDARY_RIGHT = 0.0f;
+    float PLAYER_BOUNDARY_TOP = 0.0f;
+    float PLAYER_SCORE_SCROLL = 0.0f;
+    float PLAYER_SCORE_SCALE_RATE = 0.0f;
+    float PLAYER_SCORE_MAXIMUM_SCALE_OFFSET = 0.0f;
+    unsigned SNOW_CHANCE = 0;
+    float ENEMY_BULLET_LIFE_DISTANCE = 0.0f;
+    float PLAYER_BULLET_LIFE_DISTANCE = 0.0f;
+    float ENEMY_BULLET_SPEED[WEAPON_TYPES] = {};
+    unsigned ENEMY_BULLET_DELAY[WEAPON_TYPES] = {};
+    float PLAYER_BULLET_SPEED[WEAPON_TYPES] = {};
+    unsigned PLAYER_BULLET_DELAY[WEAPON_TYPES] = {};
+    int PLAYER_WEAPON_AMMO[WEAPON_TYPES] = {};
+    unsigned ALIEN_MOVEMTNT_DURATION = 0;
+    unsigned ALIEN_IDLE_DURATION_MAX = 0;
+    unsigned ALIEN_IDLE_DURATION_MIN = 0;
+    float ALIEN_MOVEMTNT_MAX = 0.0f;
+    float ALIEN_MOVEMTNT_MIN = 0.0f;
+    int ALIEN_POINTS = 0;
+    float ENEMY_TO_PLAYER_RANGE = 0.0f;
+    int ENEMY_POINTS = 0;
+    unsigned POWER_UP_CHANCE = 0;
+    int POWER_UP_POINTS = 0;
+    Box3<float> FIREWORKS_BOX;
+    int FIREWORKS_COUNT = 0;
+    // Whether the minimap's divisors are usable (ReadAll: the strip's right bound above its left
+    // one and its top above 0).
+    bool mapUsable = false;
+
+private:
+    // The strip's bounds for the minimap, each fault warned; the number of faults.
+    int MapBoundsCheck();
+};
+} // namespace Velmora

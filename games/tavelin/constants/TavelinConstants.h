@@ -1,0 +1,53 @@
+#pragma once
+// Tavelin's constants from "Scripts/Consts": every key the playing screen reads, with its kind,
+// its check and the field it is stored in, listed once in KeysGet. The playing screen reads
+// through that table; the data tests and datacheck's Tavelin module check a data set with it.
+// A plain record (no engine state); main thread only.
+
+#include "Box2.h"
+#include "ConstReader.h"
+#include "Point3.h"
+
+#include <vector>
+
+namespace Velmora
+{
+class JSONValue;
+
+struct TavelinConstants
+{
+    // The table over this record's fields.
+    std::vector<ConstKey> KeysGet();
+
+    unsigned CAMERA_FLYIN_DURATION = 0;
+    unsigned CAMERA_FLYOUT_DURATION = 0;
+    Point3<float> CAMERA_LOOK_AT_OFFSET;
+    Point3<float> CAMERA_OFFSET;
+    Point3<float> CAMERA_FLYIN_START_OFFSET;
+    Point3<float> CAMERA_FLYIN_MIDDLE_OFFSET;
+    Point3<float> CAMERA_FLYOUT_MIDDLE_OFFSET;
+    Point3<float> CAMERA_FLYOUT_END_OFFSET;
+    // x, y = z, width, height = depth on the ground plane.
+    Box2<float> GAME_AREA;
+    float GROUND_POSITION = 0.0f;
+    unsigned LEVEL_UP_WAIT_DURATION = 0;
+    unsigned WAIT_TO_RESET_DURATION = 0;
+    int BOARD_SIZE = 0;
+    unsigned BONUS_APPEAR_WAIT_DURATION = 0;
+    float PLAYER_ACCELERATION = 0.0f;
+    float PLAYER_DECELERATION = 0.0f;
+    float PLAYER_MAX_VELOCITY = 0.0f;
+    float PLAYER_JUMP_VELOCITY = 0.0f;
+    float PLAYER_ANIMATION_MAGIC = 0.0f;
+    Point3<float> PLAYER_STARTING_POSITION;
+    unsigned PLAYER_SHOOT_WAIT_DURATION_MAX = 0;
+    int PLAYER_JUMPS_PER_LEVEL = 0;
+    float PLAYER_SCORE_SCROLL = 0.0f;
+    float PLAYER_SCORE_SCALE_RATE = 0.0f;
+    float PLAYER_SCORE_MAXIMUM_SCALE_OFFSET = 0.0f;
+    // Owned by the constants document.
+    const char* GAME_FONT = "";
+    JSONValue* TEXT_TRANSITION = nullptr;
+    JSONValue* LEVEL_DATA = nullptr;
+};
+} // namespace Velmora

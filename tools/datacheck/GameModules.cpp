@@ -1,0 +1,14 @@
+// Each game's checks of its data set, by the set's name: one line per game.
+#include "ConstReader.h"
+#include "CorvathConstants.h"
+#include "DataCheck.h"
+#include "TavelinConstants.h"
+
+namespace Velmora
+{
+const DataCheckGame DATA_CHECK_GAMES[] = {
+    {"tavelin", ConstTableCheck<TavelinConstants>},
+    {"corvath", CorvathConstants::Check},
+};
+const int DATA_CHECK_GAME_COUNT = sizeof(DATA_CHECK_GAMES) / sizeof(DATA_CHECK_GAMES[0]);
+} // namespace Velmora
