@@ -40,6 +40,7 @@ void FontBitmap::Deinit()
     images.ReserveSizeSet(0);
     replacements.Clear();
     replacements.ReserveSizeSet(0);
+    quickGlyphsReady = false;
 }
 
 void FontBitmap::ImageAdd(ImageOpenGL* image)
@@ -78,6 +79,7 @@ int FontBitmap::CharacterAdd(const char* character, CharacterData* data)
         descentMax = descent > descentMax ? descent : descentMax;
     }
     glyphs.Add(code, *data);
+    quickGlyphsReady = false;
     return length;
 }
 
@@ -109,18 +111,49 @@ bool FontBitmap::CharacterReplacementsAdd(const char* dest, const char* source)
     return *source == 0;
 }
 
+const FontBitmap::CharacterData* FontBitmap::GlyphFind(unsigned code)
+{
+    auto found = glyphs.Find(code);
+    if (!found.WithinCheck())
+    {
+        found = glyphs.Find(CODE_QUESTION_MARK);
+        if (!found.WithinCheck())
+        {
+            return nullptr;
+        }
+    }
+    return &found.Value();
+}
+
+void FontBitmap::QuickGlyphsFill()
+{
+    for (unsigned code = 0; code < QUICK_CODES; ++code)
+    {
+        quickGlyphs[code] = GlyphFind(code);
+    }
+    quickGlyphsReady = true;
+}
+
 template <class Visitor>
 void FontBitmap::TextWalk(const char* text, Visitor visit)
 {
     QUIB_ASSERT(text);
+    if (!quickGlyphsReady)
+    {
+        QuickGlyphsFill();
+    }
     float pen = 0.0f;
     while (*text)
     {
-        unsigned code = 0;
-        const int length = UTF8CharacterToUnicode(&code, text);
-        if (length <= 0)
+        unsigned code = static_cast<unsigned char>(*text);
+        int length = 1;
+        if (code >= QUICK_CODES)
         {
-            return;
+            length = UTF8CharacterToUnicode(&code, text);
+            if (length <= 0)
+            {
+                return;
+            }
         }
         text += length;
         if (replacements.SizeGet() > 0)
@@ -137,18 +170,13 @@ void FontBitmap::TextWalk(const char* text, Visitor visit)
             pen += blankSpaceWidth + characterSpacing;
             continue;
         }
-        auto found = glyphs.Find(code);
-        if (!found.WithinCheck())
+        const CharacterData* glyph = code < QUICK_CODES ? quickGlyphs[code] : GlyphFind(code);
+        if (!glyph)
         {
-            found = glyphs.Find(CODE_QUESTION_MARK);
-            if (!found.WithinCheck())
-            {
-                continue;
-            }
+            continue;
         }
-        const CharacterData& glyph = found.Value();
-        visit(&glyph, pen);
-        pen += glyph.box.width + characterSpacing;
+        visit(glyph, pen);
+        pen += glyph->box.width + characterSpacing;
     }
 }
 

@@ -61,8 +61,18 @@ public:
     Map<unsigned, unsigned, CodeComparator> replacements;
 
 private:
+    // The glyphs of code points below this (after the replacements) are looked up once, the "?"
+    // fallback included, and kept in quickGlyphs (null: skipped) until a glyph is added.
+    static const unsigned QUICK_CODES = 128;
+
     // Calls visit(glyph, pen) for every glyph and visit(null, pen) for every space of the text.
     template <class Visitor>
     void TextWalk(const char* text, Visitor visit);
+    // The glyph drawn for a code (replacements already applied): its own, else "?", else null.
+    const CharacterData* GlyphFind(unsigned code);
+    void QuickGlyphsFill();
+
+    const CharacterData* quickGlyphs[QUICK_CODES] = {};
+    bool quickGlyphsReady = false;
 };
 } // namespace Velmora

@@ -165,6 +165,11 @@ public:
     bool BooleanGet(bool* output, const char* table, const char* key, bool defaultValue,
                     const char* contextName, const char* contextItem, bool required);
 
+    // Makes an empty table at global[keys[0]]...[keys[count - 1]] when that value is nil, without
+    // compiling a chunk. False, with nothing changed and nothing reported, when the global or a
+    // value on the way is not a table or Lua fails (memory, a metamethod); true otherwise.
+    bool TablePathMake(const char* global, const char* const* keys, int count);
+
     // Whether a Lua expression is nil; an expression that is too long or fails to run counts as
     // nil, with a warning.
     bool ExpressionNilCheckf(const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -763,6 +763,60 @@ bool ScriptManager::BooleanGet(bool* output, const char* table, const char* key,
 
 // ---- Expressions and table stacks -----------------------------------------------------------
 
+namespace
+{
+struct TablePath
+{
+    const char* global;
+    const char* const* keys;
+    int count;
+    bool made;
+};
+
+// Walks the path through plain tables; the last value is made an empty table when nil.
+int TablePathMakeProtected(lua_State* L)
+{
+    TablePath* path = static_cast<TablePath*>(lua_touserdata(L, 1));
+    lua_getglobal(L, path->global);
+    for (int i = 0; i + 1 < path->count; ++i)
+    {
+        if (!lua_istable(L, -1))
+        {
+            return 0;
+        }
+        lua_getfield(L, -1, path->keys[i]);
+        lua_remove(L, -2);
+    }
+    if (!lua_istable(L, -1))
+    {
+        return 0;
+    }
+    const char* last = path->keys[path->count - 1];
+    lua_getfield(L, -1, last);
+    if (lua_isnil(L, -1))
+    {
+        lua_pop(L, 1);
+        lua_newtable(L);
+        lua_setfield(L, -2, last);
+    }
+    path->made = true;
+    return 0;
+}
+} // namespace
+
+bool ScriptManager::TablePathMake(const char* global, const char* const* keys, int count)
+{
+    if (!state || !global || count <= 0)
+    {
+        return false;
+    }
+    TablePath path = {global, keys, count, false};
+    const int top = lua_gettop(state);
+    const int status = lua_cpcall(state, TablePathMakeProtected, &path);
+    lua_settop(state, top);
+    return status == 0 && path.made;
+}
+
 bool ScriptManager::ExpressionNilCheckf(const char* format, ...)
 {
     va_list arguments;

@@ -50,6 +50,9 @@ void LabelWidget::StateReset()
 
 void LabelWidget::Init(const char* name, Widget* parent)
 {
+    // A label built in code (a text run of a document, a table cell) reports no Lua events: its
+    // handler table is made when something first needs it.
+    eventHandlerTableOnDemand = !EventScriptsUseCheck();
     Widget::Init(name, parent);
     StateReset();
     StringDelete(text);

@@ -5,7 +5,9 @@
 // clip area, scaled and tinted, and a text wider than its rectangle may scroll left and back
 // ("bounce"). A key missing from the language text or a failing expression leaves the label
 // without text, which draws nothing. Drawing without a font warns once per Init and draws
-// nothing. Main thread only.
+// nothing. A plain label built in code reports no Lua events, so its handler table is made on
+// first need (EventHandlerTableGet, EventHandlerExpressionGet) instead of by Init. Main thread
+// only.
 
 #include "Widget.h"
 

@@ -28,6 +28,12 @@ char* ScrollBoxClipContainerWidget::EventHandlerTableBuild(size_t length, bool q
     return owner->EventHandlerTableBuild(length, quoted);
 }
 
+int ScrollBoxClipContainerWidget::EventHandlerKeysGet(const char** keys, int count, int capacity)
+{
+    Widget* owner = ParentGet();
+    return owner ? owner->EventHandlerKeysGet(keys, count, capacity) : -1;
+}
+
 void ScrollBoxClipContainerWidget::ParentScrollBarsRefresh()
 {
     ScrollBoxWidget* scrollBox = dynamic_cast<ScrollBoxWidget*>(ParentGet());

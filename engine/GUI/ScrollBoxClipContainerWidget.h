@@ -22,6 +22,7 @@ public:
     void ClipAreaSet(const Box2<float>& area) override;
     // The parent's path: the clip container's own name never appears in a handler path.
     char* EventHandlerTableBuild(size_t length, bool quoted) override;
+    int EventHandlerKeysGet(const char** keys, int count, int capacity) override;
     bool EventHandlerTableRequiredCheck() override { return false; }
     const char* WidgetTypeNameGet() override { return "ScrollBoxClipContainerWidget"; }
 

@@ -46,4 +46,10 @@ char* TableRowCellsContainerWidget::EventHandlerTableBuild(size_t length, bool q
     }
     return table->EventHandlerTableBuild(length, quoted);
 }
+
+int TableRowCellsContainerWidget::EventHandlerKeysGet(const char** keys, int count, int capacity)
+{
+    Widget* owner = table;
+    return owner ? owner->EventHandlerKeysGet(keys, count, capacity) : -1;
+}
 } // namespace Velmora

@@ -20,6 +20,7 @@ public:
     virtual void Init(const char* name, Widget* parent, JSONValue* json, TableWidget* owner);
     Font* FontGet() override;
     char* EventHandlerTableBuild(size_t length, bool quoted) override;
+    int EventHandlerKeysGet(const char** keys, int count, int capacity) override;
     bool EventHandlerTableRequiredCheck() override { return false; }
     const char* WidgetTypeNameGet() override { return "TableRowCellsContainerWidget"; }
 

@@ -116,13 +116,40 @@ void Widget::EventHandlerTableSetUp()
 {
     StringDelete(eventHandlerTable);
     StringDelete(eventHandlerExpression);
+    eventHandlerTableReady = false;
+    if (!eventHandlerTableOnDemand)
+    {
+        EventHandlerTableEnsure();
+    }
+}
+
+void Widget::EventHandlerTableEnsure()
+{
+    if (eventHandlerTableReady)
+    {
+        return;
+    }
+    eventHandlerTableReady = true;
     eventHandlerTable = EventHandlerTableBuild(0, false);
     eventHandlerExpression = EventHandlerTableBuild(0, true);
     if (!eventHandlerExpression || !EventHandlerTableRequiredCheck())
     {
         return;
     }
+    EventHandlerTableMake();
+}
+
+void Widget::EventHandlerTableMake()
+{
+    const int KEYS_MAX = 64;
+    const char* keys[KEYS_MAX];
+    const int count = EventHandlerKeysGet(keys, 0, KEYS_MAX);
     ScriptManager& scripts = ScriptManager::instance;
+    if (count > 0 && scripts.TablePathMake("GUI", keys, count))
+    {
+        return;
+    }
+    // Through the Lua expression, whose failures warn.
     if (scripts.ExpressionNilCheckf("%s", eventHandlerExpression))
     {
         scripts.Executef("%s = {}", eventHandlerExpression);
@@ -415,6 +442,8 @@ void Widget::Deinit()
     StringDelete(name);
     StringDelete(eventHandlerTable);
     StringDelete(eventHandlerExpression);
+    // A table never needed stays unmade.
+    eventHandlerTableReady = true;
     if (fontOwned && font)
     {
         FontManager::instance.Unload(font);
@@ -1042,9 +1071,34 @@ char* Widget::EventHandlerTableBuild(size_t length, bool quoted)
     return path;
 }
 
+int Widget::EventHandlerKeysGet(const char** keys, int count, int capacity)
+{
+    if (!name || !name[0])
+    {
+        return -1;
+    }
+    if (parent && !dynamic_cast<LayerWidget*>(this))
+    {
+        count = parent->EventHandlerKeysGet(keys, count, capacity);
+    }
+    if (count < 0 || count >= capacity)
+    {
+        return -1;
+    }
+    keys[count] = name;
+    return count + 1;
+}
+
 const char* Widget::EventHandlerTableGet()
 {
+    EventHandlerTableEnsure();
     return eventHandlerTable;
+}
+
+const char* Widget::EventHandlerExpressionGet()
+{
+    EventHandlerTableEnsure();
+    return eventHandlerExpression;
 }
 
 void Widget::EventChildSet(Widget* child)
@@ -1262,7 +1316,12 @@ bool Widget::EventScriptCallF(const char* event, const char* argumentFormat, ...
 
 bool Widget::VEventScriptCallF(const char* event, const char* argumentFormat, va_list arguments)
 {
-    if (!EventScriptsUseCheck() || GarbageRecursiveCheck() || !eventHandlerExpression || !event)
+    if (!EventScriptsUseCheck() || GarbageRecursiveCheck() || !event)
+    {
+        return false;
+    }
+    EventHandlerTableEnsure();
+    if (!eventHandlerExpression)
     {
         return false;
     }

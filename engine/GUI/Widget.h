@@ -9,7 +9,8 @@
 // table "GUI" (GUI.MainMenu.Play). Events go first to the Lua function of that name in the
 // table, when the layer's script defined one, then to the native callback of the widget class.
 // Lua commands are built from the names as escaped Lua string literals
-// (GUI["MainMenu"]["Play"]["OnClick"]), so no name can change a command.
+// (GUI["MainMenu"]["Play"]["OnClick"]), so no name can change a command. Init makes the table
+// through the Lua C API (no chunk is compiled); a class may have it made on first need instead.
 //
 // Results on failure: layout errors warn and fall back to defaults (the widget is always made);
 // a font or sound that cannot be found leaves the widget inheriting its ancestors'; a second
@@ -164,7 +165,11 @@ public:
     // the Lua expression GUI["MainMenu"]["Play"] with every name an escaped string literal.
     // A layer or a widget without parent starts the path.
     virtual char* EventHandlerTableBuild(size_t length, bool quoted);
-    // The dotted path, or null.
+    // The names of the handler-table path below "GUI", in the order of EventHandlerTableBuild,
+    // written from keys[count] on; the new count, or -1 for a null or empty name or when more
+    // than capacity names would be needed.
+    virtual int EventHandlerKeysGet(const char** keys, int count, int capacity);
+    // The dotted path, or null. A handler table made on demand is made now.
     virtual const char* EventHandlerTableGet();
     // Stores child, then makes every ancestor point at the child on the way down.
     virtual void EventChildSet(Widget* child);
@@ -225,8 +230,12 @@ public:
     Point2<int> PositionRelativeIntegerGet();
     // Stores a transition under a new name and owns it; a name already taken is an assertion.
     void TransitionAdd(const char* name, WidgetTransition* transition);
-    // The quoted Lua expression of the handler table, or null.
-    const char* EventHandlerExpressionGet() { return eventHandlerExpression; }
+    // The quoted Lua expression of the handler table, or null. A handler table made on demand
+    // is made now.
+    const char* EventHandlerExpressionGet();
+    // Whether the handler table (and its paths) exist yet; false only for a widget whose table
+    // is made on demand and was not needed so far.
+    bool EventHandlerTableReadyCheck() const { return eventHandlerTableReady; }
     // Look the widget up with GUIManager::WidgetGetByPath; nothing when the path finds nothing.
     static void VisibleSet(const char* path, bool visible);
     static void EnabledSet(const char* path, bool enabled);
@@ -284,6 +293,10 @@ public:
     ColorRGBA8 boundsColor = DEFAULT_BOUNDS_COLOR;
     // Owned: the quoted Lua expression of the handler table.
     char* eventHandlerExpression = nullptr;
+    // Set before Init by a class whose handler table is made on first need (EventHandlerTableGet,
+    // EventHandlerExpressionGet, a Lua event) rather than by Init.
+    bool eventHandlerTableOnDemand = false;
+    bool eventHandlerTableReady = false;
 
 protected:
     // Steps of Init.
@@ -291,6 +304,8 @@ protected:
     void NameAndTableSet(const char* name, Widget* parent);
     void TransitionsInit();
     void EventHandlerTableSetUp();
+    void EventHandlerTableEnsure();
+    void EventHandlerTableMake();
     void JSONFlagsRead(JSONValue* json);
     void JSONPlacementRead(JSONValue* json);
     void JSONDragRead(JSONValue* json);

@@ -3,6 +3,9 @@
 
 #include "GUITestSupport.h"
 
+#include "ContainerWidget.h"
+#include "LabelWidget.h"
+#include "PressButtonWidget.h"
 #include "ScriptManager.h"
 
 #include <functional>
@@ -440,6 +443,45 @@ TEST_F(WidgetTest, LuaPathsFollowTheTreeAndUnnamedWidgetsUseTheirTypeName)
     }
     EXPECT_STREQ(GUIManager::instance.RootGet()->EventHandlerTableGet(), "GUI.RootWidget");
     EXPECT_STREQ(W("L.Panel.OK")->EventHandlerExpressionGet(), "GUI[\"L\"][\"Panel\"][\"OK\"]");
+}
+
+TEST_F(WidgetTest, APlainLabelBuiltInCodeGetsItsLuaTableOnFirstNeed)
+{
+    LayerWrite("L", R"({"Children": [{"Type": "Label", "Name": "Read"}]})");
+    Push("L");
+    ScriptManager& scripts = ScriptManager::instance;
+    EXPECT_FALSE(scripts.ExpressionNilCheckf("GUI.L.Read")) << "a label of a layout file has its table";
+    LabelWidget* label = new LabelWidget;
+    label->Init("Made", W("L"));
+    static_cast<ContainerWidget*>(W("L"))->ChildAdd(label);
+    EXPECT_FALSE(label->EventHandlerTableReadyCheck());
+    EXPECT_TRUE(scripts.ExpressionNilCheckf("GUI.L.Made"));
+    EXPECT_STREQ(label->EventHandlerExpressionGet(), "GUI[\"L\"][\"Made\"]");
+    EXPECT_TRUE(label->EventHandlerTableReadyCheck());
+    EXPECT_FALSE(scripts.ExpressionNilCheckf("GUI.L.Made")) << "asking for the path made the table";
+    EXPECT_STREQ(label->EventHandlerTableGet(), "GUI.L.Made");
+    // A button reports events: its table is there when Init ends.
+    PressButtonWidget* button = new PressButtonWidget;
+    button->Init("Press", W("L"));
+    static_cast<ContainerWidget*>(W("L"))->ChildAdd(button);
+    EXPECT_TRUE(button->EventHandlerTableReadyCheck());
+    EXPECT_FALSE(scripts.ExpressionNilCheckf("GUI.L.Press"));
+    EXPECT_EQ(WarningsTake(), "");
+}
+
+TEST_F(WidgetTest, AHandlerTableOnAPathThatIsNotATableWarnsAsTheLuaExpressionDoes)
+{
+    LayerWrite("L", R"({"Children": [{"Type": "TestContainer", "Name": "Panel"}]})", "GUI.L.Panel = 7\n");
+    Push("L");
+    TestWidget* widget = new TestWidget;
+    widget->Init("W", W("L.Panel"));
+    const std::string warnings = WarningsTake();
+    EXPECT_NE(
+        warnings.find("expression contained Lua error(s).  returning true: GUI[\"L\"][\"Panel\"][\"W\"]"),
+        std::string::npos)
+        << warnings;
+    widget->Deinit();
+    delete widget;
 }
 
 TEST_F(WidgetTest, NamesCannotChangeTheLuaCall)

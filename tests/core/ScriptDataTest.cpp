@@ -658,6 +658,31 @@ TEST_F(ScriptDataTest, ExpressionNilCheck)
     EXPECT_EQ(TopGet(), 0);
 }
 
+TEST_F(ScriptDataTest, TablePathMakeMakesOnlyTheMissingLastTable)
+{
+    ASSERT_TRUE(scripts.Execute("GUI = {L = {Panel = {Kept = {mark = 1}}, Number = 5}}"));
+    const char* made[] = {"L", "Panel", "a.b\"]--"};
+    EXPECT_TRUE(scripts.TablePathMake("GUI", made, 3));
+    EXPECT_FALSE(scripts.ExpressionNilCheckf("GUI.L.Panel['a.b\"]--']"));
+    const char* kept[] = {"L", "Panel", "Kept"};
+    EXPECT_TRUE(scripts.TablePathMake("GUI", kept, 3));
+    EXPECT_FALSE(scripts.ExpressionNilCheckf("GUI.L.Panel.Kept.mark")) << "an existing table stays";
+    const char* number[] = {"L", "Number"};
+    EXPECT_TRUE(scripts.TablePathMake("GUI", number, 2));
+    EXPECT_FALSE(scripts.ExpressionNilCheckf("GUI.L.Number + 1")) << "a value that is not nil stays";
+    EXPECT_EQ(WarningsTake(), "");
+    // Nothing to walk through: false, silently, and nothing made.
+    const char* broken[][3] = {{"Missing", "X", "Y"}, {"L", "Number", "Y"}};
+    for (const auto& keys : broken)
+    {
+        EXPECT_FALSE(scripts.TablePathMake("GUI", keys, 3)) << keys[0] << "." << keys[1];
+    }
+    EXPECT_FALSE(scripts.TablePathMake("NoSuchGlobal", made, 1));
+    EXPECT_TRUE(scripts.NilCheck("GUI", "Missing"));
+    EXPECT_EQ(WarningsTake(), "");
+    EXPECT_EQ(TopGet(), 0);
+}
+
 TEST_F(ScriptDataTest, GlobalTableStacksWalkTrees)
 {
     EXPECT_EQ(scripts.GlobalTableStackInit("nil"), nullptr);

@@ -137,6 +137,7 @@ TEST_F(FontTest, LoadingMeasuresGlyphs)
         {"A ", false, Box2<float>(0, -7, 6, 7)},
         // Without a glyph: "?"; replacements draw other glyphs.
         {"x", true, Box2<float>(0, -8, 4, 8)},
+        {"\xc3\xa9", true, Box2<float>(0, -8, 4, 8)},
         {"ab", true, Box2<float>(0, -7, 14, 7)},
         {"", true, Box2<float>(0, 0, 0, 0)},
         // An invalid sequence ends the text.
@@ -148,6 +149,10 @@ TEST_F(FontTest, LoadingMeasuresGlyphs)
     {
         EXPECT_EQ(font->OpaqueBoundsGet(c.text, c.blanks), c.bounds) << c.text;
     }
+    // A glyph added after text was measured is used from then on.
+    FontBitmap::CharacterData copy = bitmap->glyphs.ValueGet('B');
+    EXPECT_EQ(bitmap->CharacterAdd("x", &copy), 1);
+    EXPECT_EQ(font->OpaqueBoundsGet("x", true), Box2<float>(0, -6, 7, 6));
 
     // Shared per name and file manager.
     EXPECT_EQ(FontLoad(), font);

@@ -1,0 +1,711 @@
+// Dusmere's built data against what its rules read: every constant the game reads is there in its
+// form and the values agree (guard strips narrower than half a cube, extra lives and barrels that
+// can happen, walls a rider can break); every level of the level list starts the hero on a plain
+// cube and lets it reach a goal by steps it can climb, taking keys to open their doors and riding
+// rhinos through their walls, with monkeys that have a cube in front of them and dangers that grow
+// level by level; the templates, animations, layers, effects, sounds, tunes and texts the game names
+// are in the set.
+#include "FileManagerStdio.h"
+#include "JSONParser.h"
+#include "JSONValue.h"
+#include "Memory.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <sys/stat.h>
+#include <utility>
+#include <vector>
+
+using namespace Velmora;
+
+namespace
+{
+const char* const TREE = VELMORA_BIN_DIR "/../share/velmora/dusmere";
+
+bool Within(int number, int first, int last)
+{
+    return number >= first && number <= last;
+}
+bool DeadlyCube(int number)
+{
+    return Within(number, 165, 169) || Within(number, 175, 179);
+}
+bool DoorCube(int number)
+{
+    return Within(number, 140, 143);
+}
+bool WallCube(int number)
+{
+    return Within(number, 150, 159);
+}
+bool SpecialCube(int number)
+{
+    return DoorCube(number) || WallCube(number) || Within(number, 165, 184);
+}
+bool DeadlySprite(int number)
+{
+    return Within(number, 85, 89) || Within(number, 102, 113);
+}
+
+// A level map as the world manager reads it: each cell's template id and top corners (front-left,
+// back-left, back-right, front-right), and the sprite records' Numbers and points.
+struct LevelMap
+{
+    struct Sprite
+    {
+        int number;
+        float x, y, z;
+    };
+    int cube = 0;
+    int rows = 0;
+    int columns = 0;
+    std::vector<int> templates;
+    std::vector<std::vector<float>> tops;
+    std::vector<Sprite> sprites;
+
+    bool Load(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        int32_t header[3];
+        if (!in.read(reinterpret_cast<char*>(header), sizeof header))
+        {
+            return false;
+        }
+        cube = header[1];
+        for (int i = 0; i < header[2]; ++i)
+        {
+            char record[24];
+            if (!in.read(record, sizeof record))
+            {
+                return false;
+            }
+            Sprite sprite;
+            memcpy(&sprite.number, record, 4);
+            memcpy(&sprite.x, record + 4, 4);
+            memcpy(&sprite.y, record + 8, 4);
+            memcpy(&sprite.z, record + 12, 4);
+            sprites.push_back(sprite);
+        }
+        int32_t size[2];
+        if (!in.read(reinterpret_cast<char*>(size), sizeof size))
+        {
+            return false;
+        }
+        rows = size[0];
+        columns = size[1];
+        for (int i = 0; i < rows * columns; ++i)
+        {
+            int32_t cell[9];
+            if (!in.read(reinterpret_cast<char*>(cell), sizeof cell))
+            {
+                return false;
+            }
+            templates.push_back(cell[0]);
+            tops.push_back({static_cast<float>(cell[1]), static_cast<float>(cell[2]),
+                            static_cast<float>(cell[3]), static_cast<float>(cell[4])});
+        }
+        return true;
+    }
+    bool Inside(int column, int row) const
+    {
+        return column >= 0 && row >= 0 && column < columns && row < rows;
+    }
+    int At(int column, int row) const { return templates[column + row * columns]; }
+    // The cell under a point, as (column, row).
+    std::pair<int, int> CellOf(float x, float z) const
+    {
+        return {static_cast<int>(std::floor(x / cube)), static_cast<int>(std::floor(z / cube))};
+    }
+};
+
+// Where the hero can walk on a level: the guard-strip rule between side neighbours (a step of at
+// most the largest climbable change between the shared edges), deadly cubes avoided. Taking a key
+// opens its doors; reaching a rideable rhino's row lets a rider lower the walls on it.
+class Walker
+{
+public:
+    Walker(LevelMap map, float maxChange, float doorDistance, float wallOffset)
+        : map(std::move(map)), maxChange(maxChange), doorDistance(doorDistance), wallOffset(wallOffset)
+    {
+    }
+    // The cells reached from the start; with open false doors and walls stay as they are. The
+    // map is left as it was.
+    std::set<std::pair<int, int>> Reach(std::pair<int, int> start, bool open)
+    {
+        const std::vector<std::vector<float>> tops = map.tops;
+        std::set<int> opened;
+        std::set<int> brokenRows;
+        for (;;)
+        {
+            std::set<std::pair<int, int>> seen = Flood(start);
+            if (!open || !OpenWhatIsReached(seen, &opened, &brokenRows))
+            {
+                map.tops = tops;
+                return seen;
+            }
+        }
+    }
+    LevelMap map;
+
+private:
+    static float Edge(const std::vector<float>& top, int side)
+    {
+        // 0 right, 1 left, 2 back, 3 front: the mean of the edge's two corners.
+        static const int corners[4][2] = {{2, 3}, {0, 1}, {1, 2}, {0, 3}};
+        return (top[corners[side][0]] + top[corners[side][1]]) * 0.5f;
+    }
+    std::set<std::pair<int, int>> Flood(std::pair<int, int> start)
+    {
+        static const int steps[4][4] = {{1, 0, 0, 1}, {-1, 0, 1, 0}, {0, -1, 2, 3}, {0, 1, 3, 2}};
+        std::set<std::pair<int, int>> seen{start};
+        std::vector<std::pair<int, int>> todo{start};
+        while (!todo.empty())
+        {
+            const auto [c, r] = todo.back();
+            todo.pop_back();
+            for (const auto& step : steps)
+            {
+                const int nc = c + step[0];
+                const int nr = r + step[1];
+                if (!map.Inside(nc, nr) || seen.count({nc, nr}) || map.At(nc, nr) == 0 ||
+                    DeadlyCube(map.At(nc, nr)))
+                {
+                    continue;
+                }
+                const float here = Edge(map.tops[c + r * map.columns], step[2]);
+                const float there = Edge(map.tops[nc + nr * map.columns], step[3]);
+                if (std::fabs(here - there) <= maxChange)
+                {
+                    seen.insert({nc, nr});
+                    todo.push_back({nc, nr});
+                }
+            }
+        }
+        return seen;
+    }
+    // Opens the doors of the keys reached and breaks the walls on the rows of the rideable rhinos
+    // reached; answers whether anything changed.
+    bool OpenWhatIsReached(const std::set<std::pair<int, int>>& seen, std::set<int>* opened,
+                           std::set<int>* brokenRows)
+    {
+        bool changed = false;
+        for (const LevelMap::Sprite& sprite : map.sprites)
+        {
+            const auto cell = map.CellOf(sprite.x, sprite.z);
+            if (!seen.count(cell))
+            {
+                continue;
+            }
+            if (Within(sprite.number, 20, 24) && opened->insert(std::min(sprite.number, 23)).second)
+            {
+                const int door = 140 + std::min(sprite.number, 23) - 20;
+                Move([door](int t, int) { return t == door; }, door == 143 ? doorDistance : -doorDistance);
+                changed = true;
+            }
+            if (rideable.count(sprite.number) && brokenRows->insert(cell.second).second)
+            {
+                const int row = cell.second;
+                // A rider lowers a wall while it stands higher than the rider's cube.
+                for (int pass = 0; pass < 64; ++pass)
+                {
+                    Move([row](int t, int r) { return WallCube(t) && r == row; }, wallOffset);
+                }
+                changed = true;
+            }
+        }
+        return changed;
+    }
+    template <typename Which>
+    void Move(Which which, float by)
+    {
+        for (int r = 0; r < map.rows; ++r)
+        {
+            for (int c = 0; c < map.columns; ++c)
+            {
+                if (!which(map.At(c, r), r))
+                {
+                    continue;
+                }
+                std::vector<float>& top = map.tops[c + r * map.columns];
+                if (WallCube(map.At(c, r)))
+                {
+                    // Only while higher than a neighbour on the row.
+                    const float ground =
+                        std::min(c > 0 ? Edge(map.tops[c - 1 + r * map.columns], 0) : top[0],
+                                 c + 1 < map.columns ? Edge(map.tops[c + 1 + r * map.columns], 1) : top[0]);
+                    if (top[0] <= ground)
+                    {
+                        continue;
+                    }
+                }
+                for (float& corner : top)
+                {
+                    corner += by;
+                }
+            }
+        }
+    }
+
+public:
+    std::set<int> rideable;
+
+private:
+    float maxChange;
+    float doorDistance;
+    float wallOffset;
+};
+
+class DusmereDataTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QuibMemoryInit();
+        if (!FileCheck("Scripts/Consts.json"))
+        {
+            GTEST_SKIP() << "the game data are not built (VELMORA_BUILD_DATA)";
+        }
+        ASSERT_TRUE(files.Init(TREE)) << TREE;
+    }
+    void TearDown() override
+    {
+        for (JSONValue* document : documents)
+        {
+            document->Deinit();
+            delete document;
+        }
+    }
+    JSONValue* Document(const std::string& name)
+    {
+        JSONValue* document = parser.Load(name.c_str(), &files, HEAP_DEFAULT, HEAP_TEMP);
+        if (document)
+        {
+            documents.insert(document);
+        }
+        return document;
+    }
+    static bool FileCheck(const std::string& name)
+    {
+        struct stat info;
+        return stat((std::string(TREE) + "/" + name).c_str(), &info) == 0;
+    }
+    static bool NumberCheck(JSONValue* value) { return value->_valueType == JSONValue::TYPE_NUMBER; }
+    JSONValue* DefinitionGet(JSONValue* levels, int n, const char* key)
+    {
+        JSONValue* child = levels->Get("Levels")->Get(n - 1)->Get("ChildDef");
+        if (child->_valueType == JSONValue::TYPE_STRING)
+        {
+            JSONValue* document = Document(std::string("Graphics/") + static_cast<const char*>(*child));
+            if (document && document->ElementGet(key))
+            {
+                return document->Get(key);
+            }
+        }
+        return Document(std::string("Graphics/") + static_cast<const char*>(*levels->Get("ParentDefFile")))
+            ->Get(key);
+    }
+    std::string MapNameGet(JSONValue* levels, int n)
+    {
+        JSONValue* child = levels->Get("Levels")->Get(n - 1)->Get("ChildMap");
+        return static_cast<const char*>(
+            *(child->_valueType == JSONValue::TYPE_STRING ? child : levels->Get("ParentMapFile")));
+    }
+    static JSONValue* WidgetFind(JSONValue* layer, const std::string& path)
+    {
+        JSONValue* widget = layer;
+        for (size_t start = 0; widget && start <= path.size();)
+        {
+            size_t end = path.find('.', start);
+            end = end == std::string::npos ? path.size() : end;
+            const std::string name = path.substr(start, end - start);
+            JSONValue* children = widget->Get("Children");
+            widget = nullptr;
+            for (int i = 0; i < children->SizeGet(); ++i)
+            {
+                const char* childName = *children->Get(i)->Get("Name");
+                if (childName && name == childName)
+                {
+                    widget = children->Get(i);
+                }
+            }
+            start = end + 1;
+        }
+        return widget;
+    }
+    // The sprite templates of level 1's definition by Number and by name.
+    void TemplatesRead(JSONValue* levels)
+    {
+        JSONValue* templates = DefinitionGet(levels, 1, "VornSpriteTemplates");
+        for (int i = 0; i < templates->SizeGet(); ++i)
+        {
+            JSONValue* t = templates->Get(i);
+            byNumber[static_cast<int>(*t->Get("Number"))] = t;
+            const char* name = *t->Get("Name");
+            if (name)
+            {
+                byName[name] = t;
+            }
+        }
+    }
+    static std::vector<int> SkillsGet(JSONValue* t)
+    {
+        std::vector<int> out;
+        const char* text = *t->Get("Skills");
+        for (const char* p = text; p && *p;)
+        {
+            out.push_back(atoi(p));
+            p = strchr(p, '|');
+            p = p ? p + 1 : nullptr;
+        }
+        return out;
+    }
+
+    FileManagerStdio files;
+    JSONParser parser;
+    std::set<JSONValue*> documents;
+    std::map<int, JSONValue*> byNumber;
+    std::map<std::string, JSONValue*> byName;
+};
+
+TEST_F(DusmereDataTest, ConstantsHaveEveryKeyInItsFormAndAgree)
+{
+    JSONValue* consts = Document("Scripts/Consts");
+    JSONValue* levels = Document("Graphics/Vorn/Levels");
+    ASSERT_TRUE(consts && levels);
+    for (const char* key : {"CameraFlyinDuration",
+                            "CameraFlyoutDuration",
+                            "MaxAltitudeChange",
+                            "PlayerAcceleration",
+                            "PlayerDeceleration",
+                            "PlayerGravity",
+                            "PlayerMaxVelocity",
+                            "PlayerNudgeVelocity",
+                            "PlayerRhinoCollisionMinVelocity",
+                            "PlayerRhinoMaxVelocity",
+                            "PlayerHorizontalBounceVelocityFactor",
+                            "PlayerJumpVelocity",
+                            "PlayerBounceVelocity",
+                            "PlayerDismountVelocity",
+                            "PlayerRhinoCooldownTime",
+                            "PlayerAnimationMagic",
+                            "PlayerCubeBoundaryPadding",
+                            "PlayerCubeCollisionPadding",
+                            "PlayerScoreScroll",
+                            "PlayerScoreScaleRate",
+                            "PlayerScoreMaximumScaleOffset",
+                            "PlayerRotationDelay",
+                            "PlayerLiftAltitudeChange",
+                            "PlayerScoreExtraLife",
+                            "FireworksCount",
+                            "FireworksStateTime",
+                            "BarrelMaxVelocity",
+                            "DustParticleEmitterDelay",
+                            "MonkeyThrowDelay",
+                            "DoorVelocity",
+                            "DoorDistance",
+                            "BoneAnimationDuration",
+                            "RhinoCollisionFactor",
+                            "BirdVerticalDistance",
+                            "BirdCollisionFactor"})
+    {
+        ASSERT_TRUE(NumberCheck(consts->Get(key))) << key;
+        EXPECT_GT(static_cast<float>(*consts->Get(key)), 0.0f) << key;
+    }
+    EXPECT_TRUE(NumberCheck(consts->Get("RhinoCollisionOffset")));
+    for (const char* key :
+         {"CameraLookAtOffset", "CameraOffset", "CameraFlyinStartOffset", "CameraFlyinMiddleOffset",
+          "CameraFlyoutMiddleOffset", "CameraFlyoutEndOffset", "BoneAnimationOffset"})
+    {
+        EXPECT_TRUE(consts->Point3FCheck(key)) << key;
+    }
+    EXPECT_TRUE(consts->Point2FCheck("PlayerRideRhinoOffset"));
+    ASSERT_TRUE(consts->Box3FCheck("FireworksBox"));
+    Box3<float> box = *consts->Get("FireworksBox");
+    EXPECT_TRUE(box.width >= 1 && box.height >= 1 && box.depth >= 1); // Random of each side's length
+
+    // The guard strips of two sides of a cube never meet: narrower than half a cube.
+    const Point2<float> cube = *DefinitionGet(levels, 1, "CubeSizeInUnits");
+    const float padding = *consts->Get("PlayerCubeBoundaryPadding");
+    EXPECT_LT(padding, 0.5f * std::min(cube.x, cube.y));
+    EXPECT_LT(padding + static_cast<float>(*consts->Get("PlayerCubeCollisionPadding")), 0.5f * cube.x);
+    // A barrel crosses a cube in a whole number of milliseconds above zero.
+    EXPECT_GE(cube.x / static_cast<float>(*consts->Get("BarrelMaxVelocity")) * 1000.0f, 1.0f);
+    // A rider is fast enough to break walls, and breaking lowers them.
+    EXPECT_GE(static_cast<float>(*consts->Get("PlayerRhinoMaxVelocity")),
+              static_cast<float>(*consts->Get("PlayerRhinoCollisionMinVelocity")));
+    EXPECT_LT(static_cast<float>(*consts->Get("RhinoCollisionOffset")), 0.0f);
+    // A jump rises above the climbing limit, so that it leaves the ground.
+    const float jump = *consts->Get("PlayerJumpVelocity");
+    EXPECT_GT(jump * jump / (2.0f * static_cast<float>(*consts->Get("PlayerGravity"))),
+              static_cast<float>(*consts->Get("MaxAltitudeChange")));
+    // The camera looks from the front (+z) and above the hero.
+    for (const char* key : {"CameraOffset", "CameraFlyinMiddleOffset", "CameraFlyoutEndOffset"})
+    {
+        Point3<float> offset = *consts->Get(key);
+        EXPECT_GT(offset.y, 0.0f) << key;
+    }
+    EXPECT_GT(static_cast<Point3<float>>(*consts->Get("CameraOffset")).z, 0.0f);
+}
+
+TEST_F(DusmereDataTest, EveryLevelStartsOnAPlainCubeAndItsGoalCanBeReached)
+{
+    JSONValue* consts = Document("Scripts/Consts");
+    JSONValue* levels = Document("Graphics/Vorn/Levels");
+    ASSERT_TRUE(consts && levels);
+    TemplatesRead(levels);
+    const int count = *levels->Get("LevelCount");
+    EXPECT_GE(count, 5);
+    EXPECT_EQ(levels->Get("Levels")->SizeGet(), count);
+    int previousDanger = -1;
+    std::set<int> kinds; // the kinds of things the levels use, over all of them
+    for (int n = 1; n <= count; ++n)
+    {
+        SCOPED_TRACE("level " + std::to_string(n));
+        const Point2<float> size = *DefinitionGet(levels, n, "WorldSizeInCubes");
+        ASSERT_TRUE(DefinitionGet(levels, n, "PlayerStartPointInCubes")->Point2FCheck());
+        const Point2<float> start = *DefinitionGet(levels, n, "PlayerStartPointInCubes");
+        LevelMap map;
+        ASSERT_TRUE(map.Load(std::string(TREE) + "/Graphics/" + MapNameGet(levels, n) + ".map"));
+        ASSERT_EQ(map.columns, static_cast<int>(size.x));
+        ASSERT_EQ(map.rows, static_cast<int>(size.y));
+        const std::pair<int, int> startCell{static_cast<int>(start.x), static_cast<int>(start.y)};
+        ASSERT_TRUE(map.Inside(startCell.first, startCell.second));
+        const int startCube = map.At(startCell.first, startCell.second);
+        EXPECT_TRUE(startCube != 0 && !SpecialCube(startCube)) << "the start stands on cube " << startCube;
+
+        Walker walker(map, *consts->Get("MaxAltitudeChange"), *consts->Get("DoorDistance"),
+                      *consts->Get("RhinoCollisionOffset"));
+        int danger = 0;
+        std::set<int> doors, keys;
+        for (const LevelMap::Sprite& sprite : map.sprites)
+        {
+            EXPECT_TRUE(byNumber.count(sprite.number)) << "no template for sprite " << sprite.number;
+            const auto cell = map.CellOf(sprite.x, sprite.z);
+            ASSERT_TRUE(map.Inside(cell.first, cell.second)) << sprite.number;
+            EXPECT_NE(map.At(cell.first, cell.second), 0) << "sprite " << sprite.number << " over no cube";
+            if (Within(sprite.number, 40, 49) && byNumber.count(sprite.number) &&
+                SkillsGet(byNumber[sprite.number]).size() > 2 && SkillsGet(byNumber[sprite.number])[2] == 1)
+            {
+                walker.rideable.insert(sprite.number);
+            }
+            if (Within(sprite.number, 90, 101))
+            {
+                // A monkey's barrel starts on the cube in front of it.
+                EXPECT_TRUE(map.Inside(cell.first, cell.second + 1) &&
+                            map.At(cell.first, cell.second + 1) != 0)
+                    << "monkey at column " << cell.first << " row " << cell.second;
+                danger += 3;
+            }
+            danger += DeadlySprite(sprite.number) || Within(sprite.number, 50, 79) ? 1 : 0;
+            if (Within(sprite.number, 20, 24))
+            {
+                keys.insert(std::min(sprite.number, 23));
+            }
+            kinds.insert(sprite.number < 40 ? sprite.number : sprite.number / 10 * 10);
+        }
+        bool closed = false;
+        for (int cube : map.templates)
+        {
+            danger += DeadlyCube(cube) ? 1 : 0;
+            closed = closed || DoorCube(cube) || WallCube(cube);
+            if (DoorCube(cube))
+            {
+                doors.insert(cube - 140 + 20);
+            }
+            if (cube)
+            {
+                kinds.insert(cube);
+            }
+        }
+        EXPECT_EQ(doors, keys) << "every door has its key and every key a door";
+        auto goalIn = [&map](const std::set<std::pair<int, int>>& cells)
+        {
+            return std::any_of(cells.begin(), cells.end(),
+                               [&map](const std::pair<int, int>& c)
+                               { return Within(map.At(c.first, c.second), 180, 184); });
+        };
+        EXPECT_TRUE(goalIn(walker.Reach(startCell, true))) << "the goal cannot be reached";
+        if (closed)
+        {
+            EXPECT_FALSE(goalIn(walker.Reach(startCell, false))) << "the doors and walls close nothing";
+        }
+        EXPECT_GE(danger, previousDanger) << "a level is easier than the one before";
+        previousDanger = danger;
+    }
+    // The levels use every kind of thing the rules know.
+    for (int kind :
+         {20, 21, 22, 23, 25, 28, 40, 50, 60, 70, 80, 90, 100, 140, 141, 142, 143, 150, 165, 170, 175, 180})
+    {
+        EXPECT_TRUE(kinds.count(kind) || (kind >= 40 && kind < 140 && kinds.count(kind / 10 * 10)))
+            << "no level uses " << kind;
+    }
+}
+
+TEST_F(DusmereDataTest, EveryTemplateAndAnimationTheGameNamesIsDrawable)
+{
+    JSONValue* levels = Document("Graphics/Vorn/Levels");
+    ASSERT_NE(levels, nullptr);
+    TemplatesRead(levels);
+    JSONValue* animations =
+        Document(std::string("Graphics/") + static_cast<const char*>(*levels->Get("ParentSpriteFile")));
+    ASSERT_NE(animations, nullptr);
+    auto check = [&](JSONValue* sprite, const std::string& what)
+    {
+        ASSERT_NE(sprite, nullptr) << what;
+        const char* animation = *sprite->Get("Sprite");
+        EXPECT_TRUE(animation && animations->ElementGet(animation)) << what;
+        EXPECT_EQ(static_cast<int>(*sprite->Get("Transparency")), 100) << what;
+        EXPECT_GT(static_cast<float>(*sprite->Get("Width")), 0.0f) << what;
+        EXPECT_GT(static_cast<float>(*sprite->Get("Height")), 0.0f) << what;
+        ASSERT_TRUE(sprite->Get("CollisionBox")->Box3FCheck()) << what;
+        Box3<float> box = *sprite->Get("CollisionBox");
+        EXPECT_TRUE(box.width > 0 && box.height > 0 && box.depth > 0) << what;
+    };
+    check(byName.count("SpriteTemplate1") ? byName["SpriteTemplate1"] : nullptr, "SpriteTemplate1");
+    check(byName.count("SpriteTemplate111") ? byName["SpriteTemplate111"] : nullptr, "SpriteTemplate111");
+    for (int number = 20; number <= 113; ++number)
+    {
+        if (Within(number, 31, 39))
+        {
+            continue;
+        }
+        check(byNumber.count(number) ? byNumber[number] : nullptr, "template " + std::to_string(number));
+    }
+    // Rhinos: 0|speed|rideable; birds: speed|vertical speed|0|start on the ground.
+    int rideable = 0;
+    for (int number = 40; number <= 79; ++number)
+    {
+        SCOPED_TRACE("template " + std::to_string(number));
+        const std::vector<int> skills = SkillsGet(byNumber[number]);
+        ASSERT_GE(skills.size(), number < 60 ? 3u : 4u);
+        if (number < 60)
+        {
+            EXPECT_GT(skills[1], 0);
+            EXPECT_TRUE(skills[2] == 0 || skills[2] == 1);
+            rideable += skills[2];
+        }
+        else
+        {
+            EXPECT_GT(skills[0], 0);
+            EXPECT_GT(skills[1], 0);
+            EXPECT_TRUE(skills[3] == 0 || skills[3] == 1);
+        }
+    }
+    EXPECT_GT(rideable, 0);
+
+    // Cube templates: named by Number, six faces each from the textures document, every kind there.
+    JSONValue* cubes = DefinitionGet(levels, 1, "VornCubeTemplates");
+    JSONValue* textures =
+        Document("Graphics/" + std::string(static_cast<const char*>(*levels->Get("ParentTextureFile"))));
+    ASSERT_TRUE(cubes && textures);
+    std::set<int> numbers;
+    for (int i = 0; i < cubes->SizeGet(); ++i)
+    {
+        const int number = *cubes->Get(i)->Get("Number");
+        numbers.insert(number);
+        EXPECT_EQ(std::string(static_cast<const char*>(*cubes->Get(i)->Get("Name"))),
+                  "CubeTemplate" + std::to_string(number));
+        std::string text = static_cast<const char*>(*cubes->Get(i)->Get("Textures"));
+        int faces = 0;
+        for (size_t start = 0; start <= text.size(); ++faces)
+        {
+            size_t end = std::min(text.find('|', start), text.size());
+            const std::string face = text.substr(start, end - start);
+            EXPECT_TRUE(face == "NULL" || textures->ElementGet(face.c_str())) << face;
+            start = end + 1;
+        }
+        EXPECT_EQ(faces, 6) << text;
+    }
+    auto any = [&numbers](int first, int last)
+    { return std::any_of(numbers.begin(), numbers.end(), [=](int n) { return Within(n, first, last); }); };
+    EXPECT_TRUE(std::any_of(numbers.begin(), numbers.end(), [](int n) { return !SpecialCube(n); }));
+    EXPECT_TRUE(any(165, 169) && any(175, 179) && any(170, 174) && any(180, 184) && any(150, 159));
+    for (int door = 140; door <= 143; ++door)
+    {
+        EXPECT_TRUE(numbers.count(door)) << door;
+    }
+
+    for (const char* name : {"player_1", "player_2", "player_3", "player_4", "player_5", "player_ride_right",
+                             "player_win_level", "monkey_standing_down"})
+    {
+        EXPECT_NE(animations->ElementGet(name), nullptr) << name;
+    }
+    // The rules wait for these to finish playing.
+    for (const char* name : {"player_die", "monkey_start_attack", "monkey_continue_attack"})
+    {
+        JSONValue* animation = animations->ElementGet(name);
+        ASSERT_NE(animation, nullptr) << name;
+        EXPECT_EQ(std::string(static_cast<const char*>(*animation->Get("PlayType"))), "OneShot") << name;
+        EXPECT_GT(animation->Get("ImageSequence")->SizeGet(), 1) << name;
+    }
+}
+
+TEST_F(DusmereDataTest, LayersEffectsSoundsTunesAndTextsTheGameNamesExist)
+{
+    JSONValue* mainGame = Document("Graphics/GUI/MainGame/Widgets");
+    ASSERT_NE(mainGame, nullptr);
+    for (const char* path :
+         {"ScorePanel.ScoreText", "LivesPanel.LivesText", "LevelPanel.LevelText", "QuitButton"})
+    {
+        EXPECT_NE(WidgetFind(mainGame, path), nullptr) << path;
+    }
+    // The lives label shows its layout text until the lives first change.
+    JSONValue* lives = WidgetFind(mainGame, "LivesPanel.LivesText");
+    ASSERT_NE(lives, nullptr);
+    EXPECT_STREQ(static_cast<const char*>(*lives->Get("Text")), "3");
+    const std::pair<const char*, const char*> buttons[] = {
+        {"Pause", "MenuPanel.Continue"}, {"Pause", "MenuPanel.Quit"},        {"ConfirmQuit", "MenuPanel.Yes"},
+        {"ConfirmQuit", "MenuPanel.No"}, {"Continue", "MenuPanel.Continue"}, {"Continue", "MenuPanel.Quit"}};
+    for (const auto& button : buttons)
+    {
+        JSONValue* layer = Document(std::string("Graphics/GUI/") + button.first + "/Widgets");
+        ASSERT_NE(layer, nullptr) << button.first;
+        EXPECT_NE(WidgetFind(layer, button.second), nullptr) << button.first << "." << button.second;
+    }
+    // Loaded by whole path, not through the graphics folders.
+    for (const char* effect : {"BoneEffect", "BoneIdleEffect", "DustEffect", "FireworkEffect", "KeyEffect"})
+    {
+        JSONValue* emitters = Document(std::string("Graphics/Vorn/Particles/") + effect);
+        ASSERT_NE(emitters, nullptr) << effect;
+        EXPECT_GT(emitters->SizeGet(), 0) << effect;
+    }
+    JSONValue* background = Document("Graphics/AnimatedBackgrounds/BG");
+    ASSERT_NE(background, nullptr);
+    EXPECT_GT(static_cast<int>(*background->Get("Duration")), 0);
+    EXPECT_GT(background->Get("Items")->SizeGet(), 0);
+    for (const char* sound : {"BirdJump", "DestroyWall", "EatGem", "EatKey", "ExtraLife", "GameStart",
+                              "GlueTile", "Jump", "LevelWin", "PlayerDie", "RhinoJump", "RhinoRide"})
+    {
+        EXPECT_TRUE(FileCheck(std::string("Sounds/") + sound + ".wav")) << sound;
+    }
+    for (int n = 1; n <= 4; ++n)
+    {
+        EXPECT_TRUE(FileCheck("Music/Background" + std::to_string(n) + ".snd")) << n;
+    }
+    EXPECT_TRUE(FileCheck("Graphics/Interface/TitleLogo.png"));
+    JSONValue* text = Document("Text/English/Text");
+    ASSERT_NE(text, nullptr);
+    // "%s %i" of the text and the level: the text itself holds no conversion.
+    const char* level = *text->Get("Level");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(strchr(level, '%'), nullptr);
+    JSONValue* resources = Document("Scripts/Consts")->Get("LoadingScreenResources");
+    std::set<std::string> loaded;
+    for (int i = 0; i < resources->SizeGet(); ++i)
+    {
+        loaded.insert(static_cast<const char*>(*resources->Get(i)->Get("Filename")));
+    }
+    for (const char* name : {"MainGame", "Pause", "ConfirmQuit", "Continue", "Sounds/MenuChange"})
+    {
+        EXPECT_TRUE(loaded.count(name)) << name;
+    }
+}
+} // namespace

@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""Writes Dusmere's game-screen layers ("MainGame", "Pause", "ConfirmQuit", "Continue"), the HUD
+panel pictures in the family's glass style tinted for the jungle, and "Sprites/MainGame.json" (the
+HUD's icons, taken from DusmereArt.json). Run it after make_sheets.py and commit its output.
+
+    python3 tools/dusmereart/make_hud.py [DATA_DIR]    (default data/dusmere)
+
+The score sits at the top left, the lives beside it, the level at the top centre and the pause
+button at the top right; the hero walks in the middle and lower part of the screen.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
+from hudkit import (WHITE, button, container, dim_svg, hud_animations_write, label, layer, panel_at,  # noqa: E402
+                    panel_svg, pause_layer, slide, sprite_widget, write_layers, write_text, yes_no_layer)
+
+DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/dusmere")
+GFX = os.path.join(DATA, "Graphics")
+W, H = 1024, 768
+
+# Deep jungle-green glass with a gold edge.
+GLASS = [("#1e4a2c", "0.9"), ("#143a22", "0.86"), ("#0c2616", "0.9")]
+EDGE = ('<linearGradient id="edge" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#ffe79a"/>'
+        '<stop offset="0.5" stop-color="#f2b632"/><stop offset="1" stop-color="#8fd15a"/></linearGradient>\n')
+GOLD = "255|214|92|255"
+LEAF = "150|230|120|255"
+TITLE = GOLD
+
+HUD_ANIMATIONS = ["HudHero", "HudGem", "HudIdol"]
+PANELS = {"HudScore": (232, 72), "HudLives": (148, 72), "HudLevel": (200, 52)}
+
+
+def main_game_layer():
+    children = []
+    x, y = 14, 10
+    children.append(container("ScorePanel", x - 12, y - 10, [
+        panel_at("HudScore", x, y),
+        sprite_widget("ScoreIcon", "HudGem", x + 6, y + 10),
+        label("ScoreTitle", x + 56, y + 4, 170, 22, "UIBody", LEAF, key="HudScore"),
+        label("ScoreText", x + 56, y + 24, 170, 46, "UITitle", WHITE, text="0"),
+    ], slide("FromTop", "ToTop")))
+    x = 14 + 232 + 16
+    children.append(container("LivesPanel", x - 12, y - 10, [
+        panel_at("HudLives", x, y),
+        sprite_widget("LivesIcon", "HudHero", x + 6, y + 10),
+        label("LivesTitle", x + 56, y + 4, 88, 22, "UIBody", LEAF, key="HudLives"),
+        label("LivesText", x + 56, y + 24, 88, 46, "UITitle", WHITE, text="3"),
+    ], slide("FromTop", "ToTop", 60)))
+    x = (W - 200) // 2 + 90
+    children.append(container("LevelPanel", x - 12, y - 10, [
+        panel_at("HudLevel", x, y),
+        label("LevelText", x, y + 2, 200, 48, "UIButton", GOLD, text=" "),
+    ], slide("FromTop", "ToTop", 120)))
+    children.append(button("QuitButton", "ButtonPause", W - 184 - 4, 4, small=True,
+                           enter=slide("FromTop", "ToTop", 180)))
+    return layer(children)
+
+
+def main():
+    hud = hud_animations_write(GFX, "DusmereArt", HUD_ANIMATIONS)
+    interface = os.path.join(GFX, "Interface")
+    for name, (w, h) in PANELS.items():
+        write_text(os.path.join(interface, name + ".svg"), panel_svg(w, h, GLASS, "url(#edge)", EDGE))
+    write_text(os.path.join(interface, "ScreenDim.svg"), dim_svg(W, H, "#0a1a0e", "#020804", "0.75"))
+    write_layers(GFX, hud, [("MainGame", main_game_layer()), ("Pause", pause_layer(W, TITLE)),
+                            ("ConfirmQuit", yes_no_layer(W, TITLE, "ConfirmQuitTitle", "ConfirmQuitHint")),
+                            ("Continue", yes_no_layer(W, TITLE, "ContinueTitle", "ContinueHint",
+                                                      ("Continue", "ButtonYes"), ("Quit", "ButtonNo")))])
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,327 @@
+#!/usr/bin/env python3
+"""Writes Dusmere's four tunes as ABC (data/dusmere/Music/Background1-4.abc): a melody written
+out below over a chord per bar, from which the bass, the string chords and the timpani are
+made in each section's own pattern, and a drum part with a pattern per section, a fill in each
+section's last bar and a crash after it. Run it after changing the tables and commit its output.
+
+    python3 tools/dusmereart/make_tunes.py [MUSIC_DIR]    (default data/dusmere/Music)
+
+Before writing, every melody note is compared with the bass note under it and the bar's chord: a
+semitone, major seventh or minor ninth between them stops the script, naming the tune and the bar.
+"""
+import os
+import re
+import sys
+
+OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/dusmere/Music")
+
+NAMES_SHARP = ["=C", "^C", "=D", "^D", "=E", "=F", "^F", "=G", "^G", "=A", "^A", "=B"]
+NAMES_FLAT = ["=C", "_D", "=D", "_E", "=E", "=F", "_G", "=G", "_A", "=A", "_B", "=B"]
+PC = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
+QUALITY = {"": (0, 4, 7), "m": (0, 3, 7), "7": (0, 4, 7, 10)}
+KEYS = {"G": {"F": 1}, "Dm": {"B": -1}, "Em": {"F": 1}, "Am": {}}
+
+
+def abc_name(midi, flats):
+    name = (NAMES_FLAT if flats else NAMES_SHARP)[midi % 12]
+    octave = midi // 12 - 5  # 0: the octave from middle C
+    acc, letter = name[0], name[1]
+    if octave >= 1:
+        return acc + letter.lower() + "'" * (octave - 1)
+    return acc + letter + "," * (-octave)
+
+
+def chord_parse(symbol):
+    m = re.match(r"([A-G])([b#]?)(m|7|)$", symbol)
+    root = PC[m.group(1)] + {"": 0, "b": -1, "#": 1}[m.group(2)]
+    return root % 12, QUALITY[m.group(3)]
+
+
+TOKEN = re.compile(r"(\[[^\]]*\]|[=_^]*[A-Ga-gz][,']*)(\d*)(/?)(\d*)")
+
+
+def length(num, slash, den):
+    value = float(num) if num else 1.0
+    if slash:
+        value /= float(den) if den else 2.0
+    return value
+
+
+def melody_events(bar, key):
+    """(start, length, midi or None) of each note of one bar, in eighths."""
+    out, t, accidentals = [], 0.0, {}
+    for m in TOKEN.finditer(bar):
+        note, num, slash, den = m.groups()
+        d = length(num, slash, den)
+        if note[0] == "z":
+            out.append((t, d, None))
+        else:
+            acc = re.match(r"[=_^]*", note).group(0)
+            letter = note[len(acc)]
+            octave = (1 if letter.islower() else 0) + note.count("'") - note.count(",")
+            base = 60 + PC[letter.upper()] + 12 * octave
+            key_name = letter.upper() + str(octave)
+            if acc:
+                accidentals[key_name] = {"=": 0, "^": 1, "_": -1, "^^": 2, "__": -2}[acc]
+            shift = accidentals.get(key_name, KEYS[key].get(letter.upper(), 0))
+            out.append((t, d, base + shift))
+        t += d
+    return out, t
+
+
+class Tune:
+    def __init__(self, number, title, comment, key, metre, tempo, bar_len, programs, kit, drum_volume=88):
+        self.drum_volume = drum_volume
+        self.number, self.title, self.comment, self.key = number, title, comment, key
+        self.metre, self.tempo, self.bar_len, self.programs, self.kit = metre, tempo, bar_len, programs, kit
+        self.flats = key in ("Dm",)
+        self.sections = []  # (name, [(chord, melody bar)], bass style, drum style, timpani style)
+
+    def section(self, name, chords, melody, bass, drums, timpani):
+        bars = melody.split("|")
+        chords = chords.split()
+        assert len(bars) == len(chords), (self.title, name, len(bars), len(chords))
+        self.sections.append((name, list(zip(chords, [b.strip() for b in bars])), bass, drums, timpani))
+
+    # ---------------------------------------------------------------- accompaniment
+
+    def bass_bar(self, chord, style):
+        root, q = chord_parse(chord)
+        r = 36 + root if root >= 4 else 48 + root  # E,, to D,
+        fifth = r + 7
+        octave = r + 12
+        third = r + q[1]
+        n = lambda m: abc_name(m, self.flats)  # noqa: E731
+        L = self.bar_len
+        patterns = {
+            "hold": [(r, L)],
+            "walk": [(r, 2), (fifth, 2), (octave, 2), (fifth, 2)],
+            "drive": [(r, 1), (r, 1), (fifth, 1), (r, 1), (octave, 1), (r, 1), (fifth, 1), (third, 1)],
+            "half": [(r, 3), (r, 1), (fifth, 4)],
+            "gallop": [(r, 2), (r, 1), (fifth, 2), (fifth, 1)],
+            "gallop2": [(r, 3), (fifth, 2), (octave, 1)],
+            "shuffle": [(r, 2), (r, 1), (third, 2), (fifth, 1), (octave, 2), (fifth, 1), (third, 2), (fifth, 1)],
+            "stop": [(r, 3), (None, L - 3)],
+        }
+        notes = patterns[style]
+        assert sum(d for _, d in notes) == L, (style, L)
+        return notes, " ".join(("z" if m is None else n(m)) + fmt_len(d) for m, d in notes)
+
+    def strings_bar(self, chord, style):
+        root, q = chord_parse(chord)
+        base = 55 + (root - 7) % 12  # root between G, and F#
+        notes = [base + i for i in q[:3]]
+        text = "[" + "".join(abc_name(m, self.flats) for m in notes) + "]"
+        if style == "stop":
+            return text + "3 z" + fmt_len(self.bar_len - 3)
+        return text + fmt_len(self.bar_len)
+
+    def timpani_bar(self, chord, style, last):
+        root, _ = chord_parse(chord)
+        r = 45 + (root - 9) % 12 if (root - 9) % 12 < 8 else 33 + (root - 9) % 12 + 12 - 12
+        r = 45 + ((root - 9) % 12)
+        if r > 52:
+            r -= 12
+        n = abc_name(r, self.flats)
+        f = abc_name(r + 7, self.flats)
+        L = self.bar_len
+        if last and style != "rest":
+            half = L // 2
+            return "%s%s %s" % (n, fmt_len(half), " ".join([f + "/"] * ((L - half) * 2)))
+        if style == "rest":
+            return "z" + fmt_len(L)
+        if style == "downbeat":
+            return "%s2 z%s" % (n, fmt_len(L - 2))
+        if style == "pulse":
+            return " ".join(["%s2 %s%s" % (n, f, fmt_len(L // 2 - 2)) if L // 2 > 2 else "%s%s" % (n, fmt_len(L // 2))]
+                            + ["%s%s" % (f, fmt_len(L - L // 2))])
+        raise ValueError(style)
+
+    def drum_bar(self, style, first, last):
+        bar = DRUMS[self.metre][style if not last else "fill"]
+        if first:
+            bar = bar.replace("[", "[^C,", 1) if bar.startswith("[") else "[^C," + bar.split(" ", 1)[0] + "]" + \
+                bar[len(bar.split(" ", 1)[0]):]
+        return bar
+
+    # ---------------------------------------------------------------- output and checks
+
+    def check(self):
+        bar_index = 0
+        for name, bars, bass, _, _ in self.sections:
+            for chord, melody in bars:
+                bar_index += 1
+                events, total = melody_events(melody, self.key)
+                assert abs(total - self.bar_len) < 1e-6, "%s: bar %d (%s) lasts %s" % (self.title, bar_index, name, total)
+                bass_notes, _ = self.bass_bar(chord, bass)
+                t = 0.0
+                spans = []
+                for m, d in bass_notes:
+                    spans.append((t, t + d, m))
+                    t += d
+                root, quality = chord_parse(chord)
+                chord_tones = {(root + i) % 12 for i in quality[:3]}
+                for start, d, m in events:
+                    if m is None:
+                        continue
+                    assert all((m - p) % 12 not in (1, 11) for p in chord_tones), \
+                        "%s: bar %d (%s): melody %d against the chord %s" % (self.title, bar_index, name, m, chord)
+                    for b0, b1, b in spans:
+                        if b is not None and start < b1 and start + d > b0:
+                            interval = abs(m - b) % 12
+                            assert interval not in (1, 11), "%s: bar %d (%s): melody %d over bass %d" % (
+                                self.title, bar_index, name, m, b)
+        return bar_index
+
+    def abc(self):
+        bars = self.check()
+        out = ["X:%d" % self.number, "T:Dusmere %d: %s" % (self.number, self.title), "%% %s" % self.comment,
+               "M:%s" % self.metre, "L:1/8", "Q:%s" % self.tempo, "K:%s" % self.key]
+        voices = [("Melody", self.programs[0], 100), ("Bass", self.programs[1], 104), ("Strings", self.programs[2], 70),
+                  ("Timpani", 47, 84)]
+        for v, (vname, program, volume) in enumerate(voices, 1):
+            out.append('V:%d name="%s"' % (v, vname))
+            out.append("%%%%MIDI program %d" % program)
+            out.append("%%%%MIDI control 7 %d" % volume)
+            for name, section, bass, drums, timpani in self.sections:
+                out.append("%% %s" % name)
+                line = []
+                for i, (chord, melody) in enumerate(section):
+                    last = i == len(section) - 1
+                    if v == 1:
+                        line.append(melody)
+                    elif v == 2:
+                        line.append(self.bass_bar(chord, bass)[1])
+                    elif v == 3:
+                        line.append(self.strings_bar(chord, "stop" if bass == "stop" else "hold"))
+                    else:
+                        line.append(self.timpani_bar(chord, timpani, last))
+                out.extend(" | ".join(line[k:k + 4]) + " |" for k in range(0, len(line), 4))
+        out.append('V:5 name="Drums"')
+        out.append("%%MIDI channel 10")
+        out.append("%%%%MIDI program %d" % self.kit)
+        out.append("%%%%MIDI control 7 %d" % self.drum_volume)
+        first_section = True
+        for name, section, _, drums, _ in self.sections:
+            out.append("%% %s" % name)
+            line = [self.drum_bar(drums, i == 0 and not first_section, i == len(section) - 1)
+                    for i in range(len(section))]
+            first_section = False
+            out.extend(" | ".join(line[k:k + 4]) + " |" for k in range(0, len(line), 4))
+        return "\n".join(out) + "\n", bars
+
+
+def fmt_len(d):
+    if d == 1:
+        return ""
+    if d == int(d):
+        return str(int(d))
+    return "%d/2" % int(d * 2)
+
+
+DRUMS = {
+    "4/4": {
+        "hats": "[=C,,^F,,] ^F,, [=D,,^F,,] ^F,, [=C,,^F,,] [=C,,^F,,] [=D,,^F,,] ^F,,",
+        "ride": "[=C,,_E,] _E, [=D,,_E,] _E, [=C,,_E,] [=C,,_E,] [=D,,_E,] [=D,,_E,]",
+        "half": "[=C,,^F,,] ^F,, ^F,, ^F,, [=D,,^F,,] ^F,, ^F,, [=C,,^F,,]",
+        "toms": "[=C,,=A,,] =A,, =F,, =A,, [=C,,=D,] =C, =A,, =F,,",
+        "quiet": "^F,,2 ^F,,2 ^F,,2 ^F,,2",
+        "fill": "=D,, =D,, =C, =C, =A,,/ =A,,/ =A,,/ =A,,/ =F,,/ =F,,/ =F,,/ =F,,/",
+    },
+    "6/8": {
+        "gallop": "[=C,,^F,,] ^F,, ^F,, [=D,,^F,,] ^F,, [=C,,^F,,]",
+        "toms": "[=C,,=A,,] =A,, =F,, [=D,,=C,] =A,, =F,,",
+        "ride": "[=C,,_E,] _E, _E, [=D,,_E,] _E, [=C,,_E,]",
+        "quiet": "^F,,3 ^F,,3",
+        "fill": "=D,,/ =D,,/ =D,, =C, =A,,/ =A,,/ =F,, =F,,",
+    },
+    "12/8": {
+        "shuffle": "[=C,,_E,]2 _E, [=D,,_E,]2 _E, [=C,,_E,]2 [=C,,_E,] [=D,,_E,]2 _E,",
+        "brush": "[=C,,^F,,]2 ^F,, [=D,,^F,,]2 ^F,, [=C,,^F,,]2 ^F,, [=D,,^F,,]2 =D,,",
+        "stop": "[=C,,=D,,]3 z9",
+        "quiet": "^F,,3 ^F,,3 ^F,,3 ^F,,3",
+        "fill": "=D,,2 =D,, =D,,2 =C, =A,,2 =A,, =F,, =F,, =F,,",
+    },
+}
+
+
+def tunes():
+    out = []
+    t = Tune(1, "Temple Steps", "G major, 4/4 at 120: intro, A, A answered, B in E minor, A at its height",
+             "G", "4/4", "1/4=120", 8, (12, 32, 48), 8)
+    t.section("intro", "G C G D", "z8 | z8 | z4 d2 e2 | f4 a4", "hold", "quiet", "downbeat")
+    t.section("A", "G C G D Em C Am D",
+              "G2 B2 d3 B | c2 e2 g3 e | d2 B2 G2 B2 | A4 F2 A2 | B2 e2 g2 e2 | c'2 g2 e2 c2 | A2 c2 e2 c2 | "
+              "d2 c2 B2 A2", "walk", "hats", "downbeat")
+    t.section("A answered", "G C G Em C D G G",
+              "G2 B2 d3 g | e2 g2 c'3 g | b2 a2 g2 d2 | e2 g2 b4 | c'2 g2 e2 g2 | f2 a2 d'2 a2 | g6 d2 | B2 d2 g4",
+              "drive", "hats", "rest")
+    t.section("B", "Em Bm C G Am Em C D",
+              "e3 d g2 b2 | f3 e d2 B2 | e3 d c2 G2 | B2 d2 g4 | a3 g e2 c2 | b3 a g2 e2 | g2 e2 c'2 e'2 | "
+              "d'2 c'2 a2 f2", "half", "toms", "pulse")
+    t.section("A at its height", "G C G Em C D G D",
+              "g2 b2 d'3 b | c'2 e'2 g'3 e' | d'2 b2 g2 b2 | e'2 d'2 b4 | c'2 e'2 g'2 e'2 | f'2 e'2 d'2 a2 | "
+              "g'4 d'2 b2 | a2 f2 d2 A2", "drive", "ride", "downbeat")
+    out.append(t)
+
+    t = Tune(2, "Rhino Run", "D minor, 6/8 gallop at 120: intro, A, B in F major, A an octave up, coda",
+             "Dm", "6/8", "3/8=120", 6, (73, 45, 48), 0)
+    t.section("intro", "Dm C Bb A", "z6 | z6 | z6 | z3 ^c3", "gallop2", "quiet", "pulse")
+    a1 = "A2 d d2 f | a3 f2 d | g2 e c2 e | g3 c3 | f2 d B2 d | f3 d3 | e2 ^c A2 ^c | e3 A3"
+    a2 = "d2 f a2 d' | c'3 a3 | g2 e g2 c' | e'3 c'3 | d'2 f d2 f | e2 g c'2 g | f3 a3 | d6"
+    t.section("A", "Dm Dm C C Bb Bb A A Dm Dm C C Bb C Dm Dm", a1 + " | " + a2, "gallop", "gallop", "downbeat")
+    t.section("B", "F F C C Dm Dm Bb C F F C C Bb Bb A A",
+              "c'3 a2 f | c'2 d' c'2 a | g3 e2 c | g2 a g2 e | f3 d2 A | d2 c f2 a | b3 f2 d | c'2 b a2 g | "
+              "f'3 c'2 a | f'2 g' f'2 c' | e'3 c'2 g | e'2 d' e'2 c' | d'3 b2 f | d'2 c' d'2 b | ^c'3 e'2 ^c' | a6",
+              "gallop2", "toms", "pulse")
+    up = "a2 d' d'2 f' | a'3 f'2 d' | g'2 e' c'2 e' | g'3 c'3 | f'2 d' b2 d' | f'3 d'3 | e'2 ^c' a2 ^c' | e'3 a3"
+    t.section("A an octave up", "Dm Dm C C Bb Bb A A Dm Dm C C Bb C Dm Dm", up + " | " + a2, "gallop", "ride",
+              "downbeat")
+    t.section("coda", "Dm Bb A A", "d'3 a3 | f3 d3 | ^c3 e3 | A6", "gallop2", "toms", "pulse")
+    out.append(t)
+
+    t = Tune(3, "Monkey Business", "E minor, 12/8 shuffle at 112: intro, A, A varied, B in stop time, turnaround",
+             "Em", "12/8", "3/8=112", 12, (12, 32, 45), 32, 68)
+    t.section("intro", "Em B7", "z12 | z6 ^d3 f3", "shuffle", "brush", "downbeat")
+    t.section("A", "Em Em Am Am Em C B7 Em",
+              "e2 g b2 g e2 g b3 | e'2 d' b2 g e3 z3 | a2 c' e'2 c' a2 c' e'3 | a'2 g' e'2 c' a3 z3 | "
+              "g2 b e'2 b g2 e B3 | c2 e g2 e c'3 g3 | f2 a b2 a f3 ^d3 | e3 b3 e'3 z3", "shuffle", "brush", "rest")
+    t.section("A varied", "Em Em Am Am Em C B7 Em",
+              "b2 e' g'2 e' b2 g e3 | g2 b e'2 d' b3 z3 | c'2 e' a'2 e' c'2 a e3 | a2 c' e'2 a' g'3 e'3 | "
+              "b2 g e2 g b2 e' g'3 | g'2 e' c'2 e' g'3 e'3 | f'2 ^d' b2 ^d' f'3 a3 | g3 e3 B3 z3", "shuffle",
+              "shuffle", "downbeat")
+    t.section("B in stop time", "C C Am Am D D B7 B7",
+              "g3 e2 g c'3 e'3 | d'2 c' g2 e c3 z3 | a3 c'2 e' a'3 e'3 | g'2 e' c'2 a e3 z3 | f3 a2 d' f'3 d'3 | "
+              "e'2 d' a2 f d3 z3 | ^d3 f2 b ^d'3 b3 | a2 f ^d2 f B6", "stop", "stop", "downbeat")
+    t.section("turnaround", "Em B7", "e3 g3 b3 e'3 | ^d'3 b3 f3 B3", "shuffle", "shuffle", "pulse")
+    out.append(t)
+
+    t = Tune(4, "Sun Stone", "A minor, 4/4 at 128: strings intro, A, B in half time, A an octave up, climax in C",
+             "Am", "4/4", "1/4=128", 8, (73, 32, 48), 48)
+    t.section("intro", "Am F G E", "z8 | z8 | z8 | z4 ^G2 B2", "hold", "quiet", "pulse")
+    t.section("A", "Am Am F F C G Am E",
+              "A3 c e2 a2 | a4 e4 | f3 g a2 c2 | f4 c4 | e3 d c2 G2 | d4 B2 G2 | c3 e A2 E2 | ^G4 B4", "walk", "hats",
+              "downbeat")
+    t.section("B in half time", "Dm Dm Am Am F G C E",
+              "d6 f2 | a6 f2 | e6 c2 | e4 a4 | a6 g2 | b6 d'2 | c'6 e'2 | ^g'4 e'4", "half", "half", "pulse")
+    t.section("A an octave up", "Am Am F F C G Am E",
+              "a3 c' e'2 a'2 | a'4 e'4 | f'3 g' a'2 c'2 | f'4 c'4 | e'3 d' c'2 g2 | d'4 b2 g2 | c'3 e' a2 e2 | ^g4 b4",
+              "drive", "ride", "downbeat")
+    t.section("climax in C", "F G C Am F G E E",
+              "a2 c'2 f'2 a'2 | g'2 d'2 b2 g'2 | e'2 g'2 c''4 | a'2 e'2 c'2 a2 | f'3 a' c''2 a'2 | g'3 f' d'2 b2 | "
+              "^g'4 b'4 | e'4 B4", "drive", "toms", "pulse")
+    out.append(t)
+    return out
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    for tune in tunes():
+        text, bars = tune.abc()
+        with open(os.path.join(OUT, "Background%d.abc" % tune.number), "w") as out:
+            out.write(text)
+        print("Background%d: %d bars" % (tune.number, bars))
+
+
+if __name__ == "__main__":
+    main()
