@@ -1,6 +1,7 @@
 // Corvath's playing screen in this process on the program's archive: the start of a level (the
-// world's load and the set-up with its 512 pooled objects), and a slice and a whole frame with
-// every one of the 256 bullets in flight. The level is held in play by a stand-in enemy. Frames
+// world's load and the set-up with its 512 pooled objects), a slice and a whole frame with every
+// one of the 256 bullets in flight, and the busiest slice and frame: the largest formation with
+// every bullet and explosion in play. The level is held in play by a stand-in enemy. Frames
 // are 16 ms of game time. Needs a display (scripts/with-xvfb.sh).
 #include "AnimatedBackgroundManager.h"
 #include "Bullet.h"
@@ -108,7 +109,7 @@ void ProgramStart()
     }
 }
 
-// A new seeded game playing level 1, held in play.
+// A new seeded game playing level 1, held in play, the ship invincible.
 bool PlayReach()
 {
     ProgramStart();
@@ -125,6 +126,8 @@ bool PlayReach()
         }
         FrameUpdate();
     }
+    // Shots placed around the ship must not end the play.
+    Player::instance.InvincibleSet(true);
     return game.state == MainGame::STATE_PLAYING;
 }
 
@@ -210,4 +213,89 @@ void FrameWithEveryBullet(benchmark::State& state)
     state.counters["polygons"] = screen.polygonCount;
 }
 BENCHMARK(FrameWithEveryBullet)->Iterations(120)->Unit(benchmark::kMillisecond);
+
+// The last level (the largest formation) playing, the ship invincible: the busiest the game
+// gets.
+bool BusiestReach()
+{
+    if (!PlayReach())
+    {
+        return false;
+    }
+    game.LevelLoad(VornManagerOpenGL::instance.levelCount);
+    for (int i = 0; i < FRAMES_TO_PLAY_MAX && game.state != MainGame::STATE_PLAYING; ++i)
+    {
+        FrameUpdate();
+    }
+    Player::instance.InvincibleSet(true);
+    return game.state == MainGame::STATE_PLAYING && !game.enemies.empty();
+}
+
+// Every idle bullet and explosion in play, above the strip where nothing touches them, so that
+// the collision pass tests every pair and ends none.
+void PoolsFill()
+{
+    game.PLAYER_BULLET_LIFE_DISTANCE = 1.0e9f;
+    game.ENEMY_BULLET_LIFE_DISTANCE = 1.0e9f;
+    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    const Point3<float> ship = SpritePlace::PositionGet(Player::instance.sprite);
+    const Point3<float> above(ship.x, game.PLAYER_BOUNDARY_TOP + 400.0f, ship.z);
+    for (int fired = 0; !game.bullets.FreeGet().empty(); fired++)
+    {
+        const bool fromPlayer = fired % 2 == 0;
+        const Point3<float> at = above + Point3<float>(static_cast<float>(fired % 32) * 20.0f - 320.0f,
+                                                       static_cast<float>(fired / 32) * 20.0f, 0.0f);
+        game.BulletSpawn(fromPlayer,
+                         world.SpriteTemplateGet(fromPlayer ? "PlayerBulletNormal" : "EnemyBulletSlow"), at,
+                         Point3<float>(fromPlayer ? 1.0f : -1.0f, 0.0f, 0.0f));
+    }
+    for (int i = 0; !game.explosions.FreeGet().empty(); i++)
+    {
+        game.ExplosionStart(above + Point3<float>(static_cast<float>(i % 32) * 20.0f, 300.0f, 0.0f));
+    }
+}
+
+void BusiestSlice(benchmark::State& state)
+{
+    if (!BusiestReach())
+    {
+        state.SkipWithError("the last level never came into play");
+        return;
+    }
+    state.counters["enemies"] = static_cast<double>(game.enemies.size());
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        PoolsFill();
+        state.ResumeTiming();
+        game.ThrottledUpdate(MainGame::SLICE_MS);
+    }
+    state.counters["bullets"] = static_cast<double>(game.bullets.ActiveGet().size());
+    state.counters["explosions"] = static_cast<double>(game.explosions.ActiveGet().size());
+}
+BENCHMARK(BusiestSlice)->Iterations(120)->Unit(benchmark::kMicrosecond);
+
+void BusiestFrame(benchmark::State& state)
+{
+    if (!BusiestReach())
+    {
+        state.SkipWithError("the last level never came into play");
+        return;
+    }
+    Screen& screen = Screen::instance;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        PoolsFill();
+        state.ResumeTiming();
+        FrameUpdate();
+        FrameDrawSubmit();
+        state.PauseTiming();
+        screen.PostDraw();
+        state.ResumeTiming();
+    }
+    state.counters["enemies"] = static_cast<double>(game.enemies.size());
+    state.counters["polygons"] = screen.polygonCount;
+}
+BENCHMARK(BusiestFrame)->Iterations(120)->Unit(benchmark::kMillisecond);
 } // namespace

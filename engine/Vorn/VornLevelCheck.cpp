@@ -130,8 +130,11 @@ void LevelChecker::PiecesRead()
     JSONValue* level = list->Get("Levels")->Get(n - 1);
     const char* parentTextures = *list->Get("ParentTextureFile");
     const char* parentDefinition = *list->Get("ParentDefFile");
-    spriteFile = *level->Get("ChildSprite") ? *level->Get("ChildSprite") : *list->Get("ParentSpriteFile");
-    mapName = *level->Get("ChildMap") ? *level->Get("ChildMap") : *list->Get("ParentMapFile");
+    // A child's name replaces the parent's (the truth of a string value is false: test the text).
+    const char* childSprite = *level->Get("ChildSprite");
+    const char* childMap = *level->Get("ChildMap");
+    spriteFile = childSprite ? childSprite : static_cast<const char*>(*list->Get("ParentSpriteFile"));
+    mapName = childMap ? childMap : static_cast<const char*>(*list->Get("ParentMapFile"));
     textures = MergedLoad(checker, parentTextures, *level->Get("ChildTexture"), &texturesLabel);
     definition = MergedLoad(checker, parentDefinition, *level->Get("ChildDef"), &definitionLabel);
     const std::string listFile = std::string(LEVEL_LIST) + ".json";
@@ -144,11 +147,11 @@ void LevelChecker::PiecesRead()
     {
         sprites = checker.DocumentLoad(spriteFile, listFile);
     }
-    if (!parentTextures && !*level->Get("ChildTexture"))
+    if (!parentTextures && !static_cast<const char*>(*level->Get("ChildTexture")))
     {
         checker.Problem(listFile, prefix + "textures document (ParentTextureFile or ChildTexture)");
     }
-    if (!parentDefinition && !*level->Get("ChildDef"))
+    if (!parentDefinition && !static_cast<const char*>(*level->Get("ChildDef")))
     {
         checker.Problem(listFile, prefix + "definition (ParentDefFile or ChildDef)");
     }

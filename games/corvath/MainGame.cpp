@@ -1,5 +1,6 @@
 #include "MainGame.h"
 
+#include "Alien.h"
 #include "Bullet.h"
 #include "Enemy.h"
 #include "Explosion.h"
@@ -221,6 +222,7 @@ void MainGame::ObjectsUpdate(unsigned dt)
         weaponSphere->Update(dt);
     }
     Player::instance.Update(dt);
+    AliensUpdate(dt);
     BulletsSweep(true, dt);
     BulletsSweep(false, dt);
     ExplosionsSweep(dt);
@@ -357,6 +359,7 @@ void MainGame::FlyInStep(unsigned dt)
 
 void MainGame::PlayingStep(unsigned dt)
 {
+    ProcessCollisions();
     CameraUpdate(dt);
     ExtraLifeUpdate();
     // The level is won in the slice its last enemy went.
@@ -459,6 +462,20 @@ void MainGame::Draw()
 
 void MainGame::MinimapDraw()
 {
+    for (Enemy* enemy : enemies)
+    {
+        if (!enemy->dead)
+        {
+            enemy->DrawMap();
+        }
+    }
+    for (Alien* alien : aliens)
+    {
+        if (!alien->rescued)
+        {
+            alien->DrawMap();
+        }
+    }
     if (Player::instance.mapIcon)
     {
         Player::instance.mapIcon->Draw();

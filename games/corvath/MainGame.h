@@ -24,6 +24,7 @@
 
 namespace Velmora
 {
+class Alien;
 class Bullet;
 class Enemy;
 class Explosion;
@@ -31,6 +32,7 @@ class JSONValue;
 class LayerWidget;
 class ParticleEffect2D;
 class PressButtonWidget;
+class VornSprite;
 class WeaponSphere;
 
 class MainGame : public GameScreen, public CorvathConstants
@@ -117,9 +119,15 @@ public:
     void LevelInit();
     // Takes the level's objects down; the world manager keeps its own until the next load.
     void LevelDeinit();
-    // The level's enemies from the formation table (none yet: the level is won in its first
-    // playing slice).
+    // The level's enemies from the formation table: row r fills lane 2 - r, places 200 apart
+    // from 50 inside the strip's left edge; codes outside 1-13 leave a place empty. A level
+    // without a formation has none (it is won in its first playing slice).
     void LoadEnemies(int formationIndex);
+    // The enemy of a formation code at p (null for an empty place).
+    static Enemy* EnemyCreate(int code, const Point3<float>& p);
+    // The slice's contacts, in order: ship shots against enemies, enemy shots and rams against
+    // the ship (one life per pass), rescues, the weapon sphere.
+    void ProcessCollisions();
     // The hand-off to the high-score screen over the main menu; false while a change is pending.
     bool Exit(Result r = RESULT_QUIT);
 
@@ -150,6 +158,8 @@ public:
     std::vector<Bullet*> enemyBullets;
     Pool<Explosion> explosions;
     std::vector<Enemy*> enemies;
+    // Six per level, two on each lane; rescued ones stay until the level ends.
+    std::vector<Alien*> aliens;
     JSONValue* fireworkSpecification = nullptr;
     JSONValue* alienEffectSpecifications = nullptr;
     JSONValue* weaponEffectSpecifications = nullptr;
@@ -180,6 +190,12 @@ private:
     void FlightRemove(Bullet* bullet);
     void ExplosionsSweep(unsigned dt);
     void EnemiesUpdate(unsigned dt);
+    void AliensCreate();
+    void AliensDelete();
+    void AliensUpdate(unsigned dt);
+    void ShotsAgainstEnemies();
+    void RescuesCheck(VornSprite* ship);
+    void SphereCheck(VornSprite* ship);
     void LanesSet();
     void SnowStart();
     void PoolsFill();

@@ -73,6 +73,7 @@ void MainGame::LevelInit()
     LanesSet();
     SnowStart();
     PoolsFill();
+    AliensCreate();
     weaponSphere = new WeaponSphere;
     weaponSphere->Init();
     LoadEnemies(VornManagerOpenGL::instance.currentLevel - 1);
@@ -168,14 +169,10 @@ void MainGame::ExplosionRecycle(Explosion* explosion)
     explosions.Recycle(explosion);
 }
 
-void MainGame::LoadEnemies(int)
-{
-    enemies.clear();
-}
-
 void MainGame::LevelDeinit()
 {
     Player::instance.LevelDeinit();
+    AliensDelete();
     for (Enemy* enemy : enemies)
     {
         enemy->Deinit();

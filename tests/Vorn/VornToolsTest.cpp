@@ -131,6 +131,25 @@ TEST_F(VornToolsTest, LevelCheckPassesAGoodLevel)
     EXPECT_EQ(LogGet(), "");
 }
 
+TEST_F(VornToolsTest, LevelCheckReadsEachLevelsOwnMapAndSpriteFile)
+{
+    // Level 2 has a smaller world in its own map; the parent's map would not fit its definition.
+    StandardLevelSet();
+    DocumentSet("Sprites/World", "{}");
+    DocumentSet("Sprites/World2", "{}");
+    DocumentSet("Vorn/Def2", R"({"WorldSizeInCubes": "2|2", "PlayerStartPointInCubes": "1|1"})");
+    DocumentSet("Vorn/Textures2", "{}");
+    MapSet("Vorn/Map2", "columns 2\nrows 2\ncube 8\nlegend A 1 top 8 bottom 0\ngrid\nAA\nAA\n");
+    EXPECT_EQ(VornLevelCheck::LevelCheck(&files, 2, Record, this), 0) << ProblemsText();
+
+    // A fault in the child map is reported against that map.
+    problems.clear();
+    MapSet("Vorn/Map2", "columns 2\nrows 3\ncube 8\nlegend A 1 top 8 bottom 0\ngrid\nAA\nAA\nAA\n");
+    EXPECT_GT(VornLevelCheck::LevelCheck(&files, 2, Record, this), 0);
+    EXPECT_TRUE(ProblemCheck("Vorn/Map2.map", "is 2 x 3 cubes")) << ProblemsText();
+    EXPECT_FALSE(ProblemCheck("Vorn/Map.map", "cubes")) << ProblemsText();
+}
+
 TEST_F(VornToolsTest, LevelCheckReportsEveryProblemWithItsFile)
 {
     DocumentSet("Vorn/Levels", R"({"LevelCount": 2, "ParentSpriteFile": "Sprites/World",

@@ -52,7 +52,8 @@ TEST_F(FlowTest, AFrameIsCutIntoSlicesOfTheGame)
     const unsigned before = game.stateTime;
     Frame(300);
     EXPECT_EQ(game.stateTime, before + 300);
-    // A level without enemies is won in its first playing slice.
+    // A level whose enemies are gone is won in its first playing slice.
+    FormationClear();
     ASSERT_TRUE(Until([this]() { return game.state != MainGame::STATE_FLY_IN; }));
     ASSERT_EQ(game.state, MainGame::STATE_PLAYING);
     Frame(16);
@@ -175,6 +176,7 @@ TEST_F(FlowTest, EveryLevelFliesInAndIsWonThroughToTheHighScores)
             (levelsFlown.empty() || levelsFlown.back() != world.currentLevel))
         {
             levelsFlown.push_back(world.currentLevel);
+            FormationClear();
             EXPECT_EQ(game.text.Line1Get(), "Level " + std::to_string(world.currentLevel));
         }
         Frame(50);

@@ -178,6 +178,12 @@ void GameFixture::FrameHeld(unsigned ms, uint16_t held)
     FrameRun(ms);
 }
 
+void GameFixture::FrameKeys(unsigned ms, const std::vector<int>& keys)
+{
+    KeysApply(keys);
+    FrameRun(ms);
+}
+
 void GameFixture::FrameRecorded(Replay* replay, const FrameInput& input)
 {
     replay->inputs.push_back(input);

@@ -44,6 +44,8 @@ protected:
     void Frame(unsigned ms = 16, std::initializer_list<int> keys = {});
     // The same with the keys as HeldKey bits.
     void FrameHeld(unsigned ms, uint16_t held);
+    // The same with the held keys' codes.
+    void FrameKeys(unsigned ms, const std::vector<int>& keys);
     void Frames(int count, unsigned ms = 16, std::initializer_list<int> keys = {});
     // The input appended to the replay's recording, then the frame run from the recorded copy.
     void FrameRecorded(Replay* replay, const FrameInput& input);

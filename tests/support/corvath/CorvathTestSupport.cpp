@@ -38,8 +38,13 @@ void CorvathFixture::GameStart(unsigned seed, bool overMenu)
     }
 }
 
-void CorvathFixture::PlayReach()
+void CorvathFixture::PlayReach(bool keepFormation)
 {
+    if (!keepFormation)
+    {
+        FormationClear();
+    }
+    hold.PlaceSet(MainGame::OUT_OF_PLAY_POSITION);
     if (std::find(game.enemies.begin(), game.enemies.end(), &hold) == game.enemies.end())
     {
         hold.dead = false;
@@ -47,6 +52,17 @@ void CorvathFixture::PlayReach()
     }
     ASSERT_TRUE(Until([this]() { return game.state == MainGame::STATE_PLAYING; }))
         << "the fly-in never ended";
+}
+
+void CorvathFixture::FormationClear()
+{
+    for (Enemy* enemy : game.enemies)
+    {
+        if (enemy != &hold)
+        {
+            enemy->RemoveFromPlaySet();
+        }
+    }
 }
 
 void CorvathFixture::HoldRelease()

@@ -37,8 +37,11 @@ protected:
         }
         return condition();
     }
-    // Frames until the screen plays (state 1) with a stand-in enemy, so the level lasts.
-    void PlayReach();
+    // Frames until the screen plays (state 1) with a stand-in enemy, so the level lasts; the
+    // level's formation is taken out first unless asked to stay.
+    void PlayReach(bool keepFormation = false);
+    // Every enemy of the formation flagged dead and parked: the next slice drops them.
+    void FormationClear();
     // The stand-in enemy out of the table: the level is won in the next playing slice.
     void HoldRelease();
     // The animation a sprite widget shows, or "(none)".
@@ -48,7 +51,7 @@ protected:
 
     MainGame& game = MainGame::instance;
     Player& player = Player::instance;
-    // Never added to the world: only counted by the screen's table.
+    // Never added to the world: only counted by the screen's table; it waits out of play.
     Enemy hold;
 };
 } // namespace TestSupport

@@ -1,0 +1,216 @@
+#include "Enemy.h"
+
+#include "ConstReader.h"
+#include "JSONValue.h"
+#include "MainGame.h"
+#include "Player.h"
+#include "QuibMath.h"
+#include "Sprite.h"
+#include "SpritePlace.h"
+#include "Vorn/VornCubeCommon.h"
+#include "Vorn/VornManagerOpenGL.h"
+
+#include <cmath>
+
+namespace Velmora
+{
+namespace
+{
+const unsigned ANIMATION_SCATTER_MS = 2000;
+const double SIN_45 = 0.70710678118654752;
+
+// The bullet template of each weapon type (none for the sound-only weapon).
+const char* const BULLET_TEMPLATES[Enemy::WEAPON_COUNT] = {"EnemyBulletSlow", "EnemyBulletFast",
+                                                           "EnemyBulletFast", nullptr};
+} // namespace
+
+void Enemy::Init(JSONValue* spriteTemplate, WeaponType weapon)
+{
+    MainGame& game = MainGame::instance;
+    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    weaponType = weapon;
+    reloadDelay = game.ENEMY_BULLET_DELAY[weapon];
+    shotCooldown = QuibMath::Random(reloadDelay);
+    dead = false;
+    VornSprite::Init(world.levelSpriteFile, spriteTemplate);
+    // The enemy updates its own sprite.
+    updateEnabled = false;
+    world.sprites.Add(this);
+    // Enemies of one kind do not animate in step.
+    VornSprite::Update(QuibMath::Random(ANIMATION_SCATTER_MS));
+    if (mapIcon)
+    {
+        mapIcon->Deinit();
+        delete mapIcon;
+    }
+    mapIcon = new Sprite;
+    mapIcon->Init(world.levelSpriteFile, "EnemyMapIcon");
+    mapIcon->scale = MainGame::MINI_MAP_SCALE;
+}
+
+void Enemy::Deinit()
+{
+    if (mapIcon)
+    {
+        mapIcon->Deinit();
+        delete mapIcon;
+        mapIcon = nullptr;
+    }
+    VornSprite::Deinit();
+}
+
+void Enemy::Update(unsigned dt)
+{
+    MainGame& game = MainGame::instance;
+    // Out of range or outside play the cooldown stands still.
+    if (PlayerInRange() && game.state == MainGame::STATE_PLAYING)
+    {
+        if (shotCooldown < dt)
+        {
+            Shoot();
+        }
+        else
+        {
+            shotCooldown -= dt;
+        }
+    }
+    if (mapIcon)
+    {
+        mapIcon->position = game.WorldToMap(PlaceGet(), lane);
+    }
+    VornSprite::Update(dt);
+}
+
+bool Enemy::PlayerInRange() const
+{
+    const VornSprite* ship = Player::instance.sprite;
+    if (!ship)
+    {
+        return false;
+    }
+    const float dx = ship->position.x - position.x;
+    const float dy = ship->position.y - position.y;
+    // Only exactly on the enemy's lane: a ship between lanes is safe.
+    return std::sqrt(dx * dx + dy * dy) < MainGame::instance.ENEMY_TO_PLAYER_RANGE && ship->depth == depth;
+}
+
+void Enemy::Shoot()
+{
+    MainGame& game = MainGame::instance;
+    shotCooldown = reloadDelay;
+    const Point3<float> ship = SpritePlace::PositionGet(Player::instance.sprite);
+    const Point3<float> from = PlaceGet();
+    // Aimed shots lead nothing: they fly at where the ship is now.
+    const double a = std::atan2(static_cast<double>(ship.y - from.y), static_cast<double>(ship.x - from.x));
+    const float speed = game.ENEMY_BULLET_SPEED[weaponType];
+    struct Shot
+    {
+        Point3<float> velocity;
+    } shots[3];
+    int count = 0;
+    switch (weaponType)
+    {
+        case WEAPON_SLOW:
+        case WEAPON_FAST:
+            shots[0].velocity = Point3<float>(static_cast<float>(std::cos(a) * speed),
+                                              static_cast<float>(std::sin(a) * speed), 0.0f);
+            count = 1;
+            break;
+        case WEAPON_FAN:
+        {
+            // Towards the ship's side, level with the enemy whatever the ship's height.
+            const float ahead = (ship.x - from.x >= 0.0f ? 1.0f : -1.0f) * speed;
+            const float rise = static_cast<float>(SIN_45 * speed);
+            shots[0].velocity = Point3<float>(ahead, rise, 0.0f);
+            shots[1].velocity = Point3<float>(ahead, 0.0f, 0.0f);
+            shots[2].velocity = Point3<float>(ahead, -rise, 0.0f);
+            count = 3;
+            break;
+        }
+        default:
+            break;
+    }
+    // All of the shot's bullets or none, and then no sound.
+    if (game.bullets.FreeGet().size() < static_cast<size_t>(count))
+    {
+        return;
+    }
+    JSONValue* spriteTemplate = count > 0 ? TemplateGet(BULLET_TEMPLATES[weaponType]) : nullptr;
+    for (int i = 0; i < count; i++)
+    {
+        game.BulletSpawn(false, spriteTemplate, from, shots[i].velocity);
+    }
+    game.SoundPlay(MainGame::SOUND_ENEMY_SHOOT);
+}
+
+void Enemy::RemoveFromPlaySet()
+{
+    dead = true;
+    PlaceSet(MainGame::OUT_OF_PLAY_POSITION);
+}
+
+void Enemy::DrawMap()
+{
+    if (mapIcon)
+    {
+        mapIcon->Draw();
+    }
+}
+
+Point3<float> Enemy::PlaceGet() const
+{
+    return SpritePlace::PositionGet(this);
+}
+
+void Enemy::PlaceSet(const Point3<float>& p)
+{
+    SpritePlace::PositionSet(this, p);
+}
+
+float Enemy::GroundGet(const Point3<float>& p)
+{
+    VornCubeCommon* cube = VornManagerOpenGL::instance.CubeGet(p);
+    return cube ? cube->FaceUpAltitudeGet(p) : 0.0f;
+}
+
+JSONValue* Enemy::TemplateGet(const char* name)
+{
+    return VornManagerOpenGL::instance.SpriteTemplateGet(name);
+}
+
+unsigned Enemy::RandomRangeDraw(unsigned min, unsigned max)
+{
+    return QuibMath::Random(max > min ? max - min : 0u);
+}
+
+float Enemy::ProgressGet(float time, float duration)
+{
+    if (duration <= 0.0f)
+    {
+        return 1.0f;
+    }
+    const float t = time / duration;
+    return t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+}
+
+float Enemy::ConstFloatGet(const char* key)
+{
+    return ConstReader(theConsts).FloatGet(key);
+}
+
+unsigned Enemy::ConstUnsignedGet(const char* key)
+{
+    return ConstReader(theConsts).UnsignedGet(key);
+}
+
+Point2<float> Enemy::ConstPoint2Get(const char* key)
+{
+    JSONValue* value = ConstReader(theConsts).MemberGet(key);
+    return value && value->Point2FCheck() ? static_cast<Point2<float>>(*value) : Point2<float>();
+}
+
+Box2<float> Enemy::ConstBoxGet(const char* key)
+{
+    return ConstReader(theConsts).BoxGet(key);
+}
+} // namespace Velmora

@@ -1,0 +1,33 @@
+#include "EnemySimple.h"
+
+#include "QuibMath.h"
+
+namespace Velmora
+{
+namespace
+{
+const char* const TEMPLATES[] = {"SimpleBlue", "SimpleRed", "SimpleRedSpike", "SimpleBlack"};
+const float BOB_DEGREES_PER_SECOND = 100.0f;
+const float BOB_HEIGHT_PER_SECOND = 20.0f;
+} // namespace
+
+void EnemySimple::Init(Type t, const Point3<float>& p)
+{
+    Enemy::Init(TemplateGet(TEMPLATES[t]), WEAPON_SLOW);
+    type = t;
+    phase = static_cast<float>(QuibMath::Random(360));
+    PlaceSet(p);
+}
+
+void EnemySimple::Update(unsigned dt)
+{
+    const float seconds = static_cast<float>(dt) / 1000.0f;
+    phase += BOB_DEGREES_PER_SECOND * seconds;
+    if (phase >= 360.0f)
+    {
+        phase = 0.0f;
+    }
+    position.y += QuibMath::Sin(phase + 90.0f) * BOB_HEIGHT_PER_SECOND * seconds;
+    Enemy::Update(dt);
+}
+} // namespace Velmora

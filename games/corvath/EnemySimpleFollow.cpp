@@ -1,0 +1,59 @@
+#include "EnemySimpleFollow.h"
+
+#include "Player.h"
+#include "SpritePlace.h"
+
+namespace Velmora
+{
+namespace
+{
+const char* const TEMPLATES[] = {"SimpleFollow", "SimpleFollowBlack"};
+} // namespace
+
+void EnemySimpleFollow::Init(Type t, const Point3<float>& p)
+{
+    Enemy::Init(TemplateGet(TEMPLATES[t]), WEAPON_SOUND_ONLY);
+    PlaceSet(p);
+    EnemySimpleMoving::StateSet(STATE_MOVING);
+    FollowStateSet(FOLLOW_WANDERING);
+}
+
+void EnemySimpleFollow::FollowStateSet(FollowState s)
+{
+    followTime = 0;
+    followState = s;
+    EnemySimpleMoving::StateSet(STATE_WAITING);
+    if (s == FOLLOW_DASHING)
+    {
+        followStart = PlaceGet();
+        const Point3<float> ship = SpritePlace::PositionGet(Player::instance.sprite);
+        const Point2<float> offset = ConstPoint2Get("FollowEnemyDestinaitonOffset");
+        followTarget = Point3<float>(ship.x + offset.x, ship.y + offset.y, ship.z);
+    }
+}
+
+void EnemySimpleFollow::Update(unsigned dt)
+{
+    followTime += dt;
+    if (followState == FOLLOW_DASHING)
+    {
+        const float reach = ConstFloatGet("FollowEnemyReachDuration");
+        const float t = ProgressGet(static_cast<float>(followTime), reach);
+        PlaceSet(followStart * (1.0f - t) + followTarget * t);
+        if (reach <= static_cast<float>(followTime))
+        {
+            FollowStateSet(FOLLOW_WANDERING);
+        }
+    }
+    else
+    {
+        // Ends with the common step, which runs again below.
+        EnemySimpleMoving::Update(dt);
+        if (PlayerInRange())
+        {
+            FollowStateSet(FOLLOW_DASHING);
+        }
+    }
+    Enemy::Update(dt);
+}
+} // namespace Velmora

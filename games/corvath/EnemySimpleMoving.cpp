@@ -1,0 +1,94 @@
+#include "EnemySimpleMoving.h"
+
+#include "FreePlace.h"
+#include "MainGame.h"
+#include "QuibMath.h"
+
+namespace Velmora
+{
+namespace
+{
+const char* const TEMPLATES[] = {"SimpleBlue", "SimpleMovingRed", "SimpleBlack"};
+const Enemy::WeaponType WEAPONS[] = {Enemy::WEAPON_SLOW, Enemy::WEAPON_SLOW, Enemy::WEAPON_FAST};
+const unsigned MOVE_DURATION_MIN = 1000;
+} // namespace
+
+void EnemySimpleMoving::Init(Type t, const Point3<float>& p)
+{
+    Enemy::Init(TemplateGet(TEMPLATES[t]), WEAPONS[t]);
+    type = t;
+    moveDestination = Point3<float>();
+    PlaceSet(p);
+    StateSet(STATE_MOVING);
+}
+
+unsigned EnemySimpleMoving::MoveDurationDraw()
+{
+    return MOVE_DURATION_MIN +
+           RandomRangeDraw(MOVE_DURATION_MIN, ConstUnsignedGet("MovingEnemyMoveDurationMax"));
+}
+
+void EnemySimpleMoving::StateSet(State s)
+{
+    moveTime = 0;
+    moveState = s;
+    moveDestination = Point3<float>();
+    if (s == STATE_WAITING)
+    {
+        waitDuration = QuibMath::Random(ConstUnsignedGet("MovingEnemyWaitDurationMax"));
+        return;
+    }
+    moveStart = PlaceGet();
+    // The cleared destination is tried first: when the world origin is a valid place the saucer
+    // heads there.
+    if (!IsValidLocation(moveDestination))
+    {
+        const unsigned dxMax = ConstUnsignedGet("MovingEnemyDxMax");
+        const unsigned dyMax = ConstUnsignedGet("MovingEnemyDyMax");
+        const Point3<float> from = moveStart;
+        // One sign for both axes: moves go up and right or down and left.
+        auto pick = [from, dxMax, dyMax]()
+        {
+            const float sign = QuibMath::Random(100) % 2 == 0 ? 1.0f : -1.0f;
+            const float dx = static_cast<float>(QuibMath::Random(dxMax));
+            const float dy = static_cast<float>(QuibMath::Random(dyMax));
+            return Point3<float>(from.x + sign * dx, from.y + sign * dy, from.z);
+        };
+        auto valid = [this](const Point3<float>& q) { return IsValidLocation(q); };
+        if (!FreePlace::Find(&moveDestination, pick, valid, "a wandering enemy's destination"))
+        {
+            moveDestination = moveStart;
+        }
+    }
+    moveDuration = MoveDurationDraw();
+}
+
+bool EnemySimpleMoving::IsValidLocation(const Point3<float>& q) const
+{
+    const MainGame& game = MainGame::instance;
+    return q.x >= game.PLAYER_WARP_BOUNDARY_LEFT && q.x <= game.PLAYER_WARP_BOUNDARY_RIGHT &&
+           q.y <= game.PLAYER_BOUNDARY_TOP && q.y >= GroundGet(q);
+}
+
+void EnemySimpleMoving::Update(unsigned dt)
+{
+    moveTime += dt;
+    if (moveState == STATE_WAITING)
+    {
+        if (waitDuration < moveTime)
+        {
+            StateSet(STATE_MOVING);
+        }
+    }
+    else
+    {
+        const float t = ProgressGet(static_cast<float>(moveTime), static_cast<float>(moveDuration));
+        PlaceSet(moveStart * (1.0f - t) + moveDestination * t);
+        if (moveTime >= moveDuration)
+        {
+            StateSet(static_cast<State>(QuibMath::Random(100) & 1));
+        }
+    }
+    Enemy::Update(dt);
+}
+} // namespace Velmora

@@ -1,0 +1,89 @@
+#include "EnemyTankMoving.h"
+
+#include "FreePlace.h"
+#include "MainGame.h"
+#include "QuibMath.h"
+
+namespace Velmora
+{
+namespace
+{
+const unsigned MOVE_DURATION_MIN = 1000;
+} // namespace
+
+void EnemyTankMoving::Init(const Point3<float>& p)
+{
+    Enemy::Init(TemplateGet("TankSimple"), WEAPON_FAST);
+    GroundPlaceSet(p);
+    StateSet(STATE_MOVING);
+}
+
+void EnemyTankMoving::GroundPlaceSet(const Point3<float>& p)
+{
+    PlaceSet(Point3<float>(p.x, GroundGet(p), p.z));
+}
+
+bool EnemyTankMoving::IsValidLocationX(float x) const
+{
+    const MainGame& game = MainGame::instance;
+    return x >= game.PLAYER_WARP_BOUNDARY_LEFT && x <= game.PLAYER_WARP_BOUNDARY_RIGHT;
+}
+
+void EnemyTankMoving::StateSet(State s)
+{
+    moveTime = 0;
+    moveState = s;
+    destinationX = 0.0f;
+    if (s == STATE_WAITING)
+    {
+        waitDuration = QuibMath::Random(ConstUnsignedGet("MovingEnemyWaitDurationMax"));
+        return;
+    }
+    startX = position.x;
+    // When x = 0 lies within the strip the tank heads there and keeps its facing.
+    if (!IsValidLocationX(destinationX))
+    {
+        const unsigned dxMax = ConstUnsignedGet("MovingEnemyDxMax");
+        auto pick = [this, dxMax]()
+        {
+            flipX = true;
+            float sign = 1.0f;
+            if (QuibMath::Random(100) & 1)
+            {
+                flipX = false;
+                sign = -1.0f;
+            }
+            return startX + sign * static_cast<float>(QuibMath::Random(dxMax));
+        };
+        auto valid = [this](float x) { return IsValidLocationX(x); };
+        if (!FreePlace::Find(&destinationX, pick, valid, "a tank's destination"))
+        {
+            destinationX = startX;
+        }
+    }
+    moveDuration = MOVE_DURATION_MIN +
+                   RandomRangeDraw(MOVE_DURATION_MIN, ConstUnsignedGet("MovingEnemyMoveDurationMax"));
+}
+
+void EnemyTankMoving::Update(unsigned dt)
+{
+    moveTime += dt;
+    if (moveState == STATE_WAITING)
+    {
+        if (waitDuration < moveTime)
+        {
+            StateSet(STATE_MOVING);
+        }
+    }
+    else
+    {
+        const float t = ProgressGet(static_cast<float>(moveTime), static_cast<float>(moveDuration));
+        GroundPlaceSet(Point3<float>(startX * (1.0f - t) + destinationX * t, position.y, depth));
+        if (moveTime >= moveDuration)
+        {
+            StateSet(QuibMath::Random(100) & 1 ? STATE_WAITING : STATE_MOVING);
+        }
+    }
+    Enemy::Update(dt);
+}
+} // namespace Velmora

@@ -1,0 +1,20 @@
+#include "EnemyThreeShot.h"
+
+#include "Player.h"
+#include "SpritePlace.h"
+
+namespace Velmora
+{
+void EnemyThreeShot::Init(const Point3<float>& p)
+{
+    Enemy::Init(TemplateGet("ThreeShot"), WEAPON_FAN);
+    PlaceSet(p);
+}
+
+void EnemyThreeShot::Update(unsigned dt)
+{
+    // The picture faces the other way from the chasing tank's, hence the opposite rule.
+    flipX = position.x >= SpritePlace::PositionGet(Player::instance.sprite).x;
+    Enemy::Update(dt);
+}
+} // namespace Velmora

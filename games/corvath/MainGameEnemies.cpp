@@ -1,0 +1,262 @@
+// MainGame's enemies and aliens: the level's formation from the constants, the six aliens, their
+// slice updates and the collision pass.
+#include "MainGame.h"
+
+#include "Alien.h"
+#include "Bullet.h"
+#include "EnemySimple.h"
+#include "EnemySimpleFollow.h"
+#include "EnemySimpleMoving.h"
+#include "EnemyTankFollow.h"
+#include "EnemyThreeShot.h"
+#include "EnemyUFO.h"
+#include "Explosion.h"
+#include "JSONValue.h"
+#include "Player.h"
+#include "QuibMath.h"
+#include "SpritePlace.h"
+#include "Vorn/VornManagerOpenGL.h"
+#include "Vorn/VornSprite.h"
+#include "WeaponSphere.h"
+
+namespace Velmora
+{
+namespace
+{
+const int ALIENS_PER_LANE = 2;
+const float FORMATION_EDGE_INSET = 50.0f;
+const float FORMATION_SPACING = 200.0f;
+const float EXPLOSION_DROP = 50.0f;
+} // namespace
+
+Enemy* MainGame::EnemyCreate(int code, const Point3<float>& p)
+{
+    // Codes 1-13 name a class and its type; anything else leaves the place empty.
+    switch (code)
+    {
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        {
+            EnemySimple* enemy = new EnemySimple;
+            enemy->Init(static_cast<EnemySimple::Type>(code - 1), p);
+            return enemy;
+        }
+        case 5:
+        case 6:
+        case 7:
+        {
+            EnemySimpleMoving* enemy = new EnemySimpleMoving;
+            enemy->Init(static_cast<EnemySimpleMoving::Type>(code - 5), p);
+            return enemy;
+        }
+        case 8:
+        {
+            EnemyThreeShot* enemy = new EnemyThreeShot;
+            enemy->Init(p);
+            return enemy;
+        }
+        case 9:
+        case 10:
+        {
+            EnemySimpleFollow* enemy = new EnemySimpleFollow;
+            enemy->Init(static_cast<EnemySimpleFollow::Type>(code - 9), p);
+            return enemy;
+        }
+        case 11:
+        {
+            EnemyUFO* enemy = new EnemyUFO;
+            enemy->Init(p);
+            return enemy;
+        }
+        case 12:
+        {
+            EnemyTankMoving* enemy = new EnemyTankMoving;
+            enemy->Init(p);
+            return enemy;
+        }
+        case 13:
+        {
+            EnemyTankFollow* enemy = new EnemyTankFollow;
+            enemy->Init(p);
+            return enemy;
+        }
+        default:
+            return nullptr;
+    }
+}
+
+void MainGame::LoadEnemies(int formationIndex)
+{
+    enemies.clear();
+    JSONValue* formations = theConsts ? theConsts->Get("EnemyFomationData") : nullptr;
+    JSONValue* formation = formations ? formations->Get(formationIndex) : nullptr;
+    JSONValue* rows = formation ? formation->Get("EnemyForces") : nullptr;
+    // A level without a formation has no enemies: it is won in its first playing slice.
+    if (!rows)
+    {
+        return;
+    }
+    for (int r = 0; r < LANE_COUNT; r++)
+    {
+        // The first row fills the farthest lane, the last the start lane.
+        const int lane = LANE_COUNT - 1 - r;
+        JSONValue* row = rows->Get(r);
+        const int columns = row ? row->SizeGet() : 0;
+        for (int c = 0; c < columns; c++)
+        {
+            const Point3<float> p(PLAYER_WARP_BOUNDARY_LEFT + FORMATION_EDGE_INSET + FORMATION_SPACING * c,
+                                  PLAYER_BOUNDARY_TOP * 0.5f, TIER_Z_LOCATIONS[lane]);
+            Enemy* enemy = EnemyCreate(static_cast<int>(*row->Get(c)), p);
+            if (!enemy)
+            {
+                continue;
+            }
+            enemy->lane = lane;
+            enemies.push_back(enemy);
+        }
+    }
+}
+
+void MainGame::AliensCreate()
+{
+    aliens.reserve(LANE_COUNT * ALIENS_PER_LANE);
+    const int left = static_cast<int>(PLAYER_WARP_BOUNDARY_LEFT);
+    const int right = static_cast<int>(PLAYER_WARP_BOUNDARY_RIGHT);
+    for (int lane = 0; lane < LANE_COUNT; lane++)
+    {
+        for (int i = 0; i < ALIENS_PER_LANE; i++)
+        {
+            const float x = static_cast<float>(
+                left + static_cast<int>(QuibMath::Random(right > left ? right - left : 0)));
+            const float z = TIER_Z_LOCATIONS[lane];
+            const Point3<float> p(x, Enemy::GroundGet(Point3<float>(x, 0.0f, z)), z);
+            Alien* alien = new Alien;
+            alien->Init();
+            SpritePlace::PositionSet(alien->sprite, p);
+            alien->lane = lane;
+            aliens.push_back(alien);
+        }
+    }
+}
+
+void MainGame::AliensDelete()
+{
+    for (Alien* alien : aliens)
+    {
+        alien->Deinit();
+        delete alien;
+    }
+    aliens.clear();
+}
+
+void MainGame::AliensUpdate(unsigned dt)
+{
+    for (Alien* alien : aliens)
+    {
+        if (!alien->rescued)
+        {
+            alien->Update(dt);
+        }
+    }
+}
+
+void MainGame::ProcessCollisions()
+{
+    ShotsAgainstEnemies();
+    VornSprite* ship = Player::instance.sprite;
+    if (!ship)
+    {
+        return;
+    }
+    // One life per death: once the ship is destroyed in this pass, further hits take nothing.
+    bool destroyed = false;
+    auto shipHit = [this, &destroyed]()
+    {
+        if (!destroyed && !Player::instance.invincible)
+        {
+            destroyed = true;
+            StateSet(STATE_SHIP_DESTROYED);
+        }
+    };
+    for (Bullet* bullet : enemyBullets)
+    {
+        if (!bullet->done && SpritePlace::OverlapCheck(bullet->sprite, ship))
+        {
+            bullet->RemoveFromPlaySet();
+            shipHit();
+        }
+    }
+    for (Enemy* enemy : enemies)
+    {
+        if (!enemy->dead && SpritePlace::OverlapCheck(enemy, ship))
+        {
+            // A ram: no explosion and no points.
+            enemy->RemoveFromPlaySet();
+            shipHit();
+        }
+    }
+    // The rescue and the sphere count also when the ship went down in this pass.
+    RescuesCheck(ship);
+    SphereCheck(ship);
+}
+
+void MainGame::ShotsAgainstEnemies()
+{
+    Player& player = Player::instance;
+    for (Bullet* bullet : playerBullets)
+    {
+        // A spent bullet waits out of play until the next slice: it destroys at most one enemy.
+        for (Enemy* enemy : enemies)
+        {
+            if (bullet->done || enemy->dead || !SpritePlace::OverlapCheck(bullet->sprite, enemy))
+            {
+                continue;
+            }
+            const Point3<float> p = enemy->PlaceGet();
+            if (!explosions.FreeGet().empty())
+            {
+                ExplosionStart(Point3<float>(p.x, p.y - EXPLOSION_DROP, p.z));
+                SoundPlay(SOUND_ENEMY_DIE);
+            }
+            // A sphere already out moves here and may change its kind.
+            if (QuibMath::Random(100) < POWER_UP_CHANCE && weaponSphere)
+            {
+                weaponSphere->Reset(p);
+            }
+            player.rolling.score += ENEMY_POINTS;
+            enemy->RemoveFromPlaySet();
+            bullet->RemoveFromPlaySet();
+        }
+    }
+}
+
+void MainGame::RescuesCheck(VornSprite* ship)
+{
+    for (Alien* alien : aliens)
+    {
+        if (!SpritePlace::OverlapCheck(alien->sprite, ship))
+        {
+            continue;
+        }
+        alien->RemoveFromPlaySet();
+        FireworksStart();
+        Player::instance.rolling.score += ALIEN_POINTS;
+        SoundPlay(SOUND_ALIEN_RESCUE);
+    }
+}
+
+void MainGame::SphereCheck(VornSprite* ship)
+{
+    if (!weaponSphere || weaponSphere->collected || !SpritePlace::OverlapCheck(weaponSphere->sprite, ship))
+    {
+        return;
+    }
+    weaponSphere->RemoveFromPlaySet();
+    Player& player = Player::instance;
+    player.WeaponSet(static_cast<Player::WeaponType>(weaponSphere->kind));
+    player.rolling.score += POWER_UP_POINTS;
+    SoundPlay(SOUND_WEAPON_GET);
+}
+} // namespace Velmora
