@@ -2,6 +2,7 @@
 
 #include "Debug.h"
 #include "File.h"
+#include "JSONArena.h"
 #include "FileManager.h"
 #include "JSONValue.h"
 #include "Memory.h"
@@ -134,6 +135,11 @@ JSONValue* JSONParser::Load(File* file, HeapID valueHeap, HeapID workHeap, const
         delete result;
         result = nullptr;
     }
+    if (result)
+    {
+        // Edits after the load take their storage from the heap.
+        result->ArenaGet()->Seal();
+    }
     yajl_free(handle);
     valueStack.Deinit();
     root = nullptr;
@@ -159,8 +165,9 @@ JSONValue* JSONParser::ValueAdd()
 {
     if (!root)
     {
+        // The document's values, keys and strings come from the root's arena.
         root = new JSONValue;
-        root->Init(valueHeap);
+        root->ArenaInit(valueHeap);
         return root;
     }
     QUIB_ASSERT(!valueStack.EmptyCheck());

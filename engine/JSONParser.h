@@ -1,7 +1,8 @@
 #pragma once
 // Reads a JSON document into a JSONValue tree with YAJL's event parser, fed in 1024-byte pieces
 // (comments are allowed). Document names are given without extension; ".json" is added. A
-// parser is short-lived: make one per load. Main thread only.
+// parser is short-lived: make one per load. The document's values, keys and strings are held
+// in an arena owned by its root (JSONValue, JSONArena). Main thread only.
 
 #include "HeapID.h"
 #include "Table.h"

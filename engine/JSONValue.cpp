@@ -1,11 +1,14 @@
 #include "JSONValue.h"
 
 #include "Debug.h"
+#include "JSONArena.h"
 #include "TextForms.h"
 #include "UTF8.h"
 
 #include <cstdarg>
 #include <cstdint>
+#include <cstring>
+#include <new>
 
 namespace Velmora
 {
@@ -173,11 +176,26 @@ const TextFormMessages COLOR_INDEX = {"%s -- index %d not specified as a string 
 
 void JSONValue::Deinit()
 {
+    PayloadRelease();
+    if (arenaOwner)
+    {
+        delete arena;
+        arena = nullptr;
+        arenaOwner = false;
+    }
+}
+
+void JSONValue::PayloadRelease()
+{
     switch (_valueType)
     {
         case TYPE_STRING:
-            StringDelete(stringValue);
+        {
+            const char* text = stringValue;
+            TextRelease(text);
+            stringValue = nullptr;
             break;
+        }
         case TYPE_OBJECT:
             if (objectValue)
             {
@@ -186,11 +204,14 @@ void JSONValue::Deinit()
                 {
                     ChildDelete(iterator.Value());
                     const char* key = iterator.Key();
-                    StringDelete(key);
+                    TextRelease(key);
                 }
                 objectValue->Clear();
                 objectValue->ReserveSizeSet(0);
-                delete objectValue;
+                if (!ArenaHoldsCheck(objectValue))
+                {
+                    delete objectValue;
+                }
             }
             break;
         case TYPE_ARRAY:
@@ -201,7 +222,10 @@ void JSONValue::Deinit()
                     ChildDelete((*arrayValue)[i]);
                 }
                 arrayValue->Deinit();
-                delete arrayValue;
+                if (!ArenaHoldsCheck(arrayValue))
+                {
+                    delete arrayValue;
+                }
             }
             break;
         default:
@@ -211,20 +235,64 @@ void JSONValue::Deinit()
     numberValue = 0.0;
 }
 
+void JSONValue::ArenaInit(HeapID heapID)
+{
+    QUIB_ASSERT(this != &dummyValue);
+    QUIB_ASSERT(!arena);
+    Deinit();
+    heap = heapID;
+    arena = new JSONArena(heapID);
+    arenaOwner = true;
+}
+
 void JSONValue::ChildDelete(JSONValue* value)
 {
     if (value)
     {
+        const bool held = !value->arenaOwner && value->ArenaHoldsCheck(value);
         value->Deinit();
-        delete value;
+        if (!held)
+        {
+            delete value;
+        }
     }
 }
 
 JSONValue* JSONValue::ChildCreate() const
 {
-    JSONValue* child = new JSONValue;
+    JSONValue* child =
+        arena && arena->OpenCheck() ? new (arena->Allocate(sizeof(JSONValue))) JSONValue : new JSONValue;
     child->heap = heap;
+    child->arena = arena;
     return child;
+}
+
+char* JSONValue::TextCopy(const char* text, size_t length) const
+{
+    if (!text)
+    {
+        return nullptr;
+    }
+    if (arena && arena->OpenCheck())
+    {
+        return arena->StringCopy(text, length);
+    }
+    return StringClone(text, length, heap);
+}
+
+void JSONValue::TextRelease(const char*& text) const
+{
+    if (ArenaHoldsCheck(text))
+    {
+        text = nullptr;
+        return;
+    }
+    StringDelete(text);
+}
+
+bool JSONValue::ArenaHoldsCheck(const void* block) const
+{
+    return arena && block && arena->HoldsCheck(block);
 }
 
 int JSONValue::SizeGet() const
@@ -245,13 +313,13 @@ int JSONValue::SizeGet() const
 void JSONValue::NullSet()
 {
     QUIB_ASSERT(this != &dummyValue);
-    Deinit();
+    PayloadRelease();
 }
 
 void JSONValue::Set(bool value)
 {
     QUIB_ASSERT(this != &dummyValue);
-    Deinit();
+    PayloadRelease();
     _valueType = TYPE_BOOLEAN;
     booleanValue = value;
 }
@@ -269,7 +337,7 @@ void JSONValue::Set(float value)
 void JSONValue::Set(double value)
 {
     QUIB_ASSERT(this != &dummyValue);
-    Deinit();
+    PayloadRelease();
     _valueType = TYPE_NUMBER;
     numberValue = value;
 }
@@ -277,17 +345,17 @@ void JSONValue::Set(double value)
 void JSONValue::Set(const char* text)
 {
     QUIB_ASSERT(this != &dummyValue);
-    Deinit();
+    PayloadRelease();
     _valueType = TYPE_STRING;
-    stringValue = StringClone(text, heap);
+    stringValue = text ? TextCopy(text, strlen(text)) : nullptr;
 }
 
 void JSONValue::Set(const char* text, unsigned long length)
 {
     QUIB_ASSERT(this != &dummyValue);
-    Deinit();
+    PayloadRelease();
     _valueType = TYPE_STRING;
-    stringValue = text ? StringClone(text, length, heap) : nullptr;
+    stringValue = TextCopy(text, length);
 }
 
 void JSONValue::Set(const Point2<float>& value)
@@ -333,9 +401,10 @@ void JSONValue::Set(const ColorRGBA8& value)
 void JSONValue::ObjectSet()
 {
     QUIB_ASSERT(this != &dummyValue);
-    Deinit();
-    ObjectMap* map = new ObjectMap;
-    map->Init(&StringComparator, theAllocatorHeaps[heap]);
+    PayloadRelease();
+    ObjectMap* map =
+        arena && arena->OpenCheck() ? new (arena->Allocate(sizeof(ObjectMap))) ObjectMap : new ObjectMap;
+    map->Init(&StringComparator, arena ? static_cast<Allocator*>(arena) : theAllocatorHeaps[heap]);
     _valueType = TYPE_OBJECT;
     objectValue = map;
 }
@@ -343,9 +412,10 @@ void JSONValue::ObjectSet()
 void JSONValue::ArraySet()
 {
     QUIB_ASSERT(this != &dummyValue);
-    Deinit();
-    ArrayTable* table = new ArrayTable;
-    table->allocator = theAllocatorHeaps[heap];
+    PayloadRelease();
+    ArrayTable* table =
+        arena && arena->OpenCheck() ? new (arena->Allocate(sizeof(ArrayTable))) ArrayTable : new ArrayTable;
+    table->allocator = arena ? static_cast<Allocator*>(arena) : theAllocatorHeaps[heap];
     _valueType = TYPE_ARRAY;
     arrayValue = table;
 }
@@ -387,7 +457,7 @@ JSONValue* JSONValue::SetHelper(const char* key)
         return node->value;
     }
     JSONValue* member = ChildCreate();
-    objectValue->Add(StringClone(key, heap), member);
+    objectValue->Add(TextCopy(key, strlen(key)), member);
     return member;
 }
 
@@ -446,7 +516,7 @@ void JSONValue::Set(const char* key, JSONValue* value)
         node->value = value;
         return;
     }
-    objectValue->Add(StringClone(key, heap), value);
+    objectValue->Add(TextCopy(key, strlen(key)), value);
 }
 
 void JSONValue::Remove(const char* key)
@@ -465,7 +535,7 @@ void JSONValue::Remove(const char* key)
     const char* storedKey = iterator.Key();
     objectValue->Remove(iterator);
     ChildDelete(value);
-    StringDelete(storedKey);
+    TextRelease(storedKey);
 }
 
 JSONValue::ObjectIterator JSONValue::ObjectBegin()
@@ -485,17 +555,7 @@ void JSONValue::Merge(JSONValue* otherObject)
     {
         if (otherObject->_valueType == TYPE_OBJECT && otherObject->objectValue)
         {
-            ObjectMap* otherMap = otherObject->objectValue;
-            ObjectIterator iterator = otherMap->Begin();
-            while (iterator.WithinCheck())
-            {
-                const char* key = iterator.Key();
-                JSONValue* value = iterator.Value();
-                Remove(key);
-                // Moves the iterator to the next member; key and value change hands uncopied.
-                otherMap->Remove(iterator);
-                objectValue->Add(key, value);
-            }
+            MembersTake(otherObject);
         }
         else
         {
@@ -503,6 +563,35 @@ void JSONValue::Merge(JSONValue* otherObject)
         }
     }
     ChildDelete(otherObject);
+}
+
+void JSONValue::MembersTake(JSONValue* otherObject)
+{
+    bool move = !otherObject->arena || otherObject->arena == arena;
+    if (!move && otherObject->arenaOwner && arena)
+    {
+        // The other document's storage now lives as long as this one's.
+        arena->Adopt(otherObject->arena);
+        otherObject->arenaOwner = false;
+        move = true;
+    }
+    ObjectMap* otherMap = otherObject->objectValue;
+    ObjectIterator iterator = otherMap->Begin();
+    while (iterator.WithinCheck())
+    {
+        const char* key = iterator.Key();
+        JSONValue* value = iterator.Value();
+        Remove(key);
+        if (!move)
+        {
+            objectValue->Add(TextCopy(key, strlen(key)), value->Clone(heap));
+            iterator.Next();
+            continue;
+        }
+        // Moves the iterator to the next member; key and value change hands uncopied.
+        otherMap->Remove(iterator);
+        objectValue->Add(key, value);
+    }
 }
 
 // ---- Array elements -------------------------------------------------------------------------

@@ -5,6 +5,12 @@
 // absent member or element, so reads never return null; it is never modified (every write to it
 // is an assertion failure).
 //
+// A document read by JSONParser keeps its values, keys, strings and containers in a JSONArena
+// owned by its root and released by the root's Deinit; values of such a document made or
+// replaced after the load come from the heap, and each release checks which of the two holds
+// the block. Merging a loaded document into a value of another loaded document hands its arena
+// over to that document; into a value without arena, the members are copied.
+//
 // Main thread only: values take no locks.
 
 #include "Box2.h"
@@ -18,6 +24,8 @@
 
 namespace Velmora
 {
+class JSONArena;
+
 class JSONValue
 {
 public:
@@ -38,6 +46,12 @@ public:
 
     // The type code, readable by every caller.
     int _valueType;
+
+private:
+    // This value is the root that owns the arena (kept in the padding before the payload).
+    bool arenaOwner;
+
+public:
     union
     {
         bool booleanValue;
@@ -52,7 +66,10 @@ public:
     static JSONValue dummyValue;
 
     // A null value on HEAP_TEMP.
-    constexpr JSONValue() : _valueType(TYPE_NULL), numberValue(0.0), heap(HEAP_TEMP) {}
+    constexpr JSONValue()
+        : _valueType(TYPE_NULL), arenaOwner(false), numberValue(0.0), heap(HEAP_TEMP), arena(nullptr)
+    {
+    }
     // Releases nothing: owners call Deinit, then delete.
     ~JSONValue() {}
     JSONValue(const JSONValue&) = delete;
@@ -60,9 +77,15 @@ public:
 
     // Sets the heap of this value's storage, strings and new children; call before filling it.
     void Init(HeapID heap) { this->heap = heap; }
-    // Releases the payload recursively and makes the value null. Allowed on any value.
+    // Releases the payload recursively and makes the value null; a root releases its arena.
+    // Allowed on any value.
     void Deinit();
     HeapID HeapGet() const { return heap; }
+    // Gives this (null) value a new open arena on heap, owned by it and shared by the children it
+    // makes: the reader's root.
+    void ArenaInit(HeapID heap);
+    // The arena of this value's document, or null.
+    JSONArena* ArenaGet() const { return arena; }
 
     bool ObjectCheck() const { return _valueType == TYPE_OBJECT; }
     bool ArrayCheck() const { return _valueType == TYPE_ARRAY; }
@@ -228,14 +251,27 @@ public:
                     bool required);
 
 private:
-    // Releases a child value: Deinit, then delete.
+    // Releases the payload (not the arena) and makes the value null: the first step of every
+    // setter.
+    void PayloadRelease();
+    // Releases a child value: Deinit, then delete unless its arena holds it.
     static void ChildDelete(JSONValue* value);
-    // A new null child on this value's heap.
+    // A new null child on this value's heap, in the arena while it is open.
     JSONValue* ChildCreate() const;
+    // A copy of text (length bytes) in the open arena, else on the heap; null for null text.
+    char* TextCopy(const char* text, size_t length) const;
+    // Releases a string or key of this value unless the arena holds it.
+    void TextRelease(const char*& text) const;
+    bool ArenaHoldsCheck(const void* block) const;
+    // Moves otherObject's members into this object, or copies them when their storage would
+    // go with otherObject.
+    void MembersTake(JSONValue* otherObject);
     // Releases the elements from size on and makes room for at least capacity elements.
     void ArrayCapacityEnsure(int capacity);
 
     HeapID heap;
+    // The document's arena (null: everything on the heap); owned by the root.
+    JSONArena* arena;
 };
 
 // The constants document and the settings document, owned by the application.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <new>
 
 namespace Velmora
@@ -91,6 +92,16 @@ __attribute__((no_sanitize("address"))) inline uint32_t BottomGuardGet(const voi
     return guard;
 }
 
+// The C library keeps released memory for the next blocks instead of giving it back to the
+// system at once: loading one document after another (each released as a whole) would
+// otherwise fault fresh pages in every time. Blocks up to 4 MB come from its heap; free memory
+// at the top is returned beyond 64 MB.
+void ReuseTune()
+{
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+}
+
 size_t MaskGet(int alignment)
 {
     if (alignment > Memory::MIN_ALIGNMENT)
@@ -135,6 +146,7 @@ void Memory::Init()
     {
         delegate = nullptr;
     }
+    ReuseTune();
     // Made once per process and never destroyed, so that late releases at exit still work.
     static HeapDelegateMalloc* fallback = new HeapDelegateMalloc;
     fallbackDelegate = fallback;

@@ -282,6 +282,90 @@ TEST_F(JSONDocumentTest, RepeatedKeysKeepTheLaterValue)
     EXPECT_EQ(root->Get("c")->SizeGet(), 0);
 }
 
+// Every edit after the load mixes heap storage into the document's arena storage; releasing
+// the whole must give every engine block back (and the sanitizers see no double release).
+TEST_F(JSONDocumentTest, LoadedDocumentsKeepWorkingWhenEditedAndReleaseEverything)
+{
+    const uint64_t blocksBefore = theMemory->AllocationCountGet(HEAP_DEFAULT);
+    {
+        JSONValue* root =
+            Parse(R"({"Name": "Hero", "Frames": [1, 2, 3], "Anim": {"Loop": true, "Tag": "idle"},
+                                    "Gone": "soon", "Deep": {"A": {"B": ["x", {"C": "y"}]}}})");
+        ASSERT_NE(root, nullptr);
+        ASSERT_NE(root->ArenaGet(), nullptr);
+        root->Set("Name", "A longer name than the one loaded");
+        root->Get("Frames")->Set(1, "two");
+        root->Get("Frames")->SizeSet(40);
+        root->Get("Frames")->Set(39, 39);
+        root->Get("Frames")->SizeSet(2);
+        root->Get("Anim")->Set("Speed", 2.5);
+        root->Get("Anim")->Remove("Tag");
+        root->Remove("Gone");
+        root->ObjectSet("New")->Set("Key", "value");
+        root->Get("Deep")->Get("A")->Get("B")->Get(1)->Set("C", static_cast<const char*>(nullptr));
+        JSONValue* adopted = new JSONValue;
+        adopted->Set("from the heap");
+        root->Set("Adopted", adopted);
+        root->Set("Name", root->Get("Anim")->Clone(HEAP_DEFAULT));
+        // A second loaded document merged in hands its storage over.
+        folder.files["more.json"] = R"({"Frames": "replaced", "Extra": {"List": [1, "two", null]}})";
+        JSONParser parser;
+        JSONValue* more = parser.Load("more", &folder, HEAP_DEFAULT, HEAP_TEMP);
+        ASSERT_NE(more, nullptr);
+        root->Merge(more);
+        // Merged into a value built in code, a loaded document's members are copied.
+        JSONValue* built = new JSONValue;
+        built->ObjectSet();
+        built->Set("Kept", 1);
+        folder.files["third.json"] = R"({"Third": ["a", {"b": "c"}], "Kept": 2})";
+        built->Merge(parser.Load("third", &folder, HEAP_DEFAULT, HEAP_TEMP));
+
+        EXPECT_EQ(
+            Write(root, nullptr),
+            R"({"Adopted":"from the heap","Anim":{"Loop":true,"Speed":2.5},"Deep":{"A":{"B":["x",{"C":null}]}},)"
+            R"("Extra":{"List":[1,"two",null]},"Frames":"replaced","Name":{"Loop":true,"Speed":2.5},)"
+            R"("New":{"Key":"value"}})");
+        EXPECT_EQ(Write(built, nullptr), R"({"Kept":2,"Third":["a",{"b":"c"}]})");
+        built->Deinit();
+        delete built;
+        trees.clear();
+    }
+    EXPECT_EQ(theMemory->AllocationCountGet(HEAP_DEFAULT), blocksBefore);
+    EXPECT_EQ(LogGet(), "");
+}
+
+// A document far larger than one arena chunk: every value reads back, and releasing it gives
+// every block back.
+TEST_F(JSONDocumentTest, HugeDocumentsLoadWholeAndReleaseEverything)
+{
+    const uint64_t blocksBefore = theMemory->AllocationCountGet(HEAP_DEFAULT);
+    const int count = 60000;
+    std::string text = "{\"Items\": [";
+    for (int i = 0; i < count; ++i)
+    {
+        text += (i ? ",{\"Id\":" : "{\"Id\":") + std::to_string(i) + ",\"Name\":\"item" + std::to_string(i) +
+                "\",\"Tags\":[\"a\",\"b\"]}";
+    }
+    text += "], \"Long\": \"" + std::string(3 << 20, 'x') + "\"}";
+    JSONValue* root = Parse(text);
+    ASSERT_NE(root, nullptr);
+    JSONValue* items = root->Get("Items");
+    ASSERT_EQ(items->SizeGet(), count);
+    for (int i = 0; i < count; i += 997)
+    {
+        EXPECT_EQ(static_cast<int>(*items->Get(i)->Get("Id")), i);
+        EXPECT_STREQ(*items->Get(i)->Get("Name"), ("item" + std::to_string(i)).c_str());
+    }
+    EXPECT_STREQ(*items->Get(count - 1)->Get("Tags")->Get(1), "b");
+    EXPECT_EQ(strlen(*root->Get("Long")), size_t(3) << 20);
+    // Values edited deep inside still release cleanly.
+    items->Get(count / 2)->Set("Name", "edited");
+    items->Remove(0);
+    EXPECT_EQ(items->SizeGet(), count - 1);
+    trees.clear();
+    EXPECT_EQ(theMemory->AllocationCountGet(HEAP_DEFAULT), blocksBefore);
+}
+
 TEST_F(JSONDocumentTest, KeysOf256BytesOrMoreCancelTheLoad)
 {
     std::string key255(255, 'k');

@@ -1,0 +1,171 @@
+#include "JSONArena.h"
+
+#include <cstdint>
+#include <algorithm>
+#include <cstring>
+
+namespace Velmora
+{
+namespace
+{
+const size_t ALIGNMENT = 8;
+
+size_t AlignUp(size_t size)
+{
+    return (size + ALIGNMENT - 1) & ~(ALIGNMENT - 1);
+}
+} // namespace
+
+JSONArena::JSONArena(HeapID heapID) : heap(heapID) {}
+
+JSONArena::~JSONArena()
+{
+    Allocator* allocator = theAllocatorHeaps[heap];
+    allocator->Deallocate(sorted);
+    while (chunks)
+    {
+        Chunk* next = chunks->next;
+        allocator->Deallocate(chunks);
+        chunks = next;
+    }
+    while (adopted)
+    {
+        JSONArena* next = adopted->sibling;
+        delete adopted;
+        adopted = next;
+    }
+}
+
+void* JSONArena::Allocate(size_t size)
+{
+    if (sealed)
+    {
+        return theAllocatorHeaps[heap]->Allocate(size);
+    }
+    size = AlignUp(size == 0 ? 1 : size);
+    if (static_cast<size_t>(limit - cursor) < size)
+    {
+        return ChunkAllocate(size);
+    }
+    void* block = cursor;
+    cursor += size;
+    return block;
+}
+
+void* JSONArena::ChunkAllocate(size_t size)
+{
+    const size_t header = AlignUp(sizeof(Chunk));
+    size_t chunkSize = nextChunkSize;
+    while (chunkSize < size + header)
+    {
+        chunkSize *= 2;
+    }
+    if (nextChunkSize < CHUNK_MAX)
+    {
+        nextChunkSize *= 2;
+    }
+    Chunk* chunk = static_cast<Chunk*>(theAllocatorHeaps[heap]->Allocate(chunkSize));
+    chunk->next = chunks;
+    chunk->end = reinterpret_cast<char*>(chunk) + chunkSize;
+    chunks = chunk;
+    chunkBytes += chunkSize;
+    ++chunkCount;
+    char* block = reinterpret_cast<char*>(chunk) + header;
+    cursor = block + size;
+    limit = chunk->end;
+    return block;
+}
+
+void JSONArena::Deallocate(void* pointer)
+{
+    if (sealed && pointer && !HoldsCheck(pointer))
+    {
+        theAllocatorHeaps[heap]->Deallocate(pointer);
+    }
+}
+
+char* JSONArena::StringCopy(const char* text, size_t length)
+{
+    if (sealed)
+    {
+        return nullptr;
+    }
+    char* copy = static_cast<char*>(Allocate(length + 1));
+    memcpy(copy, text, length);
+    copy[length] = 0;
+    return copy;
+}
+
+void JSONArena::Seal()
+{
+    if (sealed)
+    {
+        return;
+    }
+    sealed = true;
+    if (chunkCount == 0)
+    {
+        return;
+    }
+    sorted = static_cast<Chunk**>(theAllocatorHeaps[heap]->Allocate(sizeof(Chunk*) * chunkCount));
+    int i = 0;
+    for (Chunk* chunk = chunks; chunk; chunk = chunk->next)
+    {
+        sorted[i++] = chunk;
+    }
+    std::sort(sorted, sorted + chunkCount);
+}
+
+bool JSONArena::ChunkHoldsCheck(uintptr_t address) const
+{
+    if (!sorted)
+    {
+        for (const Chunk* chunk = chunks; chunk; chunk = chunk->next)
+        {
+            if (address >= reinterpret_cast<uintptr_t>(chunk) &&
+                address < reinterpret_cast<uintptr_t>(chunk->end))
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+    // The last chunk that starts at or below the address.
+    Chunk* const* after = std::upper_bound(sorted, sorted + chunkCount, address,
+                                           [](uintptr_t value, const Chunk* chunk)
+                                           { return value < reinterpret_cast<uintptr_t>(chunk); });
+    if (after == sorted)
+    {
+        return false;
+    }
+    const Chunk* chunk = *(after - 1);
+    return address < reinterpret_cast<uintptr_t>(chunk->end);
+}
+
+bool JSONArena::HoldsCheck(const void* pointer) const
+{
+    const uintptr_t address = reinterpret_cast<uintptr_t>(pointer);
+    if (ChunkHoldsCheck(address))
+    {
+        return true;
+    }
+    for (const JSONArena* other = adopted; other; other = other->sibling)
+    {
+        if (other->HoldsCheck(pointer))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+void JSONArena::Adopt(JSONArena* other)
+{
+    if (!other || other == this)
+    {
+        return;
+    }
+    other->sibling = adopted;
+    adopted = other;
+}
+} // namespace Velmora

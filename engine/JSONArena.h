@@ -1,0 +1,74 @@
+#pragma once
+// JSONArena: the storage of one loaded JSON document. While open it hands out memory from
+// chunks taken from one engine heap (4 KB first, each next chunk twice as large up to 16 MB),
+// so a document's values, keys, strings, maps, map nodes and tables cost one bump each and are
+// released together with the arena. Once sealed (the reader seals it when the document is
+// complete) it forwards allocations to the heap; Deallocate releases a block that is not in a
+// chunk to the heap and ignores one that is, so containers of the document may keep growing
+// and shrinking after the load. An arena may adopt another (a merged document's), whose chunks
+// then live and die with it.
+//
+// Results on failure: the engine heaps do not fail (they stop the program). Nothing is ever
+// released before the arena is destroyed. Main thread only, like the values.
+
+#include "Allocator.h"
+#include "HeapID.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace Velmora
+{
+class JSONArena : public Allocator
+{
+public:
+    explicit JSONArena(HeapID heap);
+    // Releases every chunk and every adopted arena.
+    ~JSONArena() override;
+    JSONArena(const JSONArena&) = delete;
+    JSONArena& operator=(const JSONArena&) = delete;
+
+    // Open: size bytes (8-byte aligned) from the chunks; sealed: a block of the heap.
+    void* Allocate(size_t size) override;
+    // Nothing for null or a block in a chunk (of this arena or an adopted one), and nothing at
+    // all while open (every block then comes from the chunks); other blocks go back to the heap.
+    void Deallocate(void* pointer) override;
+    // A copy of length bytes and a terminator from the chunks; null once sealed.
+    char* StringCopy(const char* text, size_t length);
+    // Whether pointer lies in a chunk of this arena or of an adopted one.
+    bool HoldsCheck(const void* pointer) const;
+    bool OpenCheck() const { return !sealed; }
+    // Ends the bump allocation; the chunks are sorted by address for HoldsCheck.
+    void Seal();
+    // Takes over other (and what it adopted); other must not be used by anyone else afterwards.
+    void Adopt(JSONArena* other);
+    // Bytes of the chunks of this arena, adopted ones excluded.
+    size_t ChunkBytesGet() const { return chunkBytes; }
+
+    static const size_t CHUNK_FIRST = 4096;
+    static const size_t CHUNK_MAX = 1 << 20;
+
+private:
+    struct Chunk
+    {
+        Chunk* next;
+        char* end;
+    };
+
+    void* ChunkAllocate(size_t size);
+    bool ChunkHoldsCheck(uintptr_t address) const;
+
+    HeapID heap;
+    bool sealed = false;
+    Chunk* chunks = nullptr;
+    char* cursor = nullptr;
+    char* limit = nullptr;
+    size_t chunkBytes = 0;
+    size_t nextChunkSize = CHUNK_FIRST;
+    // Once sealed: the chunks in address order.
+    Chunk** sorted = nullptr;
+    int chunkCount = 0;
+    JSONArena* adopted = nullptr;
+    JSONArena* sibling = nullptr;
+};
+} // namespace Velmora
