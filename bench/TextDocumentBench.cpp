@@ -149,6 +149,7 @@ void BM_ScrolledFrame(benchmark::State& state)
     const float range = document->ContentHeightGet() - 600.0f;
     float scroll = 0.0f;
     int glyphs = 0;
+    int calls = 0;
     for (auto _ : state)
     {
         scroll += 37.0f;
@@ -163,10 +164,12 @@ void BM_ScrolledFrame(benchmark::State& state)
         state.PauseTiming();
         glyphs = screen.polygonCount / 2;
         screen.PostDraw();
+        calls = screen.drawCallCount;
         state.ResumeTiming();
     }
     state.counters["lines"] = document->LineCountGet();
     state.counters["glyphs"] = glyphs;
+    state.counters["calls"] = calls;
 }
 // The same frames without drawing: the widgets' share of a frame.
 void BM_ScrolledUpdate(benchmark::State& state)

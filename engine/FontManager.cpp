@@ -264,8 +264,9 @@ bool PictureAdd(FontBitmap* font, JSONValue* element, const FontMetrics& metrics
     {
         return false;
     }
-    ImageOpenGL* image = ImageManagerOpenGL::instance.Load(picturePath, ImageManagerOpenGL::LOAD_FLAG_PRIVATE,
-                                                           nullptr, HEAP_DEFAULT, theFiles, HEAP_TEMP);
+    ImageOpenGL* image = ImageManagerOpenGL::instance.Load(
+        picturePath, ImageManagerOpenGL::LOAD_FLAG_PRIVATE | ImageManagerOpenGL::LOAD_FLAG_ONE_TEXTURE,
+        nullptr, HEAP_DEFAULT, theFiles, HEAP_TEMP);
     if (!image)
     {
         WarningPrintf("FontManager::Load -- Unable to get load image \"%s\" from file: \"%s\"\n", picturePath,

@@ -162,7 +162,7 @@ ImageOpenGL* ImageManagerOpenGL::Load(const char* name, int flags, Allocator* al
     ImageOpenGL* image = LoadOptimized(name, allocator, heap, fileManager, tempHeap);
     if (!image)
     {
-        image = LoadFromBitmap(name, allocator, heap, fileManager, tempHeap);
+        image = LoadFromBitmap(name, flags, allocator, heap, fileManager, tempHeap);
     }
     if (!image)
     {
@@ -221,8 +221,8 @@ ImageOpenGL* ImageManagerOpenGL::LoadOptimized(const char* name, Allocator* allo
     return image;
 }
 
-ImageOpenGL* ImageManagerOpenGL::LoadFromBitmap(const char* name, Allocator* allocator, HeapID heap,
-                                                FileManager* fileManager, HeapID tempHeap)
+ImageOpenGL* ImageManagerOpenGL::LoadFromBitmap(const char* name, int flags, Allocator* allocator,
+                                                HeapID heap, FileManager* fileManager, HeapID tempHeap)
 {
     if (!BitmapManagerDefault::instance.ExistsCheck(name, fileManager))
     {
@@ -242,7 +242,8 @@ ImageOpenGL* ImageManagerOpenGL::LoadFromBitmap(const char* name, Allocator* all
     }
     bool success = false;
     BitmapSplitterSegmentTable* pieces = BitmapSplitter::instance.Split(
-        bitmap, &success, SPLIT_SIZE_MINIMUM, SPLIT_SIZE_MAXIMUM, SPLIT_PAD_LIMIT, allocator, heap, tempHeap);
+        bitmap, &success, SPLIT_SIZE_MINIMUM, SPLIT_SIZE_MAXIMUM,
+        (flags & LOAD_FLAG_ONE_TEXTURE) ? SPLIT_SIZE_MAXIMUM : SPLIT_PAD_LIMIT, allocator, heap, tempHeap);
     if (pieces)
     {
         BitmapManagerDefault::instance.Unload(bitmap);

@@ -21,6 +21,9 @@ class ImageManagerOpenGL : public ImageManagerCommon
 public:
     // Flag bit 0 of Load: a private image (not shared, keeps its pixel data).
     static const int LOAD_FLAG_PRIVATE = 1;
+    // Flag bit 1: a PNG picture up to the largest piece size is padded into one texture instead
+    // of split into pieces (font pages, whose glyphs then draw from one texture).
+    static const int LOAD_FLAG_ONE_TEXTURE = 2;
 
     ImageManagerOpenGL() {}
 
@@ -33,8 +36,8 @@ public:
     ImageOpenGL* LoadOptimized(const char* name, Allocator* allocator, HeapID heap, FileManager* fileManager,
                                HeapID tempHeap);
     // The PNG path of Load; null when the picture is missing or cannot be made into textures.
-    ImageOpenGL* LoadFromBitmap(const char* name, Allocator* allocator, HeapID heap, FileManager* fileManager,
-                                HeapID tempHeap);
+    ImageOpenGL* LoadFromBitmap(const char* name, int flags, Allocator* allocator, HeapID heap,
+                                FileManager* fileManager, HeapID tempHeap);
     // A new image showing the part of source inside box, moved by position, sharing source's
     // textures (source must outlive it); null when no segment overlaps box. Asserts source.
     ImageOpenGL* SubImageCreate(ImageOpenGL* source, const Box2<float>& box, const Point2<float>& position,

@@ -1,10 +1,7 @@
-#include <epoxy/gl.h>
-
 #include "ImageOpenGL.h"
 
 #include "Debug.h"
 #include "Platform/Screen.h"
-#include "OpenGLVersion.h"
 #include "TextureOpenGL.h"
 
 namespace Velmora
@@ -38,36 +35,8 @@ void ImageOpenGL::UnnecessaryBitmapDataDeallocate()
     DataRelease();
 }
 
-void ImageOpenGL::TextureParametersApply()
-{
-    if (OpenGLVersion12Check())
-    {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    }
-    else
-    {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    }
-}
-
-void ImageOpenGL::DrawPrepare(const ColorRGBA8& colour)
-{
-    QUIB_ASSERT(segments);
-    Screen& screen = Screen::instance;
-    screen.ModelViewMatrixFlush(false);
-    screen.TexturingEnabledSet(true, false);
-    screen.ColorPreMultiplyAlphaSet(colour, false);
-    screen.VertexAttributesEnabledSet(3);
-}
-
 void ImageOpenGL::QuadDraw(const ImageSegment& segment, float left, float top, float width, float height,
-                           float u, float v, float depth)
+                           float u, float v, const ColorRGBA8& colour, float depth)
 {
     const float textureWidth = static_cast<float>(segment.texture->WidthGet());
     const float textureHeight = static_cast<float>(segment.texture->HeightGet());
@@ -77,35 +46,29 @@ void ImageOpenGL::QuadDraw(const ImageSegment& segment, float left, float top, f
     const float u1 = (u + width) / textureWidth;
     const float v0 = v / textureHeight;
     const float v1 = (v + height) / textureHeight;
-    const float vertices[20] = {left,  top, depth, u0, v0, left,  bottom, depth, u0, v1,
-                                right, top, depth, u1, v0, right, bottom, depth, u1, v1};
-    glBindTexture(GL_TEXTURE_2D, segment.texture->textureID);
-    TextureParametersApply();
-    Screen& screen = Screen::instance;
-    glVertexAttribPointer(screen.VertexAttributePositionLocationGet(), 3, GL_FLOAT, GL_FALSE,
-                          5 * sizeof(float), vertices);
-    glVertexAttribPointer(screen.VertexAttributeTexCoord0LocationGet(), 2, GL_FLOAT, GL_FALSE,
-                          5 * sizeof(float), vertices + 3);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    screen.polygonCount += 2;
+    const Point3<float> corners[4] = {Point3<float>(left, top, depth), Point3<float>(left, bottom, depth),
+                                      Point3<float>(right, top, depth), Point3<float>(right, bottom, depth)};
+    const float texCoords[8] = {u0, v0, u0, v1, u1, v0, u1, v1};
+    Screen::instance.QuadAdd(segment.texture->textureID, corners, texCoords, colour);
 }
 
 void ImageOpenGL::Draw(const Point2<float>& position, const ColorRGBA8& colour, float depth)
 {
-    DrawPrepare(colour);
+    QUIB_ASSERT(segments);
     for (int i = 0; i < segmentCount; ++i)
     {
         const ImageSegment& segment = segments[i];
         QUIB_ASSERT(segment.texture);
         QuadDraw(segment, position.x + segment.position.x, position.y + segment.position.y,
-                 segment.region.width, segment.region.height, segment.region.x, segment.region.y, depth);
+                 segment.region.width, segment.region.height, segment.region.x, segment.region.y, colour,
+                 depth);
     }
 }
 
 void ImageOpenGL::Draw(const Box2<float>& clip, const Point2<float>& position, const ColorRGBA8& colour,
                        float depth)
 {
-    DrawPrepare(colour);
+    QUIB_ASSERT(segments);
     for (int i = 0; i < segmentCount; ++i)
     {
         const ImageSegment& segment = segments[i];
@@ -117,7 +80,7 @@ void ImageOpenGL::Draw(const Box2<float>& clip, const Point2<float>& position, c
         QUIB_ASSERT(segment.texture);
         QuadDraw(segment, position.x + x0 - clip.x, position.y + y0 - clip.y, x1 - x0, y1 - y0,
                  segment.region.x + x0 - segment.position.x, segment.region.y + y0 - segment.position.y,
-                 depth);
+                 colour, depth);
     }
 }
 } // namespace Velmora

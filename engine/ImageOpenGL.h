@@ -1,5 +1,5 @@
 #pragma once
-// An image drawn as one textured quad per segment through the screen's draw state. Main thread
+// An image drawn as one textured quad per segment through the screen's quad batch. Main thread
 // only, with the OpenGL context current.
 
 #include "Allocator.h"
@@ -28,19 +28,15 @@ public:
     // Draws the part of the image inside clip (image coordinates) with the clip's top-left
     // corner at position.
     void Draw(const Box2<float>& clip, const Point2<float>& position, const ColorRGBA8& colour, float depth);
-    // Sets the sampling of the bound texture: clamped to the edge and linear (clamped and
-    // nearest without OpenGL 1.2).
-    static void TextureParametersApply();
 
     void* data = nullptr;
     Allocator* dataAllocator = nullptr;
 
 private:
-    void DrawPrepare(const ColorRGBA8& colour);
-    // One quad of the segment's texture: from (left, top) of the given size, texture pixels from
-    // (u, v) of the same size.
+    // One quad of the segment's texture into the screen's batch: from (left, top) of the given
+    // size, texture pixels from (u, v) of the same size.
     void QuadDraw(const ImageSegment& segment, float left, float top, float width, float height, float u,
-                  float v, float depth);
+                  float v, const ColorRGBA8& colour, float depth);
     void DataRelease();
 };
 } // namespace Velmora

@@ -123,10 +123,7 @@ bool ScreenOpenGL::OpenGLInit()
                     TEXTURE_SIZE_REQUIRED, TEXTURE_SIZE_REQUIRED);
     }
 
-    glDisableVertexAttribArray(0);
-    glDisableVertexAttribArray(1);
-    vertexAttributesEnabled = 0;
-    texturingEnabled = false;
+    DeviceCacheReset();
     ClearColorSet(COLOR_RGBA8_TRANSPARENT);
     projection = Matrix44();
     // Pictures of 3-byte pixels have rows that are not multiples of 4 bytes.
@@ -138,7 +135,12 @@ bool ScreenOpenGL::OpenGLInit()
                       &texturedFragmentShader, &texturedProgram);
     ShaderProgramInit("QuibUntexturedVS.glsl", "QuibUntexturedFS.glsl", &shaderFiles, &untexturedVertexShader,
                       &untexturedFragmentShader, &untexturedProgram);
+    ShaderProgramInit("QuibBatchVS.glsl", "QuibBatchFS.glsl", &shaderFiles, &batchVertexShader,
+                      &batchFragmentShader, &batchProgram);
     shaderFiles.Deinit();
+    ProgramBind(batchProgram);
+    uniformBatchProjectionMatrix = glGetUniformLocation(batchProgram, "projectionMatrix");
+    glUniform1i(glGetUniformLocation(batchProgram, "diffuseTexture"), 0);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -149,10 +151,30 @@ bool ScreenOpenGL::OpenGLInit()
 
 void ScreenOpenGL::OpenGLDeinit()
 {
+    batch.Clear();
     glUseProgram(0);
     programCurrent = 0;
     ShaderProgramDeinit(&texturedVertexShader, &texturedFragmentShader, &texturedProgram);
     ShaderProgramDeinit(&untexturedVertexShader, &untexturedFragmentShader, &untexturedProgram);
+    ShaderProgramDeinit(&batchVertexShader, &batchFragmentShader, &batchProgram);
+    DeviceCacheReset();
+}
+
+// A new context starts with nothing bound and no array enabled.
+void ScreenOpenGL::DeviceCacheReset()
+{
+    batch.Clear();
+    batch.texture = 0;
+    for (int location = 0; location < 3; ++location)
+    {
+        glDisableVertexAttribArray(location);
+    }
+    vertexAttributesEnabled = 0;
+    texturingEnabled = false;
+    programBound = 0;
+    textureBound = 0;
+    glBindTexture(GL_TEXTURE_2D, 0);
+    batchProjectionSerial = 0;
 }
 
 int ScreenOpenGL::TextureSizeMaxGet()
@@ -211,6 +233,7 @@ void ScreenOpenGL::ShaderProgramInit(const char* vertexName, const char* fragmen
     glAttachShader(program, fragment);
     glBindAttribLocation(program, VertexAttributePositionLocationGet(), "attributePosition");
     glBindAttribLocation(program, VertexAttributeTexCoord0LocationGet(), "attributeTexCoord0");
+    glBindAttribLocation(program, VertexAttributeColorLocationGet(), "attributeColor");
     ShaderProgramLink(program);
 
     *vertexShader = vertex;
@@ -316,6 +339,7 @@ bool ScreenOpenGL::ErrorCheck(const char* label)
 
 void ScreenOpenGL::DrawMode2D(bool native)
 {
+    BatchFlush();
     TexturingEnabledSet(true, true);
     ColorPreMultiplyAlphaSet(COLOR_RGBA8_WHITE, false);
     glViewport(0, 0, frameBufferSize.x, frameBufferSize.y);
@@ -351,7 +375,9 @@ void ScreenOpenGL::PreDraw()
         return;
     }
     drawing = true;
+    BatchFlush();
     ScreenCommon::PreDraw();
+    drawCallCount = 0;
     GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
     GLboolean depthWrites = GL_TRUE;
     glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
@@ -372,11 +398,14 @@ void ScreenOpenGL::PostDraw()
         return;
     }
     drawing = false;
+    BatchFlush();
     glFinish();
 }
 
 void ScreenOpenGL::ModelViewMatrixFlush(bool force)
 {
+    BatchFlush();
+    ProgramBind(programCurrent);
     if (!modelViewDirty && !force)
     {
         return;
@@ -397,6 +426,7 @@ void ScreenOpenGL::ColorPreMultiplyAlphaSet(const ColorRGBA8& colour, bool force
         return;
     }
     colorCurrent = colour;
+    ProgramBind(programCurrent);
     float alpha = colour.alpha / 255.0f;
     glUniform4f(uniformColorModulative, colour.red / 255.0f * alpha, colour.green / 255.0f * alpha,
                 colour.blue / 255.0f * alpha, alpha);
@@ -408,9 +438,10 @@ void ScreenOpenGL::TexturingEnabledSet(bool textured, bool force)
     {
         return;
     }
+    BatchFlush();
     texturingEnabled = textured;
     programCurrent = textured ? texturedProgram : untexturedProgram;
-    glUseProgram(programCurrent);
+    ProgramBind(programCurrent);
     uniformModelViewMatrix = glGetUniformLocation(programCurrent, "modelViewMatrix");
     uniformProjectionMatrix = glGetUniformLocation(programCurrent, "projectionMatrix");
     uniformColorModulative = glGetUniformLocation(programCurrent, "colorModulative");
@@ -425,7 +456,7 @@ void ScreenOpenGL::TexturingEnabledSet(bool textured, bool force)
 
 void ScreenOpenGL::VertexAttributesEnabledSet(unsigned bits)
 {
-    for (unsigned location = 0; location < 2; ++location)
+    for (unsigned location = 0; location < 3; ++location)
     {
         unsigned bit = 1u << location;
         if ((bits & bit) == (vertexAttributesEnabled & bit))
@@ -446,7 +477,10 @@ void ScreenOpenGL::VertexAttributesEnabledSet(unsigned bits)
 
 void ScreenOpenGL::ProjectionNativeSet(const Matrix44& matrix)
 {
+    BatchFlush();
+    ProgramBind(programCurrent);
     projection = matrix;
+    ++projectionSerial;
     glUniformMatrix4fv(uniformProjectionMatrix, 1, GL_FALSE, projection.elements);
 }
 
@@ -466,6 +500,7 @@ Point2<float> ScreenOpenGL::AspectRatioCompensationGet()
 
 void ScreenOpenGL::DepthBufferClear()
 {
+    BatchFlush();
     GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
     GLboolean depthWrites = GL_TRUE;
     glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
@@ -494,6 +529,79 @@ void ScreenOpenGL::PositionsDraw(unsigned mode, const float* positions, int coun
     glVertexAttribPointer(VertexAttributePositionLocationGet(), 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float),
                           positions);
     glDrawArrays(mode, 0, count);
+    ++drawCallCount;
+}
+
+// ---- Textures and the quad batch ------------------------------------------------------------
+
+void ScreenOpenGL::ProgramBind(unsigned program)
+{
+    if (program != programBound)
+    {
+        glUseProgram(program);
+        programBound = program;
+    }
+}
+
+void ScreenOpenGL::TextureBind(unsigned texture)
+{
+    if (texture != textureBound)
+    {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        textureBound = texture;
+    }
+}
+
+void ScreenOpenGL::TextureRelease(unsigned texture)
+{
+    if (batch.texture == texture)
+    {
+        BatchFlush();
+        batch.texture = 0;
+    }
+    if (textureBound == texture)
+    {
+        glBindTexture(GL_TEXTURE_2D, 0);
+        textureBound = 0;
+    }
+}
+
+void ScreenOpenGL::QuadAdd(unsigned texture, const Point3<float> corners[4], const float texCoords[8],
+                           const ColorRGBA8& colour)
+{
+    if (texture != batch.texture || batch.FullCheck())
+    {
+        BatchFlush();
+        batch.texture = texture;
+    }
+    const Matrix43 top = MatrixGet();
+    const Point3<float> placed[4] = {top * corners[0], top * corners[1], top * corners[2], top * corners[3]};
+    batch.Add(placed, texCoords, colour);
+    polygonCount += 2;
+}
+
+void ScreenOpenGL::BatchFlush()
+{
+    if (batch.EmptyCheck())
+    {
+        return;
+    }
+    ProgramBind(batchProgram);
+    if (batchProjectionSerial != projectionSerial)
+    {
+        glUniformMatrix4fv(uniformBatchProjectionMatrix, 1, GL_FALSE, projection.elements);
+        batchProjectionSerial = projectionSerial;
+    }
+    VertexAttributesEnabledSet(7);
+    TextureBind(batch.texture);
+    const QuadBatch::Vertex* vertices = batch.VerticesGet();
+    const GLsizei stride = sizeof(QuadBatch::Vertex);
+    glVertexAttribPointer(VertexAttributePositionLocationGet(), 3, GL_FLOAT, GL_FALSE, stride, &vertices->x);
+    glVertexAttribPointer(VertexAttributeTexCoord0LocationGet(), 2, GL_FLOAT, GL_FALSE, stride, &vertices->u);
+    glVertexAttribPointer(VertexAttributeColorLocationGet(), 4, GL_FLOAT, GL_FALSE, stride, &vertices->red);
+    glDrawElements(GL_TRIANGLES, batch.QuadCountGet() * 6, GL_UNSIGNED_SHORT, batch.IndicesGet());
+    ++drawCallCount;
+    batch.Clear();
 }
 
 void ScreenOpenGL::LineDraw(const Point2<float>& a, const Point2<float>& b, const ColorRGBA8& colour,
@@ -594,6 +702,7 @@ void ScreenOpenGL::ScreenshotCopy(Bitmap* screenCopy)
     QUIB_ASSERT((screenCopy->FormatGet() == Bitmap::RGB8) || (screenCopy->FormatGet() == Bitmap::RGBA8));
     QUIB_ASSERT(screenCopy->WidthGet() == frameBufferSize.x);
     QUIB_ASSERT(screenCopy->HeightGet() == frameBufferSize.y);
+    BatchFlush();
     glFinish();
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);

@@ -1,8 +1,13 @@
 #pragma once
-// The OpenGL 2.0 layer of the screen: the two built-in shader programs, the cached draw state,
-// the two-dimensional draw mode with aspect-ratio compensation, lines and rectangles, the choice
-// of a display mode and the copy of the frame buffer. Every operation runs on the main thread
-// with the OpenGL context current.
+// The OpenGL 2.0 layer of the screen: the three built-in shader programs, the cached draw state
+// (program, bound texture, colour, matrices), the batch of textured quads, the two-dimensional
+// draw mode with aspect-ratio compensation, lines and rectangles, the choice of a display mode and
+// the copy of the frame buffer. Every operation runs on the main thread with the OpenGL context
+// current.
+//
+// Textured quads are gathered and drawn together; the gathered ones are drawn before any other
+// draw, state change or read of the frame buffer made through the screen. Code that calls OpenGL
+// itself calls BatchFlush first and binds textures through TextureBind.
 
 #include "Box2.h"
 #include "ColorRGBA8.h"
@@ -10,6 +15,7 @@
 #include "Matrix44.h"
 #include "Point2.h"
 #include "Point3.h"
+#include "QuadBatch.h"
 #include "ScreenCommon.h"
 #include "Table.h"
 
@@ -75,18 +81,34 @@ public:
     // Ends a begun frame: waits for the device.
     void PostDraw();
 
-    // Sends the top model-view matrix when it changed (or when forced).
+    // Sends the top model-view matrix when it changed (or when forced); the batch is drawn first
+    // and the selected program bound.
     void ModelViewMatrixFlush(bool force);
     // Sends the colour premultiplied by its alpha when it differs from the last one (or forced).
     void ColorPreMultiplyAlphaSet(const ColorRGBA8& colour, bool force);
     // Selects the textured or untextured program when that changes (or forced) and re-sends
     // colour, model-view and projection to it.
     void TexturingEnabledSet(bool textured, bool force);
-    // Bit 0 the position array, bit 1 the texture-coordinate array.
+    // Bit 0 the position array, bit 1 the texture-coordinate array, bit 2 the colour array.
     void VertexAttributesEnabledSet(unsigned bits);
     int VertexAttributePositionLocationGet() const { return 0; }
     int VertexAttributeTexCoord0LocationGet() const { return 1; }
-    // Stores and sends the projection unchanged.
+    int VertexAttributeColorLocationGet() const { return 2; }
+    // Binds a 2D texture unless it is the bound one.
+    void TextureBind(unsigned texture);
+    // Before a texture's pixels change or its name is deleted: gathered quads of it are drawn and
+    // the bound-texture cache forgets it.
+    void TextureRelease(unsigned texture);
+
+    // Gathers a textured quad: corners in model space as a triangle strip (top-left,
+    // bottom-left, top-right, bottom-right), placed by the top model-view matrix now, texture
+    // coordinates as four (u, v) pairs, a straight-alpha colour. The gathered quads are drawn
+    // first when the texture differs or the batch is full. Adds 2 to the polygon count.
+    void QuadAdd(unsigned texture, const Point3<float> corners[4], const float texCoords[8],
+                 const ColorRGBA8& colour);
+    // Draws the gathered quads in one call; nothing when there are none.
+    void BatchFlush();
+    // Draws the batch, stores and sends the projection unchanged.
     void ProjectionNativeSet(const Matrix44& matrix);
     // The scale that keeps the game view's aspect ratio on the desktop. Zero sizes are
     // assertions.
@@ -134,6 +156,18 @@ public:
     unsigned untexturedVertexShader = 0;
     unsigned untexturedFragmentShader = 0;
     unsigned untexturedProgram = 0;
+    unsigned batchVertexShader = 0;
+    unsigned batchFragmentShader = 0;
+    unsigned batchProgram = 0;
+    // The program in use on the device; programCurrent is the one selected for direct draws.
+    unsigned programBound = 0;
+    unsigned textureBound = 0;
+    // Counts projection changes; the batch program's copy is sent when it lags behind.
+    unsigned projectionSerial = 1;
+    unsigned batchProjectionSerial = 0;
+    int uniformBatchProjectionMatrix = -1;
+    // Draw calls of the frame in progress.
+    int drawCallCount = 0;
     int uniformModelViewMatrix = -1;
     int uniformProjectionMatrix = -1;
     int uniformColorModulative = -1;
@@ -141,8 +175,12 @@ public:
     int textureSizeMax24Bit = 0;
 
 private:
+    void ProgramBind(unsigned program);
+    void DeviceCacheReset();
     // Untextured program, matrix, colour and the position array alone.
     void UntexturedDrawPrepare(const ColorRGBA8& colour);
     void PositionsDraw(unsigned mode, const float* positions, int count);
+
+    QuadBatch batch;
 };
 } // namespace Velmora

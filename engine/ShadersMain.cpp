@@ -4,6 +4,54 @@ namespace Velmora
 {
 namespace
 {
+const char BATCH_ES_FS[] = "#version 100\n"
+                           "precision highp float;\n"
+                           "uniform lowp sampler2D diffuseTexture;\n"
+                           "varying vec2 varyingTexCoord0;\n"
+                           "varying lowp vec4 varyingColor;\n"
+                           "void main()\n"
+                           "{\n"
+                           "    gl_FragColor = varyingColor * texture2D(diffuseTexture, varyingTexCoord0);\n"
+                           "}\n";
+
+const char BATCH_ES_VS[] = "#version 100\n"
+                           "attribute vec3 attributePosition;\n"
+                           "attribute vec2 attributeTexCoord0;\n"
+                           "attribute vec4 attributeColor;\n"
+                           "uniform mat4 projectionMatrix;\n"
+                           "varying vec2 varyingTexCoord0;\n"
+                           "varying lowp vec4 varyingColor;\n"
+                           "void main()\n"
+                           "{\n"
+                           "    varyingTexCoord0 = attributeTexCoord0;\n"
+                           "    varyingColor = attributeColor;\n"
+                           "    gl_Position = projectionMatrix * vec4(attributePosition, 1.0);\n"
+                           "}\n";
+
+// Quads placed on the CPU (eye space) with a premultiplied colour in every vertex.
+const char BATCH_FS[] = "#version 110\n"
+                        "uniform sampler2D diffuseTexture;\n"
+                        "varying vec2 varyingTexCoord0;\n"
+                        "varying vec4 varyingColor;\n"
+                        "void main()\n"
+                        "{\n"
+                        "    gl_FragColor = varyingColor * texture2D(diffuseTexture, varyingTexCoord0);\n"
+                        "}\n";
+
+const char BATCH_VS[] = "#version 110\n"
+                        "attribute vec3 attributePosition;\n"
+                        "attribute vec2 attributeTexCoord0;\n"
+                        "attribute vec4 attributeColor;\n"
+                        "uniform mat4 projectionMatrix;\n"
+                        "varying vec2 varyingTexCoord0;\n"
+                        "varying vec4 varyingColor;\n"
+                        "void main()\n"
+                        "{\n"
+                        "    varyingTexCoord0 = attributeTexCoord0;\n"
+                        "    varyingColor = attributeColor;\n"
+                        "    gl_Position = projectionMatrix * vec4(attributePosition, 1.0);\n"
+                        "}\n";
+
 const char TEXTURED_ES_FS[] =
     "#version 100\n"
     "precision highp float;\n"
@@ -88,6 +136,10 @@ const char UNTEXTURED_VS[] =
 
 // Each length leaves out the terminating zero that follows the text.
 const FileManagerRAMArchiveEntry SHADERS_MAIN_ENTRIES[] = {
+    {"QuibBatchESFS.glsl", sizeof(BATCH_ES_FS) - 1, BATCH_ES_FS},
+    {"QuibBatchESVS.glsl", sizeof(BATCH_ES_VS) - 1, BATCH_ES_VS},
+    {"QuibBatchFS.glsl", sizeof(BATCH_FS) - 1, BATCH_FS},
+    {"QuibBatchVS.glsl", sizeof(BATCH_VS) - 1, BATCH_VS},
     {"QuibTexturedESFS.glsl", sizeof(TEXTURED_ES_FS) - 1, TEXTURED_ES_FS},
     {"QuibTexturedESVS.glsl", sizeof(TEXTURED_ES_VS) - 1, TEXTURED_ES_VS},
     {"QuibTexturedFS.glsl", sizeof(TEXTURED_FS) - 1, TEXTURED_FS},

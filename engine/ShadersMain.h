@@ -1,6 +1,6 @@
 #pragma once
-// The GLSL sources of the screen's two shader programs, built into the program as an in-memory
-// archive of eight texts (the ES forms are kept but not loaded on desktop OpenGL).
+// The GLSL sources of the screen's three shader programs, built into the program as an in-memory
+// archive of twelve texts (the ES forms are kept but not loaded on desktop OpenGL).
 
 #include "FileManagerRAM.h"
 

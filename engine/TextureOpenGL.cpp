@@ -39,6 +39,7 @@ void TextureOpenGL::Deinit()
 {
     if (textureID)
     {
+        Screen::instance.TextureRelease(textureID);
         GLuint name = textureID;
         glDeleteTextures(1, &name);
         textureID = 0;
@@ -108,10 +109,13 @@ bool TextureOpenGL::BitmapSet(Bitmap* _bitmap)
     {
         return false;
     }
-    glBindTexture(GL_TEXTURE_2D, textureID);
+    Screen& screen = Screen::instance;
+    screen.TextureRelease(textureID);
+    screen.TextureBind(textureID);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, _bitmap->WidthGet(), _bitmap->HeightGet(), 0, pixelFormat,
                  pixelType, _bitmap->DataGet());
+    SamplingApply();
     bitmap = _bitmap;
     return true;
 }
@@ -126,12 +130,23 @@ bool TextureOpenGL::BitmapUpdate()
     {
         return false;
     }
-    Screen::instance.TexturingEnabledSet(true, false);
-    glBindTexture(GL_TEXTURE_2D, textureID);
+    Screen& screen = Screen::instance;
+    screen.TextureRelease(textureID);
+    screen.TexturingEnabledSet(true, false);
+    screen.TextureBind(textureID);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap->WidthGet(), bitmap->HeightGet(), pixelFormat, pixelType,
                     bitmap->DataGet());
     return true;
+}
+
+void TextureOpenGL::SamplingApply()
+{
+    const bool modern = OpenGLVersion12Check();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, modern ? GL_CLAMP_TO_EDGE : GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, modern ? GL_CLAMP_TO_EDGE : GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, modern ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, modern ? GL_LINEAR : GL_NEAREST);
 }
 
 void TextureOpenGL::UnnecessaryBitmapDataDeallocate()

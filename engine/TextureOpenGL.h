@@ -19,8 +19,9 @@ public:
     bool Init(void* data, Allocator* allocator, HeapID heap);
     // Deletes the texture name and releases the data block; the bitmap is not touched.
     void Deinit();
-    // Uploads the bitmap (asserted) and keeps it; false, with the previous bitmap kept, for a
-    // format that cannot be uploaded.
+    // Uploads the bitmap (asserted) and keeps it, sampled clamped to the edge and linear (clamped
+    // and nearest without OpenGL 1.2); false, with the previous bitmap kept, for a format that
+    // cannot be uploaded.
     bool BitmapSet(Bitmap* bitmap);
     // Uploads the kept bitmap's pixels again; false for a format that cannot be uploaded.
     bool BitmapUpdate();
@@ -35,5 +36,7 @@ public:
 
 private:
     void DataRelease();
+    // Sampling of the bound texture.
+    static void SamplingApply();
 };
 } // namespace Velmora

@@ -111,9 +111,10 @@ if(TARGET laterformsTests)
   target_sources(laterformsTests PRIVATE ${VELMORA_FRAME_FORMS_DUSMERE})
   set_property(TARGET laterformsTests PROPERTY VELMORA_GAME dusmere)
 endif()
-# The end-to-end tests drive the game programs on their data.
+# The end-to-end tests drive the game programs on their data, and compare the pictures of the
+# engine demo and the level viewer with their references.
 if(TARGET endtoendTests)
-  add_dependencies(endtoendTests tavelin corvath)
+  add_dependencies(endtoendTests tavelin corvath vornview engine-demo)
 endif()
 if(TARGET VornTests)
   target_include_directories(VornTests PRIVATE ${CMAKE_SOURCE_DIR}/tests)

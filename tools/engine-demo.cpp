@@ -3,6 +3,11 @@
 // a sprite resource file, text in a baked bitmap font in every alignment and clipped, a particle
 // effect and the full-screen fade. Escape or closing the window quits; F9 saves "Snap%04d.png" in
 // the save folder.
+//
+//   engine-demo [--shot NAME [--frames N]]
+//
+// With --shot the demo runs in steady 16 ms steps, saves the view as NAME.png in the current
+// folder after N frames (default 60) and ends (exit 0).
 #include "EventManager.h"
 #include "FadeManager.h"
 #include "FileManagerStdio.h"
@@ -26,6 +31,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
 
 using namespace Velmora;
 
@@ -370,8 +378,26 @@ const char* DataFolderGet()
 }
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const char* shot = nullptr;
+    int shotFrames = 60;
+    for (int i = 1; i < argc; ++i)
+    {
+        if (!strcmp(argv[i], "--shot") && i + 1 < argc)
+        {
+            shot = argv[++i];
+        }
+        else if (!strcmp(argv[i], "--frames") && i + 1 < argc)
+        {
+            shotFrames = atoi(argv[++i]);
+        }
+        else
+        {
+            fprintf(stderr, "usage: engine-demo [--shot NAME [--frames N]]\n");
+            return 2;
+        }
+    }
     QuibMemoryInit();
     AlertsStandardErrorKeep();
     Clock::instance.Init();
@@ -386,12 +412,19 @@ int main()
         FileManagerStdio::PersistenceFileManagerInit(&saveFolder, saveRoot, "Velmora", "EngineDemo");
     }
 
+    char here[FileManagerStdio::FOLDER_PATH_SIZE];
+    FileManagerStdio shotFolder;
+    if (shot && getcwd(here, sizeof(here)))
+    {
+        shotFolder.Init(here);
+    }
+
     ScreenParameters parameters;
     parameters.fullScreen = false;
     parameters.aspectRatioCompensation = 1;
     parameters.gameSize = Point2<int>(1024, 768);
     parameters.windowTitle = "Velmora engine demo";
-    parameters.vsync = true;
+    parameters.vsync = shot == nullptr;
     parameters.screenshotKeyCode = SCREENSHOT_KEY_CODE;
     parameters.heapID = HEAP_DEFAULT;
     parameters.graphicsPath = "Graphics";
@@ -421,7 +454,7 @@ int main()
         {
             break;
         }
-        if (screen.osFocusCount <= 0)
+        if (screen.osFocusCount <= 0 && !shot)
         {
             // Without focus nothing runs; wait for the window system instead of spinning.
             PlatformEventsWait(100);
@@ -433,9 +466,15 @@ int main()
         {
             break;
         }
-        demo.Update(Clock::instance.LoopDurationGet());
+        demo.Update(shot ? 16u : Clock::instance.LoopDurationGet());
         screen.PreDraw();
         demo.Draw();
+        if (shot && --shotFrames <= 0)
+        {
+            screen.ScreenshotSave(shot, &shotFolder);
+            screen.PostDraw();
+            break;
+        }
         screen.PostDraw();
     }
 

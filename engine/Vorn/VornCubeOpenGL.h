@@ -1,8 +1,8 @@
 #pragma once
-// The cube the map, CubeCreate and the games make: draws a face as one textured four-vertex
-// strip in the cube's colour, or, while the world manager draws its cubes and the colour is
-// opaque, gives the face to its face batch (a see-through face first has the batch drawn). Main thread only,
-// with the OpenGL context current while drawing. A face whose texture has no current frame draws nothing.
+// The cube the map, CubeCreate and the games make: gives each face, a textured four-vertex strip
+// in the cube's colour, to the world manager, which draws opaque faces grouped by texture and a
+// see-through face in its place (VornManagerOpenGL::CubeFaceAdd). Main thread only, with the
+// OpenGL context current while drawing. A face whose texture has no current frame draws nothing.
 
 #include "Vorn/VornCubeCommon.h"
 

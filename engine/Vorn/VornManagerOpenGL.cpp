@@ -62,6 +62,7 @@ void VornManagerOpenGL::Init()
 void VornManagerOpenGL::Deinit()
 {
     VornManagerCommon::Deinit();
+    cubeFaces.Deinit();
     joystickWidget = nullptr;
     keyActionWidget = nullptr;
     keySecondaryActionWidget = nullptr;
@@ -225,7 +226,7 @@ bool VornManagerOpenGL::KeyMenuPressed()
 
 void VornManagerOpenGL::TextureParametersApply(TextureOpenGL* texture)
 {
-    glBindTexture(GL_TEXTURE_2D, texture->TextureIDGet());
+    Screen::instance.TextureBind(texture->TextureIDGet());
     const bool modern = OpenGLVersion12Check();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, modern ? GL_CLAMP_TO_EDGE : GL_CLAMP);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, modern ? GL_CLAMP_TO_EDGE : GL_CLAMP);
@@ -279,9 +280,11 @@ void VornManagerOpenGL::Draw()
         screen.AspectRatioCompensateCheck() ? screen.AspectRatioCompensationGet() : Point2<float>(1.0f, 1.0f);
     const Box2<int> pixels =
         ViewportPixelsGet(screen.gameSize, screen.frameBufferSize, compensation, viewport);
+    screen.BatchFlush();
     glScissor(pixels.x, pixels.y, pixels.width, pixels.height);
     glEnable(GL_SCISSOR_TEST);
     BackgroundDraw();
+    screen.BatchFlush();
     glViewport(pixels.x, pixels.y, pixels.width, pixels.height);
     screen.TexturingEnabledSet(true, false);
     glEnable(GL_DEPTH_TEST);
@@ -293,6 +296,7 @@ void VornManagerOpenGL::Draw()
                       farPlaneDistance));
     VornCamera::instance.Draw();
     WorldDraw();
+    screen.BatchFlush();
     screen.MatrixPop();
 }
 
@@ -314,8 +318,6 @@ void VornManagerOpenGL::BackgroundDraw()
 
 void VornManagerOpenGL::WorldDraw()
 {
-    // The cubes' faces drawn together, by texture (their order matters only where faces meet).
-    faceBatch.Begin();
     for (int i = 0; i < cubes.SizeGet(); ++i)
     {
         if (cubes[i])
@@ -323,7 +325,8 @@ void VornManagerOpenGL::WorldDraw()
             cubes[i]->Draw();
         }
     }
-    faceBatch.Flush();
+    CubeFacesDraw();
+    Screen::instance.BatchFlush();
     glDepthMask(GL_FALSE);
     for (int i = 0; i < sprites.SizeGet(); ++i)
     {
@@ -333,6 +336,52 @@ void VornManagerOpenGL::WorldDraw()
         }
     }
     DrawablesDraw();
+}
+
+namespace
+{
+const float CUBE_FACE_TEX_COORDS[8] = {0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 0.0f, 1.0f, 1.0f};
+} // namespace
+
+void VornManagerOpenGL::CubeFaceAdd(unsigned texture, const Point3<float> corners[4],
+                                    const ColorRGBA8& colour)
+{
+    if (colour.alpha != 255)
+    {
+        CubeFacesDraw();
+        Screen::instance.QuadAdd(texture, corners, CUBE_FACE_TEX_COORDS, colour);
+        return;
+    }
+    if (!cubeFaces.allocator)
+    {
+        cubeFaces.allocator = theAllocatorDefault;
+    }
+    CubeFace face;
+    face.texture = texture;
+    face.sequence = cubeFaces.SizeGet();
+    for (int i = 0; i < 4; ++i)
+    {
+        face.corners[i] = corners[i];
+    }
+    face.colour = colour;
+    cubeFaces.Add(face);
+}
+
+bool VornManagerOpenGL::CubeFaceOrderComparator(const CubeFace& a, const CubeFace& b)
+{
+    return a.texture != b.texture ? a.texture < b.texture : a.sequence < b.sequence;
+}
+
+void VornManagerOpenGL::CubeFacesDraw()
+{
+    cubeFaces.Sort(CubeFaceOrderComparator);
+    Screen& screen = Screen::instance;
+    for (int i = 0; i < cubeFaces.SizeGet(); ++i)
+    {
+        const CubeFace& face = cubeFaces[i];
+        screen.QuadAdd(face.texture, face.corners, CUBE_FACE_TEX_COORDS, face.colour);
+    }
+    cubeFaces.Clear();
 }
 
 void VornManagerOpenGL::DrawablesDraw()

@@ -13,7 +13,8 @@
 #include "ColorRGBA8.h"
 #include "Matrix44.h"
 #include "Point2.h"
-#include "Vorn/VornFaceBatch.h"
+#include "Point3.h"
+#include "Table.h"
 #include "Vorn/VornManagerCommon.h"
 
 namespace Velmora
@@ -91,6 +92,10 @@ public:
     void UpdateTimeStep(unsigned dt);
     // The world in perspective inside the viewport; see the class comment.
     void Draw();
+    // Takes a cube face for the frame's world drawing: opaque faces (colour alpha 255) are
+    // gathered and drawn grouped by texture, in their order within a texture; a translucent face
+    // first draws the gathered ones, then itself, so that it keeps its place.
+    void CubeFaceAdd(unsigned texture, const Point3<float> corners[4], const ColorRGBA8& colour);
     // Edge clamping and linear filtering (nearest without OpenGL 1.2) on the texture.
     static void TextureParametersApply(TextureOpenGL* texture);
     void DrawWorldGrid() {}
@@ -120,12 +125,22 @@ public:
     JoystickWidget* joystickWidget = nullptr;
     PressButtonWidget* keyActionWidget = nullptr;
     PressButtonWidget* keySecondaryActionWidget = nullptr;
-    // The cubes' faces while Draw draws them (VornCubeOpenGL::DrawFace adds to it when open).
-    VornFaceBatch faceBatch;
 
     static VornManagerOpenGL instance;
 
 private:
+    struct CubeFace
+    {
+        unsigned texture;
+        int sequence;
+        Point3<float> corners[4];
+        ColorRGBA8 colour;
+    };
+    static bool CubeFaceOrderComparator(const CubeFace& a, const CubeFace& b);
+    // The opaque cube faces gathered while the world draws.
+    Table<CubeFace> cubeFaces;
+    void CubeFacesDraw();
+
     bool JustPressedCheck(int action) const
     {
         return keyStates[action].pressed && !keyStates[action].previouslyPressed;

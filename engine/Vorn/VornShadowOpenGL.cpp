@@ -1,5 +1,3 @@
-#include <epoxy/gl.h>
-
 #include "Vorn/VornShadowOpenGL.h"
 
 #include "Platform/Screen.h"
@@ -15,21 +13,12 @@ void VornShadowOpenGL::Draw()
         return;
     }
     Screen& screen = Screen::instance;
-    screen.ModelViewMatrixFlush(false);
-    screen.ColorPreMultiplyAlphaSet(color, false);
-    screen.VertexAttributesEnabledSet(3);
-    glBindTexture(GL_TEXTURE_2D, texture->TextureIDGet());
     for (int i = 0; i < pieceCount; ++i)
     {
         const Piece& p = pieces[i];
-        const float strip[20] = {p.a.x, p.a.y, p.a.z, p.s0, p.t0, p.c.x, p.c.y, p.c.z, p.s0, p.t1,
-                                 p.b.x, p.b.y, p.b.z, p.s1, p.t0, p.d.x, p.d.y, p.d.z, p.s1, p.t1};
-        glVertexAttribPointer(screen.VertexAttributePositionLocationGet(), 3, GL_FLOAT, GL_FALSE,
-                              5 * sizeof(float), strip);
-        glVertexAttribPointer(screen.VertexAttributeTexCoord0LocationGet(), 2, GL_FLOAT, GL_FALSE,
-                              5 * sizeof(float), strip + 3);
-        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-        screen.polygonCount += 2;
+        const Point3<float> corners[4] = {p.a, p.c, p.b, p.d};
+        const float texCoords[8] = {p.s0, p.t0, p.s0, p.t1, p.s1, p.t0, p.s1, p.t1};
+        screen.QuadAdd(texture->TextureIDGet(), corners, texCoords, color);
     }
 }
 } // namespace Velmora

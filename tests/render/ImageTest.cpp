@@ -175,6 +175,49 @@ TEST_F(ImageTest, ImagesDrawTheirPictureInEverySegment)
         TestSupport::PixelsDifferentCount(frame, Expected(picture, 0, 0, 0, 0, -1, -1, 128 / 255.0f), 2), 0);
 }
 
+TEST_F(ImageTest, QuadsOfOneTextureShareADrawCallAndKeepTheirOrder)
+{
+    files.files["Graphics/red.png"] = TestSupport::PngBytes(Picture(20, 20, ColorRGBA8(255, 0, 0, 255)));
+    files.files["Graphics/green.png"] = TestSupport::PngBytes(Picture(20, 20, ColorRGBA8(0, 255, 0, 255)));
+    ImageOpenGL* red = Load("red");
+    ImageOpenGL* green = Load("green");
+    Screen& screen = Screen::instance;
+    screen.PreDraw();
+    // Red, red, green over both, red over the green, a half-white rectangle over everything,
+    // then red again over the rectangle.
+    red->Draw(Point2<float>(0, 0), COLOR_RGBA8_WHITE, 0.0f);
+    red->Draw(Point2<float>(40, 0), COLOR_RGBA8_WHITE, 0.0f);
+    green->Draw(Point2<float>(10, 0), COLOR_RGBA8_WHITE, 0.0f);
+    green->Draw(Point2<float>(30, 0), ColorRGBA8(255, 255, 255, 128), 0.0f);
+    red->Draw(Point2<float>(25, 0), COLOR_RGBA8_WHITE, 0.0f);
+    screen.RectangleFilledDraw(Box2<float>(0, 10, 100, 20), COLOR_RGBA8_WHITE);
+    red->Draw(Point2<float>(60, 15), COLOR_RGBA8_WHITE, 0.0f);
+    Picture frame = TestSupport::FrameRead();
+    screen.PostDraw();
+    // One call per run of one texture, one for the rectangle.
+    EXPECT_EQ(screen.drawCallCount, 5);
+    EXPECT_EQ(screen.polygonCount, 14);
+
+    const struct
+    {
+        int x, y;
+        ColorRGBA8 colour;
+    } cases[] = {
+        {5, 5, ColorRGBA8(255, 0, 0, 255)},   {15, 5, ColorRGBA8(0, 255, 0, 255)},
+        {27, 5, ColorRGBA8(255, 0, 0, 255)},  {47, 5, ColorRGBA8(127, 128, 0, 255)},
+        {55, 5, ColorRGBA8(255, 0, 0, 255)},  {5, 15, COLOR_RGBA8_WHITE},
+        {65, 20, ColorRGBA8(255, 0, 0, 255)}, {90, 5, BACKGROUND},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_TRUE(TestSupport::ColorNear(frame.At(c.x, c.y), c.colour, 1))
+            << c.x << "," << c.y << " " << int(frame.At(c.x, c.y).red) << " " << int(frame.At(c.x, c.y).green)
+            << " " << int(frame.At(c.x, c.y).blue);
+    }
+    ImageManagerOpenGL::instance.Unload(red);
+    ImageManagerOpenGL::instance.Unload(green);
+}
+
 TEST_F(ImageTest, ImgFilesDrawLikeThePng)
 {
     Picture picture = Pattern(100, 60);

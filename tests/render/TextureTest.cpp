@@ -45,7 +45,7 @@ protected:
 std::string TexturePixelsRead(TextureOpenGL* texture, GLenum format, GLenum type, size_t bytes)
 {
     std::string pixels(bytes, '\0');
-    glBindTexture(GL_TEXTURE_2D, texture->TextureIDGet());
+    Screen::instance.TextureBind(texture->TextureIDGet());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glGetTexImage(GL_TEXTURE_2D, 0, format, type, &pixels[0]);
     return pixels;

@@ -1,0 +1,49 @@
+#pragma once
+// The textured quads gathered for one draw call: their corners (position, texture coordinates,
+// premultiplied colour) and the triangle indices that cover them, all of one texture. Storage
+// only; the screen submits it. Add never fails: the caller draws and clears a full batch first.
+// Main thread only.
+
+#include "ColorRGBA8.h"
+#include "Point3.h"
+
+#include <cstdint>
+
+namespace Velmora
+{
+class QuadBatch
+{
+public:
+    // One corner as the device reads it.
+    struct Vertex
+    {
+        float x, y, z;
+        float u, v;
+        float red, green, blue, alpha;
+    };
+    static const int QUADS_MAX = 2048;
+
+    QuadBatch();
+
+    // Appends a quad given as a triangle strip (top-left, bottom-left, top-right, bottom-right)
+    // with its texture coordinates as four (u, v) pairs; the colour is straight alpha and stored
+    // premultiplied. Adding to a full batch is an assertion.
+    void Add(const Point3<float> corners[4], const float texCoords[8], const ColorRGBA8& colour);
+    // Forgets the quads; the texture stays.
+    void Clear() { quadCount = 0; }
+    bool EmptyCheck() const { return quadCount == 0; }
+    bool FullCheck() const { return quadCount == QUADS_MAX; }
+    int QuadCountGet() const { return quadCount; }
+    const Vertex* VerticesGet() const { return vertices; }
+    // Six indices per quad: two triangles sharing the strip's diagonal.
+    const uint16_t* IndicesGet() const { return indices; }
+
+    // The texture name of the quads gathered.
+    unsigned texture = 0;
+
+private:
+    Vertex vertices[QUADS_MAX * 4];
+    uint16_t indices[QUADS_MAX * 6];
+    int quadCount = 0;
+};
+} // namespace Velmora
