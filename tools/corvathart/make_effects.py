@@ -10,31 +10,20 @@ the world (the fireworks, the alien's beacon, the sphere's sparkle) -y is down, 
 270 and gravity a negative y acceleration. World effects are sized in world units (the spark
 picture is 32 units across at scale 1).
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 import make_sheets as art  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
+import effectkit  # noqa: E402
+from effectkit import colour_fade, scale_fade  # noqa: E402
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/corvath/Graphics")
 ART = "Sprites/CorvathArt"
 
 
-def emitter(animation, **keys):
-    out = {"SpriteResourceFilename": ART, "Animation": animation}
-    out.update(keys)
-    return out
-
-
-def colour_fade(begin, end):
-    return {"Type": "ColorLinear", "ColorBegin": begin, "ColorEnd": end}
-
-
-def scale_fade(begin, end):
-    return {"Type": "ScaleLinear", "ScaleBeginMin": "%s|%s" % (begin[0], begin[0]),
-            "ScaleBeginMax": "%s|%s" % (begin[1], begin[1]), "ScaleEndMin": "%s|%s" % (end[0], end[0]),
-            "ScaleEndMax": "%s|%s" % (end[1], end[1])}
+emitter = effectkit.emitter_maker(ART)
 
 
 EFFECTS = {
@@ -177,20 +166,13 @@ def menu_ground():
 
 def menu_sheets(gfx):
     """Sprites/CorvathMenu: the sky, the ground strip, the saucer, the ship and a shooting star."""
-    spr = os.path.join(gfx, "Sprites")
     bg = os.path.join(gfx, "Backgrounds")
     with open(os.path.join(bg, "CorvathMenuGround.svg"), "w") as out:
         out.write(menu_ground())
-    anims = {
-        "MenuSky": {"Filename": "Backgrounds/CorvathSky2"},
-        "MenuGround": {"Filename": "Backgrounds/CorvathMenuGround"},
-    }
-    with open(os.path.join(spr, "CorvathArt.json")) as source:
-        sheet = json.load(source)
-    for name, source_name in (("MenuSaucer", "Ufo"), ("MenuShip", "PlayerAccelerate"), ("MenuDrone", "SimpleBlue"),
-                              ("MenuStreak", "Streak"), ("MenuStar", "Spark")):
-        anims[name] = dict(sheet[source_name])
-    return anims
+    return effectkit.menu_animations(
+        gfx, "CorvathArt", {"MenuSky": "Backgrounds/CorvathSky2", "MenuGround": "Backgrounds/CorvathMenuGround"},
+        (("MenuSaucer", "Ufo"), ("MenuShip", "PlayerAccelerate"), ("MenuDrone", "SimpleBlue"), ("MenuStreak", "Streak"),
+         ("MenuStar", "Spark")))
 
 
 def animated_background():
@@ -225,19 +207,9 @@ def animated_background():
 
 def main():
     gfx = OUT
-    particles = os.path.join(gfx, "Sprites", "Particles")
-    os.makedirs(particles, exist_ok=True)
-    for name, value in EFFECTS.items():
-        with open(os.path.join(particles, name + ".json"), "w") as out:
-            json.dump(value, out, indent=1)
-            out.write("\n")
-    os.makedirs(os.path.join(gfx, "AnimatedBackgrounds"), exist_ok=True)
-    with open(os.path.join(gfx, "AnimatedBackgrounds", "BG.json"), "w") as out:
-        json.dump(animated_background(), out, indent=1)
-        out.write("\n")
-    with open(os.path.join(gfx, "Sprites", "CorvathMenu.json"), "w") as out:
-        json.dump(menu_sheets(gfx), out, indent=1)
-        out.write("\n")
+    effectkit.effects_write(os.path.join(gfx, "Sprites", "Particles"), EFFECTS)
+    effectkit.resource_write(os.path.join(gfx, "AnimatedBackgrounds", "BG.json"), animated_background())
+    effectkit.resource_write(os.path.join(gfx, "Sprites", "CorvathMenu.json"), menu_sheets(gfx))
 
 
 if __name__ == "__main__":

@@ -9,33 +9,21 @@ The effects live in the world, sized for cubes of 32 units (a particle picture i
 at scale 1). Emission angles: 0 points to +x, 90 to -y; in the world -y is down, so "up" is 270
 and gravity a negative y acceleration.
 """
-import json
-import math
 import os
 import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_sheets as art  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
+import effectkit  # noqa: E402
+from effectkit import colour_fade, scale_fade  # noqa: E402
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/dusmere/Graphics")
 ART = "Sprites/DusmereArt"
 
 
-def emitter(animation, **keys):
-    out = {"SpriteResourceFilename": ART, "Animation": animation}
-    out.update(keys)
-    return out
-
-
-def colour_fade(begin, end):
-    return {"Type": "ColorLinear", "ColorBegin": begin, "ColorEnd": end}
-
-
-def scale_fade(begin, end):
-    return {"Type": "ScaleLinear", "ScaleBeginMin": "%s|%s" % (begin[0], begin[0]),
-            "ScaleBeginMax": "%s|%s" % (begin[1], begin[1]), "ScaleEndMin": "%s|%s" % (end[0], end[0]),
-            "ScaleEndMax": "%s|%s" % (end[1], end[1])}
+emitter = effectkit.emitter_maker(ART)
 
 
 EFFECTS = {
@@ -142,14 +130,10 @@ def menu_ground():
 def menu_sprites(gfx):
     with open(os.path.join(gfx, "Backgrounds", "DusmereMenuGround.svg"), "w") as out:
         out.write(menu_ground())
-    anims = {"MenuSky": {"Filename": "Backgrounds/DusmereSky1"},
-             "MenuGround": {"Filename": "Backgrounds/DusmereMenuGround"}}
-    with open(os.path.join(gfx, "Sprites", "DusmereArt.json")) as source:
-        sheet = json.load(source)
-    for name, source_name in (("MenuParrot", "Parrot"), ("MenuToucan", "Toucan"), ("MenuRhino", "RhinoSaddled"),
-                              ("MenuLeaf", "LeafGreen"), ("MenuGlint", "Spark"), ("MenuHero", "player_3")):
-        anims[name] = dict(sheet[source_name])
-    return anims
+    return effectkit.menu_animations(
+        gfx, "DusmereArt", {"MenuSky": "Backgrounds/DusmereSky1", "MenuGround": "Backgrounds/DusmereMenuGround"},
+        (("MenuParrot", "Parrot"), ("MenuToucan", "Toucan"), ("MenuRhino", "RhinoSaddled"), ("MenuLeaf", "LeafGreen"),
+         ("MenuGlint", "Spark"), ("MenuHero", "player_3")))
 
 
 def animated_background():
@@ -182,19 +166,9 @@ def animated_background():
 
 def main():
     gfx = OUT
-    particles = os.path.join(gfx, "Vorn", "Particles")
-    os.makedirs(particles, exist_ok=True)
-    for name, value in EFFECTS.items():
-        with open(os.path.join(particles, name + ".json"), "w") as out:
-            json.dump(value, out, indent=1)
-            out.write("\n")
-    os.makedirs(os.path.join(gfx, "AnimatedBackgrounds"), exist_ok=True)
-    with open(os.path.join(gfx, "AnimatedBackgrounds", "BG.json"), "w") as out:
-        json.dump(animated_background(), out, indent=1)
-        out.write("\n")
-    with open(os.path.join(gfx, "Sprites", "DusmereMenu.json"), "w") as out:
-        json.dump(menu_sprites(gfx), out, indent=1)
-        out.write("\n")
+    effectkit.effects_write(os.path.join(gfx, "Vorn", "Particles"), EFFECTS)
+    effectkit.resource_write(os.path.join(gfx, "AnimatedBackgrounds", "BG.json"), animated_background())
+    effectkit.resource_write(os.path.join(gfx, "Sprites", "DusmereMenu.json"), menu_sprites(gfx))
 
 
 if __name__ == "__main__":
