@@ -177,3 +177,12 @@ def hud_animations_write(graphics, art_name, names):
     hud = {name: art[name] for name in names}
     write_json(os.path.join(graphics, "Sprites/MainGame.json"), hud)
     return hud
+
+
+def main_menu_sprites_write(common_data, graphics, backdrop):
+    """The shared main menu's sprites with the game's own backdrop picture (a path under
+    Graphics/), written as the game's "GUI/MainMenu/Sprites.json"."""
+    with open(os.path.join(common_data, "Graphics/GUI/MainMenu/Sprites.json")) as source:
+        sprites = json.load(source)
+    sprites["Backdrop"] = {"Filename": backdrop}
+    write_json(os.path.join(graphics, "GUI/MainMenu/Sprites.json"), sprites)

@@ -8,13 +8,15 @@ from the shared one). Run it after make_sheets.py and make_effects.py and commit
 
     python3 tools/corvathart/make_menu_art.py [DATA_DIR]    (default data/corvath)
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 import make_effects as effects  # noqa: E402
 import make_sheets as art  # noqa: E402
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
+import hudkit  # noqa: E402
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/corvath")
 COMMON = os.path.join(os.path.dirname(__file__), "../../data/common")
@@ -75,14 +77,7 @@ def main():
         out.write(backdrop())
     with open(os.path.join(interface, "MenuVignette.img.svg"), "w") as out:
         out.write(vignette())
-    with open(os.path.join(COMMON, "Graphics/GUI/MainMenu/Sprites.json")) as source:
-        sprites = json.load(source)
-    sprites["Backdrop"] = {"Filename": "Interface/MenuVignette"}
-    path = os.path.join(GFX, "GUI/MainMenu/Sprites.json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as out:
-        json.dump(sprites, out, indent=2)
-        out.write("\n")
+    hudkit.main_menu_sprites_write(COMMON, GFX, "Interface/MenuVignette")
 
 
 if __name__ == "__main__":
