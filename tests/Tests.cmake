@@ -76,7 +76,13 @@ foreach(dir ${TEST_AREAS})
     list(APPEND properties FIXTURES_REQUIRED VelmoraDisplay
       ENVIRONMENT VELMORA_TEST_DISPLAY_FILE=${display_dir}/display)
   endif()
-  gtest_discover_tests(${program} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+  # The games' tests share names (BotGameTest, PlayerTest …): a test named twice would take the
+  # properties of the other, so a game's tests carry its name.
+  if(area IN_LIST GAMES)
+    gtest_discover_tests(${program} TEST_PREFIX "${area}." DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+  else()
+    gtest_discover_tests(${program} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+  endif()
 endforeach()
 
 # The tool tests run the programs they check.
