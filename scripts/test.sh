@@ -11,7 +11,10 @@ jobs=$(nproc)
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_SANITIZE=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 export SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null VELMORA_ALERTS=stderr
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+# The leak checker does not follow the thread-local blocks of libraries loaded later: it lost
+# track of Mesa's and crashed walking them at exit. Those blocks stay reachable through each
+# thread's own table, which it still scans.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
 # Data races in the tests that start threads, and the file readers under the fuzzer for 30 s

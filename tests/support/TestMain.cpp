@@ -13,7 +13,8 @@
 
 extern "C" const char* __asan_default_options()
 {
-    return "detect_leaks=1:abort_on_error=0";
+    // Thread-local blocks of libraries loaded later are not tracked (see scripts/test.sh).
+    return "detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0";
 }
 
 extern "C" const char* __ubsan_default_options()
