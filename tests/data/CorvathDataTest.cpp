@@ -5,10 +5,10 @@
 // the level list has its three lanes on the grid over ground, a warp block and a formation of
 // valid codes; the sprite templates, animations, layers, effects and texts the game names are in
 // the set.
-#include "ConstReader.h"
 #include "CorvathConstants.h"
 #include "DataTestSupport.h"
 #include "FileManagerStdio.h"
+#include "GameDataTestSupport.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
 #include "Memory.h"
@@ -24,7 +24,6 @@
 #include <regex>
 #include <set>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 using namespace Velmora;
@@ -103,27 +102,10 @@ protected:
         }
         return document;
     }
-    static bool FileCheck(const std::string& name)
-    {
-        struct stat info;
-        return stat((std::string(TREE) + "/" + name).c_str(), &info) == 0;
-    }
-    static bool NumberCheck(JSONValue* value) { return value->_valueType == JSONValue::TYPE_NUMBER; }
-    // The keys of Corvath's constants table that consts lacks or whose check it breaks.
+    static bool FileCheck(const std::string& name) { return TreeFileCheck(TREE, name); }
     static std::vector<std::string> TableFaultsGet(JSONValue* consts)
     {
-        AlertRecorder quiet;
-        CorvathConstants record;
-        ConstReader reader(consts);
-        std::vector<std::string> faults;
-        for (const ConstKey& entry : record.KeysGet())
-        {
-            if (!reader.Read(entry))
-            {
-                faults.push_back(entry.key);
-            }
-        }
-        return faults;
+        return ConstTableFaultsGet<CorvathConstants>(consts);
     }
     // The member of level n's definition: the child document's when it has one, else the parent's.
     JSONValue* DefinitionGet(JSONValue* levels, int n, const char* key)

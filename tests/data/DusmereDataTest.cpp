@@ -6,6 +6,7 @@
 // level by level; the templates, animations, layers, effects, sounds, tunes and texts the game names
 // are in the set.
 #include "FileManagerStdio.h"
+#include "GameDataTestSupport.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
 #include "Memory.h"
@@ -20,11 +21,11 @@
 #include <map>
 #include <set>
 #include <string>
-#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
 using namespace Velmora;
+using namespace Velmora::TestSupport;
 
 namespace
 {
@@ -292,12 +293,7 @@ protected:
         }
         return document;
     }
-    static bool FileCheck(const std::string& name)
-    {
-        struct stat info;
-        return stat((std::string(TREE) + "/" + name).c_str(), &info) == 0;
-    }
-    static bool NumberCheck(JSONValue* value) { return value->_valueType == JSONValue::TYPE_NUMBER; }
+    static bool FileCheck(const std::string& name) { return TreeFileCheck(TREE, name); }
     JSONValue* DefinitionGet(JSONValue* levels, int n, const char* key)
     {
         JSONValue* child = levels->Get("Levels")->Get(n - 1)->Get("ChildDef");

@@ -7,10 +7,10 @@
 #include "Bitmap.h"
 #include "BitmapLoaderPNG.h"
 #include "BitmapManagerDefault.h"
-#include "ConstReader.h"
 #include "DataTestSupport.h"
 #include "File.h"
 #include "FileManagerStdio.h"
+#include "GameDataTestSupport.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
 #include "Memory.h"
@@ -24,7 +24,6 @@
 #include <regex>
 #include <set>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 using namespace Velmora;
@@ -65,26 +64,10 @@ protected:
         }
         return document;
     }
-    static bool FileCheck(const std::string& name)
-    {
-        struct stat info;
-        return stat((std::string(TREE) + "/" + name).c_str(), &info) == 0;
-    }
-    // The keys of Tavelin's constants table that consts lacks or whose check it breaks.
+    static bool FileCheck(const std::string& name) { return TreeFileCheck(TREE, name); }
     static std::vector<std::string> TableFaultsGet(JSONValue* consts)
     {
-        AlertRecorder quiet;
-        TavelinConstants record;
-        ConstReader reader(consts);
-        std::vector<std::string> faults;
-        for (const ConstKey& entry : record.KeysGet())
-        {
-            if (!reader.Read(entry))
-            {
-                faults.push_back(entry.key);
-            }
-        }
-        return faults;
+        return ConstTableFaultsGet<TavelinConstants>(consts);
     }
     // The element of the array whose "Number" is number, or null.
     static JSONValue* NumberFind(JSONValue* array, int number)
