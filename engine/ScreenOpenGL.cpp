@@ -137,10 +137,18 @@ bool ScreenOpenGL::OpenGLInit()
                       &untexturedFragmentShader, &untexturedProgram);
     ShaderProgramInit("QuibBatchVS.glsl", "QuibBatchFS.glsl", &shaderFiles, &batchVertexShader,
                       &batchFragmentShader, &batchProgram);
+    ShaderProgramInit("QuibWorldVS.glsl", "QuibBatchFS.glsl", &shaderFiles, &worldVertexShader,
+                      &worldFragmentShader, &worldProgram);
     shaderFiles.Deinit();
     ProgramBind(batchProgram);
     uniformBatchProjectionMatrix = glGetUniformLocation(batchProgram, "projectionMatrix");
     glUniform1i(glGetUniformLocation(batchProgram, "diffuseTexture"), 0);
+    ProgramBind(worldProgram);
+    uniformWorldProjectionMatrix = glGetUniformLocation(worldProgram, "projectionMatrix");
+    uniformWorldModelViewMatrix = glGetUniformLocation(worldProgram, "modelViewMatrix");
+    uniformWorldFadeCentre = glGetUniformLocation(worldProgram, "fadeCentre");
+    uniformWorldFadeDistances = glGetUniformLocation(worldProgram, "fadeDistances");
+    glUniform1i(glGetUniformLocation(worldProgram, "diffuseTexture"), 0);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -157,6 +165,7 @@ void ScreenOpenGL::OpenGLDeinit()
     ShaderProgramDeinit(&texturedVertexShader, &texturedFragmentShader, &texturedProgram);
     ShaderProgramDeinit(&untexturedVertexShader, &untexturedFragmentShader, &untexturedProgram);
     ShaderProgramDeinit(&batchVertexShader, &batchFragmentShader, &batchProgram);
+    ShaderProgramDeinit(&worldVertexShader, &worldFragmentShader, &worldProgram);
     DeviceCacheReset();
 }
 
@@ -165,7 +174,7 @@ void ScreenOpenGL::DeviceCacheReset()
 {
     batch.Clear();
     batch.texture = 0;
-    for (int location = 0; location < 3; ++location)
+    for (int location = 0; location < 4; ++location)
     {
         glDisableVertexAttribArray(location);
     }
@@ -175,6 +184,7 @@ void ScreenOpenGL::DeviceCacheReset()
     textureBound = 0;
     glBindTexture(GL_TEXTURE_2D, 0);
     batchProjectionSerial = 0;
+    worldProjectionSerial = 0;
 }
 
 int ScreenOpenGL::TextureSizeMaxGet()
@@ -234,6 +244,7 @@ void ScreenOpenGL::ShaderProgramInit(const char* vertexName, const char* fragmen
     glBindAttribLocation(program, VertexAttributePositionLocationGet(), "attributePosition");
     glBindAttribLocation(program, VertexAttributeTexCoord0LocationGet(), "attributeTexCoord0");
     glBindAttribLocation(program, VertexAttributeColorLocationGet(), "attributeColor");
+    glBindAttribLocation(program, VertexAttributeCentreLocationGet(), "attributeCentre");
     ShaderProgramLink(program);
 
     *vertexShader = vertex;
@@ -456,7 +467,7 @@ void ScreenOpenGL::TexturingEnabledSet(bool textured, bool force)
 
 void ScreenOpenGL::VertexAttributesEnabledSet(unsigned bits)
 {
-    for (unsigned location = 0; location < 3; ++location)
+    for (unsigned location = 0; location < 4; ++location)
     {
         unsigned bit = 1u << location;
         if ((bits & bit) == (vertexAttributesEnabled & bit))
@@ -602,6 +613,27 @@ void ScreenOpenGL::BatchFlush()
     glDrawElements(GL_TRIANGLES, batch.QuadCountGet() * 6, GL_UNSIGNED_SHORT, batch.IndicesGet());
     ++drawCallCount;
     batch.Clear();
+}
+
+void ScreenOpenGL::WorldDrawPrepare(bool shaded, const Point3<float>& fadeCentre, float fromDistance,
+                                    float toDistance)
+{
+    BatchFlush();
+    ProgramBind(worldProgram);
+    if (worldProjectionSerial != projectionSerial)
+    {
+        glUniformMatrix4fv(uniformWorldProjectionMatrix, 1, GL_FALSE, projection.elements);
+        worldProjectionSerial = projectionSerial;
+    }
+    const Matrix43 top = MatrixGet();
+    const GLfloat matrix[16] = {top.xAxis.x,       top.xAxis.y,       top.xAxis.z,       0.0f,
+                                top.yAxis.x,       top.yAxis.y,       top.yAxis.z,       0.0f,
+                                top.zAxis.x,       top.zAxis.y,       top.zAxis.z,       0.0f,
+                                top.translation.x, top.translation.y, top.translation.z, 1.0f};
+    glUniformMatrix4fv(uniformWorldModelViewMatrix, 1, GL_FALSE, matrix);
+    glUniform4f(uniformWorldFadeCentre, fadeCentre.x, fadeCentre.y, fadeCentre.z, shaded ? 1.0f : 0.0f);
+    glUniform2f(uniformWorldFadeDistances, fromDistance, toDistance);
+    VertexAttributesEnabledSet(15);
 }
 
 void ScreenOpenGL::LineDraw(const Point2<float>& a, const Point2<float>& b, const ColorRGBA8& colour,

@@ -1,5 +1,5 @@
 #pragma once
-// The OpenGL 2.0 layer of the screen: the three built-in shader programs, the cached draw state
+// The OpenGL 2.0 layer of the screen: the four built-in shader programs, the cached draw state
 // (program, bound texture, colour, matrices), the batch of textured quads, the two-dimensional
 // draw mode with aspect-ratio compensation, lines and rectangles, the choice of a display mode and
 // the copy of the frame buffer. Every operation runs on the main thread with the OpenGL context
@@ -89,11 +89,13 @@ public:
     // Selects the textured or untextured program when that changes (or forced) and re-sends
     // colour, model-view and projection to it.
     void TexturingEnabledSet(bool textured, bool force);
-    // Bit 0 the position array, bit 1 the texture-coordinate array, bit 2 the colour array.
+    // Bit 0 the position array, bit 1 the texture-coordinate array, bit 2 the colour array, bit 3
+    // the centre array.
     void VertexAttributesEnabledSet(unsigned bits);
     int VertexAttributePositionLocationGet() const { return 0; }
     int VertexAttributeTexCoord0LocationGet() const { return 1; }
     int VertexAttributeColorLocationGet() const { return 2; }
+    int VertexAttributeCentreLocationGet() const { return 3; }
     // Binds a 2D texture unless it is the bound one.
     void TextureBind(unsigned texture);
     // Before a texture's pixels change or its name is deleted: gathered quads of it are drawn and
@@ -108,6 +110,12 @@ public:
                  const ColorRGBA8& colour);
     // Draws the gathered quads in one call; nothing when there are none.
     void BatchFlush();
+    // Before drawing from a vertex buffer of world-space corners (position, texture coordinates,
+    // straight-alpha colour, the centre the fade is measured from): draws the batch, binds the
+    // world program with the projection, the top model-view matrix and the fade, and enables the
+    // four arrays. With shaded, a corner's red, green and blue are the grey of the fade at its
+    // centre's distance from fadeCentre (full up to fromDistance, black from toDistance).
+    void WorldDrawPrepare(bool shaded, const Point3<float>& fadeCentre, float fromDistance, float toDistance);
     // Draws the batch, stores and sends the projection unchanged.
     void ProjectionNativeSet(const Matrix44& matrix);
     // The scale that keeps the game view's aspect ratio on the desktop. Zero sizes are
@@ -159,12 +167,20 @@ public:
     unsigned batchVertexShader = 0;
     unsigned batchFragmentShader = 0;
     unsigned batchProgram = 0;
+    unsigned worldVertexShader = 0;
+    unsigned worldFragmentShader = 0;
+    unsigned worldProgram = 0;
+    int uniformWorldProjectionMatrix = -1;
+    int uniformWorldModelViewMatrix = -1;
+    int uniformWorldFadeCentre = -1;
+    int uniformWorldFadeDistances = -1;
     // The program in use on the device; programCurrent is the one selected for direct draws.
     unsigned programBound = 0;
     unsigned textureBound = 0;
     // Counts projection changes; the batch program's copy is sent when it lags behind.
     unsigned projectionSerial = 1;
     unsigned batchProjectionSerial = 0;
+    unsigned worldProjectionSerial = 0;
     int uniformBatchProjectionMatrix = -1;
     // Draw calls of the frame in progress.
     int drawCallCount = 0;

@@ -52,6 +52,43 @@ const char BATCH_VS[] = "#version 110\n"
                         "    gl_Position = projectionMatrix * vec4(attributePosition, 1.0);\n"
                         "}\n";
 
+// Corners in world space placed by the model-view matrix; with fadeCentre.w at 1 the colour's
+// red, green and blue become the grey of the distance fade at the corner's cube centre.
+const char WORLD_VS[] =
+    "#version 110\n"
+    "attribute vec3 attributePosition;\n"
+    "attribute vec2 attributeTexCoord0;\n"
+    "attribute vec4 attributeColor;\n"
+    "attribute vec3 attributeCentre;\n"
+    "uniform mat4 modelViewMatrix;\n"
+    "uniform mat4 projectionMatrix;\n"
+    "uniform vec4 fadeCentre;\n"
+    "uniform vec2 fadeDistances;\n"
+    "varying vec2 varyingTexCoord0;\n"
+    "varying vec4 varyingColor;\n"
+    "void main()\n"
+    "{\n"
+    "    vec3 colour = attributeColor.rgb;\n"
+    "    if (fadeCentre.w > 0.5)\n"
+    "    {\n"
+    "        float d = length(attributeCentre - fadeCentre.xyz);\n"
+    "        float grey = 1.0;\n"
+    "        if (d >= fadeDistances.y)\n"
+    "        {\n"
+    "            grey = 0.0;\n"
+    "        }\n"
+    "        else if (d > fadeDistances.x)\n"
+    "        {\n"
+    "            float t = (d - fadeDistances.x) / (fadeDistances.y - fadeDistances.x);\n"
+    "            grey = floor((1.0 - t) * 255.0) / 255.0;\n"
+    "        }\n"
+    "        colour = vec3(grey);\n"
+    "    }\n"
+    "    varyingTexCoord0 = attributeTexCoord0;\n"
+    "    varyingColor = vec4(colour * attributeColor.a, attributeColor.a);\n"
+    "    gl_Position = projectionMatrix * (modelViewMatrix * vec4(attributePosition, 1.0));\n"
+    "}\n";
+
 const char TEXTURED_ES_FS[] =
     "#version 100\n"
     "precision highp float;\n"
@@ -148,6 +185,7 @@ const FileManagerRAMArchiveEntry SHADERS_MAIN_ENTRIES[] = {
     {"QuibUntexturedESVS.glsl", sizeof(UNTEXTURED_ES_VS) - 1, UNTEXTURED_ES_VS},
     {"QuibUntexturedFS.glsl", sizeof(UNTEXTURED_FS) - 1, UNTEXTURED_FS},
     {"QuibUntexturedVS.glsl", sizeof(UNTEXTURED_VS) - 1, UNTEXTURED_VS},
+    {"QuibWorldVS.glsl", sizeof(WORLD_VS) - 1, WORLD_VS},
 };
 } // namespace
 

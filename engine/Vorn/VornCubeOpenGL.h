@@ -1,6 +1,7 @@
 #pragma once
 // The cube the map, CubeCreate and the games make: gives each face, a textured four-vertex strip
-// in the cube's colour, to the world manager, which draws opaque faces grouped by texture and a
+// in the cube's colour, to the world manager, which draws opaque faces grouped by texture (from
+// its face buffer when the cube sits in its cell and the face has its usual corners) and a
 // see-through face in its place (VornManagerOpenGL::CubeFaceAdd). Main thread only, with the
 // OpenGL context current while drawing. A face whose texture has no current frame draws nothing.
 

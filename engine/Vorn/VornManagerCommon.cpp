@@ -347,6 +347,8 @@ void VornManagerCommon::LevelSettingsRead()
     }
     definition->NumberGet(&fadeFromDistance, "FadeFromDistance", 0.0f, nullptr, nullptr, false);
     definition->NumberGet(&fadeToDistance, "FadeToDistance", 0.0f, nullptr, nullptr, false);
+    // The new cubes are white until the first update fades them.
+    fadeApplied = false;
     JSONValue* background = definition->Get("VornScrollingBackground");
     if (background->ObjectCheck())
     {
@@ -747,6 +749,18 @@ ColorRGBA8 VornManagerCommon::FadeToBlackColorGet(const Point3<float>& point, Co
     return ColorRGBA8(grey, grey, grey, color.alpha);
 }
 
+void VornManagerCommon::FadeAppliedRecord()
+{
+    if (frozen)
+    {
+        return;
+    }
+    fadeApplied = fadeFromDistance != 0.0f && fadeToDistance != 0.0f;
+    fadeAppliedCentre = fadeCentre;
+    fadeAppliedFromDistance = fadeFromDistance;
+    fadeAppliedToDistance = fadeToDistance;
+}
+
 void VornManagerCommon::RemovalsApply()
 {
     for (int i = sprites.SizeGet() - 1; i >= 0; --i)
@@ -798,6 +812,7 @@ void VornManagerCommon::Update(unsigned dt)
             cube->color = FadeToBlackColorGet(cube->CentreGet(), cube->color);
         }
     }
+    FadeAppliedRecord();
     for (int i = 0; i < sprites.SizeGet(); ++i)
     {
         VornSprite* sprite = sprites[i];

@@ -129,6 +129,12 @@ public:
     Point3<float> fadeCentre;
     float fadeFromDistance = 0.0f;
     float fadeToDistance = 0.0f;
+    // The fade as the last update applied it to the cubes' colours (kept while frozen); the
+    // drawing shades the cube faces with it.
+    bool fadeApplied = false;
+    Point3<float> fadeAppliedCentre;
+    float fadeAppliedFromDistance = 0.0f;
+    float fadeAppliedToDistance = 0.0f;
     bool mouseControlEnabled = false;
     bool frozen = false;
 
@@ -150,6 +156,7 @@ private:
     void SpritesClear();
     void ParticleEffectsClear();
     void RemovalsApply();
+    void FadeAppliedRecord();
     VornCubeCommon* AdjacentCubeGet(VornCubeCommon* cube, float columns, float rows);
 };
 } // namespace Velmora

@@ -63,6 +63,7 @@ void VornManagerOpenGL::Deinit()
 {
     VornManagerCommon::Deinit();
     cubeFaces.Deinit();
+    faceBuffer.Deinit();
     joystickWidget = nullptr;
     keyActionWidget = nullptr;
     keySecondaryActionWidget = nullptr;
@@ -318,6 +319,8 @@ void VornManagerOpenGL::BackgroundDraw()
 
 void VornManagerOpenGL::WorldDraw()
 {
+    // The fade replaces the colours' red, green and blue while it shades.
+    faceBuffer.Sync(cubes, !fadeApplied);
     for (int i = 0; i < cubes.SizeGet(); ++i)
     {
         if (cubes[i])
@@ -342,6 +345,23 @@ namespace
 {
 const float CUBE_FACE_TEX_COORDS[8] = {0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 0.0f, 1.0f, 1.0f};
 } // namespace
+
+bool VornManagerOpenGL::CubeFaceListedAdd(const VornCubeCommon* cube, VornCubeCommon::Face face,
+                                          unsigned texture)
+{
+    static const int SLOTS[VornCubeCommon::FACE_COUNT] = {
+        VornCubeFaceBuffer::SLOT_TOP,   -1, VornCubeFaceBuffer::SLOT_LEFT, VornCubeFaceBuffer::SLOT_FRONT,
+        VornCubeFaceBuffer::SLOT_RIGHT, -1};
+    const int cell = cube->gridIndex;
+    const int slot = SLOTS[face];
+    if (cube->color.alpha != 255 || slot < 0 || cell < 0 || cell >= cubes.SizeGet() || cubes[cell] != cube ||
+        !faceBuffer.CellCurrentCheck(cell, cubes[cell]))
+    {
+        return false;
+    }
+    faceBuffer.FaceAdd(texture, cell, static_cast<VornCubeFaceBuffer::Slot>(slot));
+    return true;
+}
 
 void VornManagerOpenGL::CubeFaceAdd(unsigned texture, const Point3<float> corners[4],
                                     const ColorRGBA8& colour)
@@ -374,6 +394,9 @@ bool VornManagerOpenGL::CubeFaceOrderComparator(const CubeFace& a, const CubeFac
 
 void VornManagerOpenGL::CubeFacesDraw()
 {
+    VornCubeFaceBuffer::Fade fade{fadeApplied, fadeAppliedCentre, fadeAppliedFromDistance,
+                                  fadeAppliedToDistance};
+    faceBuffer.Draw(fade);
     cubeFaces.Sort(CubeFaceOrderComparator);
     Screen& screen = Screen::instance;
     for (int i = 0; i < cubeFaces.SizeGet(); ++i)

@@ -4,6 +4,10 @@
 // joystick and button widgets to seven game actions, the per-time-step update and the drawing of
 // the world in perspective. Main thread only, with the OpenGL context current for Draw.
 //
+// The cubes' faces are kept in a vertex buffer (VornCubeFaceBuffer) made on the first draw of a
+// level; each draw rewrites the cells whose cubes changed, moved, appeared or went, and shades the
+// faces with the distance fade the last update applied.
+//
 // Games call Init and Deinit from their playing screen; each frame Update (the mouse's movement),
 // then UpdateTimeStep once per frame or per time slice ("just pressed" compares with the previous
 // time step), then Draw. Nothing here fails: absent widgets, background or sprites are skipped.
@@ -15,6 +19,8 @@
 #include "Point2.h"
 #include "Point3.h"
 #include "Table.h"
+#include "Vorn/VornCubeCommon.h"
+#include "Vorn/VornCubeFaceBuffer.h"
 #include "Vorn/VornManagerCommon.h"
 
 namespace Velmora
@@ -96,6 +102,10 @@ public:
     // gathered and drawn grouped by texture, in their order within a texture; a translucent face
     // first draws the gathered ones, then itself, so that it keeps its place.
     void CubeFaceAdd(unsigned texture, const Point3<float> corners[4], const ColorRGBA8& colour);
+    // Takes an opaque face of a cube in its cell of the grid, with its usual corners, for the
+    // frame's world drawing from the face buffer; false (nothing taken) for a translucent cube, a
+    // cube outside its cell, or a face the buffer does not hold.
+    bool CubeFaceListedAdd(const VornCubeCommon* cube, VornCubeCommon::Face face, unsigned texture);
     // Edge clamping and linear filtering (nearest without OpenGL 1.2) on the texture.
     static void TextureParametersApply(TextureOpenGL* texture);
     void DrawWorldGrid() {}
@@ -126,6 +136,9 @@ public:
     PressButtonWidget* keyActionWidget = nullptr;
     PressButtonWidget* keySecondaryActionWidget = nullptr;
 
+    // The world's cube faces on the device.
+    const VornCubeFaceBuffer& FaceBufferGet() const { return faceBuffer; }
+
     static VornManagerOpenGL instance;
 
 private:
@@ -139,6 +152,7 @@ private:
     static bool CubeFaceOrderComparator(const CubeFace& a, const CubeFace& b);
     // The opaque cube faces gathered while the world draws.
     Table<CubeFace> cubeFaces;
+    VornCubeFaceBuffer faceBuffer;
     void CubeFacesDraw();
 
     bool JustPressedCheck(int action) const
