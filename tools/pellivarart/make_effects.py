@@ -91,8 +91,10 @@ def menu_ground():
             s.append('<rect x="%s" y="%s" width="6" height="2" rx="1" fill="%s" transform="rotate(%d %s %s)"/>' % (
                 art.f(sx), art.f(sy), rnd.choice(["#ffffff", "#ff5a9a", "#5ad8ff", "#9a6aff"]), rnd.randint(0, 180),
                 art.f(sx), art.f(sy)))
-    for cx, cy, c in ((20, 260, "#86cfff"), (1000, 250, "#ff8cc0"), (520, 280, "#7ee8c0")):
-        s.append('<circle cx="%d" cy="%d" r="40" fill="%s" opacity="0.18"/>' % (cx, cy - 20, c))
+    for k, (cx, cy, c) in enumerate(((20, 260, "#86cfff"), (1000, 250, "#ff8cc0"), (520, 280, "#7ee8c0"))):
+        s.append('<radialGradient id="gg%d" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="%s" '
+                 'stop-opacity="0.5"/><stop offset="1" stop-color="%s" stop-opacity="0"/></radialGradient>'
+                 '<circle cx="%d" cy="%d" r="56" fill="url(#gg%d)"/>' % (k, c, c, cx, cy - 20, k))
         for dx, k in ((-10, 0.7), (0, 1.1), (10, 0.8)):
             hh = 34 * k
             s.append('<path d="M%s %s l-8 %s l8 %s l8 %s Z" fill="%s" stroke="#ffffff" stroke-width="1.2" '
