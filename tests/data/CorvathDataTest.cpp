@@ -236,7 +236,7 @@ TEST_F(CorvathDataTest, EveryLevelHasItsLanesOnTheGridOverGroundAndAWarpBlock)
         const Point2<float> cubeSize = *DefinitionGet(levels, n, "CubeSizeInUnits");
         ASSERT_TRUE(DefinitionGet(levels, n, "PlayerStartPointInCubes")->Point2FCheck());
         const Point2<float> start = *DefinitionGet(levels, n, "PlayerStartPointInCubes");
-        LevelMap map;
+        LevelMapFile map;
         ASSERT_TRUE(map.Load(std::string(TREE) + "/Graphics/" + MapNameGet(levels, n) + ".map"));
         ASSERT_EQ(map.columns, static_cast<int>(size.x));
         ASSERT_EQ(map.rows, static_cast<int>(size.y));

@@ -62,7 +62,7 @@ bool DeadlySprite(int number)
 class Walker
 {
 public:
-    Walker(LevelMap map, float maxChange, float doorDistance, float wallOffset)
+    Walker(LevelMapFile map, float maxChange, float doorDistance, float wallOffset)
         : map(std::move(map)), maxChange(maxChange), doorDistance(doorDistance), wallOffset(wallOffset)
     {
     }
@@ -83,7 +83,7 @@ public:
             }
         }
     }
-    LevelMap map;
+    LevelMapFile map;
 
 private:
     static float Edge(const std::vector<float>& top, int side)
@@ -127,7 +127,7 @@ private:
                            std::set<int>* brokenRows)
     {
         bool changed = false;
-        for (const LevelMap::Sprite& sprite : map.sprites)
+        for (const LevelMapFile::Sprite& sprite : map.sprites)
         {
             const auto cell = map.CellOf(sprite.x, sprite.z);
             if (!seen.count(cell))
@@ -397,7 +397,7 @@ TEST_F(DusmereDataTest, EveryLevelStartsOnAPlainCubeAndItsGoalCanBeReached)
         const Point2<float> size = *DefinitionGet(levels, n, "WorldSizeInCubes");
         ASSERT_TRUE(DefinitionGet(levels, n, "PlayerStartPointInCubes")->Point2FCheck());
         const Point2<float> start = *DefinitionGet(levels, n, "PlayerStartPointInCubes");
-        LevelMap map;
+        LevelMapFile map;
         ASSERT_TRUE(map.Load(std::string(TREE) + "/Graphics/" + MapNameGet(levels, n) + ".map"));
         ASSERT_EQ(map.columns, static_cast<int>(size.x));
         ASSERT_EQ(map.rows, static_cast<int>(size.y));
@@ -410,7 +410,7 @@ TEST_F(DusmereDataTest, EveryLevelStartsOnAPlainCubeAndItsGoalCanBeReached)
                       *consts->Get("RhinoCollisionOffset"));
         int danger = 0;
         std::set<int> doors, keys;
-        for (const LevelMap::Sprite& sprite : map.sprites)
+        for (const LevelMapFile::Sprite& sprite : map.sprites)
         {
             EXPECT_TRUE(byNumber.count(sprite.number)) << "no template for sprite " << sprite.number;
             const auto cell = map.CellOf(sprite.x, sprite.z);

@@ -52,7 +52,7 @@ std::vector<std::string> ConstTableFaultsGet(JSONValue* consts)
 }
 // A level's ".map" file: its cube size, its grid (each cell's template id, 0 for none, and its four
 // top corners) and its sprite records (Number and point).
-struct LevelMap
+struct LevelMapFile
 {
     struct Sprite
     {

@@ -314,7 +314,7 @@ TEST_F(SelvaneDataTest, EveryLevelLaysAFlatWellUnderTheBoardClearOfSceneryAndLit
         SCOPED_TRACE("level " + std::to_string(n));
         const Point2<float> size = *DefinitionGet(levels, n, "WorldSizeInCubes");
         const Point2<float> cubeSize = *DefinitionGet(levels, n, "CubeSizeInUnits");
-        LevelMap map;
+        LevelMapFile map;
         ASSERT_TRUE(map.Load(std::string(TREE) + "/Graphics/" +
                              LevelFileGet(levels, n, "ChildMap", "ParentMapFile") + ".map"));
         ASSERT_EQ(map.columns, static_cast<int>(size.x));
@@ -336,7 +336,7 @@ TEST_F(SelvaneDataTest, EveryLevelLaysAFlatWellUnderTheBoardClearOfSceneryAndLit
             }
         }
         // No scenery stands among the blocks.
-        for (const LevelMap::Sprite& sprite : map.sprites)
+        for (const LevelMapFile::Sprite& sprite : map.sprites)
         {
             const bool onBoard =
                 sprite.x > 2 * c && sprite.x < (2 + BOARD_COLUMNS) * c && sprite.z < (BOARD_ROWS + 1) * c;
