@@ -2,6 +2,7 @@
 #include "ConstReader.h"
 #include "CorvathConstants.h"
 #include "DataCheck.h"
+#include "PellivarConstants.h"
 #include "SelvaneConstants.h"
 #include "TavelinConstants.h"
 
@@ -10,6 +11,7 @@ namespace Velmora
 const DataCheckGame DATA_CHECK_GAMES[] = {
     {"tavelin", ConstTableCheck<TavelinConstants>},
     {"corvath", CorvathConstants::Check},
+    {"pellivar", PellivarConstants::Check},
     {"selvane", SelvaneConstants::Check},
 };
 const int DATA_CHECK_GAME_COUNT = sizeof(DATA_CHECK_GAMES) / sizeof(DATA_CHECK_GAMES[0]);
