@@ -14,6 +14,14 @@
 #include <cstdint>
 
 #if defined(__SANITIZE_ADDRESS__)
+#define VELMORA_BLOCK_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELMORA_BLOCK_ASAN 1
+#endif
+#endif
+
+#if defined(VELMORA_BLOCK_ASAN)
 #include <sanitizer/asan_interface.h>
 #define VELMORA_BLOCK_POISON(address, size) ASAN_POISON_MEMORY_REGION((address), (size))
 #define VELMORA_BLOCK_UNPOISON(address, size) ASAN_UNPOISON_MEMORY_REGION((address), (size))
