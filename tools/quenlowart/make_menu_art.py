@@ -79,7 +79,7 @@ def board():
         for c in range(12):
             if (r, c) in ((5, 0), (5, 11), (4, 5), (4, 6)):
                 continue
-            x0, x1 = -1 + c * 2 / 12 + 0.01, -1 + (c + 1) * 2 / 12 - 0.01
+            x0, x1 = -0.93 + c * 1.86 / 12 + 0.01, -0.93 + (c + 1) * 1.86 / 12 - 0.01
             tl, tr = project(x0, z0), project(x1, z0)
             bl, br = project(x0, z1), project(x1, z1)
             lift = 56 / (1 + 3 * (1 - z1))
@@ -100,11 +100,12 @@ def backdrop():
     sky = art.sky(1)
     body = sky[sky.index("<defs>"):sky.rindex("</svg>")]
     defs = "".join(art.DEFS)
-    paddle = '<g transform="translate(372 664) scale(2.2)">%s</g>' % art.paddle("Paddle", 1)
-    ball = '<g transform="translate(590 520) scale(2.4) translate(-16 -16)">%s</g>' % art.ball(False, 0)
+    # The paddle, the ball and a capsule stand clear of the menus' panels and Back buttons.
+    paddle = '<g transform="translate(700 650) scale(2.0)">%s</g>' % art.paddle("Paddle", 1)
+    ball = '<g transform="translate(870 470) scale(2.4) translate(-16 -16)">%s</g>' % art.ball(False, 0)
     trail = "".join('<circle cx="%s" cy="%s" r="%s" fill="#3ce8ff" opacity="%s"/>' % (
-        f(590 - 26 * k), f(520 + 34 * k), f(14 - k * 1.6), f(0.5 - k * 0.06)) for k in range(1, 7))
-    capsule = '<g transform="translate(300 560) scale(1.4)">%s</g>' % art.capsule("capsuleGreen", "heart", 1)
+        f(870 - 14 * k), f(470 + 30 * k), f(14 - k * 1.6), f(0.5 - k * 0.06)) for k in range(1, 7))
+    capsule = '<g transform="translate(190 600) scale(1.4)">%s</g>' % art.capsule("capsuleGreen", "heart", 1)
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % (W, H, W, H) +
             body.replace("<defs>", "<defs>" + defs, 1) + board() + trail + ball + capsule + paddle + '</svg>\n')
 

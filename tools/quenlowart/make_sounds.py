@@ -34,7 +34,9 @@ def arpeggio(notes, step, last, voice="square", extra="lowpass 4000 vol 0.35"):
 
 
 def mix(count, effects="", volumes=None):
+    """The layers mixed with headroom, the effects, then the peak brought up to -1.5 dBFS."""
     parts = " ".join("-v %s $T%d" % ((volumes or {}).get(i + 1, 0.7), i + 1) for i in range(count))
+    effects = (effects + " gain -n -1.5").strip()
     return "-m %s $OUT %s" % (parts, effects) if count > 1 else "$T1 $OUT %s" % effects
 
 
