@@ -2,6 +2,7 @@
 #include "ConstReader.h"
 #include "CorvathConstants.h"
 #include "DataCheck.h"
+#include "PellivarConstants.h"
 #include "QuenlowConstants.h"
 #include "SelvaneConstants.h"
 #include "TavelinConstants.h"
@@ -11,6 +12,7 @@ namespace Velmora
 const DataCheckGame DATA_CHECK_GAMES[] = {
     {"tavelin", ConstTableCheck<TavelinConstants>},
     {"corvath", CorvathConstants::Check},
+    {"pellivar", PellivarConstants::Check},
     {"quenlow", QuenlowConstants::Check},
     {"selvane", SelvaneConstants::Check},
 };
