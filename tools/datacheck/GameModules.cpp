@@ -9,6 +9,7 @@
 
 namespace Velmora
 {
+// clang-format off
 const DataCheckGame DATA_CHECK_GAMES[] = {
     {"tavelin", ConstTableCheck<TavelinConstants>},
     {"corvath", CorvathConstants::Check},
@@ -16,5 +17,6 @@ const DataCheckGame DATA_CHECK_GAMES[] = {
     {"quenlow", QuenlowConstants::Check},
     {"selvane", SelvaneConstants::Check},
 };
+// clang-format on
 const int DATA_CHECK_GAME_COUNT = sizeof(DATA_CHECK_GAMES) / sizeof(DATA_CHECK_GAMES[0]);
 } // namespace Velmora
