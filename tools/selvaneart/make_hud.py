@@ -75,7 +75,9 @@ def main_game_layer():
         # half-size jewels until the game sets the next column's own
         slots.append(sprite_widget("NextBlock%d" % (i + 1), ("IconScore", "IconBlocks", "IconStage")[i], 950,
                                    185 + 75 * i))
-    children.append(container("NextBlockPanel", px - 12, py - 10, slots, slide("FromRight", "ToRight", 120)))
+    # No transition: the game places the preview sprites at absolute points when the layer starts,
+    # and a panel still sliding in would carry them away from there.
+    children.append(container("NextBlockPanel", px - 12, py - 10, slots))
     children.append(button("QuitButton", "ButtonPause", W - 184 - 4, 4, small=True,
                            enter=slide("FromTop", "ToTop", 180)))
     return layer(children)
