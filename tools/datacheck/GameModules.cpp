@@ -3,6 +3,7 @@
 #include "CorvathConstants.h"
 #include "DataCheck.h"
 #include "DusmereConstants.h"
+#include "SelvaneConstants.h"
 #include "TavelinConstants.h"
 
 namespace Velmora
@@ -11,6 +12,7 @@ const DataCheckGame DATA_CHECK_GAMES[] = {
     {"tavelin", ConstTableCheck<TavelinConstants>},
     {"corvath", CorvathConstants::Check},
     {"dusmere", DusmereConstants::Check},
+    {"selvane", SelvaneConstants::Check},
 };
 const int DATA_CHECK_GAME_COUNT = sizeof(DATA_CHECK_GAMES) / sizeof(DATA_CHECK_GAMES[0]);
 } // namespace Velmora
