@@ -42,15 +42,55 @@ void DeleteAll(std::vector<T*>& objects)
     }
     objects.clear();
 }
-} // namespace
+
+template <class T>
+void AnimalAdd(std::vector<T*>& table, VornSprite* sprite)
+{
+    T* animal = new T;
+    animal->Init(sprite);
+    table.push_back(animal);
+}
+
+void MonkeyAdd(MainGame& game, VornSprite* sprite)
+{
+    Monkey* monkey = new Monkey;
+    monkey->Init(sprite);
+    game.monkeys.push_back(monkey);
+}
+
+void BirdAdd(MainGame& game, VornSprite* sprite)
+{
+    AnimalAdd(game.birds, sprite);
+}
+
+void RhinoAdd(MainGame& game, VornSprite* sprite)
+{
+    AnimalAdd(game.rhinos, sprite);
+}
+
+// A bone or gem glitters until it is collected.
+void BoneAdd(MainGame& game, VornSprite* sprite)
+{
+    VornParticleEffect* glitter =
+        World().ParticleAdd(game.boneIdleEffectSpecification, SpritePlace::PositionGet(sprite), 0);
+    Bone* bone = new Bone;
+    bone->Init(sprite, glitter);
+    game.bones.push_back(bone);
+}
 
 // The kinds of world sprite that become objects, tested in this order.
-const MainGame::SpriteKind MainGame::SPRITE_KINDS[] = {
-    {90, 101, &MainGame::MonkeyAdd},
-    {60, 79, &MainGame::BirdAdd},
-    {25, 30, &MainGame::BoneAdd},
-    {40, 59, &MainGame::RhinoAdd},
+struct SpriteKind
+{
+    bool (*check)(int number);
+    void (*add)(MainGame& game, VornSprite* sprite);
 };
+const SpriteKind SPRITE_KINDS[] = {
+    {&MainGame::MonkeyCheck, MonkeyAdd},
+    {&MainGame::BirdCheck, BirdAdd},
+    {&MainGame::BoneCheck, BoneAdd},
+    {&MainGame::RhinoCheck, RhinoAdd},
+};
+} // namespace
 
 void MainGame::BarrelsCreate()
 {
@@ -79,9 +119,9 @@ void MainGame::WorldObjectsCreate()
         VornSprite* sprite = sprites[i];
         for (const SpriteKind& kind : SPRITE_KINDS)
         {
-            if (sprite->templateNumber >= kind.first && sprite->templateNumber <= kind.last)
+            if (kind.check(sprite->templateNumber))
             {
-                (this->*kind.add)(sprite);
+                kind.add(*this, sprite);
                 break;
             }
         }
@@ -89,42 +129,13 @@ void MainGame::WorldObjectsCreate()
     for (int i = 0; i < World().cubes.SizeGet(); i++)
     {
         VornCubeOpenGL* cube = World().cubes[i];
-        if (cube && cube->templateNumber >= DOOR_FIRST && cube->templateNumber <= DOOR_LAST)
+        if (cube && DoorCubeCheck(cube->templateNumber))
         {
             Door* door = new Door;
             door->Init(cube);
             doors.push_back(door);
         }
     }
-}
-
-void MainGame::MonkeyAdd(VornSprite* sprite)
-{
-    Monkey* monkey = new Monkey;
-    monkey->Init(sprite);
-    monkeys.push_back(monkey);
-}
-
-void MainGame::BirdAdd(VornSprite* sprite)
-{
-    Bird* bird = new Bird;
-    bird->Init(sprite);
-    birds.push_back(bird);
-}
-
-void MainGame::BoneAdd(VornSprite* sprite)
-{
-    VornParticleEffect* glitter = World().ParticleAdd(boneIdleEffectSpecification, SpritePlace::PositionGet(sprite), 0);
-    Bone* bone = new Bone;
-    bone->Init(sprite, glitter);
-    bones.push_back(bone);
-}
-
-void MainGame::RhinoAdd(VornSprite* sprite)
-{
-    Rhino* rhino = new Rhino;
-    rhino->Init(sprite);
-    rhinos.push_back(rhino);
 }
 
 void MainGame::LevelObjectsDelete()
