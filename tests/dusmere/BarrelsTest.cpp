@@ -268,7 +268,7 @@ TEST_F(BarrelsTest, WithNoWayDownABarrelRollsOnIntoTheAirFallsAndLeavesPlay)
     EXPECT_LT(slices, 200);
     game.LevelObjectsUpdate(SLICE);
     EXPECT_EQ(game.barrels.ActiveGet().size(), 0u);
-    EXPECT_EQ(game.barrels.FreeGet().size(), static_cast<size_t>(MainGame::BARREL_COUNT));
+    EXPECT_EQ(game.barrels.FreeGet().size(), static_cast<size_t>(+MainGame::BARREL_COUNT));
 }
 
 TEST_F(BarrelsTest, ForwardBarrelsGoStraightTowardsTheFrontWhateverTheSlope)
@@ -345,7 +345,7 @@ TEST_F(BarrelsTest, DustComesOnlyOnTheGroundOnePuffPerDelayBehindTheBarrel)
 
 TEST_F(BarrelsTest, DustNeedsAFinishedPuffFromThePool)
 {
-    ASSERT_EQ(game.dustEffects.size(), static_cast<size_t>(MainGame::DUST_EFFECT_COUNT));
+    ASSERT_EQ(game.dustEffects.size(), static_cast<size_t>(+MainGame::DUST_EFFECT_COUNT));
     for (VornParticleEffect* puff : game.dustEffects)
     {
         EXPECT_TRUE(puff->FinishedCheck());

@@ -384,7 +384,7 @@ TEST_F(MonkeysTest, AThrowWithNoIdleBarrelThrowsNothing)
     {
         monkey.StateSet(Monkey::MONKEY_THROWING);
     }
-    EXPECT_EQ(game.barrels.ActiveGet().size(), static_cast<size_t>(MainGame::BARREL_COUNT));
+    EXPECT_EQ(game.barrels.ActiveGet().size(), static_cast<size_t>(+MainGame::BARREL_COUNT));
     EXPECT_TRUE(game.barrels.FreeGet().empty());
     EXPECT_EQ(monkey.state, Monkey::MONKEY_THROWING);
     monkey.Deinit();
