@@ -104,7 +104,8 @@ void MainGame::DustEffectsCreate()
     for (int i = 0; i < DUST_EFFECT_COUNT; i++)
     {
         // The world manager draws, updates and finally deletes them; they wait here between puffs.
-        VornParticleEffect* puff = World().ParticleAdd(dustEffectSpecification, Point3<float>(0.0f, 0.0f, 0.0f), 0);
+        VornParticleEffect* puff =
+            World().ParticleAdd(dustEffectSpecification, Point3<float>(0.0f, 0.0f, 0.0f), 0);
         puff->deleteWhenFinished = false;
         puff->effect.EmissionActiveEnd();
         dustEffects.push_back(puff);
@@ -161,16 +162,15 @@ void MainGame::LevelObjectsDelete()
 
 void MainGame::BarrelsReturn()
 {
-    barrels.Sweep(
-        [](Barrel*) { return true; },
-        [](Barrel* barrel)
-        {
-            barrel->active = false;
-            if (barrel->sprite)
-            {
-                barrel->sprite->visible = false;
-            }
-        });
+    barrels.Sweep([](Barrel*) { return true; },
+                  [](Barrel* barrel)
+                  {
+                      barrel->active = false;
+                      if (barrel->sprite)
+                      {
+                          barrel->sprite->visible = false;
+                      }
+                  });
 }
 
 void MainGame::BarrelAdd(const Point3<float>& p, bool forward)

@@ -40,24 +40,24 @@ void Monkey::Update(unsigned ms)
     stateTime += ms;
     switch (state)
     {
-    case MONKEY_STANDING:
-        if (stateTime > MainGame::instance.MONKEY_THROW_DELAY)
-        {
-            StateSet(MONKEY_WINDING_UP);
-        }
-        break;
-    case MONKEY_WINDING_UP:
-        if (stateTime > AnimationDurationGet())
-        {
-            StateSet(MONKEY_THROWING);
-        }
-        break;
-    case MONKEY_THROWING:
-        if (stateTime > AnimationDurationGet())
-        {
-            StateSet(MONKEY_STANDING);
-        }
-        break;
+        case MONKEY_STANDING:
+            if (stateTime > MainGame::instance.MONKEY_THROW_DELAY)
+            {
+                StateSet(MONKEY_WINDING_UP);
+            }
+            break;
+        case MONKEY_WINDING_UP:
+            if (stateTime > AnimationDurationGet())
+            {
+                StateSet(MONKEY_THROWING);
+            }
+            break;
+        case MONKEY_THROWING:
+            if (stateTime > AnimationDurationGet())
+            {
+                StateSet(MONKEY_STANDING);
+            }
+            break;
     }
 }
 
@@ -71,20 +71,20 @@ void Monkey::StateSet(MonkeyState s)
     }
     switch (s)
     {
-    case MONKEY_STANDING:
-        AnimationSet(ANIMATION_STANDING);
-        break;
-    case MONKEY_WINDING_UP:
-        AnimationSet(ANIMATION_START_ATTACK);
-        break;
-    case MONKEY_THROWING:
-    {
-        Point3<float> from = SpritePlace::PositionGet(sprite);
-        from.z += THROW_DEPTH_OFFSET;
-        MainGame::instance.BarrelAdd(from, ThrowsForwardCheck());
-        AnimationSet(ANIMATION_CONTINUE_ATTACK);
-        break;
-    }
+        case MONKEY_STANDING:
+            AnimationSet(ANIMATION_STANDING);
+            break;
+        case MONKEY_WINDING_UP:
+            AnimationSet(ANIMATION_START_ATTACK);
+            break;
+        case MONKEY_THROWING:
+        {
+            Point3<float> from = SpritePlace::PositionGet(sprite);
+            from.z += THROW_DEPTH_OFFSET;
+            MainGame::instance.BarrelAdd(from, ThrowsForwardCheck());
+            AnimationSet(ANIMATION_CONTINUE_ATTACK);
+            break;
+        }
     }
 }
 

@@ -124,7 +124,8 @@ TEST_F(BarrelsTest, ABarrelThrownWithNoCubeInFrontStartsWhereItWasThrown)
 TEST_F(BarrelsTest, BarrelsRollDownhillAtRandomAndNeverStraightBack)
 {
     std::set<int> firstTurns;
-    for (unsigned seed : {1u, 77u, 4242u, 99991u, 123457u, 48879u, 31337u, 271828u, 314159u, 5151u, 8080u, 65537u})
+    for (unsigned seed :
+         {1u, 77u, 4242u, 99991u, 123457u, 48879u, 31337u, 271828u, 314159u, 5151u, 8080u, 65537u})
     {
         SCOPED_TRACE(seed);
         Reload();
@@ -154,7 +155,8 @@ TEST_F(BarrelsTest, BarrelsRollDownhillAtRandomAndNeverStraightBack)
             {
                 break;
             }
-            EXPECT_LE(world.CubeGet(to)->FaceUpAltitudeGet(), world.CubeGet(from)->FaceUpAltitudeGet() + 0.001f)
+            EXPECT_LE(world.CubeGet(to)->FaceUpAltitudeGet(),
+                      world.CubeGet(from)->FaceUpAltitudeGet() + 0.001f)
                 << "glide " << i;
             if (i >= 2)
             {

@@ -68,7 +68,8 @@ protected:
     void HeroOnTop(const VornSprite* sprite, float depth)
     {
         const Box3<float> box = sprite->CollisionBoxWorldGet();
-        const float bottom = player.sprite->CollisionBoxWorldGet().y - SpritePlace::PositionGet(player.sprite).y;
+        const float bottom =
+            player.sprite->CollisionBoxWorldGet().y - SpritePlace::PositionGet(player.sprite).y;
         Point3<float> p = hero;
         p.y = box.y + box.height - depth - bottom;
         SpritePlace::PositionSet(player.sprite, p);
@@ -289,7 +290,8 @@ TEST_F(ContactsTest, BonesScore250AndGems1000ThenFlyAwayAndAreReleased)
         VornSprite* sprite = SpritePlace::Create(c.number);
         SpritePlace::PositionSet(sprite, hero);
         Bone* bone = new Bone;
-        bone->Init(sprite, VornManagerOpenGL::instance.ParticleAdd(game.boneIdleEffectSpecification, hero, 0));
+        bone->Init(sprite,
+                   VornManagerOpenGL::instance.ParticleAdd(game.boneIdleEffectSpecification, hero, 0));
         game.bones.push_back(bone);
         const size_t bones = game.bones.size();
         const int score = player.ScoreGet();
@@ -374,7 +376,8 @@ TEST_F(ContactsTest, AFastRiderLowersAHigherBreakableWallBesideItInEverySlice)
         CubeFlatSet(column, row, 0.0f, plainNumber);
         player.RhinoSet(rhino);
         player.StateSet(Player::PLAYER_RIDING);
-        const float fromEdge = game.PLAYER_CUBE_BOUNDARY_PADDING + game.PLAYER_CUBE_COLLISION_PADDING + c.beyond;
+        const float fromEdge =
+            game.PLAYER_CUBE_BOUNDARY_PADDING + game.PLAYER_CUBE_COLLISION_PADDING + c.beyond;
         const float x = c.side > 0 ? VornManagerOpenGL::instance.cubeSizeInUnits.x - fromEdge : fromEdge;
         SpritePlace::PositionSet(player.sprite, CellPointGet(column, row, x, 16.0f));
         player.velocityX = c.speed;

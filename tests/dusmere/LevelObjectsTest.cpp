@@ -86,7 +86,8 @@ TEST_F(LevelObjectsTest, AFlightWaitsForItsDelayAndCanKeepItsSprite)
     VornSprite* sprite = SpriteAt(28, Middle(2, 1, 0.0f));
     const Point3<float> from = PositionOf(sprite);
     Animation flight;
-    flight.Init(sprite, 100, 200, from, from + Point3<float>(20.0f, 0.0f, 0.0f), &ProgressionLinear::instance);
+    flight.Init(sprite, 100, 200, from, from + Point3<float>(20.0f, 0.0f, 0.0f),
+                &ProgressionLinear::instance);
     flight.releaseWhenFinished = false;
     flight.Update(100);
     EXPECT_EQ(PositionOf(sprite), from);

@@ -86,7 +86,8 @@ inline std::string PatchDefinition(int columns, int rows)
                  ", \"Textures\": \"NULL|NULL|NULL|NULL|NULL|NULL\"}";
     }
     return "{\"WorldSizeInCubes\": \"" + std::to_string(columns) + "|" + std::to_string(rows) +
-           "\", \"CubeSizeInUnits\": \"32|32\", \"PlayerStartPointInCubes\": \"0|0\", \"VornCubeTemplates\": [" +
+           "\", \"CubeSizeInUnits\": \"32|32\", \"PlayerStartPointInCubes\": \"0|0\", \"VornCubeTemplates\": "
+           "[" +
            cubes + "], \"VornSpriteTemplates\": [" + templates + "]}";
 }
 
@@ -188,7 +189,8 @@ protected:
     // The middle of a cell's top at altitude y.
     static Point3<float> Middle(int column, int row, float y)
     {
-        return Point3<float>((static_cast<float>(column) + 0.5f) * CUBE, y, (static_cast<float>(row) + 0.5f) * CUBE);
+        return Point3<float>((static_cast<float>(column) + 0.5f) * CUBE, y,
+                             (static_cast<float>(row) + 0.5f) * CUBE);
     }
     // A world sprite of the template Number at p, in the world's table.
     VornSprite* SpriteAt(int number, const Point3<float>& p)
