@@ -6,6 +6,7 @@
 #include "Bird.h"
 #include "Bone.h"
 #include "Door.h"
+#include "Monkey.h"
 #include "DusmereTestSupport.h"
 #include "Rhino.h"
 #include "Sound.h"
@@ -400,5 +401,36 @@ TEST_F(ContactsTest, AFastRiderLowersAHigherBreakableWallBesideItInEverySlice)
         CubeFlatSet(column + c.side, row, 0.0f, plainNumber);
     }
     EXPECT_FALSE(Dead());
+}
+TEST_F(ContactsTest, DuringTheFlyInMonkeysBarrelsAndDoorsStandStillWhileBirdsMove)
+{
+    GameStart(43);
+    ASSERT_EQ(game.state, MainGame::STATE_FLY_IN);
+    PatchCellGet(&column, &row);
+    hero = CellPointGet(column, row, 16.0f, 16.0f);
+    Monkey* monkey = new Monkey;
+    monkey->Init(SpritePlace::Create(90));
+    SpritePlace::PositionSet(monkey->sprite, hero + Point3<float>(0.0f, 0.0f, -64.0f));
+    game.monkeys.push_back(monkey);
+    Door* door = new Door;
+    door->Init(static_cast<VornCubeOpenGL*>(CubeFlatSet(column + 1, row - 2, 20.0f, 140)));
+    door->opening = true;
+    game.doors.push_back(door);
+    game.BarrelAdd(hero + Point3<float>(0.0f, 0.0f, -32.0f), false);
+    Barrel* barrel = game.barrels.ActiveGet().back();
+    const Point3<float> barrelAt = SpritePlace::PositionGet(barrel->sprite);
+    Bird* bird = AnimalAdd(game.birds, BIRD);
+    const Point3<float> birdAt = SpritePlace::PositionGet(bird->sprite);
+    Frames(20);
+    ASSERT_EQ(game.state, MainGame::STATE_FLY_IN);
+    EXPECT_EQ(monkey->stateTime, 0u);
+    EXPECT_EQ(door->distanceMoved, 0.0f);
+    EXPECT_EQ(SpritePlace::PositionGet(barrel->sprite), barrelAt);
+    EXPECT_NE(SpritePlace::PositionGet(bird->sprite), birdAt);
+    PlayReach();
+    Frames(2);
+    EXPECT_GT(monkey->stateTime, 0u);
+    EXPECT_GT(door->distanceMoved, 0.0f);
+    EXPECT_NE(SpritePlace::PositionGet(barrel->sprite), barrelAt);
 }
 } // namespace
