@@ -3,15 +3,15 @@
 #include "CorvathConstants.h"
 #include "DataCheck.h"
 #include "DusmereConstants.h"
+#include "PellivarConstants.h"
 #include "SelvaneConstants.h"
 #include "TavelinConstants.h"
 
 namespace Velmora
 {
 const DataCheckGame DATA_CHECK_GAMES[] = {
-    {"tavelin", ConstTableCheck<TavelinConstants>},
-    {"corvath", CorvathConstants::Check},
-    {"dusmere", DusmereConstants::Check},
+    {"tavelin", ConstTableCheck<TavelinConstants>}, {"corvath", CorvathConstants::Check},
+    {"dusmere", DusmereConstants::Check},           {"pellivar", PellivarConstants::Check},
     {"selvane", SelvaneConstants::Check},
 };
 const int DATA_CHECK_GAME_COUNT = sizeof(DATA_CHECK_GAMES) / sizeof(DATA_CHECK_GAMES[0]);
