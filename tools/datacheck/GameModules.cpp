@@ -4,15 +4,21 @@
 #include "DataCheck.h"
 #include "DusmereConstants.h"
 #include "PellivarConstants.h"
+#include "QuenlowConstants.h"
 #include "SelvaneConstants.h"
 #include "TavelinConstants.h"
 
 namespace Velmora
 {
+// clang-format off
 const DataCheckGame DATA_CHECK_GAMES[] = {
-    {"tavelin", ConstTableCheck<TavelinConstants>}, {"corvath", CorvathConstants::Check},
-    {"dusmere", DusmereConstants::Check},           {"pellivar", PellivarConstants::Check},
+    {"tavelin", ConstTableCheck<TavelinConstants>},
+    {"corvath", CorvathConstants::Check},
+    {"dusmere", DusmereConstants::Check},
+    {"pellivar", PellivarConstants::Check},
+    {"quenlow", QuenlowConstants::Check},
     {"selvane", SelvaneConstants::Check},
 };
+// clang-format on
 const int DATA_CHECK_GAME_COUNT = sizeof(DATA_CHECK_GAMES) / sizeof(DATA_CHECK_GAMES[0]);
 } // namespace Velmora
