@@ -14,16 +14,17 @@
 // is pending is tried again in every slice of state 5. Deinit releases everything Init made and
 // may be called again.
 
+#include "Barrel.h"
 #include "DusmereConstants.h"
 #include "GameScreen.h"
 #include "Point3.h"
+#include "Pool.h"
 
 #include <vector>
 
 namespace Velmora
 {
 class Animation;
-class Barrel;
 class Bird;
 class Bone;
 class Door;
@@ -150,6 +151,19 @@ public:
     // "ConfirmQuit"'s Yes: Exit(0).
     void QuitConfirmed() override;
 
+    // The level's pools (32 idle barrels, 64 dust puffs) and its creatures, bones and doors made
+    // from the world sprites and cubes by template Number; all taken down again.
+    void BarrelsCreate();
+    void DustEffectsCreate();
+    void WorldObjectsCreate();
+    void LevelObjectsDelete();
+    // Every active barrel back to the idle ones, hidden.
+    void BarrelsReturn();
+    // Monkeys, barrels and doors (not while flying in); the fly-away animations; the animals.
+    void LevelObjectsUpdate(unsigned ms);
+    void AnimationsUpdate(unsigned ms);
+    void AnimalsUpdate(unsigned ms);
+
     static void OnContinueMenuInit(LayerWidget* layer, void* userData);
     static void OnContinueContinueClick(PressButtonWidget* button, void* userData);
     static void OnContinueQuitClick(PressButtonWidget* button, void* userData);
@@ -158,8 +172,7 @@ public:
     // Owned by the screen from LevelInit to LevelDeinit; the world manager owns their sprites.
     std::vector<Monkey*> monkeys;
     // Barrels in play and idle ones.
-    std::vector<Barrel*> activeBarrels;
-    std::vector<Barrel*> freeBarrels;
+    Pool<Barrel> barrels;
     // Owned by the world manager (it draws, updates and deletes them).
     std::vector<VornParticleEffect*> dustEffects;
     std::vector<Door*> doors;
@@ -190,18 +203,6 @@ private:
     void CameraCurveFollow();
     // The hero's position, the origin without a hero.
     Point3<float> HeroPositionGet() const;
-    // The level's pools (32 idle barrels, 64 dust puffs) and its creatures, bones and doors made
-    // from the world sprites and cubes by template Number; all taken down again.
-    void BarrelsCreate();
-    void DustEffectsCreate();
-    void WorldObjectsCreate();
-    void LevelObjectsDelete();
-    // Every active barrel back to the idle ones, hidden.
-    void BarrelsReturn();
-    // Monkeys, barrels and doors (not while flying in); the fly-away animations; the animals.
-    void LevelObjectsUpdate(unsigned ms);
-    void AnimationsUpdate(unsigned ms);
-    void AnimalsUpdate(unsigned ms);
     // A contact with a key, bone, gem, rhino or bird sprite (Numbers 20 to 79).
     void CreatureCollide(VornSprite* sprite);
     // A ridden rhino pushing against a breakable wall beside the cube.
