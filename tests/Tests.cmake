@@ -111,16 +111,10 @@ if(TARGET frameTests)
   velmora_game_harness(frameTests tavelin)
   add_dependencies(frameTests tavelin)
 endif()
-# The later frame forms, run without a game (the test gives the play screen they name) on
-# Dusmere's data: its column of the forms table.
-if(TARGET laterformsTests)
-  target_sources(laterformsTests PRIVATE ${VELMORA_FRAME_FORMS_DUSMERE})
-  set_property(TARGET laterformsTests PROPERTY VELMORA_GAME dusmere)
-endif()
 # The end-to-end tests drive the game programs on their data, and compare the pictures of the
 # engine demo and the level viewer with their references.
 if(TARGET endtoendTests)
-  add_dependencies(endtoendTests tavelin corvath vornview engine-demo)
+  add_dependencies(endtoendTests tavelin corvath dusmere vornview engine-demo)
 endif()
 if(TARGET VornTests)
   target_include_directories(VornTests PRIVATE ${CMAKE_SOURCE_DIR}/tests)

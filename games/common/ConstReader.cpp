@@ -69,6 +69,16 @@ Point3<float> ConstReader::Point3Get(const char* key)
     return static_cast<Point3<float>>(*member);
 }
 
+Point2<float> ConstReader::Point2Get(const char* key)
+{
+    JSONValue* member = Find(key);
+    if (!member || !member->Point2FCheck())
+    {
+        return Point2<float>(0.0f, 0.0f);
+    }
+    return static_cast<Point2<float>>(*member);
+}
+
 Box2<float> ConstReader::BoxGet(const char* key)
 {
     JSONValue* member = Find(key);
@@ -116,6 +126,8 @@ ConstDestination::Type DestinationTypeGet(ConstKind kind)
             return ConstDestination::UNSIGNED;
         case ConstKind::POINT:
             return ConstDestination::POINT;
+        case ConstKind::POINT2:
+            return ConstDestination::POINT2;
         case ConstKind::BOX:
             return ConstDestination::BOX;
         case ConstKind::BOX3:
@@ -200,6 +212,7 @@ bool ConstReader::Store(const ConstKey& entry)
             *static_cast<JSONValue**>(to) = MemberGet(entry.key);
             return true;
         case ConstKind::POINT:
+        case ConstKind::POINT2:
         case ConstKind::BOX:
         case ConstKind::BOX3:
             break;
@@ -230,6 +243,11 @@ bool ConstReader::ShapeStore(const ConstKey& entry)
             *static_cast<Point3<float>*>(to) = Point3Get(entry.key);
             formed = !member || member->Point3FCheck();
             shape = "a point \"x|y|z\"";
+            break;
+        case ConstKind::POINT2:
+            *static_cast<Point2<float>*>(to) = Point2Get(entry.key);
+            formed = !member || member->Point2FCheck();
+            shape = "a point \"x|y\"";
             break;
         case ConstKind::BOX:
             *static_cast<Box2<float>*>(to) = BoxGet(entry.key);
@@ -288,7 +306,8 @@ bool ConstReader::Check(const ConstKey& entry)
     {
         return BoxCheck(entry);
     }
-    if (entry.kind == ConstKind::POINT || entry.kind == ConstKind::TEXT || entry.kind == ConstKind::MEMBER)
+    if (entry.kind == ConstKind::POINT || entry.kind == ConstKind::POINT2 || entry.kind == ConstKind::TEXT ||
+        entry.kind == ConstKind::MEMBER)
     {
         return true;
     }

@@ -24,6 +24,7 @@
 
 #include "Box2.h"
 #include "Box3.h"
+#include "Point2.h"
 #include "Point3.h"
 
 #include <cstddef>
@@ -40,6 +41,7 @@ enum class ConstKind
     INTEGER,      // int
     MILLISECONDS, // unsigned
     POINT,        // Point3<float> from "x|y|z"
+    POINT2,       // Point2<float> from "x|y"
     BOX,          // Box2<float> from "x|y|width|height"
     BOX3,         // Box3<float> from "x|y|z|width|height|depth"
     TEXT,         // const char*, owned by the document ("" when absent)
@@ -64,6 +66,7 @@ struct ConstDestination
         INT,
         UNSIGNED,
         POINT,
+        POINT2,
         BOX,
         BOX3,
         TEXT,
@@ -73,6 +76,7 @@ struct ConstDestination
     ConstDestination(int* p) : type(INT), pointer(p) {}
     ConstDestination(unsigned* p) : type(UNSIGNED), pointer(p) {}
     ConstDestination(Point3<float>* p) : type(POINT), pointer(p) {}
+    ConstDestination(Point2<float>* p) : type(POINT2), pointer(p) {}
     ConstDestination(Box2<float>* p) : type(BOX), pointer(p) {}
     ConstDestination(Box3<float>* p) : type(BOX3), pointer(p) {}
     ConstDestination(const char** p) : type(TEXT), pointer(p) {}
@@ -104,6 +108,8 @@ public:
     float FloatGet(const char* key);
     // "x|y|z"; a malformed text reads as (0, 0, 0).
     Point3<float> Point3Get(const char* key);
+    // "x|y"; a malformed text reads as (0, 0).
+    Point2<float> Point2Get(const char* key);
     // "x|y|width|height"; a malformed text reads as an empty box at 0.
     Box2<float> BoxGet(const char* key);
     // "x|y|z|width|height|depth"; a malformed text reads as an empty box at 0.

@@ -42,11 +42,17 @@ void GameScreen::UpdateEarly()
     {
         case PauseSwitch::CHANGE_PAUSE:
             GUIManager::instance.Push("Pause", OnPauseMenuInit, nullptr);
-            MouseControlAllowedSet(false);
+            if (pauseMouseStep)
+            {
+                MouseControlAllowedSet(false);
+            }
             break;
         case PauseSwitch::CHANGE_UNPAUSE:
             PauseLayersRemove();
-            MouseControlAllowedSet(true);
+            if (pauseMouseStep)
+            {
+                MouseControlAllowedSet(true);
+            }
             break;
         case PauseSwitch::CHANGE_NONE:
             break;
@@ -57,6 +63,14 @@ void GameScreen::ProcessInput()
 {
     if (!VornManagerOpenGL::instance.KeyMenuJustPressed())
     {
+        return;
+    }
+    if (pauseKeyForm == PAUSE_KEY_SILENT_WHEN_CLEAR)
+    {
+        if (FadeManager::instance.ColorCurrentGet().alpha == 0)
+        {
+            pause.Toggle();
+        }
         return;
     }
     if (pauseKeyForm == PAUSE_KEY_SILENT_UNLESS_FADING)
@@ -215,6 +229,27 @@ bool GameScreen::HighScoresHandOff(double score)
     return true;
 }
 
+bool GameScreen::ContinueOffer(void (*onInit)(LayerWidget*, void*))
+{
+    if (GameStateManager::instance.StateChangePendingCheck())
+    {
+        return false;
+    }
+    GUIManager::instance.Push("Continue", onInit, nullptr);
+    return true;
+}
+
+void GameScreen::QuitConfirmed()
+{
+    if (StateChangePendingCheck())
+    {
+        return;
+    }
+    StateChangeTransitionBegin(true);
+    GameStateManager::instance.Clear();
+    GameStateManager::instance.Push(&MainMenu::instance);
+}
+
 const char* GameScreen::TextGet(const char* key)
 {
     const char* found = TextManager::instance.Get(key);
@@ -290,13 +325,10 @@ void GameScreen::OnConfirmQuitMenuInit(LayerWidget*, void*)
 
 void GameScreen::OnConfirmQuitYesClick(PressButtonWidget*, void*)
 {
-    if (!current || StateChangePendingCheck())
+    if (current)
     {
-        return;
+        current->QuitConfirmed();
     }
-    current->StateChangeTransitionBegin(true);
-    GameStateManager::instance.Clear();
-    GameStateManager::instance.Push(&MainMenu::instance);
 }
 
 void GameScreen::OnConfirmQuitNoClick(PressButtonWidget*, void*)

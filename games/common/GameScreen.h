@@ -39,7 +39,8 @@ public:
     const char* GUILayerNameGet() override { return "MainGame"; }
 
     // Applies a pause request made during the last frame: pushes "Pause" (mouse control off) or
-    // removes "Pause" and "ConfirmQuit" (mouse control on).
+    // removes "Pause" and "ConfirmQuit" (mouse control on); without pauseMouseStep the mouse
+    // control is left alone.
     void UpdateEarly() override;
     // How the menu key asks for the pause.
     enum PauseKeyForm
@@ -47,7 +48,9 @@ public:
         // Always, with the pause sound.
         PAUSE_KEY_SOUNDED,
         // Silently, and not while the screen fades.
-        PAUSE_KEY_SILENT_UNLESS_FADING
+        PAUSE_KEY_SILENT_UNLESS_FADING,
+        // Silently, and only while the fade's colour is fully transparent.
+        PAUSE_KEY_SILENT_WHEN_CLEAR
     };
     // The menu key asks for the opposite of the pause, in the screen's pauseKeyForm.
     void ProcessInput();
@@ -77,6 +80,12 @@ public:
     // high-score screen pushed with the score (over the screen below, the main menu). False, and
     // nothing done, while a game-state change is pending.
     bool HighScoresHandOff(double score);
+    // The out-of-lives offer: pushes the layer "Continue" with onInit. False, and nothing done,
+    // while a game-state change is pending.
+    bool ContinueOffer(void (*onInit)(LayerWidget*, void*));
+    // What "ConfirmQuit"'s Yes does: the first form clears the stack and pushes the main menu
+    // (nothing while a game-state change is pending).
+    virtual void QuitConfirmed();
 
     // The game's text for key, or "" when it has none.
     static const char* TextGet(const char* key);
@@ -113,6 +122,8 @@ public:
     // Started afresh by SoundsLoad, for each new game.
     MusicPick musicPick;
     PauseKeyForm pauseKeyForm = PAUSE_KEY_SOUNDED;
+    // Whether the pause switches the mouse control (off while paused).
+    bool pauseMouseStep = true;
 
 protected:
     // The font named fontName and the transition read from transition (finished at once).

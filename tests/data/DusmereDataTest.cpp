@@ -5,6 +5,7 @@
 // rhinos through their walls, with monkeys that have a cube in front of them and dangers that grow
 // level by level; the templates, animations, layers, effects, sounds, tunes and texts the game names
 // are in the set.
+#include "DusmereConstants.h"
 #include "FileManagerStdio.h"
 #include "GameDataTestSupport.h"
 #include "JSONParser.h"
@@ -305,53 +306,14 @@ TEST_F(DusmereDataTest, ConstantsHaveEveryKeyInItsFormAndAgree)
     JSONValue* consts = Document("Scripts/Consts");
     JSONValue* levels = Document("Graphics/Vorn/Levels");
     ASSERT_TRUE(consts && levels);
-    for (const char* key : {"CameraFlyinDuration",
-                            "CameraFlyoutDuration",
-                            "MaxAltitudeChange",
-                            "PlayerAcceleration",
-                            "PlayerDeceleration",
-                            "PlayerGravity",
-                            "PlayerMaxVelocity",
-                            "PlayerNudgeVelocity",
-                            "PlayerRhinoCollisionMinVelocity",
-                            "PlayerRhinoMaxVelocity",
-                            "PlayerHorizontalBounceVelocityFactor",
-                            "PlayerJumpVelocity",
-                            "PlayerBounceVelocity",
-                            "PlayerDismountVelocity",
-                            "PlayerRhinoCooldownTime",
-                            "PlayerAnimationMagic",
-                            "PlayerCubeBoundaryPadding",
-                            "PlayerCubeCollisionPadding",
-                            "PlayerScoreScroll",
-                            "PlayerScoreScaleRate",
-                            "PlayerScoreMaximumScaleOffset",
-                            "PlayerRotationDelay",
-                            "PlayerLiftAltitudeChange",
-                            "PlayerScoreExtraLife",
-                            "FireworksCount",
-                            "FireworksStateTime",
-                            "BarrelMaxVelocity",
-                            "DustParticleEmitterDelay",
-                            "MonkeyThrowDelay",
-                            "DoorVelocity",
-                            "DoorDistance",
-                            "BoneAnimationDuration",
-                            "RhinoCollisionFactor",
-                            "BirdVerticalDistance",
-                            "BirdCollisionFactor"})
+    // Every key the game reads, in its form and within its rule.
+    EXPECT_EQ(ConstTableFaultsGet<DusmereConstants>(consts), std::vector<std::string>());
+    DusmereConstants record;
     {
-        ASSERT_TRUE(NumberCheck(consts->Get(key))) << key;
-        EXPECT_GT(static_cast<float>(*consts->Get(key)), 0.0f) << key;
+        AlertRecorder quiet;
+        EXPECT_EQ(record.ReadAll(consts), 0);
     }
-    EXPECT_TRUE(NumberCheck(consts->Get("RhinoCollisionOffset")));
-    for (const char* key :
-         {"CameraLookAtOffset", "CameraOffset", "CameraFlyinStartOffset", "CameraFlyinMiddleOffset",
-          "CameraFlyoutMiddleOffset", "CameraFlyoutEndOffset", "BoneAnimationOffset"})
-    {
-        EXPECT_TRUE(consts->Point3FCheck(key)) << key;
-    }
-    EXPECT_TRUE(consts->Point2FCheck("PlayerRideRhinoOffset"));
+    EXPECT_GT(record.FIREWORKS_STATE_TIME, 0u);
     ASSERT_TRUE(consts->Box3FCheck("FireworksBox"));
     Box3<float> box = *consts->Get("FireworksBox");
     EXPECT_TRUE(box.width >= 1 && box.height >= 1 && box.depth >= 1); // Random of each side's length

@@ -4,18 +4,7 @@
 // confirmation, back in the main menu, then Quit. Every wait is on something seen in the
 // program's own screenshots (F9), each bounded; the screenshots are kept under the build folder
 // in "artefacts/endtoend/corvath".
-#include "DisplayTestSupport.h"
-#include "Memory.h"
-#include "ProgramDriver.h"
-#include "ProgramShots.h"
-#include "TestSupport.h"
-
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <functional>
-#include <string>
-#include <thread>
+#include "ProgramEndToEnd.h"
 
 using namespace Velmora;
 using TestSupport::Rect;
@@ -23,151 +12,13 @@ using TestSupport::Shot;
 
 namespace
 {
-const char* const ARTEFACT_FOLDER = VELMORA_BIN_DIR "/../artefacts/endtoend/corvath";
-const char* const LAYOUT_FOLDER = VELMORA_BIN_DIR "/../share/velmora/corvath/Graphics/GUI/";
 // The playing screen's lives panel, top centre, where the main menu shows its logotype.
 const Rect LIVES_PANEL{410, 10, 200, 60};
 
-void Pause(int milliseconds)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
-
-void X(const std::string& command)
-{
-    EXPECT_EQ(TestSupport::CommandRun("xdotool " + command + " >/dev/null 2>&1"), 0) << command;
-}
-
-Rect WidgetRect(const std::string& layer, const std::string& path)
-{
-    Rect rect;
-    EXPECT_TRUE(TestSupport::LayoutRectGet(LAYOUT_FOLDER + layer + "/Widgets.json", path, &rect))
-        << layer << "." << path;
-    return rect;
-}
-
-class CorvathEndToEndTest : public ::testing::Test
+class CorvathEndToEndTest : public TestSupport::ProgramEndToEndTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        TestSupport::CommandRun(std::string("rm -rf '") + ARTEFACT_FOLDER + "' && mkdir -p '" +
-                                ARTEFACT_FOLDER + "'");
-    }
-    void SetUp() override
-    {
-        QuibMemoryInit();
-        ASSERT_TRUE(display.StartedCheck()) << "Xvfb did not start";
-        saveFolder = home.PathGet() + "data/Velmora/Corvath/";
-        play = WidgetRect("MainMenu", "Play");
-        quit = WidgetRect("MainMenu", "Exit");
-    }
-    void TearDown() override
-    {
-        TestSupport::CommandRun("xdotool keyup Left Right Up Down space a z Escape >/dev/null 2>&1");
-    }
-
-    std::string Output() { return TestSupport::FileRead(home.PathGet() + "out.txt"); }
-
-    void ProgramStart()
-    {
-        shots = TestSupport::ProgramShots(saveFolder);
-        ASSERT_TRUE(program.Start(VELMORA_BIN_DIR "/corvath",
-                                  {"HOME=" + home.PathGet(), "XDG_DATA_HOME=" + home.PathGet() + "data",
-                                   "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null", "VELMORA_ALERTS=stderr",
-                                   "LSAN_OPTIONS=suppressions=" VELMORA_SOURCE_DIR "/scripts/lsan.supp"},
-                                  home.PathGet() + "out.txt"));
-        ASSERT_TRUE(program.WindowAwait("Corvath")) << Output();
-    }
-
-    Shot Await(const std::function<bool(const Shot&)>& ready, const char* what, double seconds = 60.0)
-    {
-        bool met = false;
-        Shot shot = shots.Await(ready, seconds, &met);
-        if (!met)
-        {
-            ADD_FAILURE() << "never saw " << what << "\n" << Output();
-        }
-        return shot;
-    }
-    // The next shot in which rect has held still over the last three shots (no fade,
-    // transition or camera flight runs there).
-    Shot AwaitStill(const Rect& rect, const std::function<bool(const Shot&)>& ready, const char* what,
-                    double seconds = 60.0)
-    {
-        Shot previous;
-        int still = 0;
-        return Await(
-            [&](const Shot& s)
-            {
-                still = s.ChangedShare(previous, rect, 1, 12) < 0.005 ? still + 1 : 0;
-                previous = s;
-                return still >= 2 && ready(s);
-            },
-            what, seconds);
-    }
-    void Keep(const Shot& shot, const char* name)
-    {
-        TestSupport::ProgramShots::Keep(shot, ARTEFACT_FOLDER, name);
-    }
-
-    // The program's cursor moves by raw motion only: first into the top-left corner, then there.
-    void Click(int x, int y)
-    {
-        X("mousemove_relative -- -3000 -3000");
-        Pause(200);
-        X("mousemove_relative -- " + std::to_string(x) + " " + std::to_string(y));
-        Pause(300);
-        X("mousedown 1");
-        Pause(300);
-        X("mouseup 1");
-        Pause(300);
-    }
-
-    // The main menu fully in (its Play button standing still over the background), kept.
-    Shot MainMenuAwait(const char* name)
-    {
-        const Rect above{0, 0, 1024, play.y > 40 ? play.y - 20 : 20};
-        Shot menu = AwaitStill(
-            play, [&](const Shot& s) { return s.Brightness(above) > 8 && s.Brightness(play) > 40; },
-            "the main menu");
-        Keep(menu, name);
-        return menu;
-    }
-
-    // A click on the rectangle's centre, repeated (at most three times) while what it should
-    // bring has not been seen after a while: a click may land while the program takes no input.
-    Shot ClickAwait(const Rect& target, const std::function<bool(const Shot&)>& ready, const char* what)
-    {
-        bool met = false;
-        Shot shot;
-        for (int attempt = 0; attempt < 3 && !met; ++attempt)
-        {
-            Click(target.CentreX(), target.CentreY());
-            shot = shots.Await(ready, 20.0, &met);
-        }
-        if (!met)
-        {
-            ADD_FAILURE() << "never saw " << what << "\n" << Output();
-        }
-        return shot;
-    }
-
-    // Play: the fly-in over the world, the playing screen's panels where the logotype was, kept.
-    Shot PlayStart(const Shot& menu, const char* name)
-    {
-        Shot flyIn = ClickAwait(
-            play, [&](const Shot& s) { return s.ChangedShare(menu, LIVES_PANEL) > 0.3; }, "the game screen");
-        Keep(flyIn, name);
-        return flyIn;
-    }
-
-    TestSupport::PrivateDisplay display{"1024x768x24"};
-    TestSupport::TemporaryFolder home;
-    TestSupport::ProgramDriver program;
-    std::string saveFolder;
-    TestSupport::ProgramShots shots{""};
-    Rect play, quit;
+    CorvathEndToEndTest() : ProgramEndToEndTest("corvath", "Corvath") {}
 };
 
 TEST_F(CorvathEndToEndTest, PlaysWithHeldKeysThenQuitsThroughPauseAndConfirmationToTheMainMenu)
@@ -178,7 +29,7 @@ TEST_F(CorvathEndToEndTest, PlaysWithHeldKeysThenQuitsThroughPauseAndConfirmatio
     ASSERT_FALSE(HasFailure());
     const Shot menu = MainMenuAwait("1-MainMenu");
     ASSERT_FALSE(HasFailure());
-    const Shot flyIn = PlayStart(menu, "2-FlyIn");
+    const Shot flyIn = PlayStart(menu, LIVES_PANEL, "2-FlyIn");
     ASSERT_FALSE(HasFailure());
 
     // After the fly-in: firing while flying right, then up, then one lane further.

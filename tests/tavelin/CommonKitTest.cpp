@@ -336,6 +336,7 @@ TEST(ConstReaderTest, TableEntriesStoreTheirValueAndWarnNamingTheKeyWhenTheyBrea
     float number = 7;
     int rows = 7;
     Point3<float> point;
+    Point2<float> offset;
     Box2<float> box;
     Box3<float> volume;
     struct Case
@@ -358,6 +359,8 @@ TEST(ConstReaderTest, TableEntriesStoreTheirValueAndWarnNamingTheKeyWhenTheyBrea
          "\"Rows\" is 20; it must lie from 1 to 14"},
         {{"Offset", ConstKind::POINT, ConstCheck::NONE, &point}, true, ""},
         {{"Broken", ConstKind::POINT, ConstCheck::NONE, &point}, false, "\"Broken\" is not a point"},
+        {{"Broken", ConstKind::POINT2, ConstCheck::NONE, &offset}, true, ""},
+        {{"Word", ConstKind::POINT2, ConstCheck::NONE, &offset}, false, "\"Word\" is not a point \"x|y\""},
         {{"Area", ConstKind::BOX, ConstCheck::POSITIVE, &box}, true, ""},
         {{"Flat", ConstKind::BOX, ConstCheck::RIGHT_OF_LEFT, &box}, false, "\"Flat\": its right edge"},
         {{"Flat", ConstKind::BOX, ConstCheck::POSITIVE, &box}, false, "\"Flat\": its width and height"},
@@ -395,7 +398,8 @@ TEST(ConstReaderTest, TableEntriesStoreTheirValueAndWarnNamingTheKeyWhenTheyBrea
     EXPECT_EQ(20, rows);
     EXPECT_EQ(Box2<float>(10, 0, 0, 5), box);
     EXPECT_EQ(Box3<float>(0, 0, 0, 5, 5, 0), volume);
-    EXPECT_EQ(13, reader.FaultCountGet());
+    EXPECT_EQ(Point2<float>(0, 0), offset);
+    EXPECT_EQ(14, reader.FaultCountGet());
     EXPECT_EQ(4, reader.MissingCountGet());
     DebugWarningEncounteredReset();
     document.Deinit();

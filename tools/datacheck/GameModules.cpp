@@ -2,6 +2,7 @@
 #include "ConstReader.h"
 #include "CorvathConstants.h"
 #include "DataCheck.h"
+#include "DusmereConstants.h"
 #include "PellivarConstants.h"
 #include "QuenlowConstants.h"
 #include "SelvaneConstants.h"
@@ -13,6 +14,7 @@ namespace Velmora
 const DataCheckGame DATA_CHECK_GAMES[] = {
     {"tavelin", ConstTableCheck<TavelinConstants>},
     {"corvath", CorvathConstants::Check},
+    {"dusmere", DusmereConstants::Check},
     {"pellivar", PellivarConstants::Check},
     {"quenlow", QuenlowConstants::Check},
     {"selvane", SelvaneConstants::Check},

@@ -1,7 +1,7 @@
-// The later frame forms, on Dusmere's built data: the cursor drawn whenever its picture is loaded,
-// the main menu's music started by its update and followed by another tune whenever one stops,
-// its press sound taken without loading, and the high-score screen starting the menus'
-// background when entered without one.
+// The later frame forms as Dusmere selects them, on its built data: the cursor drawn whenever its picture is
+// loaded, the main menu's music started by its update and followed by another tune whenever one stops, its
+// press sound taken without loading, and the high-score screen starting the menus' background when entered
+// without one.
 #include "AnimatedBackgroundManager.h"
 #include "CursorSimple.h"
 #include "DisplayTestSupport.h"
@@ -21,13 +21,6 @@
 #include <set>
 #include <string>
 #include <thread>
-
-namespace Velmora
-{
-const char* const MainGame::MUSIC_PATHS[MUSIC_COUNT] = {"Music/Background1", "Music/Background2",
-                                                        "Music/Background3", "Music/Background4"};
-MainGame MainGame::instance;
-} // namespace Velmora
 
 using namespace Velmora;
 using namespace Velmora::TestSupport;

@@ -1,0 +1,111 @@
+#pragma once
+// Helpers of the game benchmarks: the program started in this process on its archive up to the
+// main menu, and a frame's update and drawing as the frame loop runs them (the cursor left out).
+// Header-only, since each benchmark is a program of its own. Main thread only; needs a display.
+
+#include "AnimatedBackgroundManager.h"
+#include "Entry.h"
+#include "EntryServicesEngine.h"
+#include "FadeManager.h"
+#include "GUI/GUIManager.h"
+#include "GameStateManager.h"
+#include "KeyboardManager.h"
+#include "MainMenu.h"
+#include "Platform/Clock.h"
+#include "Platform/PlatformEvents.h"
+#include "Platform/ResourcePath.h"
+#include "Platform/Screen.h"
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+
+namespace Velmora
+{
+namespace GameBench
+{
+// The engine's start-up with the game data from the named program's archive.
+class Services : public EntryServicesEngine
+{
+public:
+    explicit Services(const char* program) : program(program) {}
+    void Run(Step step) override
+    {
+        if (step != GAME_FILES_INIT)
+        {
+            EntryServicesEngine::Run(step);
+            return;
+        }
+        char archive[PATH_MAX];
+        if (ResourceArchivePathGet(program, archive, sizeof(archive)))
+        {
+            *strrchr(archive, '/') = '\0';
+            GameFilesInit(archive);
+        }
+    }
+
+private:
+    const char* program;
+};
+
+// The program's start-up and frames until the main menu takes input; once per process.
+inline void ProgramStart(const char* program)
+{
+    static Services services(program);
+    static bool started = false;
+    if (started)
+    {
+        return;
+    }
+    started = true;
+    theEntryServices = &services;
+    ProjectInit();
+    std::atexit(ProjectDeinit);
+    GameStateManager& states = GameStateManager::instance;
+    while (!(states.StateCurrentGet() == &MainMenu::instance && GUIManager::instance.AcceptingInputCheck()))
+    {
+        PlatformEventsPump();
+        ProjectUpdate();
+    }
+}
+
+// The keys held from the next frame on (every other one released).
+inline void KeysHold(std::initializer_list<int> keys)
+{
+    KeyboardCommon& keyboard = KeyboardManager::keyboard;
+    for (int key = 0; key < 128; ++key)
+    {
+        keyboard.KeyPendingSet(key, false);
+    }
+    for (int key : keys)
+    {
+        keyboard.KeyPendingSet(key, true);
+    }
+}
+
+// A frame's updates of ms: events, keys, state changes, fade, backgrounds, GUI, the screen.
+inline void FrameUpdate(unsigned ms)
+{
+    PlatformEventsPump();
+    KeyboardManager::keyboard.Update(true);
+    Clock::instance.loopDuration = ms;
+    GameStateManager& states = GameStateManager::instance;
+    states.Update();
+    FadeManager::instance.Update(ms);
+    AnimatedBackgroundManager::instance.Update(ms);
+    GUIManager::instance.Update(ms);
+    states.StateUpdate();
+}
+
+// A frame's drawing up to the swap (which the caller times or not).
+inline void FrameDrawSubmit()
+{
+    Screen::instance.PreDraw();
+    AnimatedBackgroundManager::instance.Draw();
+    GameStateManager::instance.StateDraw();
+    GUIManager::instance.Draw();
+    FadeManager::instance.Draw();
+}
+} // namespace GameBench
+} // namespace Velmora

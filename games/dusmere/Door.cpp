@@ -1,0 +1,40 @@
+#include "Door.h"
+
+#include "MainGame.h"
+#include "Vorn/VornCubeOpenGL.h"
+
+namespace Velmora
+{
+void Door::Init(VornCubeOpenGL* c)
+{
+    cube = c;
+    opening = false;
+    distanceMoved = 0.0f;
+    rises = cube && cube->templateNumber == RISING_NUMBER;
+}
+
+void Door::Deinit()
+{
+    cube = nullptr;
+}
+
+void Door::Update(unsigned ms)
+{
+    if (!opening)
+    {
+        return;
+    }
+    const float distance = MainGame::instance.DOOR_DISTANCE;
+    float step = static_cast<float>(ms) / 1000.0f * MainGame::instance.DOOR_VELOCITY;
+    if (distanceMoved + step > distance)
+    {
+        step = distance - distanceMoved;
+        opening = false;
+    }
+    distanceMoved += step;
+    if (cube)
+    {
+        cube->FaceAltitudeOffsetSet(rises ? step : -step);
+    }
+}
+} // namespace Velmora

@@ -1,0 +1,274 @@
+#include "MainGame.h"
+
+#include "FadeManager.h"
+#include "FileManager.h"
+#include "GUI/GUIManager.h"
+#include "GUI/PressButtonWidget.h"
+#include "JSONParser.h"
+#include "JSONValue.h"
+#include "Platform/Clock.h"
+#include "Platform/Screen.h"
+#include "Player.h"
+#include "Progression.h"
+#include "SpritePlace.h"
+#include "TimeSlicer.h"
+#include "Vorn/VornCamera.h"
+#include "Vorn/VornManagerOpenGL.h"
+
+namespace Velmora
+{
+MainGame MainGame::instance;
+
+const char* const MainGame::SOUND_PATHS[] = {
+    "Sounds/BirdJump",  "Sounds/DestroyWall", "Sounds/EatGem",    "Sounds/EatKey",
+    "Sounds/ExtraLife", "Sounds/GameStart",   "Sounds/GlueTile",  "Sounds/Jump",
+    "Sounds/LevelWin",  "Sounds/PlayerDie",   "Sounds/RhinoJump", "Sounds/RhinoRide",
+};
+static_assert(sizeof(MainGame::SOUND_PATHS) / sizeof(MainGame::SOUND_PATHS[0]) == MainGame::SOUND_COUNT,
+              "one path per sound number");
+const char* const MainGame::MUSIC_PATHS[MUSIC_COUNT] = {"Music/Background1", "Music/Background2",
+                                                        "Music/Background3", "Music/Background4"};
+const char* const MainGame::BONE_EFFECT_PATH = "Graphics/Vorn/Particles/BoneEffect";
+const char* const MainGame::BONE_IDLE_EFFECT_PATH = "Graphics/Vorn/Particles/BoneIdleEffect";
+const char* const MainGame::DUST_EFFECT_PATH = "Graphics/Vorn/Particles/DustEffect";
+const char* const MainGame::FIREWORK_EFFECT_PATH = "Graphics/Vorn/Particles/FireworkEffect";
+const char* const MainGame::KEY_EFFECT_PATH = "Graphics/Vorn/Particles/KeyEffect";
+
+namespace
+{
+const char* const GUI_LAYERS[] = {"Pause", "ConfirmQuit", "Continue"};
+
+JSONValue* DocumentLoad(const char* name)
+{
+    JSONParser parser;
+    return parser.Load(name, theFiles, HEAP_DEFAULT, HEAP_TEMP);
+}
+
+void DocumentFree(JSONValue*& document)
+{
+    if (document)
+    {
+        document->Deinit();
+        delete document;
+        document = nullptr;
+    }
+}
+} // namespace
+
+void MainGame::Init()
+{
+    current = this;
+    pauseKeyForm = PAUSE_KEY_SILENT_WHEN_CLEAR;
+    pauseMouseStep = false;
+    VornManagerOpenGL::instance.Init();
+    MenuState::Init();
+    pause.Reset();
+    state = STATE_FLY_IN;
+    stateTime = 0;
+    continueOffered = false;
+    for (const char* layer : GUI_LAYERS)
+    {
+        GUIManager::instance.Preload(layer);
+    }
+    DusmereConstants::ReadAll(theConsts);
+    EffectsLoad();
+    SoundsLoad(SOUND_PATHS, SOUND_COUNT);
+    Player::instance.Init(0);
+    LevelLoad(1);
+}
+
+void MainGame::EffectsLoad()
+{
+    EffectsUnload();
+    boneEffectSpecification = DocumentLoad(BONE_EFFECT_PATH);
+    boneIdleEffectSpecification = DocumentLoad(BONE_IDLE_EFFECT_PATH);
+    dustEffectSpecification = DocumentLoad(DUST_EFFECT_PATH);
+    fireworkEffectSpecification = DocumentLoad(FIREWORK_EFFECT_PATH);
+    keyEffectSpecification = DocumentLoad(KEY_EFFECT_PATH);
+}
+
+void MainGame::EffectsUnload()
+{
+    DocumentFree(boneEffectSpecification);
+    DocumentFree(boneIdleEffectSpecification);
+    DocumentFree(dustEffectSpecification);
+    DocumentFree(fireworkEffectSpecification);
+    DocumentFree(keyEffectSpecification);
+}
+
+void MainGame::Deinit()
+{
+    for (const char* layer : GUI_LAYERS)
+    {
+        GUIManager::instance.UndoPreload(layer);
+    }
+    LevelDeinit();
+    VornManagerOpenGL::instance.Deinit();
+    EffectsUnload();
+    SoundsUnload();
+    for (const char* layer : GUI_LAYERS)
+    {
+        GUIManager::instance.Remove(layer);
+    }
+    MenuState::Deinit();
+    if (current == this)
+    {
+        current = nullptr;
+    }
+}
+
+void MainGame::OnGUILayerInit(LayerWidget*)
+{
+    PressButtonWidget::OnClickRegister("MainGame.QuitButton", OnQuitButtonClick, nullptr);
+}
+
+void MainGame::Update()
+{
+    MenuState::Update();
+    ProcessInput();
+    if (pause.paused)
+    {
+        return;
+    }
+    const unsigned dt = Clock::instance.LoopDurationGet();
+    VornManagerOpenGL::instance.Update(dt);
+    TimeSlicer::ForEachSlice(dt, SLICE_MS, [this](unsigned slice) { ThrottledUpdate(slice); });
+}
+
+void MainGame::ThrottledUpdate(unsigned ms)
+{
+    stateTime += ms;
+    VornManagerOpenGL::instance.UpdateTimeStep(ms);
+    MusicUpdate(MUSIC_PATHS, MUSIC_COUNT);
+    cameraTransition.Update(ms);
+    // Monkeys, barrels and doors stand still while the camera flies in.
+    if (state != STATE_FLY_IN)
+    {
+        LevelObjectsUpdate(ms);
+    }
+    Player::instance.Update(ms);
+    AnimationsUpdate(ms);
+    AnimalsUpdate(ms);
+    // Without a level there is no hero to play with: only the hand-off is left.
+    if (!levelReady)
+    {
+        Exit(RESULT_FINISHED);
+        return;
+    }
+    StateStep();
+}
+
+void MainGame::StateSet(State s)
+{
+    stateTime = 0;
+    state = s;
+    switch (s)
+    {
+        case STATE_FLY_IN:
+            StartCameraInit();
+            sounds.Restart(SOUND_GAME_START);
+            break;
+        case STATE_PLAYING:
+            Player::instance.StateSet(Player::PLAYER_WALKING);
+            break;
+        case STATE_LEVEL_WON:
+            StartCameraDeinit();
+            break;
+        case STATE_FADE_OUT:
+            FadeManager::instance.FadeToColor(COLOR_RGBA8_BLACK, LEVEL_FADE_MS);
+            break;
+        case STATE_OUT_OF_LIVES:
+            continueOffered = false;
+            break;
+        case STATE_DEATH_FLY_OUT:
+            // The hero's death started the fly-out.
+            break;
+    }
+}
+
+void MainGame::StateStep()
+{
+    switch (state)
+    {
+        case STATE_FLY_IN:
+            CameraCurveFollow();
+            if (cameraTransition.FinishedCheck())
+            {
+                StateSet(STATE_PLAYING);
+            }
+            break;
+        case STATE_PLAYING:
+            CameraFollow();
+            ProcessCollisions();
+            ProcessCurrentCube();
+            break;
+        case STATE_DEATH_FLY_OUT:
+            CameraCurveFollow();
+            if (cameraTransition.FinishedCheck())
+            {
+                LevelReset();
+            }
+            break;
+        case STATE_LEVEL_WON:
+            CameraCurveFollow();
+            if (stateTime >= FIREWORKS_STATE_TIME)
+            {
+                StateSet(STATE_FADE_OUT);
+            }
+            break;
+        case STATE_FADE_OUT:
+            if (!FadeManager::instance.fading)
+            {
+                NextLevelLoad();
+            }
+            break;
+        case STATE_OUT_OF_LIVES:
+            // "Continue" refused while a change was pending is offered again.
+            if (!continueOffered)
+            {
+                continueOffered = Exit(RESULT_OUT_OF_LIVES);
+            }
+            break;
+    }
+}
+
+Point3<float> MainGame::HeroPositionGet() const
+{
+    return SpritePlace::PositionGet(Player::instance.sprite);
+}
+
+void MainGame::CameraCurveFollow()
+{
+    const Point3<float> target = HeroPositionGet() + CAMERA_LOOK_AT_OFFSET;
+    VornManagerOpenGL::instance.fadeCentre = target + CAMERA_OFFSET;
+    VornCamera::instance.LookAt(cameraTransition.PointGet(), target);
+}
+
+void MainGame::CameraFollow()
+{
+    // The fade follows the eye of the slice before.
+    VornManagerOpenGL::instance.fadeCentre = VornCamera::instance.eye;
+    const Point3<float> target = HeroPositionGet() + CAMERA_LOOK_AT_OFFSET;
+    VornCamera::instance.LookAt(target + CAMERA_OFFSET, target);
+}
+
+void MainGame::StartCameraInit()
+{
+    cameraTransition.Start(HeroPositionGet(), CAMERA_FLYIN_START_OFFSET, CAMERA_FLYIN_MIDDLE_OFFSET,
+                           CAMERA_OFFSET, CAMERA_LOOK_AT_OFFSET, CAMERA_FLYIN_DURATION,
+                           &ProgressionSmoothStop::instance);
+}
+
+void MainGame::StartCameraDeinit()
+{
+    cameraTransition.Start(HeroPositionGet(), CAMERA_OFFSET, CAMERA_FLYOUT_MIDDLE_OFFSET,
+                           CAMERA_FLYOUT_END_OFFSET, CAMERA_LOOK_AT_OFFSET, CAMERA_FLYOUT_DURATION,
+                           &ProgressionSmooth::instance);
+}
+
+void MainGame::Draw()
+{
+    VornManagerOpenGL::instance.Draw();
+    Screen::instance.DrawMode2D(false);
+}
+} // namespace Velmora

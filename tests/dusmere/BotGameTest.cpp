@@ -1,0 +1,197 @@
+// A whole seeded game on the real data, played by a simple bot (a walk planned each frame to
+// the nearest item, then to a goal) with the frame time injected and nothing drawn, until the
+// last level is won or every life is lost (then "Continue"'s Quit). Every frame the score moves
+// by exactly the points of the bones and gems collected in it and one death costs one life; the
+// barrel and dust pools are whole in every frame and full at each level's start; after the game
+// screen's de-initialisation no engine memory is left.
+#include "Barrel.h"
+#include "Bone.h"
+#include "DusmereBot.h"
+#include "DusmereTestSupport.h"
+#include "EventID.h"
+#include "EventManager.h"
+#include "GUI/GUIManager.h"
+#include "GameStateManager.h"
+#include "HighScoresScreen.h"
+#include "Memory.h"
+#include "SoundManagerOpenAL.h"
+#include "Vorn/VornManagerOpenGL.h"
+#include "Vorn/VornParticleEffect.h"
+#include "Vorn/VornSprite.h"
+
+#include <cstdio>
+#include <map>
+
+using namespace Velmora;
+using namespace Velmora::TestSupport;
+
+namespace
+{
+const unsigned FRAME_MS = 32;
+// About 27 minutes of play.
+const int FRAMES_MAX = 50000;
+const int BONE_POINTS = 250;
+const int GEM_POINTS = 1000;
+const int GEM_FIRST = 28;
+
+class BotGameTest : public DusmereFixture
+{
+public:
+    // The engine's blocks once the game screen has been de-initialised (after the GUI manager's
+    // own clean-up, which runs first).
+    void PostDeinitRecord()
+    {
+        if (!deinitSeen)
+        {
+            deinitSeen = true;
+            // The music and the last effects play on into the next screen: stopped, they are not
+            // counted.
+            SoundManagerOpenAL::instance.AllStop();
+            blocksDefaultAfter = theMemory->AllocationCountGet(HEAP_DEFAULT);
+            blocksTempAfter = theMemory->AllocationCountGet(HEAP_TEMP);
+        }
+    }
+
+protected:
+    // The points of each bone and gem still lying about, by sprite.
+    std::map<const VornSprite*, int> TreasuresGet() const
+    {
+        std::map<const VornSprite*, int> out;
+        for (const Bone* bone : game.bones)
+        {
+            if (bone->sprite)
+            {
+                out[bone->sprite] = bone->sprite->templateNumber < GEM_FIRST ? BONE_POINTS : GEM_POINTS;
+            }
+        }
+        return out;
+    }
+    std::string PoolsCheck() const
+    {
+        std::string out;
+        if (!game.barrels.CountsCheck() || game.barrels.MadeCountGet() != +MainGame::BARREL_COUNT)
+        {
+            out += "barrels lost; ";
+        }
+        if (game.dustEffects.size() != static_cast<size_t>(+MainGame::DUST_EFFECT_COUNT))
+        {
+            out += "dust puffs lost; ";
+        }
+        for (const Barrel* barrel : game.barrels.ActiveGet())
+        {
+            if (barrel->sprite && !barrel->sprite->visible)
+            {
+                out += "a barrel in play is hidden; ";
+                break;
+            }
+        }
+        return out;
+    }
+
+    bool deinitSeen = false;
+    uint64_t blocksDefaultAfter = 0;
+    uint64_t blocksTempAfter = 0;
+};
+
+TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAndPoolAccountedFor)
+{
+    // The widget toolkit keeps a little of a layer's first showing for the rest of the run: the
+    // layers are shown once before the count. Then the clean-up that follows a screen's
+    // de-initialisation, so that only what the game screen leaves is counted.
+    for (const char* layer : {"MainGame", "Continue"})
+    {
+        GUIManager::instance.Push(layer, nullptr, nullptr);
+        GUIManager::instance.Pop();
+    }
+    static const EventID postDeinit("GameStatePostDeinit");
+    EventManager::instance.Trigger(&postDeinit, nullptr);
+    EventManager::instance.Register(
+        &postDeinit, new Method0EventRegistration<BotGameTest>(this, &BotGameTest::PostDeinitRecord, -1),
+        this);
+    GameStateManager::instance.Init(nullptr, 32, HEAP_DEFAULT);
+    const uint64_t blocksDefaultBefore = theMemory->AllocationCountGet(HEAP_DEFAULT);
+    const uint64_t blocksTempBefore = theMemory->AllocationCountGet(HEAP_TEMP);
+    GameStart(3303);
+
+    DusmereBot bot;
+    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    int scoreSum = 0;
+    int bones = 0, gems = 0, deaths = 0, levels = 1, barrelsThrown = 0;
+    bool quitOffered = false;
+    int stuckLevel = 0;
+    int frame = 0;
+    for (; frame < FRAMES_MAX && GameStateManager::instance.StateCurrentGet() == &game; ++frame)
+    {
+        const int scoreBefore = player.ScoreGet();
+        const int livesBefore = player.lives;
+        const int levelBefore = world.currentLevel;
+        const size_t activeBefore = game.barrels.ActiveGet().size();
+        const std::map<const VornSprite*, int> before = TreasuresGet();
+        if (game.state == MainGame::STATE_OUT_OF_LIVES && !quitOffered)
+        {
+            // Every life lost: "Continue"'s Quit hands the score over.
+            quitOffered = true;
+            MainGame::OnContinueQuitClick(nullptr, nullptr);
+        }
+        if (bot.StuckCheck() && !quitOffered)
+        {
+            // No way on without a ride: "ConfirmQuit"'s Yes hands the score over.
+            quitOffered = true;
+            stuckLevel = world.currentLevel;
+            GameScreen::OnConfirmQuitYesClick(nullptr, nullptr);
+        }
+        FrameHeld(FRAME_MS, bot.Choose(FRAME_MS).HeldGet());
+        if (GameStateManager::instance.StateCurrentGet() != &game)
+        {
+            break;
+        }
+        ASSERT_LE(livesBefore - player.lives, 1) << "frame " << frame << ": one life per death";
+        deaths += player.lives < livesBefore ? 1 : 0;
+        ASSERT_EQ(PoolsCheck(), "") << "frame " << frame;
+        barrelsThrown += game.barrels.ActiveGet().size() > activeBefore ? 1 : 0;
+
+        if (world.currentLevel == levelBefore)
+        {
+            const std::map<const VornSprite*, int> after = TreasuresGet();
+            int points = 0;
+            for (const auto& item : before)
+            {
+                if (!after.count(item.first))
+                {
+                    points += item.second;
+                    (item.second == GEM_POINTS ? gems : bones)++;
+                }
+            }
+            ASSERT_EQ(player.ScoreGet() - scoreBefore, points) << "frame " << frame;
+            scoreSum += points;
+        }
+        else
+        {
+            ASSERT_EQ(player.ScoreGet(), scoreBefore) << "frame " << frame << ": points while changing level";
+            // A new level: every barrel idle, every puff waiting.
+            ++levels;
+            EXPECT_EQ(game.barrels.FreeGet().size(), static_cast<size_t>(+MainGame::BARREL_COUNT))
+                << "level " << levels;
+            int puffsWaiting = 0;
+            for (VornParticleEffect* puff : game.dustEffects)
+            {
+                puffsWaiting += puff->FinishedCheck() ? 1 : 0;
+            }
+            EXPECT_EQ(puffsWaiting, +MainGame::DUST_EFFECT_COUNT) << "level " << levels;
+        }
+    }
+    ASSERT_NE(GameStateManager::instance.StateCurrentGet(), &game)
+        << "no end of the game in " << frame << " frames";
+    EXPECT_EQ(HighScoresScreen::instance.newScore, static_cast<double>(scoreSum));
+    EXPECT_GT(bones + gems, 0) << "the bot collected nothing";
+    std::printf("[ bot      ] %d frames, level %d, %d levels, %d bones, %d gems, %d deaths, %d barrels, "
+                "score %d%s\n",
+                frame, world.currentLevel, levels, bones, gems, deaths, barrelsThrown, scoreSum,
+                stuckLevel ? ", quit without a way on" : "");
+
+    ASSERT_TRUE(deinitSeen);
+    EXPECT_EQ(blocksDefaultAfter, blocksDefaultBefore) << "engine blocks left by the game screen";
+    EXPECT_EQ(blocksTempAfter, blocksTempBefore) << "temporary blocks left by the game screen";
+    EventManager::instance.UnregisterHandlerHelper(this);
+}
+} // namespace

@@ -1,0 +1,122 @@
+// Dusmere's doors, bones and collected items' flights on generated cube patches: how far and
+// which way a door moves, a bone's glitter ending, and a flight that releases its sprite.
+#include "Animation.h"
+#include "Bone.h"
+#include "Door.h"
+#include "PatchTestSupport.h"
+#include "Vorn/VornParticleEffect.h"
+
+using namespace Velmora;
+using namespace Velmora::TestSupport;
+
+namespace
+{
+class LevelObjectsTest : public PatchFixture
+{
+};
+
+TEST_F(LevelObjectsTest, Doors140To142SinkAnd143RisesExactlyTheDoorDistance)
+{
+    struct Case
+    {
+        int number;
+        float direction;
+    } cases[] = {{140, -1.0f}, {141, -1.0f}, {142, -1.0f}, {143, 1.0f}};
+    for (unsigned slice : {16u, 7u, 100u})
+    {
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(testing::Message() << "door " << c.number << ", slices of " << slice);
+            VornCubeOpenGL* cube = CubeSet(1, 1, 12.0f, c.number);
+            Door door;
+            door.Init(cube);
+            EXPECT_EQ(door.rises, c.number == 143);
+            door.Update(slice);
+            EXPECT_EQ(cube->FaceUpAltitudeGet(), 12.0f) << "a closed door stays";
+            door.opening = true;
+            int slices = 0;
+            while (door.opening && slices < 1000)
+            {
+                door.Update(slice);
+                slices++;
+            }
+            EXPECT_FALSE(door.opening);
+            EXPECT_FLOAT_EQ(door.distanceMoved, game.DOOR_DISTANCE);
+            EXPECT_NEAR(cube->FaceUpAltitudeGet(), 12.0f + c.direction * game.DOOR_DISTANCE, 0.001f);
+            EXPECT_NEAR(cube->FaceDownAltitudeGet(), -64.0f + c.direction * game.DOOR_DISTANCE, 0.001f)
+                << "the whole cube moves";
+            // 32 units at 28 per second.
+            EXPECT_EQ(slices, static_cast<int>(32000 / 28 / slice) + 1);
+            // A second key: opening again moves nothing.
+            door.opening = true;
+            door.Update(slice);
+            EXPECT_FLOAT_EQ(door.distanceMoved, game.DOOR_DISTANCE);
+            EXPECT_NEAR(cube->FaceUpAltitudeGet(), 12.0f + c.direction * game.DOOR_DISTANCE, 0.001f);
+            door.Deinit();
+            EXPECT_EQ(door.cube, nullptr);
+        }
+    }
+}
+
+TEST_F(LevelObjectsTest, ACollectedItemFliesToItsEndAndIsReleased)
+{
+    VornSprite* sprite = SpriteAt(25, Middle(1, 1, 0.0f));
+    const Point3<float> from = PositionOf(sprite);
+    const Point3<float> to = from + Point3<float>(0.0f, 48.0f, -10.0f);
+    Animation flight;
+    flight.Init(sprite, 0, 700, from, to, nullptr);
+    EXPECT_TRUE(flight.releaseWhenFinished);
+    flight.Update(350);
+    EXPECT_EQ(PositionOf(sprite), from + Point3<float>(0.0f, 24.0f, -5.0f));
+    EXPECT_FALSE(flight.FinishedCheck());
+    EXPECT_TRUE(sprite->visible);
+    flight.Update(349);
+    EXPECT_FALSE(flight.FinishedCheck());
+    flight.Update(1);
+    EXPECT_TRUE(flight.FinishedCheck());
+    EXPECT_FALSE(sprite->visible);
+    EXPECT_FALSE(sprite->canCollide);
+    EXPECT_TRUE(sprite->removeRequested);
+    EXPECT_EQ(flight.sprite, nullptr);
+    flight.Update(16);
+}
+
+TEST_F(LevelObjectsTest, AFlightWaitsForItsDelayAndCanKeepItsSprite)
+{
+    VornSprite* sprite = SpriteAt(28, Middle(2, 1, 0.0f));
+    const Point3<float> from = PositionOf(sprite);
+    Animation flight;
+    flight.Init(sprite, 100, 200, from, from + Point3<float>(20.0f, 0.0f, 0.0f),
+                &ProgressionLinear::instance);
+    flight.releaseWhenFinished = false;
+    flight.Update(100);
+    EXPECT_EQ(PositionOf(sprite), from);
+    flight.Update(300);
+    EXPECT_TRUE(flight.FinishedCheck());
+    EXPECT_EQ(PositionOf(sprite), from + Point3<float>(20.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(sprite->visible);
+    flight.Deinit();
+    EXPECT_EQ(flight.sprite, nullptr);
+    EXPECT_FALSE(sprite->removeRequested) << "Deinit only forgets";
+}
+
+TEST_F(LevelObjectsTest, ABonesGlitterEndsWithItAndTheWorldDeletesIt)
+{
+    VornSprite* sprite = SpriteAt(26, Middle(1, 1, 0.0f));
+    VornParticleEffect* glitter = world.ParticleAdd(DustDocumentGet(), PositionOf(sprite), 500);
+    Bone bone;
+    bone.Init(sprite, glitter);
+    EXPECT_EQ(bone.sprite, sprite);
+    EXPECT_FALSE(glitter->FinishedCheck());
+    bone.Deinit();
+    EXPECT_EQ(bone.sprite, nullptr);
+    EXPECT_EQ(bone.effect, nullptr);
+    EXPECT_EQ(glitter->delay, 0);
+    EXPECT_FALSE(glitter->effect.EmissionActiveCheck());
+    EXPECT_TRUE(sprite->visible) << "the sprite is the collision's to release";
+    const int effects = world.particleEffects.SizeGet();
+    world.VornManagerCommon::Update(16);
+    EXPECT_EQ(world.particleEffects.SizeGet(), effects - 1);
+    bone.Deinit();
+}
+} // namespace

@@ -1,0 +1,148 @@
+#include "ProgramEndToEnd.h"
+
+#include "Memory.h"
+
+#include <chrono>
+#include <set>
+#include <thread>
+
+namespace Velmora
+{
+namespace TestSupport
+{
+void ProgramEndToEndTest::SetUp()
+{
+    QuibMemoryInit();
+    ASSERT_TRUE(display.StartedCheck()) << "Xvfb did not start";
+    artefactFolder = std::string(VELMORA_BIN_DIR "/../artefacts/endtoend/") + programName;
+    // Each program's shots start afresh once per run.
+    static std::set<std::string> cleared;
+    if (cleared.insert(programName).second)
+    {
+        CommandRun("rm -rf '" + artefactFolder + "' && mkdir -p '" + artefactFolder + "'");
+    }
+    saveFolder = home.PathGet() + "data/Velmora/" + title + "/";
+    play = WidgetRect("MainMenu", "Play");
+    quit = WidgetRect("MainMenu", "Exit");
+}
+
+void ProgramEndToEndTest::TearDown()
+{
+    CommandRun("xdotool keyup Left Right Up Down space a b z Escape >/dev/null 2>&1");
+}
+
+void ProgramEndToEndTest::Pause(int milliseconds)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+void ProgramEndToEndTest::X(const std::string& command)
+{
+    EXPECT_EQ(CommandRun("xdotool " + command + " >/dev/null 2>&1"), 0) << command;
+}
+
+Rect ProgramEndToEndTest::WidgetRect(const std::string& layer, const std::string& path)
+{
+    const std::string layouts =
+        std::string(VELMORA_BIN_DIR "/../share/velmora/") + programName + "/Graphics/GUI/";
+    Rect rect;
+    EXPECT_TRUE(LayoutRectGet(layouts + layer + "/Widgets.json", path, &rect)) << layer << "." << path;
+    return rect;
+}
+
+std::string ProgramEndToEndTest::Output()
+{
+    return FileRead(home.PathGet() + "out.txt");
+}
+
+void ProgramEndToEndTest::ProgramStart()
+{
+    shots = ProgramShots(saveFolder);
+    ASSERT_TRUE(program.Start(std::string(VELMORA_BIN_DIR "/") + programName,
+                              {"HOME=" + home.PathGet(), "XDG_DATA_HOME=" + home.PathGet() + "data",
+                               "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null", "VELMORA_ALERTS=stderr",
+                               "LSAN_OPTIONS=suppressions=" VELMORA_SOURCE_DIR "/scripts/lsan.supp"},
+                              home.PathGet() + "out.txt"));
+    ASSERT_TRUE(program.WindowAwait(title)) << Output();
+}
+
+Shot ProgramEndToEndTest::Await(const std::function<bool(const Shot&)>& ready, const char* what,
+                                double seconds)
+{
+    bool met = false;
+    Shot shot = shots.Await(ready, seconds, &met);
+    if (!met)
+    {
+        ADD_FAILURE() << "never saw " << what << "\n" << Output();
+    }
+    return shot;
+}
+
+Shot ProgramEndToEndTest::AwaitStill(const Rect& rect, const std::function<bool(const Shot&)>& ready,
+                                     const char* what, double seconds)
+{
+    Shot previous;
+    int still = 0;
+    return Await(
+        [&](const Shot& s)
+        {
+            still = s.ChangedShare(previous, rect, 1, 12) < 0.005 ? still + 1 : 0;
+            previous = s;
+            return still >= 2 && ready(s);
+        },
+        what, seconds);
+}
+
+void ProgramEndToEndTest::Keep(const Shot& shot, const char* name)
+{
+    ProgramShots::Keep(shot, artefactFolder, name);
+}
+
+void ProgramEndToEndTest::Click(int x, int y)
+{
+    X("mousemove_relative -- -3000 -3000");
+    Pause(200);
+    X("mousemove_relative -- " + std::to_string(x) + " " + std::to_string(y));
+    Pause(300);
+    X("mousedown 1");
+    Pause(300);
+    X("mouseup 1");
+    Pause(300);
+}
+
+Shot ProgramEndToEndTest::MainMenuAwait(const char* name)
+{
+    const Rect above{0, 0, 1024, play.y > 40 ? play.y - 20 : 20};
+    Shot menu = AwaitStill(
+        play, [&](const Shot& s) { return s.Brightness(above) > 8 && s.Brightness(play) > 40; },
+        "the main menu");
+    Keep(menu, name);
+    return menu;
+}
+
+Shot ProgramEndToEndTest::ClickAwait(const Rect& target, const std::function<bool(const Shot&)>& ready,
+                                     const char* what)
+{
+    bool met = false;
+    Shot shot;
+    for (int attempt = 0; attempt < 3 && !met; ++attempt)
+    {
+        Click(target.CentreX(), target.CentreY());
+        shot = shots.Await(ready, 20.0, &met);
+    }
+    if (!met)
+    {
+        ADD_FAILURE() << "never saw " << what << "\n" << Output();
+    }
+    return shot;
+}
+
+Shot ProgramEndToEndTest::PlayStart(const Shot& menu, const Rect& panel, const char* name)
+{
+    Shot flyIn = ClickAwait(
+        play, [&](const Shot& s) { return s.ChangedShare(menu, panel) > 0.3; }, "the game screen");
+    Keep(flyIn, name);
+    return flyIn;
+}
+} // namespace TestSupport
+} // namespace Velmora

@@ -1,0 +1,70 @@
+#pragma once
+// A game program on its real data, on a private X server of its own, driven through xdotool as a
+// player would: started with a home folder of its own, its screen read from its own screenshots
+// (F9), every wait bounded, clicks made by raw mouse motion (the program's cursor follows no
+// absolute position) and the screenshots kept under the build folder in
+// "artefacts/endtoend/<program>". Main thread of the test only.
+
+#include "DisplayTestSupport.h"
+#include "ProgramDriver.h"
+#include "ProgramShots.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace Velmora
+{
+namespace TestSupport
+{
+class ProgramEndToEndTest : public ::testing::Test
+{
+protected:
+    // program: the built program's name ("corvath"); title: its window title and save folder
+    // ("Corvath").
+    ProgramEndToEndTest(const char* program, const char* title) : programName(program), title(title) {}
+    void SetUp() override;
+    // Releases every key the tests hold.
+    void TearDown() override;
+
+    static void Pause(int milliseconds);
+    // xdotool with the arguments; a failure is a test failure.
+    static void X(const std::string& command);
+    // The rectangle of the layer's widget at the dotted path, from the built layout.
+    Rect WidgetRect(const std::string& layer, const std::string& path);
+    // What the program wrote on its standard output and error.
+    std::string Output();
+    // The program started and its window shown.
+    void ProgramStart();
+
+    Shot Await(const std::function<bool(const Shot&)>& ready, const char* what, double seconds = 60.0);
+    // The next shot in which rect has held still over the last three shots (no fade,
+    // transition or camera flight runs there).
+    Shot AwaitStill(const Rect& rect, const std::function<bool(const Shot&)>& ready, const char* what,
+                    double seconds = 60.0);
+    void Keep(const Shot& shot, const char* name);
+    // First into the top-left corner, then there.
+    void Click(int x, int y);
+    // The main menu fully in (its Play button standing still over the background), kept.
+    Shot MainMenuAwait(const char* name);
+    // A click on the rectangle's centre, repeated (at most three times) while what it should
+    // bring has not been seen after a while: a click may land while the program takes no input.
+    Shot ClickAwait(const Rect& target, const std::function<bool(const Shot&)>& ready, const char* what);
+    // Play: the fly-in over the world, the playing screen's panel changing where the main menu
+    // showed something else, kept.
+    Shot PlayStart(const Shot& menu, const Rect& panel, const char* name);
+
+    std::string programName;
+    std::string title;
+    std::string artefactFolder;
+    PrivateDisplay display{"1024x768x24"};
+    TemporaryFolder home;
+    ProgramDriver program;
+    std::string saveFolder;
+    ProgramShots shots{""};
+    Rect play, quit;
+};
+} // namespace TestSupport
+} // namespace Velmora
