@@ -35,6 +35,23 @@ public:
     // A click is ignored: a change is pending or the program is quitting.
     static bool ClickIgnoredCheck();
 
+    // The menu that walks forward from a home panel to a level choice and a difficulty choice
+    // (layers "MainMenuHome", "LevelSelect", "DifficultySelect"): the layers' init callbacks
+    // register their buttons; a level or difficulty click writes "Level" or "Difficulty" into
+    // the constants in memory and moves on. Only a program whose menu is built that way defines
+    // them; each click is ignored as above.
+    static void OnMainMenuHomeInit(LayerWidget* layer, void* userData);
+    static void OnLevelSelectInit(LayerWidget* layer, void* userData);
+    static void OnDifficultySelectInit(LayerWidget* layer, void* userData);
+    static void OnLevelOneClick(PressButtonWidget* button, void* userData);
+    static void OnLevelTwoClick(PressButtonWidget* button, void* userData);
+    static void OnLevelThreeClick(PressButtonWidget* button, void* userData);
+    static void OnLevelFourClick(PressButtonWidget* button, void* userData);
+    static void OnLevelFiveClick(PressButtonWidget* button, void* userData);
+    static void OnEasyClick(PressButtonWidget* button, void* userData);
+    static void OnNormalClick(PressButtonWidget* button, void* userData);
+    static void OnHardClick(PressButtonWidget* button, void* userData);
+
     bool exitClicked = false;
     bool playClicked = false;
 

@@ -2,6 +2,8 @@
 #include "ConstReader.h"
 #include "CorvathConstants.h"
 #include "DataCheck.h"
+#include "PellivarConstants.h"
+#include "SelvaneConstants.h"
 #include "TavelinConstants.h"
 
 namespace Velmora
@@ -9,6 +11,8 @@ namespace Velmora
 const DataCheckGame DATA_CHECK_GAMES[] = {
     {"tavelin", ConstTableCheck<TavelinConstants>},
     {"corvath", CorvathConstants::Check},
+    {"pellivar", PellivarConstants::Check},
+    {"selvane", SelvaneConstants::Check},
 };
 const int DATA_CHECK_GAME_COUNT = sizeof(DATA_CHECK_GAMES) / sizeof(DATA_CHECK_GAMES[0]);
 } // namespace Velmora

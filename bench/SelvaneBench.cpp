@@ -1,0 +1,215 @@
+// Selvane's playing screen in this process on the program's archive: a clearing step on a full
+// board of 96 blocks (the 36 blocks of the bottom rows' lines cleared with their Plop effects,
+// then the 36 blocks above dropping into their place), as the screen's update alone and as a
+// whole frame with the drawing. Frames are 16 ms of game time. Needs a display
+// (scripts/with-xvfb.sh).
+#include "AnimatedBackgroundManager.h"
+#include "Block.h"
+#include "CursorSimple.h"
+#include "Entry.h"
+#include "EntryServicesEngine.h"
+#include "FadeManager.h"
+#include "GUI/GUIManager.h"
+#include "GameStateManager.h"
+#include "JSONValue.h"
+#include "MainGame.h"
+#include "MainMenu.h"
+#include "MainUpdate.h"
+#include "Platform/Clock.h"
+#include "Platform/PlatformEvents.h"
+#include "Platform/ResourcePath.h"
+#include "Platform/Screen.h"
+#include "Player.h"
+#include "QuibMath.h"
+#include "Vorn/VornManagerOpenGL.h"
+
+#include <benchmark/benchmark.h>
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+using namespace Velmora;
+
+namespace
+{
+const unsigned FRAME_MS = 16;
+const uint32_t SEED = 2040;
+const int FRAMES_TO_PLAY_MAX = 2000;
+const int COLOURS_NORMAL = 5;
+const int HALF = MainGame::ROWS / 2;
+
+class SelvaneServices : public EntryServicesEngine
+{
+public:
+    void Run(Step step) override
+    {
+        if (step != GAME_FILES_INIT)
+        {
+            EntryServicesEngine::Run(step);
+            return;
+        }
+        char archive[PATH_MAX];
+        if (ResourceArchivePathGet("selvane", archive, sizeof(archive)))
+        {
+            *strrchr(archive, '/') = '\0';
+            GameFilesInit(archive);
+        }
+    }
+};
+
+MainGame& game = MainGame::instance;
+GameStateManager& states = GameStateManager::instance;
+
+void FrameUpdate()
+{
+    PlatformEventsPump();
+    Clock::instance.loopDuration = FRAME_MS;
+    states.Update();
+    FadeManager::instance.Update(FRAME_MS);
+    AnimatedBackgroundManager::instance.Update(FRAME_MS);
+    GUIManager::instance.Update(FRAME_MS);
+    states.StateUpdate();
+}
+
+void FrameDrawSubmit()
+{
+    Screen::instance.PreDraw();
+    AnimatedBackgroundManager::instance.Draw();
+    states.StateDraw();
+    GUIManager::instance.Draw();
+    if (MainUpdate::instance.cursor)
+    {
+        MainUpdate::instance.cursor->Draw();
+    }
+    FadeManager::instance.Draw();
+}
+
+void ProgramStart()
+{
+    static SelvaneServices services;
+    static bool started = false;
+    if (started)
+    {
+        return;
+    }
+    started = true;
+    theEntryServices = &services;
+    ProjectInit();
+    std::atexit(ProjectDeinit);
+    while (!(states.StateCurrentGet() == &MainMenu::instance && GUIManager::instance.AcceptingInputCheck()))
+    {
+        PlatformEventsPump();
+        ProjectUpdate();
+    }
+}
+
+// A new seeded game on level 1, normal, with its first column falling.
+bool PlayReach()
+{
+    ProgramStart();
+    theConsts->Set<int>("Level", 1);
+    theConsts->Set<int>("Difficulty", 2);
+    QuibMath::Seed1 = SEED;
+    QuibMath::Seed2 = SEED;
+    states.Clear();
+    states.Push(&game);
+    FrameUpdate();
+    for (int i = 0; i < FRAMES_TO_PLAY_MAX && game.state != MainGame::STATE_FALLING; ++i)
+    {
+        FrameUpdate();
+    }
+    game.blocksToClear = 1000000;
+    return game.state == MainGame::STATE_FALLING;
+}
+
+// The colour of a cell of the full board: the bottom rows hold lines of three in columns 0-5,
+// every other cell takes a pattern without lines.
+int ColourGet(int c, int r)
+{
+    if (r >= HALF && c < 6)
+    {
+        return (r + c / 3) % COLOURS_NORMAL;
+    }
+    return (c + 2 * r) % COLOURS_NORMAL;
+}
+
+// Every block back in the pool, the board filled with 96 blocks and the clearing begun.
+void BoardFill()
+{
+    for (Block* block : game.blocks.ActiveGet())
+    {
+        block->RecycleRequest();
+    }
+    game.BoardClear();
+    game.blocksFalling.clear();
+    game.blocksClearing.clear();
+    for (Block* block : std::vector<Block*>(game.blocks.ActiveGet()))
+    {
+        game.BlockRecycle(block);
+    }
+    for (int c = 0; c < MainGame::COLUMNS; c++)
+    {
+        for (int r = 0; r < MainGame::ROWS; r++)
+        {
+            Block* block = game.BlockAvailableGet();
+            block->Init(MainGame::BLOCK_TEMPLATE_FIRST + ColourGet(c, r));
+            block->GridPositionSet(Point2<int>(c, r));
+            game.grid[c][r] = block->TemplateNumberGet();
+        }
+    }
+    Player::instance.currentBlocks[0] = nullptr;
+    game.BlocksMatchTest();
+    game.StateSet(MainGame::STATE_CLEARING);
+}
+
+// One frame of the cascade; a new board once the cascade has settled.
+template <class Frame>
+void CascadeRun(benchmark::State& state, Frame frame)
+{
+    if (!PlayReach())
+    {
+        state.SkipWithError("the fly-in never ended");
+        return;
+    }
+    BoardFill();
+    int cleared = static_cast<int>(game.blocksClearing.size());
+    int boards = 1;
+    for (auto _ : state)
+    {
+        frame();
+        if (game.state == MainGame::STATE_FALLING)
+        {
+            state.PauseTiming();
+            BoardFill();
+            boards++;
+            state.ResumeTiming();
+        }
+    }
+    state.counters["cleared"] = cleared;
+    state.counters["boards"] = boards;
+    state.counters["effects"] = VornManagerOpenGL::instance.particleEffects.SizeGet();
+}
+
+void CascadeUpdate(benchmark::State& state)
+{
+    CascadeRun(state, []() { FrameUpdate(); });
+}
+BENCHMARK(CascadeUpdate)->Iterations(400)->Unit(benchmark::kMicrosecond);
+
+void CascadeWholeFrame(benchmark::State& state)
+{
+    Screen& screen = Screen::instance;
+    CascadeRun(state,
+               [&state, &screen]()
+               {
+                   FrameUpdate();
+                   FrameDrawSubmit();
+                   state.PauseTiming();
+                   screen.PostDraw();
+                   state.ResumeTiming();
+               });
+}
+BENCHMARK(CascadeWholeFrame)->Iterations(400)->Unit(benchmark::kMillisecond);
+} // namespace

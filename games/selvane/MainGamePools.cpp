@@ -1,0 +1,115 @@
+// MainGame's block pool, the next column and its preview.
+#include "MainGame.h"
+
+#include "Block.h"
+#include "Debug.h"
+#include "GUI/GUIManager.h"
+#include "GUI/SpriteWidget.h"
+#include "Player.h"
+#include "QuibMath.h"
+#include "Vorn/VornManagerOpenGL.h"
+#include "Vorn/VornSprite.h"
+
+#include <cstdio>
+
+namespace Velmora
+{
+namespace
+{
+const int ENTRY_COLUMN = 3;
+const float PREVIEW_SCALE = 0.5f;
+const Point2<float> PREVIEW_FIRST(950.0f, 185.0f);
+const float PREVIEW_STEP = 75.0f;
+} // namespace
+
+void MainGame::BlocksCreate()
+{
+    blocks.Fill(POOL_SIZE, []() { return new Block; });
+    blocksFalling.clear();
+    blocksClearing.clear();
+}
+
+void MainGame::BlocksDelete()
+{
+    for (Block* block : blocks.ActiveGet())
+    {
+        block->Deinit();
+    }
+    for (Block* block : blocks.FreeGet())
+    {
+        block->Deinit();
+    }
+    blocks.Clear();
+    blocksFalling.clear();
+    blocksClearing.clear();
+}
+
+void MainGame::BlocksUpdate(unsigned dt)
+{
+    // A block flagged for the pool goes back to it; the next one takes its place in the order.
+    blocks.Sweep(
+        [dt](Block* block)
+        {
+            block->Update(dt);
+            return block->recycleRequested;
+        },
+        [](Block* block) { block->Deinit(); });
+}
+
+Block* MainGame::BlockAvailableGet()
+{
+    return blocks.Spawn([](Block*) { return true; });
+}
+
+void MainGame::BlockRecycle(Block* block)
+{
+    if (blocks.Recycle(block))
+    {
+        block->Deinit();
+    }
+}
+
+void MainGame::NewBlocksInit()
+{
+    if (blocks.FreeGet().size() < static_cast<size_t>(COLUMN_BLOCKS))
+    {
+        WarningPrintf("MainGame::NewBlocksInit -- fewer than three free blocks; no column started\n");
+        return;
+    }
+    Block* column[COLUMN_BLOCKS];
+    // The lowest block enters in row 0, the other two above the board; slot 2 is the lowest.
+    for (int i = 0; i < COLUMN_BLOCKS; i++)
+    {
+        Block* block = BlockAvailableGet();
+        block->Init(BLOCK_TEMPLATE_FIRST + nextBlocks[COLUMN_BLOCKS - 1 - i].type);
+        block->GridPositionSet(Point2<int>(ENTRY_COLUMN, -i));
+        column[i] = block;
+    }
+    Player::instance.CurrentBlocksSet(column);
+    PreviewDraw();
+}
+
+void MainGame::PreviewDraw()
+{
+    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    for (int i = 0; i < PREVIEW_COUNT; i++)
+    {
+        NextBlock& next = nextBlocks[i];
+        next.type = static_cast<int>(QuibMath::Random() % static_cast<unsigned>(ColourCountGet()));
+        char path[64];
+        snprintf(path, sizeof(path), "MainGame.NextBlockPanel.NextBlock%d", i + 1);
+        next.widget = dynamic_cast<SpriteWidget*>(GUIManager::instance.WidgetGetByPath(path));
+        if (!next.widget)
+        {
+            DebugPrintf("MainGame::NewBlocksInit -- no sprite widget %s; its preview is skipped\n", path);
+            continue;
+        }
+        char animation[16];
+        snprintf(animation, sizeof(animation), "block_%d", next.type + 1);
+        next.widget->AnimationSet(world.levelSpriteFile, animation);
+        next.widget->ScaleSet(Point2<float>(PREVIEW_SCALE, PREVIEW_SCALE));
+        next.widget->PositionAbsoluteSet(PREVIEW_FIRST +
+                                         Point2<float>(0.0f, PREVIEW_STEP * static_cast<float>(i)));
+    }
+}
+} // namespace Velmora

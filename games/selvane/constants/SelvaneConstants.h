@@ -1,0 +1,71 @@
+#pragma once
+// Selvane's constants from "Scripts/Consts": every key the playing screen reads, with its kind,
+// its check and the field it is stored in, listed once in KeysGet. The playing screen reads
+// through ReadAll; the data tests and datacheck's Selvane module check a data set with the same
+// table. A plain record (no engine state); main thread only.
+//
+// "Level" and "Difficulty" index the tunes, the levels and the block colours, and "CubeSize" is
+// the board's cell: ReadAll keeps them usable. A "Level" outside 1-5 or a "Difficulty" outside
+// 1-3 is clamped to the nearer bound, and a "CubeSize" of 0 or less reads as 1, each with a
+// warning naming the key (a missing one is warned as missing, then as out of range).
+//
+// Failures: ReadAll warns, naming the key, for each key missing or breaking its check and keeps
+// the value read (0 for a missing one), but for the three keys above, which it mends. It returns
+// the number of faults and changes no document.
+
+#include "ConstReader.h"
+#include "Point3.h"
+
+#include <vector>
+
+namespace Velmora
+{
+class JSONValue;
+
+struct SelvaneConstants
+{
+    static constexpr int LEVEL_MIN = 1;
+    static constexpr int LEVEL_MAX = 5;
+    static constexpr int DIFFICULTY_MIN = 1;
+    static constexpr int DIFFICULTY_MAX = 3;
+
+    // The table over this record's fields.
+    std::vector<ConstKey> KeysGet();
+    // Every entry of the table from document, then the mended keys; the number of faults.
+    int ReadAll(JSONValue* document);
+    // ReadAll into a record of its own (datacheck's module).
+    static int Check(JSONValue* document);
+
+    Point3<float> CAMERA_START_POSITION;
+    // Read and not used.
+    float CAMERA_HEIGHT_DEFAULT = 0.0f;
+    unsigned CAMERA_FLYIN_DURATION = 0;
+    // The fly-out is prepared and never started.
+    unsigned CAMERA_FLYOUT_DURATION = 0;
+    Point3<float> CAMERA_LOOK_AT_OFFSET;
+    Point3<float> CAMERA_OFFSET;
+    Point3<float> CAMERA_FLYIN_START_OFFSET;
+    Point3<float> CAMERA_FLYIN_MIDDLE_OFFSET;
+    Point3<float> CAMERA_FLYOUT_MIDDLE_OFFSET;
+    Point3<float> CAMERA_FLYOUT_END_OFFSET;
+    // The Vorn level and its tune, 1 to 5 (written by the main menu).
+    int LEVEL = LEVEL_MIN;
+    // Cell size in world units, at least 1.
+    int CUBE_SIZE = 1;
+    int BLOCKS_TO_CLEAR_START = 0;
+    float BLOCK_VELOCITY_Z_START = 0.0f;
+    float BLOCK_VELOCITY_MULTIPLIER = 0.0f;
+    float PLAYER_SCORE_SCROLL = 0.0f;
+    float PLAYER_SCORE_SCALE_RATE = 0.0f;
+    float PLAYER_SCORE_MAXIMUM_SCALE_OFFSET = 0.0f;
+    // Owned by the constants document.
+    const char* GAME_FONT = "";
+    JSONValue* TEXT_TRANSITION = nullptr;
+    // 1 easy, 2 normal, 3 hard (written by the main menu): DIFFICULTY + 3 colours in play.
+    int DIFFICULTY = DIFFICULTY_MIN;
+
+private:
+    // The three mended keys brought into their ranges, each change warned; the number of changes.
+    int RulingsApply();
+};
+} // namespace Velmora

@@ -1,0 +1,640 @@
+// Pellivar's built data against what its rules read: every constant of the game's table is there
+// and keeps its check, the values agree (extra lives that can happen, a collection delay within
+// the collection time, bubbles that live long enough, a fade that fits the level's end, the
+// particle documents the constants name), and a fault in a crafted set is reported by the table
+// and by datacheck's Pellivar module alike; every level of the level list is a single screen
+// whose platforms the game can use (each height in a row of its own, higher further back, the
+// rows covered between the walls, at least one platform and two heights or more, pass-through
+// cubes and walls, a start over a platform), every platform reached by walking, jumping and
+// falling, enemies standing on platforms and growing in number and speed level by level; the
+// templates, animations, points, layers, effects, sounds, tunes and texts the game names are in
+// the set.
+#include "DataTestSupport.h"
+#include "FileManagerStdio.h"
+#include "GameDataTestSupport.h"
+#include "JSONParser.h"
+#include "JSONValue.h"
+#include "Memory.h"
+#include "PellivarConstants.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace Velmora;
+using namespace Velmora::TestSupport;
+
+namespace
+{
+const char* const TREE = VELMORA_BIN_DIR "/../share/velmora/pellivar";
+const int PASS_THROUGH = 2;
+const int WALL = 3;
+// Where the game stands a sprite: this far behind the front edge of its cube's row.
+const float STAND_BEHIND_FRONT = 4.0f;
+// Platforms whose tops differ by at most this much are one platform height.
+const float SAME_HEIGHT = 1.0f;
+
+bool Within(int number, int first, int last)
+{
+    return number >= first && number <= last;
+}
+
+// A level map as the world manager reads it: the cube size, each cell's template id and the
+// centre altitudes of its top and bottom, and the sprite records.
+struct LevelMap
+{
+    struct Sprite
+    {
+        int number;
+        float x, y, z;
+    };
+    int cube = 0;
+    int rows = 0;
+    int columns = 0;
+    std::vector<int> templates;
+    std::vector<float> tops;
+    std::vector<float> bottoms;
+    std::vector<Sprite> sprites;
+
+    bool Load(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        int32_t header[3];
+        if (!in.read(reinterpret_cast<char*>(header), sizeof header))
+        {
+            return false;
+        }
+        cube = header[1];
+        for (int i = 0; i < header[2]; ++i)
+        {
+            char record[24];
+            if (!in.read(record, sizeof record))
+            {
+                return false;
+            }
+            Sprite sprite;
+            memcpy(&sprite.number, record, 4);
+            memcpy(&sprite.x, record + 4, 4);
+            memcpy(&sprite.y, record + 8, 4);
+            memcpy(&sprite.z, record + 12, 4);
+            sprites.push_back(sprite);
+        }
+        int32_t size[2];
+        if (!in.read(reinterpret_cast<char*>(size), sizeof size))
+        {
+            return false;
+        }
+        rows = size[0];
+        columns = size[1];
+        for (int i = 0; i < rows * columns; ++i)
+        {
+            int32_t cell[9];
+            if (!in.read(reinterpret_cast<char*>(cell), sizeof cell))
+            {
+                return false;
+            }
+            templates.push_back(cell[0]);
+            tops.push_back((cell[1] + cell[2] + cell[3] + cell[4]) * 0.25f);
+            bottoms.push_back((cell[5] + cell[6] + cell[7] + cell[8]) * 0.25f);
+        }
+        return true;
+    }
+    bool Inside(int column, int row) const
+    {
+        return column >= 0 && row >= 0 && column < columns && row < rows;
+    }
+    int At(int column, int row) const { return templates[column + row * columns]; }
+    float TopAt(int column, int row) const { return tops[column + row * columns]; }
+    // A cube that carries anyone: neither empty, nor pass-through, nor a wall.
+    bool PlatformAt(int column, int row) const
+    {
+        const int id = At(column, row);
+        return id != 0 && id != PASS_THROUGH && id != WALL;
+    }
+    std::pair<int, int> CellOf(float x, float z) const
+    {
+        return {static_cast<int>(std::floor(x / cube)), static_cast<int>(std::floor(z / cube))};
+    }
+};
+
+// The platform heights of a level, highest first, each with the row of the first of its cubes in
+// grid order: the depth the game gives anything at that height.
+std::vector<std::pair<float, int>> PlatformHeightsGet(const LevelMap& map)
+{
+    std::vector<std::pair<float, int>> heights;
+    for (int row = 0; row < map.rows; ++row)
+    {
+        for (int column = 0; column < map.columns; ++column)
+        {
+            const float top = map.TopAt(column, row);
+            const bool known = std::any_of(heights.begin(), heights.end(),
+                                           [top](const std::pair<float, int>& h)
+                                           { return std::fabs(h.first - top) <= SAME_HEIGHT; });
+            if (map.PlatformAt(column, row) && !known)
+            {
+                heights.push_back({top, row});
+            }
+        }
+    }
+    std::sort(heights.begin(), heights.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    return heights;
+}
+
+// The platform cells the hero reaches from the start: walking along a row, falling from an edge to
+// a lower platform and jumping to the next height up when the jump rises into that height's row,
+// each at most two columns aside (the hero drifts while in the air).
+std::set<std::pair<int, int>> ReachGet(const LevelMap& map, std::pair<int, int> start, float rise)
+{
+    const std::vector<std::pair<float, int>> heights = PlatformHeightsGet(map);
+    const float depth = static_cast<float>(map.cube);
+    std::set<std::pair<int, int>> seen{start};
+    std::vector<std::pair<int, int>> todo{start};
+    while (!todo.empty())
+    {
+        const auto [c, r] = todo.back();
+        todo.pop_back();
+        const float here = map.TopAt(c, r);
+        for (int row = 0; row < map.rows; ++row)
+        {
+            for (int column = c - 2; column <= c + 2; ++column)
+            {
+                if (!map.Inside(column, row) || !map.PlatformAt(column, row) || seen.count({column, row}))
+                {
+                    continue;
+                }
+                const float there = map.TopAt(column, row);
+                bool ok = row == r && std::abs(column - c) == 1;
+                // Down from an edge: the hero walks onto a pass-through cube and falls.
+                const bool edge = (map.Inside(c - 1, r) && map.At(c - 1, r) == PASS_THROUGH) ||
+                                  (map.Inside(c + 1, r) && map.At(c + 1, r) == PASS_THROUGH);
+                ok = ok || (edge && there < here - SAME_HEIGHT);
+                // The next height up: the jump must carry the hero into its row before it falls.
+                auto above = std::find_if(heights.rbegin(), heights.rend(),
+                                          [here](const auto& h) { return h.first > here + SAME_HEIGHT; });
+                if (above != heights.rend() && std::fabs(above->first - there) <= SAME_HEIGHT)
+                {
+                    ok = ok || rise > (there - here) * (depth - STAND_BEHIND_FRONT) / depth;
+                }
+                if (ok)
+                {
+                    seen.insert({column, row});
+                    todo.push_back({column, row});
+                }
+            }
+        }
+    }
+    return seen;
+}
+
+class PellivarDataTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QuibMemoryInit();
+        if (!FileCheck("Scripts/Consts.json"))
+        {
+            GTEST_SKIP() << "the game data are not built (VELMORA_BUILD_DATA)";
+        }
+        ASSERT_TRUE(files.Init(TREE)) << TREE;
+    }
+    void TearDown() override
+    {
+        for (JSONValue* document : documents)
+        {
+            document->Deinit();
+            delete document;
+        }
+    }
+    // The document (name without ".json"), kept until the test ends; null when it does not load.
+    JSONValue* Document(const std::string& name)
+    {
+        JSONValue* document = parser.Load(name.c_str(), &files, HEAP_DEFAULT, HEAP_TEMP);
+        if (document)
+        {
+            documents.insert(document);
+        }
+        return document;
+    }
+    static bool FileCheck(const std::string& name) { return TreeFileCheck(TREE, name); }
+    // The member of level n's definition: the child document's when it has one, else the parent's.
+    JSONValue* DefinitionGet(JSONValue* levels, int n, const char* key)
+    {
+        JSONValue* child = levels->Get("Levels")->Get(n - 1)->Get("ChildDef");
+        if (child->_valueType == JSONValue::TYPE_STRING)
+        {
+            JSONValue* document = Document(std::string("Graphics/") + static_cast<const char*>(*child));
+            if (document && document->ElementGet(key))
+            {
+                return document->Get(key);
+            }
+        }
+        return Document(std::string("Graphics/") + static_cast<const char*>(*levels->Get("ParentDefFile")))
+            ->Get(key);
+    }
+    std::string MapNameGet(JSONValue* levels, int n)
+    {
+        JSONValue* child = levels->Get("Levels")->Get(n - 1)->Get("ChildMap");
+        return static_cast<const char*>(
+            *(child->_valueType == JSONValue::TYPE_STRING ? child : levels->Get("ParentMapFile")));
+    }
+    // The widget at a dotted path below a layer's root ("ScorePanel.ScoreText"), or null.
+    static JSONValue* WidgetFind(JSONValue* layer, const std::string& path)
+    {
+        JSONValue* widget = layer;
+        for (size_t start = 0; widget && start <= path.size();)
+        {
+            size_t end = path.find('.', start);
+            end = end == std::string::npos ? path.size() : end;
+            const std::string name = path.substr(start, end - start);
+            JSONValue* children = widget->Get("Children");
+            widget = nullptr;
+            for (int i = 0; i < children->SizeGet(); ++i)
+            {
+                const char* childName = *children->Get(i)->Get("Name");
+                if (childName && name == childName)
+                {
+                    widget = children->Get(i);
+                }
+            }
+            start = end + 1;
+        }
+        return widget;
+    }
+    // The sprite templates of level 1's definition by Number and by name.
+    void TemplatesRead(JSONValue* levels)
+    {
+        JSONValue* templates = DefinitionGet(levels, 1, "VornSpriteTemplates");
+        for (int i = 0; i < templates->SizeGet(); ++i)
+        {
+            JSONValue* t = templates->Get(i);
+            byNumber[static_cast<int>(*t->Get("Number"))] = t;
+            const char* name = *t->Get("Name");
+            if (name)
+            {
+                byName[name] = t;
+            }
+        }
+    }
+    JSONValue* TemplateNamed(const std::string& name) { return byName.count(name) ? byName[name] : nullptr; }
+    static std::vector<int> SkillsGet(JSONValue* t)
+    {
+        std::vector<int> out;
+        const char* text = *t->Get("Skills");
+        for (const char* p = text; p && *p;)
+        {
+            out.push_back(atoi(p));
+            p = strchr(p, '|');
+            p = p ? p + 1 : nullptr;
+        }
+        return out;
+    }
+    // The speed constant of an enemy's kind, by its template Number.
+    static float EnemySpeedGet(const PellivarConstants& record, int number)
+    {
+        if (number <= 65)
+        {
+            return record.ENEMY_VELOCITY_ROBOT;
+        }
+        if (number <= 67)
+        {
+            return record.ENEMY_VELOCITY_SPRING;
+        }
+        return number <= 75 ? record.ENEMY_VELOCITY_BEE : record.ENEMY_VELOCITY_FISH;
+    }
+
+    FileManagerStdio files;
+    JSONParser parser;
+    std::set<JSONValue*> documents;
+    std::map<int, JSONValue*> byNumber;
+    std::map<std::string, JSONValue*> byName;
+};
+
+TEST_F(PellivarDataTest, ConstantsHaveEveryKeyInItsFormAndAgree)
+{
+    JSONValue* consts = Document("Scripts/Consts");
+    ASSERT_NE(consts, nullptr);
+    EXPECT_EQ(ConstTableFaultsGet<PellivarConstants>(consts), std::vector<std::string>());
+    PellivarConstants record;
+    {
+        AlertRecorder quiet;
+        EXPECT_EQ(record.ReadAll(consts), 0);
+        EXPECT_EQ(quiet.alerts, std::vector<std::string>());
+    }
+    EXPECT_GT(record.PLAYER_SCORE_EXTRA_LIFE, 0);
+    EXPECT_LE(record.PLAYER_COLLECTION_DELAY, record.PLAYER_COLLECTION_TIME);
+    EXPECT_GE(record.BUBBLE_LIFE_DURATION, 3u);
+    EXPECT_LE(record.FADE_OUT_DURATION, record.LEVEL_END_DURATION);
+    // The bubbles flash before they burst, and fruit flashes before it vanishes.
+    EXPECT_LT(record.BUBBLE_WARNING_TIME, record.BUBBLE_LIFE_DURATION);
+    EXPECT_LT(record.FRUIT_FLASH_TIME, record.FRUIT_IDLE_TIME);
+    // A blown bubble drifts sideways before it rises (its trapping time), and rises at its end.
+    EXPECT_GT(std::fabs(record.BUBBLE_STARTING_VELOCITY.x), 0.0f);
+    EXPECT_GE(record.BUBBLE_ENDING_VELOCITY.y, 1.0f);
+    const float curve = record.BUBBLE_LIFE_DURATION / 3.0f;
+    EXPECT_GE(curve / record.BUBBLE_ENDING_VELOCITY.y, 200.0f) << "ms in which a blown bubble traps";
+    // A jump still rises fast after a slice's gravity, so the hero leaves the ground; the camera
+    // looks from the front and above the hero.
+    EXPECT_GE(record.PLAYER_JUMP_VELOCITY - record.GRAVITY_ACCELERATION * 0.010f, 5.0f);
+    for (const Point3<float>& offset : {record.CAMERA_OFFSET, record.CAMERA_LEVEL_START_OFFSET,
+                                        record.CAMERA_LEVEL_END_OFFSET, record.CAMERA_DYING_OFFSET})
+    {
+        EXPECT_GT(offset.z, 0.0f);
+        EXPECT_GT(offset.y, 0.0f);
+    }
+    // The three particle documents, read by the whole paths the constants give.
+    for (const char* effect :
+         {record.PARTICLE_BUBBLE_EFFECT, record.PARTICLE_FRUIT_EFFECT, record.PARTICLE_DEVIL_EFFECT})
+    {
+        JSONValue* emitters = Document(effect);
+        ASSERT_NE(emitters, nullptr) << effect;
+        EXPECT_GT(emitters->SizeGet(), 0) << effect;
+    }
+}
+
+TEST_F(PellivarDataTest, FaultyConstantsAreReportedByTheTableAndByDatacheck)
+{
+    // The built constants without "FruitSpeed", with a bubble life of 2 ms and a collection
+    // delay longer than the collection time, as a set of its own named like Pellivar's.
+    const std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
+    std::string crafted = std::regex_replace(text, std::regex("\"FruitSpeed\"\\s*:\\s*[-0-9.e]+\\s*,?"), "");
+    crafted = std::regex_replace(crafted, std::regex("\"BubbleLifeDuration\"\\s*:\\s*[0-9]+"),
+                                 "\"BubbleLifeDuration\": 2");
+    crafted = std::regex_replace(crafted, std::regex("\"PlayerCollectionDelay\"\\s*:\\s*[0-9]+"),
+                                 "\"PlayerCollectionDelay\": 99999");
+    ASSERT_NE(crafted, text);
+    TemporaryFolder folder;
+    const std::string set = folder.PathGet() + "pellivar/";
+    FileWriteMaking(set + "Scripts/Consts.json", crafted);
+    FileManagerStdio craftedFiles;
+    ASSERT_TRUE(craftedFiles.Init((set + "Scripts").c_str()));
+    JSONValue* consts = parser.Load("Consts", &craftedFiles, HEAP_DEFAULT, HEAP_TEMP);
+    ASSERT_TRUE(consts);
+    documents.insert(consts);
+    EXPECT_EQ(ConstTableFaultsGet<PellivarConstants>(consts), std::vector<std::string>{"FruitSpeed"});
+    PellivarConstants record;
+    {
+        AlertRecorder quiet;
+        EXPECT_EQ(record.ReadAll(consts), 3);
+    }
+    EXPECT_EQ(record.BUBBLE_LIFE_DURATION, 3u);
+
+    std::string output;
+    EXPECT_EQ(CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", &output), 1);
+    for (const char* expected :
+         {"Scripts/Consts.json: engine warning: Constant \"FruitSpeed\" is missing",
+          "Scripts/Consts.json: engine warning: Constant \"BubbleLifeDuration\" is below 3",
+          "Scripts/Consts.json: engine warning: Constant \"PlayerCollectionDelay\" is above"})
+    {
+        EXPECT_NE(output.find(expected), std::string::npos) << expected << "\n" << output;
+    }
+}
+
+TEST_F(PellivarDataTest, EveryLevelIsAScreenOfPlatformsTheHeroAndTheEnemiesCanUse)
+{
+    JSONValue* levels = Document("Graphics/Vorn/Levels");
+    JSONValue* consts = Document("Scripts/Consts");
+    ASSERT_TRUE(levels && consts);
+    TemplatesRead(levels);
+    PellivarConstants record;
+    {
+        AlertRecorder quiet;
+        record.ReadAll(consts);
+    }
+    const float rise =
+        record.PLAYER_JUMP_VELOCITY * record.PLAYER_JUMP_VELOCITY / (2.0f * record.GRAVITY_ACCELERATION);
+    const int count = *levels->Get("LevelCount");
+    EXPECT_GE(count, 10);
+    EXPECT_EQ(levels->Get("Levels")->SizeGet(), count);
+    size_t previousCount = 0;
+    float previousSpeed = 0.0f;
+    for (int n = 1; n <= count; ++n)
+    {
+        SCOPED_TRACE("level " + std::to_string(n));
+        const Point2<float> size = *DefinitionGet(levels, n, "WorldSizeInCubes");
+        const Point2<float> cubeSize = *DefinitionGet(levels, n, "CubeSizeInUnits");
+        ASSERT_TRUE(DefinitionGet(levels, n, "PlayerStartPointInCubes")->Point2FCheck());
+        const Point2<float> start = *DefinitionGet(levels, n, "PlayerStartPointInCubes");
+        LevelMap map;
+        ASSERT_TRUE(map.Load(std::string(TREE) + "/Graphics/" + MapNameGet(levels, n) + ".map"));
+        ASSERT_EQ(map.columns, static_cast<int>(size.x));
+        ASSERT_EQ(map.rows, static_cast<int>(size.y));
+        ASSERT_EQ(static_cast<float>(map.cube), cubeSize.x);
+        ASSERT_EQ(cubeSize.x, cubeSize.y);
+
+        // At least one platform (the depth of anything in the air is read from them), two heights
+        // or more (fruit hops between heights), pass-through cubes and walls.
+        const std::vector<std::pair<float, int>> heights = PlatformHeightsGet(map);
+        ASSERT_GE(heights.size(), 2u);
+        EXPECT_TRUE(std::count(map.templates.begin(), map.templates.end(), PASS_THROUGH) > 0);
+        EXPECT_TRUE(std::count(map.templates.begin(), map.templates.end(), WALL) > 0);
+        // Each height in a row of its own, higher further back, each row covered by cubes between
+        // the outermost platforms so that the hero can move over it in the air.
+        int minColumn = map.columns, maxColumn = -1;
+        for (int row = 0; row < map.rows; ++row)
+        {
+            for (int column = 0; column < map.columns; ++column)
+            {
+                if (!map.PlatformAt(column, row))
+                {
+                    continue;
+                }
+                minColumn = std::min(minColumn, column);
+                maxColumn = std::max(maxColumn, column);
+                const float top = map.TopAt(column, row);
+                auto height =
+                    std::find_if(heights.begin(), heights.end(),
+                                 [top](const auto& h) { return std::fabs(h.first - top) <= SAME_HEIGHT; });
+                EXPECT_EQ(height->second, row) << "the platform at column " << column << " row " << row
+                                               << " stands in another height's row";
+            }
+        }
+        for (size_t i = 1; i < heights.size(); ++i)
+        {
+            EXPECT_LT(heights[i - 1].second, heights[i].second)
+                << "a higher platform in front of a lower one";
+            // The jump carries the hero into the next height's row, but not past the one after.
+            const float gap = heights[i - 1].first - heights[i].first;
+            EXPECT_GT(rise, gap * (map.cube - STAND_BEHIND_FRONT) / map.cube) << "gap " << gap;
+        }
+        for (const auto& height : heights)
+        {
+            for (int column = minColumn; column <= maxColumn; ++column)
+            {
+                EXPECT_NE(map.At(column, height.second), 0)
+                    << "a hole at column " << column << " row " << height.second;
+            }
+        }
+
+        // The start stands over a platform; the hero reaches every platform from it.
+        const std::pair<int, int> startCell{static_cast<int>(start.x), static_cast<int>(start.y)};
+        ASSERT_TRUE(map.Inside(startCell.first, startCell.second));
+        ASSERT_TRUE(map.PlatformAt(startCell.first, startCell.second)) << "the start is over no platform";
+        const std::set<std::pair<int, int>> reached = ReachGet(map, startCell, rise);
+        for (int row = 0; row < map.rows; ++row)
+        {
+            for (int column = 0; column < map.columns; ++column)
+            {
+                EXPECT_TRUE(!map.PlatformAt(column, row) || reached.count({column, row}))
+                    << "the hero cannot reach column " << column << " row " << row;
+            }
+        }
+
+        // Enemies stand on platforms, more of them and faster level by level.
+        float speed = 0.0f;
+        size_t enemies = 0;
+        for (const LevelMap::Sprite& sprite : map.sprites)
+        {
+            EXPECT_TRUE(Within(sprite.number, 60, 81)) << "sprite " << sprite.number << " is no enemy";
+            EXPECT_TRUE(byNumber.count(sprite.number)) << "no template for sprite " << sprite.number;
+            const auto cell = map.CellOf(sprite.x, sprite.z);
+            ASSERT_TRUE(map.Inside(cell.first, cell.second)) << sprite.number;
+            EXPECT_TRUE(map.PlatformAt(cell.first, cell.second))
+                << "enemy " << sprite.number << " over no platform";
+            EXPECT_NEAR(sprite.y, map.TopAt(cell.first, cell.second), 0.5f) << sprite.number;
+            speed += EnemySpeedGet(record, sprite.number);
+            enemies++;
+        }
+        EXPECT_GE(enemies, 3u);
+        EXPECT_GE(enemies, previousCount) << "fewer enemies than the level before";
+        EXPECT_GT(speed, previousSpeed) << "enemies no faster together than the level before";
+        previousCount = enemies;
+        previousSpeed = speed;
+    }
+}
+
+TEST_F(PellivarDataTest, EveryTemplateAnimationAndPointsValueTheGameNamesIsThere)
+{
+    JSONValue* levels = Document("Graphics/Vorn/Levels");
+    ASSERT_NE(levels, nullptr);
+    TemplatesRead(levels);
+    JSONValue* animations =
+        Document(std::string("Graphics/") + static_cast<const char*>(*levels->Get("ParentSpriteFile")));
+    ASSERT_NE(animations, nullptr);
+    auto check = [&](JSONValue* sprite, const std::string& what)
+    {
+        ASSERT_NE(sprite, nullptr) << what;
+        const char* animation = *sprite->Get("Sprite");
+        EXPECT_TRUE(animation && animations->ElementGet(animation)) << what;
+        EXPECT_EQ(static_cast<int>(*sprite->Get("Transparency")), 100) << what;
+        EXPECT_GT(static_cast<float>(*sprite->Get("Width")), 0.0f) << what;
+        EXPECT_GT(static_cast<float>(*sprite->Get("Height")), 0.0f) << what;
+        ASSERT_TRUE(sprite->Get("CollisionBox")->Box3FCheck()) << what;
+        Box3<float> box = *sprite->Get("CollisionBox");
+        EXPECT_TRUE(box.width > 0 && box.height > 0 && box.depth > 0) << what;
+    };
+    // Made by name.
+    check(TemplateNamed("Player"), "Player");
+    check(TemplateNamed("BubbleClear"), "BubbleClear");
+    check(TemplateNamed("DiabloRed1"), "DiabloRed1");
+    ASSERT_NE(TemplateNamed("DiabloRed1"), nullptr);
+    EXPECT_TRUE(Within(static_cast<int>(*TemplateNamed("DiabloRed1")->Get("Number")), 82, 83));
+    std::set<int> points;
+    for (const char* fruit : {"Apple", "Banana", "Cherry", "Guava", "Orange", "Pear", "Watermelon"})
+    {
+        check(TemplateNamed(fruit), fruit);
+        ASSERT_NE(TemplateNamed(fruit), nullptr);
+        const std::vector<int> skills = SkillsGet(TemplateNamed(fruit));
+        ASSERT_FALSE(skills.empty()) << fruit;
+        EXPECT_GT(skills[0], 0) << fruit;
+        points.insert(skills[0]);
+    }
+    // The enemies by Number, their points in the fourth skill.
+    for (int number = 60; number <= 81; ++number)
+    {
+        check(byNumber.count(number) ? byNumber[number] : nullptr, "template " + std::to_string(number));
+        ASSERT_TRUE(byNumber.count(number));
+        const std::vector<int> skills = SkillsGet(byNumber[number]);
+        ASSERT_GE(skills.size(), 4u) << number;
+        EXPECT_GT(skills[3], 0) << number;
+        points.insert(skills[3]);
+    }
+    // A pop shows its points; an empty bubble shows 0; the fallbacks stand for the rest.
+    points.insert(0);
+    for (int value : points)
+    {
+        check(TemplateNamed("Bonus" + std::to_string(value)), "Bonus" + std::to_string(value));
+    }
+    for (int number = 170; number <= 172; ++number)
+    {
+        check(byNumber.count(number) ? byNumber[number] : nullptr, "template " + std::to_string(number));
+    }
+    for (const char* name :
+         {"PlayerRotate", "PlayerRight", "BubbleClear", "BubbleRed", "BubbleGreen", "BubbleYellow"})
+    {
+        EXPECT_NE(animations->ElementGet(name), nullptr) << name;
+    }
+    // The dying hero keeps its last pose until the level starts again.
+    JSONValue* die = animations->ElementGet("PlayerDie");
+    ASSERT_NE(die, nullptr);
+    EXPECT_EQ(std::string(static_cast<const char*>(*die->Get("PlayType"))), "OneShot");
+    EXPECT_GT(die->Get("ImageSequence")->SizeGet(), 1);
+}
+
+TEST_F(PellivarDataTest, LayersSoundsTunesAndTextsTheGameNamesExist)
+{
+    JSONValue* mainGame = Document("Graphics/GUI/MainGame/Widgets");
+    ASSERT_NE(mainGame, nullptr);
+    for (const char* path : {"ScorePanel.ScoreText", "LivesPanel.LivesText", "LevelPanel.LevelText",
+                             "EnemiesPanel.EnemiesText", "QuitButton"})
+    {
+        EXPECT_NE(WidgetFind(mainGame, path), nullptr) << path;
+    }
+    // The lives label shows its layout text until the lives first change.
+    JSONValue* lives = WidgetFind(mainGame, "LivesPanel.LivesText");
+    ASSERT_NE(lives, nullptr);
+    EXPECT_STREQ(static_cast<const char*>(*lives->Get("Text")), "3");
+    const std::pair<const char*, const char*> buttons[] = {
+        {"Pause", "MenuPanel.Continue"}, {"Pause", "MenuPanel.Quit"},        {"ConfirmQuit", "MenuPanel.Yes"},
+        {"ConfirmQuit", "MenuPanel.No"}, {"Continue", "MenuPanel.Continue"}, {"Continue", "MenuPanel.Quit"}};
+    for (const auto& button : buttons)
+    {
+        JSONValue* layer = Document(std::string("Graphics/GUI/") + button.first + "/Widgets");
+        ASSERT_NE(layer, nullptr) << button.first;
+        EXPECT_NE(WidgetFind(layer, button.second), nullptr) << button.first << "." << button.second;
+    }
+    JSONValue* background = Document("Graphics/AnimatedBackgrounds/Background");
+    ASSERT_NE(background, nullptr);
+    EXPECT_GT(static_cast<int>(*background->Get("Duration")), 0);
+    EXPECT_GT(background->Get("Items")->SizeGet(), 0);
+    for (const char* sound :
+         {"BubbleDestroy", "BubbleHitEnemy", "BubbleKillEnemy", "BubbleSpawn", "Devil", "EnemyFree",
+          "ExtraLife", "Fruit", "GameOver", "GameStart", "LevelWin", "PlayerDie"})
+    {
+        EXPECT_TRUE(FileCheck(std::string("Sounds/") + sound + ".wav")) << sound;
+    }
+    for (int n = 1; n <= 4; ++n)
+    {
+        EXPECT_TRUE(FileCheck("Music/Background" + std::to_string(n) + ".snd")) << n;
+    }
+    EXPECT_TRUE(FileCheck("Graphics/Interface/TitleLogo.png"));
+    JSONValue* text = Document("Text/English/Text");
+    ASSERT_NE(text, nullptr);
+    // "%s %i" of the text and the level: the text itself holds no conversion.
+    const char* level = *text->Get("Level");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(strchr(level, '%'), nullptr);
+    JSONValue* resources = Document("Scripts/Consts")->Get("LoadingScreenResources");
+    std::set<std::string> loaded;
+    for (int i = 0; i < resources->SizeGet(); ++i)
+    {
+        loaded.insert(static_cast<const char*>(*resources->Get(i)->Get("Filename")));
+    }
+    for (const char* name : {"MainGame", "Pause", "ConfirmQuit", "Continue", "Sounds/MenuChange"})
+    {
+        EXPECT_TRUE(loaded.count(name)) << name;
+    }
+}
+} // namespace

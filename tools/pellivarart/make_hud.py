@@ -1,0 +1,82 @@
+#!/usr/bin/env python3
+"""Writes Pellivar's game-screen layers ("MainGame", "Pause", "ConfirmQuit", "Continue"), the HUD
+panel pictures in the family's glass style tinted for the candy cave, and "Sprites/MainGame.json"
+(the HUD's icons, taken from PellivarArt.json). Run it after make_sheets.py and commit its output.
+
+    python3 tools/pellivarart/make_hud.py [DATA_DIR]    (default data/pellivar)
+
+The score sits at the top left, the lives beside it, the cave's number at the top centre, the
+enemies left beside it and the pause button at the top right; the single-screen cave fills the
+rest.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
+from hudkit import (WHITE, button, container, dim_svg, hud_animations_write, label, layer, panel_at,  # noqa: E402
+                    panel_svg, pause_layer, slide, sprite_widget, write_layers, write_text, yes_no_layer)
+
+DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/pellivar")
+GFX = os.path.join(DATA, "Graphics")
+W, H = 1024, 768
+
+# Deep plum glass with a candy edge from pink to mint.
+GLASS = [("#3a1a52", "0.9"), ("#2a1040", "0.86"), ("#1a0828", "0.9")]
+EDGE = ('<linearGradient id="edge" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#ffd6e8"/>'
+        '<stop offset="0.5" stop-color="#ff8cc0"/><stop offset="1" stop-color="#7ee8c0"/></linearGradient>\n')
+PINK = "255|140|192|255"
+MINT = "126|232|192|255"
+LEMON = "255|224|102|255"
+TITLE = PINK
+
+HUD_ANIMATIONS = ["HudHero", "HudFruit", "HudEnemy", "HudBubble"]
+PANELS = {"HudScore": (232, 72), "HudLives": (148, 72), "HudLevel": (176, 52), "HudEnemies": (148, 72)}
+
+
+def main_game_layer():
+    children = []
+    x, y = 14, 10
+    children.append(container("ScorePanel", x - 12, y - 10, [
+        panel_at("HudScore", x, y),
+        sprite_widget("ScoreIcon", "HudFruit", x + 6, y + 10),
+        label("ScoreTitle", x + 56, y + 4, 170, 22, "UIBody", MINT, key="HudScore"),
+        label("ScoreText", x + 56, y + 24, 170, 46, "UITitle", WHITE, text="0"),
+    ], slide("FromTop", "ToTop")))
+    x = 14 + 232 + 16
+    children.append(container("LivesPanel", x - 12, y - 10, [
+        panel_at("HudLives", x, y),
+        sprite_widget("LivesIcon", "HudHero", x + 6, y + 10),
+        label("LivesTitle", x + 56, y + 4, 88, 22, "UIBody", MINT, key="HudLives"),
+        label("LivesText", x + 56, y + 24, 88, 46, "UITitle", WHITE, text="3"),
+    ], slide("FromTop", "ToTop", 60)))
+    x = 14 + 232 + 16 + 148 + 16
+    children.append(container("LevelPanel", x - 12, y - 10, [
+        panel_at("HudLevel", x, y),
+        label("LevelText", x, y + 2, 176, 48, "UIButton", LEMON, text=" "),
+    ], slide("FromTop", "ToTop", 120)))
+    x = W - 184 - 8 - 148 - 12
+    children.append(container("EnemiesPanel", x - 12, y - 10, [
+        panel_at("HudEnemies", x, y),
+        sprite_widget("EnemiesIcon", "HudEnemy", x + 6, y + 10),
+        label("EnemiesTitle", x + 56, y + 4, 88, 22, "UIBody", PINK, key="HudEnemies"),
+        label("EnemiesText", x + 56, y + 24, 88, 46, "UITitle", WHITE, text="0"),
+    ], slide("FromTop", "ToTop", 180)))
+    children.append(button("QuitButton", "ButtonPause", W - 184 - 4, 4, small=True,
+                           enter=slide("FromTop", "ToTop", 240)))
+    return layer(children)
+
+
+def main():
+    hud = hud_animations_write(GFX, "PellivarArt", HUD_ANIMATIONS)
+    interface = os.path.join(GFX, "Interface")
+    for name, (w, h) in PANELS.items():
+        write_text(os.path.join(interface, name + ".svg"), panel_svg(w, h, GLASS, "url(#edge)", EDGE))
+    write_text(os.path.join(interface, "ScreenDim.svg"), dim_svg(W, H, "#1a0828", "#08020e", "0.75"))
+    write_layers(GFX, hud, [("MainGame", main_game_layer()), ("Pause", pause_layer(W, TITLE)),
+                            ("ConfirmQuit", yes_no_layer(W, TITLE, "ConfirmQuitTitle", "ConfirmQuitHint")),
+                            ("Continue", yes_no_layer(W, TITLE, "ContinueTitle", "ContinueHint",
+                                                      ("Continue", "ButtonYes"), ("Quit", "ButtonNo")))])
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,312 @@
+#!/usr/bin/env python3
+"""Writes Pellivar's four tunes as ABC (data/pellivar/Music/Background1-4.abc): a melody written
+out below over a chord per bar, from which the bass and the chord voice are made in each
+section's own pattern, and a drum part with a pattern per section, a fill in each section's last
+bar and a crash after it. Music box and clarinet lead in turn over a fingered electric bass.
+Run it after changing the tables and commit its output.
+
+    python3 tools/pellivarart/make_tunes.py [MUSIC_DIR]    (default data/pellivar/Music)
+
+Before writing, every melody note is compared with the bass note under it and the bar's chord: a
+semitone, major seventh or minor ninth between them stops the script, naming the tune and the bar.
+"""
+import os
+import re
+import sys
+
+OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/pellivar/Music")
+
+NAMES_SHARP = ["=C", "^C", "=D", "^D", "=E", "=F", "^F", "=G", "^G", "=A", "^A", "=B"]
+NAMES_FLAT = ["=C", "_D", "=D", "_E", "=E", "=F", "_G", "=G", "_A", "=A", "_B", "=B"]
+PC = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
+QUALITY = {"": (0, 4, 7), "m": (0, 3, 7), "7": (0, 4, 7, 10)}
+KEYS = {"C": {}, "F": {"B": -1}, "G": {"F": 1}, "Dm": {"B": -1}}
+MUSIC_BOX, CLARINET, FINGER_BASS, STRINGS, ACCORDION = 10, 71, 33, 48, 21
+
+
+def abc_name(midi, flats):
+    name = (NAMES_FLAT if flats else NAMES_SHARP)[midi % 12]
+    octave = midi // 12 - 5  # 0: the octave from middle C
+    acc, letter = name[0], name[1]
+    if octave >= 1:
+        return acc + letter.lower() + "'" * (octave - 1)
+    return acc + letter + "," * (-octave)
+
+
+def chord_parse(symbol):
+    m = re.match(r"([A-G])([b#]?)(m|7|)$", symbol)
+    root = PC[m.group(1)] + {"": 0, "b": -1, "#": 1}[m.group(2)]
+    return root % 12, QUALITY[m.group(3)]
+
+
+TOKEN = re.compile(r"(\[[^\]]*\]|[=_^]*[A-Ga-gz][,']*)(\d*)(/?)(\d*)")
+
+
+def length(num, slash, den):
+    value = float(num) if num else 1.0
+    if slash:
+        value /= float(den) if den else 2.0
+    return value
+
+
+def melody_events(bar, key):
+    """(start, length, midi or None) of each note of one bar, in eighths."""
+    out, t, accidentals = [], 0.0, {}
+    for m in TOKEN.finditer(bar):
+        note, num, slash, den = m.groups()
+        d = length(num, slash, den)
+        if note[0] == "z":
+            out.append((t, d, None))
+        else:
+            acc = re.match(r"[=_^]*", note).group(0)
+            letter = note[len(acc)]
+            octave = (1 if letter.islower() else 0) + note.count("'") - note.count(",")
+            base = 60 + PC[letter.upper()] + 12 * octave
+            key_name = letter.upper() + str(octave)
+            if acc:
+                accidentals[key_name] = {"=": 0, "^": 1, "_": -1}[acc]
+            shift = accidentals.get(key_name, KEYS[key].get(letter.upper(), 0))
+            out.append((t, d, base + shift))
+        t += d
+    return out, t
+
+
+def fmt_len(d):
+    if d == 1:
+        return ""
+    if d == int(d):
+        return str(int(d))
+    return "%d/2" % int(d * 2)
+
+
+class Tune:
+    def __init__(self, number, title, comment, key, metre, tempo, bar_len, lead, chords, kit, drum_volume=84):
+        self.number, self.title, self.comment, self.key = number, title, comment, key
+        self.metre, self.tempo, self.bar_len = metre, tempo, bar_len
+        self.lead, self.chords, self.kit, self.drum_volume = lead, chords, kit, drum_volume
+        self.flats = key in ("F", "Dm")
+        self.sections = []  # (name, [(chord, melody bar)], bass style, drum style, chord style)
+
+    def section(self, name, chords, melody, bass, drums, comp):
+        bars = melody.split("|")
+        chords = chords.split()
+        assert len(bars) == len(chords), (self.title, name, len(bars), len(chords))
+        self.sections.append((name, list(zip(chords, [b.strip() for b in bars])), bass, drums, comp))
+
+    # ---------------------------------------------------------------- accompaniment
+
+    def bass_bar(self, chord, style):
+        root, q = chord_parse(chord)
+        r = 36 + root if root >= 4 else 48 + root  # E,, to D,
+        fifth, octave, third = r + 7, r + 12, r + q[1]
+        L = self.bar_len
+        patterns = {
+            "hold": [(r, L)],
+            "walk": [(r, 2), (fifth, 2), (octave, 2), (fifth, 2)],
+            "drive": [(r, 1), (r, 1), (fifth, 1), (r, 1), (octave, 1), (r, 1), (fifth, 1), (third, 1)],
+            "polka": [(r, 2), (None, 2), (fifth, 2), (None, 2)],
+            "half": [(r, 3), (r, 1), (fifth, 4)],
+            "shuffle": [(r, 2), (r, 1), (third, 2), (fifth, 1), (octave, 2), (fifth, 1), (third, 2), (fifth, 1)],
+            "waltz": [(r, 2), (None, 2), (fifth, 2)],
+            "waltz2": [(r, 2), (third, 2), (fifth, 2)],
+            "stop": [(r, 3), (None, L - 3)],
+        }
+        notes = patterns[style]
+        assert sum(d for _, d in notes) == L, (style, L)
+        text = " ".join(("z" if m is None else abc_name(m, self.flats)) + fmt_len(d) for m, d in notes)
+        return notes, text
+
+    def chord_bar(self, chord, style):
+        root, q = chord_parse(chord)
+        base = 55 + (root - 7) % 12  # root between G, and F#
+        c = "[" + "".join(abc_name(base + i, self.flats) for i in q[:3]) + "]"
+        L = self.bar_len
+        if style == "stop":
+            return c + "3 z" + fmt_len(L - 3)
+        if style == "pah":
+            beat = 3 if L == 12 else 2
+            return " ".join(("z" if k % 2 == 0 else c) + fmt_len(beat) for k in range(L // beat))
+        if style == "waltz":
+            return "z2 %s2 %s2" % (c, c)
+        return c + fmt_len(L)
+
+    def drum_bar(self, style, first, last):
+        bar = DRUMS[self.metre][style if not last else "fill"]
+        if first:
+            head = bar.split(" ", 1)
+            if head[0].startswith("["):
+                bar = "[^C," + head[0][1:] + (" " + head[1] if len(head) > 1 else "")
+            else:
+                m = re.match(r"([=_^]*[A-G][,']*)(\S*)", head[0])
+                bar = "[^C,%s]%s" % (m.group(1), m.group(2)) + (" " + head[1] if len(head) > 1 else "")
+        return bar
+
+    # ---------------------------------------------------------------- output and checks
+
+    def check(self):
+        bar_index = 0
+        for name, bars, bass, _, _ in self.sections:
+            for chord, melody in bars:
+                bar_index += 1
+                events, total = melody_events(melody, self.key)
+                assert abs(total - self.bar_len) < 1e-6, "%s: bar %d (%s) lasts %s" % (self.title, bar_index, name, total)
+                bass_notes, _ = self.bass_bar(chord, bass)
+                t = 0.0
+                spans = []
+                for m, d in bass_notes:
+                    spans.append((t, t + d, m))
+                    t += d
+                root, quality = chord_parse(chord)
+                chord_tones = {(root + i) % 12 for i in quality[:3]}
+                for start, d, m in events:
+                    if m is None:
+                        continue
+                    assert all((m - p) % 12 not in (1, 11) for p in chord_tones), \
+                        "%s: bar %d (%s): melody %d against the chord %s" % (self.title, bar_index, name, m, chord)
+                    for b0, b1, b in spans:
+                        if b is not None and start < b1 and start + d > b0:
+                            assert abs(m - b) % 12 not in (1, 11), "%s: bar %d (%s): melody %d over bass %d" % (
+                                self.title, bar_index, name, m, b)
+        return bar_index
+
+    def abc(self):
+        bars = self.check()
+        out = ["X:%d" % self.number, "T:Pellivar %d: %s" % (self.number, self.title), "%% %s" % self.comment,
+               "M:%s" % self.metre, "L:1/8", "Q:%s" % self.tempo, "K:%s" % self.key]
+        voices = [("Melody", self.lead, 100), ("Bass", FINGER_BASS, 100), ("Chords", self.chords, 62)]
+        for v, (vname, program, volume) in enumerate(voices, 1):
+            out.append('V:%d name="%s"' % (v, vname))
+            out.append("%%%%MIDI program %d" % program)
+            out.append("%%%%MIDI control 7 %d" % volume)
+            for name, section, bass, drums, comp in self.sections:
+                out.append("%% %s" % name)
+                line = []
+                for chord, melody in section:
+                    if v == 1:
+                        line.append(melody)
+                    elif v == 2:
+                        line.append(self.bass_bar(chord, bass)[1])
+                    else:
+                        line.append(self.chord_bar(chord, "stop" if bass == "stop" else comp))
+                out.extend(" | ".join(line[k:k + 4]) + " |" for k in range(0, len(line), 4))
+        out.append('V:4 name="Drums"')
+        out.append("%%MIDI channel 10")
+        out.append("%%%%MIDI program %d" % self.kit)
+        out.append("%%%%MIDI control 7 %d" % self.drum_volume)
+        first_section = True
+        for name, section, _, drums, _ in self.sections:
+            out.append("%% %s" % name)
+            line = [self.drum_bar(drums, i == 0 and not first_section, i == len(section) - 1)
+                    for i in range(len(section))]
+            first_section = False
+            out.extend(" | ".join(line[k:k + 4]) + " |" for k in range(0, len(line), 4))
+        return "\n".join(out) + "\n", bars
+
+
+DRUMS = {
+    "4/4": {
+        "hats": "[=C,,^F,,] ^F,, [=D,,^F,,] ^F,, [=C,,^F,,] [=C,,^F,,] [=D,,^F,,] ^F,,",
+        "ride": "[=C,,_E,] _E, [=D,,_E,] _E, [=C,,_E,] [=C,,_E,] [=D,,_E,] [=D,,_E,]",
+        "polka": "=C,, ^F,, =D,, ^F,, =C,, ^F,, =D,, [=D,,^F,,]",
+        "half": "[=C,,^F,,] ^F,, ^F,, ^F,, [=D,,^F,,] ^F,, ^F,, [=C,,^F,,]",
+        "toms": "[=C,,=A,,] =A,, =F,, =A,, [=C,,=D,] =C, =A,, =F,,",
+        "quiet": "^F,,2 ^F,,2 ^F,,2 ^F,,2",
+        "fill": "=D,, =D,, =C, =C, =A,,/ =A,,/ =A,,/ =A,,/ =F,,/ =F,,/ =F,,/ =F,,/",
+    },
+    "3/4": {
+        "waltz": "=C,,2 ^F,,2 ^F,,2",
+        "waltz2": "[=C,,^F,,] ^F,, [=D,,^F,,] ^F,, [=D,,^F,,] ^F,,",
+        "ride": "[=C,,_E,]2 _E,2 [=D,,_E,] _E,",
+        "quiet": "^F,,2 ^F,,2 ^F,,2",
+        "fill": "=D,, =D,, =C, =C, =A,,/ =A,,/ =F,,/ =F,,/",
+    },
+    "12/8": {
+        "shuffle": "[=C,,_E,]2 _E, [=D,,_E,]2 _E, [=C,,_E,]2 [=C,,_E,] [=D,,_E,]2 _E,",
+        "brush": "[=C,,^F,,]2 ^F,, [=D,,^F,,]2 ^F,, [=C,,^F,,]2 ^F,, [=D,,^F,,]2 =D,,",
+        "stop": "[=C,,=D,,]3 z9",
+        "quiet": "^F,,3 ^F,,3 ^F,,3 ^F,,3",
+        "fill": "=D,,2 =D,, =D,,2 =C, =A,,2 =A,, =F,, =F,, =F,,",
+    },
+}
+
+
+def tunes():
+    out = []
+    t = Tune(1, "Bubble Bounce", "C major, 4/4 at 160: intro, A, B, A up high, breakdown, turnaround",
+             "C", "4/4", "1/4=160", 8, MUSIC_BOX, CLARINET, 0)
+    t.section("intro", "C Am F G", "z8 | z8 | z4 c2 d2 | e2 g2 a2 b2", "hold", "quiet", "hold")
+    t.section("A", "C Am F G C Am Dm G",
+              "c2 e2 g3 e | a2 g2 e4 | f2 a2 c'3 a | g2 d2 B4 | c2 e2 g2 c'2 | a2 c'2 e'3 d' | d'2 a2 f2 d2 | "
+              "g2 a2 b2 d'2", "walk", "hats", "pah")
+    t.section("B", "F G Em Am F G C C",
+              "a3 a3 g2 | b3 b3 a2 | g3 g3 e2 | a6 z2 | c'3 c'3 a2 | d'3 d'3 b2 | e'2 d'2 c'2 g2 | c'4 z2 g2",
+              "drive", "ride", "pah")
+    t.section("A up high", "C Am F G C Am Dm G",
+              "c'2 e'2 g'3 e' | a'2 g'2 e'4 | f'2 a'2 c''3 a' | g'2 d'2 b4 | e'2 g'2 c''2 g'2 | a'2 e'2 c'2 e'2 | "
+              "f'2 d'2 a2 f2 | g2 b2 d'2 g'2", "walk", "hats", "pah")
+    t.section("breakdown", "Am F C G", "e'4 c'4 | a4 f4 | g4 e4 | d4 B4", "half", "toms", "hold")
+    t.section("turnaround", "F G C G", "a2 c'2 f'2 a'2 | g'2 d'2 b2 g2 | c'2 e'2 g'2 c''2 | b2 g2 d2 G2",
+              "drive", "ride", "pah")
+    out.append(t)
+
+    t = Tune(2, "Sugar Shuffle", "F major, 12/8 shuffle at 150: intro, A, A varied, B in stop time, A, turnaround",
+             "F", "12/8", "3/8=150", 12, CLARINET, MUSIC_BOX, 32, 76)
+    a1 = ("f2 a c'2 a f3 z3 | a2 c' f'2 d' c'3 a3 | B2 d f2 d B3 z3 | d2 f B2 d g3 f3 | c2 f a2 c' a2 f c3 | "
+          "d2 f a2 d' c'3 a3 | g2 e c2 e g2 a g3 | e2 d c2 d e3 g3")
+    t.section("intro", "F C", "z12 | z6 c3 e3", "shuffle", "brush", "hold")
+    t.section("A", "F F Bb Bb F Dm C C", a1, "shuffle", "brush", "pah")
+    t.section("A varied", "F F Bb Bb F Dm C F",
+              "a2 c' f'2 c' a2 f c'3 | d'2 c' a2 f g3 a3 | B2 d f2 B d2 f B3 | g2 f d2 c B3 z3 | f2 a c'2 f' a'3 f'3 | "
+              "f'2 d' a2 f d3 a3 | g2 a c'2 a g2 e c3 | f3 a3 c'3 z3", "shuffle", "shuffle", "pah")
+    t.section("B in stop time", "Gm Gm C C Dm Dm Bb C",
+              "g3 B2 d g3 B3 | d'2 c' B2 G D3 z3 | c3 e2 g c'3 e'3 | d'2 c' g2 e c3 z3 | a3 d'2 f' a'3 f'3 | "
+              "d'2 c' a2 f d3 z3 | f3 B2 d f3 g3 | e2 d c2 d e3 g3", "stop", "stop", "hold")
+    t.section("A again", "F F Bb Bb F Dm C C", a1, "shuffle", "shuffle", "pah")
+    t.section("turnaround", "F C", "f3 a3 c'3 f'3 | e'3 c'3 g3 c3", "shuffle", "brush", "hold")
+    out.append(t)
+
+    t = Tune(3, "Crystal Waltz", "G major, 3/4 at 168: intro, A, B in E minor, A up high, coda",
+             "G", "3/4", "1/4=168", 6, MUSIC_BOX, STRINGS, 40, 70)
+    t.section("intro", "G D G D", "z6 | z6 | z6 | z2 d2 f2", "waltz", "quiet", "hold")
+    t.section("A", "G G C C D D G G G G C C D D G D",
+              "B4 d2 | g4 B2 | c4 e2 | g4 e2 | d4 f2 | a4 f2 | g2 d2 B2 | G6 | B4 d2 | g4 b2 | c'4 a2 | g4 e2 | "
+              "f2 a2 d'2 | a4 f2 | g4 b2 | a6", "waltz", "waltz", "waltz")
+    t.section("B in E minor", "Em Em Am Am D D G G Em Em Am Am D D Em D",
+              "e4 g2 | b4 g2 | a4 c'2 | e'4 c'2 | d'4 a2 | f4 a2 | b4 g2 | d6 | e'4 b2 | g4 e2 | c'4 e'2 | "
+              "a'4 e'2 | f'2 e'2 d'2 | a4 f2 | g4 e2 | f6", "waltz2", "waltz2", "waltz")
+    t.section("A up high", "G G C C D D G G",
+              "b4 d'2 | g'4 d'2 | e'4 c'2 | g'4 e'2 | f'4 d'2 | a'4 f'2 | g'2 d'2 b2 | g6", "waltz", "ride", "waltz")
+    t.section("coda", "C D G D", "e'2 c'2 a2 | d'2 a2 f2 | g2 b2 d'2 | a2 f2 d2", "waltz2", "waltz", "hold")
+    out.append(t)
+
+    t = Tune(4, "Devil's Polka", "D minor, 4/4 polka at 166: intro, A, B in F major, A up high, breakdown, climax",
+             "Dm", "4/4", "1/4=166", 8, CLARINET, ACCORDION, 8)
+    t.section("intro", "Dm A Dm A", "z8 | z8 | z8 | z4 ^c2 e2", "polka", "quiet", "pah")
+    t.section("A", "Dm Dm A A Dm Dm A Dm",
+              "d2 f2 a2 f2 | d'2 a2 f2 d2 | ^c2 e2 a2 e2 | ^c'2 a2 e2 z2 | f2 a2 d'2 a2 | g2 f2 d2 f2 | "
+              "e2 a2 ^c'2 e'2 | d'4 z4", "polka", "polka", "pah")
+    t.section("B in F major", "F F C C Bb Bb C C",
+              "c'2 a2 f2 a2 | c'2 d'2 c'2 a2 | g2 e2 c2 e2 | g2 a2 g2 e2 | f2 d2 B2 d2 | f2 g2 f2 d2 | "
+              "e2 g2 c'2 e'2 | d'2 c'2 g2 e2", "walk", "hats", "pah")
+    t.section("A up high", "Dm Dm A A Dm Dm A Dm",
+              "d'2 f'2 a'2 f'2 | d''2 a'2 f'2 d'2 | ^c'2 e'2 a'2 e'2 | ^c''2 a'2 e'2 z2 | f'2 a'2 d''2 a'2 | "
+              "g'2 f'2 d'2 f'2 | e'2 a'2 ^c''2 e''2 | d''4 z4", "polka", "polka", "pah")
+    t.section("breakdown", "Gm Gm A A", "g4 B4 | d'4 B4 | ^c'4 e'4 | a4 ^c'4", "half", "toms", "hold")
+    t.section("climax", "Dm Bb Gm A Dm Bb A A",
+              "a2 d'2 f'2 a'2 | g'2 f'2 d'2 b2 | g'2 d'2 b2 d'2 | e'2 ^c'2 a2 e'2 | f'2 a'2 d''2 a'2 | "
+              "f'2 d'2 b2 d'2 | e'2 a'2 ^c''2 a'2 | e'4 ^c'4", "drive", "ride", "pah")
+    out.append(t)
+    return out
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    for tune in tunes():
+        text, bars = tune.abc()
+        with open(os.path.join(OUT, "Background%d.abc" % tune.number), "w") as out:
+            out.write(text)
+        print("Background%d: %d bars" % (tune.number, bars))
+
+
+if __name__ == "__main__":
+    main()
