@@ -1,12 +1,13 @@
 // Corvath's playing screen in this process on the program's archive: the start of a level (the
-// world's load and the set-up with its 512 pooled objects), a slice and a whole frame with every
-// one of the 256 bullets in flight, and the busiest slice and frame: the largest formation with
-// every bullet and explosion in play. The level is held in play by a stand-in enemy. Frames
-// are 16 ms of game time. Needs a display (scripts/with-xvfb.sh).
+// world's load and the set-up with its 512 pooled objects), the same level again and another
+// level after it, a slice and a whole frame with every one of the 256 bullets in flight, and the
+// busiest slice and frame: the largest formation with every bullet and explosion in play. The level is held
+// in play by a stand-in enemy. Frames are 16 ms of game time. Needs a display (scripts/with-xvfb.sh).
 #include "AnimatedBackgroundManager.h"
 #include "Bullet.h"
 #include "CursorSimple.h"
 #include "Enemy.h"
+#include "Explosion.h"
 #include "Entry.h"
 #include "EntryServicesEngine.h"
 #include "FadeManager.h"
@@ -171,6 +172,26 @@ void LevelStart(benchmark::State& state)
 }
 BENCHMARK(LevelStart)->Iterations(20)->Unit(benchmark::kMillisecond);
 
+// The start of a level other than the one before (levels 1 and 2 in turn): the pictures the two
+// do not share are read again.
+void LevelChange(benchmark::State& state)
+{
+    if (!PlayReach())
+    {
+        state.SkipWithError("the fly-in never ended");
+        return;
+    }
+    int level = VornManagerOpenGL::instance.currentLevel;
+    for (auto _ : state)
+    {
+        level = level == 1 ? 2 : 1;
+        game.LevelLoad(level);
+    }
+    state.counters["pooled"] =
+        static_cast<double>(game.bullets.FreeGet().size() + game.explosions.FreeGet().size());
+}
+BENCHMARK(LevelChange)->Iterations(20)->Unit(benchmark::kMillisecond);
+
 void SliceWithEveryBullet(benchmark::State& state)
 {
     if (!PlayReach())
@@ -232,7 +253,9 @@ bool BusiestReach()
 }
 
 // Every idle bullet and explosion in play, above the strip where nothing touches them, so that
-// the collision pass tests every pair and ends none.
+// the collision pass tests every pair and ends none. Explosions already in play start again:
+// left to run out, they would all go back to the pool together every few slices, leaving a
+// slice without any.
 void PoolsFill()
 {
     game.PLAYER_BULLET_LIFE_DISTANCE = 1.0e9f;
@@ -249,9 +272,16 @@ void PoolsFill()
                          world.SpriteTemplateGet(fromPlayer ? "PlayerBulletNormal" : "EnemyBulletSlow"), at,
                          Point3<float>(fromPlayer ? 1.0f : -1.0f, 0.0f, 0.0f));
     }
-    for (int i = 0; !game.explosions.FreeGet().empty(); i++)
+    const auto explosionPoint = [&above](int i)
+    { return above + Point3<float>(static_cast<float>(i % 32) * 20.0f, 300.0f, 0.0f); };
+    int started = 0;
+    for (Explosion* explosion : game.explosions.ActiveGet())
     {
-        game.ExplosionStart(above + Point3<float>(static_cast<float>(i % 32) * 20.0f, 300.0f, 0.0f));
+        explosion->Start(explosionPoint(started++));
+    }
+    while (!game.explosions.FreeGet().empty())
+    {
+        game.ExplosionStart(explosionPoint(started++));
     }
 }
 

@@ -92,8 +92,34 @@ void EdgeDuplicate(Bitmap* piece, Bitmap* source, int x0, int y0, int contentWid
     }
 }
 
-// A cleared piece of the given size holding the source rectangle (x0, y0, content size) at its
-// top-left, with its edge repeated; null when it cannot be made.
+// Zeroes the part of the piece right of and below its content (contentWidth x contentHeight at
+// the top-left); the whole piece for a format without whole bytes per pixel.
+void UncoveredClear(Bitmap* piece, int contentWidth, int contentHeight)
+{
+    const Bitmap::Format format = piece->FormatGet();
+    const int bits = Bitmap::BitsPerPixelGet(format);
+    if (bits % 8 != 0)
+    {
+        piece->Clear();
+        return;
+    }
+    const size_t bytes = static_cast<size_t>(bits / 8);
+    const size_t rowBytes = static_cast<size_t>(piece->WidthGet()) * bytes;
+    const size_t contentBytes = static_cast<size_t>(contentWidth) * bytes;
+    unsigned char* data = static_cast<unsigned char*>(piece->DataGet());
+    if (contentBytes < rowBytes)
+    {
+        for (int y = 0; y < contentHeight; ++y)
+        {
+            memset(data + static_cast<size_t>(y) * rowBytes + contentBytes, 0, rowBytes - contentBytes);
+        }
+    }
+    const size_t rows = static_cast<size_t>(piece->HeightGet() - contentHeight);
+    memset(data + static_cast<size_t>(contentHeight) * rowBytes, 0, rows * rowBytes);
+}
+
+// A piece of the given size holding the source rectangle (x0, y0, content size) at its top-left,
+// with its edge repeated and zeros elsewhere; null when it cannot be made.
 Bitmap* PieceMake(Bitmap* source, const Point2<int>& size, int x0, int y0, int contentWidth,
                   int contentHeight, Allocator* dataAllocator, HeapID heap)
 {
@@ -106,10 +132,11 @@ Bitmap* PieceMake(Bitmap* source, const Point2<int>& size, int x0, int y0, int c
         }
         return nullptr;
     }
-    piece->Clear();
+    // Only what the copy leaves uncovered needs clearing.
     Box2<int> destinationBox(0, 0, contentWidth, contentHeight);
     Box2<int> sourceBox(x0, y0, contentWidth, contentHeight);
     piece->Copy(source, &destinationBox, &sourceBox, Bitmap::COPY_OPTIONS_NONE);
+    UncoveredClear(piece, contentWidth, contentHeight);
     EdgeDuplicate(piece, source, x0, y0, contentWidth, contentHeight);
     return piece;
 }

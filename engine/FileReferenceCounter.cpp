@@ -83,6 +83,16 @@ void* FileReferenceCounter::Decrement(void* data)
     return Get(data, &iterator) ? EntryDecrement(iterator) : nullptr;
 }
 
+void FileReferenceCounter::AllIncrement(Table<void*>* held)
+{
+    held->Reserve(held->SizeGet() + entries.SizeGet());
+    for (Iterator walk = entries.Begin(); walk.WithinCheck(); walk.Next())
+    {
+        ++walk.Value()->count;
+        held->Add(walk.Value()->data);
+    }
+}
+
 void* FileReferenceCounter::EntryDecrement(Iterator& iterator)
 {
     Entry* entry = iterator.Value();

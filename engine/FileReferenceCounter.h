@@ -7,6 +7,7 @@
 #include "FileKey.h"
 #include "HeapID.h"
 #include "Map.h"
+#include "Table.h"
 
 #include <cstdint>
 
@@ -50,6 +51,9 @@ public:
     // caller to destroy; null otherwise, and for a resource that is not registered.
     void* Decrement(const char* filename, FileManager* fileManager);
     void* Decrement(void* data);
+    // Adds one user to every entry and appends its resource to held (whose allocator the caller
+    // has set), in key order; the manager's own release of each later gives that user back.
+    void AllIncrement(Table<void*>* held);
 
     int SizeGet() const { return entries.SizeGet(); }
     // The last entry in key order; not within the registry when it is empty. For managers that

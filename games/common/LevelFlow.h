@@ -1,8 +1,11 @@
 #pragma once
 // The level operations of the games that load each level from the world manager's level list:
 // the game's LevelDeinit, the world manager's load, then the game's LevelInit only when the load
-// succeeded (after a failed load nothing is set up). Main thread only.
+// succeeded (after a failed load nothing is set up). The pictures loaded before are held over
+// the change, so the new level reads again only those it does not share with the old one. Main
+// thread only.
 
+#include "PictureHold.h"
 #include "Vorn/VornManagerOpenGL.h"
 
 namespace Velmora
@@ -14,6 +17,8 @@ public:
     template <class Game>
     static bool Load(Game& game, int n)
     {
+        PictureHold hold;
+        hold.Begin();
         game.LevelDeinit();
         return InitAfter(game, VornManagerOpenGL::instance.LevelLoad(n));
     }
@@ -21,6 +26,8 @@ public:
     template <class Game>
     static bool Next(Game& game)
     {
+        PictureHold hold;
+        hold.Begin();
         game.LevelDeinit();
         return InitAfter(game, VornManagerOpenGL::instance.NextLevelLoad());
     }
@@ -28,6 +35,8 @@ public:
     template <class Game>
     static bool Reload(Game& game)
     {
+        PictureHold hold;
+        hold.Begin();
         game.LevelDeinit();
         return InitAfter(game,
                          VornManagerOpenGL::instance.LevelLoad(VornManagerOpenGL::instance.currentLevel));

@@ -1,9 +1,10 @@
 // The program "corvath" on its real data, on a private X server of its own, driven through
 // xdotool as a player would: Play in the main menu, some seconds of flying and shooting with
 // keys held (a lane change among them), Escape to the pause layer, Quit, Yes in the
-// confirmation, back in the main menu, then Quit. Every wait is on something seen in the
-// program's own screenshots (F9), each bounded; the screenshots are kept under the build folder
-// in "artefacts/endtoend/corvath".
+// confirmation, back in the main menu, then Quit; and a whole game played until the ship is
+// lost for good, the name entry, the high-score table and the name in the saved table. Every
+// wait is on something seen in the program's own screenshots (F9), each bounded; the screenshots
+// are kept under the build folder in "artefacts/endtoend/corvath".
 #include "ProgramEndToEnd.h"
 
 using namespace Velmora;
@@ -14,11 +15,44 @@ namespace
 {
 // The playing screen's lives panel, top centre, where the main menu shows its logotype.
 const Rect LIVES_PANEL{410, 10, 200, 60};
+// Where the ship shows while it flies level: the camera follows it along the strip and across
+// the lanes at the height of the fly-in's end.
+const Rect SHIP{470, 355, 90, 35};
+// The ship over the night sky there (the sky alone, or the screen fading after a loss, is dark).
+const double SHIP_BRIGHTNESS = 80.0;
+// The save folder's high-score table the game-over run starts with: one shot enemy beats its
+// last entry.
+const char* const SEEDED_SCORES = R"({"HighScores": [
+ {"Score": 1000, "Name": "Alder"}, {"Score": 900, "Name": "Birch"}, {"Score": 800, "Name": "Cedar"},
+ {"Score": 700, "Name": "Dogwood"}, {"Score": 600, "Name": "Elm"}, {"Score": 500, "Name": "Fir"},
+ {"Score": 400, "Name": "Gorse"}, {"Score": 300, "Name": "Holly"}, {"Score": 200, "Name": "Juniper"},
+ {"Score": 100, "Name": "Larch"}]})";
+
+// A button's pill in its rest state (the orange of the interface's buttons), on both sides of
+// its caption.
+bool PillCheck(const Shot& s, const Rect& rect)
+{
+    for (int x : {rect.x + rect.width / 8, rect.x + rect.width * 7 / 8})
+    {
+        TestSupport::Rgb c = s.At(x, rect.CentreY());
+        if (!(c.r > 200 && c.g > 90 && c.g < 215 && c.b < 110))
+        {
+            return false;
+        }
+    }
+    return true;
+}
 
 class CorvathEndToEndTest : public TestSupport::ProgramEndToEndTest
 {
 protected:
     CorvathEndToEndTest() : ProgramEndToEndTest("corvath", "Corvath") {}
+    // The whole game's shots are named from "G" on, the other test's from a digit.
+    std::string ShotPrefix() const override
+    {
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        return name.rfind("AGameLost", 0) == 0 ? "G" : "[0-9]-";
+    }
 };
 
 TEST_F(CorvathEndToEndTest, PlaysWithHeldKeysThenQuitsThroughPauseAndConfirmationToTheMainMenu)
@@ -35,10 +69,14 @@ TEST_F(CorvathEndToEndTest, PlaysWithHeldKeysThenQuitsThroughPauseAndConfirmatio
     // After the fly-in: firing while flying right, then up, then one lane further.
     Pause(3500);
     X("keydown space Right");
+    // The first shot of the game moving on with the ship in the middle of the screen: a ship
+    // flying into the formation may be lost within a second or two, and is then awaited at the
+    // end of the next fly-in.
     Shot previous =
-        Await([&](const Shot& s) { return s.ChangedShare(flyIn, s.Whole()) > 0.002; }, "the game moving on");
-    Pause(1500);
-    Keep(shots.Snap(), "3-Shooting");
+        Await([&](const Shot& s)
+              { return s.ChangedShare(flyIn, s.Whole()) > 0.002 && s.Brightness(SHIP) > SHIP_BRIGHTNESS; },
+              "the game moving on with the ship in view", 40.0);
+    Keep(previous, "3-Shooting");
     X("keyup Right");
     X("keydown Up");
     Pause(600);
@@ -95,6 +133,83 @@ TEST_F(CorvathEndToEndTest, PlaysWithHeldKeysThenQuitsThroughPauseAndConfirmatio
     Click(quit.CentreX(), quit.CentreY());
     EXPECT_EQ(program.Wait(60.0), 0) << Output();
     EXPECT_EQ(TestSupport::FileRead(saveFolder + "Log.txt"), "") << Output();
+}
+
+TEST_F(CorvathEndToEndTest, AGameLostToTheEndEntersItsNameInTheHighScoreTable)
+{
+    TestSupport::CommandRun("mkdir -p '" + saveFolder + "'");
+    TestSupport::FileWrite(saveFolder + "HighScores.json", SEEDED_SCORES);
+    // Keys held through the game press once: no repeated space reaches the name entry.
+    EXPECT_EQ(TestSupport::CommandRun("xset r off"), 0);
+    ProgramStart();
+    const Rect ok = WidgetRect("NameEnter", "MenuPanel.OK");
+    const Rect back = WidgetRect("HighScores", "Back");
+    ASSERT_FALSE(HasFailure());
+    const Shot menu = MainMenuAwait("G1-MainMenu");
+    ASSERT_FALSE(HasFailure());
+    PlayStart(menu, LIVES_PANEL, "G2-FlyIn");
+    ASSERT_FALSE(HasFailure());
+
+    // Flying right with the gun held runs the ship into the formation, shooting on the way; lane
+    // changes bring it to the others. Every ship is lost within seconds, the game with the last.
+    Pause(3500);
+    X("keydown space Right");
+    bool kept = false;
+    const char* const laneKeys[] = {"a", "a", "z", "z"};
+    int turn = 0;
+    bool met = false;
+    Shot nameEntry = shots.Await(
+        [&](const Shot& s)
+        {
+            if (!kept && s.Brightness(SHIP) > SHIP_BRIGHTNESS)
+            {
+                Keep(s, "G3-Playing");
+                kept = true;
+            }
+            // The table's Back pill alone: the game ended without beating the table.
+            if (PillCheck(s, ok) || PillCheck(s, back))
+            {
+                return true;
+            }
+            X(std::string("key ") + laneKeys[turn++ % 4]);
+            return false;
+        },
+        300.0, &met);
+    X("keyup space Right");
+    if (!met)
+    {
+        Keep(nameEntry, "G9-LastSeen");
+    }
+    ASSERT_TRUE(met) << "never saw the end of the game\n" << Output();
+    nameEntry = AwaitStill(
+        ok, [&](const Shot& s) { return PillCheck(s, ok); }, "the name entry at rest");
+    Keep(nameEntry, "G4-NameEntry");
+    ASSERT_FALSE(HasFailure());
+
+    // The name typed on the keyboard goes straight into the entry (after whatever lane key
+    // reached it as the game ended); OK shows the table with it.
+    X("key --delay 80 BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace");
+    X("type --delay 120 Tester");
+    Pause(500);
+    Keep(shots.Snap(), "G5-NameTyped");
+    Click(ok.CentreX(), ok.CentreY());
+    Keep(AwaitStill(
+             back, [&](const Shot& s) { return PillCheck(s, back) && !PillCheck(s, ok); },
+             "the high-score table"),
+         "G6-HighScores");
+    ASSERT_FALSE(HasFailure());
+    Click(back.CentreX(), back.CentreY());
+    MainMenuAwait("G7-MainMenuAgain");
+    ASSERT_FALSE(HasFailure());
+    Click(quit.CentreX(), quit.CentreY());
+    EXPECT_EQ(program.Wait(60.0), 0) << Output();
+    EXPECT_EQ(TestSupport::FileRead(saveFolder + "Log.txt"), "") << Output();
+
+    // The saved table: the new name in place of the lowest entry, which is gone.
+    const std::string saved = TestSupport::FileRead(saveFolder + "HighScores.json");
+    EXPECT_NE(saved.find("\"Tester\""), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\"Juniper\""), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("\"Larch\""), std::string::npos) << saved;
 }
 
 } // namespace

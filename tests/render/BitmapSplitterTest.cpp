@@ -15,6 +15,19 @@ using namespace Velmora;
 
 namespace
 {
+// Hands out blocks full of a non-zero byte, so that padding a split does not clear shows.
+class DirtyAllocator : public Allocator
+{
+public:
+    void* Allocate(size_t size) override
+    {
+        void* block = theAllocatorBitmapData->Allocate(size);
+        memset(block, 0xA5, size);
+        return block;
+    }
+    void Deallocate(void* pointer) override { theAllocatorBitmapData->Deallocate(pointer); }
+};
+
 class BitmapSplitterTest : public ::testing::Test
 {
 protected:
@@ -37,9 +50,11 @@ protected:
 
     BitmapSplitterSegmentTable* Split(Bitmap* source, bool* success)
     {
-        return BitmapSplitter::instance.Split(source, success, 8, 1024, 256, theAllocatorBitmapData,
-                                              HEAP_DEFAULT, HEAP_TEMP);
+        return BitmapSplitter::instance.Split(source, success, 8, 1024, 256, &pieceAllocator, HEAP_DEFAULT,
+                                              HEAP_TEMP);
     }
+
+    DirtyAllocator pieceAllocator;
 
     static void Release(BitmapSplitterSegmentTable* table)
     {

@@ -15,11 +15,13 @@ void ProgramEndToEndTest::SetUp()
     QuibMemoryInit();
     ASSERT_TRUE(display.StartedCheck()) << "Xvfb did not start";
     artefactFolder = std::string(VELMORA_BIN_DIR "/../artefacts/endtoend/") + programName;
-    // Each program's shots start afresh once per run.
+    // A test's shots start afresh once per run; each test clears only the names it keeps, so a
+    // test run in a process of its own leaves the others' shots.
     static std::set<std::string> cleared;
-    if (cleared.insert(programName).second)
+    const std::string prefix = ShotPrefix();
+    if (cleared.insert(programName + "/" + prefix).second)
     {
-        CommandRun("rm -rf '" + artefactFolder + "' && mkdir -p '" + artefactFolder + "'");
+        CommandRun("mkdir -p '" + artefactFolder + "' && rm -f '" + artefactFolder + "'/" + prefix + "*.png");
     }
     saveFolder = home.PathGet() + "data/Velmora/" + title + "/";
     play = WidgetRect("MainMenu", "Play");

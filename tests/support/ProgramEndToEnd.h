@@ -29,6 +29,9 @@ protected:
     // Releases every key the tests hold.
     void TearDown() override;
 
+    // The start of the names of the shots the running test keeps (a shell pattern); all by default.
+    virtual std::string ShotPrefix() const { return ""; }
+
     static void Pause(int milliseconds);
     // xdotool with the arguments; a failure is a test failure.
     static void X(const std::string& command);
