@@ -33,45 +33,6 @@ namespace
 {
 const char* const TREE = VELMORA_BIN_DIR "/../share/velmora/corvath";
 
-// A level map as the world manager reads it: the cube size and each cell's template id.
-struct LevelMap
-{
-    int cube = 0;
-    int rows = 0;
-    int columns = 0;
-    std::vector<int> templates;
-
-    bool Load(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        int32_t header[3];
-        if (!in.read(reinterpret_cast<char*>(header), sizeof header))
-        {
-            return false;
-        }
-        cube = header[1];
-        in.seekg(24 * header[2], std::ios::cur);
-        int32_t size[2];
-        if (!in.read(reinterpret_cast<char*>(size), sizeof size))
-        {
-            return false;
-        }
-        rows = size[0];
-        columns = size[1];
-        for (int i = 0; i < rows * columns; ++i)
-        {
-            int32_t cell[9];
-            if (!in.read(reinterpret_cast<char*>(cell), sizeof cell))
-            {
-                return false;
-            }
-            templates.push_back(cell[0]);
-        }
-        return true;
-    }
-    int At(int column, int row) const { return templates[column + row * columns]; }
-};
-
 class CorvathDataTest : public ::testing::Test
 {
 protected:
@@ -128,30 +89,6 @@ protected:
         return static_cast<const char*>(
             *(child->_valueType == JSONValue::TYPE_STRING ? child : levels->Get("ParentMapFile")));
     }
-    // The widget at a dotted path below a layer's root ("ScorePanel.ScoreText"), or null.
-    static JSONValue* WidgetFind(JSONValue* layer, const std::string& path)
-    {
-        JSONValue* widget = layer;
-        for (size_t start = 0; widget && start <= path.size();)
-        {
-            size_t end = path.find('.', start);
-            end = end == std::string::npos ? path.size() : end;
-            const std::string name = path.substr(start, end - start);
-            JSONValue* children = widget->Get("Children");
-            widget = nullptr;
-            for (int i = 0; i < children->SizeGet(); ++i)
-            {
-                const char* childName = *children->Get(i)->Get("Name");
-                if (childName && name == childName)
-                {
-                    widget = children->Get(i);
-                }
-            }
-            start = end + 1;
-        }
-        return widget;
-    }
-
     FileManagerStdio files;
     JSONParser parser;
     std::set<JSONValue*> documents;
@@ -299,7 +236,7 @@ TEST_F(CorvathDataTest, EveryLevelHasItsLanesOnTheGridOverGroundAndAWarpBlock)
         const Point2<float> cubeSize = *DefinitionGet(levels, n, "CubeSizeInUnits");
         ASSERT_TRUE(DefinitionGet(levels, n, "PlayerStartPointInCubes")->Point2FCheck());
         const Point2<float> start = *DefinitionGet(levels, n, "PlayerStartPointInCubes");
-        LevelMap map;
+        LevelMapFile map;
         ASSERT_TRUE(map.Load(std::string(TREE) + "/Graphics/" + MapNameGet(levels, n) + ".map"));
         ASSERT_EQ(map.columns, static_cast<int>(size.x));
         ASSERT_EQ(map.rows, static_cast<int>(size.y));

@@ -56,84 +56,13 @@ bool DeadlySprite(int number)
     return Within(number, 85, 89) || Within(number, 102, 113);
 }
 
-// A level map as the world manager reads it: each cell's template id and top corners (front-left,
-// back-left, back-right, front-right), and the sprite records' Numbers and points.
-struct LevelMap
-{
-    struct Sprite
-    {
-        int number;
-        float x, y, z;
-    };
-    int cube = 0;
-    int rows = 0;
-    int columns = 0;
-    std::vector<int> templates;
-    std::vector<std::vector<float>> tops;
-    std::vector<Sprite> sprites;
-
-    bool Load(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        int32_t header[3];
-        if (!in.read(reinterpret_cast<char*>(header), sizeof header))
-        {
-            return false;
-        }
-        cube = header[1];
-        for (int i = 0; i < header[2]; ++i)
-        {
-            char record[24];
-            if (!in.read(record, sizeof record))
-            {
-                return false;
-            }
-            Sprite sprite;
-            memcpy(&sprite.number, record, 4);
-            memcpy(&sprite.x, record + 4, 4);
-            memcpy(&sprite.y, record + 8, 4);
-            memcpy(&sprite.z, record + 12, 4);
-            sprites.push_back(sprite);
-        }
-        int32_t size[2];
-        if (!in.read(reinterpret_cast<char*>(size), sizeof size))
-        {
-            return false;
-        }
-        rows = size[0];
-        columns = size[1];
-        for (int i = 0; i < rows * columns; ++i)
-        {
-            int32_t cell[9];
-            if (!in.read(reinterpret_cast<char*>(cell), sizeof cell))
-            {
-                return false;
-            }
-            templates.push_back(cell[0]);
-            tops.push_back({static_cast<float>(cell[1]), static_cast<float>(cell[2]),
-                            static_cast<float>(cell[3]), static_cast<float>(cell[4])});
-        }
-        return true;
-    }
-    bool Inside(int column, int row) const
-    {
-        return column >= 0 && row >= 0 && column < columns && row < rows;
-    }
-    int At(int column, int row) const { return templates[column + row * columns]; }
-    // The cell under a point, as (column, row).
-    std::pair<int, int> CellOf(float x, float z) const
-    {
-        return {static_cast<int>(std::floor(x / cube)), static_cast<int>(std::floor(z / cube))};
-    }
-};
-
 // Where the hero can walk on a level: the guard-strip rule between side neighbours (a step of at
 // most the largest climbable change between the shared edges), deadly cubes avoided. Taking a key
 // opens its doors; reaching a rideable rhino's row lets a rider lower the walls on it.
 class Walker
 {
 public:
-    Walker(LevelMap map, float maxChange, float doorDistance, float wallOffset)
+    Walker(LevelMapFile map, float maxChange, float doorDistance, float wallOffset)
         : map(std::move(map)), maxChange(maxChange), doorDistance(doorDistance), wallOffset(wallOffset)
     {
     }
@@ -154,7 +83,7 @@ public:
             }
         }
     }
-    LevelMap map;
+    LevelMapFile map;
 
 private:
     static float Edge(const std::vector<float>& top, int side)
@@ -198,7 +127,7 @@ private:
                            std::set<int>* brokenRows)
     {
         bool changed = false;
-        for (const LevelMap::Sprite& sprite : map.sprites)
+        for (const LevelMapFile::Sprite& sprite : map.sprites)
         {
             const auto cell = map.CellOf(sprite.x, sprite.z);
             if (!seen.count(cell))
@@ -468,7 +397,7 @@ TEST_F(DusmereDataTest, EveryLevelStartsOnAPlainCubeAndItsGoalCanBeReached)
         const Point2<float> size = *DefinitionGet(levels, n, "WorldSizeInCubes");
         ASSERT_TRUE(DefinitionGet(levels, n, "PlayerStartPointInCubes")->Point2FCheck());
         const Point2<float> start = *DefinitionGet(levels, n, "PlayerStartPointInCubes");
-        LevelMap map;
+        LevelMapFile map;
         ASSERT_TRUE(map.Load(std::string(TREE) + "/Graphics/" + MapNameGet(levels, n) + ".map"));
         ASSERT_EQ(map.columns, static_cast<int>(size.x));
         ASSERT_EQ(map.rows, static_cast<int>(size.y));
@@ -481,7 +410,7 @@ TEST_F(DusmereDataTest, EveryLevelStartsOnAPlainCubeAndItsGoalCanBeReached)
                       *consts->Get("RhinoCollisionOffset"));
         int danger = 0;
         std::set<int> doors, keys;
-        for (const LevelMap::Sprite& sprite : map.sprites)
+        for (const LevelMapFile::Sprite& sprite : map.sprites)
         {
             EXPECT_TRUE(byNumber.count(sprite.number)) << "no template for sprite " << sprite.number;
             const auto cell = map.CellOf(sprite.x, sprite.z);

@@ -1,14 +1,26 @@
 // Selvane's data against what its rules read. The constants table keeps "Level", "Difficulty"
 // and "CubeSize" usable whatever a set holds: each value out of its range is mended, warned with
-// its key, and counted.
+// its key, and counted, by the game and by datacheck's Selvane module alike. The built set has
+// every key with the menu's starting choices, a camera that sees the whole board lit and never
+// looks along a level plane, five levels whose well lies flat under the board with no scenery on
+// it, the six jewel templates a cell wide with their preview animations, the layers, buttons and
+// widgets the menu and the game screen find by path, and the sounds, tunes, effects and texts
+// the game names.
+#include "DataTestSupport.h"
 #include "Debug.h"
+#include "FileManagerStdio.h"
 #include "GameDataTestSupport.h"
+#include "JSONParser.h"
 #include "JSONValue.h"
 #include "Memory.h"
 #include "SelvaneConstants.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -167,5 +179,346 @@ TEST(SelvaneConstantsTest, EveryKeyIsReadIntoItsField)
     EXPECT_EQ(record.BLOCKS_TO_CLEAR_START, 14);
     EXPECT_STREQ(record.GAME_FONT, "Fonts/Jewel");
     EXPECT_TRUE(record.TEXT_TRANSITION && record.TEXT_TRANSITION->ObjectCheck());
+}
+
+const char* const TREE = VELMORA_BIN_DIR "/../share/velmora/selvane";
+const int BOARD_COLUMNS = 8;
+const int BOARD_ROWS = 12;
+const int LEVELS = 5;
+
+class SelvaneDataTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QuibMemoryInit();
+        if (!TreeFileCheck(TREE, "Scripts/Consts.json"))
+        {
+            GTEST_SKIP() << "the game data are not built (VELMORA_BUILD_DATA)";
+        }
+        ASSERT_TRUE(files.Init(TREE)) << TREE;
+    }
+    void TearDown() override
+    {
+        for (JSONValue* document : documents)
+        {
+            document->Deinit();
+            delete document;
+        }
+    }
+    // The document (name without ".json"), kept until the test ends; null when it does not load.
+    JSONValue* Document(const std::string& name)
+    {
+        JSONValue* document = parser.Load(name.c_str(), &files, HEAP_DEFAULT, HEAP_TEMP);
+        if (document)
+        {
+            documents.insert(document);
+        }
+        return document;
+    }
+    // The member of level n's definition: the child document's when it has one, else the parent's.
+    JSONValue* DefinitionGet(JSONValue* levels, int n, const char* key)
+    {
+        JSONValue* child = levels->Get("Levels")->Get(n - 1)->Get("ChildDef");
+        if (child->_valueType == JSONValue::TYPE_STRING)
+        {
+            JSONValue* document = Document(std::string("Graphics/") + static_cast<const char*>(*child));
+            if (document && document->ElementGet(key))
+            {
+                return document->Get(key);
+            }
+        }
+        return Document(std::string("Graphics/") + static_cast<const char*>(*levels->Get("ParentDefFile")))
+            ->Get(key);
+    }
+    std::string LevelFileGet(JSONValue* levels, int n, const char* childKey, const char* parentKey)
+    {
+        JSONValue* child = levels->Get("Levels")->Get(n - 1)->Get(childKey);
+        return static_cast<const char*>(
+            *(child->_valueType == JSONValue::TYPE_STRING ? child : levels->Get(parentKey)));
+    }
+    SelvaneConstants ConstantsRead()
+    {
+        SelvaneConstants record;
+        AlertRecorder quiet;
+        EXPECT_EQ(record.ReadAll(Document("Scripts/Consts")), 0);
+        EXPECT_FALSE(DebugWarningEncounteredCheck());
+        return record;
+    }
+
+    FileManagerStdio files;
+    JSONParser parser;
+    std::set<JSONValue*> documents;
+};
+
+float Distance(const Point3<float>& a, const Point3<float>& b)
+{
+    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
+}
+
+Point3<float> Sum(const Point3<float>& a, const Point3<float>& b)
+{
+    return Point3<float>(a.x + b.x, a.y + b.y, a.z + b.z);
+}
+
+TEST_F(SelvaneDataTest, ConstantsHoldEveryKeyTheMenusStartingChoicesAndACameraThatSeesTheBoard)
+{
+    JSONValue* consts = Document("Scripts/Consts");
+    ASSERT_NE(consts, nullptr);
+    EXPECT_EQ(ConstTableFaultsGet<SelvaneConstants>(consts), std::vector<std::string>());
+    const SelvaneConstants record = ConstantsRead();
+    // Until the menu writes them: the first world on normal.
+    EXPECT_EQ(static_cast<int>(*consts->Get("Level")), 1);
+    EXPECT_EQ(static_cast<int>(*consts->Get("Difficulty")), 2);
+    EXPECT_TRUE(record.TEXT_TRANSITION && record.TEXT_TRANSITION->ObjectCheck());
+    JSONValue* fonts = consts->Get("LoadingScreenResources");
+    std::set<std::string> loaded;
+    for (int i = 0; i < fonts->SizeGet(); ++i)
+    {
+        loaded.insert(static_cast<const char*>(*fonts->Get(i)->Get("Filename")));
+    }
+    EXPECT_TRUE(loaded.count(record.GAME_FONT)) << record.GAME_FONT;
+    // The camera looks down on the board from the front; the angle of a look along a level plane
+    // (the same depth for eye and target) has no value, on the fly-in as at rest.
+    EXPECT_GT(record.CAMERA_OFFSET.y, 0.0f);
+    EXPECT_GT(record.CAMERA_OFFSET.z, 0.0f);
+    for (const Point3<float>& offset : {record.CAMERA_FLYIN_START_OFFSET, record.CAMERA_FLYIN_MIDDLE_OFFSET,
+                                        record.CAMERA_FLYOUT_MIDDLE_OFFSET, record.CAMERA_FLYOUT_END_OFFSET})
+    {
+        EXPECT_GT(offset.y, 0.0f);
+        EXPECT_NE(offset.z, 0.0f);
+    }
+    EXPECT_GT(record.BLOCKS_TO_CLEAR_START, 0);
+    EXPECT_GE(record.BLOCK_VELOCITY_MULTIPLIER, 0.0f);
+}
+
+TEST_F(SelvaneDataTest, EveryLevelLaysAFlatWellUnderTheBoardClearOfSceneryAndLitFromTheCamera)
+{
+    const SelvaneConstants record = ConstantsRead();
+    JSONValue* levels = Document("Graphics/Vorn/Levels");
+    ASSERT_NE(levels, nullptr);
+    ASSERT_EQ(static_cast<int>(*levels->Get("LevelCount")), LEVELS);
+    ASSERT_EQ(levels->Get("Levels")->SizeGet(), LEVELS);
+    const float c = static_cast<float>(record.CUBE_SIZE);
+    // Where the camera stands while the column moves from the first column to the last (its pan).
+    const Point3<float> base = Sum(record.CAMERA_START_POSITION, record.CAMERA_LOOK_AT_OFFSET);
+    std::vector<Point3<float>> eyes;
+    for (float k : {-2.05f, 4.95f})
+    {
+        Point3<float> eye = Sum(base, record.CAMERA_OFFSET);
+        eye.x += k;
+        eyes.push_back(eye);
+    }
+    for (int n = 1; n <= LEVELS; ++n)
+    {
+        SCOPED_TRACE("level " + std::to_string(n));
+        const Point2<float> size = *DefinitionGet(levels, n, "WorldSizeInCubes");
+        const Point2<float> cubeSize = *DefinitionGet(levels, n, "CubeSizeInUnits");
+        LevelMapFile map;
+        ASSERT_TRUE(map.Load(std::string(TREE) + "/Graphics/" +
+                             LevelFileGet(levels, n, "ChildMap", "ParentMapFile") + ".map"));
+        ASSERT_EQ(map.columns, static_cast<int>(size.x));
+        ASSERT_EQ(map.rows, static_cast<int>(size.y));
+        ASSERT_EQ(static_cast<float>(map.cube), cubeSize.x);
+        // The well: a cube at height 0 under every cell of the board and the rim in front of it.
+        ASSERT_EQ(cubeSize.x, c);
+        ASSERT_GE(map.columns, BOARD_COLUMNS + 3);
+        ASSERT_GE(map.rows, BOARD_ROWS + 1);
+        for (int row = 0; row <= BOARD_ROWS; ++row)
+        {
+            for (int column = 2; column < 2 + BOARD_COLUMNS; ++column)
+            {
+                ASSERT_NE(map.At(column, row), 0) << column << " " << row;
+                for (float top : map.tops[column + row * map.columns])
+                {
+                    ASSERT_EQ(top, 0.0f) << column << " " << row;
+                }
+            }
+        }
+        // No scenery stands among the blocks.
+        for (const LevelMapFile::Sprite& sprite : map.sprites)
+        {
+            const bool onBoard =
+                sprite.x > 2 * c && sprite.x < (2 + BOARD_COLUMNS) * c && sprite.z < (BOARD_ROWS + 1) * c;
+            EXPECT_FALSE(onBoard) << "sprite " << sprite.number << " at " << sprite.x << " " << sprite.z;
+            EXPECT_TRUE(sprite.number < 10 || sprite.number > 15) << "a jewel in the map";
+        }
+        // Every block stays out of the distance fade: the board's far corners and top edge are nearer
+        // to the camera than the fade's start.
+        const float fadeFrom = *DefinitionGet(levels, n, "FadeFromDistance");
+        const float fadeTo = *DefinitionGet(levels, n, "FadeToDistance");
+        EXPECT_GT(fadeTo, fadeFrom);
+        for (const Point3<float>& eye : eyes)
+        {
+            for (float x : {2 * c, (2 + BOARD_COLUMNS) * c})
+            {
+                for (float z : {c, BOARD_ROWS * c})
+                {
+                    EXPECT_LT(Distance(eye, Point3<float>(x, c, z)), fadeFrom) << x << " " << z;
+                }
+            }
+        }
+        JSONValue* background = DefinitionGet(levels, n, "VornScrollingBackground");
+        ASSERT_NE(background, nullptr);
+        const std::string picture = static_cast<const char*>(*background->Get("Filename"));
+        EXPECT_TRUE(TreeFileCheck(TREE, "Graphics/" + picture + ".img")) << picture;
+    }
+}
+
+TEST_F(SelvaneDataTest, TheSixJewelsAreACellWideWithTheirPreviewAnimationsInEveryLevel)
+{
+    const SelvaneConstants record = ConstantsRead();
+    JSONValue* levels = Document("Graphics/Vorn/Levels");
+    ASSERT_NE(levels, nullptr);
+    for (int n = 1; n <= LEVELS; ++n)
+    {
+        SCOPED_TRACE("level " + std::to_string(n));
+        JSONValue* animations =
+            Document("Graphics/" + LevelFileGet(levels, n, "ChildSprite", "ParentSpriteFile"));
+        ASSERT_NE(animations, nullptr);
+        JSONValue* templates = DefinitionGet(levels, n, "VornSpriteTemplates");
+        for (int colour = 0; colour < 6; ++colour)
+        {
+            SCOPED_TRACE("colour " + std::to_string(colour));
+            const std::string preview = "block_" + std::to_string(colour + 1);
+            ASSERT_NE(animations->ElementGet(preview.c_str()), nullptr);
+            JSONValue* found = nullptr;
+            for (int i = 0; i < templates->SizeGet(); ++i)
+            {
+                if (static_cast<int>(*templates->Get(i)->Get("Number")) == 10 + colour)
+                {
+                    EXPECT_EQ(found, nullptr) << "two templates with one Number";
+                    found = templates->Get(i);
+                }
+            }
+            ASSERT_NE(found, nullptr);
+            const char* animation = *found->Get("Sprite");
+            ASSERT_TRUE(animation && animations->ElementGet(animation));
+            EXPECT_EQ(static_cast<int>(*found->Get("Transparency")), 100);
+            // A block fills its cell: the game places it by half its width.
+            EXPECT_EQ(static_cast<float>(*found->Get("Width")), static_cast<float>(record.CUBE_SIZE));
+            EXPECT_GT(static_cast<float>(*found->Get("Height")), 0.0f);
+        }
+    }
+}
+
+TEST_F(SelvaneDataTest, TheMenuAndGameScreenFindTheirLayersButtonsAndWidgets)
+{
+    struct Path
+    {
+        const char* layer;
+        const char* widget;
+        const char* type;
+    };
+    const Path paths[] = {
+        {"MainMenuHome", "MenuPanel.Play", "PressButton"},
+        {"MainMenuHome", "MenuPanel.Setup", "PressButton"},
+        {"MainMenuHome", "MenuPanel.Help", "PressButton"},
+        {"MainMenuHome", "MenuPanel.HighScores", "PressButton"},
+        {"MainMenuHome", "MenuPanel.Exit", "PressButton"},
+        {"LevelSelect", "MenuPanel.LevelOne", "PressButton"},
+        {"LevelSelect", "MenuPanel.LevelTwo", "PressButton"},
+        {"LevelSelect", "MenuPanel.LevelThree", "PressButton"},
+        {"LevelSelect", "MenuPanel.LevelFour", "PressButton"},
+        {"LevelSelect", "MenuPanel.LevelFive", "PressButton"},
+        {"DifficultySelect", "MenuPanel.Easy", "PressButton"},
+        {"DifficultySelect", "MenuPanel.Normal", "PressButton"},
+        {"DifficultySelect", "MenuPanel.Hard", "PressButton"},
+        {"MainGame", "ScorePanel.ScoreText", "Label"},
+        {"MainGame", "BlocksLeftPanel.BlocksLeftText", "Label"},
+        {"MainGame", "LevelPanel.LevelText", "Label"},
+        {"MainGame", "NextBlockPanel.NextBlock1", "Sprite"},
+        {"MainGame", "NextBlockPanel.NextBlock2", "Sprite"},
+        {"MainGame", "NextBlockPanel.NextBlock3", "Sprite"},
+        {"MainGame", "QuitButton", "PressButton"},
+        {"Pause", "MenuPanel.Continue", "PressButton"},
+        {"Pause", "MenuPanel.Quit", "PressButton"},
+        {"ConfirmQuit", "MenuPanel.Yes", "PressButton"},
+        {"ConfirmQuit", "MenuPanel.No", "PressButton"},
+    };
+    for (const Path& path : paths)
+    {
+        SCOPED_TRACE(std::string(path.layer) + "." + path.widget);
+        JSONValue* layer = Document(std::string("Graphics/GUI/") + path.layer + "/Widgets");
+        ASSERT_NE(layer, nullptr);
+        JSONValue* widget = WidgetFind(layer, path.widget);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(std::string(static_cast<const char*>(*widget->Get("Type"))), path.type);
+    }
+    // The menu's own layer carries no buttons: the three layers above it do.
+    JSONValue* mainMenu = Document("Graphics/GUI/MainMenu/Widgets");
+    ASSERT_NE(mainMenu, nullptr);
+    for (const char* name : {"Play", "Setup", "Help", "HighScores", "Exit"})
+    {
+        EXPECT_EQ(WidgetFind(mainMenu, name), nullptr) << name;
+    }
+    // The preloaded layers, the game's layers and the menu's press sound are loaded at start-up.
+    JSONValue* resources = Document("Scripts/Consts")->Get("LoadingScreenResources");
+    std::set<std::string> loaded;
+    for (int i = 0; i < resources->SizeGet(); ++i)
+    {
+        loaded.insert(static_cast<const char*>(*resources->Get(i)->Get("Filename")));
+    }
+    for (const char* name : {"MainMenu", "MainMenuHome", "LevelSelect", "DifficultySelect", "MainGame",
+                             "Pause", "ConfirmQuit", "Sounds/MenuChange"})
+    {
+        EXPECT_TRUE(loaded.count(name)) << name;
+    }
+}
+
+TEST_F(SelvaneDataTest, SoundsTunesEffectsAndTextsTheGameNamesExist)
+{
+    for (const char* sound : {"BlocksMatch", "ChangeBlockOrder", "GameOver", "GameStart", "LevelWin",
+                              "MenuEnter", "MoveBlock", "Pause", "PlaceBlock", "MenuChange"})
+    {
+        EXPECT_TRUE(TreeFileCheck(TREE, std::string("Sounds/") + sound + ".wav")) << sound;
+    }
+    for (const char* tune : {"MainMenu", "Mine", "ZenGarden", "Hummingbird", "Alien", "Sea"})
+    {
+        EXPECT_TRUE(TreeFileCheck(TREE, std::string("Music/") + tune + ".snd")) << tune;
+    }
+    for (const char* effect : {"LevelUpSparkle", "Plop", "Plop2", "Plop3"})
+    {
+        JSONValue* emitters = Document(std::string("Graphics/Sprites/Particles/") + effect);
+        ASSERT_NE(emitters, nullptr) << effect;
+        EXPECT_GT(emitters->SizeGet(), 0) << effect;
+    }
+    EXPECT_NE(Document("Graphics/Sprites/MainGame"), nullptr);
+    // The texts the game formats: used as arguments, so they hold no conversion of their own.
+    JSONValue* text = Document("Text/English/Text");
+    ASSERT_NE(text, nullptr);
+    for (const char* key : {"Stage", "BlocksLeft", "Game", "Over"})
+    {
+        ASSERT_NE(text->ElementGet(key), nullptr) << key;
+        const std::string value = static_cast<const char*>(*text->Get(key));
+        EXPECT_FALSE(value.empty()) << key;
+        EXPECT_EQ(value.find('%'), std::string::npos) << key;
+    }
+}
+
+TEST_F(SelvaneDataTest, AChoiceOutOfRangeAndAMissingCellSizeAreReportedByDatacheck)
+{
+    // The built constants with a level and a difficulty out of range and no "CubeSize", as a set of
+    // its own named like Selvane's.
+    const std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
+    std::string crafted = std::regex_replace(text, std::regex("\"Level\"\\s*:\\s*[0-9]+"), "\"Level\": 9");
+    crafted = std::regex_replace(crafted, std::regex("\"Difficulty\"\\s*:\\s*[0-9]+"), "\"Difficulty\": 0");
+    crafted = std::regex_replace(crafted, std::regex("\"CubeSize\"\\s*:\\s*[0-9]+\\s*,?"), "");
+    ASSERT_NE(crafted, text);
+    TemporaryFolder folder;
+    const std::string set = folder.PathGet() + "selvane/";
+    FileWriteMaking(set + "Scripts/Consts.json", crafted);
+    std::string output;
+    EXPECT_EQ(CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", &output), 1);
+    for (const char* expected : {"Scripts/Consts.json: engine warning: Constant \"Level\" is 9; it must lie "
+                                 "from 1 to 5: it reads as 5.",
+                                 "Scripts/Consts.json: engine warning: Constant \"Difficulty\" is 0; it must "
+                                 "lie from 1 to 3: it reads as 1.",
+                                 "Scripts/Consts.json: engine warning: Constant \"CubeSize\" is missing",
+                                 "Scripts/Consts.json: engine warning: Constant \"CubeSize\" is 0; it must "
+                                 "be above 0: it reads as 1."})
+    {
+        EXPECT_NE(output.find(expected), std::string::npos) << expected << "\n" << output;
+    }
 }
 } // namespace

@@ -132,15 +132,15 @@ def animated_background():
                   "FadeDuration": 500, "OpaqueDuration": 7600, "Position": "-76|340", "Velocity": "140|-6"})
     items.append({"Type": "Sprite", "Animation": "MenuHeroWalk", "Scale": "1.3|1.3", "StartTime": 9500,
                   "FadeDuration": 500, "OpaqueDuration": 5600, "Position": "-60|607", "Velocity": "120|0"})
-    # enemies going about their business
+    # enemies going about their business (facing right, as they are drawn)
     items.append({"Type": "Sprite", "Animation": "MenuRobot", "Scale": "1.2|1.2", "StartTime": 2000,
-                  "FadeDuration": 500, "OpaqueDuration": 7000, "Position": "1060|614", "Velocity": "-90|0"})
+                  "FadeDuration": 500, "OpaqueDuration": 7000, "Position": "-80|614", "Velocity": "90|0"})
     items.append({"Type": "Sprite", "Animation": "MenuBee", "Scale": "1.1|1.1", "StartTime": 4500,
                   "FadeDuration": 500, "OpaqueDuration": 8000, "Position": "-60|200", "Velocity": "150|10"})
     items.append({"Type": "Sprite", "Animation": "MenuSpring", "Scale": "1.1|1.1", "StartTime": 7000,
                   "FadeDuration": 600, "OpaqueDuration": 5000, "Position": "430|440", "Velocity": "20|0"})
     items.append({"Type": "Sprite", "Animation": "MenuFish", "Scale": "1.1|1.1", "StartTime": 11000,
-                  "FadeDuration": 500, "OpaqueDuration": 4500, "Position": "1060|614", "Velocity": "-130|0"})
+                  "FadeDuration": 500, "OpaqueDuration": 4500, "Position": "-80|614", "Velocity": "130|0"})
     # a cherry and glints on the ledges
     items.append({"Type": "Sprite", "Animation": "MenuCherry", "Scale": "1.2|1.2", "StartTime": 0,
                   "FadeDuration": 800, "OpaqueDuration": 14000, "Position": "860|505"})

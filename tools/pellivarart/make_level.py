@@ -30,7 +30,7 @@ TIERS = 5  # rows of the grid: the floor and four tiers above it
 INNER = 16  # columns between the walls
 COLUMNS = INNER + 2
 SLAB = 16  # thickness of a platform
-FLOOR_BOTTOM = -40
+FLOOR_BOTTOM = -216  # the floor fills the screen below it
 WALL_TOP = TIER * (TIERS - 1) + 112
 FILLER_TOP = -240  # pass-through cubes lie far below the floor: no shadow reaches them
 
@@ -43,8 +43,11 @@ ROW_ENTRY = TIER * (CUBE - 4) / CUBE
 PASS_THROUGH, WALL = 2, 3
 PLATFORM_COLOURS = {"Pink": 10, "Mint": 11, "Lemon": 12, "Lilac": 13, "Sky": 14, "Peach": 15}
 CUBES = {PASS_THROUGH: None, WALL: ("CaveTop", "CaveSide")}
+# The floor: the same candy tops over a deep rock front.
+FLOOR_OFFSET = 10
 for _colour, _number in PLATFORM_COLOURS.items():
     CUBES[_number] = (_colour + "Top", _colour + "Side")
+    CUBES[_number + FLOOR_OFFSET] = (_colour + "Top", "FloorSide")
 TEXTURE_NAMES = sorted({name for faces in CUBES.values() if faces for name in faces})
 TEXTURES = {name: "Textures/Pellivar" + name for name in TEXTURE_NAMES}
 
@@ -434,7 +437,7 @@ def map_text(level):
     grid = []
     for row in range(TIERS):
         tier = TIERS - 1 - row
-        number = PLATFORM_COLOURS[level.colours[tier]]
+        number = PLATFORM_COLOURS[level.colours[tier]] + (FLOOR_OFFSET if tier == 0 else 0)
         top = tier * TIER
         bottom = FLOOR_BOTTOM if tier == 0 else top - SLAB
         line = wall

@@ -559,10 +559,42 @@ def faces():
     return out
 
 
+def floor_side():
+    """64 x 432: the front of the cave floor (32 units wide, 216 deep): a thick white frosting
+    lip over layers of dark rock fading into the dark."""
+    w, h = 64, 432
+    rnd = random.Random(62)
+    out = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d"><defs>' % (w, h, w, h),
+           svgkit.linear_gradient("floorG", [(0, "#4a2c66"), (0.4, "#2e1842"), (1, "#12061e")], 0, 0, 0, 1),
+           '</defs><rect width="%d" height="%d" fill="url(#floorG)"/>' % (w, h)]
+    y = 44
+    while y < h:
+        bh = rnd.uniform(26, 44)
+        for x0 in (-rnd.uniform(0, 30), 34 - rnd.uniform(0, 20)):
+            out.append('<rect x="%s" y="%s" width="%s" height="%s" rx="9" fill="%s" stroke="#12061e" '
+                       'stroke-width="2" opacity="%s"/>' % (f(x0 + 2), f(y + 2), f(rnd.uniform(34, 46)), f(bh - 4),
+                                                            rnd.choice(["#4a2c66", "#3e2458", "#54347a"]),
+                                                            f(max(0.25, 1.0 - y / h))))
+        y += bh
+    drip = "M0 0 H64 V30 "
+    for k in range(4):
+        x = 64 - k * 16
+        depth = 36 + (k * 5 % 3) * 8
+        drip += "Q%d %d %d %d Q%d %d %d 30 " % (x - 4, depth, x - 8, depth, x - 12, depth, x - 16)
+    out.append('<path d="%sZ" fill="#fff6fb" stroke="#c8a0d8" stroke-width="2"/>' % drip)
+    out.append('<path d="M0 6 H64" stroke="#ffffff" stroke-width="4"/>')
+    for _ in range(6):
+        sx, sy = rnd.uniform(4, 56), rnd.uniform(10, 26)
+        out.append('<rect x="%s" y="%s" width="6" height="2" rx="1" fill="%s" transform="rotate(%d %s %s)"/>' % (
+            f(sx), f(sy), rnd.choice(["#ff5a9a", "#5ad8ff", "#9a6aff", "#ffd23a"]), rnd.randint(0, 180), f(sx), f(sy)))
+    out.append('</svg>\n')
+    return "".join(out)
+
+
 def wall_side():
-    """64 x 816: the face of a rock wall as tall as a level (32 units wide, 408 high), lumps of
+    """64 x 1168: the face of a rock wall as tall as a level (32 units wide, 584 high), lumps of
     rock, cracks and a few glowing crystals, darker towards the bottom."""
-    w, h = 64, 816
+    w, h = 64, 1168
     rnd = random.Random(61)
     out = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d"><defs>' % (w, h, w, h),
            svgkit.linear_gradient("wallG", [(0, "#5a3a7a"), (0.5, "#3a2252"), (1, "#1a0c2a")], 0, 0, 0, 1),
@@ -579,7 +611,7 @@ def wall_side():
             f(x0 + 10), f(y + 10), f(18), f(36)))
         y += bh
     for k in range(4):
-        cx, cy = rnd.uniform(18, 46), 100 + k * 190 + rnd.uniform(-30, 30)
+        cx, cy = rnd.uniform(18, 46), 100 + k * 260 + rnd.uniform(-30, 30)
         c = ["#ff8cc0", "#86cfff", "#c4a0ff", "#7ee8c0"][k]
         out.append('<circle cx="%s" cy="%s" r="22" fill="%s" opacity="0.22"/>' % (f(cx), f(cy - 8), c))
         out.append('<path d="M%s %s l-6 14 l6 5 l6 -5 Z" fill="%s" stroke="#ffffff" stroke-width="1.2"/>' % (
@@ -679,6 +711,8 @@ def main():
             out.write(svgkit.face_svg(defs + body) + "\n")
     with open(os.path.join(tex, "PellivarCaveSide.svg"), "w") as out:
         out.write(wall_side())
+    with open(os.path.join(tex, "PellivarFloorSide.svg"), "w") as out:
+        out.write(floor_side())
     with open(os.path.join(tex, "PellivarShadow.svg"), "w") as out:
         out.write(shadow_svg())
     for kind in (1, 2):
