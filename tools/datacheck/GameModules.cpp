@@ -3,16 +3,20 @@
 #include "CorvathConstants.h"
 #include "DataCheck.h"
 #include "PellivarConstants.h"
+#include "QuenlowConstants.h"
 #include "SelvaneConstants.h"
 #include "TavelinConstants.h"
 
 namespace Velmora
 {
+// clang-format off
 const DataCheckGame DATA_CHECK_GAMES[] = {
     {"tavelin", ConstTableCheck<TavelinConstants>},
     {"corvath", CorvathConstants::Check},
     {"pellivar", PellivarConstants::Check},
+    {"quenlow", QuenlowConstants::Check},
     {"selvane", SelvaneConstants::Check},
 };
+// clang-format on
 const int DATA_CHECK_GAME_COUNT = sizeof(DATA_CHECK_GAMES) / sizeof(DATA_CHECK_GAMES[0]);
 } // namespace Velmora

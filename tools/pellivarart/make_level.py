@@ -262,7 +262,8 @@ CONSTS = {
     "DyingDuration": 2000,
     "FadeInDuration": 700,
     "FadeOutDuration": 700,
-    "BackgroundBubbleStartPositionOffset": "0|-30|-48",
+    # From the level box's bottom (the floor's, far below its top) to just under the floor's top.
+    "BackgroundBubbleStartPositionOffset": "0|190|-48",
     "BackgroundBubbleMaxAltitudeOffset": 180,
     "BackgroundBubbleSinFactorMin": 6,
     "BackgroundBubbleSinFactorDeviation": 14,
@@ -302,7 +303,7 @@ CONSTS = {
     "EnemyVelocityBee": ENEMY_SPEEDS["Bee"],
     "EnemyVelocityFish": ENEMY_SPEEDS["Fish"],
     "EnemyVelocityDevil": ENEMY_SPEEDS["Devil"],
-    "EnemyMaxAltitude": 26,
+    "EnemyMaxAltitude": 18,
     "EnemyBounceFactor": 0.36,
     "EnemyDiabloInterval": 30000,
     "EnemyInactiveAlpha": 110,
@@ -311,7 +312,7 @@ CONSTS = {
     "FruitFlashTime": 4000,
     "FruitIdleTime": 6500,
     "FruitFlashInterval": 150,
-    "FruitSpeed": 170,
+    "FruitSpeed": 260,
     "PopEffectDuration": 1000,
     "PopEffectVelocity": 40,
 }

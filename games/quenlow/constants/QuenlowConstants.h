@@ -1,0 +1,83 @@
+#pragma once
+// Quenlow's constants from "Scripts/Consts": every key the playing screen reads at Init, with its
+// kind, its check and the field it is stored in, listed once in KeysGet in the order the screen
+// reads them. The playing screen reads through ReadAll; the data tests and datacheck's Quenlow
+// module check a data set with the same table and, through Check, every level of "LevelData"
+// (QuenlowLevelData). A plain record (no engine state); main thread only.
+//
+// Failures: ReadAll warns, naming the key, for each key missing or breaking its check and keeps
+// the value read (0 for a missing one), except "ThrottledUpdateInterval" 0, which reads as 1 with
+// its own warning (the update is cut into chunks of that length). It returns the number of faults
+// and changes no document.
+
+#include "ConstReader.h"
+#include "Point3.h"
+
+#include <vector>
+
+namespace Velmora
+{
+class JSONValue;
+
+struct QuenlowConstants
+{
+    // The table over this record's fields.
+    std::vector<ConstKey> KeysGet();
+    // Every entry of the table from document, then the chunk length's fallback; the number of
+    // faults.
+    int ReadAll(JSONValue* document);
+    // ReadAll into a record of its own, then every level of "LevelData" (datacheck's module).
+    static int Check(JSONValue* document);
+
+    // Read and not used.
+    float CAMERA_HEIGHT_DEFAULT = 0.0f;
+    unsigned CAMERA_FLYIN_DURATION = 0;
+    unsigned CAMERA_DEATH_DURATION = 0;
+    unsigned CAMERA_FLYOUT_DURATION = 0;
+    Point3<float> CAMERA_LOOK_AT_OFFSET;
+    Point3<float> CAMERA_ZOOM_LOOK_AT_OFFSET;
+    Point3<float> CAMERA_OFFSET;
+    Point3<float> CAMERA_ZOOM_OFFSET;
+    Point3<float> CAMERA_FLYIN_START_OFFSET;
+    Point3<float> CAMERA_FLYIN_MIDDLE_OFFSET;
+    Point3<float> CAMERA_FLYOUT_MIDDLE_OFFSET;
+    Point3<float> CAMERA_FLYOUT_END_OFFSET;
+    Point3<float> CAMERA_DEATH_MIDDLE_OFFSET;
+    Point3<float> CAMERA_DEATH_END_OFFSET;
+    float PLAYER_SCORE_SCROLL = 0.0f;
+    float PLAYER_SCORE_SCALE_RATE = 0.0f;
+    float PLAYER_SCORE_MAXIMUM_SCALE_OFFSET = 0.0f;
+    float PLAYER_MOVEMENT_ACCELERATION = 0.0f;
+    float PLAYER_MOVEMENT_DECELERATION = 0.0f;
+    float PLAYER_MAX_VELOCITY = 0.0f;
+    // The near share of the board's depth the paddle may use, from 0 to 1.
+    float PLAYER_BOUNDS_DEPTH_PERCENT = 0.0f;
+    float PLAYER_LOOK_AT_FACTOR = 0.0f;
+    float PLAYER_GHOST_MOVEMENT_ACCELERATION = 0.0f;
+    Point3<float> PLAYER_GHOST_OFFSET;
+    float PLAYER_HELPER_VELOCITY = 0.0f;
+    Point3<float> PLAYER_HELPER_OFFSET;
+    unsigned PLAYER_WEAPON_FIRE_INTERVAL = 0;
+    float PLAYER_BOTTOM_OFFSET = 0.0f;
+    int BALL_MAX_COUNT = 0;
+    unsigned BALL_TIME_TO_MAX_SPEED = 0;
+    // At least 1 after ReadAll.
+    unsigned THROTTLED_UPDATE_INTERVAL = 0;
+    int ENEMY_SPAWN_MAX_TRIES = 0;
+    float COLLISION_TOLERANCE = 0.0f;
+    float BONUS_SPEED = 0.0f;
+    float BONUS_SPEED_FACTOR = 0.0f;
+    float BONUS_BULLET_SPEED = 0.0f;
+    unsigned BONUS_BAD_STATE_TIME = 0;
+    unsigned BONUS_SPEED_STATE_TIME = 0;
+    unsigned BONUS_FREEZE_STATE_TIME = 0;
+    unsigned BONUS_MAGNET_STATE_TIME = 0;
+    unsigned BONUS_WEAPON_STATE_TIME = 0;
+    unsigned BONUS_ZOOM_STATE_TIME = 0;
+
+private:
+    // "ThrottledUpdateInterval" 0 becomes 1, warned unless the table already warned of the key's
+    // absence; the number of faults (0 or 1).
+    int IntervalFallback(JSONValue* document);
+};
+} // namespace Velmora

@@ -1,0 +1,187 @@
+#include "QuenlowLevelData.h"
+
+#include "Debug.h"
+#include "JSONValue.h"
+
+#include <cstring>
+
+namespace Velmora
+{
+namespace
+{
+const char* const LEVEL_KEYS[] = {"LevelWidth",     "LevelHeight", "BallSpeed",       "MaxBallSpeed",
+                                  "FloorType",      "BorderType",  "BonusPercentage", "EnemiesType",
+                                  "EnemyFrequency", "EnemySpeed",  "MaxEnemies",      "Layout"};
+const int LEVEL_KEY_COUNT = sizeof(LEVEL_KEYS) / sizeof(LEVEL_KEYS[0]);
+// The largest grid the world manager takes, in cubes along one side.
+const float GRID_SIDE_MAX = 4096.0f;
+// Generous bounds of counts and times that only need to be non-negative.
+const float COUNT_MAX = 1000000.0f;
+} // namespace
+
+std::vector<ConstKey> QuenlowLevelData::KeysGet(int index)
+{
+    levelPath = "LevelData/" + std::to_string(index);
+    paths.clear();
+    for (int i = 0; i < LEVEL_KEY_COUNT; i++)
+    {
+        paths.push_back(levelPath + "/" + LEVEL_KEYS[i]);
+    }
+    const ConstKind NUMBER = ConstKind::NUMBER;
+    const ConstKind INTEGER = ConstKind::INTEGER;
+    const ConstCheck POSITIVE = ConstCheck::POSITIVE;
+    const ConstCheck RANGE = ConstCheck::RANGE;
+    return {
+        {paths[0].c_str(), INTEGER, RANGE, &levelWidth, 1.0f, GRID_SIDE_MAX - 2.0f},
+        // An enemy spawns on rows 1 to LevelHeight - 3.
+        {paths[1].c_str(), INTEGER, RANGE, &levelHeight, 4.0f, GRID_SIDE_MAX},
+        {paths[2].c_str(), NUMBER, POSITIVE, &ballSpeed},
+        {paths[3].c_str(), NUMBER, POSITIVE, &maxBallSpeed},
+        // Floor templates 100 to 130: FloorType 0 would give a full-height template 90.
+        {paths[4].c_str(), INTEGER, RANGE, &floorType, 1.0f, 4.0f},
+        // Border templates from 140.
+        {paths[5].c_str(), INTEGER, RANGE, &borderType, 1.0f, COUNT_MAX},
+        {paths[6].c_str(), INTEGER, RANGE, &bonusPercentage, 0.0f, 100.0f},
+        {paths[7].c_str(), INTEGER, ConstCheck::NONE, &enemiesType},
+        {paths[8].c_str(), INTEGER, RANGE, &enemyFrequency, 0.0f, COUNT_MAX},
+        {paths[9].c_str(), INTEGER, RANGE, &enemySpeed, 0.0f, COUNT_MAX},
+        {paths[10].c_str(), INTEGER, RANGE, &maxEnemies, 0.0f, COUNT_MAX},
+        {paths[11].c_str(), ConstKind::MEMBER, ConstCheck::NONE, &layout},
+    };
+}
+
+int QuenlowLevelData::Read(JSONValue* document, int index)
+{
+    return ConstReader(document).ReadAll(KeysGet(index));
+}
+
+int QuenlowLevelData::LayoutCheck() const
+{
+    if (!layout)
+    {
+        return 0; // warned by Read
+    }
+    const char* key = paths.empty() ? "Layout" : paths.back().c_str();
+    if (!layout->ArrayCheck())
+    {
+        WarningPrintf("Constant \"%s\" is not an array of rows; the board is all floor.\n", key);
+        return 1;
+    }
+    int faults = 0;
+    const int rows = layout->SizeGet();
+    if (rows > levelHeight - 1)
+    {
+        WarningPrintf("Constant \"%s\" has %i rows; only the first %i (LevelHeight - 1) are built.\n", key,
+                      rows, levelHeight > 1 ? levelHeight - 1 : 0);
+        faults++;
+    }
+    bool blocks = false;
+    for (int row = 0; row < rows && row < levelHeight - 1; row++)
+    {
+        faults += RowCheck(row, &blocks);
+    }
+    if (!blocks)
+    {
+        WarningPrintf("Constant \"%s\" has no block to break; the level is won at once.\n", key);
+        faults++;
+    }
+    return faults;
+}
+
+int QuenlowLevelData::RowCheck(int row, bool* blocks) const
+{
+    const char* key = paths.back().c_str();
+    JSONValue* element = layout->ElementGet(row);
+    if (element->_valueType != JSONValue::TYPE_STRING)
+    {
+        WarningPrintf("Constant \"%s/%i\" is not a string; the row is floor.\n", key, row);
+        return 1;
+    }
+    int faults = 0;
+    const char* text = *element;
+    const int length = static_cast<int>(strlen(text));
+    if (length > levelWidth)
+    {
+        WarningPrintf("Constant \"%s/%i\" is %i characters long; only the first %i (LevelWidth) are built.\n",
+                      key, row, length, levelWidth);
+        faults++;
+    }
+    for (int column = 0; column < length && column < levelWidth; column++)
+    {
+        const int character = static_cast<unsigned char>(text[column]);
+        if (!LayoutCharacterCheck(character))
+        {
+            WarningPrintf("Constant \"%s/%i\" holds '%c', which is not a layout character.\n", key, row,
+                          character);
+            faults++;
+            continue;
+        }
+        const CubeKind kind = CubeKindGet(LayoutTemplateGet(character, floorType));
+        *blocks = *blocks || kind == KIND_BREAKABLE || kind == KIND_TWO_HIT;
+    }
+    return faults;
+}
+
+int QuenlowLevelData::CheckAll(JSONValue* document)
+{
+    ConstReader reader(document);
+    JSONValue* levels = reader.MemberGet("LevelData");
+    if (!levels || !levels->ArrayCheck() || levels->SizeGet() == 0)
+    {
+        WarningPrintf("Constant \"LevelData\" is not an array of levels; no level can be played.\n");
+        return 1;
+    }
+    int faults = 0;
+    for (int i = 0; i < levels->SizeGet(); i++)
+    {
+        QuenlowLevelData level;
+        faults += level.Read(document, i);
+        faults += level.LayoutCheck();
+    }
+    return faults;
+}
+
+int QuenlowLevelData::LayoutTemplateGet(int character, int floorType)
+{
+    if (character == '0')
+    {
+        return 1;
+    }
+    if (character == ' ')
+    {
+        return FloorTemplateGet(floorType);
+    }
+    if (character >= 'A' && character <= 'N')
+    {
+        return character - 45;
+    }
+    if (character >= 'a' && character <= 'h')
+    {
+        return character - 47;
+    }
+    return character;
+}
+
+QuenlowLevelData::CubeKind QuenlowLevelData::CubeKindGet(int number)
+{
+    if (number == 1)
+    {
+        return KIND_INDESTRUCTIBLE;
+    }
+    if (number >= 140)
+    {
+        return KIND_BORDER;
+    }
+    if (number >= 58)
+    {
+        return KIND_FLOOR;
+    }
+    return number >= 34 ? KIND_TWO_HIT : KIND_BREAKABLE;
+}
+
+bool QuenlowLevelData::LayoutCharacterCheck(int character)
+{
+    return character == '0' || character == ' ' || (character >= 'A' && character <= 'N') ||
+           (character >= 'a' && character <= 'h') || (character >= '1' && character <= '9');
+}
+} // namespace Velmora

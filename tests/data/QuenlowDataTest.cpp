@@ -1,0 +1,664 @@
+// Quenlow's built data against what its rules read: every constant of the game's table is there in
+// its form and the values agree (a chunk short enough for the face tests, a paddle wider and deeper
+// than the tolerance, room for the nine-ball bonus); every level of the level list has its
+// "LevelData" entry, an empty map that holds its board and ball area, a layout of known characters
+// drawn within the board with blocks to break, a free paddle zone and floor for the enemies, and the
+// levels grow harder; a fault in a crafted set is reported by the table and by datacheck's Quenlow
+// module alike; the templates, animations, layers, effects, sounds, tunes and texts the game names
+// are in the set.
+#include "DataTestSupport.h"
+#include "FileManagerStdio.h"
+#include "GameDataTestSupport.h"
+#include "JSONParser.h"
+#include "JSONValue.h"
+#include "Memory.h"
+#include "QuenlowConstants.h"
+#include "QuenlowLevelData.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace Velmora;
+using namespace Velmora::TestSupport;
+
+namespace
+{
+const char* const TREE = VELMORA_BIN_DIR "/../share/velmora/quenlow";
+const int PADDLE = 1;
+const int BALL = 3;
+const int BULLET = 5;
+const int BOOM = 20;
+
+bool Within(int number, int first, int last)
+{
+    return number >= first && number <= last;
+}
+
+// A level map as the world manager reads it: the cube size and each cell's template id.
+struct LevelMap
+{
+    int cube = 0;
+    int rows = 0;
+    int columns = 0;
+    int sprites = 0;
+    std::vector<int> templates;
+
+    bool Load(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        int32_t header[3];
+        if (!in.read(reinterpret_cast<char*>(header), sizeof header))
+        {
+            return false;
+        }
+        cube = header[1];
+        sprites = header[2];
+        in.seekg(24 * header[2], std::ios::cur);
+        int32_t size[2];
+        if (!in.read(reinterpret_cast<char*>(size), sizeof size))
+        {
+            return false;
+        }
+        rows = size[0];
+        columns = size[1];
+        for (int i = 0; i < rows * columns; ++i)
+        {
+            int32_t cell[9];
+            if (!in.read(reinterpret_cast<char*>(cell), sizeof cell))
+            {
+                return false;
+            }
+            templates.push_back(cell[0]);
+        }
+        return true;
+    }
+};
+
+// The conversions of a printf format, one letter each ("%%" is none).
+std::string ConversionsGet(const char* format)
+{
+    std::string conversions;
+    for (const char* at = format; *at; ++at)
+    {
+        if (*at != '%')
+        {
+            continue;
+        }
+        ++at;
+        while (*at && strchr("-+ #0123456789.lhzjt", *at))
+        {
+            ++at;
+        }
+        if (!*at)
+        {
+            break;
+        }
+        if (*at != '%')
+        {
+            conversions += *at;
+        }
+    }
+    return conversions;
+}
+
+// The board the game builds for a level: the template of every cell (0 where it puts none).
+std::vector<std::vector<int>> BoardGet(const QuenlowLevelData& level)
+{
+    const int width = level.levelWidth + 2;
+    std::vector<std::vector<int>> board(level.levelHeight, std::vector<int>(width, 0));
+    const int border = QuenlowLevelData::BorderTemplateGet(level.borderType);
+    for (int column = 0; column < width; ++column)
+    {
+        board[0][column] = border;
+    }
+    for (int row = 1; row < level.levelHeight; ++row)
+    {
+        board[row][0] = board[row][width - 1] = border;
+        const bool drawn = row - 1 < level.layout->SizeGet() &&
+                           level.layout->Get(row - 1)->_valueType == JSONValue::TYPE_STRING;
+        const std::string text = drawn ? static_cast<const char*>(*level.layout->Get(row - 1)) : "";
+        for (int column = 1; column <= level.levelWidth; ++column)
+        {
+            const int character = column - 1 < static_cast<int>(text.size()) ? text[column - 1] : ' ';
+            board[row][column] = QuenlowLevelData::LayoutTemplateGet(character, level.floorType);
+        }
+    }
+    return board;
+}
+
+class QuenlowDataTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QuibMemoryInit();
+        if (!FileCheck("Scripts/Consts.json"))
+        {
+            GTEST_SKIP() << "the game data are not built (VELMORA_BUILD_DATA)";
+        }
+        ASSERT_TRUE(files.Init(TREE)) << TREE;
+    }
+    void TearDown() override
+    {
+        for (JSONValue* document : documents)
+        {
+            document->Deinit();
+            delete document;
+        }
+    }
+    // The document (name without ".json"), kept until the test ends; null when it does not load.
+    JSONValue* Document(const std::string& name)
+    {
+        JSONValue* document = parser.Load(name.c_str(), &files, HEAP_DEFAULT, HEAP_TEMP);
+        if (document)
+        {
+            documents.insert(document);
+        }
+        return document;
+    }
+    static bool FileCheck(const std::string& name) { return TreeFileCheck(TREE, name); }
+    // The member of level n's definition: the child document's when it has one, else the parent's.
+    JSONValue* DefinitionGet(JSONValue* levels, int n, const char* key)
+    {
+        JSONValue* child = levels->Get("Levels")->Get(n - 1)->Get("ChildDef");
+        if (child->_valueType == JSONValue::TYPE_STRING)
+        {
+            JSONValue* document = Document(std::string("Graphics/") + static_cast<const char*>(*child));
+            if (document && document->ElementGet(key))
+            {
+                return document->Get(key);
+            }
+        }
+        return Document(std::string("Graphics/") + static_cast<const char*>(*levels->Get("ParentDefFile")))
+            ->Get(key);
+    }
+    std::string MapNameGet(JSONValue* levels, int n)
+    {
+        JSONValue* child = levels->Get("Levels")->Get(n - 1)->Get("ChildMap");
+        return static_cast<const char*>(
+            *(child->_valueType == JSONValue::TYPE_STRING ? child : levels->Get("ParentMapFile")));
+    }
+    // The sprite templates of the parent definition by Number.
+    std::map<int, JSONValue*> SpriteTemplatesGet(JSONValue* levels)
+    {
+        std::map<int, JSONValue*> byNumber;
+        JSONValue* templates = DefinitionGet(levels, 1, "VornSpriteTemplates");
+        for (int i = 0; i < templates->SizeGet(); ++i)
+        {
+            const int number = *templates->Get(i)->Get("Number");
+            EXPECT_EQ(byNumber.count(number), 0u) << "two templates of Number " << number;
+            byNumber[number] = templates->Get(i);
+        }
+        return byNumber;
+    }
+    std::set<int> CubeTemplatesGet(JSONValue* levels)
+    {
+        std::set<int> numbers;
+        JSONValue* cubes = DefinitionGet(levels, 1, "VornCubeTemplates");
+        for (int i = 0; i < cubes->SizeGet(); ++i)
+        {
+            numbers.insert(static_cast<int>(*cubes->Get(i)->Get("Number")));
+        }
+        return numbers;
+    }
+    static Box3<float> BoxGet(JSONValue* sprite) { return *sprite->Get("CollisionBox"); }
+    // The widget at a dotted path below a layer's root ("ScorePanel.ScoreText"), or null.
+    static JSONValue* WidgetFind(JSONValue* layer, const std::string& path)
+    {
+        JSONValue* widget = layer;
+        for (size_t start = 0; widget && start <= path.size();)
+        {
+            size_t end = path.find('.', start);
+            end = end == std::string::npos ? path.size() : end;
+            const std::string name = path.substr(start, end - start);
+            JSONValue* children = widget->Get("Children");
+            widget = nullptr;
+            for (int i = 0; i < children->SizeGet(); ++i)
+            {
+                const char* childName = *children->Get(i)->Get("Name");
+                if (childName && name == childName)
+                {
+                    widget = children->Get(i);
+                }
+            }
+            start = end + 1;
+        }
+        return widget;
+    }
+
+    FileManagerStdio files;
+    JSONParser parser;
+    std::set<JSONValue*> documents;
+};
+
+TEST_F(QuenlowDataTest, ConstantsHaveEveryKeyInItsFormAndAgree)
+{
+    JSONValue* consts = Document("Scripts/Consts");
+    JSONValue* levels = Document("Graphics/Vorn/Levels");
+    ASSERT_TRUE(consts && levels);
+    EXPECT_EQ(ConstTableFaultsGet<QuenlowConstants>(consts), std::vector<std::string>());
+    QuenlowConstants record;
+    {
+        AlertRecorder quiet;
+        EXPECT_EQ(QuenlowConstants::Check(consts), 0);
+        EXPECT_EQ(record.ReadAll(consts), 0);
+        EXPECT_EQ(quiet.alerts, std::vector<std::string>());
+    }
+    // Every bonus can be drawn while one ball is in play: the nine-ball bonus needs room for nine more.
+    EXPECT_GE(record.BALL_MAX_COUNT, 10);
+    // The face tests tell the paddle's far face from its sides only on a box wider and deeper
+    // than twice the tolerance.
+    std::map<int, JSONValue*> sprites = SpriteTemplatesGet(levels);
+    ASSERT_TRUE(sprites.count(PADDLE) && sprites.count(BALL));
+    const Box3<float> paddle = BoxGet(sprites[PADDLE]);
+    EXPECT_GT(paddle.width, 2.0f * record.COLLISION_TOLERANCE);
+    EXPECT_GT(paddle.depth, 2.0f * record.COLLISION_TOLERANCE);
+    // A chunk moves the fastest ball less than the paddle's depth and its own box.
+    const Box3<float> ball = BoxGet(sprites[BALL]);
+    JSONValue* data = consts->Get("LevelData");
+    for (int i = 0; i < data->SizeGet(); ++i)
+    {
+        const float step = static_cast<float>(*data->Get(i)->Get("MaxBallSpeed")) *
+                           static_cast<float>(record.THROTTLED_UPDATE_INTERVAL) / 1000.0f;
+        EXPECT_LT(step, paddle.depth) << "level " << i + 1;
+        EXPECT_LT(step, ball.depth) << "level " << i + 1;
+    }
+    // The camera looks along -z from behind the paddle and above, also zoomed and on its flights
+    // into play; the ghost and the helper guard the board in front of the paddle.
+    for (const Point3<float>& offset : {record.CAMERA_OFFSET, record.CAMERA_ZOOM_OFFSET})
+    {
+        EXPECT_GT(offset.y, 0.0f);
+        EXPECT_GT(offset.z, 0.0f);
+    }
+    EXPECT_LT(record.CAMERA_LOOK_AT_OFFSET.z, 0.0f);
+    EXPECT_GT(record.CAMERA_FLYIN_START_OFFSET.y, record.CAMERA_OFFSET.y);
+    EXPECT_LT(record.PLAYER_GHOST_OFFSET.z, 0.0f);
+    EXPECT_LT(record.PLAYER_HELPER_OFFSET.z, record.PLAYER_GHOST_OFFSET.z);
+    EXPECT_LE(record.PLAYER_WEAPON_FIRE_INTERVAL, record.BONUS_WEAPON_STATE_TIME / 10);
+}
+
+TEST_F(QuenlowDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
+{
+    // The built constants without "PlayerMaxVelocity", with a chunk of 0 ms, floor type 5 on
+    // level 3, a board of three rows on level 1 and a letter outside the layout table on level 2,
+    // as a set of its own named like Quenlow's.
+    const std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
+    std::string crafted =
+        std::regex_replace(text, std::regex("\"PlayerMaxVelocity\"\\s*:\\s*[-0-9.e]+\\s*,?"), "");
+    crafted = std::regex_replace(crafted, std::regex("\"ThrottledUpdateInterval\"\\s*:\\s*[0-9]+"),
+                                 "\"ThrottledUpdateInterval\": 0");
+    crafted = std::regex_replace(crafted, std::regex("\"FloorType\"\\s*:\\s*3\\b"), "\"FloorType\": 5",
+                                 std::regex_constants::format_first_only);
+    crafted = std::regex_replace(crafted, std::regex("\"LevelHeight\"\\s*:\\s*[0-9]+"), "\"LevelHeight\": 3",
+                                 std::regex_constants::format_first_only);
+    crafted = std::regex_replace(crafted, std::regex("\"  MM    MM  \""), "\"  MM    MZ  \"");
+    ASSERT_NE(crafted.find("\"ThrottledUpdateInterval\": 0"), std::string::npos);
+    ASSERT_NE(crafted.find("MZ"), std::string::npos);
+    TemporaryFolder folder;
+    const std::string set = folder.PathGet() + "quenlow/";
+    FileWriteMaking(set + "Scripts/Consts.json", crafted);
+    FileManagerStdio craftedFiles;
+    ASSERT_TRUE(craftedFiles.Init((set + "Scripts").c_str()));
+    JSONValue* consts = parser.Load("Consts", &craftedFiles, HEAP_DEFAULT, HEAP_TEMP);
+    ASSERT_TRUE(consts);
+    documents.insert(consts);
+    EXPECT_EQ(ConstTableFaultsGet<QuenlowConstants>(consts), std::vector<std::string>{"PlayerMaxVelocity"});
+    {
+        AlertRecorder quiet;
+        QuenlowConstants record;
+        EXPECT_EQ(record.ReadAll(consts), 2);
+        EXPECT_EQ(record.THROTTLED_UPDATE_INTERVAL, 1u); // 0 reads as 1, warned
+        QuenlowLevelData level;
+        EXPECT_EQ(level.Read(consts, 0), 1);
+        EXPECT_EQ(level.levelHeight, 3);
+        EXPECT_EQ(level.LayoutCheck(), 1); // its rows do not fit
+    }
+
+    std::string output;
+    EXPECT_EQ(CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", &output), 1);
+    for (const char* expected :
+         {"Scripts/Consts.json: engine warning: Constant \"PlayerMaxVelocity\" is missing",
+          "Scripts/Consts.json: engine warning: Constant \"ThrottledUpdateInterval\" is 0; it reads as 1.",
+          "Scripts/Consts.json: engine warning: Constant \"LevelData/0/LevelHeight\" is 3",
+          "Scripts/Consts.json: engine warning: Constant \"LevelData/2/FloorType\" is 5",
+          "Scripts/Consts.json: engine warning: Constant \"LevelData/1/Layout/1\" holds 'Z'"})
+    {
+        EXPECT_NE(output.find(expected), std::string::npos) << expected << "\n" << output;
+    }
+}
+
+TEST_F(QuenlowDataTest, EveryLevelHasItsDataAnEmptyMapHoldingItsBoardBlocksToBreakAndRoomToPlay)
+{
+    JSONValue* consts = Document("Scripts/Consts");
+    JSONValue* levels = Document("Graphics/Vorn/Levels");
+    ASSERT_TRUE(consts && levels);
+    QuenlowConstants constants;
+    {
+        AlertRecorder quiet;
+        ASSERT_EQ(constants.ReadAll(consts), 0);
+    }
+    const int count = *levels->Get("LevelCount");
+    EXPECT_GE(count, 10);
+    EXPECT_EQ(levels->Get("Levels")->SizeGet(), count);
+    ASSERT_EQ(consts->Get("LevelData")->SizeGet(), count);
+    const std::set<int> cubes = CubeTemplatesGet(levels);
+    std::set<int> used;
+    for (int n = 1; n <= count; ++n)
+    {
+        SCOPED_TRACE("level " + std::to_string(n));
+        QuenlowLevelData level;
+        {
+            AlertRecorder quiet;
+            ASSERT_EQ(level.Read(consts, n - 1), 0);
+            EXPECT_EQ(level.LayoutCheck(), 0);
+        }
+        // The map holds no cube nor sprite (the game builds the board) and has room for it.
+        const Point2<float> size = *DefinitionGet(levels, n, "WorldSizeInCubes");
+        const Point2<float> cubeSize = *DefinitionGet(levels, n, "CubeSizeInUnits");
+        LevelMap map;
+        ASSERT_TRUE(map.Load(std::string(TREE) + "/Graphics/" + MapNameGet(levels, n) + ".map"));
+        EXPECT_EQ(map.columns, static_cast<int>(size.x));
+        EXPECT_EQ(map.rows, static_cast<int>(size.y));
+        EXPECT_EQ(static_cast<float>(map.cube), cubeSize.x);
+        EXPECT_EQ(cubeSize.x, cubeSize.y);
+        EXPECT_EQ(map.sprites, 0);
+        EXPECT_TRUE(std::all_of(map.templates.begin(), map.templates.end(), [](int t) { return t == 0; }));
+        EXPECT_GE(map.columns, level.levelWidth + 2);
+        EXPECT_GE(map.rows, level.levelHeight);
+
+        // Every cube the board needs has its template; there are blocks to break.
+        const std::vector<std::vector<int>> board = BoardGet(level);
+        int blocks = 0;
+        for (const std::vector<int>& row : board)
+        {
+            for (int number : row)
+            {
+                EXPECT_TRUE(cubes.count(number)) << "cube template " << number;
+                used.insert(number);
+                const QuenlowLevelData::CubeKind kind = QuenlowLevelData::CubeKindGet(number);
+                blocks += kind == QuenlowLevelData::KIND_BREAKABLE || kind == QuenlowLevelData::KIND_TWO_HIT;
+            }
+        }
+        EXPECT_GT(blocks, 0);
+        EXPECT_EQ(QuenlowLevelData::CubeKindGet(QuenlowLevelData::FloorTemplateGet(level.floorType)),
+                  QuenlowLevelData::KIND_FLOOR);
+
+        // The paddle has room near the open edge, with no cube in its share of the board.
+        const float cube = cubeSize.x;
+        const float depth = level.levelHeight * cube;
+        const float zoneStart = (1.0f - constants.PLAYER_BOUNDS_DEPTH_PERCENT) * depth - cube;
+        EXPECT_GT(constants.PLAYER_BOUNDS_DEPTH_PERCENT * depth - constants.PLAYER_BOTTOM_OFFSET, 0.0f);
+        for (int row = std::max(1, static_cast<int>(zoneStart / cube)); row < level.levelHeight; ++row)
+        {
+            for (int column = 1; column <= level.levelWidth; ++column)
+            {
+                EXPECT_EQ(QuenlowLevelData::CubeKindGet(board[row][column]), QuenlowLevelData::KIND_FLOOR)
+                    << "row " << row << " column " << column;
+            }
+        }
+        // Enemies find flat floor on the rows they spawn on (1 to LevelHeight - 3).
+        bool spawnable = false;
+        for (int row = 1; row <= level.levelHeight - 3; ++row)
+        {
+            for (int column = 1; column <= level.levelWidth; ++column)
+            {
+                spawnable = spawnable || (board[row][column] >= 100 && board[row][column] <= 139);
+            }
+        }
+        EXPECT_TRUE(spawnable);
+        // Enemies move (their integer speed is not 0) and bonuses drop.
+        EXPECT_GE(level.enemySpeed, 10);
+        EXPECT_GT(level.bonusPercentage, 0);
+        EXPECT_GE(level.maxBallSpeed, level.ballSpeed);
+    }
+    // Every block, floor and border template is played on some level.
+    for (int number : cubes)
+    {
+        EXPECT_TRUE(used.count(number)) << "cube template " << number << " is on no board";
+    }
+}
+
+TEST_F(QuenlowDataTest, LevelsGrowHarderAndBringEveryEnemy)
+{
+    JSONValue* consts = Document("Scripts/Consts");
+    ASSERT_NE(consts, nullptr);
+    const int count = consts->Get("LevelData")->SizeGet();
+    ASSERT_GE(count, 2);
+    QuenlowLevelData previous;
+    int armoured[2] = {0, 0};
+    bool enemies = false;
+    for (int i = 0; i < count; ++i)
+    {
+        SCOPED_TRACE("level " + std::to_string(i + 1));
+        QuenlowLevelData level;
+        {
+            AlertRecorder quiet;
+            ASSERT_EQ(level.Read(consts, i), 0);
+        }
+        enemies = enemies || level.maxEnemies > 0;
+        if (i > 0)
+        {
+            EXPECT_GE(level.ballSpeed, previous.ballSpeed);
+            EXPECT_GE(level.maxBallSpeed, previous.maxBallSpeed);
+            EXPECT_LE(level.bonusPercentage, previous.bonusPercentage);
+            EXPECT_GE(level.maxEnemies, previous.maxEnemies);
+            EXPECT_LE(level.enemyFrequency, previous.enemyFrequency);
+            EXPECT_GE(level.enemySpeed, previous.enemySpeed);
+        }
+        if (i == 0 || i == count - 1)
+        {
+            for (const std::vector<int>& row : BoardGet(level))
+            {
+                for (int number : row)
+                {
+                    armoured[i == 0 ? 0 : 1] +=
+                        QuenlowLevelData::CubeKindGet(number) == QuenlowLevelData::KIND_TWO_HIT;
+                }
+            }
+        }
+        previous = level;
+    }
+    EXPECT_GT(armoured[1], armoured[0]);
+    EXPECT_GT(previous.ballSpeed, 0.0f);
+    EXPECT_TRUE(enemies);
+}
+
+TEST_F(QuenlowDataTest, EveryTemplateAndAnimationTheGameNamesIsDrawable)
+{
+    JSONValue* levels = Document("Graphics/Vorn/Levels");
+    JSONValue* consts = Document("Scripts/Consts");
+    ASSERT_TRUE(levels && consts);
+    std::map<int, JSONValue*> sprites = SpriteTemplatesGet(levels);
+    JSONValue* animations =
+        Document(std::string("Graphics/") + static_cast<const char*>(*levels->Get("ParentSpriteFile")));
+    ASSERT_NE(animations, nullptr);
+    auto check = [&](int number, const char* name)
+    {
+        SCOPED_TRACE("template " + std::to_string(number));
+        ASSERT_TRUE(sprites.count(number));
+        JSONValue* sprite = sprites[number];
+        if (name)
+        {
+            EXPECT_STREQ(static_cast<const char*>(*sprite->Get("Name")), name);
+        }
+        const char* animation = *sprite->Get("Sprite");
+        EXPECT_TRUE(animation && animations->ElementGet(animation));
+        EXPECT_EQ(static_cast<int>(*sprite->Get("Transparency")), 100);
+        EXPECT_GT(static_cast<float>(*sprite->Get("Width")), 0.0f);
+        EXPECT_GT(static_cast<float>(*sprite->Get("Height")), 0.0f);
+        ASSERT_TRUE(sprite->Get("CollisionBox")->Box3FCheck());
+        const Box3<float> box = BoxGet(sprite);
+        EXPECT_TRUE(box.width > 0 && box.height > 0 && box.depth > 0);
+    };
+    const std::pair<int, const char*> named[] = {
+        {PADDLE, "Paddle"}, {BALL, "Ball"}, {BULLET, "Bullet"}, {BOOM, "Boom"}};
+    for (const auto& entry : named)
+    {
+        check(entry.first, entry.second);
+    }
+    for (int number = 11; number <= 15; ++number)
+    {
+        check(number, nullptr);
+    }
+    for (int number = 101; number <= 116; ++number)
+    {
+        check(number, nullptr);
+    }
+    // The helper is made by name, under a Number no rule classifies.
+    int helpers = 0;
+    for (const auto& entry : sprites)
+    {
+        if (std::string(static_cast<const char*>(*entry.second->Get("Name"))) == "Helper")
+        {
+            helpers++;
+            const int number = entry.first;
+            EXPECT_FALSE(number == PADDLE || number == BALL || number == BULLET || number == BOOM ||
+                         Within(number, 10, 15) || Within(number, 101, 116))
+                << number;
+            check(number, "Helper");
+        }
+    }
+    EXPECT_EQ(helpers, 1);
+
+    // The ball lies on the floor's level and above it, so flat floor never stops it while a
+    // halved block does; its box lies wholly in front of its foot, so that a ball put on the
+    // paddle's far face does not touch the paddle. A bullet flies above the floor.
+    float cube = 0.0f;
+    {
+        const Point2<float> size = *DefinitionGet(levels, 1, "CubeSizeInUnits");
+        cube = size.x;
+    }
+    const Box3<float> ball = BoxGet(sprites[BALL]);
+    EXPECT_GE(ball.y, 0.0f);
+    EXPECT_LT(ball.y + 0.1f, cube / 2);
+    EXPECT_LT(ball.z + ball.depth, 0.0f);
+    const Box3<float> bullet = BoxGet(sprites[BULLET]);
+    EXPECT_GT(bullet.y + 1.0f, 0.0f);
+    EXPECT_LT(bullet.y + 1.0f, cube / 2);
+
+    for (const char* name : {"Paddle", "Fire", "Glue", "Ball", "BadBall", "Helper", "Bullet"})
+    {
+        EXPECT_NE(animations->ElementGet(name), nullptr) << name;
+    }
+    // The rules retire a flash when its animation ends.
+    JSONValue* boom = animations->ElementGet(static_cast<const char*>(*sprites[BOOM]->Get("Sprite")));
+    ASSERT_NE(boom, nullptr);
+    EXPECT_EQ(std::string(static_cast<const char*>(*boom->Get("PlayType"))), "OneShot");
+    EXPECT_GT(boom->Get("ImageSequence")->SizeGet(), 1);
+    // Every bonus looks like no other.
+    std::set<std::string> looks;
+    for (int number = 101; number <= 116; ++number)
+    {
+        looks.insert(static_cast<const char*>(*sprites[number]->Get("Sprite")));
+    }
+    EXPECT_EQ(looks.size(), 16u);
+
+    // Cube templates: named by Number, six faces each from the textures document, every kind there.
+    JSONValue* cubes = DefinitionGet(levels, 1, "VornCubeTemplates");
+    JSONValue* textures =
+        Document("Graphics/" + std::string(static_cast<const char*>(*levels->Get("ParentTextureFile"))));
+    ASSERT_TRUE(cubes && textures);
+    for (int i = 0; i < cubes->SizeGet(); ++i)
+    {
+        const int number = *cubes->Get(i)->Get("Number");
+        EXPECT_EQ(std::string(static_cast<const char*>(*cubes->Get(i)->Get("Name"))),
+                  "CubeTemplate" + std::to_string(number));
+        const std::string text = static_cast<const char*>(*cubes->Get(i)->Get("Textures"));
+        int faces = 0;
+        for (size_t start = 0; start <= text.size(); ++faces)
+        {
+            const size_t end = std::min(text.find('|', start), text.size());
+            const std::string face = text.substr(start, end - start);
+            EXPECT_TRUE(face == "NULL" || textures->ElementGet(face.c_str())) << face;
+            start = end + 1;
+        }
+        EXPECT_EQ(faces, 6) << text;
+    }
+    const std::set<int> numbers = CubeTemplatesGet(levels);
+    std::vector<int> needed = {1, 100, 110, 120, 130, 140};
+    for (int number = 20; number <= 33; ++number)
+    {
+        needed.push_back(number);
+    }
+    for (int number = 49; number <= 57; ++number)
+    {
+        needed.push_back(number);
+    }
+    for (int number : needed)
+    {
+        EXPECT_TRUE(numbers.count(number)) << "cube template " << number;
+    }
+}
+
+TEST_F(QuenlowDataTest, LayersEffectsSoundsTunesAndTextsTheGameNamesExist)
+{
+    JSONValue* mainGame = Document("Graphics/GUI/MainGame/Widgets");
+    ASSERT_NE(mainGame, nullptr);
+    for (const char* path : {"LevelText", "ScorePanel.ScoreText", "LivesPanel.LivesText", "QuitButton"})
+    {
+        EXPECT_NE(WidgetFind(mainGame, path), nullptr) << path;
+    }
+    // The lives label shows its layout text until the lives first change.
+    JSONValue* lives = WidgetFind(mainGame, "LivesPanel.LivesText");
+    ASSERT_NE(lives, nullptr);
+    EXPECT_STREQ(static_cast<const char*>(*lives->Get("Text")), "3");
+    const std::pair<const char*, const char*> buttons[] = {{"Pause", "MenuPanel.Continue"},
+                                                           {"Pause", "MenuPanel.Quit"},
+                                                           {"ConfirmQuit", "MenuPanel.Yes"},
+                                                           {"ConfirmQuit", "MenuPanel.No"}};
+    for (const auto& button : buttons)
+    {
+        JSONValue* layer = Document(std::string("Graphics/GUI/") + button.first + "/Widgets");
+        ASSERT_NE(layer, nullptr) << button.first;
+        EXPECT_NE(WidgetFind(layer, button.second), nullptr) << button.first << "." << button.second;
+    }
+    // Loaded by whole path, not through the graphics folders.
+    for (const char* effect :
+         {"BrickExplodeEffect", "EnemyDieEffect", "BonusCollectEffect", "LastBrickEffect"})
+    {
+        JSONValue* emitters = Document(std::string("Graphics/Vorn/Particles/") + effect);
+        ASSERT_NE(emitters, nullptr) << effect;
+        EXPECT_GT(emitters->SizeGet(), 0) << effect;
+    }
+    // The game's sound table, in the spellings it loads them by.
+    for (const char* sound :
+         {"Bonus", "DestroyBlock", "DowngradeBlock", "EnemyExplode", "ExtraLife", "GameOver", "GameStart",
+          "GetWeapon", "HitPaddle", "IndestructableBlock", "PlatformExplode", "Weapon", "WinLevel"})
+    {
+        EXPECT_TRUE(FileCheck(std::string("Sounds/") + sound + ".wav")) << sound;
+    }
+    for (int n = 1; n <= 7; ++n)
+    {
+        EXPECT_TRUE(FileCheck("Music/Music" + std::to_string(n) + ".snd")) << n;
+    }
+    EXPECT_TRUE(FileCheck("Graphics/Interface/TitleLogo.png"));
+    // "Level" is a format of exactly one integer, the level's number.
+    JSONValue* text = Document("Text/English/Text");
+    ASSERT_NE(text, nullptr);
+    const char* level = *text->Get("Level");
+    ASSERT_NE(level, nullptr);
+    const std::string conversions = ConversionsGet(level);
+    EXPECT_TRUE(conversions == "i" || conversions == "d") << level;
+    JSONValue* resources = Document("Scripts/Consts")->Get("LoadingScreenResources");
+    std::set<std::string> loaded;
+    for (int i = 0; i < resources->SizeGet(); ++i)
+    {
+        loaded.insert(static_cast<const char*>(*resources->Get(i)->Get("Filename")));
+    }
+    for (const char* name : {"MainGame", "Pause", "ConfirmQuit", "Sounds/MenuChange"})
+    {
+        EXPECT_TRUE(loaded.count(name)) << name;
+    }
+}
+} // namespace

@@ -1,0 +1,71 @@
+#!/usr/bin/env python3
+"""Writes Quenlow's game-screen layers ("MainGame", "Pause", "ConfirmQuit"), the HUD panel pictures
+in the family's glass style tinted violet with a neon edge, and "Sprites/MainGame.json" (the HUD's
+icons, taken from QuenlowArt.json). Run it after make_sheets.py and commit its output.
+
+    python3 tools/quenlowart/make_hud.py [DATA_DIR]    (default data/quenlow)
+
+The score sits at the top left (the game widens its label to the text), the balls left beside
+it, the level at the top centre and the pause button at the top right, all above the board.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
+from hudkit import (WHITE, button, container, dim_svg, hud_animations_write, label, layer, panel_at,  # noqa: E402
+                    panel_svg, pause_layer, slide, sprite_widget, write_layers, write_text, yes_no_layer)
+
+DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/quenlow")
+GFX = os.path.join(DATA, "Graphics")
+W, H = 1024, 768
+
+# Dark violet glass with a cyan-to-magenta neon edge.
+GLASS = [("#3a1670", "0.88"), ("#24104a", "0.85"), ("#140828", "0.9")]
+EDGE = ('<linearGradient id="edge" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#9af6ff"/>'
+        '<stop offset="0.5" stop-color="#3ce8ff"/><stop offset="1" stop-color="#ff3cd2"/></linearGradient>\n')
+CYAN = "92|240|255|255"
+PINK = "255|112|220|255"
+TITLE = CYAN
+
+HUD_ANIMATIONS = ["HudBall", "HudStar"]
+PANELS = {"HudScore": (260, 72), "HudLives": (148, 72), "HudLevel": (200, 52)}
+
+
+def main_game_layer():
+    children = []
+    x, y = 14, 10
+    children.append(container("ScorePanel", x - 12, y - 10, [
+        panel_at("HudScore", x, y),
+        sprite_widget("ScoreIcon", "HudStar", x + 6, y + 10),
+        label("ScoreTitle", x + 60, y + 4, 180, 22, "UIBody", PINK, key="HudScore", align="Left"),
+        label("ScoreText", x + 60, y + 24, 180, 46, "UITitle", WHITE, text="0", align="Left"),
+    ], slide("FromTop", "ToTop")))
+    x = 14 + 260 + 16
+    children.append(container("LivesPanel", x - 12, y - 10, [
+        panel_at("HudLives", x, y),
+        sprite_widget("LivesIcon", "HudBall", x + 6, y + 10),
+        label("LivesTitle", x + 56, y + 4, 88, 22, "UIBody", PINK, key="HudLives"),
+        label("LivesText", x + 56, y + 24, 88, 46, "UITitle", WHITE, text="3"),
+    ], slide("FromTop", "ToTop", 60)))
+    # The level: the game writes the label itself, straight under the layer.
+    x = (W - 200) // 2 + 110
+    for widget in (panel_at("HudLevel", x, y), label("LevelText", x, y + 2, 200, 48, "UIButton", CYAN, text=" ")):
+        widget["Transitions"] = slide("FromTop", "ToTop", 120)
+        children.append(widget)
+    children.append(button("QuitButton", "ButtonPause", W - 184 - 4, 4, small=True,
+                           enter=slide("FromTop", "ToTop", 180)))
+    return layer(children)
+
+
+def main():
+    hud = hud_animations_write(GFX, "QuenlowArt", HUD_ANIMATIONS)
+    interface = os.path.join(GFX, "Interface")
+    for name, (w, h) in PANELS.items():
+        write_text(os.path.join(interface, name + ".svg"), panel_svg(w, h, GLASS, "url(#edge)", EDGE))
+    write_text(os.path.join(interface, "ScreenDim.svg"), dim_svg(W, H, "#1a0838", "#06020f", "0.78"))
+    write_layers(GFX, hud, [("MainGame", main_game_layer()), ("Pause", pause_layer(W, TITLE)),
+                            ("ConfirmQuit", yes_no_layer(W, TITLE, "ConfirmQuitTitle", "ConfirmQuitHint"))])
+
+
+if __name__ == "__main__":
+    main()

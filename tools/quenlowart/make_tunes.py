@@ -1,0 +1,78 @@
+#!/usr/bin/env python3
+"""Writes Quenlow's seven tunes (data/quenlow/Music/Music1.abc to Music7.abc) from the family's
+seven shared tunes (data/common/Music/Background1.abc to Background7.abc): the same pieces, each
+with its own key, metre, form and groove, re-voiced in Quenlow's neon sound (synth brass and saw
+lead over an electric bass, synth pads and electronic kits) and moved to the game's 128 to 140
+beats. The menu plays Music6. Run it after changing the table below and commit its output.
+
+    python3 tools/quenlowart/make_tunes.py [DATA_DIR]    (default data/quenlow)
+"""
+import os
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "../../data/quenlow")
+COMMON = os.path.join(HERE, "../../data/common/Music")
+
+# abc2midi programs count from 0: General MIDI 82 (saw lead) is 81, 63 (synth brass 1) is 62.
+SAW, BRASS, BRASS2 = 81, 62, 63
+ELECTRIC_BASS = 33
+POLYSYNTH, NEW_AGE_PAD, WARM_PAD = 90, 88, 89
+STANDARD, POWER, ELECTRONIC, TR808 = 0, 16, 24, 25
+NAMES = {SAW: "saw lead (General MIDI 82)", BRASS: "synth brass (General MIDI 63)",
+         BRASS2: "synth brass 2 (General MIDI 64)"}
+
+# Tune: title, tempo (beats of the shared tune's Q: unit), lead, chords, drum kit.
+TUNES = {
+    1: ("Neon Hop", 136, SAW, POLYSYNTH, ELECTRONIC),
+    2: ("Violet Drift", 130, BRASS, NEW_AGE_PAD, TR808),
+    3: ("Glass Waltz", 138, SAW, POLYSYNTH, POWER),
+    4: ("Pulse Runner", 140, BRASS2, NEW_AGE_PAD, POWER),
+    5: ("Starlight Lounge", 128, BRASS, WARM_PAD, TR808),
+    6: ("Quenlow March", 132, BRASS, BRASS2, ELECTRONIC),
+    7: ("Block Party Shuffle", 134, SAW, POLYSYNTH, STANDARD),
+}
+
+
+def revoice(text, n):
+    title, tempo, lead, chords, kit = TUNES[n]
+    out = []
+    voice = None
+    lines = text.split("\n")
+    for i, line in enumerate(lines):
+        if line.startswith("X:"):
+            line = "X:%d" % n
+        elif line.startswith("T:"):
+            line = "T:Quenlow %d: %s" % (n, title)
+        elif line.startswith("Q:"):
+            line = re.sub(r"=\d+", "=%d" % tempo, line)
+        elif line.startswith("% ") and i < 4 and " at " in line:
+            line = re.sub(r" at \d+", " at %d" % tempo, line)
+        elif line.startswith("V:"):
+            voice = int(line[2:].split()[0])
+        elif line.startswith("%%MIDI program") and voice in (1, 2, 3):
+            line = "%%%%MIDI program %d" % {1: lead, 2: ELECTRIC_BASS, 3: chords}[voice]
+        elif line.startswith("%%MIDI program") and voice == 4:
+            continue  # the kit is set after the channel line
+        elif voice == 1 and line.startswith("% ") and "General MIDI" in line or (
+                voice == 1 and line.startswith("% ") and re.search(r"\(\d+\)$", line)):
+            line = "% " + NAMES[lead]
+        out.append(line)
+        if line.startswith("%%MIDI channel 10"):
+            out.append("%%%%MIDI program %d" % kit)
+    return "\n".join(out)
+
+
+def main():
+    folder = os.path.join(DATA, "Music")
+    os.makedirs(folder, exist_ok=True)
+    for n in TUNES:
+        with open(os.path.join(COMMON, "Background%d.abc" % n)) as source:
+            text = source.read()
+        with open(os.path.join(folder, "Music%d.abc" % n), "w") as out:
+            out.write(revoice(text, n))
+
+
+if __name__ == "__main__":
+    main()
