@@ -2,6 +2,7 @@
 
 #include "Debug.h"
 #include "HeapDelegate.h"
+#include "SmallBlockCache.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -85,6 +86,13 @@ __attribute__((no_sanitize("address"))) inline uint16_t HeapGet(const void* user
     return heap;
 }
 
+__attribute__((no_sanitize("address"))) inline unsigned char BlockClassGet(const void* user)
+{
+    unsigned char blockClass;
+    HeaderRead(&blockClass, user, Memory::BLOCK_CLASS_OFFSET, sizeof(blockClass));
+    return blockClass;
+}
+
 __attribute__((no_sanitize("address"))) inline uint32_t BottomGuardGet(const void* user)
 {
     uint32_t guard;
@@ -100,6 +108,47 @@ void ReuseTune()
 {
     mallopt(M_MMAP_THRESHOLD, 4 << 20);
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
+}
+
+// The default heap's delegate: final, so that the calls below are direct.
+class DefaultHeapDelegate final : public HeapDelegateMalloc
+{
+};
+
+DefaultHeapDelegate* defaultDelegate = nullptr;
+
+// A raw block from the default delegate: small sizes are rounded up to their class and taken from
+// the thread's kept blocks when it has one.
+unsigned char* DefaultRawAllocate(size_t rawSize, unsigned char& blockClass)
+{
+    int sizeClass = SmallBlockCache::ClassGet(rawSize);
+    if (sizeClass == 0)
+    {
+        blockClass = 0;
+        return static_cast<unsigned char*>(defaultDelegate->Allocate(rawSize));
+    }
+    blockClass = static_cast<unsigned char>(sizeClass);
+    void* raw = SmallBlockCache::Take(sizeClass);
+    if (!raw)
+    {
+        raw = malloc(SmallBlockCache::ClassSizeGet(sizeClass));
+    }
+    defaultDelegate->PostAllocate(raw);
+    return static_cast<unsigned char*>(raw);
+}
+
+void DefaultRawDeallocate(unsigned char* raw, unsigned char blockClass)
+{
+    if (blockClass == 0)
+    {
+        defaultDelegate->Deallocate(raw);
+        return;
+    }
+    defaultDelegate->PreDeallocate(raw);
+    if (!SmallBlockCache::Keep(raw, blockClass))
+    {
+        free(raw);
+    }
 }
 
 size_t MaskGet(int alignment)
@@ -148,7 +197,8 @@ void Memory::Init()
     }
     ReuseTune();
     // Made once per process and never destroyed, so that late releases at exit still work.
-    static HeapDelegateMalloc* fallback = new HeapDelegateMalloc;
+    static DefaultHeapDelegate* fallback = new DefaultHeapDelegate;
+    defaultDelegate = fallback;
     fallbackDelegate = fallback;
     fallbackDelegate->Init(true);
     heapDelegates[HEAP_DEFAULT] = fallbackDelegate;
@@ -213,7 +263,11 @@ void* Memory::Allocate(size_t size, HeapID heap, int alignment)
     }
     size_t mask = MaskGet(alignment);
     QUIB_ASSERT(size <= SIZE_MAX - mask - GUARD_OVERHEAD);
-    unsigned char* raw = static_cast<unsigned char*>(delegate->Allocate(size + mask + GUARD_OVERHEAD));
+    size_t rawSize = size + mask + GUARD_OVERHEAD;
+    unsigned char blockClass = 0;
+    unsigned char* raw = delegate == defaultDelegate
+                             ? DefaultRawAllocate(rawSize, blockClass)
+                             : static_cast<unsigned char*>(delegate->Allocate(rawSize));
     QUIB_ASSERT(raw);
     uintptr_t userAddress =
         (reinterpret_cast<uintptr_t>(raw) + HEADER_SIZE + mask) & ~static_cast<uintptr_t>(mask);
@@ -224,6 +278,7 @@ void* Memory::Allocate(size_t size, HeapID heap, int alignment)
     memcpy(user - TOP_GUARD_BYTE_POINTER_OFFSET, &topGuard, sizeof(topGuard));
     memcpy(user - TRUE_ALLOCATION_OFFSET_OFFSET, &distance, sizeof(distance));
     memcpy(user - HEAP_ID_OFFSET, &servingHeap, sizeof(servingHeap));
+    user[-BLOCK_CLASS_OFFSET] = blockClass;
     memcpy(user - BOTTOM_GUARD_BYTES_OFFSET, &bottomGuard, sizeof(bottomGuard));
     memcpy(topGuard, TOP_GUARD_BYTES_ARRAY, sizeof(TOP_GUARD_BYTES_ARRAY));
     return user;
@@ -238,12 +293,18 @@ void Memory::Deallocate(void* user)
     unsigned char* userBytes = static_cast<unsigned char*>(user);
     uint16_t distance = DistanceGet(user);
     uint16_t heap = HeapGet(user);
+    unsigned char blockClass = BlockClassGet(user);
     unsigned char* topGuard = TopGuardPointerGet(user);
     memcpy(userBytes - BOTTOM_GUARD_BYTES_OFFSET, &RELEASED_GUARD, sizeof(RELEASED_GUARD));
     memcpy(topGuard, &RELEASED_GUARD, sizeof(RELEASED_GUARD));
     QUIB_ASSERT(heap < HEAP_COUNT);
     HeapDelegate* delegate = heapDelegates[heap];
     QUIB_ASSERT(delegate);
+    if (delegate == defaultDelegate)
+    {
+        DefaultRawDeallocate(userBytes - distance, blockClass);
+        return;
+    }
     delegate->Deallocate(userBytes - distance);
 }
 

@@ -2,8 +2,10 @@
 // Engine memory: guarded blocks on named heaps.
 //
 // Every block has a 24-byte header in front of the caller's bytes (top-guard pointer, distance
-// to the raw block, serving heap, bottom guard 0x1234567) and four guard bytes EF CD AB 89
-// behind them. Allocation, release and the statistics may be called from any thread.
+// to the raw block, serving heap, size class, bottom guard 0x1234567) and four guard bytes
+// EF CD AB 89 behind them. Small blocks of the default heap's own delegate are recycled per thread
+// by size class (SmallBlockCache); they are counted as every other block. Allocation, release and
+// the statistics may be called from any thread.
 
 #include "Allocator.h"
 #include "HeapID.h"
@@ -25,6 +27,8 @@ public:
     static const int TOP_GUARD_BYTE_POINTER_OFFSET = 24;
     static const int TRUE_ALLOCATION_OFFSET_OFFSET = 16;
     static const int HEAP_ID_OFFSET = 14;
+    // One byte: the block's size class, 0 when its raw block was not sized by class.
+    static const int BLOCK_CLASS_OFFSET = 12;
     static const int BOTTOM_GUARD_BYTES_OFFSET = 4;
     static const uint32_t BOTTOM_GUARD = 0x1234567;
     static const unsigned char TOP_GUARD_BYTES_ARRAY[4];

@@ -1,6 +1,7 @@
 #include "Debug.h"
 #include "HeapDelegate.h"
 #include "Memory.h"
+#include "SmallBlockCache.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -235,6 +236,86 @@ TEST_F(MemoryTest, AllocationLogTakesItsNodesFromItsDelegateUnlogged)
     EXPECT_EQ(delegate.AllocationCountGet(), 0u);
     EXPECT_EQ(delegate.log.SizeGet(), 0);
 }
+
+// Released small blocks of the default heap come back for the next block of their size class on
+// the same thread, counted as any other; larger ones, and blocks of other delegates, are not kept.
+TEST_F(MemoryTest, SmallBlocksAreKeptPerClassAndCountedAsOthers)
+{
+    SmallBlockCache::ThreadFlush();
+    uint64_t base = theMemory->AllocationCountGet(HEAP_DEFAULT);
+    struct Case
+    {
+        size_t size;
+        int alignment;
+        bool kept;
+    };
+    // The raw block is the size, the alignment's slack and 28 header and guard bytes.
+    const Case cases[] = {{0, 8, true},   {1, 8, true},    {64, 8, true},    {477, 8, true},  {478, 8, false},
+                          {64, 64, true}, {421, 64, true}, {422, 64, false}, {4096, 8, false}};
+    for (const Case& c : cases)
+    {
+        void* block = _QuibMallocEx(c.size, HEAP_DEFAULT, c.alignment);
+        memset(block, 0x33, c.size);
+        QuibFree(block);
+        EXPECT_EQ(SmallBlockCache::KeptCountGet(), c.kept ? 1 : 0) << c.size << " " << c.alignment;
+        EXPECT_EQ(theMemory->AllocationCountGet(HEAP_DEFAULT), base);
+        // The same class gives the same raw block back, with a fresh header.
+        void* again = _QuibMallocEx(c.size, HEAP_DEFAULT, c.alignment);
+        if (c.kept)
+        {
+            EXPECT_EQ(again, block);
+        }
+        EXPECT_TRUE(Memory::Check(again));
+        EXPECT_EQ(theMemory->AllocationSizeGet(again), c.size);
+        EXPECT_EQ(SmallBlockCache::KeptCountGet(), 0);
+        EXPECT_EQ(theMemory->AllocationCountGet(HEAP_DEFAULT), base + 1);
+        QuibFree(again);
+        SmallBlockCache::ThreadFlush();
+    }
+
+    // A block released twice is kept once: two later blocks never share it.
+    TestSupport::AlertRecorder recorder;
+    void* block = _QuibMallocEx(40, HEAP_DEFAULT, 8);
+    QuibFree(block);
+    QuibFree(block);
+    EXPECT_EQ(recorder.alerts.size(), 1u);
+    EXPECT_EQ(SmallBlockCache::KeptCountGet(), 1);
+    void* first = _QuibMallocEx(40, HEAP_DEFAULT, 8);
+    void* second = _QuibMallocEx(40, HEAP_DEFAULT, 8);
+    EXPECT_NE(first, second);
+    QuibFree(first);
+    QuibFree(second);
+
+    // A thread keeps only up to its depth per class; the rest goes back to the C library.
+    SmallBlockCache::ThreadFlush();
+    void* blocks[SmallBlockCache::DEPTH + 8];
+    for (void*& each : blocks)
+    {
+        each = _QuibMallocEx(100, HEAP_DEFAULT, 8);
+    }
+    for (void* each : blocks)
+    {
+        QuibFree(each);
+    }
+    EXPECT_EQ(SmallBlockCache::KeptCountGet(), SmallBlockCache::DEPTH);
+    EXPECT_EQ(theMemory->AllocationCountGet(HEAP_DEFAULT), base);
+    SmallBlockCache::ThreadFlush();
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// A kept block stays poisoned: writing into a released block is still reported.
+TEST(MemoryDeathTest, WritingIntoAKeptBlockIsReported)
+{
+    QuibMemoryInit();
+    EXPECT_DEATH(
+        {
+            unsigned char* block = static_cast<unsigned char*>(_QuibMallocEx(32, HEAP_DEFAULT, 8));
+            QuibFree(block);
+            block[3] = 1;
+        },
+        "use-after-poison");
+}
+#endif
 
 TEST_F(MemoryTest, ThreadsAllocateAndReleaseTogether)
 {

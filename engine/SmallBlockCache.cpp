@@ -1,0 +1,60 @@
+#include "SmallBlockCache.h"
+
+#include <cstdlib>
+
+namespace Velmora
+{
+namespace
+{
+// Gives the thread's blocks back when the thread ends; blocks released after that are freed.
+struct ThreadEnd
+{
+    bool armed = false;
+    ~ThreadEnd() { SmallBlockCache::ThreadClose(); }
+};
+
+thread_local ThreadEnd threadEnd;
+} // namespace
+
+bool SmallBlockCache::FirstKeep(void* raw, int blockClass)
+{
+    if (stacks.closed)
+    {
+        return false;
+    }
+    threadEnd.armed = true;
+    stacks.open = true;
+    return Keep(raw, blockClass);
+}
+
+void SmallBlockCache::ThreadClose()
+{
+    stacks.open = false;
+    stacks.closed = true;
+    ThreadFlush();
+}
+
+void SmallBlockCache::ThreadFlush()
+{
+    for (int blockClass = 1; blockClass <= CLASS_COUNT; ++blockClass)
+    {
+        unsigned char& count = stacks.counts[blockClass];
+        while (count > 0)
+        {
+            void* raw = stacks.blocks[blockClass][--count];
+            VELMORA_BLOCK_UNPOISON(raw, ClassSizeGet(blockClass));
+            free(raw);
+        }
+    }
+}
+
+int SmallBlockCache::KeptCountGet()
+{
+    int total = 0;
+    for (int blockClass = 1; blockClass <= CLASS_COUNT; ++blockClass)
+    {
+        total += stacks.counts[blockClass];
+    }
+    return total;
+}
+} // namespace Velmora
