@@ -7,8 +7,6 @@
 #include "GUI/SpriteWidget.h"
 #include "Player.h"
 #include "QuibMath.h"
-#include "Vorn/VornManagerOpenGL.h"
-#include "Vorn/VornSprite.h"
 
 #include <cstdio>
 
@@ -20,6 +18,24 @@ const int ENTRY_COLUMN = 3;
 const float PREVIEW_SCALE = 0.5f;
 const Point2<float> PREVIEW_FIRST(950.0f, 185.0f);
 const float PREVIEW_STEP = 75.0f;
+
+// Where the widget stands with no transition running anywhere above it.
+Point2<float> RestingPositionGet(const Widget* widget)
+{
+    Point2<float> p;
+    for (; widget; widget = widget->parent)
+    {
+        p = p + widget->positionRelative;
+    }
+    return p;
+}
+
+// The widget at the screen point, measured from where its parents rest: a panel still sliding in
+// must not carry the preview off with it.
+void RestingPlace(Widget* widget, const Point2<float>& point)
+{
+    widget->PositionRelativeSet(point - RestingPositionGet(widget->parent));
+}
 } // namespace
 
 void MainGame::BlocksCreate()
@@ -91,7 +107,6 @@ void MainGame::NewBlocksInit()
 
 void MainGame::PreviewDraw()
 {
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
     for (int i = 0; i < PREVIEW_COUNT; i++)
     {
         NextBlock& next = nextBlocks[i];
@@ -106,10 +121,11 @@ void MainGame::PreviewDraw()
         }
         char animation[16];
         snprintf(animation, sizeof(animation), "block_%d", next.type + 1);
-        next.widget->AnimationSet(world.levelSpriteFile, animation);
+        // From the layer's own sprites: the world's copy of the animation carries the world
+        // sprites' anchor, which would shift the picture in the panel.
+        next.widget->AnimationSet(nullptr, animation);
         next.widget->ScaleSet(Point2<float>(PREVIEW_SCALE, PREVIEW_SCALE));
-        next.widget->PositionAbsoluteSet(PREVIEW_FIRST +
-                                         Point2<float>(0.0f, PREVIEW_STEP * static_cast<float>(i)));
+        RestingPlace(next.widget, PREVIEW_FIRST + Point2<float>(0.0f, PREVIEW_STEP * static_cast<float>(i)));
     }
 }
 } // namespace Velmora

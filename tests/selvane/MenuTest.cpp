@@ -1,0 +1,99 @@
+// Selvane's three-step main menu, its callbacks called directly on the real data: home, level,
+// difficulty, then the game with the choices; clicks while the change is pending; the home panel
+// and its tune back after a game.
+#include "GUI/GUIManager.h"
+#include "GameStateManager.h"
+#include "HighScoresScreen.h"
+#include "JSONValue.h"
+#include "MainMenu.h"
+#include "SelvaneTestSupport.h"
+#include "Vorn/VornManagerOpenGL.h"
+
+#include <gtest/gtest.h>
+
+using namespace Velmora;
+using namespace Velmora::TestSupport;
+
+namespace
+{
+class MenuTest : public SelvaneFixture
+{
+protected:
+    void MenuStart()
+    {
+        ScreenStart(&MainMenu::instance, 1);
+        ASSERT_TRUE(Until([]() { return !MainMenu::StateChangePendingCheck(); }));
+    }
+    static int ConstGet(const char* key) { return static_cast<int>(*theConsts->Get(key)); }
+    static bool ScreenIs(GameState* screen) { return GameStateManager::instance.StateCurrentGet() == screen; }
+};
+
+TEST_F(MenuTest, LevelThreeThenHardStartsTheHummingbirdGardenWithSixColours)
+{
+    MenuStart();
+    EXPECT_EQ(MusicNameGet(), "Music/MainMenu");
+    EXPECT_TRUE(LayerShownCheck("MainMenuHome"));
+    EXPECT_FALSE(LayerShownCheck("LevelSelect"));
+    MainMenu::OnPlayClick(nullptr, nullptr);
+    EXPECT_TRUE(LayerShownCheck("MainMenuHome")) << "the home panel stays behind the level choice";
+    EXPECT_TRUE(LayerShownCheck("LevelSelect"));
+    Frames(40);
+    MainMenu::OnLevelThreeClick(nullptr, nullptr);
+    EXPECT_EQ(ConstGet("Level"), 3);
+    EXPECT_FALSE(LayerShownCheck("MainMenuHome"));
+    EXPECT_TRUE(LayerShownCheck("DifficultySelect"));
+    Frames(40);
+    MainMenu::OnHardClick(nullptr, nullptr);
+    EXPECT_EQ(ConstGet("Difficulty"), 3);
+    EXPECT_FALSE(LayerShownCheck("LevelSelect"));
+    EXPECT_TRUE(MainMenu::StateChangePendingCheck());
+    ASSERT_TRUE(Until([]() { return ScreenIs(&MainGame::instance); }));
+    EXPECT_FALSE(LayerShownCheck("DifficultySelect")) << "the menu popped its top step";
+    EXPECT_EQ(game.level, 3);
+    EXPECT_EQ(VornManagerOpenGL::instance.currentLevel, 3);
+    EXPECT_EQ(game.DIFFICULTY, 3);
+    EXPECT_EQ(game.ColourCountGet(), 6);
+    EXPECT_EQ(MusicNameGet(), "Music/Hummingbird");
+}
+
+TEST_F(MenuTest, ClicksWhileTheChangeIsPendingDoNothing)
+{
+    MenuStart();
+    MainMenu::OnPlayClick(nullptr, nullptr);
+    MainMenu::OnLevelTwoClick(nullptr, nullptr);
+    MainMenu::OnNormalClick(nullptr, nullptr);
+    ASSERT_TRUE(MainMenu::StateChangePendingCheck());
+    MainMenu::OnLevelFiveClick(nullptr, nullptr);
+    MainMenu::OnHardClick(nullptr, nullptr);
+    MainMenu::OnPlayClick(nullptr, nullptr);
+    EXPECT_EQ(ConstGet("Level"), 2);
+    EXPECT_EQ(ConstGet("Difficulty"), 2);
+    EXPECT_FALSE(LayerShownCheck("LevelSelect"));
+    EXPECT_TRUE(LayerShownCheck("DifficultySelect"));
+    ASSERT_TRUE(Until([]() { return ScreenIs(&MainGame::instance); }));
+    EXPECT_EQ(game.level, 2);
+    EXPECT_EQ(game.ColourCountGet(), 5);
+}
+
+TEST_F(MenuTest, AfterAGameTheHomePanelAndItsTuneComeBack)
+{
+    MenuStart();
+    MainMenu::OnPlayClick(nullptr, nullptr);
+    MainMenu::OnLevelFiveClick(nullptr, nullptr);
+    MainMenu::OnEasyClick(nullptr, nullptr);
+    ASSERT_TRUE(Until([]() { return ScreenIs(&MainGame::instance); }));
+    EXPECT_EQ(MusicNameGet(), "Music/Sea");
+    game.StateSet(MainGame::STATE_GAME_OVER);
+    ASSERT_TRUE(Until([]() { return ScreenIs(&HighScoresScreen::instance); }));
+    GameStateManager::instance.Pop();
+    ASSERT_TRUE(
+        Until([]() { return ScreenIs(&MainMenu::instance) && !MainMenu::StateChangePendingCheck(); }));
+    EXPECT_TRUE(LayerShownCheck("MainMenuHome"));
+    EXPECT_FALSE(LayerShownCheck("LevelSelect"));
+    EXPECT_FALSE(LayerShownCheck("DifficultySelect"));
+    EXPECT_EQ(MusicNameGet(), "Music/MainMenu");
+    // The last choices stay for the next game.
+    EXPECT_EQ(ConstGet("Level"), 5);
+    EXPECT_EQ(ConstGet("Difficulty"), 1);
+}
+} // namespace
