@@ -7,6 +7,7 @@ namespace Velmora
 namespace
 {
 // Gives the thread's blocks back when the thread ends; blocks released after that are freed.
+// Its destructor is registered when the thread first touches it (ThreadOpen).
 struct ThreadEnd
 {
     bool armed = false;
@@ -16,7 +17,7 @@ struct ThreadEnd
 thread_local ThreadEnd threadEnd;
 } // namespace
 
-bool SmallBlockCache::FirstKeep(void* raw, int blockClass)
+bool SmallBlockCache::ThreadOpen()
 {
     if (stacks.closed)
     {
@@ -24,7 +25,7 @@ bool SmallBlockCache::FirstKeep(void* raw, int blockClass)
     }
     threadEnd.armed = true;
     stacks.open = true;
-    return Keep(raw, blockClass);
+    return true;
 }
 
 void SmallBlockCache::ThreadClose()

@@ -64,9 +64,9 @@ public:
     static bool Keep(void* raw, int blockClass)
     {
         unsigned char& count = stacks.counts[blockClass];
-        if (count >= DEPTH || !stacks.open)
+        if (count >= DEPTH || (!stacks.open && !ThreadOpen()))
         {
-            return count < DEPTH && FirstKeep(raw, blockClass);
+            return false;
         }
         VELMORA_BLOCK_POISON(raw, ClassSizeGet(blockClass));
         stacks.blocks[blockClass][count++] = raw;
@@ -91,7 +91,7 @@ private:
     };
     static inline thread_local Stacks stacks;
 
-    // Arms the thread's end and keeps the block; false once the thread is ending.
-    static bool FirstKeep(void* raw, int blockClass);
+    // Opens the thread's stacks, arranging for their flush at its end; false once it is ending.
+    static bool ThreadOpen();
 };
 } // namespace Velmora
