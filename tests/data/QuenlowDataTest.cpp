@@ -137,70 +137,22 @@ std::vector<std::vector<int>> BoardGet(const QuenlowLevelData& level)
     return board;
 }
 
-class QuenlowDataTest : public ::testing::Test
+class QuenlowDataTest : public GameDataTest
 {
 protected:
-    void SetUp() override
-    {
-        QuibMemoryInit();
-        if (!FileCheck("Scripts/Consts.json"))
-        {
-            GTEST_SKIP() << "the game data are not built (VELMORA_BUILD_DATA)";
-        }
-        ASSERT_TRUE(files.Init(TREE)) << TREE;
-    }
-    void TearDown() override
-    {
-        for (JSONValue* document : documents)
-        {
-            document->Deinit();
-            delete document;
-        }
-    }
-    // The document (name without ".json"), kept until the test ends; null when it does not load.
-    JSONValue* Document(const std::string& name)
-    {
-        JSONValue* document = parser.Load(name.c_str(), &files, HEAP_DEFAULT, HEAP_TEMP);
-        if (document)
-        {
-            documents.insert(document);
-        }
-        return document;
-    }
-    static bool FileCheck(const std::string& name) { return TreeFileCheck(TREE, name); }
-    // The member of level n's definition: the child document's when it has one, else the parent's.
-    JSONValue* DefinitionGet(JSONValue* levels, int n, const char* key)
-    {
-        JSONValue* child = levels->Get("Levels")->Get(n - 1)->Get("ChildDef");
-        if (child->_valueType == JSONValue::TYPE_STRING)
-        {
-            JSONValue* document = Document(std::string("Graphics/") + static_cast<const char*>(*child));
-            if (document && document->ElementGet(key))
-            {
-                return document->Get(key);
-            }
-        }
-        return Document(std::string("Graphics/") + static_cast<const char*>(*levels->Get("ParentDefFile")))
-            ->Get(key);
-    }
-    std::string MapNameGet(JSONValue* levels, int n)
-    {
-        JSONValue* child = levels->Get("Levels")->Get(n - 1)->Get("ChildMap");
-        return static_cast<const char*>(
-            *(child->_valueType == JSONValue::TYPE_STRING ? child : levels->Get("ParentMapFile")));
-    }
+    QuenlowDataTest() : GameDataTest(TREE) {}
     // The sprite templates of the parent definition by Number.
     std::map<int, JSONValue*> SpriteTemplatesGet(JSONValue* levels)
     {
-        std::map<int, JSONValue*> byNumber;
+        std::map<int, JSONValue*> found;
         JSONValue* templates = DefinitionGet(levels, 1, "VornSpriteTemplates");
         for (int i = 0; i < templates->SizeGet(); ++i)
         {
             const int number = *templates->Get(i)->Get("Number");
-            EXPECT_EQ(byNumber.count(number), 0u) << "two templates of Number " << number;
-            byNumber[number] = templates->Get(i);
+            EXPECT_EQ(found.count(number), 0u) << "two templates of Number " << number;
+            found[number] = templates->Get(i);
         }
-        return byNumber;
+        return found;
     }
     std::set<int> CubeTemplatesGet(JSONValue* levels)
     {
@@ -213,33 +165,6 @@ protected:
         return numbers;
     }
     static Box3<float> BoxGet(JSONValue* sprite) { return *sprite->Get("CollisionBox"); }
-    // The widget at a dotted path below a layer's root ("ScorePanel.ScoreText"), or null.
-    static JSONValue* WidgetFind(JSONValue* layer, const std::string& path)
-    {
-        JSONValue* widget = layer;
-        for (size_t start = 0; widget && start <= path.size();)
-        {
-            size_t end = path.find('.', start);
-            end = end == std::string::npos ? path.size() : end;
-            const std::string name = path.substr(start, end - start);
-            JSONValue* children = widget->Get("Children");
-            widget = nullptr;
-            for (int i = 0; i < children->SizeGet(); ++i)
-            {
-                const char* childName = *children->Get(i)->Get("Name");
-                if (childName && name == childName)
-                {
-                    widget = children->Get(i);
-                }
-            }
-            start = end + 1;
-        }
-        return widget;
-    }
-
-    FileManagerStdio files;
-    JSONParser parser;
-    std::set<JSONValue*> documents;
 };
 
 TEST_F(QuenlowDataTest, ConstantsHaveEveryKeyInItsFormAndAgree)
