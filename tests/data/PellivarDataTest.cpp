@@ -51,81 +51,19 @@ bool Within(int number, int first, int last)
     return number >= first && number <= last;
 }
 
-// A level map as the world manager reads it: the cube size, each cell's template id and the
-// centre altitudes of its top and bottom, and the sprite records.
-struct LevelMap
+// A level map as the world manager reads it, with the centre altitude of each cell's top.
+struct LevelMap : LevelMapFile
 {
-    struct Sprite
+    float TopAt(int column, int row) const
     {
-        int number;
-        float x, y, z;
-    };
-    int cube = 0;
-    int rows = 0;
-    int columns = 0;
-    std::vector<int> templates;
-    std::vector<float> tops;
-    std::vector<float> bottoms;
-    std::vector<Sprite> sprites;
-
-    bool Load(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        int32_t header[3];
-        if (!in.read(reinterpret_cast<char*>(header), sizeof header))
-        {
-            return false;
-        }
-        cube = header[1];
-        for (int i = 0; i < header[2]; ++i)
-        {
-            char record[24];
-            if (!in.read(record, sizeof record))
-            {
-                return false;
-            }
-            Sprite sprite;
-            memcpy(&sprite.number, record, 4);
-            memcpy(&sprite.x, record + 4, 4);
-            memcpy(&sprite.y, record + 8, 4);
-            memcpy(&sprite.z, record + 12, 4);
-            sprites.push_back(sprite);
-        }
-        int32_t size[2];
-        if (!in.read(reinterpret_cast<char*>(size), sizeof size))
-        {
-            return false;
-        }
-        rows = size[0];
-        columns = size[1];
-        for (int i = 0; i < rows * columns; ++i)
-        {
-            int32_t cell[9];
-            if (!in.read(reinterpret_cast<char*>(cell), sizeof cell))
-            {
-                return false;
-            }
-            templates.push_back(cell[0]);
-            tops.push_back((cell[1] + cell[2] + cell[3] + cell[4]) * 0.25f);
-            bottoms.push_back((cell[5] + cell[6] + cell[7] + cell[8]) * 0.25f);
-        }
-        return true;
+        const std::vector<float>& top = tops[column + row * columns];
+        return (top[0] + top[1] + top[2] + top[3]) * 0.25f;
     }
-    bool Inside(int column, int row) const
-    {
-        return column >= 0 && row >= 0 && column < columns && row < rows;
-    }
-    int At(int column, int row) const { return templates[column + row * columns]; }
-    float TopAt(int column, int row) const { return tops[column + row * columns]; }
     // A cube that carries anyone: neither empty, nor pass-through, nor a wall.
     bool PlatformAt(int column, int row) const
     {
         const int id = At(column, row);
         return id != 0 && id != PASS_THROUGH && id != WALL;
-    }
-    std::pair<int, int> CellOf(float x, float z) const
-    {
-        return {static_cast<int>(std::floor(x / cube)), static_cast<int>(std::floor(z / cube))};
     }
 };
 

@@ -45,46 +45,6 @@ bool Within(int number, int first, int last)
     return number >= first && number <= last;
 }
 
-// A level map as the world manager reads it: the cube size and each cell's template id.
-struct LevelMap
-{
-    int cube = 0;
-    int rows = 0;
-    int columns = 0;
-    int sprites = 0;
-    std::vector<int> templates;
-
-    bool Load(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        int32_t header[3];
-        if (!in.read(reinterpret_cast<char*>(header), sizeof header))
-        {
-            return false;
-        }
-        cube = header[1];
-        sprites = header[2];
-        in.seekg(24 * header[2], std::ios::cur);
-        int32_t size[2];
-        if (!in.read(reinterpret_cast<char*>(size), sizeof size))
-        {
-            return false;
-        }
-        rows = size[0];
-        columns = size[1];
-        for (int i = 0; i < rows * columns; ++i)
-        {
-            int32_t cell[9];
-            if (!in.read(reinterpret_cast<char*>(cell), sizeof cell))
-            {
-                return false;
-            }
-            templates.push_back(cell[0]);
-        }
-        return true;
-    }
-};
-
 // The conversions of a printf format, one letter each ("%%" is none).
 std::string ConversionsGet(const char* format)
 {
@@ -291,13 +251,13 @@ TEST_F(QuenlowDataTest, EveryLevelHasItsDataAnEmptyMapHoldingItsBoardBlocksToBre
         // The map holds no cube nor sprite (the game builds the board) and has room for it.
         const Point2<float> size = *DefinitionGet(levels, n, "WorldSizeInCubes");
         const Point2<float> cubeSize = *DefinitionGet(levels, n, "CubeSizeInUnits");
-        LevelMap map;
+        LevelMapFile map;
         ASSERT_TRUE(map.Load(std::string(TREE) + "/Graphics/" + MapNameGet(levels, n) + ".map"));
         EXPECT_EQ(map.columns, static_cast<int>(size.x));
         EXPECT_EQ(map.rows, static_cast<int>(size.y));
         EXPECT_EQ(static_cast<float>(map.cube), cubeSize.x);
         EXPECT_EQ(cubeSize.x, cubeSize.y);
-        EXPECT_EQ(map.sprites, 0);
+        EXPECT_EQ(map.sprites.size(), 0u);
         EXPECT_TRUE(std::all_of(map.templates.begin(), map.templates.end(), [](int t) { return t == 0; }));
         EXPECT_GE(map.columns, level.levelWidth + 2);
         EXPECT_GE(map.rows, level.levelHeight);
