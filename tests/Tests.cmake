@@ -6,7 +6,8 @@ include(GoogleTest)
 find_package(PNG REQUIRED)
 
 file(GLOB TEST_SUPPORT_SOURCES CONFIGURE_DEPENDS tests/support/*.cpp)
-list(REMOVE_ITEM TEST_SUPPORT_SOURCES ${CMAKE_SOURCE_DIR}/tests/support/TestMain.cpp)
+list(REMOVE_ITEM TEST_SUPPORT_SOURCES ${CMAKE_SOURCE_DIR}/tests/support/TestMain.cpp
+  ${CMAKE_SOURCE_DIR}/tests/support/MemoryEnvironment.cpp)
 add_library(velmora_testsupport STATIC ${TEST_SUPPORT_SOURCES})
 target_include_directories(velmora_testsupport PUBLIC ${CMAKE_SOURCE_DIR}/tests/support)
 target_link_libraries(velmora_testsupport PUBLIC velmora_frame velmora_gui_api GTest::gtest GTest::gmock)
@@ -24,6 +25,9 @@ foreach(game ${GAMES})
 endforeach()
 add_library(velmora_testmain OBJECT tests/support/TestMain.cpp)
 target_link_libraries(velmora_testmain PUBLIC velmora_testsupport)
+# The games' test programs set up the memory heaps once, before their first test.
+add_library(velmora_testmemory OBJECT tests/support/MemoryEnvironment.cpp)
+target_link_libraries(velmora_testmemory PUBLIC velmora_testsupport)
 
 # The areas whose tests need no display; every other area's tests share one private X server
 # that the test run starts (the fixture VelmoraDisplay) and the test programs find through
@@ -59,6 +63,7 @@ foreach(dir ${TEST_AREAS})
   velmora_program(${program} TOOLKIT first velmora_testmain velmora_testsupport ${test_layers} PNG::PNG)
   if(area IN_LIST GAMES)
     velmora_game_harness(${program} ${area})
+    target_link_libraries(${program} PRIVATE velmora_testmemory)
     if(TARGET velmora_testsupport_${area})
       target_link_libraries(${program} PRIVATE velmora_testsupport_${area})
     endif()

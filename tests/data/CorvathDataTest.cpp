@@ -33,65 +33,14 @@ namespace
 {
 const char* const TREE = VELMORA_BIN_DIR "/../share/velmora/corvath";
 
-class CorvathDataTest : public ::testing::Test
+class CorvathDataTest : public GameDataTest
 {
 protected:
-    void SetUp() override
-    {
-        QuibMemoryInit();
-        if (!FileCheck("Scripts/Consts.json"))
-        {
-            GTEST_SKIP() << "the game data are not built (VELMORA_BUILD_DATA)";
-        }
-        ASSERT_TRUE(files.Init(TREE)) << TREE;
-    }
-    void TearDown() override
-    {
-        for (JSONValue* document : documents)
-        {
-            document->Deinit();
-            delete document;
-        }
-    }
-    // The document (name without ".json"), kept until the test ends; null when it does not load.
-    JSONValue* Document(const std::string& name)
-    {
-        JSONValue* document = parser.Load(name.c_str(), &files, HEAP_DEFAULT, HEAP_TEMP);
-        if (document)
-        {
-            documents.insert(document);
-        }
-        return document;
-    }
-    static bool FileCheck(const std::string& name) { return TreeFileCheck(TREE, name); }
+    CorvathDataTest() : GameDataTest(TREE) {}
     static std::vector<std::string> TableFaultsGet(JSONValue* consts)
     {
         return ConstTableFaultsGet<CorvathConstants>(consts);
     }
-    // The member of level n's definition: the child document's when it has one, else the parent's.
-    JSONValue* DefinitionGet(JSONValue* levels, int n, const char* key)
-    {
-        JSONValue* child = levels->Get("Levels")->Get(n - 1)->Get("ChildDef");
-        if (child->_valueType == JSONValue::TYPE_STRING)
-        {
-            JSONValue* document = Document(std::string("Graphics/") + static_cast<const char*>(*child));
-            if (document && document->ElementGet(key))
-            {
-                return document->Get(key);
-            }
-        }
-        return Document(std::string("Graphics/") + static_cast<const char*>(*levels->Get("ParentDefFile")))
-            ->Get(key);
-    }
-    std::string MapNameGet(JSONValue* levels, int n)
-    {
-        JSONValue* child = levels->Get("Levels")->Get(n - 1)->Get("ChildMap");
-        return static_cast<const char*>(
-            *(child->_valueType == JSONValue::TYPE_STRING ? child : levels->Get("ParentMapFile")));
-    }
-    FileManagerStdio files;
-    JSONParser parser;
-    std::set<JSONValue*> documents;
 };
 
 TEST_F(CorvathDataTest, ConstantsHaveEveryKeyInItsFormAndAgree)

@@ -1,16 +1,25 @@
 #pragma once
 // What the games' data tests share: a file of the built tree, a number member, the keys a game's
-// constants table finds missing or out of range, a level map as the world manager reads it and a
-// widget of a layout found by its dotted path.
+// constants table finds missing or out of range, a level map as the world manager reads it, a
+// widget of a layout found by its dotted path, the sprite templates of a level definition and the
+// fixture that loads the documents of a game's built tree.
 
 #include "ConstReader.h"
+#include "FileManagerStdio.h"
+#include "JSONParser.h"
 #include "JSONValue.h"
+#include "Memory.h"
 #include "TestSupport.h"
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <cstdlib>
 #include <fstream>
+#include <map>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <utility>
@@ -144,5 +153,103 @@ inline JSONValue* WidgetFind(JSONValue* layer, const std::string& path)
     }
     return widget;
 }
+
+// The numbers of a template's "Skills" ("3|0|1"), in order.
+inline std::vector<int> SkillsGet(JSONValue* t)
+{
+    std::vector<int> out;
+    const char* text = *t->Get("Skills");
+    for (const char* p = text; p && *p;)
+    {
+        out.push_back(atoi(p));
+        p = strchr(p, '|');
+        p = p ? p + 1 : nullptr;
+    }
+    return out;
+}
+
+// A game's data test: the documents of the game's built tree, each kept until the test ends; the
+// test is skipped when the data are not built.
+class GameDataTest : public ::testing::Test
+{
+protected:
+    explicit GameDataTest(const char* tree) : tree(tree) {}
+    void SetUp() override
+    {
+        QuibMemoryInit();
+        if (!FileCheck("Scripts/Consts.json"))
+        {
+            GTEST_SKIP() << "the game data are not built (VELMORA_BUILD_DATA)";
+        }
+        ASSERT_TRUE(files.Init(tree)) << tree;
+    }
+    void TearDown() override
+    {
+        for (JSONValue* document : documents)
+        {
+            document->Deinit();
+            delete document;
+        }
+    }
+    // The document (name without ".json"), kept until the test ends; null when it does not load.
+    JSONValue* Document(const std::string& name)
+    {
+        JSONValue* document = parser.Load(name.c_str(), &files, HEAP_DEFAULT, HEAP_TEMP);
+        if (document)
+        {
+            documents.insert(document);
+        }
+        return document;
+    }
+    bool FileCheck(const std::string& name) const { return TreeFileCheck(tree, name); }
+    // The member of level n's definition: the child document's when it has one, else the parent's.
+    JSONValue* DefinitionGet(JSONValue* levels, int n, const char* key)
+    {
+        JSONValue* child = levels->Get("Levels")->Get(n - 1)->Get("ChildDef");
+        if (child->_valueType == JSONValue::TYPE_STRING)
+        {
+            JSONValue* document = Document(std::string("Graphics/") + static_cast<const char*>(*child));
+            if (document && document->ElementGet(key))
+            {
+                return document->Get(key);
+            }
+        }
+        return Document(std::string("Graphics/") + static_cast<const char*>(*levels->Get("ParentDefFile")))
+            ->Get(key);
+    }
+    // Level n's own file of a kind (childKey) when it has one, else the parent's (parentKey).
+    std::string LevelFileGet(JSONValue* levels, int n, const char* childKey, const char* parentKey)
+    {
+        JSONValue* child = levels->Get("Levels")->Get(n - 1)->Get(childKey);
+        return static_cast<const char*>(
+            *(child->_valueType == JSONValue::TYPE_STRING ? child : levels->Get(parentKey)));
+    }
+    std::string MapNameGet(JSONValue* levels, int n)
+    {
+        return LevelFileGet(levels, n, "ChildMap", "ParentMapFile");
+    }
+    // The sprite templates of level 1's definition by Number and by name (byNumber, byName).
+    void TemplatesRead(JSONValue* levels)
+    {
+        JSONValue* templates = DefinitionGet(levels, 1, "VornSpriteTemplates");
+        for (int i = 0; i < templates->SizeGet(); ++i)
+        {
+            JSONValue* t = templates->Get(i);
+            byNumber[static_cast<int>(*t->Get("Number"))] = t;
+            const char* name = *t->Get("Name");
+            if (name)
+            {
+                byName[name] = t;
+            }
+        }
+    }
+
+    const char* const tree;
+    FileManagerStdio files;
+    JSONParser parser;
+    std::set<JSONValue*> documents;
+    std::map<int, JSONValue*> byNumber;
+    std::map<std::string, JSONValue*> byName;
+};
 } // namespace TestSupport
 } // namespace Velmora

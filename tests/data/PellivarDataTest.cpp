@@ -51,81 +51,19 @@ bool Within(int number, int first, int last)
     return number >= first && number <= last;
 }
 
-// A level map as the world manager reads it: the cube size, each cell's template id and the
-// centre altitudes of its top and bottom, and the sprite records.
-struct LevelMap
+// A level map as the world manager reads it, with the centre altitude of each cell's top.
+struct LevelMap : LevelMapFile
 {
-    struct Sprite
+    float TopAt(int column, int row) const
     {
-        int number;
-        float x, y, z;
-    };
-    int cube = 0;
-    int rows = 0;
-    int columns = 0;
-    std::vector<int> templates;
-    std::vector<float> tops;
-    std::vector<float> bottoms;
-    std::vector<Sprite> sprites;
-
-    bool Load(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        int32_t header[3];
-        if (!in.read(reinterpret_cast<char*>(header), sizeof header))
-        {
-            return false;
-        }
-        cube = header[1];
-        for (int i = 0; i < header[2]; ++i)
-        {
-            char record[24];
-            if (!in.read(record, sizeof record))
-            {
-                return false;
-            }
-            Sprite sprite;
-            memcpy(&sprite.number, record, 4);
-            memcpy(&sprite.x, record + 4, 4);
-            memcpy(&sprite.y, record + 8, 4);
-            memcpy(&sprite.z, record + 12, 4);
-            sprites.push_back(sprite);
-        }
-        int32_t size[2];
-        if (!in.read(reinterpret_cast<char*>(size), sizeof size))
-        {
-            return false;
-        }
-        rows = size[0];
-        columns = size[1];
-        for (int i = 0; i < rows * columns; ++i)
-        {
-            int32_t cell[9];
-            if (!in.read(reinterpret_cast<char*>(cell), sizeof cell))
-            {
-                return false;
-            }
-            templates.push_back(cell[0]);
-            tops.push_back((cell[1] + cell[2] + cell[3] + cell[4]) * 0.25f);
-            bottoms.push_back((cell[5] + cell[6] + cell[7] + cell[8]) * 0.25f);
-        }
-        return true;
+        const std::vector<float>& top = tops[column + row * columns];
+        return (top[0] + top[1] + top[2] + top[3]) * 0.25f;
     }
-    bool Inside(int column, int row) const
-    {
-        return column >= 0 && row >= 0 && column < columns && row < rows;
-    }
-    int At(int column, int row) const { return templates[column + row * columns]; }
-    float TopAt(int column, int row) const { return tops[column + row * columns]; }
     // A cube that carries anyone: neither empty, nor pass-through, nor a wall.
     bool PlatformAt(int column, int row) const
     {
         const int id = At(column, row);
         return id != 0 && id != PASS_THROUGH && id != WALL;
-    }
-    std::pair<int, int> CellOf(float x, float z) const
-    {
-        return {static_cast<int>(std::floor(x / cube)), static_cast<int>(std::floor(z / cube))};
     }
 };
 
@@ -198,109 +136,11 @@ std::set<std::pair<int, int>> ReachGet(const LevelMap& map, std::pair<int, int> 
     return seen;
 }
 
-class PellivarDataTest : public ::testing::Test
+class PellivarDataTest : public GameDataTest
 {
 protected:
-    void SetUp() override
-    {
-        QuibMemoryInit();
-        if (!FileCheck("Scripts/Consts.json"))
-        {
-            GTEST_SKIP() << "the game data are not built (VELMORA_BUILD_DATA)";
-        }
-        ASSERT_TRUE(files.Init(TREE)) << TREE;
-    }
-    void TearDown() override
-    {
-        for (JSONValue* document : documents)
-        {
-            document->Deinit();
-            delete document;
-        }
-    }
-    // The document (name without ".json"), kept until the test ends; null when it does not load.
-    JSONValue* Document(const std::string& name)
-    {
-        JSONValue* document = parser.Load(name.c_str(), &files, HEAP_DEFAULT, HEAP_TEMP);
-        if (document)
-        {
-            documents.insert(document);
-        }
-        return document;
-    }
-    static bool FileCheck(const std::string& name) { return TreeFileCheck(TREE, name); }
-    // The member of level n's definition: the child document's when it has one, else the parent's.
-    JSONValue* DefinitionGet(JSONValue* levels, int n, const char* key)
-    {
-        JSONValue* child = levels->Get("Levels")->Get(n - 1)->Get("ChildDef");
-        if (child->_valueType == JSONValue::TYPE_STRING)
-        {
-            JSONValue* document = Document(std::string("Graphics/") + static_cast<const char*>(*child));
-            if (document && document->ElementGet(key))
-            {
-                return document->Get(key);
-            }
-        }
-        return Document(std::string("Graphics/") + static_cast<const char*>(*levels->Get("ParentDefFile")))
-            ->Get(key);
-    }
-    std::string MapNameGet(JSONValue* levels, int n)
-    {
-        JSONValue* child = levels->Get("Levels")->Get(n - 1)->Get("ChildMap");
-        return static_cast<const char*>(
-            *(child->_valueType == JSONValue::TYPE_STRING ? child : levels->Get("ParentMapFile")));
-    }
-    // The widget at a dotted path below a layer's root ("ScorePanel.ScoreText"), or null.
-    static JSONValue* WidgetFind(JSONValue* layer, const std::string& path)
-    {
-        JSONValue* widget = layer;
-        for (size_t start = 0; widget && start <= path.size();)
-        {
-            size_t end = path.find('.', start);
-            end = end == std::string::npos ? path.size() : end;
-            const std::string name = path.substr(start, end - start);
-            JSONValue* children = widget->Get("Children");
-            widget = nullptr;
-            for (int i = 0; i < children->SizeGet(); ++i)
-            {
-                const char* childName = *children->Get(i)->Get("Name");
-                if (childName && name == childName)
-                {
-                    widget = children->Get(i);
-                }
-            }
-            start = end + 1;
-        }
-        return widget;
-    }
-    // The sprite templates of level 1's definition by Number and by name.
-    void TemplatesRead(JSONValue* levels)
-    {
-        JSONValue* templates = DefinitionGet(levels, 1, "VornSpriteTemplates");
-        for (int i = 0; i < templates->SizeGet(); ++i)
-        {
-            JSONValue* t = templates->Get(i);
-            byNumber[static_cast<int>(*t->Get("Number"))] = t;
-            const char* name = *t->Get("Name");
-            if (name)
-            {
-                byName[name] = t;
-            }
-        }
-    }
+    PellivarDataTest() : GameDataTest(TREE) {}
     JSONValue* TemplateNamed(const std::string& name) { return byName.count(name) ? byName[name] : nullptr; }
-    static std::vector<int> SkillsGet(JSONValue* t)
-    {
-        std::vector<int> out;
-        const char* text = *t->Get("Skills");
-        for (const char* p = text; p && *p;)
-        {
-            out.push_back(atoi(p));
-            p = strchr(p, '|');
-            p = p ? p + 1 : nullptr;
-        }
-        return out;
-    }
     // The speed constant of an enemy's kind, by its template Number.
     static float EnemySpeedGet(const PellivarConstants& record, int number)
     {
@@ -314,12 +154,6 @@ protected:
         }
         return number <= 75 ? record.ENEMY_VELOCITY_BEE : record.ENEMY_VELOCITY_FISH;
     }
-
-    FileManagerStdio files;
-    JSONParser parser;
-    std::set<JSONValue*> documents;
-    std::map<int, JSONValue*> byNumber;
-    std::map<std::string, JSONValue*> byName;
 };
 
 TEST_F(PellivarDataTest, ConstantsHaveEveryKeyInItsFormAndAgree)

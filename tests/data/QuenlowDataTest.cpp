@@ -45,46 +45,6 @@ bool Within(int number, int first, int last)
     return number >= first && number <= last;
 }
 
-// A level map as the world manager reads it: the cube size and each cell's template id.
-struct LevelMap
-{
-    int cube = 0;
-    int rows = 0;
-    int columns = 0;
-    int sprites = 0;
-    std::vector<int> templates;
-
-    bool Load(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        int32_t header[3];
-        if (!in.read(reinterpret_cast<char*>(header), sizeof header))
-        {
-            return false;
-        }
-        cube = header[1];
-        sprites = header[2];
-        in.seekg(24 * header[2], std::ios::cur);
-        int32_t size[2];
-        if (!in.read(reinterpret_cast<char*>(size), sizeof size))
-        {
-            return false;
-        }
-        rows = size[0];
-        columns = size[1];
-        for (int i = 0; i < rows * columns; ++i)
-        {
-            int32_t cell[9];
-            if (!in.read(reinterpret_cast<char*>(cell), sizeof cell))
-            {
-                return false;
-            }
-            templates.push_back(cell[0]);
-        }
-        return true;
-    }
-};
-
 // The conversions of a printf format, one letter each ("%%" is none).
 std::string ConversionsGet(const char* format)
 {
@@ -137,70 +97,22 @@ std::vector<std::vector<int>> BoardGet(const QuenlowLevelData& level)
     return board;
 }
 
-class QuenlowDataTest : public ::testing::Test
+class QuenlowDataTest : public GameDataTest
 {
 protected:
-    void SetUp() override
-    {
-        QuibMemoryInit();
-        if (!FileCheck("Scripts/Consts.json"))
-        {
-            GTEST_SKIP() << "the game data are not built (VELMORA_BUILD_DATA)";
-        }
-        ASSERT_TRUE(files.Init(TREE)) << TREE;
-    }
-    void TearDown() override
-    {
-        for (JSONValue* document : documents)
-        {
-            document->Deinit();
-            delete document;
-        }
-    }
-    // The document (name without ".json"), kept until the test ends; null when it does not load.
-    JSONValue* Document(const std::string& name)
-    {
-        JSONValue* document = parser.Load(name.c_str(), &files, HEAP_DEFAULT, HEAP_TEMP);
-        if (document)
-        {
-            documents.insert(document);
-        }
-        return document;
-    }
-    static bool FileCheck(const std::string& name) { return TreeFileCheck(TREE, name); }
-    // The member of level n's definition: the child document's when it has one, else the parent's.
-    JSONValue* DefinitionGet(JSONValue* levels, int n, const char* key)
-    {
-        JSONValue* child = levels->Get("Levels")->Get(n - 1)->Get("ChildDef");
-        if (child->_valueType == JSONValue::TYPE_STRING)
-        {
-            JSONValue* document = Document(std::string("Graphics/") + static_cast<const char*>(*child));
-            if (document && document->ElementGet(key))
-            {
-                return document->Get(key);
-            }
-        }
-        return Document(std::string("Graphics/") + static_cast<const char*>(*levels->Get("ParentDefFile")))
-            ->Get(key);
-    }
-    std::string MapNameGet(JSONValue* levels, int n)
-    {
-        JSONValue* child = levels->Get("Levels")->Get(n - 1)->Get("ChildMap");
-        return static_cast<const char*>(
-            *(child->_valueType == JSONValue::TYPE_STRING ? child : levels->Get("ParentMapFile")));
-    }
+    QuenlowDataTest() : GameDataTest(TREE) {}
     // The sprite templates of the parent definition by Number.
     std::map<int, JSONValue*> SpriteTemplatesGet(JSONValue* levels)
     {
-        std::map<int, JSONValue*> byNumber;
+        std::map<int, JSONValue*> found;
         JSONValue* templates = DefinitionGet(levels, 1, "VornSpriteTemplates");
         for (int i = 0; i < templates->SizeGet(); ++i)
         {
             const int number = *templates->Get(i)->Get("Number");
-            EXPECT_EQ(byNumber.count(number), 0u) << "two templates of Number " << number;
-            byNumber[number] = templates->Get(i);
+            EXPECT_EQ(found.count(number), 0u) << "two templates of Number " << number;
+            found[number] = templates->Get(i);
         }
-        return byNumber;
+        return found;
     }
     std::set<int> CubeTemplatesGet(JSONValue* levels)
     {
@@ -213,33 +125,6 @@ protected:
         return numbers;
     }
     static Box3<float> BoxGet(JSONValue* sprite) { return *sprite->Get("CollisionBox"); }
-    // The widget at a dotted path below a layer's root ("ScorePanel.ScoreText"), or null.
-    static JSONValue* WidgetFind(JSONValue* layer, const std::string& path)
-    {
-        JSONValue* widget = layer;
-        for (size_t start = 0; widget && start <= path.size();)
-        {
-            size_t end = path.find('.', start);
-            end = end == std::string::npos ? path.size() : end;
-            const std::string name = path.substr(start, end - start);
-            JSONValue* children = widget->Get("Children");
-            widget = nullptr;
-            for (int i = 0; i < children->SizeGet(); ++i)
-            {
-                const char* childName = *children->Get(i)->Get("Name");
-                if (childName && name == childName)
-                {
-                    widget = children->Get(i);
-                }
-            }
-            start = end + 1;
-        }
-        return widget;
-    }
-
-    FileManagerStdio files;
-    JSONParser parser;
-    std::set<JSONValue*> documents;
 };
 
 TEST_F(QuenlowDataTest, ConstantsHaveEveryKeyInItsFormAndAgree)
@@ -366,13 +251,13 @@ TEST_F(QuenlowDataTest, EveryLevelHasItsDataAnEmptyMapHoldingItsBoardBlocksToBre
         // The map holds no cube nor sprite (the game builds the board) and has room for it.
         const Point2<float> size = *DefinitionGet(levels, n, "WorldSizeInCubes");
         const Point2<float> cubeSize = *DefinitionGet(levels, n, "CubeSizeInUnits");
-        LevelMap map;
+        LevelMapFile map;
         ASSERT_TRUE(map.Load(std::string(TREE) + "/Graphics/" + MapNameGet(levels, n) + ".map"));
         EXPECT_EQ(map.columns, static_cast<int>(size.x));
         EXPECT_EQ(map.rows, static_cast<int>(size.y));
         EXPECT_EQ(static_cast<float>(map.cube), cubeSize.x);
         EXPECT_EQ(cubeSize.x, cubeSize.y);
-        EXPECT_EQ(map.sprites, 0);
+        EXPECT_EQ(map.sprites.size(), 0u);
         EXPECT_TRUE(std::all_of(map.templates.begin(), map.templates.end(), [](int t) { return t == 0; }));
         EXPECT_GE(map.columns, level.levelWidth + 2);
         EXPECT_GE(map.rows, level.levelHeight);

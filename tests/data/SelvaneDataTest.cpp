@@ -186,57 +186,10 @@ const int BOARD_COLUMNS = 8;
 const int BOARD_ROWS = 12;
 const int LEVELS = 5;
 
-class SelvaneDataTest : public ::testing::Test
+class SelvaneDataTest : public GameDataTest
 {
 protected:
-    void SetUp() override
-    {
-        QuibMemoryInit();
-        if (!TreeFileCheck(TREE, "Scripts/Consts.json"))
-        {
-            GTEST_SKIP() << "the game data are not built (VELMORA_BUILD_DATA)";
-        }
-        ASSERT_TRUE(files.Init(TREE)) << TREE;
-    }
-    void TearDown() override
-    {
-        for (JSONValue* document : documents)
-        {
-            document->Deinit();
-            delete document;
-        }
-    }
-    // The document (name without ".json"), kept until the test ends; null when it does not load.
-    JSONValue* Document(const std::string& name)
-    {
-        JSONValue* document = parser.Load(name.c_str(), &files, HEAP_DEFAULT, HEAP_TEMP);
-        if (document)
-        {
-            documents.insert(document);
-        }
-        return document;
-    }
-    // The member of level n's definition: the child document's when it has one, else the parent's.
-    JSONValue* DefinitionGet(JSONValue* levels, int n, const char* key)
-    {
-        JSONValue* child = levels->Get("Levels")->Get(n - 1)->Get("ChildDef");
-        if (child->_valueType == JSONValue::TYPE_STRING)
-        {
-            JSONValue* document = Document(std::string("Graphics/") + static_cast<const char*>(*child));
-            if (document && document->ElementGet(key))
-            {
-                return document->Get(key);
-            }
-        }
-        return Document(std::string("Graphics/") + static_cast<const char*>(*levels->Get("ParentDefFile")))
-            ->Get(key);
-    }
-    std::string LevelFileGet(JSONValue* levels, int n, const char* childKey, const char* parentKey)
-    {
-        JSONValue* child = levels->Get("Levels")->Get(n - 1)->Get(childKey);
-        return static_cast<const char*>(
-            *(child->_valueType == JSONValue::TYPE_STRING ? child : levels->Get(parentKey)));
-    }
+    SelvaneDataTest() : GameDataTest(TREE) {}
     SelvaneConstants ConstantsRead()
     {
         SelvaneConstants record;
@@ -245,10 +198,6 @@ protected:
         EXPECT_FALSE(DebugWarningEncounteredCheck());
         return record;
     }
-
-    FileManagerStdio files;
-    JSONParser parser;
-    std::set<JSONValue*> documents;
 };
 
 float Distance(const Point3<float>& a, const Point3<float>& b)

@@ -34,37 +34,10 @@ namespace
 const char* const TREE = VELMORA_BIN_DIR "/../share/velmora/tavelin";
 const float CUBE = 8.0f;
 
-class TavelinDataTest : public ::testing::Test
+class TavelinDataTest : public GameDataTest
 {
 protected:
-    void SetUp() override
-    {
-        QuibMemoryInit();
-        if (!FileCheck("Scripts/Consts.json"))
-        {
-            GTEST_SKIP() << "the game data are not built (VELMORA_BUILD_DATA)";
-        }
-        ASSERT_TRUE(files.Init(TREE)) << TREE;
-    }
-    void TearDown() override
-    {
-        for (JSONValue* document : documents)
-        {
-            document->Deinit();
-            delete document;
-        }
-    }
-    // The document (name without ".json"), kept until the test ends; null when it does not load.
-    JSONValue* Document(const char* name)
-    {
-        JSONValue* document = parser.Load(name, &files, HEAP_DEFAULT, HEAP_TEMP);
-        if (document)
-        {
-            documents.insert(document);
-        }
-        return document;
-    }
-    static bool FileCheck(const std::string& name) { return TreeFileCheck(TREE, name); }
+    TavelinDataTest() : GameDataTest(TREE) {}
     static std::vector<std::string> TableFaultsGet(JSONValue* consts)
     {
         return ConstTableFaultsGet<TavelinConstants>(consts);
@@ -82,10 +55,6 @@ protected:
         }
         return nullptr;
     }
-
-    FileManagerStdio files;
-    JSONParser parser;
-    std::set<JSONValue*> documents;
 };
 
 TEST_F(TavelinDataTest, EveryFloorLetterOfBothWorldsHasItsCubeTemplate)
