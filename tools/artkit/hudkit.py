@@ -186,3 +186,34 @@ def main_menu_sprites_write(common_data, graphics, backdrop):
         sprites = json.load(source)
     sprites["Backdrop"] = {"Filename": backdrop}
     write_json(os.path.join(graphics, "GUI/MainMenu/Sprites.json"), sprites)
+
+
+def counter_panel(name, icon, x, y, text_width, title_colour, text, transitions):
+    """A glass panel "Hud<name>" at (x, y) with an icon and a titled number beside it: the
+    container "<name>Panel" and its "<name>Icon", "<name>Title" (text key "Hud<name>") and
+    "<name>Text"."""
+    return container(name + "Panel", x - 12, y - 10, [
+        panel_at("Hud" + name, x, y),
+        sprite_widget(name + "Icon", icon, x + 6, y + 10),
+        label(name + "Title", x + 56, y + 4, text_width, 22, "UIBody", title_colour, key="Hud" + name),
+        label(name + "Text", x + 56, y + 24, text_width, 46, "UITitle", WHITE, text=text),
+    ], transitions)
+
+
+def interface_write(graphics, screen, panels, glass, stroke, extra_defs, dim):
+    """The glass panel pictures (name -> (width, height)) and "ScreenDim" (dim: centre colour,
+    edge colour, edge opacity) for a screen of the given size, under graphics/Interface/."""
+    interface = os.path.join(graphics, "Interface")
+    for name, (w, h) in panels.items():
+        write_text(os.path.join(interface, name + ".svg"), panel_svg(w, h, glass, stroke, extra_defs))
+    write_text(os.path.join(interface, "ScreenDim.svg"), dim_svg(screen[0], screen[1], *dim))
+
+
+def game_layers(screen_width, title_colour, main_game, continue_layer=False):
+    """The game screen's layers: "MainGame", "Pause", "ConfirmQuit" and, if asked, "Continue"."""
+    layers = [("MainGame", main_game), ("Pause", pause_layer(screen_width, title_colour)),
+              ("ConfirmQuit", yes_no_layer(screen_width, title_colour, "ConfirmQuitTitle", "ConfirmQuitHint"))]
+    if continue_layer:
+        layers.append(("Continue", yes_no_layer(screen_width, title_colour, "ContinueTitle", "ContinueHint",
+                                                ("Continue", "ButtonYes"), ("Quit", "ButtonNo"))))
+    return layers
