@@ -217,3 +217,23 @@ def game_layers(screen_width, title_colour, main_game, continue_layer=False):
         layers.append(("Continue", yes_no_layer(screen_width, title_colour, "ContinueTitle", "ContinueHint",
                                                 ("Continue", "ButtonYes"), ("Quit", "ButtonNo"))))
     return layers
+
+
+def vignette_svg(w, h, colour):
+    """A clear picture darkening towards its edges, laid over an animated menu background."""
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d"><defs>'
+            '<radialGradient id="v" cx="0.5" cy="0.5" r="0.72"><stop offset="0.6" stop-color="%s" '
+            'stop-opacity="0"/><stop offset="1" stop-color="%s" stop-opacity="0.55"/></radialGradient></defs>'
+            '<rect width="%d" height="%d" fill="url(#v)"/></svg>\n' % (w, h, w, h, colour, colour, w, h))
+
+
+def menu_pictures_write(graphics, title_logo, backdrop, common_data=None, vignette=None):
+    """The menus' "Interface/TitleLogo" and "Interface/Backdrop" pictures (SVG texts). With a
+    vignette, also "Interface/MenuVignette", which the game's main menu then shows in its
+    backdrop's place (main_menu_sprites_write from common_data)."""
+    interface = os.path.join(graphics, "Interface")
+    write_text(os.path.join(interface, "TitleLogo.svg"), title_logo)
+    write_text(os.path.join(interface, "Backdrop.img.svg"), backdrop)
+    if vignette:
+        write_text(os.path.join(interface, "MenuVignette.img.svg"), vignette)
+        main_menu_sprites_write(common_data, graphics, "Interface/MenuVignette")

@@ -61,23 +61,8 @@ def backdrop():
             '<g transform="translate(700 300)">%s</g>' % art.ufo(2, 8) + '</svg>\n')
 
 
-def vignette():
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d"><defs>'
-            '<radialGradient id="v" cx="0.5" cy="0.5" r="0.72"><stop offset="0.6" stop-color="#02030c" '
-            'stop-opacity="0"/><stop offset="1" stop-color="#02030c" stop-opacity="0.55"/></radialGradient></defs>'
-            '<rect width="%d" height="%d" fill="url(#v)"/></svg>\n' % (W, H, W, H, W, H))
-
-
 def main():
-    interface = os.path.join(GFX, "Interface")
-    os.makedirs(interface, exist_ok=True)
-    with open(os.path.join(interface, "TitleLogo.svg"), "w") as out:
-        out.write(title_logo())
-    with open(os.path.join(interface, "Backdrop.img.svg"), "w") as out:
-        out.write(backdrop())
-    with open(os.path.join(interface, "MenuVignette.img.svg"), "w") as out:
-        out.write(vignette())
-    hudkit.main_menu_sprites_write(COMMON, GFX, "Interface/MenuVignette")
+    hudkit.menu_pictures_write(GFX, title_logo(), backdrop(), COMMON, hudkit.vignette_svg(W, H, "#02030c"))
 
 
 if __name__ == "__main__":

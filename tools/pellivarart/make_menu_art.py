@@ -59,13 +59,6 @@ def backdrop():
             body + '<g transform="translate(0 468)">%s</g>' % ground_body + '</svg>\n')
 
 
-def vignette():
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d"><defs>'
-            '<radialGradient id="v" cx="0.5" cy="0.5" r="0.72"><stop offset="0.6" stop-color="#0e0418" '
-            'stop-opacity="0"/><stop offset="1" stop-color="#0e0418" stop-opacity="0.55"/></radialGradient></defs>'
-            '<rect width="%d" height="%d" fill="url(#v)"/></svg>\n' % (W, H, W, H, W, H))
-
-
 def icon():
     """256 x 256: Pelli in a bubble on a plum tile with a candy ledge."""
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256"><defs>%s'
@@ -83,17 +76,8 @@ def icon():
 
 
 def main():
-    interface = os.path.join(GFX, "Interface")
-    os.makedirs(interface, exist_ok=True)
-    with open(os.path.join(interface, "TitleLogo.svg"), "w") as out:
-        out.write(title_logo())
-    with open(os.path.join(interface, "Backdrop.img.svg"), "w") as out:
-        out.write(backdrop())
-    with open(os.path.join(interface, "MenuVignette.img.svg"), "w") as out:
-        out.write(vignette())
-    hudkit.main_menu_sprites_write(COMMON, GFX, "Interface/MenuVignette")
-    with open(os.path.join(DESKTOP, "pellivar.svg"), "w") as out:
-        out.write(icon())
+    hudkit.menu_pictures_write(GFX, title_logo(), backdrop(), COMMON, hudkit.vignette_svg(W, H, "#0e0418"))
+    hudkit.write_text(os.path.join(DESKTOP, "pellivar.svg"), icon())
 
 
 if __name__ == "__main__":
