@@ -54,7 +54,8 @@ class Sheet:
         return result
 
 
-def linear_gradient(id_, stops, x1, y1, x2, y2):
+def linear_gradient(id_, stops, x1=0.2, y1=0.0, x2=0.7, y2=1.0):
+    """By default a gradient running down and a little to the right, the family's lit-from-above look."""
     s = "".join('<stop offset="%s" stop-color="%s"/>' % (o, c) for o, c in stops)
     return '<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>' % (id_, x1, y1, x2, y2, s)
 
@@ -62,6 +63,13 @@ def linear_gradient(id_, stops, x1, y1, x2, y2):
 def radial_gradient(id_, stops, cx=0.35, cy=0.3, r=0.75):
     s = "".join('<stop offset="%s" stop-color="%s"/>' % (o, c) for o, c in stops)
     return '<radialGradient id="%s" cx="%s" cy="%s" r="%s">%s</radialGradient>' % (id_, cx, cy, r, s)
+
+
+def glow_gradient(id_, colour, opacity=0.9):
+    """A radial glow: white at the centre, the colour round it, fading out at the edge."""
+    return ('<radialGradient id="%s" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#ffffff"/>'
+            '<stop offset="0.3" stop-color="%s" stop-opacity="%s"/><stop offset="1" stop-color="%s" '
+            'stop-opacity="0"/></radialGradient>' % (id_, colour, opacity, colour))
 
 
 class Pen:

@@ -24,17 +24,9 @@ pen = svgkit.Pen(INK, SW)
 GOLD, GOLD_LIGHT, JUNGLE, JUNGLE_LIGHT, SAND = "#f2b632", "#ffe79a", "#2f7d32", "#8fd15a", "#d9b57a"
 
 
-def grad(id_, stops, x1=0.2, y1=0.0, x2=0.7, y2=1.0):
-    return svgkit.linear_gradient(id_, stops, x1, y1, x2, y2)
-
-
+grad = svgkit.linear_gradient
 rgrad = svgkit.radial_gradient
-
-
-def glow(id_, colour):
-    return ('<radialGradient id="%s" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#ffffff"/>'
-            '<stop offset="0.3" stop-color="%s" stop-opacity="0.9"/><stop offset="1" stop-color="%s" '
-            'stop-opacity="0"/></radialGradient>' % (id_, colour, colour))
+glow = svgkit.glow_gradient
 
 
 DEFS = [

@@ -37,17 +37,9 @@ JEWELS = [
 ]
 
 
-def grad(id_, stops, x1=0.2, y1=0.0, x2=0.7, y2=1.0):
-    return svgkit.linear_gradient(id_, stops, x1, y1, x2, y2)
-
-
+grad = svgkit.linear_gradient
 rgrad = svgkit.radial_gradient
-
-
-def glow(id_, colour, opacity=0.9):
-    return ('<radialGradient id="%s" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#ffffff"/>'
-            '<stop offset="0.3" stop-color="%s" stop-opacity="%s"/><stop offset="1" stop-color="%s" '
-            'stop-opacity="0"/></radialGradient>' % (id_, colour, opacity, colour))
+glow = svgkit.glow_gradient
 
 
 DEFS = [
