@@ -120,3 +120,18 @@ class SheetWriter:
         with open(os.path.join(self.sprites, name), "w") as out:
             json.dump(self.animations, out, indent=1)
             out.write("\n")
+
+
+def art_folders(graphics):
+    """Makes the Sprites, Textures and Backgrounds folders under graphics; answers their paths."""
+    folders = tuple(os.path.join(graphics, name) for name in ("Sprites", "Textures", "Backgrounds"))
+    for folder in folders:
+        os.makedirs(folder, exist_ok=True)
+    return folders
+
+
+def pictures_write(folder, pictures):
+    """Each (file name, SVG text) pair as folder/<file name>."""
+    for name, text in pictures:
+        with open(os.path.join(folder, name), "w") as out:
+            out.write(text)

@@ -811,11 +811,7 @@ def sky(variant):
 # ---------------------------------------------------------------- build
 
 def main():
-    gfx = OUT
-    spr = os.path.join(gfx, "Sprites")
-    tex = os.path.join(gfx, "Textures")
-    for d in (spr, tex, os.path.join(gfx, "Backgrounds")):
-        os.makedirs(d, exist_ok=True)
+    spr, tex, bgs = svgkit.art_folders(OUT)
     writer = svgkit.SheetWriter(spr)
     write, anims = writer.write, writer.animations
 
@@ -926,7 +922,7 @@ def main():
     with open(os.path.join(tex, "CorvathShadow.svg"), "w") as out:
         out.write(shadow_picture())
     for variant in (1, 2):
-        with open(os.path.join(gfx, "Backgrounds", "CorvathSky%d.img.svg" % variant), "w") as out:
+        with open(os.path.join(bgs, "CorvathSky%d.img.svg" % variant), "w") as out:
             out.write(sky(variant))
 
     writer.animations_write("CorvathArt.json")

@@ -647,11 +647,7 @@ def face_write(folder, name, body):
 
 
 def main():
-    sprites = os.path.join(OUT, "Sprites")
-    textures = os.path.join(OUT, "Textures")
-    skies = os.path.join(OUT, "Backgrounds")
-    for folder in (sprites, textures, skies):
-        os.makedirs(folder, exist_ok=True)
+    sprites, textures, skies = svgkit.art_folders(OUT)
     writer = svgkit.SheetWriter(sprites)
 
     s = sheet("QuenlowPaddle", (128, 40), 4)

@@ -705,23 +705,15 @@ def backdrop(theme):
 
 
 def main():
-    spr = os.path.join(OUT, "Sprites")
-    tex = os.path.join(OUT, "Textures")
-    bgs = os.path.join(OUT, "Backgrounds")
-    for d in (spr, tex, bgs):
-        os.makedirs(d, exist_ok=True)
+    spr, tex, bgs = svgkit.art_folders(OUT)
     writer = svgkit.SheetWriter(spr)
     for s in [jewel_sheet()] + scenery_sheets() + [particles_sheet(), hud_sheet()]:
         writer.write(s)
     writer.animations_write("SelvaneArt.json")
-    for name, body in faces().items():
-        with open(os.path.join(tex, "Selvane%s.svg" % name), "w") as out:
-            out.write(svgkit.face_svg(body) + "\n")
-    with open(os.path.join(tex, "SelvaneShadow.svg"), "w") as out:
-        out.write(shadow_svg())
-    for theme in THEMES:
-        with open(os.path.join(bgs, "Selvane%s.img.svg" % theme), "w") as out:
-            out.write(backdrop(theme))
+    svgkit.pictures_write(tex, [("Selvane%s.svg" % name, svgkit.face_svg(body) + "\n")
+                                for name, body in faces().items()])
+    svgkit.pictures_write(tex, [("SelvaneShadow.svg", shadow_svg())])
+    svgkit.pictures_write(bgs, [("Selvane%s.img.svg" % theme, backdrop(theme)) for theme in THEMES])
 
 
 if __name__ == "__main__":
