@@ -135,3 +135,21 @@ def pictures_write(folder, pictures):
     for name, text in pictures:
         with open(os.path.join(folder, name), "w") as out:
             out.write(text)
+
+
+def svg_body(svg):
+    """What lies inside an SVG picture's root element, from its <defs> on."""
+    return svg[svg.index("<defs>"):svg.rindex("</svg>")]
+
+
+def menu_backdrop(size, sky, ground, ground_y, ground_ids, extra=""):
+    """A picture of size (w, h): the sky picture with the ground picture laid over it from
+    ground_y down, the ground's ids named in ground_ids taking an "m" in front to keep them
+    apart from the sky's, and extra (SVG) on top."""
+    ground_body = svg_body(ground)
+    for gid in ground_ids:
+        ground_body = ground_body.replace('id="%s"' % gid, 'id="m%s"' % gid).replace("url(#%s)" % gid,
+                                                                                      "url(#m%s)" % gid)
+    w, h = size
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % (w, h, w, h) +
+            svg_body(sky) + '<g transform="translate(0 %d)">%s</g>' % (ground_y, ground_body) + extra + '</svg>\n')

@@ -17,6 +17,7 @@ import make_sheets as art  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
 import hudkit  # noqa: E402
+import svgkit  # noqa: E402
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/corvath")
 COMMON = os.path.join(os.path.dirname(__file__), "../../data/common")
@@ -51,14 +52,8 @@ def title_logo():
 def backdrop():
     """1024 x 768, opaque: the aurora sky, the ground strip and the saucer, for every menu screen
     that has no animated background."""
-    sky = art.sky(2)
-    body = sky[sky.index("<defs>"):sky.rindex("</svg>")]
-    ground = effects.menu_ground()
-    ground_body = ground[ground.index("<defs>"):ground.rindex("</svg>")]
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % (W, H, W, H) +
-            body + '<g transform="translate(0 440)">%s</g>' % ground_body.replace('id="g1"', 'id="mg1"').replace(
-                'url(#g1)', 'url(#mg1)').replace('id="g2"', 'id="mg2"').replace('url(#g2)', 'url(#mg2)') +
-            '<g transform="translate(700 300)">%s</g>' % art.ufo(2, 8) + '</svg>\n')
+    return svgkit.menu_backdrop((W, H), art.sky(2), effects.menu_ground(), 440, ("g1", "g2"),
+                                '<g transform="translate(700 300)">%s</g>' % art.ufo(2, 8))
 
 
 def main():

@@ -18,6 +18,7 @@ import make_sheets as art  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
 import hudkit  # noqa: E402
+import svgkit  # noqa: E402
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/dusmere")
 COMMON = os.path.join(os.path.dirname(__file__), "../../data/common")
@@ -49,15 +50,7 @@ def title_logo():
 
 
 def backdrop():
-    sky = art.sky(1)
-    body = sky[sky.index("<defs>"):sky.rindex("</svg>")]
-    ground = effects.menu_ground()
-    ground_body = ground[ground.index("<defs>"):ground.rindex("</svg>")]
-    for gid in ("face", "mossG"):
-        ground_body = ground_body.replace('id="%s"' % gid, 'id="m%s"' % gid).replace("url(#%s)" % gid,
-                                                                                      "url(#m%s)" % gid)
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % (W, H, W, H) +
-            body + '<g transform="translate(0 438)">%s</g>' % ground_body + '</svg>\n')
+    return svgkit.menu_backdrop((W, H), art.sky(1), effects.menu_ground(), 438, ("face", "mossG"))
 
 
 def icon():

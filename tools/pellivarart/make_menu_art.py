@@ -18,6 +18,7 @@ import make_sheets as art  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
 import hudkit  # noqa: E402
+import svgkit  # noqa: E402
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/pellivar")
 COMMON = os.path.join(os.path.dirname(__file__), "../../data/common")
@@ -50,13 +51,7 @@ def title_logo():
 
 
 def backdrop():
-    cave = art.cave(1)
-    body = cave[cave.index("<defs>"):cave.rindex("</svg>")]
-    ground = effects.menu_ground()
-    ground_body = ground[ground.index("<defs>"):ground.rindex("</svg>")]
-    ground_body = ground_body.replace('id="floorG"', 'id="mfloorG"').replace("url(#floorG)", "url(#mfloorG)")
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % (W, H, W, H) +
-            body + '<g transform="translate(0 468)">%s</g>' % ground_body + '</svg>\n')
+    return svgkit.menu_backdrop((W, H), art.cave(1), effects.menu_ground(), 468, ("floorG",))
 
 
 def icon():
