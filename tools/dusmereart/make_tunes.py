@@ -71,7 +71,6 @@ class Tune:
 
     def timpani_bar(self, chord, style, last):
         root, _ = chord_parse(chord)
-        r = 45 + (root - 9) % 12 if (root - 9) % 12 < 8 else 33 + (root - 9) % 12 + 12 - 12
         r = 45 + ((root - 9) % 12)
         if r > 52:
             r -= 12
