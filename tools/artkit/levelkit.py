@@ -51,3 +51,19 @@ def texts_write(data, texts, help_text=None):
     write_json(os.path.join(data, "Text/English/Text.json"), merged)
     if help_text is not None:
         write_text(os.path.join(data, "Text/English/HelpMac.txt"), help_text)
+
+
+def cube_faces(top, left, front, right):
+    """A cube template's textures: top, (unused), left, front, right, (unused)."""
+    return "|".join([top, "NULL", left, front, right, "NULL"])
+
+
+def sprite_template(name, number, animation, width, height, box, shadow=False, skills=None):
+    """A sprite template of the level definition."""
+    out = {"Name": name, "Number": number, "Sprite": animation, "Width": width, "Height": height,
+           "Transparency": 100, "CollisionBox": box}
+    if shadow:
+        out["Shadow"] = True
+    if skills:
+        out["Skills"] = skills
+    return out

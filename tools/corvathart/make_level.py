@@ -20,7 +20,7 @@ import random
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-from levelkit import texts_write, vorn_levels_write, write_text  # noqa: E402
+from levelkit import cube_faces, sprite_template, texts_write, vorn_levels_write, write_text  # noqa: E402
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/corvath")
 GFX = os.path.join(DATA, "Graphics")
@@ -196,20 +196,11 @@ TEXTS = {
 
 
 def cube_textures(number):
-    top, left, front, right = CUBES[number]
-    # Slots: top, (unused), left, front, right, (unused).
-    return "|".join([top, "NULL", left, front, right, "NULL"])
+    return cube_faces(*CUBES[number])
 
 
 def sprite_templates():
-    out = []
-    for name, number, animation, width, height, box, shadow in SPRITES:
-        t = {"Name": name, "Number": number, "Sprite": animation, "Width": width, "Height": height,
-             "Transparency": 100, "CollisionBox": box}
-        if shadow:
-            t["Shadow"] = True
-        out.append(t)
-    return out
+    return [sprite_template(*sprite) for sprite in SPRITES]
 
 
 def definition():

@@ -17,7 +17,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-from levelkit import consts_write, texts_write, vorn_levels_write  # noqa: E402
+from levelkit import consts_write, cube_faces, sprite_template, texts_write, vorn_levels_write  # noqa: E402
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/dusmere")
 GFX = os.path.join(DATA, "Graphics")
@@ -524,21 +524,11 @@ An extra life every 10,000 points.
 
 
 def cube_textures(number):
-    top, left, front, right = CUBES[number]
-    return "|".join([top, "NULL", left, front, right, "NULL"])
+    return cube_faces(*CUBES[number])
 
 
 def sprite_templates():
-    out = []
-    for name, number, animation, width, height, box, shadow, skills in SPRITES:
-        t = {"Name": name, "Number": number, "Sprite": animation, "Width": width, "Height": height,
-             "Transparency": 100, "CollisionBox": box}
-        if shadow:
-            t["Shadow"] = True
-        if skills:
-            t["Skills"] = skills
-        out.append(t)
-    return out
+    return [sprite_template(*sprite) for sprite in SPRITES]
 
 
 SKIES = ["Backgrounds/DusmereSky1", "Backgrounds/DusmereSky2"]

@@ -21,7 +21,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-from levelkit import consts_write, texts_write, vorn_levels_write  # noqa: E402
+from levelkit import consts_write, cube_faces, sprite_template, texts_write, vorn_levels_write  # noqa: E402
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/pellivar")
 GFX = os.path.join(DATA, "Graphics")
@@ -379,20 +379,11 @@ def cube_textures(number):
     if faces is None:
         return "|".join(["NULL"] * 6)
     top, side = faces
-    return "|".join([top, "NULL", side, side, side, "NULL"])
+    return cube_faces(top, side, side, side)
 
 
 def sprite_templates():
-    out = []
-    for name, number, animation, width, height, box, shadow, skills in SPRITES:
-        t = {"Name": name, "Number": number, "Sprite": animation, "Width": width, "Height": height,
-             "Transparency": 100, "CollisionBox": box}
-        if shadow:
-            t["Shadow"] = True
-        if skills:
-            t["Skills"] = skills
-        out.append(t)
-    return out
+    return [sprite_template(*sprite) for sprite in SPRITES]
 
 
 CAVES = {1: "Backgrounds/PellivarCave1", 2: "Backgrounds/PellivarCave2"}

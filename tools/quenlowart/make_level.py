@@ -18,7 +18,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-from levelkit import consts_write, texts_write, vorn_levels_write  # noqa: E402
+from levelkit import consts_write, cube_faces, sprite_template, texts_write, vorn_levels_write  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PREVIEW = len(sys.argv) > 2 and sys.argv[1] == "--preview"
@@ -409,19 +409,11 @@ def board(level):
 
 
 def cube_textures(number):
-    top, left, front, right = CUBES[number]
-    return "|".join([top, "NULL", left, front, right, "NULL"])
+    return cube_faces(*CUBES[number])
 
 
 def sprite_templates():
-    out = []
-    for name, number, animation, width, height, box, shadow in SPRITES:
-        t = {"Name": name, "Number": number, "Sprite": animation, "Width": width, "Height": height,
-             "Transparency": 100, "CollisionBox": box}
-        if shadow:
-            t["Shadow"] = True
-        out.append(t)
-    return out
+    return [sprite_template(*sprite) for sprite in SPRITES]
 
 
 SKIES = ["Backgrounds/QuenlowSky1", "Backgrounds/QuenlowSky2", "Backgrounds/QuenlowSky3"]
