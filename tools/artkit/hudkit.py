@@ -1,6 +1,7 @@
-"""The family's game-screen layers in the glass style, shared by the games' HUD generators: panel
-and dimming pictures, the widget records the toolkit reads, the Pause and ConfirmQuit layers and
-the writing of a layer's "Widgets.json" and "Sprites.json"."""
+"""The family's game-screen layers in the glass style, shared by the games' HUD and menu art
+generators: panel, dimming and vignette pictures, the widget records the toolkit reads, the
+counter panels, the Pause, ConfirmQuit and Continue layers, the writing of a layer's
+"Widgets.json" and "Sprites.json" and of the menus' title and backdrop pictures."""
 import json
 import os
 
