@@ -1,6 +1,7 @@
-"""The family's game-screen layers in the glass style, shared by the games' HUD generators: panel
-and dimming pictures, the widget records the toolkit reads, the Pause and ConfirmQuit layers and
-the writing of a layer's "Widgets.json" and "Sprites.json"."""
+"""The family's game-screen layers in the glass style, shared by the games' HUD and menu art
+generators: panel, dimming and vignette pictures, the widget records the toolkit reads, the
+counter panels, the Pause, ConfirmQuit and Continue layers, the writing of a layer's
+"Widgets.json" and "Sprites.json" and of the menus' title and backdrop pictures."""
 import json
 import os
 
@@ -186,3 +187,54 @@ def main_menu_sprites_write(common_data, graphics, backdrop):
         sprites = json.load(source)
     sprites["Backdrop"] = {"Filename": backdrop}
     write_json(os.path.join(graphics, "GUI/MainMenu/Sprites.json"), sprites)
+
+
+def counter_panel(name, icon, x, y, text_width, title_colour, text, transitions):
+    """A glass panel "Hud<name>" at (x, y) with an icon and a titled number beside it: the
+    container "<name>Panel" and its "<name>Icon", "<name>Title" (text key "Hud<name>") and
+    "<name>Text"."""
+    return container(name + "Panel", x - 12, y - 10, [
+        panel_at("Hud" + name, x, y),
+        sprite_widget(name + "Icon", icon, x + 6, y + 10),
+        label(name + "Title", x + 56, y + 4, text_width, 22, "UIBody", title_colour, key="Hud" + name),
+        label(name + "Text", x + 56, y + 24, text_width, 46, "UITitle", WHITE, text=text),
+    ], transitions)
+
+
+def interface_write(graphics, screen, panels, glass, stroke, extra_defs, dim):
+    """The glass panel pictures (name -> (width, height)) and "ScreenDim" (dim: centre colour,
+    edge colour, edge opacity) for a screen of the given size, under graphics/Interface/."""
+    interface = os.path.join(graphics, "Interface")
+    for name, (w, h) in panels.items():
+        write_text(os.path.join(interface, name + ".svg"), panel_svg(w, h, glass, stroke, extra_defs))
+    write_text(os.path.join(interface, "ScreenDim.svg"), dim_svg(screen[0], screen[1], *dim))
+
+
+def game_layers(screen_width, title_colour, main_game, continue_layer=False):
+    """The game screen's layers: "MainGame", "Pause", "ConfirmQuit" and, if asked, "Continue"."""
+    layers = [("MainGame", main_game), ("Pause", pause_layer(screen_width, title_colour)),
+              ("ConfirmQuit", yes_no_layer(screen_width, title_colour, "ConfirmQuitTitle", "ConfirmQuitHint"))]
+    if continue_layer:
+        layers.append(("Continue", yes_no_layer(screen_width, title_colour, "ContinueTitle", "ContinueHint",
+                                                ("Continue", "ButtonYes"), ("Quit", "ButtonNo"))))
+    return layers
+
+
+def vignette_svg(w, h, colour):
+    """A clear picture darkening towards its edges, laid over an animated menu background."""
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d"><defs>'
+            '<radialGradient id="v" cx="0.5" cy="0.5" r="0.72"><stop offset="0.6" stop-color="%s" '
+            'stop-opacity="0"/><stop offset="1" stop-color="%s" stop-opacity="0.55"/></radialGradient></defs>'
+            '<rect width="%d" height="%d" fill="url(#v)"/></svg>\n' % (w, h, w, h, colour, colour, w, h))
+
+
+def menu_pictures_write(graphics, title_logo, backdrop, common_data=None, vignette=None):
+    """The menus' "Interface/TitleLogo" and "Interface/Backdrop" pictures (SVG texts). With a
+    vignette, also "Interface/MenuVignette", which the game's main menu then shows in its
+    backdrop's place (main_menu_sprites_write from common_data)."""
+    interface = os.path.join(graphics, "Interface")
+    write_text(os.path.join(interface, "TitleLogo.svg"), title_logo)
+    write_text(os.path.join(interface, "Backdrop.img.svg"), backdrop)
+    if vignette:
+        write_text(os.path.join(interface, "MenuVignette.img.svg"), vignette)
+        main_menu_sprites_write(common_data, graphics, "Interface/MenuVignette")

@@ -54,7 +54,8 @@ class Sheet:
         return result
 
 
-def linear_gradient(id_, stops, x1, y1, x2, y2):
+def linear_gradient(id_, stops, x1=0.2, y1=0.0, x2=0.7, y2=1.0):
+    """By default a gradient running down and a little to the right, the family's lit-from-above look."""
     s = "".join('<stop offset="%s" stop-color="%s"/>' % (o, c) for o, c in stops)
     return '<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>' % (id_, x1, y1, x2, y2, s)
 
@@ -62,6 +63,13 @@ def linear_gradient(id_, stops, x1, y1, x2, y2):
 def radial_gradient(id_, stops, cx=0.35, cy=0.3, r=0.75):
     s = "".join('<stop offset="%s" stop-color="%s"/>' % (o, c) for o, c in stops)
     return '<radialGradient id="%s" cx="%s" cy="%s" r="%s">%s</radialGradient>' % (id_, cx, cy, r, s)
+
+
+def glow_gradient(id_, colour, opacity=0.9):
+    """A radial glow: white at the centre, the colour round it, fading out at the edge."""
+    return ('<radialGradient id="%s" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#ffffff"/>'
+            '<stop offset="0.3" stop-color="%s" stop-opacity="%s"/><stop offset="1" stop-color="%s" '
+            'stop-opacity="0"/></radialGradient>' % (id_, colour, opacity, colour))
 
 
 class Pen:
@@ -112,3 +120,36 @@ class SheetWriter:
         with open(os.path.join(self.sprites, name), "w") as out:
             json.dump(self.animations, out, indent=1)
             out.write("\n")
+
+
+def art_folders(graphics):
+    """Makes the Sprites, Textures and Backgrounds folders under graphics; answers their paths."""
+    folders = tuple(os.path.join(graphics, name) for name in ("Sprites", "Textures", "Backgrounds"))
+    for folder in folders:
+        os.makedirs(folder, exist_ok=True)
+    return folders
+
+
+def pictures_write(folder, pictures):
+    """Each (file name, SVG text) pair as folder/<file name>."""
+    for name, text in pictures:
+        with open(os.path.join(folder, name), "w") as out:
+            out.write(text)
+
+
+def svg_body(svg):
+    """What lies inside an SVG picture's root element, from its <defs> on."""
+    return svg[svg.index("<defs>"):svg.rindex("</svg>")]
+
+
+def menu_backdrop(size, sky, ground, ground_y, ground_ids, extra=""):
+    """A picture of size (w, h): the sky picture with the ground picture laid over it from
+    ground_y down, the ground's ids named in ground_ids taking an "m" in front to keep them
+    apart from the sky's, and extra (SVG) on top."""
+    ground_body = svg_body(ground)
+    for gid in ground_ids:
+        ground_body = ground_body.replace('id="%s"' % gid, 'id="m%s"' % gid).replace("url(#%s)" % gid,
+                                                                                      "url(#m%s)" % gid)
+    w, h = size
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % (w, h, w, h) +
+            svg_body(sky) + '<g transform="translate(0 %d)">%s</g>' % (ground_y, ground_body) + extra + '</svg>\n')

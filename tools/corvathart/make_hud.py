@@ -13,9 +13,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-from hudkit import (WHITE, container, dim_svg, hud_animations_write, label, layer, panel_at,  # noqa: E402
-                    panel_svg, pause_layer, slide, sprite_widget, write_layers, write_text,
-                    yes_no_layer)
+from hudkit import (WHITE, container, game_layers, hud_animations_write, interface_write, label, layer,  # noqa: E402
+                    panel_at, slide, sprite_widget, write_layers, write_text)
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/corvath")
 GFX = os.path.join(DATA, "Graphics")
@@ -98,17 +97,9 @@ def main_game_layer():
 
 def main():
     hud = hud_animations_write(GFX, "CorvathArt", HUD_ANIMATIONS)
-
-    interface = os.path.join(GFX, "Interface")
-    for name, (w, h) in PANELS.items():
-        write_text(os.path.join(interface, name + ".svg"), panel_svg(w, h, GLASS, "url(#edge)", EDGE))
-    write_text(os.path.join(interface, "MapFrame.svg"), map_frame_svg())
-    write_text(os.path.join(interface, "ScreenDim.svg"), dim_svg(W, H, "#060a24", "#02030c", "0.75"))
-
-    write_layers(GFX, hud, [("MainGame", main_game_layer()), ("Pause", pause_layer(W, TITLE)),
-                            ("ConfirmQuit", yes_no_layer(W, TITLE, "ConfirmQuitTitle", "ConfirmQuitHint")),
-                            ("Continue", yes_no_layer(W, TITLE, "ContinueTitle", "ContinueHint",
-                                                      ("Continue", "ButtonYes"), ("Quit", "ButtonNo")))])
+    interface_write(GFX, (W, H), PANELS, GLASS, "url(#edge)", EDGE, ("#060a24", "#02030c", "0.75"))
+    write_text(os.path.join(GFX, "Interface", "MapFrame.svg"), map_frame_svg())
+    write_layers(GFX, hud, game_layers(W, TITLE, main_game_layer(), continue_layer=True))
 
 
 if __name__ == "__main__":

@@ -19,6 +19,9 @@ import os
 import random
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
+from levelkit import cube_faces, sprite_template, texts_write, vorn_levels_write, write_text  # noqa: E402
+
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/corvath")
 GFX = os.path.join(DATA, "Graphics")
 
@@ -193,20 +196,11 @@ TEXTS = {
 
 
 def cube_textures(number):
-    top, left, front, right = CUBES[number]
-    # Slots: top, (unused), left, front, right, (unused).
-    return "|".join([top, "NULL", left, front, right, "NULL"])
+    return cube_faces(*CUBES[number])
 
 
 def sprite_templates():
-    out = []
-    for name, number, animation, width, height, box, shadow in SPRITES:
-        t = {"Name": name, "Number": number, "Sprite": animation, "Width": width, "Height": height,
-             "Transparency": 100, "CollisionBox": box}
-        if shadow:
-            t["Shadow"] = True
-        out.append(t)
-    return out
+    return [sprite_template(*sprite) for sprite in SPRITES]
 
 
 def definition():
@@ -391,13 +385,6 @@ def check():
         assert len(formation) == 3
 
 
-def write_json(path, value, indent=2):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as out:
-        json.dump(value, out, indent=indent)
-        out.write("\n")
-
-
 def consts():
     out = dict(CONSTS)
     out["LoadingScreenResources"] = [{"Type": t, "Filename": f} for t, f in LOADING]
@@ -413,36 +400,10 @@ def consts():
 
 def main():
     check()
-    vorn = os.path.join(GFX, "Vorn")
-    os.makedirs(vorn, exist_ok=True)
-    levels = [{"ChildMap": "Vorn/Level1"}]
-    for level in range(2, LEVELS + 1):
-        levels.append({"ChildDef": "Vorn/Level%d" % level, "ChildMap": "Vorn/Level%d" % level})
-    write_json(os.path.join(vorn, "Levels.json"), {
-        "LevelCount": LEVELS,
-        "ParentSpriteFile": "Sprites/CorvathArt",
-        "ParentTextureFile": "Vorn/Textures",
-        "ParentDefFile": "Vorn/Level1",
-        "ParentMapFile": "Vorn/Level1",
-        "Levels": levels,
-    })
-    write_json(os.path.join(vorn, "Level1.json"), definition())
-    for level in range(2, LEVELS + 1):
-        write_json(os.path.join(vorn, "Level%d.json" % level), child_definition(level))
-    write_json(os.path.join(vorn, "Textures.json"), TEXTURES)
-    for level in range(1, LEVELS + 1):
-        with open(os.path.join(vorn, "Level%d.map.txt" % level), "w") as out:
-            out.write(map_text(level))
-    with open(os.path.join(DATA, "Scripts/Consts.json"), "w") as out:
-        out.write(consts())
-    text_path = os.path.join(DATA, "Text/English/Text.json")
-    common = os.path.join(os.path.dirname(__file__), "../../data/common/Text/English/Text.json")
-    with open(common) as source:
-        texts = json.load(source)
-    for key in ("Soon", "Soon2"):
-        texts.pop(key, None)
-    texts.update(TEXTS)
-    write_json(text_path, texts)
+    vorn_levels_write(GFX, "CorvathArt", [definition()] + [child_definition(level) for level in range(2, LEVELS + 1)],
+                      TEXTURES, [map_text(level) for level in range(1, LEVELS + 1)])
+    write_text(os.path.join(DATA, "Scripts/Consts.json"), consts())
+    texts_write(DATA, TEXTS)
 
 
 if __name__ == "__main__":

@@ -17,6 +17,7 @@ import make_sheets as art  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
 import hudkit  # noqa: E402
+import svgkit  # noqa: E402
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/corvath")
 COMMON = os.path.join(os.path.dirname(__file__), "../../data/common")
@@ -51,33 +52,12 @@ def title_logo():
 def backdrop():
     """1024 x 768, opaque: the aurora sky, the ground strip and the saucer, for every menu screen
     that has no animated background."""
-    sky = art.sky(2)
-    body = sky[sky.index("<defs>"):sky.rindex("</svg>")]
-    ground = effects.menu_ground()
-    ground_body = ground[ground.index("<defs>"):ground.rindex("</svg>")]
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % (W, H, W, H) +
-            body + '<g transform="translate(0 440)">%s</g>' % ground_body.replace('id="g1"', 'id="mg1"').replace(
-                'url(#g1)', 'url(#mg1)').replace('id="g2"', 'id="mg2"').replace('url(#g2)', 'url(#mg2)') +
-            '<g transform="translate(700 300)">%s</g>' % art.ufo(2, 8) + '</svg>\n')
-
-
-def vignette():
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d"><defs>'
-            '<radialGradient id="v" cx="0.5" cy="0.5" r="0.72"><stop offset="0.6" stop-color="#02030c" '
-            'stop-opacity="0"/><stop offset="1" stop-color="#02030c" stop-opacity="0.55"/></radialGradient></defs>'
-            '<rect width="%d" height="%d" fill="url(#v)"/></svg>\n' % (W, H, W, H, W, H))
+    return svgkit.menu_backdrop((W, H), art.sky(2), effects.menu_ground(), 440, ("g1", "g2"),
+                                '<g transform="translate(700 300)">%s</g>' % art.ufo(2, 8))
 
 
 def main():
-    interface = os.path.join(GFX, "Interface")
-    os.makedirs(interface, exist_ok=True)
-    with open(os.path.join(interface, "TitleLogo.svg"), "w") as out:
-        out.write(title_logo())
-    with open(os.path.join(interface, "Backdrop.img.svg"), "w") as out:
-        out.write(backdrop())
-    with open(os.path.join(interface, "MenuVignette.img.svg"), "w") as out:
-        out.write(vignette())
-    hudkit.main_menu_sprites_write(COMMON, GFX, "Interface/MenuVignette")
+    hudkit.menu_pictures_write(GFX, title_logo(), backdrop(), COMMON, hudkit.vignette_svg(W, H, "#02030c"))
 
 
 if __name__ == "__main__":

@@ -26,17 +26,9 @@ CYAN, CYAN_LIGHT, MAGENTA, MAGENTA_LIGHT = "#2fe3ff", "#c8f8ff", "#ff3cc8", "#ff
 f = svgkit.fmt
 
 
-def grad(id_, stops, x1=0.2, y1=0.0, x2=0.7, y2=1.0):
-    return svgkit.linear_gradient(id_, stops, x1, y1, x2, y2)
-
-
+grad = svgkit.linear_gradient
 rgrad = svgkit.radial_gradient
-
-
-def glow_grad(id_, colour):
-    return ('<radialGradient id="%s" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#ffffff"/>'
-            '<stop offset="0.3" stop-color="%s" stop-opacity="0.9"/><stop offset="1" stop-color="%s" '
-            'stop-opacity="0"/></radialGradient>' % (id_, colour, colour))
+glow_grad = svgkit.glow_gradient
 
 
 DEFS = [
@@ -819,11 +811,7 @@ def sky(variant):
 # ---------------------------------------------------------------- build
 
 def main():
-    gfx = OUT
-    spr = os.path.join(gfx, "Sprites")
-    tex = os.path.join(gfx, "Textures")
-    for d in (spr, tex, os.path.join(gfx, "Backgrounds")):
-        os.makedirs(d, exist_ok=True)
+    spr, tex, bgs = svgkit.art_folders(OUT)
     writer = svgkit.SheetWriter(spr)
     write, anims = writer.write, writer.animations
 
@@ -934,7 +922,7 @@ def main():
     with open(os.path.join(tex, "CorvathShadow.svg"), "w") as out:
         out.write(shadow_picture())
     for variant in (1, 2):
-        with open(os.path.join(gfx, "Backgrounds", "CorvathSky%d.img.svg" % variant), "w") as out:
+        with open(os.path.join(bgs, "CorvathSky%d.img.svg" % variant), "w") as out:
             out.write(sky(variant))
 
     writer.animations_write("CorvathArt.json")

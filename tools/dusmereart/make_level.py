@@ -13,9 +13,11 @@ so a difference of two steps or more is a cliff. Each level is checked on writin
 stands on a walkable cube and the goal is reachable, keys opening their doors and ridden rhinos
 breaking their walls on the way.
 """
-import json
 import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
+from levelkit import consts_write, cube_faces, sprite_template, texts_write, vorn_levels_write  # noqa: E402
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/dusmere")
 GFX = os.path.join(DATA, "Graphics")
@@ -522,21 +524,11 @@ An extra life every 10,000 points.
 
 
 def cube_textures(number):
-    top, left, front, right = CUBES[number]
-    return "|".join([top, "NULL", left, front, right, "NULL"])
+    return cube_faces(*CUBES[number])
 
 
 def sprite_templates():
-    out = []
-    for name, number, animation, width, height, box, shadow, skills in SPRITES:
-        t = {"Name": name, "Number": number, "Sprite": animation, "Width": width, "Height": height,
-             "Transparency": 100, "CollisionBox": box}
-        if shadow:
-            t["Shadow"] = True
-        if skills:
-            t["Skills"] = skills
-        out.append(t)
-    return out
+    return [sprite_template(*sprite) for sprite in SPRITES]
 
 
 SKIES = ["Backgrounds/DusmereSky1", "Backgrounds/DusmereSky2"]
@@ -590,49 +582,14 @@ def map_text(level):
     return "\n".join(lines) + "\n"
 
 
-def write_json(path, value, indent=2):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as out:
-        json.dump(value, out, indent=indent)
-        out.write("\n")
-
-
 def main():
     levels = [Level(i + 1, text) for i, text in enumerate(LEVELS)]
     for level in levels:
         check(level)
-    vorn = os.path.join(GFX, "Vorn")
-    os.makedirs(vorn, exist_ok=True)
-    entries = [{"ChildMap": "Vorn/Level1"}]
-    for level in levels[1:]:
-        entries.append({"ChildDef": "Vorn/Level%d" % level.number, "ChildMap": "Vorn/Level%d" % level.number})
-    write_json(os.path.join(vorn, "Levels.json"), {
-        "LevelCount": len(levels),
-        "ParentSpriteFile": "Sprites/DusmereArt",
-        "ParentTextureFile": "Vorn/Textures",
-        "ParentDefFile": "Vorn/Level1",
-        "ParentMapFile": "Vorn/Level1",
-        "Levels": entries,
-    })
-    write_json(os.path.join(vorn, "Level1.json"), definition(levels[0]))
-    for level in levels[1:]:
-        write_json(os.path.join(vorn, "Level%d.json" % level.number), child_definition(level))
-    write_json(os.path.join(vorn, "Textures.json"), TEXTURES)
-    for level in levels:
-        with open(os.path.join(vorn, "Level%d.map.txt" % level.number), "w") as out:
-            out.write(map_text(level))
-    consts = dict(CONSTS)
-    consts["LoadingScreenResources"] = [{"Type": t, "Filename": f} for t, f in LOADING]
-    write_json(os.path.join(DATA, "Scripts/Consts.json"), consts)
-    common = os.path.join(os.path.dirname(__file__), "../../data/common/Text/English/Text.json")
-    with open(common) as source:
-        texts = json.load(source)
-    for key in ("Soon", "Soon2"):
-        texts.pop(key, None)
-    texts.update(TEXTS)
-    write_json(os.path.join(DATA, "Text/English/Text.json"), texts)
-    with open(os.path.join(DATA, "Text/English/HelpMac.txt"), "w") as out:
-        out.write(HELP)
+    vorn_levels_write(GFX, "DusmereArt", [definition(levels[0])] + [child_definition(level) for level in levels[1:]],
+                      TEXTURES, [map_text(level) for level in levels])
+    consts_write(DATA, CONSTS, LOADING)
+    texts_write(DATA, TEXTS, HELP)
 
 
 if __name__ == "__main__":

@@ -24,17 +24,9 @@ pen = svgkit.Pen(INK, SW)
 GOLD, GOLD_LIGHT, JUNGLE, JUNGLE_LIGHT, SAND = "#f2b632", "#ffe79a", "#2f7d32", "#8fd15a", "#d9b57a"
 
 
-def grad(id_, stops, x1=0.2, y1=0.0, x2=0.7, y2=1.0):
-    return svgkit.linear_gradient(id_, stops, x1, y1, x2, y2)
-
-
+grad = svgkit.linear_gradient
 rgrad = svgkit.radial_gradient
-
-
-def glow(id_, colour):
-    return ('<radialGradient id="%s" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#ffffff"/>'
-            '<stop offset="0.3" stop-color="%s" stop-opacity="0.9"/><stop offset="1" stop-color="%s" '
-            'stop-opacity="0"/></radialGradient>' % (id_, colour, colour))
+glow = svgkit.glow_gradient
 
 
 DEFS = [
@@ -805,25 +797,17 @@ def sky(kind):
 
 
 def main():
-    spr = os.path.join(OUT, "Sprites")
-    tex = os.path.join(OUT, "Textures")
-    bgs = os.path.join(OUT, "Backgrounds")
-    for d in (spr, tex, bgs):
-        os.makedirs(d, exist_ok=True)
+    spr, tex, bgs = svgkit.art_folders(OUT)
     writer = svgkit.SheetWriter(spr)
     rh, bd = creatures_sheets()
     for s in (hero_sheet(), rh, bd, monkey_sheet(), items_sheet(), plants_sheet(), particles_sheet(), hud_sheet()):
         writer.write(s)
     writer.animations_write("DusmereArt.json")
     defs = "<defs>%s</defs>" % "".join(DEFS)
-    for name, body in faces().items():
-        with open(os.path.join(tex, "Dusmere%s.svg" % name), "w") as out:
-            out.write(svgkit.face_svg(defs + body) + "\n")
-    with open(os.path.join(tex, "DusmereShadow.svg"), "w") as out:
-        out.write(shadow_svg())
-    for kind in (1, 2):
-        with open(os.path.join(bgs, "DusmereSky%d.img.svg" % kind), "w") as out:
-            out.write(sky(kind))
+    svgkit.pictures_write(tex, [("Dusmere%s.svg" % name, svgkit.face_svg(defs + body) + "\n")
+                                for name, body in faces().items()])
+    svgkit.pictures_write(tex, [("DusmereShadow.svg", shadow_svg())])
+    svgkit.pictures_write(bgs, [("DusmereSky%d.img.svg" % kind, sky(kind)) for kind in (1, 2)])
 
 
 if __name__ == "__main__":

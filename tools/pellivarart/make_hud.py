@@ -13,8 +13,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-from hudkit import (WHITE, button, container, dim_svg, hud_animations_write, label, layer, panel_at,  # noqa: E402
-                    panel_svg, pause_layer, slide, sprite_widget, write_layers, write_text, yes_no_layer)
+from hudkit import (button, container, counter_panel, game_layers, hud_animations_write,  # noqa: E402
+                    interface_write, label, layer, panel_at, slide, write_layers)
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/pellivar")
 GFX = os.path.join(DATA, "Graphics")
@@ -36,31 +36,16 @@ PANELS = {"HudScore": (232, 72), "HudLives": (148, 72), "HudLevel": (176, 52), "
 def main_game_layer():
     children = []
     x, y = 14, 10
-    children.append(container("ScorePanel", x - 12, y - 10, [
-        panel_at("HudScore", x, y),
-        sprite_widget("ScoreIcon", "HudFruit", x + 6, y + 10),
-        label("ScoreTitle", x + 56, y + 4, 170, 22, "UIBody", MINT, key="HudScore"),
-        label("ScoreText", x + 56, y + 24, 170, 46, "UITitle", WHITE, text="0"),
-    ], slide("FromTop", "ToTop")))
+    children.append(counter_panel("Score", "HudFruit", x, y, 170, MINT, "0", slide("FromTop", "ToTop")))
     x = 14 + 232 + 16
-    children.append(container("LivesPanel", x - 12, y - 10, [
-        panel_at("HudLives", x, y),
-        sprite_widget("LivesIcon", "HudHero", x + 6, y + 10),
-        label("LivesTitle", x + 56, y + 4, 88, 22, "UIBody", MINT, key="HudLives"),
-        label("LivesText", x + 56, y + 24, 88, 46, "UITitle", WHITE, text="3"),
-    ], slide("FromTop", "ToTop", 60)))
+    children.append(counter_panel("Lives", "HudHero", x, y, 88, MINT, "3", slide("FromTop", "ToTop", 60)))
     x = 14 + 232 + 16 + 148 + 16
     children.append(container("LevelPanel", x - 12, y - 10, [
         panel_at("HudLevel", x, y),
         label("LevelText", x, y + 2, 176, 48, "UIButton", LEMON, text=" "),
     ], slide("FromTop", "ToTop", 120)))
     x = W - 184 - 8 - 148 - 12
-    children.append(container("EnemiesPanel", x - 12, y - 10, [
-        panel_at("HudEnemies", x, y),
-        sprite_widget("EnemiesIcon", "HudEnemy", x + 6, y + 10),
-        label("EnemiesTitle", x + 56, y + 4, 88, 22, "UIBody", PINK, key="HudEnemies"),
-        label("EnemiesText", x + 56, y + 24, 88, 46, "UITitle", WHITE, text="0"),
-    ], slide("FromTop", "ToTop", 180)))
+    children.append(counter_panel("Enemies", "HudEnemy", x, y, 88, PINK, "0", slide("FromTop", "ToTop", 180)))
     children.append(button("QuitButton", "ButtonPause", W - 184 - 4, 4, small=True,
                            enter=slide("FromTop", "ToTop", 240)))
     return layer(children)
@@ -68,14 +53,8 @@ def main_game_layer():
 
 def main():
     hud = hud_animations_write(GFX, "PellivarArt", HUD_ANIMATIONS)
-    interface = os.path.join(GFX, "Interface")
-    for name, (w, h) in PANELS.items():
-        write_text(os.path.join(interface, name + ".svg"), panel_svg(w, h, GLASS, "url(#edge)", EDGE))
-    write_text(os.path.join(interface, "ScreenDim.svg"), dim_svg(W, H, "#1a0828", "#08020e", "0.75"))
-    write_layers(GFX, hud, [("MainGame", main_game_layer()), ("Pause", pause_layer(W, TITLE)),
-                            ("ConfirmQuit", yes_no_layer(W, TITLE, "ConfirmQuitTitle", "ConfirmQuitHint")),
-                            ("Continue", yes_no_layer(W, TITLE, "ContinueTitle", "ContinueHint",
-                                                      ("Continue", "ButtonYes"), ("Quit", "ButtonNo")))])
+    interface_write(GFX, (W, H), PANELS, GLASS, "url(#edge)", EDGE, ("#1a0828", "#08020e", "0.75"))
+    write_layers(GFX, hud, game_layers(W, TITLE, main_game_layer(), continue_layer=True))
 
 
 if __name__ == "__main__":

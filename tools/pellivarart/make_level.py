@@ -17,9 +17,11 @@ checked on writing: a platform at two heights or more, every tier's platforms re
 from the tier below, every enemy on a platform, the start on the floor; the enemies grow in
 number and speed level by level.
 """
-import json
 import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
+from levelkit import consts_write, cube_faces, sprite_template, texts_write, vorn_levels_write  # noqa: E402
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/pellivar")
 GFX = os.path.join(DATA, "Graphics")
@@ -377,20 +379,11 @@ def cube_textures(number):
     if faces is None:
         return "|".join(["NULL"] * 6)
     top, side = faces
-    return "|".join([top, "NULL", side, side, side, "NULL"])
+    return cube_faces(top, side, side, side)
 
 
 def sprite_templates():
-    out = []
-    for name, number, animation, width, height, box, shadow, skills in SPRITES:
-        t = {"Name": name, "Number": number, "Sprite": animation, "Width": width, "Height": height,
-             "Transparency": 100, "CollisionBox": box}
-        if shadow:
-            t["Shadow"] = True
-        if skills:
-            t["Skills"] = skills
-        out.append(t)
-    return out
+    return [sprite_template(*sprite) for sprite in SPRITES]
 
 
 CAVES = {1: "Backgrounds/PellivarCave1", 2: "Backgrounds/PellivarCave2"}
@@ -453,13 +446,6 @@ def map_text(level):
     return "\n".join(lines) + "\n"
 
 
-def write_json(path, value, indent=2):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as out:
-        json.dump(value, out, indent=indent)
-        out.write("\n")
-
-
 def main():
     levels = [Level(i + 1, colours, sky, text) for i, (colours, sky, text) in enumerate(LEVELS)]
     previous = None
@@ -469,38 +455,10 @@ def main():
             assert len(level.enemies) >= len(previous.enemies), level.number
             assert level.danger() > previous.danger(), level.number
         previous = level
-    vorn = os.path.join(GFX, "Vorn")
-    os.makedirs(vorn, exist_ok=True)
-    entries = [{"ChildMap": "Vorn/Level1"}]
-    for level in levels[1:]:
-        entries.append({"ChildDef": "Vorn/Level%d" % level.number, "ChildMap": "Vorn/Level%d" % level.number})
-    write_json(os.path.join(vorn, "Levels.json"), {
-        "LevelCount": len(levels),
-        "ParentSpriteFile": "Sprites/PellivarArt",
-        "ParentTextureFile": "Vorn/Textures",
-        "ParentDefFile": "Vorn/Level1",
-        "ParentMapFile": "Vorn/Level1",
-        "Levels": entries,
-    })
-    write_json(os.path.join(vorn, "Level1.json"), definition(levels[0]))
-    for level in levels[1:]:
-        write_json(os.path.join(vorn, "Level%d.json" % level.number), child_definition(level))
-    write_json(os.path.join(vorn, "Textures.json"), TEXTURES)
-    for level in levels:
-        with open(os.path.join(vorn, "Level%d.map.txt" % level.number), "w") as out:
-            out.write(map_text(level))
-    consts = dict(CONSTS)
-    consts["LoadingScreenResources"] = [{"Type": t, "Filename": f} for t, f in LOADING]
-    write_json(os.path.join(DATA, "Scripts/Consts.json"), consts)
-    common = os.path.join(os.path.dirname(__file__), "../../data/common/Text/English/Text.json")
-    with open(common) as source:
-        texts = json.load(source)
-    for key in ("Soon", "Soon2"):
-        texts.pop(key, None)
-    texts.update(TEXTS)
-    write_json(os.path.join(DATA, "Text/English/Text.json"), texts)
-    with open(os.path.join(DATA, "Text/English/HelpMac.txt"), "w") as out:
-        out.write(HELP)
+    vorn_levels_write(GFX, "PellivarArt", [definition(levels[0])] + [child_definition(level) for level in levels[1:]],
+                      TEXTURES, [map_text(level) for level in levels])
+    consts_write(DATA, CONSTS, LOADING)
+    texts_write(DATA, TEXTS, HELP)
     for level in levels:
         print("level %d: %d enemies, danger %d" % (level.number, len(level.enemies), level.danger()))
 

@@ -18,6 +18,7 @@ import make_sheets as art  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
 import hudkit  # noqa: E402
+import svgkit  # noqa: E402
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/pellivar")
 COMMON = os.path.join(os.path.dirname(__file__), "../../data/common")
@@ -50,20 +51,7 @@ def title_logo():
 
 
 def backdrop():
-    cave = art.cave(1)
-    body = cave[cave.index("<defs>"):cave.rindex("</svg>")]
-    ground = effects.menu_ground()
-    ground_body = ground[ground.index("<defs>"):ground.rindex("</svg>")]
-    ground_body = ground_body.replace('id="floorG"', 'id="mfloorG"').replace("url(#floorG)", "url(#mfloorG)")
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % (W, H, W, H) +
-            body + '<g transform="translate(0 468)">%s</g>' % ground_body + '</svg>\n')
-
-
-def vignette():
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d"><defs>'
-            '<radialGradient id="v" cx="0.5" cy="0.5" r="0.72"><stop offset="0.6" stop-color="#0e0418" '
-            'stop-opacity="0"/><stop offset="1" stop-color="#0e0418" stop-opacity="0.55"/></radialGradient></defs>'
-            '<rect width="%d" height="%d" fill="url(#v)"/></svg>\n' % (W, H, W, H, W, H))
+    return svgkit.menu_backdrop((W, H), art.cave(1), effects.menu_ground(), 468, ("floorG",))
 
 
 def icon():
@@ -83,17 +71,8 @@ def icon():
 
 
 def main():
-    interface = os.path.join(GFX, "Interface")
-    os.makedirs(interface, exist_ok=True)
-    with open(os.path.join(interface, "TitleLogo.svg"), "w") as out:
-        out.write(title_logo())
-    with open(os.path.join(interface, "Backdrop.img.svg"), "w") as out:
-        out.write(backdrop())
-    with open(os.path.join(interface, "MenuVignette.img.svg"), "w") as out:
-        out.write(vignette())
-    hudkit.main_menu_sprites_write(COMMON, GFX, "Interface/MenuVignette")
-    with open(os.path.join(DESKTOP, "pellivar.svg"), "w") as out:
-        out.write(icon())
+    hudkit.menu_pictures_write(GFX, title_logo(), backdrop(), COMMON, hudkit.vignette_svg(W, H, "#0e0418"))
+    hudkit.write_text(os.path.join(DESKTOP, "pellivar.svg"), icon())
 
 
 if __name__ == "__main__":

@@ -695,29 +695,18 @@ def cave(kind):
 
 
 def main():
-    spr = os.path.join(OUT, "Sprites")
-    tex = os.path.join(OUT, "Textures")
-    bgs = os.path.join(OUT, "Backgrounds")
-    for d in (spr, tex, bgs):
-        os.makedirs(d, exist_ok=True)
+    spr, tex, bgs = svgkit.art_folders(OUT)
     writer = svgkit.SheetWriter(spr)
     for s in (hero_sheet(), bubble_sheet(), enemy_sheet(), fruit_sheet(), score_sheet(), pop_sheet(),
               particles_sheet(), hud_sheet()):
         writer.write(s)
     writer.animations_write("PellivarArt.json")
     defs = "<defs>%s</defs>" % "".join(DEFS)
-    for name, body in faces().items():
-        with open(os.path.join(tex, "Pellivar%s.svg" % name), "w") as out:
-            out.write(svgkit.face_svg(defs + body) + "\n")
-    with open(os.path.join(tex, "PellivarCaveSide.svg"), "w") as out:
-        out.write(wall_side())
-    with open(os.path.join(tex, "PellivarFloorSide.svg"), "w") as out:
-        out.write(floor_side())
-    with open(os.path.join(tex, "PellivarShadow.svg"), "w") as out:
-        out.write(shadow_svg())
-    for kind in (1, 2):
-        with open(os.path.join(bgs, "PellivarCave%d.img.svg" % kind), "w") as out:
-            out.write(cave(kind))
+    svgkit.pictures_write(tex, [("Pellivar%s.svg" % name, svgkit.face_svg(defs + body) + "\n")
+                                for name, body in faces().items()])
+    svgkit.pictures_write(tex, [("PellivarCaveSide.svg", wall_side()), ("PellivarFloorSide.svg", floor_side()),
+                                ("PellivarShadow.svg", shadow_svg())])
+    svgkit.pictures_write(bgs, [("PellivarCave%d.img.svg" % kind, cave(kind)) for kind in (1, 2)])
 
 
 if __name__ == "__main__":

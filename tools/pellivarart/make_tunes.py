@@ -16,59 +16,13 @@ import sys
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/pellivar/Music")
 
-NAMES_SHARP = ["=C", "^C", "=D", "^D", "=E", "=F", "^F", "=G", "^G", "=A", "^A", "=B"]
-NAMES_FLAT = ["=C", "_D", "=D", "_E", "=E", "=F", "_G", "=G", "_A", "=A", "_B", "=B"]
-PC = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
+from abckit import abc_name, chord_parser, melody_events  # noqa: E402
+
 QUALITY = {"": (0, 4, 7), "m": (0, 3, 7), "7": (0, 4, 7, 10)}
 KEYS = {"C": {}, "F": {"B": -1}, "G": {"F": 1}, "Dm": {"B": -1}}
+chord_parse = chord_parser(QUALITY)
 MUSIC_BOX, CLARINET, FINGER_BASS, STRINGS, ACCORDION = 10, 71, 33, 48, 21
-
-
-def abc_name(midi, flats):
-    name = (NAMES_FLAT if flats else NAMES_SHARP)[midi % 12]
-    octave = midi // 12 - 5  # 0: the octave from middle C
-    acc, letter = name[0], name[1]
-    if octave >= 1:
-        return acc + letter.lower() + "'" * (octave - 1)
-    return acc + letter + "," * (-octave)
-
-
-def chord_parse(symbol):
-    m = re.match(r"([A-G])([b#]?)(m|7|)$", symbol)
-    root = PC[m.group(1)] + {"": 0, "b": -1, "#": 1}[m.group(2)]
-    return root % 12, QUALITY[m.group(3)]
-
-
-TOKEN = re.compile(r"(\[[^\]]*\]|[=_^]*[A-Ga-gz][,']*)(\d*)(/?)(\d*)")
-
-
-def length(num, slash, den):
-    value = float(num) if num else 1.0
-    if slash:
-        value /= float(den) if den else 2.0
-    return value
-
-
-def melody_events(bar, key):
-    """(start, length, midi or None) of each note of one bar, in eighths."""
-    out, t, accidentals = [], 0.0, {}
-    for m in TOKEN.finditer(bar):
-        note, num, slash, den = m.groups()
-        d = length(num, slash, den)
-        if note[0] == "z":
-            out.append((t, d, None))
-        else:
-            acc = re.match(r"[=_^]*", note).group(0)
-            letter = note[len(acc)]
-            octave = (1 if letter.islower() else 0) + note.count("'") - note.count(",")
-            base = 60 + PC[letter.upper()] + 12 * octave
-            key_name = letter.upper() + str(octave)
-            if acc:
-                accidentals[key_name] = {"=": 0, "^": 1, "_": -1}[acc]
-            shift = accidentals.get(key_name, KEYS[key].get(letter.upper(), 0))
-            out.append((t, d, base + shift))
-        t += d
-    return out, t
 
 
 def fmt_len(d):
@@ -148,7 +102,7 @@ class Tune:
         for name, bars, bass, _, _ in self.sections:
             for chord, melody in bars:
                 bar_index += 1
-                events, total = melody_events(melody, self.key)
+                events, total = melody_events(melody, KEYS[self.key])
                 assert abs(total - self.bar_len) < 1e-6, "%s: bar %d (%s) lasts %s" % (self.title, bar_index, name, total)
                 bass_notes, _ = self.bass_bar(chord, bass)
                 t = 0.0

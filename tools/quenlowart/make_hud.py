@@ -12,8 +12,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-from hudkit import (WHITE, button, container, dim_svg, hud_animations_write, label, layer, panel_at,  # noqa: E402
-                    panel_svg, pause_layer, slide, sprite_widget, write_layers, write_text, yes_no_layer)
+from hudkit import (WHITE, button, container, counter_panel, game_layers, hud_animations_write,  # noqa: E402
+                    interface_write, label, layer, panel_at, slide, sprite_widget, write_layers)
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/quenlow")
 GFX = os.path.join(DATA, "Graphics")
@@ -41,12 +41,7 @@ def main_game_layer():
         label("ScoreText", x + 60, y + 24, 180, 46, "UITitle", WHITE, text="0", align="Left"),
     ], slide("FromTop", "ToTop")))
     x = 14 + 260 + 16
-    children.append(container("LivesPanel", x - 12, y - 10, [
-        panel_at("HudLives", x, y),
-        sprite_widget("LivesIcon", "HudBall", x + 6, y + 10),
-        label("LivesTitle", x + 56, y + 4, 88, 22, "UIBody", PINK, key="HudLives"),
-        label("LivesText", x + 56, y + 24, 88, 46, "UITitle", WHITE, text="3"),
-    ], slide("FromTop", "ToTop", 60)))
+    children.append(counter_panel("Lives", "HudBall", x, y, 88, PINK, "3", slide("FromTop", "ToTop", 60)))
     # The level: the game writes the label itself, straight under the layer.
     x = (W - 200) // 2 + 110
     for widget in (panel_at("HudLevel", x, y), label("LevelText", x, y + 2, 200, 48, "UIButton", CYAN, text=" ")):
@@ -59,12 +54,8 @@ def main_game_layer():
 
 def main():
     hud = hud_animations_write(GFX, "QuenlowArt", HUD_ANIMATIONS)
-    interface = os.path.join(GFX, "Interface")
-    for name, (w, h) in PANELS.items():
-        write_text(os.path.join(interface, name + ".svg"), panel_svg(w, h, GLASS, "url(#edge)", EDGE))
-    write_text(os.path.join(interface, "ScreenDim.svg"), dim_svg(W, H, "#1a0838", "#06020f", "0.78"))
-    write_layers(GFX, hud, [("MainGame", main_game_layer()), ("Pause", pause_layer(W, TITLE)),
-                            ("ConfirmQuit", yes_no_layer(W, TITLE, "ConfirmQuitTitle", "ConfirmQuitHint"))])
+    interface_write(GFX, (W, H), PANELS, GLASS, "url(#edge)", EDGE, ("#1a0838", "#06020f", "0.78"))
+    write_layers(GFX, hud, game_layers(W, TITLE, main_game_layer()))
 
 
 if __name__ == "__main__":

@@ -14,9 +14,11 @@ colours, 'a' to 'h' and '1' to '9' armoured blocks that take two hits). The layo
 pictures drawn in blocks, harder level by level. --preview writes maps holding the boards as the
 game builds them, for looking at a level with vornview (they are not game data).
 """
-import json
 import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
+from levelkit import consts_write, cube_faces, sprite_template, texts_write, vorn_levels_write  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PREVIEW = len(sys.argv) > 2 and sys.argv[1] == "--preview"
@@ -407,19 +409,11 @@ def board(level):
 
 
 def cube_textures(number):
-    top, left, front, right = CUBES[number]
-    return "|".join([top, "NULL", left, front, right, "NULL"])
+    return cube_faces(*CUBES[number])
 
 
 def sprite_templates():
-    out = []
-    for name, number, animation, width, height, box, shadow in SPRITES:
-        t = {"Name": name, "Number": number, "Sprite": animation, "Width": width, "Height": height,
-             "Transparency": 100, "CollisionBox": box}
-        if shadow:
-            t["Shadow"] = True
-        out.append(t)
-    return out
+    return [sprite_template(*sprite) for sprite in SPRITES]
 
 
 SKIES = ["Backgrounds/QuenlowSky1", "Backgrounds/QuenlowSky2", "Backgrounds/QuenlowSky3"]
@@ -472,13 +466,6 @@ def map_text(n, grid=None):
     return "\n".join(lines) + "\n"
 
 
-def write_json(path, value, indent=2):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as out:
-        json.dump(value, out, indent=indent)
-        out.write("\n")
-
-
 def main():
     levels = level_data()
     if PREVIEW:
@@ -487,39 +474,11 @@ def main():
             with open(os.path.join(sys.argv[2], "Level%d.map.txt" % n), "w") as out:
                 out.write(map_text(n, board(level)))
         return
-    vorn = os.path.join(GFX, "Vorn")
-    os.makedirs(vorn, exist_ok=True)
-    entries = [{"ChildMap": "Vorn/Level1"}]
-    for n in range(2, len(levels) + 1):
-        entries.append({"ChildDef": "Vorn/Level%d" % n, "ChildMap": "Vorn/Level%d" % n})
-    write_json(os.path.join(vorn, "Levels.json"), {
-        "LevelCount": len(levels),
-        "ParentSpriteFile": "Sprites/QuenlowArt",
-        "ParentTextureFile": "Vorn/Textures",
-        "ParentDefFile": "Vorn/Level1",
-        "ParentMapFile": "Vorn/Level1",
-        "Levels": entries,
-    })
-    write_json(os.path.join(vorn, "Level1.json"), definition(levels))
-    for n in range(2, len(levels) + 1):
-        write_json(os.path.join(vorn, "Level%d.json" % n), child_definition(n, levels[n - 1]))
-    write_json(os.path.join(vorn, "Textures.json"), TEXTURES)
-    for n in range(1, len(levels) + 1):
-        with open(os.path.join(vorn, "Level%d.map.txt" % n), "w") as out:
-            out.write(map_text(n))
-    consts = dict(CONSTS)
-    consts["LevelData"] = levels
-    consts["LoadingScreenResources"] = [{"Type": t, "Filename": f} for t, f in LOADING]
-    write_json(os.path.join(DATA, "Scripts/Consts.json"), consts)
-    common = os.path.join(HERE, "../../data/common/Text/English/Text.json")
-    with open(common) as source:
-        texts = json.load(source)
-    for key in ("Soon", "Soon2"):
-        texts.pop(key, None)
-    texts.update(TEXTS)
-    write_json(os.path.join(DATA, "Text/English/Text.json"), texts)
-    with open(os.path.join(DATA, "Text/English/HelpMac.txt"), "w") as out:
-        out.write(HELP)
+    children = [child_definition(n, levels[n - 1]) for n in range(2, len(levels) + 1)]
+    vorn_levels_write(GFX, "QuenlowArt", [definition(levels)] + children, TEXTURES,
+                      [map_text(n) for n in range(1, len(levels) + 1)])
+    consts_write(DATA, CONSTS, LOADING, [("LevelData", levels)])
+    texts_write(DATA, TEXTS, HELP)
 
 
 if __name__ == "__main__":

@@ -12,6 +12,10 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_sheets as art  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
+import hudkit  # noqa: E402
+import svgkit  # noqa: E402
+
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/quenlow")
 DESKTOP = os.path.join(os.path.dirname(__file__), "../../data/desktop")
 GFX = os.path.join(DATA, "Graphics")
@@ -97,8 +101,7 @@ def board():
 
 
 def backdrop():
-    sky = art.sky(1)
-    body = sky[sky.index("<defs>"):sky.rindex("</svg>")]
+    body = svgkit.svg_body(art.sky(1))
     defs = "".join(art.DEFS)
     # The paddle, the ball and a capsule stand clear of the menus' panels and Back buttons.
     paddle = '<g transform="translate(700 650) scale(2.0)">%s</g>' % art.paddle("Paddle", 1)
@@ -132,14 +135,8 @@ def icon():
 
 
 def main():
-    interface = os.path.join(GFX, "Interface")
-    os.makedirs(interface, exist_ok=True)
-    with open(os.path.join(interface, "TitleLogo.svg"), "w") as out:
-        out.write(title_logo())
-    with open(os.path.join(interface, "Backdrop.img.svg"), "w") as out:
-        out.write(backdrop())
-    with open(os.path.join(DESKTOP, "quenlow.svg"), "w") as out:
-        out.write(icon())
+    hudkit.menu_pictures_write(GFX, title_logo(), backdrop())
+    hudkit.write_text(os.path.join(DESKTOP, "quenlow.svg"), icon())
 
 
 if __name__ == "__main__":

@@ -43,17 +43,9 @@ NEON = {
 PURPLE_DARK, PURPLE, PURPLE_LIGHT = "#12062a", "#2b1055", "#5a2a9a"
 
 
-def grad(id_, stops, x1=0.2, y1=0.0, x2=0.7, y2=1.0):
-    return svgkit.linear_gradient(id_, stops, x1, y1, x2, y2)
-
-
+grad = svgkit.linear_gradient
 rgrad = svgkit.radial_gradient
-
-
-def glow(id_, colour):
-    return ('<radialGradient id="%s" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#ffffff"/>'
-            '<stop offset="0.3" stop-color="%s" stop-opacity="0.9"/><stop offset="1" stop-color="%s" '
-            'stop-opacity="0"/></radialGradient>' % (id_, colour, colour))
+glow = svgkit.glow_gradient
 
 
 DEFS = [
@@ -655,11 +647,7 @@ def face_write(folder, name, body):
 
 
 def main():
-    sprites = os.path.join(OUT, "Sprites")
-    textures = os.path.join(OUT, "Textures")
-    skies = os.path.join(OUT, "Backgrounds")
-    for folder in (sprites, textures, skies):
-        os.makedirs(folder, exist_ok=True)
+    sprites, textures, skies = svgkit.art_folders(OUT)
     writer = svgkit.SheetWriter(sprites)
 
     s = sheet("QuenlowPaddle", (128, 40), 4)

@@ -14,8 +14,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-from hudkit import (WHITE, button, container, dim_svg, hud_animations_write, label, layer, panel_at,  # noqa: E402
-                    panel_svg, pause_layer, slide, sprite_widget, write_layers, write_text, yes_no_layer)
+from hudkit import (WHITE, button, container, game_layers, hud_animations_write, interface_write,  # noqa: E402
+                    label, layer, panel_at, slide, sprite_widget, write_layers, write_text)
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/selvane")
 GFX = os.path.join(DATA, "Graphics")
@@ -85,13 +85,9 @@ def main_game_layer():
 
 def main():
     hud = hud_animations_write(GFX, "SelvaneArt", HUD_ANIMATIONS)
-    interface = os.path.join(GFX, "Interface")
-    for name, (w, h) in PANELS.items():
-        write_text(os.path.join(interface, name + ".svg"), panel_svg(w, h, GLASS, "url(#edge)", EDGE))
-    write_text(os.path.join(interface, "HudSlot.svg"), slot_svg())
-    write_text(os.path.join(interface, "ScreenDim.svg"), dim_svg(W, H, "#120a1e", "#030108", "0.78"))
-    write_layers(GFX, hud, [("MainGame", main_game_layer()), ("Pause", pause_layer(W, TITLE)),
-                            ("ConfirmQuit", yes_no_layer(W, TITLE, "ConfirmQuitTitle", "ConfirmQuitHint"))])
+    interface_write(GFX, (W, H), PANELS, GLASS, "url(#edge)", EDGE, ("#120a1e", "#030108", "0.78"))
+    write_text(os.path.join(GFX, "Interface", "HudSlot.svg"), slot_svg())
+    write_layers(GFX, hud, game_layers(W, TITLE, main_game_layer()))
 
 
 if __name__ == "__main__":

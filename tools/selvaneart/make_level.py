@@ -11,9 +11,11 @@ is the scenery around and under it: the well's floor under the board (cube colum
 0-11, top at 0, a faint frame per cell), a rim round it, and the world of its tune on lower ground
 beside and in front of it: a mine, a zen garden, a hummingbird garden, an alien world, the sea.
 """
-import json
 import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
+from levelkit import consts_write, texts_write, vorn_levels_write  # noqa: E402
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/selvane")
 GFX = os.path.join(DATA, "Graphics")
@@ -296,47 +298,12 @@ Every jewel of a line scores about 80 points, multiplied by the step of the casc
 """
 
 
-def write_json(path, value, indent=2):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as out:
-        json.dump(value, out, indent=indent)
-        out.write("\n")
-
-
 def main():
     levels = [make() for make in LEVELS]
-    vorn = os.path.join(GFX, "Vorn")
-    os.makedirs(vorn, exist_ok=True)
-    entries = [{"ChildMap": "Vorn/Level1"}]
-    for n in range(2, len(levels) + 1):
-        entries.append({"ChildDef": "Vorn/Level%d" % n, "ChildMap": "Vorn/Level%d" % n})
-    write_json(os.path.join(vorn, "Levels.json"), {
-        "LevelCount": len(levels),
-        "ParentSpriteFile": "Sprites/SelvaneArt",
-        "ParentTextureFile": "Vorn/Textures",
-        "ParentDefFile": "Vorn/Level1",
-        "ParentMapFile": "Vorn/Level1",
-        "Levels": entries,
-    })
-    write_json(os.path.join(vorn, "Level1.json"), definition(levels[0]))
-    for n, level in enumerate(levels[1:], 2):
-        write_json(os.path.join(vorn, "Level%d.json" % n), child_definition(level))
-    write_json(os.path.join(vorn, "Textures.json"), textures())
-    for n, level in enumerate(levels, 1):
-        with open(os.path.join(vorn, "Level%d.map.txt" % n), "w") as out:
-            out.write(map_text(level, n))
-    consts = dict(CONSTS)
-    consts["LoadingScreenResources"] = [{"Type": t, "Filename": f} for t, f in LOADING]
-    write_json(os.path.join(DATA, "Scripts/Consts.json"), consts)
-    common = os.path.join(os.path.dirname(__file__), "../../data/common/Text/English/Text.json")
-    with open(common) as source:
-        texts = json.load(source)
-    for key in ("Soon", "Soon2"):
-        texts.pop(key, None)
-    texts.update(TEXTS)
-    write_json(os.path.join(DATA, "Text/English/Text.json"), texts)
-    with open(os.path.join(DATA, "Text/English/HelpMac.txt"), "w") as out:
-        out.write(HELP)
+    vorn_levels_write(GFX, "SelvaneArt", [definition(levels[0])] + [child_definition(level) for level in levels[1:]],
+                      textures(), [map_text(level, n) for n, level in enumerate(levels, 1)])
+    consts_write(DATA, CONSTS, LOADING)
+    texts_write(DATA, TEXTS, HELP)
 
 
 if __name__ == "__main__":

@@ -19,8 +19,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_sheets as art  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-from hudkit import (CREAM, button, container, label, layer, slide, sprite_widget, write_json,  # noqa: E402
-                    write_layers)
+from hudkit import (CREAM, button, container, label, layer, menu_pictures_write, slide, sprite_widget,  # noqa: E402
+                    write_layers, write_text)
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/selvane")
 DESKTOP = os.path.join(os.path.dirname(__file__), "../../data/desktop")
@@ -170,14 +170,8 @@ def icon_animations():
 
 
 def main():
-    interface = os.path.join(GFX, "Interface")
-    os.makedirs(interface, exist_ok=True)
-    with open(os.path.join(interface, "TitleLogo.svg"), "w") as out:
-        out.write(title_logo())
-    with open(os.path.join(interface, "Backdrop.img.svg"), "w") as out:
-        out.write(backdrop())
-    with open(os.path.join(DESKTOP, "selvane.svg"), "w") as out:
-        out.write(icon())
+    menu_pictures_write(GFX, title_logo(), backdrop())
+    write_text(os.path.join(DESKTOP, "selvane.svg"), icon())
     write_layers(GFX, icon_animations(), [
         ("MainMenu", main_menu_layer()),
         ("MainMenuHome", panel_layer(None, HOME)),

@@ -37,17 +37,9 @@ JEWELS = [
 ]
 
 
-def grad(id_, stops, x1=0.2, y1=0.0, x2=0.7, y2=1.0):
-    return svgkit.linear_gradient(id_, stops, x1, y1, x2, y2)
-
-
+grad = svgkit.linear_gradient
 rgrad = svgkit.radial_gradient
-
-
-def glow(id_, colour, opacity=0.9):
-    return ('<radialGradient id="%s" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#ffffff"/>'
-            '<stop offset="0.3" stop-color="%s" stop-opacity="%s"/><stop offset="1" stop-color="%s" '
-            'stop-opacity="0"/></radialGradient>' % (id_, colour, opacity, colour))
+glow = svgkit.glow_gradient
 
 
 DEFS = [
@@ -713,23 +705,15 @@ def backdrop(theme):
 
 
 def main():
-    spr = os.path.join(OUT, "Sprites")
-    tex = os.path.join(OUT, "Textures")
-    bgs = os.path.join(OUT, "Backgrounds")
-    for d in (spr, tex, bgs):
-        os.makedirs(d, exist_ok=True)
+    spr, tex, bgs = svgkit.art_folders(OUT)
     writer = svgkit.SheetWriter(spr)
     for s in [jewel_sheet()] + scenery_sheets() + [particles_sheet(), hud_sheet()]:
         writer.write(s)
     writer.animations_write("SelvaneArt.json")
-    for name, body in faces().items():
-        with open(os.path.join(tex, "Selvane%s.svg" % name), "w") as out:
-            out.write(svgkit.face_svg(body) + "\n")
-    with open(os.path.join(tex, "SelvaneShadow.svg"), "w") as out:
-        out.write(shadow_svg())
-    for theme in THEMES:
-        with open(os.path.join(bgs, "Selvane%s.img.svg" % theme), "w") as out:
-            out.write(backdrop(theme))
+    svgkit.pictures_write(tex, [("Selvane%s.svg" % name, svgkit.face_svg(body) + "\n")
+                                for name, body in faces().items()])
+    svgkit.pictures_write(tex, [("SelvaneShadow.svg", shadow_svg())])
+    svgkit.pictures_write(bgs, [("Selvane%s.img.svg" % theme, backdrop(theme)) for theme in THEMES])
 
 
 if __name__ == "__main__":

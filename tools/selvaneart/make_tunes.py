@@ -11,71 +11,25 @@ Before writing, every melody note is compared with the bass note under it: a sem
 seventh or minor ninth between them stops the script, naming the tune and the bar.
 """
 import os
-import re
 import sys
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/selvane/Music")
 
-NAMES_SHARP = ["=C", "^C", "=D", "^D", "=E", "=F", "^F", "=G", "^G", "=A", "^A", "=B"]
-NAMES_FLAT = ["=C", "_D", "=D", "_E", "=E", "=F", "_G", "=G", "_A", "=A", "_B", "=B"]
-PC = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
+from abckit import abc_name, chord_parser, melody_events  # noqa: E402
+
 QUALITY = {"": (0, 4, 7), "m": (0, 3, 7), "7": (0, 4, 7, 10), "maj7": (0, 4, 7, 11), "m7": (0, 3, 7, 10),
            "sus": (0, 5, 7), "add9": (0, 4, 7, 14)}
 # key signature: letter -> shift
 KEYS = {"Eb": {"B": -1, "E": -1, "A": -1}, "Dm": {"B": -1}, "Am": {}, "G": {"F": 1}, "Em": {"F": 1},
         "F": {"B": -1}, "D": {"F": 1, "C": 1}}
-
-
-def abc_name(midi, flats):
-    name = (NAMES_FLAT if flats else NAMES_SHARP)[midi % 12]
-    octave = midi // 12 - 5
-    acc, letter = name[0], name[1]
-    if octave >= 1:
-        return acc + letter.lower() + "'" * (octave - 1)
-    return acc + letter + "," * (-octave)
-
-
-def chord_parse(symbol):
-    m = re.match(r"([A-G])([b#]?)(maj7|m7|m|7|sus|add9|)$", symbol)
-    root = PC[m.group(1)] + {"": 0, "b": -1, "#": 1}[m.group(2)]
-    return root % 12, QUALITY[m.group(3)]
-
-
-TOKEN = re.compile(r"(\[[^\]]*\]|[=_^]*[A-Ga-gz][,']*)(\d*)(/?)(\d*)")
-
-
-def length(num, slash, den):
-    value = float(num) if num else 1.0
-    if slash:
-        value /= float(den) if den else 2.0
-    return value
+chord_parse = chord_parser(QUALITY)
 
 
 def fmt_len(d):
     if d == int(d):
         return "" if d == 1 else str(int(d))
     return {0.5: "/", 1.5: "3/2"}[d]
-
-
-def melody_events(bar, key):
-    """(start, length, midi or None) of each note of one bar, in eighths."""
-    out, t, accidentals = [], 0.0, {}
-    for m in TOKEN.finditer(bar):
-        note, num, slash, den = m.groups()
-        d = length(num, slash, den)
-        if note[0] == "z":
-            out.append((t, d, None))
-        else:
-            acc = re.match(r"[=_^]*", note).group(0)
-            letter = note[len(acc)]
-            octave = (1 if letter.islower() else 0) + note.count("'") - note.count(",")
-            base = 60 + PC[letter.upper()] + 12 * octave
-            name = letter.upper() + str(octave)
-            if acc:
-                accidentals[name] = {"=": 0, "^": 1, "_": -1}[acc]
-            out.append((t, d, base + accidentals.get(name, KEYS[key].get(letter.upper(), 0))))
-        t += d
-    return out, t
 
 
 # Drum sounds (General MIDI, channel 10) as ABC notes.
@@ -177,7 +131,7 @@ class Tune:
         for name, bars, bass, _, _ in self.sections:
             for chord, melody in bars:
                 bar_no += 1
-                events, total = melody_events(melody, self.key)
+                events, total = melody_events(melody, KEYS[self.key])
                 if abs(total - self.bar_len) > 1e-6:
                     raise SystemExit("%s: bar %d (%s) lasts %s eighths" % (self.title, bar_no, name, total))
                 t, bass_spans = 0, []

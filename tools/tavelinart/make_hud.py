@@ -9,9 +9,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-from hudkit import (WHITE, button, container, dim_svg, hud_animations_write, label, layer,  # noqa: E402
-                    panel_at, panel_svg, pause_layer, slide, sprite_widget, write_layers,
-                    write_text, yes_no_layer)
+from hudkit import (WHITE, button, container, game_layers, hud_animations_write, interface_write,  # noqa: E402
+                    label, layer, panel_at, slide, sprite_widget, write_layers)
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/tavelin")
 GFX = os.path.join(DATA, "Graphics")
@@ -76,14 +75,8 @@ def main_game_layer():
 
 def main():
     hud = hud_animations_write(GFX, "TavelinArt", HUD_ANIMATIONS)
-
-    interface = os.path.join(GFX, "Interface")
-    for name, (w, h) in PANELS.items():
-        write_text(os.path.join(interface, name + ".svg"), panel_svg(w, h, GLASS, EDGE))
-    write_text(os.path.join(interface, "ScreenDim.svg"), dim_svg(W, H, "#0a0e24", "#05070f", "0.72"))
-
-    write_layers(GFX, hud, [("MainGame", main_game_layer()), ("Pause", pause_layer(W, TITLE_GREEN)),
-                            ("ConfirmQuit", yes_no_layer(W, TITLE_GREEN, "ConfirmQuitTitle", "ConfirmQuitHint"))])
+    interface_write(GFX, (W, H), PANELS, GLASS, EDGE, "", ("#0a0e24", "#05070f", "0.72"))
+    write_layers(GFX, hud, game_layers(W, TITLE_GREEN, main_game_layer()))
 
 
 if __name__ == "__main__":

@@ -1,0 +1,69 @@
+"""The Vorn level files, the game's constants and its texts, shared by the games' level
+generators."""
+import json
+import os
+
+from hudkit import write_json, write_text
+
+COMMON_TEXTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../data/common/Text/English/Text.json")
+
+
+def vorn_levels_write(graphics, art_name, definitions, textures, maps):
+    """Writes graphics/Vorn/: "Levels.json" naming the levels, the first being the parent of the
+    others, "Level<n>.json" from definitions (the first whole, the others children of it),
+    "Textures.json" and "Level<n>.map.txt" from maps (one text a level)."""
+    vorn = os.path.join(graphics, "Vorn")
+    count = len(definitions)
+    entries = [{"ChildMap": "Vorn/Level1"}]
+    entries.extend({"ChildDef": "Vorn/Level%d" % n, "ChildMap": "Vorn/Level%d" % n} for n in range(2, count + 1))
+    write_json(os.path.join(vorn, "Levels.json"), {
+        "LevelCount": count,
+        "ParentSpriteFile": "Sprites/" + art_name,
+        "ParentTextureFile": "Vorn/Textures",
+        "ParentDefFile": "Vorn/Level1",
+        "ParentMapFile": "Vorn/Level1",
+        "Levels": entries,
+    })
+    for n, definition in enumerate(definitions, 1):
+        write_json(os.path.join(vorn, "Level%d.json" % n), definition)
+    write_json(os.path.join(vorn, "Textures.json"), textures)
+    for n, text in enumerate(maps, 1):
+        write_text(os.path.join(vorn, "Level%d.map.txt" % n), text)
+
+
+def consts_write(data, consts, loading, extra=()):
+    """data/Scripts/Consts.json: the game's constants, then the extra (key, value) pairs, then
+    the loading screen's resources ((type, file name) pairs)."""
+    out = dict(consts)
+    out.update(extra)
+    out["LoadingScreenResources"] = [{"Type": t, "Filename": f} for t, f in loading]
+    write_json(os.path.join(data, "Scripts/Consts.json"), out)
+
+
+def texts_write(data, texts, help_text=None):
+    """data/Text/English/Text.json: the family's shared texts less "Soon" and "Soon2", with the
+    game's own over them; and, given one, the help text "HelpMac.txt"."""
+    with open(COMMON_TEXTS) as source:
+        merged = json.load(source)
+    for key in ("Soon", "Soon2"):
+        merged.pop(key, None)
+    merged.update(texts)
+    write_json(os.path.join(data, "Text/English/Text.json"), merged)
+    if help_text is not None:
+        write_text(os.path.join(data, "Text/English/HelpMac.txt"), help_text)
+
+
+def cube_faces(top, left, front, right):
+    """A cube template's textures: top, (unused), left, front, right, (unused)."""
+    return "|".join([top, "NULL", left, front, right, "NULL"])
+
+
+def sprite_template(name, number, animation, width, height, box, shadow=False, skills=None):
+    """A sprite template of the level definition."""
+    out = {"Name": name, "Number": number, "Sprite": animation, "Width": width, "Height": height,
+           "Transparency": 100, "CollisionBox": box}
+    if shadow:
+        out["Shadow"] = True
+    if skills:
+        out["Skills"] = skills
+    return out
