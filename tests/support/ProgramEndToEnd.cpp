@@ -24,8 +24,8 @@ void ProgramEndToEndTest::SetUp()
         CommandRun("mkdir -p '" + artefactFolder + "' && rm -f '" + artefactFolder + "'/" + prefix + "*.png");
     }
     saveFolder = home.PathGet() + "data/Velmora/" + title + "/";
-    play = WidgetRect("MainMenu", "Play");
-    quit = WidgetRect("MainMenu", "Exit");
+    play = WidgetRect(menuLayer, playPath);
+    quit = WidgetRect(menuLayer, quitPath);
 }
 
 void ProgramEndToEndTest::TearDown()

@@ -23,8 +23,12 @@ class ProgramEndToEndTest : public ::testing::Test
 {
 protected:
     // program: the built program's name ("corvath"); title: its window title and save folder
-    // ("Corvath").
-    ProgramEndToEndTest(const char* program, const char* title) : programName(program), title(title) {}
+    // ("Corvath"); the main menu's layer and the dotted paths of its Play and quit buttons.
+    ProgramEndToEndTest(const char* program, const char* title, const char* menuLayer = "MainMenu",
+                        const char* playPath = "Play", const char* quitPath = "Exit")
+        : programName(program), title(title), menuLayer(menuLayer), playPath(playPath), quitPath(quitPath)
+    {
+    }
     void SetUp() override;
     // Releases every key the tests hold.
     void TearDown() override;
@@ -61,6 +65,9 @@ protected:
 
     std::string programName;
     std::string title;
+    std::string menuLayer;
+    std::string playPath;
+    std::string quitPath;
     std::string artefactFolder;
     PrivateDisplay display{"1024x768x24"};
     TemporaryFolder home;
