@@ -51,6 +51,10 @@ protected:
     // transition or camera flight runs there).
     Shot AwaitStill(const Rect& rect, const std::function<bool(const Shot&)>& ready, const char* what,
                     double seconds = 60.0);
+    // Presses (press) until rect holds still having changed from before by a third: a key is
+    // not taken while the screen fades, so it is pressed again (at most four times, 12 s apart).
+    Shot PressAwaitStill(const std::function<void()>& press, const Rect& rect, const Shot& before,
+                         const char* what);
     void Keep(const Shot& shot, const char* name);
     // First into the top-left corner, then there.
     void Click(int x, int y);
@@ -62,6 +66,11 @@ protected:
     // Play: the fly-in over the world, the playing screen's panel changing where the main menu
     // showed something else, kept.
     Shot PlayStart(const Shot& menu, const Rect& panel, const char* name);
+
+    // The next shot in which rect has held still over the last three shots and ready holds; met
+    // tells whether one came within the seconds.
+    Shot StillAwait(const Rect& rect, const std::function<bool(const Shot&)>& ready, double seconds,
+                    bool* met);
 
     std::string programName;
     std::string title;
