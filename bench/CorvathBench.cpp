@@ -3,33 +3,17 @@
 // level after it, a slice and a whole frame with every one of the 256 bullets in flight, and the
 // busiest slice and frame: the largest formation with every bullet and explosion in play. The level is held
 // in play by a stand-in enemy. Frames are 16 ms of game time. Needs a display (scripts/with-xvfb.sh).
-#include "AnimatedBackgroundManager.h"
 #include "Bullet.h"
-#include "CursorSimple.h"
 #include "Enemy.h"
 #include "Explosion.h"
-#include "Entry.h"
-#include "EntryServicesEngine.h"
-#include "FadeManager.h"
-#include "GUI/GUIManager.h"
-#include "GameStateManager.h"
+#include "GameBenchSupport.h"
 #include "MainGame.h"
-#include "MainMenu.h"
-#include "MainUpdate.h"
-#include "Platform/Clock.h"
-#include "Platform/PlatformEvents.h"
-#include "Platform/ResourcePath.h"
-#include "Platform/Screen.h"
 #include "Player.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"
 #include "Vorn/VornManagerOpenGL.h"
 
 #include <benchmark/benchmark.h>
-
-#include <climits>
-#include <cstdlib>
-#include <cstring>
 
 using namespace Velmora;
 
@@ -39,81 +23,19 @@ const unsigned FRAME_MS = 16;
 const uint32_t SEED = 2027;
 const int FRAMES_TO_PLAY_MAX = 2000;
 
-class CorvathServices : public EntryServicesEngine
-{
-public:
-    void Run(Step step) override
-    {
-        if (step != GAME_FILES_INIT)
-        {
-            EntryServicesEngine::Run(step);
-            return;
-        }
-        char archive[PATH_MAX];
-        if (ResourceArchivePathGet("corvath", archive, sizeof(archive)))
-        {
-            *strrchr(archive, '/') = '\0';
-            GameFilesInit(archive);
-        }
-    }
-};
-
 MainGame& game = MainGame::instance;
 GameStateManager& states = GameStateManager::instance;
 Enemy hold;
 
-void FrameUpdateBefore()
-{
-    PlatformEventsPump();
-    Clock::instance.loopDuration = FRAME_MS;
-    states.Update();
-    FadeManager::instance.Update(FRAME_MS);
-    AnimatedBackgroundManager::instance.Update(FRAME_MS);
-    GUIManager::instance.Update(FRAME_MS);
-}
-
 void FrameUpdate()
 {
-    FrameUpdateBefore();
-    states.StateUpdate();
-}
-
-void FrameDrawSubmit()
-{
-    Screen::instance.PreDraw();
-    AnimatedBackgroundManager::instance.Draw();
-    states.StateDraw();
-    GUIManager::instance.Draw();
-    if (MainUpdate::instance.cursor)
-    {
-        MainUpdate::instance.cursor->Draw();
-    }
-    FadeManager::instance.Draw();
-}
-
-void ProgramStart()
-{
-    static CorvathServices services;
-    static bool started = false;
-    if (started)
-    {
-        return;
-    }
-    started = true;
-    theEntryServices = &services;
-    ProjectInit();
-    std::atexit(ProjectDeinit);
-    while (!(states.StateCurrentGet() == &MainMenu::instance && GUIManager::instance.AcceptingInputCheck()))
-    {
-        PlatformEventsPump();
-        ProjectUpdate();
-    }
+    GameBench::FrameUpdate(FRAME_MS);
 }
 
 // A new seeded game playing level 1, held in play, the ship invincible.
 bool PlayReach()
 {
-    ProgramStart();
+    GameBench::ProgramStart("corvath");
     QuibMath::Seed1 = SEED;
     QuibMath::Seed2 = SEED;
     states.Clear();
@@ -219,13 +141,13 @@ void FrameWithEveryBullet(benchmark::State& state)
     Screen& screen = Screen::instance;
     for (int i = 0; i < 3; ++i)
     {
-        FrameDrawSubmit();
+        GameBench::FrameDrawSubmit();
         screen.PostDraw();
     }
     for (auto _ : state)
     {
         FrameUpdate();
-        FrameDrawSubmit();
+        GameBench::FrameDrawSubmit();
         state.PauseTiming();
         screen.PostDraw();
         state.ResumeTiming();
@@ -319,7 +241,7 @@ void BusiestFrame(benchmark::State& state)
         PoolsFill();
         state.ResumeTiming();
         FrameUpdate();
-        FrameDrawSubmit();
+        GameBench::FrameDrawSubmit();
         state.PauseTiming();
         screen.PostDraw();
         state.ResumeTiming();

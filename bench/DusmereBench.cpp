@@ -70,6 +70,37 @@ void LevelStart(benchmark::State& state)
 }
 BENCHMARK(LevelStart)->Iterations(20)->Unit(benchmark::kMillisecond);
 
+// Frames of LONG_FRAME_MS, each after prepare (not timed): the update alone, or with the
+// drawing (the buffer swap not timed) after three frames that build the renderer's shaders.
+template <class Prepare>
+void LongFramesRun(benchmark::State& state, Prepare prepare, bool draw)
+{
+    Screen& screen = Screen::instance;
+    for (int i = 0; draw && i < 3; ++i)
+    {
+        GameBench::FrameDrawSubmit();
+        screen.PostDraw();
+    }
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        prepare();
+        state.ResumeTiming();
+        GameBench::FrameUpdate(LONG_FRAME_MS);
+        if (draw)
+        {
+            GameBench::FrameDrawSubmit();
+            state.PauseTiming();
+            screen.PostDraw();
+            state.ResumeTiming();
+        }
+    }
+    if (draw)
+    {
+        state.counters["polygons"] = screen.polygonCount;
+    }
+}
+
 void LongFrameUpdate(benchmark::State& state)
 {
     if (!PlayReach())
@@ -77,13 +108,7 @@ void LongFrameUpdate(benchmark::State& state)
         state.SkipWithError("the fly-in never ended");
         return;
     }
-    for (auto _ : state)
-    {
-        state.PauseTiming();
-        WalkStart();
-        state.ResumeTiming();
-        GameBench::FrameUpdate(LONG_FRAME_MS);
-    }
+    LongFramesRun(state, WalkStart, false);
     state.counters["playing"] = game.state == MainGame::STATE_PLAYING ? 1 : 0;
 }
 BENCHMARK(LongFrameUpdate)->Iterations(120)->Unit(benchmark::kMicrosecond);
@@ -95,26 +120,10 @@ void LongFrame(benchmark::State& state)
         state.SkipWithError("the fly-in never ended");
         return;
     }
-    Screen& screen = Screen::instance;
-    for (int i = 0; i < 3; ++i)
-    {
-        GameBench::FrameDrawSubmit();
-        screen.PostDraw();
-    }
-    for (auto _ : state)
-    {
-        state.PauseTiming();
-        WalkStart();
-        state.ResumeTiming();
-        GameBench::FrameUpdate(LONG_FRAME_MS);
-        GameBench::FrameDrawSubmit();
-        state.PauseTiming();
-        screen.PostDraw();
-        state.ResumeTiming();
-    }
-    state.counters["polygons"] = screen.polygonCount;
+    LongFramesRun(state, WalkStart, true);
 }
 BENCHMARK(LongFrame)->Iterations(120)->Unit(benchmark::kMillisecond);
+
 // Level 6 playing with every barrel of the pool thrown (from its monkeys in turn) and rolling
 // with its dust while every bird and rhino moves; the barrels that fell out are thrown again
 // before each frame. The hero waits at the start, invincible.
@@ -155,13 +164,7 @@ void BarrelsFrameUpdate(benchmark::State& state)
         state.SkipWithError("level 6 never played");
         return;
     }
-    for (auto _ : state)
-    {
-        state.PauseTiming();
-        BarrelsThrow();
-        state.ResumeTiming();
-        GameBench::FrameUpdate(LONG_FRAME_MS);
-    }
+    LongFramesRun(state, BarrelsThrow, false);
     state.counters["barrels"] = static_cast<double>(game.barrels.ActiveGet().size());
     state.counters["animals"] = static_cast<double>(game.birds.size() + game.rhinos.size());
 }
@@ -174,24 +177,7 @@ void BarrelsFrame(benchmark::State& state)
         state.SkipWithError("level 6 never played");
         return;
     }
-    Screen& screen = Screen::instance;
-    for (int i = 0; i < 3; ++i)
-    {
-        GameBench::FrameDrawSubmit();
-        screen.PostDraw();
-    }
-    for (auto _ : state)
-    {
-        state.PauseTiming();
-        BarrelsThrow();
-        state.ResumeTiming();
-        GameBench::FrameUpdate(LONG_FRAME_MS);
-        GameBench::FrameDrawSubmit();
-        state.PauseTiming();
-        screen.PostDraw();
-        state.ResumeTiming();
-    }
-    state.counters["polygons"] = screen.polygonCount;
+    LongFramesRun(state, BarrelsThrow, true);
 }
 BENCHMARK(BarrelsFrame)->Iterations(120)->Unit(benchmark::kMillisecond);
 } // namespace

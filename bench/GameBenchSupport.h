@@ -1,9 +1,10 @@
 #pragma once
 // Helpers of the game benchmarks: the program started in this process on its archive up to the
-// main menu, and a frame's update and drawing as the frame loop runs them (the cursor left out).
+// main menu, and a frame's update and drawing as the frame loop runs them.
 // Header-only, since each benchmark is a program of its own. Main thread only; needs a display.
 
 #include "AnimatedBackgroundManager.h"
+#include "CursorSimple.h"
 #include "Entry.h"
 #include "EntryServicesEngine.h"
 #include "FadeManager.h"
@@ -11,6 +12,7 @@
 #include "GameStateManager.h"
 #include "KeyboardManager.h"
 #include "MainMenu.h"
+#include "MainUpdate.h"
 #include "Platform/Clock.h"
 #include "Platform/PlatformEvents.h"
 #include "Platform/ResourcePath.h"
@@ -84,27 +86,38 @@ inline void KeysHold(std::initializer_list<int> keys)
     }
 }
 
-// A frame's updates of ms: events, keys, state changes, fade, backgrounds, GUI, the screen.
-inline void FrameUpdate(unsigned ms)
+// A frame's updates of ms before the screen's: events, keys, state changes, fade, backgrounds,
+// GUI.
+inline void FrameUpdateBefore(unsigned ms)
 {
     PlatformEventsPump();
     KeyboardManager::keyboard.Update(true);
     Clock::instance.loopDuration = ms;
-    GameStateManager& states = GameStateManager::instance;
-    states.Update();
+    GameStateManager::instance.Update();
     FadeManager::instance.Update(ms);
     AnimatedBackgroundManager::instance.Update(ms);
     GUIManager::instance.Update(ms);
-    states.StateUpdate();
 }
 
-// A frame's drawing up to the swap (which the caller times or not).
+// A frame's updates of ms, the screen's last.
+inline void FrameUpdate(unsigned ms)
+{
+    FrameUpdateBefore(ms);
+    GameStateManager::instance.StateUpdate();
+}
+
+// A frame's drawing up to the swap (which the caller times or not); the frame's cursor is drawn
+// when the program's frame form holds it.
 inline void FrameDrawSubmit()
 {
     Screen::instance.PreDraw();
     AnimatedBackgroundManager::instance.Draw();
     GameStateManager::instance.StateDraw();
     GUIManager::instance.Draw();
+    if (MainUpdate::instance.cursor)
+    {
+        MainUpdate::instance.cursor->Draw();
+    }
     FadeManager::instance.Draw();
 }
 } // namespace GameBench

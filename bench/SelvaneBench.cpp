@@ -3,31 +3,16 @@
 // then the 36 blocks above dropping into their place), as the screen's update alone and as a
 // whole frame with the drawing. Frames are 16 ms of game time. Needs a display
 // (scripts/with-xvfb.sh).
-#include "AnimatedBackgroundManager.h"
 #include "Block.h"
-#include "CursorSimple.h"
-#include "Entry.h"
-#include "EntryServicesEngine.h"
-#include "FadeManager.h"
-#include "GUI/GUIManager.h"
-#include "GameStateManager.h"
+#include "GameBenchSupport.h"
 #include "JSONValue.h"
 #include "MainGame.h"
-#include "MainMenu.h"
-#include "MainUpdate.h"
-#include "Platform/Clock.h"
-#include "Platform/PlatformEvents.h"
-#include "Platform/ResourcePath.h"
-#include "Platform/Screen.h"
 #include "Player.h"
 #include "QuibMath.h"
 #include "Vorn/VornManagerOpenGL.h"
 
 #include <benchmark/benchmark.h>
 
-#include <climits>
-#include <cstdlib>
-#include <cstring>
 #include <vector>
 
 using namespace Velmora;
@@ -40,75 +25,18 @@ const int FRAMES_TO_PLAY_MAX = 2000;
 const int COLOURS_NORMAL = 5;
 const int HALF = MainGame::ROWS / 2;
 
-class SelvaneServices : public EntryServicesEngine
-{
-public:
-    void Run(Step step) override
-    {
-        if (step != GAME_FILES_INIT)
-        {
-            EntryServicesEngine::Run(step);
-            return;
-        }
-        char archive[PATH_MAX];
-        if (ResourceArchivePathGet("selvane", archive, sizeof(archive)))
-        {
-            *strrchr(archive, '/') = '\0';
-            GameFilesInit(archive);
-        }
-    }
-};
-
 MainGame& game = MainGame::instance;
 GameStateManager& states = GameStateManager::instance;
 
 void FrameUpdate()
 {
-    PlatformEventsPump();
-    Clock::instance.loopDuration = FRAME_MS;
-    states.Update();
-    FadeManager::instance.Update(FRAME_MS);
-    AnimatedBackgroundManager::instance.Update(FRAME_MS);
-    GUIManager::instance.Update(FRAME_MS);
-    states.StateUpdate();
-}
-
-void FrameDrawSubmit()
-{
-    Screen::instance.PreDraw();
-    AnimatedBackgroundManager::instance.Draw();
-    states.StateDraw();
-    GUIManager::instance.Draw();
-    if (MainUpdate::instance.cursor)
-    {
-        MainUpdate::instance.cursor->Draw();
-    }
-    FadeManager::instance.Draw();
-}
-
-void ProgramStart()
-{
-    static SelvaneServices services;
-    static bool started = false;
-    if (started)
-    {
-        return;
-    }
-    started = true;
-    theEntryServices = &services;
-    ProjectInit();
-    std::atexit(ProjectDeinit);
-    while (!(states.StateCurrentGet() == &MainMenu::instance && GUIManager::instance.AcceptingInputCheck()))
-    {
-        PlatformEventsPump();
-        ProjectUpdate();
-    }
+    GameBench::FrameUpdate(FRAME_MS);
 }
 
 // A new seeded game on level 1, normal, with its first column falling.
 bool PlayReach()
 {
-    ProgramStart();
+    GameBench::ProgramStart("selvane");
     theConsts->Set<int>("Level", 1);
     theConsts->Set<int>("Difficulty", 2);
     QuibMath::Seed1 = SEED;
@@ -205,7 +133,7 @@ void CascadeWholeFrame(benchmark::State& state)
                [&state, &screen]()
                {
                    FrameUpdate();
-                   FrameDrawSubmit();
+                   GameBench::FrameDrawSubmit();
                    state.PauseTiming();
                    screen.PostDraw();
                    state.ResumeTiming();

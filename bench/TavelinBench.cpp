@@ -4,31 +4,15 @@
 // that stretch and measures, frame by frame, the CPU time of the game screen's update and of the
 // whole frame's draw submission (world, overlay, GUI, cursor and fade, without the buffer swap).
 // Frames are 16 ms of game time. Needs a display (scripts/with-xvfb.sh).
-#include "AnimatedBackgroundManager.h"
 #include "Bullet.h"
-#include "CursorSimple.h"
-#include "Entry.h"
-#include "EntryServicesEngine.h"
 #include "Explosion.h"
-#include "FadeManager.h"
-#include "GUI/GUIManager.h"
-#include "GameStateManager.h"
-#include "KeyboardManager.h"
+#include "GameBenchSupport.h"
 #include "MainGame.h"
-#include "MainMenu.h"
-#include "MainUpdate.h"
-#include "Platform/Clock.h"
-#include "Platform/PlatformEvents.h"
-#include "Platform/ResourcePath.h"
-#include "Platform/Screen.h"
 #include "QuibMath.h"
 #include "TavelinBot.h"
 
 #include <benchmark/benchmark.h>
 
-#include <climits>
-#include <cstdlib>
-#include <cstring>
 #include <vector>
 
 using namespace Velmora;
@@ -42,26 +26,6 @@ const int WINDOW = 120;
 // The search stops here (about eight minutes of play) or at the end of the game.
 const int SEARCH_FRAMES_MAX = 30000;
 
-// The engine's services, with the game data taken from Tavelin's archive.
-class TavelinServices : public EntryServicesEngine
-{
-public:
-    void Run(Step step) override
-    {
-        if (step != GAME_FILES_INIT)
-        {
-            EntryServicesEngine::Run(step);
-            return;
-        }
-        char archive[PATH_MAX];
-        if (ResourceArchivePathGet("tavelin", archive, sizeof(archive)))
-        {
-            *strrchr(archive, '/') = '\0';
-            GameFilesInit(archive);
-        }
-    }
-};
-
 MainGame& game = MainGame::instance;
 GameStateManager& states = GameStateManager::instance;
 
@@ -74,33 +38,13 @@ void KeysSet()
     {
         keyboard.KeyPendingSet(TestSupport::HELD_KEY_CODES[i], (held & (1u << i)) != 0);
     }
-    keyboard.Update(true);
 }
 
-// The frame's update before the screen's (state changes, fade, backgrounds, GUI).
+// The frame's update before the screen's (the bot's keys, state changes, fade, backgrounds, GUI).
 void FrameUpdateBefore()
 {
-    PlatformEventsPump();
     KeysSet();
-    Clock::instance.loopDuration = FRAME_MS;
-    states.Update();
-    FadeManager::instance.Update(FRAME_MS);
-    AnimatedBackgroundManager::instance.Update(FRAME_MS);
-    GUIManager::instance.Update(FRAME_MS);
-}
-
-// The whole frame's draw calls, as the frame loop makes them, up to the buffer swap.
-void FrameDrawSubmit()
-{
-    Screen::instance.PreDraw();
-    AnimatedBackgroundManager::instance.Draw();
-    states.StateDraw();
-    GUIManager::instance.Draw();
-    if (MainUpdate::instance.cursor)
-    {
-        MainUpdate::instance.cursor->Draw();
-    }
-    FadeManager::instance.Draw();
+    GameBench::FrameUpdateBefore(FRAME_MS);
 }
 
 void FrameUpdate()
@@ -120,31 +64,10 @@ int ActivityGet()
     return bugs + static_cast<int>(game.bullets.ActiveGet().size() + game.explosions.ActiveGet().size());
 }
 
-// The program started and its main menu up, once.
-void ProgramStart()
-{
-    static TavelinServices services;
-    static bool started = false;
-    if (started)
-    {
-        return;
-    }
-    started = true;
-    theEntryServices = &services;
-    ProjectInit();
-    // Shut down as the program does when the benchmarks are over.
-    std::atexit(ProjectDeinit);
-    while (!(states.StateCurrentGet() == &MainMenu::instance && GUIManager::instance.AcceptingInputCheck()))
-    {
-        PlatformEventsPump();
-        ProjectUpdate();
-    }
-}
-
 // A new seeded game, its first frame applied.
 void GameRestart()
 {
-    ProgramStart();
+    GameBench::ProgramStart("tavelin");
     QuibMath::Seed1 = SEED;
     QuibMath::Seed2 = SEED;
     states.Clear();
@@ -229,7 +152,7 @@ void FrameDrawSubmission(benchmark::State& state)
     // The renderer builds its shaders on the first frames; those are not counted.
     for (int i = 0; i < 3; ++i)
     {
-        FrameDrawSubmit();
+        GameBench::FrameDrawSubmit();
         screen.PostDraw();
     }
     int activity = 0;
@@ -239,7 +162,7 @@ void FrameDrawSubmission(benchmark::State& state)
         FrameUpdate();
         activity += ActivityGet();
         state.ResumeTiming();
-        FrameDrawSubmit();
+        GameBench::FrameDrawSubmit();
         state.PauseTiming();
         screen.PostDraw();
         state.ResumeTiming();

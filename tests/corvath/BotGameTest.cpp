@@ -8,14 +8,10 @@
 #include "Bullet.h"
 #include "CorvathBot.h"
 #include "CorvathTestSupport.h"
-#include "EventID.h"
-#include "EventManager.h"
 #include "Explosion.h"
-#include "GUI/GUIManager.h"
 #include "GameStateManager.h"
 #include "HighScoresScreen.h"
-#include "Memory.h"
-#include "SoundManagerOpenAL.h"
+#include "ScreenMemoryWatch.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 #include "WeaponSphere.h"
@@ -35,22 +31,6 @@ const int FRAMES_MAX = 100000;
 
 class BotGameTest : public CorvathFixture
 {
-public:
-    // The engine's blocks once the game screen has been de-initialised (after the GUI manager's
-    // own clean-up, which runs first).
-    void PostDeinitRecord()
-    {
-        if (!deinitSeen)
-        {
-            deinitSeen = true;
-            // The music and the last effects play on into the next screen: stopped, they are not
-            // counted.
-            SoundManagerOpenAL::instance.AllStop();
-            blocksDefaultAfter = theMemory->AllocationCountGet(HEAP_DEFAULT);
-            blocksTempAfter = theMemory->AllocationCountGet(HEAP_TEMP);
-        }
-    }
-
 protected:
     // Explosions started in the last slice (not yet advanced): one per enemy shot down.
     int FreshExplosionsCount()
@@ -93,27 +73,13 @@ protected:
         }
         return out;
     }
-
-    bool deinitSeen = false;
-    uint64_t blocksDefaultAfter = 0;
-    uint64_t blocksTempAfter = 0;
 };
 
 TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAndObjectAccountedFor)
 {
-    // The widget toolkit keeps a little of a layer's first showing for the rest of the run: the
-    // layer is shown once before the count. Then the clean-up that follows a screen's
-    // de-initialisation, so that only what the game screen leaves is counted.
-    GUIManager::instance.Push("MainGame", nullptr, nullptr);
-    GUIManager::instance.Pop();
-    static const EventID postDeinit("GameStatePostDeinit");
-    EventManager::instance.Trigger(&postDeinit, nullptr);
-    EventManager::instance.Register(
-        &postDeinit, new Method0EventRegistration<BotGameTest>(this, &BotGameTest::PostDeinitRecord, -1),
-        this);
-    GameStateManager::instance.Init(nullptr, 32, HEAP_DEFAULT);
-    const uint64_t blocksDefaultBefore = theMemory->AllocationCountGet(HEAP_DEFAULT);
-    const uint64_t blocksTempBefore = theMemory->AllocationCountGet(HEAP_TEMP);
+    // The engine's blocks before the game and after the game screen's de-initialisation.
+    ScreenMemoryWatch memory;
+    memory.Start({"MainGame"});
     GameStart(2031);
 
     CorvathBot bot;
@@ -189,9 +155,9 @@ TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAndObjectAccountedFor)
                 "score %d\n",
                 frame, world.currentLevel, levels, kills, rescues, spheres, deaths, player.ScoreGet());
 
-    ASSERT_TRUE(deinitSeen);
-    EXPECT_EQ(blocksDefaultAfter, blocksDefaultBefore) << "engine blocks left by the game screen";
-    EXPECT_EQ(blocksTempAfter, blocksTempBefore) << "temporary blocks left by the game screen";
-    EventManager::instance.UnregisterHandlerHelper(this);
+    ASSERT_TRUE(memory.deinitSeen);
+    EXPECT_EQ(memory.blocksDefaultAfter, memory.blocksDefaultBefore)
+        << "engine blocks left by the game screen";
+    EXPECT_EQ(memory.blocksTempAfter, memory.blocksTempBefore) << "temporary blocks left by the game screen";
 }
 } // namespace

@@ -93,28 +93,14 @@ TEST_F(CorvathEndToEndTest, PlaysWithHeldKeysThenQuitsThroughPauseAndConfirmatio
 
     // Escape: the pause layer, its Quit button standing still over the frozen world. The key is
     // not taken while the screen fades (after a lost ship), so it is pressed again until seen.
-    bool met = false;
-    Shot paused;
-    for (int attempt = 0; attempt < 4 && !met; ++attempt)
-    {
-        X("keydown Escape");
-        Pause(300);
-        X("keyup Escape");
-        Shot before;
-        int still = 0;
-        paused = shots.Await(
-            [&](const Shot& s)
-            {
-                still = s.ChangedShare(before, pauseQuit, 1, 12) < 0.005 ? still + 1 : 0;
-                before = s;
-                return still >= 2 && s.ChangedShare(previous, pauseQuit) > 0.3;
-            },
-            12.0, &met);
-    }
-    if (!met)
-    {
-        ADD_FAILURE() << "never saw the pause layer\n" << Output();
-    }
+    const Shot paused = PressAwaitStill(
+        []()
+        {
+            X("keydown Escape");
+            Pause(300);
+            X("keyup Escape");
+        },
+        pauseQuit, previous, "the pause layer");
     Keep(paused, "6-Pause");
     ASSERT_FALSE(HasFailure());
 

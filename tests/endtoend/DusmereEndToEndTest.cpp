@@ -63,26 +63,7 @@ TEST_F(DusmereEndToEndTest, WalksJumpsAndDiesUntilContinueThenQuitsToTheHighScor
     // Escape (taken once the fade is clear): the pause layer; Quit, Yes: the high-score table.
     Pause(4500);
     const Shot beforePause = shots.Snap();
-    bool met = false;
-    Shot paused;
-    for (int attempt = 0; attempt < 4 && !met; ++attempt)
-    {
-        X("key Escape");
-        Shot before;
-        int still = 0;
-        paused = shots.Await(
-            [&](const Shot& s)
-            {
-                still = s.ChangedShare(before, pauseQuit, 1, 12) < 0.005 ? still + 1 : 0;
-                before = s;
-                return still >= 2 && s.ChangedShare(beforePause, pauseQuit) > 0.3;
-            },
-            12.0, &met);
-    }
-    if (!met)
-    {
-        ADD_FAILURE() << "never saw the pause layer\n" << Output();
-    }
+    const Shot paused = PressAwaitStill([]() { X("key Escape"); }, pauseQuit, beforePause, "the pause layer");
     Keep(paused, "8-Pause");
     ASSERT_FALSE(HasFailure());
     Click(pauseQuit.CentreX(), pauseQuit.CentreY());

@@ -5,19 +5,9 @@
 // score beats), the name typed and OK, the table, back to the home panel, then Exit. Every wait is on
 // something seen in the program's own screenshots (F9), each bounded; the screenshots are kept
 // under the build folder in "artefacts/endtoend/selvane".
-#include "DisplayTestSupport.h"
-#include "Memory.h"
-#include "ProgramDriver.h"
-#include "ProgramShots.h"
-#include "TestSupport.h"
+#include "ProgramEndToEnd.h"
 
-#include <gtest/gtest.h>
-
-#include <chrono>
 #include <cstdio>
-#include <functional>
-#include <string>
-#include <thread>
 
 using namespace Velmora;
 using TestSupport::Rect;
@@ -25,51 +15,23 @@ using TestSupport::Shot;
 
 namespace
 {
-const char* const ARTEFACT_FOLDER = VELMORA_BIN_DIR "/../artefacts/endtoend/selvane";
-const char* const LAYOUT_FOLDER = VELMORA_BIN_DIR "/../share/velmora/selvane/Graphics/GUI/";
-
-void Pause(int milliseconds)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
-
-void X(const std::string& command)
-{
-    EXPECT_EQ(TestSupport::CommandRun("xdotool " + command + " >/dev/null 2>&1"), 0) << command;
-}
-
-Rect WidgetRect(const std::string& layer, const std::string& path)
-{
-    Rect rect;
-    EXPECT_TRUE(TestSupport::LayoutRectGet(LAYOUT_FOLDER + layer + "/Widgets.json", path, &rect))
-        << layer << "." << path;
-    return rect;
-}
-
-class SelvaneEndToEndTest : public ::testing::Test
+class SelvaneEndToEndTest : public TestSupport::ProgramEndToEndTest
 {
 protected:
-    static void SetUpTestSuite()
+    SelvaneEndToEndTest()
+        : ProgramEndToEndTest("selvane", "Selvane", "MainMenuHome", "MenuPanel.Play", "MenuPanel.Exit")
     {
-        TestSupport::CommandRun(std::string("rm -rf '") + ARTEFACT_FOLDER + "' && mkdir -p '" +
-                                ARTEFACT_FOLDER + "'");
     }
     void SetUp() override
     {
-        QuibMemoryInit();
-        ASSERT_TRUE(display.StartedCheck()) << "Xvfb did not start";
-        saveFolder = home.PathGet() + "data/Velmora/Selvane/";
-        play = WidgetRect("MainMenuHome", "MenuPanel.Play");
-        exit = WidgetRect("MainMenuHome", "MenuPanel.Exit");
+        ProgramEndToEndTest::SetUp();
+        if (HasFatalFailure())
+        {
+            return;
+        }
         levelThree = WidgetRect("LevelSelect", "MenuPanel.LevelThree");
         hard = WidgetRect("DifficultySelect", "MenuPanel.Hard");
     }
-    void TearDown() override
-    {
-        TestSupport::CommandRun("xdotool keyup Left Right Down space Escape >/dev/null 2>&1");
-    }
-
-    std::string Output() { return TestSupport::FileRead(home.PathGet() + "out.txt"); }
 
     // A high-score table in the save folder that any score beats.
     void LowTableWrite()
@@ -87,85 +49,13 @@ protected:
         std::fclose(file);
     }
 
-    void ProgramStart()
-    {
-        shots = TestSupport::ProgramShots(saveFolder);
-        ASSERT_TRUE(program.Start(VELMORA_BIN_DIR "/selvane",
-                                  {"HOME=" + home.PathGet(), "XDG_DATA_HOME=" + home.PathGet() + "data",
-                                   "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null", "VELMORA_ALERTS=stderr",
-                                   "LSAN_OPTIONS=suppressions=" VELMORA_SOURCE_DIR "/scripts/lsan.supp"},
-                                  home.PathGet() + "out.txt"));
-        ASSERT_TRUE(program.WindowAwait("Selvane")) << Output();
-    }
-
-    Shot Await(const std::function<bool(const Shot&)>& ready, const char* what, double seconds = 60.0)
-    {
-        bool met = false;
-        Shot shot = shots.Await(ready, seconds, &met);
-        if (!met)
-        {
-            ADD_FAILURE() << "never saw " << what << "\n" << Output();
-        }
-        return shot;
-    }
-    // The next shot in which rect has held still over the last three shots and ready holds.
-    Shot AwaitStill(const Rect& rect, const std::function<bool(const Shot&)>& ready, const char* what,
-                    double seconds = 60.0)
-    {
-        Shot previous;
-        int still = 0;
-        return Await(
-            [&](const Shot& s)
-            {
-                still = s.ChangedShare(previous, rect, 1, 12) < 0.005 ? still + 1 : 0;
-                previous = s;
-                return still >= 2 && ready(s);
-            },
-            what, seconds);
-    }
-    void Keep(const Shot& shot, const char* name)
-    {
-        TestSupport::ProgramShots::Keep(shot, ARTEFACT_FOLDER, name);
-    }
-
-    // The program's cursor moves by raw motion only: first into the top-left corner, then there.
-    void Click(int x, int y)
-    {
-        X("mousemove_relative -- -3000 -3000");
-        Pause(200);
-        X("mousemove_relative -- " + std::to_string(x) + " " + std::to_string(y));
-        Pause(300);
-        X("mousedown 1");
-        Pause(300);
-        X("mouseup 1");
-        Pause(300);
-    }
-
-    // A click on the rectangle's centre, repeated (at most three times) while what it should
-    // bring has not been seen: a click may land while the program takes no input.
-    Shot ClickAwait(const Rect& target, const std::function<bool(const Shot&)>& ready, const char* what)
-    {
-        bool met = false;
-        Shot shot;
-        for (int attempt = 0; attempt < 3 && !met; ++attempt)
-        {
-            Click(target.CentreX(), target.CentreY());
-            shot = shots.Await(ready, 20.0, &met);
-        }
-        if (!met)
-        {
-            ADD_FAILURE() << "never saw " << what << "\n" << Output();
-        }
-        return shot;
-    }
-
     // The home panel fully in: its Play button standing still and lit.
     Shot HomeAwait(const char* name)
     {
-        Shot home = AwaitStill(
+        Shot panel = AwaitStill(
             play, [&](const Shot& s) { return s.Brightness(play) > 40; }, "the home panel");
-        Keep(home, name);
-        return home;
+        Keep(panel, name);
+        return panel;
     }
 
     // A step of the menu: the click, then the next step's button standing still where the
@@ -192,12 +82,7 @@ protected:
         }
     }
 
-    TestSupport::PrivateDisplay display{"1024x768x24"};
-    TestSupport::TemporaryFolder home;
-    TestSupport::ProgramDriver program;
-    std::string saveFolder;
-    TestSupport::ProgramShots shots{""};
-    Rect play, exit, levelThree, hard;
+    Rect levelThree, hard;
 };
 
 TEST_F(SelvaneEndToEndTest, ChoosesLevelAndDifficultyPlaysPausesAndEndsAtTheNameEntry)
@@ -275,7 +160,7 @@ TEST_F(SelvaneEndToEndTest, ChoosesLevelAndDifficultyPlaysPausesAndEndsAtTheName
     ASSERT_FALSE(HasFailure());
 
     // Exit: a clean shut-down with nothing logged.
-    Click(exit.CentreX(), exit.CentreY());
+    Click(quit.CentreX(), quit.CentreY());
     EXPECT_EQ(program.Wait(60.0), 0) << Output();
     // A game that cleared nothing scores 0, which the table shows as an empty entry, with its
     // warning; nothing else may be logged.

@@ -3,15 +3,11 @@
 // by exactly the points of the clearing step begun in it (none in any other frame) and no block
 // is lost; after each stage's start the pool holds all its blocks but the new column's; after the
 // game screen's de-initialisation no engine memory is left.
-#include "EventID.h"
-#include "EventManager.h"
-#include "GUI/GUIManager.h"
 #include "GameStateManager.h"
 #include "HighScoresScreen.h"
-#include "Memory.h"
+#include "ScreenMemoryWatch.h"
 #include "SelvaneBot.h"
 #include "SelvaneTestSupport.h"
-#include "SoundManagerOpenAL.h"
 
 #include <cstdio>
 
@@ -26,43 +22,14 @@ const int FRAMES_MAX = 100000;
 
 class BotGameTest : public SelvaneFixture, public ::testing::WithParamInterface<int>
 {
-public:
-    // The engine's blocks once the game screen has been de-initialised (after the GUI manager's
-    // own clean-up, which runs first).
-    void PostDeinitRecord()
-    {
-        if (!deinitSeen)
-        {
-            deinitSeen = true;
-            // The music and the last effects play on into the next screen: stopped, they are not
-            // counted.
-            SoundManagerOpenAL::instance.AllStop();
-            blocksDefaultAfter = theMemory->AllocationCountGet(HEAP_DEFAULT);
-            blocksTempAfter = theMemory->AllocationCountGet(HEAP_TEMP);
-        }
-    }
-
-protected:
-    bool deinitSeen = false;
-    uint64_t blocksDefaultAfter = 0;
-    uint64_t blocksTempAfter = 0;
 };
 
 TEST_P(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAndBlockAccountedFor)
 {
     const int difficulty = GetParam();
-    // A layer's first showing leaves a little with the toolkit for the rest of the run: shown
-    // once before the count, then the clean-up that follows a screen's de-initialisation.
-    GUIManager::instance.Push("MainGame", nullptr, nullptr);
-    GUIManager::instance.Pop();
-    static const EventID postDeinit("GameStatePostDeinit");
-    EventManager::instance.Trigger(&postDeinit, nullptr);
-    EventManager::instance.Register(
-        &postDeinit, new Method0EventRegistration<BotGameTest>(this, &BotGameTest::PostDeinitRecord, -1),
-        this);
-    GameStateManager::instance.Init(nullptr, 32, HEAP_DEFAULT);
-    const uint64_t blocksDefaultBefore = theMemory->AllocationCountGet(HEAP_DEFAULT);
-    const uint64_t blocksTempBefore = theMemory->AllocationCountGet(HEAP_TEMP);
+    // The engine's blocks before the game and after the game screen's de-initialisation.
+    ScreenMemoryWatch memory;
+    memory.Start({"MainGame"});
     GameStart(difficulty + 1, difficulty, 4000u + static_cast<unsigned>(difficulty));
 
     SelvaneBot bot;
@@ -115,10 +82,10 @@ TEST_P(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAndBlockAccountedFor)
                 "score %d\n",
                 difficulty, frame, columns, game.stage, steps, cleared, player.ScoreGet());
 
-    ASSERT_TRUE(deinitSeen);
-    EXPECT_EQ(blocksDefaultAfter, blocksDefaultBefore) << "engine blocks left by the game screen";
-    EXPECT_EQ(blocksTempAfter, blocksTempBefore) << "temporary blocks left by the game screen";
-    EventManager::instance.UnregisterHandlerHelper(this);
+    ASSERT_TRUE(memory.deinitSeen);
+    EXPECT_EQ(memory.blocksDefaultAfter, memory.blocksDefaultBefore)
+        << "engine blocks left by the game screen";
+    EXPECT_EQ(memory.blocksTempAfter, memory.blocksTempBefore) << "temporary blocks left by the game screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDifficulty, BotGameTest, ::testing::Values(1, 2, 3));

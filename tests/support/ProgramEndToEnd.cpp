@@ -24,8 +24,8 @@ void ProgramEndToEndTest::SetUp()
         CommandRun("mkdir -p '" + artefactFolder + "' && rm -f '" + artefactFolder + "'/" + prefix + "*.png");
     }
     saveFolder = home.PathGet() + "data/Velmora/" + title + "/";
-    play = WidgetRect("MainMenu", "Play");
-    quit = WidgetRect("MainMenu", "Exit");
+    play = WidgetRect(menuLayer, playPath);
+    quit = WidgetRect(menuLayer, quitPath);
 }
 
 void ProgramEndToEndTest::TearDown()
@@ -80,19 +80,49 @@ Shot ProgramEndToEndTest::Await(const std::function<bool(const Shot&)>& ready, c
     return shot;
 }
 
-Shot ProgramEndToEndTest::AwaitStill(const Rect& rect, const std::function<bool(const Shot&)>& ready,
-                                     const char* what, double seconds)
+Shot ProgramEndToEndTest::StillAwait(const Rect& rect, const std::function<bool(const Shot&)>& ready,
+                                     double seconds, bool* met)
 {
     Shot previous;
     int still = 0;
-    return Await(
+    return shots.Await(
         [&](const Shot& s)
         {
             still = s.ChangedShare(previous, rect, 1, 12) < 0.005 ? still + 1 : 0;
             previous = s;
             return still >= 2 && ready(s);
         },
-        what, seconds);
+        seconds, met);
+}
+
+Shot ProgramEndToEndTest::AwaitStill(const Rect& rect, const std::function<bool(const Shot&)>& ready,
+                                     const char* what, double seconds)
+{
+    bool met = false;
+    Shot shot = StillAwait(rect, ready, seconds, &met);
+    if (!met)
+    {
+        ADD_FAILURE() << "never saw " << what << "\n" << Output();
+    }
+    return shot;
+}
+
+Shot ProgramEndToEndTest::PressAwaitStill(const std::function<void()>& press, const Rect& rect,
+                                          const Shot& before, const char* what)
+{
+    bool met = false;
+    Shot shot;
+    for (int attempt = 0; attempt < 4 && !met; ++attempt)
+    {
+        press();
+        shot = StillAwait(
+            rect, [&](const Shot& s) { return s.ChangedShare(before, rect) > 0.3; }, 12.0, &met);
+    }
+    if (!met)
+    {
+        ADD_FAILURE() << "never saw " << what << "\n" << Output();
+    }
+    return shot;
 }
 
 void ProgramEndToEndTest::Keep(const Shot& shot, const char* name)

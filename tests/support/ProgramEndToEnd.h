@@ -23,8 +23,12 @@ class ProgramEndToEndTest : public ::testing::Test
 {
 protected:
     // program: the built program's name ("corvath"); title: its window title and save folder
-    // ("Corvath").
-    ProgramEndToEndTest(const char* program, const char* title) : programName(program), title(title) {}
+    // ("Corvath"); the main menu's layer and the dotted paths of its Play and quit buttons.
+    ProgramEndToEndTest(const char* program, const char* title, const char* menuLayer = "MainMenu",
+                        const char* playPath = "Play", const char* quitPath = "Exit")
+        : programName(program), title(title), menuLayer(menuLayer), playPath(playPath), quitPath(quitPath)
+    {
+    }
     void SetUp() override;
     // Releases every key the tests hold.
     void TearDown() override;
@@ -47,6 +51,10 @@ protected:
     // transition or camera flight runs there).
     Shot AwaitStill(const Rect& rect, const std::function<bool(const Shot&)>& ready, const char* what,
                     double seconds = 60.0);
+    // Presses (press) until rect holds still having changed from before by a third: a key is
+    // not taken while the screen fades, so it is pressed again (at most four times, 12 s apart).
+    Shot PressAwaitStill(const std::function<void()>& press, const Rect& rect, const Shot& before,
+                         const char* what);
     void Keep(const Shot& shot, const char* name);
     // First into the top-left corner, then there.
     void Click(int x, int y);
@@ -59,8 +67,16 @@ protected:
     // showed something else, kept.
     Shot PlayStart(const Shot& menu, const Rect& panel, const char* name);
 
+    // The next shot in which rect has held still over the last three shots and ready holds; met
+    // tells whether one came within the seconds.
+    Shot StillAwait(const Rect& rect, const std::function<bool(const Shot&)>& ready, double seconds,
+                    bool* met);
+
     std::string programName;
     std::string title;
+    std::string menuLayer;
+    std::string playPath;
+    std::string quitPath;
     std::string artefactFolder;
     PrivateDisplay display{"1024x768x24"};
     TemporaryFolder home;

@@ -7,15 +7,11 @@
 #include "Ant.h"
 #include "Bug.h"
 #include "BugKind.h"
-#include "EventID.h"
-#include "EventManager.h"
 #include "FloatyScore.h"
-#include "GUI/GUIManager.h"
 #include "GameStateManager.h"
+#include "ScreenMemoryWatch.h"
 #include "MainGame.h"
-#include "Memory.h"
 #include "Roach.h"
-#include "SoundManagerOpenAL.h"
 #include "SideRoach.h"
 #include "Spider.h"
 #include "TavelinBot.h"
@@ -60,22 +56,6 @@ int FloatyPointsGet(const FloatyScore* floaty)
 
 class BotGameTest : public TavelinFixture
 {
-public:
-    // The engine's blocks when the game screen has been de-initialised (after the GUI manager's
-    // own clean-up, which runs first).
-    void PostDeinitRecord()
-    {
-        if (!deinitSeen)
-        {
-            deinitSeen = true;
-            // The music and the last effects play on into the next screen: stopped, they are not
-            // counted.
-            SoundManagerOpenAL::instance.AllStop();
-            blocksDefaultAfter = theMemory->AllocationCountGet(HEAP_DEFAULT);
-            blocksTempAfter = theMemory->AllocationCountGet(HEAP_TEMP);
-        }
-    }
-
 protected:
     void BotFrame()
     {
@@ -125,28 +105,13 @@ protected:
         }
         return out.str();
     }
-
-    bool deinitSeen = false;
-    uint64_t blocksDefaultAfter = 0;
-    uint64_t blocksTempAfter = 0;
 };
 
 TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAndObjectAccountedFor)
 {
-    // The widget toolkit keeps a little of a layer's first showing for the rest of the run: the
-    // layer is shown once before the count. Then the clean-up that follows a screen's
-    // de-initialisation, so that only what the game screen leaves is counted.
-    GUIManager::instance.Push("MainGame", nullptr, nullptr);
-    GUIManager::instance.Pop();
-    static const EventID postDeinit("GameStatePostDeinit");
-    EventManager::instance.Trigger(&postDeinit, nullptr);
-    EventManager::instance.Register(
-        &postDeinit, new Method0EventRegistration<BotGameTest>(this, &BotGameTest::PostDeinitRecord, -1),
-        this);
-    // The game-state stack's table is made before the count too.
-    GameStateManager::instance.Init(nullptr, 32, HEAP_DEFAULT);
-    const uint64_t blocksDefaultBefore = theMemory->AllocationCountGet(HEAP_DEFAULT);
-    const uint64_t blocksTempBefore = theMemory->AllocationCountGet(HEAP_TEMP);
+    // The engine's blocks before the game and after the game screen's de-initialisation.
+    ScreenMemoryWatch memory;
+    memory.Start({"MainGame"});
     GameStart(2027);
 
     int scoreSum = 0;
@@ -229,9 +194,9 @@ TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAndObjectAccountedFor)
     std::printf("[ bot      ] %d frames, stage %d, %d worlds, %d deaths, score %d\n", frame, game.stage,
                 worlds, deaths, player.ScoreGet());
 
-    ASSERT_TRUE(deinitSeen);
-    EXPECT_EQ(blocksDefaultAfter, blocksDefaultBefore) << "engine blocks left by the game screen";
-    EXPECT_EQ(blocksTempAfter, blocksTempBefore) << "temporary blocks left by the game screen";
-    EventManager::instance.UnregisterHandlerHelper(this);
+    ASSERT_TRUE(memory.deinitSeen);
+    EXPECT_EQ(memory.blocksDefaultAfter, memory.blocksDefaultBefore)
+        << "engine blocks left by the game screen";
+    EXPECT_EQ(memory.blocksTempAfter, memory.blocksTempBefore) << "temporary blocks left by the game screen";
 }
 } // namespace
