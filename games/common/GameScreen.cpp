@@ -14,10 +14,13 @@
 #include "MainMenu.h"
 #include "MainUpdate.h"
 #include "ParticleEffect2D.h"
+#include "RollingScore.h"
 #include "Platform/Screen.h"
 #include "SoundManagerOpenAL.h"
 #include "TextManager.h"
 #include "Vorn/VornManagerOpenGL.h"
+
+#include <cstdio>
 
 namespace Velmora
 {
@@ -270,6 +273,16 @@ void GameScreen::LabelScaleSet(const char* path, float scale)
     {
         label->TextScaleSet(Point2<float>(scale, scale));
     }
+}
+
+void GameScreen::ScoreLabelUpdate(const char* path, RollingScore& rolling, unsigned dt, float scroll,
+                                  float maximumScaleOffset)
+{
+    rolling.Update(dt, scroll, maximumScaleOffset);
+    char shown[16];
+    snprintf(shown, sizeof(shown), "%i", static_cast<int>(rolling.shown));
+    LabelTextSet(path, shown);
+    LabelScaleSet(path, rolling.scale);
 }
 
 float GameScreen::LabelScaleGet(const char* path)

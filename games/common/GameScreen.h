@@ -26,6 +26,7 @@ class JSONValue;
 class LayerWidget;
 class ParticleEffect2D;
 class PressButtonWidget;
+class RollingScore;
 
 class GameScreen : public MenuState
 {
@@ -94,6 +95,10 @@ public:
     static void LabelTextSet(const char* path, const char* text);
     static void LabelScaleSet(const char* path, float scale);
     static float LabelScaleGet(const char* path);
+    // The rolling score by dt (RollingScore::Update), its shown value and scale written into the
+    // label at path.
+    static void ScoreLabelUpdate(const char* path, RollingScore& rolling, unsigned dt, float scroll,
+                                 float maximumScaleOffset);
     static void SpriteWidgetAnimationSet(const char* path, const char* animation);
 
     static void OnQuitButtonClick(PressButtonWidget* button, void* userData);
