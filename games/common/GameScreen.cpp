@@ -275,6 +275,15 @@ void GameScreen::LabelScaleSet(const char* path, float scale)
     }
 }
 
+void GameScreen::Deinit()
+{
+    MenuState::Deinit();
+    if (current == this)
+    {
+        current = nullptr;
+    }
+}
+
 void GameScreen::ScoreLabelUpdate(const char* path, RollingScore& rolling, unsigned dt, float scroll,
                                   float maximumScaleOffset)
 {

@@ -38,6 +38,9 @@ public:
     static const Point2<float> PARTICLE_END_POINT;
 
     const char* GUILayerNameGet() override { return "MainGame"; }
+    // The menu state's Deinit; the callbacks' screen is forgotten when it is this one. A game's
+    // Deinit ends with it.
+    void Deinit() override;
 
     // Applies a pause request made during the last frame: pushes "Pause" (mouse control off) or
     // removes "Pause" and "ConfirmQuit" (mouse control on); without pauseMouseStep the mouse

@@ -110,11 +110,7 @@ void MainGame::Deinit()
     {
         GUIManager::instance.Remove(layer);
     }
-    MenuState::Deinit();
-    if (current == this)
-    {
-        current = nullptr;
-    }
+    GameScreen::Deinit();
 }
 
 void MainGame::OnGUILayerInit(LayerWidget*)
