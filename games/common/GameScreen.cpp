@@ -14,10 +14,12 @@
 #include "MainMenu.h"
 #include "MainUpdate.h"
 #include "ParticleEffect2D.h"
+#include "Platform/Clock.h"
 #include "RollingScore.h"
 #include "Platform/Screen.h"
 #include "SoundManagerOpenAL.h"
 #include "TextManager.h"
+#include "TimeSlicer.h"
 #include "Vorn/VornManagerOpenGL.h"
 
 #include <cstdio>
@@ -282,6 +284,19 @@ void GameScreen::Deinit()
     {
         current = nullptr;
     }
+}
+
+void GameScreen::SlicedUpdate(unsigned sliceMs)
+{
+    MenuState::Update();
+    ProcessInput();
+    if (pause.paused)
+    {
+        return;
+    }
+    const unsigned dt = Clock::instance.LoopDurationGet();
+    VornManagerOpenGL::instance.Update(dt);
+    TimeSlicer::ForEachSlice(dt, sliceMs, [this](unsigned slice) { ThrottledUpdate(slice); });
 }
 
 void GameScreen::ScoreLabelUpdate(const char* path, RollingScore& rolling, unsigned dt, float scroll,

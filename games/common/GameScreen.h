@@ -134,6 +134,11 @@ public:
     bool pauseMouseStep = true;
 
 protected:
+    // A frame stepped by slices: the menu's update and the pause key; unless paused, the world
+    // manager's frame update, then ThrottledUpdate for each slice of sliceMs (TimeSlicer).
+    void SlicedUpdate(unsigned sliceMs);
+    // One slice of SlicedUpdate; nothing here.
+    virtual void ThrottledUpdate(unsigned) {}
     // The font named fontName and the transition read from transition (finished at once).
     void TextStart(const char* fontName, JSONValue* transition);
     void TextStop();

@@ -6,12 +6,10 @@
 #include "GUI/PressButtonWidget.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
-#include "Platform/Clock.h"
 #include "Platform/Screen.h"
 #include "Player.h"
 #include "Progression.h"
 #include "SpritePlace.h"
-#include "TimeSlicer.h"
 #include "Vorn/VornCamera.h"
 #include "Vorn/VornManagerOpenGL.h"
 
@@ -120,15 +118,7 @@ void MainGame::OnGUILayerInit(LayerWidget*)
 
 void MainGame::Update()
 {
-    MenuState::Update();
-    ProcessInput();
-    if (pause.paused)
-    {
-        return;
-    }
-    const unsigned dt = Clock::instance.LoopDurationGet();
-    VornManagerOpenGL::instance.Update(dt);
-    TimeSlicer::ForEachSlice(dt, SLICE_MS, [this](unsigned slice) { ThrottledUpdate(slice); });
+    SlicedUpdate(SLICE_MS);
 }
 
 void MainGame::ThrottledUpdate(unsigned ms)
