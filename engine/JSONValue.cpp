@@ -235,6 +235,12 @@ void JSONValue::PayloadRelease()
     numberValue = 0.0;
 }
 
+template <class T>
+T* JSONValue::Make() const
+{
+    return arena && arena->OpenCheck() ? new (arena->Allocate(sizeof(T))) T : new T;
+}
+
 void JSONValue::ArenaInit(HeapID heapID)
 {
     QUIB_ASSERT(this != &dummyValue);
@@ -260,8 +266,7 @@ void JSONValue::ChildDelete(JSONValue* value)
 
 JSONValue* JSONValue::ChildCreate() const
 {
-    JSONValue* child =
-        arena && arena->OpenCheck() ? new (arena->Allocate(sizeof(JSONValue))) JSONValue : new JSONValue;
+    JSONValue* child = Make<JSONValue>();
     child->heap = heap;
     child->arena = arena;
     return child;
@@ -402,8 +407,7 @@ void JSONValue::ObjectSet()
 {
     QUIB_ASSERT(this != &dummyValue);
     PayloadRelease();
-    ObjectMap* map =
-        arena && arena->OpenCheck() ? new (arena->Allocate(sizeof(ObjectMap))) ObjectMap : new ObjectMap;
+    ObjectMap* map = Make<ObjectMap>();
     map->Init(&StringComparator, arena ? static_cast<Allocator*>(arena) : theAllocatorHeaps[heap]);
     _valueType = TYPE_OBJECT;
     objectValue = map;
@@ -413,8 +417,7 @@ void JSONValue::ArraySet()
 {
     QUIB_ASSERT(this != &dummyValue);
     PayloadRelease();
-    ArrayTable* table =
-        arena && arena->OpenCheck() ? new (arena->Allocate(sizeof(ArrayTable))) ArrayTable : new ArrayTable;
+    ArrayTable* table = Make<ArrayTable>();
     table->allocator = arena ? static_cast<Allocator*>(arena) : theAllocatorHeaps[heap];
     _valueType = TYPE_ARRAY;
     arrayValue = table;

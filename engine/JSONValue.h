@@ -256,6 +256,9 @@ private:
     void PayloadRelease();
     // Releases a child value: Deinit, then delete unless its arena holds it.
     static void ChildDelete(JSONValue* value);
+    // A new T in the arena while it is open, else on the heap.
+    template <class T>
+    T* Make() const;
     // A new null child on this value's heap, in the arena while it is open.
     JSONValue* ChildCreate() const;
     // A copy of text (length bytes) in the open arena, else on the heap; null for null text.

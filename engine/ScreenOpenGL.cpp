@@ -92,6 +92,16 @@ void LogWarn(GLuint object, bool program, const char* plainMessage, const char* 
     WarningPrintf(logMessage, buffer);
     QuibFree(buffer);
 }
+
+// Sends top as a 4x4 matrix to the bound program's uniform at location.
+void MatrixUniformSend(int location, const Matrix43& top)
+{
+    const GLfloat matrix[16] = {top.xAxis.x,       top.xAxis.y,       top.xAxis.z,       0.0f,
+                                top.yAxis.x,       top.yAxis.y,       top.yAxis.z,       0.0f,
+                                top.zAxis.x,       top.zAxis.y,       top.zAxis.z,       0.0f,
+                                top.translation.x, top.translation.y, top.translation.z, 1.0f};
+    glUniformMatrix4fv(location, 1, GL_FALSE, matrix);
+}
 } // namespace
 
 // ---- Set-up and limits ----------------------------------------------------------------------
@@ -422,12 +432,7 @@ void ScreenOpenGL::ModelViewMatrixFlush(bool force)
         return;
     }
     modelViewDirty = false;
-    const Matrix43 top = MatrixGet();
-    const GLfloat matrix[16] = {top.xAxis.x,       top.xAxis.y,       top.xAxis.z,       0.0f,
-                                top.yAxis.x,       top.yAxis.y,       top.yAxis.z,       0.0f,
-                                top.zAxis.x,       top.zAxis.y,       top.zAxis.z,       0.0f,
-                                top.translation.x, top.translation.y, top.translation.z, 1.0f};
-    glUniformMatrix4fv(uniformModelViewMatrix, 1, GL_FALSE, matrix);
+    MatrixUniformSend(uniformModelViewMatrix, MatrixGet());
 }
 
 void ScreenOpenGL::ColorPreMultiplyAlphaSet(const ColorRGBA8& colour, bool force)
@@ -625,12 +630,7 @@ void ScreenOpenGL::WorldDrawPrepare(bool shaded, const Point3<float>& fadeCentre
         glUniformMatrix4fv(uniformWorldProjectionMatrix, 1, GL_FALSE, projection.elements);
         worldProjectionSerial = projectionSerial;
     }
-    const Matrix43 top = MatrixGet();
-    const GLfloat matrix[16] = {top.xAxis.x,       top.xAxis.y,       top.xAxis.z,       0.0f,
-                                top.yAxis.x,       top.yAxis.y,       top.yAxis.z,       0.0f,
-                                top.zAxis.x,       top.zAxis.y,       top.zAxis.z,       0.0f,
-                                top.translation.x, top.translation.y, top.translation.z, 1.0f};
-    glUniformMatrix4fv(uniformWorldModelViewMatrix, 1, GL_FALSE, matrix);
+    MatrixUniformSend(uniformWorldModelViewMatrix, MatrixGet());
     glUniform4f(uniformWorldFadeCentre, fadeCentre.x, fadeCentre.y, fadeCentre.z, shaded ? 1.0f : 0.0f);
     glUniform2f(uniformWorldFadeDistances, fromDistance, toDistance);
     VertexAttributesEnabledSet(15);

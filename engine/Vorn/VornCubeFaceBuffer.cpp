@@ -100,7 +100,6 @@ void VornCubeFaceBuffer::Sync(const Table<VornCubeOpenGL*>& cubes, bool coloursU
         BufferMake(cellCount);
     }
     cellsWritten = 0;
-    coloursCounted = coloursUsed;
     int runStart = -1;
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     for (int cell = 0; cell < cellCount; ++cell)
@@ -196,12 +195,6 @@ void VornCubeFaceBuffer::Draw(const Fade& fade)
     }
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     listedCount = 0;
-}
-
-bool VornCubeFaceBuffer::CellCurrentCheck(int cell, const VornCubeOpenGL* cube) const
-{
-    return cell >= 0 && cell < static_cast<int>(cells.size()) && cube &&
-           CellCurrentCheck(cells[static_cast<size_t>(cell)], cube, coloursCounted);
 }
 
 const VornCubeFaceBuffer::Vertex* VornCubeFaceBuffer::CornersGet(int cell, Slot slot) const

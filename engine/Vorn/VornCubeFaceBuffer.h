@@ -75,9 +75,6 @@ public:
     // The corners of a cell's slot as last written (four of them).
     const Vertex* CornersGet(int cell, Slot slot) const;
     bool ListedCheck() const { return listedCount != 0; }
-    // Whether the cell's corners were made from cube as it is now (its colour's red, green and
-    // blue counting as at the last Sync).
-    bool CellCurrentCheck(int cell, const VornCubeOpenGL* cube) const;
 
 private:
     // What a cell's corners were made from.
@@ -107,6 +104,5 @@ private:
     int lastGroup = -1;
     int listedCount = 0;
     int cellsWritten = 0;
-    bool coloursCounted = true;
 };
 } // namespace Velmora

@@ -354,8 +354,8 @@ bool VornManagerOpenGL::CubeFaceListedAdd(const VornCubeCommon* cube, VornCubeCo
         VornCubeFaceBuffer::SLOT_RIGHT, -1};
     const int cell = cube->gridIndex;
     const int slot = SLOTS[face];
-    if (cube->color.alpha != 255 || slot < 0 || cell < 0 || cell >= cubes.SizeGet() || cubes[cell] != cube ||
-        !faceBuffer.CellCurrentCheck(cell, cubes[cell]))
+    // Only WorldDraw draws the cubes, straight after its Sync brought every cell in step.
+    if (cube->color.alpha != 255 || slot < 0 || cell < 0 || cell >= cubes.SizeGet() || cubes[cell] != cube)
     {
         return false;
     }

@@ -155,12 +155,40 @@ private:
     int faultCount = 0;
 };
 
-// Reads the table of a constants record (a type with `std::vector<ConstKey> KeysGet()`) from
-// document into a record of its own: the number of entries that failed, each warned.
-template <class Record>
-int ConstTableCheck(JSONValue* document)
+// Short names for a constants table: `using namespace ConstTableNames;` inside a KeysGet.
+namespace ConstTableNames
 {
-    Record scratch;
-    return ConstReader(document).ReadAll(scratch.KeysGet());
-}
+constexpr ConstKind MS = ConstKind::MILLISECONDS;
+constexpr ConstKind NUMBER = ConstKind::NUMBER;
+constexpr ConstKind INTEGER = ConstKind::INTEGER;
+constexpr ConstKind POINT = ConstKind::POINT;
+constexpr ConstKind TEXT = ConstKind::TEXT;
+constexpr ConstCheck NONE = ConstCheck::NONE;
+constexpr ConstCheck POSITIVE = ConstCheck::POSITIVE;
+constexpr ConstCheck RANGE = ConstCheck::RANGE;
+} // namespace ConstTableNames
+
+// The reads a game's constants record shares. Record derives from ConstRecord<Record> and has
+// `std::vector<ConstKey> KeysGet()`; it may hide RulesApply with the rules it keeps between or
+// beyond its entries (mending values, warning of each fault).
+template <class Record>
+struct ConstRecord
+{
+    // Every entry of the table from document (may be null), then the record's rules; the number of
+    // faults, each warned. The document is not changed.
+    int ReadAll(JSONValue* document)
+    {
+        Record& record = static_cast<Record&>(*this);
+        const int faults = ConstReader(document).ReadAll(record.KeysGet());
+        return faults + record.RulesApply(document);
+    }
+    // ReadAll into a record of its own (datacheck's module).
+    static int Check(JSONValue* document)
+    {
+        Record scratch;
+        return scratch.ReadAll(document);
+    }
+    // No rules beyond the table.
+    int RulesApply(JSONValue*) { return 0; }
+};
 } // namespace Velmora

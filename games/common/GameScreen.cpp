@@ -14,10 +14,15 @@
 #include "MainMenu.h"
 #include "MainUpdate.h"
 #include "ParticleEffect2D.h"
+#include "Platform/Clock.h"
 #include "Platform/Screen.h"
+#include "RollingScore.h"
 #include "SoundManagerOpenAL.h"
 #include "TextManager.h"
+#include "TimeSlicer.h"
 #include "Vorn/VornManagerOpenGL.h"
+
+#include <cstdio>
 
 namespace Velmora
 {
@@ -270,6 +275,38 @@ void GameScreen::LabelScaleSet(const char* path, float scale)
     {
         label->TextScaleSet(Point2<float>(scale, scale));
     }
+}
+
+void GameScreen::Deinit()
+{
+    MenuState::Deinit();
+    if (current == this)
+    {
+        current = nullptr;
+    }
+}
+
+void GameScreen::SlicedUpdate(unsigned sliceMs)
+{
+    MenuState::Update();
+    ProcessInput();
+    if (pause.paused)
+    {
+        return;
+    }
+    const unsigned dt = Clock::instance.LoopDurationGet();
+    VornManagerOpenGL::instance.Update(dt);
+    TimeSlicer::ForEachSlice(dt, sliceMs, [this](unsigned slice) { ThrottledUpdate(slice); });
+}
+
+void GameScreen::ScoreLabelUpdate(const char* path, RollingScore& rolling, unsigned dt, float scroll,
+                                  float maximumScaleOffset)
+{
+    rolling.Update(dt, scroll, maximumScaleOffset);
+    char shown[16];
+    snprintf(shown, sizeof(shown), "%i", static_cast<int>(rolling.shown));
+    LabelTextSet(path, shown);
+    LabelScaleSet(path, rolling.scale);
 }
 
 float GameScreen::LabelScaleGet(const char* path)

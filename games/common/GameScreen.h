@@ -26,6 +26,7 @@ class JSONValue;
 class LayerWidget;
 class ParticleEffect2D;
 class PressButtonWidget;
+class RollingScore;
 
 class GameScreen : public MenuState
 {
@@ -37,6 +38,9 @@ public:
     static const Point2<float> PARTICLE_END_POINT;
 
     const char* GUILayerNameGet() override { return "MainGame"; }
+    // The menu state's Deinit; the callbacks' screen is forgotten when it is this one. A game's
+    // Deinit ends with it.
+    void Deinit() override;
 
     // Applies a pause request made during the last frame: pushes "Pause" (mouse control off) or
     // removes "Pause" and "ConfirmQuit" (mouse control on); without pauseMouseStep the mouse
@@ -94,6 +98,10 @@ public:
     static void LabelTextSet(const char* path, const char* text);
     static void LabelScaleSet(const char* path, float scale);
     static float LabelScaleGet(const char* path);
+    // The rolling score by dt (RollingScore::Update), its shown value and scale written into the
+    // label at path.
+    static void ScoreLabelUpdate(const char* path, RollingScore& rolling, unsigned dt, float scroll,
+                                 float maximumScaleOffset);
     static void SpriteWidgetAnimationSet(const char* path, const char* animation);
 
     static void OnQuitButtonClick(PressButtonWidget* button, void* userData);
@@ -126,6 +134,11 @@ public:
     bool pauseMouseStep = true;
 
 protected:
+    // A frame stepped by slices: the menu's update and the pause key; unless paused, the world
+    // manager's frame update, then ThrottledUpdate for each slice of sliceMs (TimeSlicer).
+    void SlicedUpdate(unsigned sliceMs);
+    // One slice of SlicedUpdate; nothing here.
+    virtual void ThrottledUpdate(unsigned) {}
     // The font named fontName and the transition read from transition (finished at once).
     void TextStart(const char* fontName, JSONValue* transition);
     void TextStop();

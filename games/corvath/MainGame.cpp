@@ -10,13 +10,11 @@
 #include "JSONParser.h"
 #include "JSONValue.h"
 #include "ParticleEffect2D.h"
-#include "Platform/Clock.h"
 #include "Platform/Screen.h"
 #include "Player.h"
 #include "Progression.h"
 #include "Sprite.h"
 #include "SpritePlace.h"
-#include "TimeSlicer.h"
 #include "Vorn/VornCamera.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
@@ -175,24 +173,12 @@ void MainGame::Deinit()
     {
         GUIManager::instance.Remove(layer);
     }
-    MenuState::Deinit();
-    if (current == this)
-    {
-        current = nullptr;
-    }
+    GameScreen::Deinit();
 }
 
 void MainGame::Update()
 {
-    MenuState::Update();
-    ProcessInput();
-    if (pause.paused)
-    {
-        return;
-    }
-    const unsigned dt = Clock::instance.LoopDurationGet();
-    VornManagerOpenGL::instance.Update(dt);
-    TimeSlicer::ForEachSlice(dt, SLICE_MS, [this](unsigned slice) { ThrottledUpdate(slice); });
+    SlicedUpdate(SLICE_MS);
 }
 
 void MainGame::ThrottledUpdate(unsigned dt)

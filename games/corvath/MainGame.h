@@ -96,7 +96,7 @@ public:
     void Draw() override;
 
     // One slice of game time (at most 128 ms).
-    void ThrottledUpdate(unsigned dt);
+    void ThrottledUpdate(unsigned dt) override;
     // Resets the state time and runs the state's entry.
     void StateSet(State s);
     void ShowTextLevel();

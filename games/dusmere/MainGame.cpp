@@ -6,12 +6,10 @@
 #include "GUI/PressButtonWidget.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
-#include "Platform/Clock.h"
 #include "Platform/Screen.h"
 #include "Player.h"
 #include "Progression.h"
 #include "SpritePlace.h"
-#include "TimeSlicer.h"
 #include "Vorn/VornCamera.h"
 #include "Vorn/VornManagerOpenGL.h"
 
@@ -110,11 +108,7 @@ void MainGame::Deinit()
     {
         GUIManager::instance.Remove(layer);
     }
-    MenuState::Deinit();
-    if (current == this)
-    {
-        current = nullptr;
-    }
+    GameScreen::Deinit();
 }
 
 void MainGame::OnGUILayerInit(LayerWidget*)
@@ -124,15 +118,7 @@ void MainGame::OnGUILayerInit(LayerWidget*)
 
 void MainGame::Update()
 {
-    MenuState::Update();
-    ProcessInput();
-    if (pause.paused)
-    {
-        return;
-    }
-    const unsigned dt = Clock::instance.LoopDurationGet();
-    VornManagerOpenGL::instance.Update(dt);
-    TimeSlicer::ForEachSlice(dt, SLICE_MS, [this](unsigned slice) { ThrottledUpdate(slice); });
+    SlicedUpdate(SLICE_MS);
 }
 
 void MainGame::ThrottledUpdate(unsigned ms)

@@ -119,7 +119,7 @@ public:
     // Registers the quit button.
     void OnGUILayerInit(LayerWidget* layer) override;
     // One slice of game time (at most 16 ms).
-    virtual void ThrottledUpdate(unsigned ms);
+    void ThrottledUpdate(unsigned ms) override;
 
     // Resets the state time, sets the state and runs its entry action.
     void StateSet(State s);

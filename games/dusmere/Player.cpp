@@ -261,11 +261,8 @@ void Player::ScoreSet(int s)
 void Player::ScoreUpdate(unsigned dt)
 {
     MainGame& game = MainGame::instance;
-    rolling.Update(dt, game.PLAYER_SCORE_SCROLL, game.PLAYER_SCORE_MAXIMUM_SCALE_OFFSET);
-    GameScreen::LabelScaleSet(SCORE_LABEL, rolling.scale);
-    char text[16];
-    snprintf(text, sizeof(text), "%i", static_cast<int>(rolling.shown));
-    GameScreen::LabelTextSet(SCORE_LABEL, text);
+    GameScreen::ScoreLabelUpdate(SCORE_LABEL, rolling, dt, game.PLAYER_SCORE_SCROLL,
+                                 game.PLAYER_SCORE_MAXIMUM_SCALE_OFFSET);
 }
 
 void Player::LivesSet(int n)

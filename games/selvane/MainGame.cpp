@@ -127,11 +127,7 @@ void MainGame::Deinit()
     PauseLayersRemove();
     SparklesUnload();
     TextStop();
-    MenuState::Deinit();
-    if (current == this)
-    {
-        current = nullptr;
-    }
+    GameScreen::Deinit();
 }
 
 void MainGame::MusicStart()

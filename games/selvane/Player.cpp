@@ -7,8 +7,6 @@
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
-#include <cstdio>
-
 namespace Velmora
 {
 Player Player::instance;
@@ -272,10 +270,7 @@ void Player::OrderAnimationEnd()
 void Player::ScoreUpdate(unsigned dt)
 {
     MainGame& game = MainGame::instance;
-    rolling.Update(dt, game.PLAYER_SCORE_SCROLL, game.PLAYER_SCORE_MAXIMUM_SCALE_OFFSET);
-    char text[16];
-    snprintf(text, sizeof(text), "%i", static_cast<int>(rolling.shown));
-    MainGame::LabelTextSet(SCORE_LABEL, text);
-    MainGame::LabelScaleSet(SCORE_LABEL, rolling.scale);
+    GameScreen::ScoreLabelUpdate(SCORE_LABEL, rolling, dt, game.PLAYER_SCORE_SCROLL,
+                                 game.PLAYER_SCORE_MAXIMUM_SCALE_OFFSET);
 }
 } // namespace Velmora

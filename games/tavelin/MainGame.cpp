@@ -116,11 +116,7 @@ void MainGame::Deinit()
     SparklesUnload();
     TextStop();
     PauseLayersRemove();
-    MenuState::Deinit();
-    if (current == this)
-    {
-        current = nullptr;
-    }
+    GameScreen::Deinit();
 }
 
 void MainGame::Update()

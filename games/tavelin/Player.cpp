@@ -393,11 +393,8 @@ void Player::LivesSet(int n)
 void Player::ScoreUpdate(unsigned dt)
 {
     MainGame& game = MainGame::instance;
-    rolling.Update(dt, game.PLAYER_SCORE_SCROLL, game.PLAYER_SCORE_MAXIMUM_SCALE_OFFSET);
-    char text[16];
-    snprintf(text, sizeof(text), "%i", static_cast<int>(rolling.shown));
-    MainGame::LabelTextSet(SCORE_LABEL, text);
-    MainGame::LabelScaleSet(SCORE_LABEL, rolling.scale);
+    GameScreen::ScoreLabelUpdate(SCORE_LABEL, rolling, dt, game.PLAYER_SCORE_SCROLL,
+                                 game.PLAYER_SCORE_MAXIMUM_SCALE_OFFSET);
 }
 
 void Player::InvincibleSet(bool on)

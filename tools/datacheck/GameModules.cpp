@@ -12,7 +12,7 @@ namespace Velmora
 {
 // clang-format off
 const DataCheckGame DATA_CHECK_GAMES[] = {
-    {"tavelin", ConstTableCheck<TavelinConstants>},
+    {"tavelin", TavelinConstants::Check},
     {"corvath", CorvathConstants::Check},
     {"dusmere", DusmereConstants::Check},
     {"pellivar", PellivarConstants::Check},

@@ -23,17 +23,11 @@ const char* const ENEMY_DELAY_KEYS[CorvathConstants::WEAPON_TYPES] = {
 
 std::vector<ConstKey> CorvathConstants::KeysGet()
 {
-    const ConstKind MS = ConstKind::MILLISECONDS;
+    using namespace ConstTableNames;
     // A chance in percent, read as an unsigned.
     const ConstKind PERCENT = ConstKind::MILLISECONDS;
-    const ConstKind NUMBER = ConstKind::NUMBER;
-    const ConstKind INTEGER = ConstKind::INTEGER;
-    const ConstKind POINT = ConstKind::POINT;
-    const ConstCheck NONE = ConstCheck::NONE;
-    const ConstCheck POSITIVE = ConstCheck::POSITIVE;
-    const ConstCheck RANGE = ConstCheck::RANGE;
     std::vector<ConstKey> keys = {
-        {"GameFont", ConstKind::TEXT, NONE, &GAME_FONT},
+        {"GameFont", TEXT, NONE, &GAME_FONT},
         {"TextTransition", ConstKind::MEMBER, NONE, &TEXT_TRANSITION},
         {"CameraLookAtOffset", POINT, NONE, &CAMERA_LOOK_AT_OFFSET},
         {"CameraOffset", POINT, NONE, &CAMERA_OFFSET},
@@ -45,7 +39,7 @@ std::vector<ConstKey> CorvathConstants::KeysGet()
         {"PlayerAcceleration", NUMBER, POSITIVE, &PLAYER_ACCELERATION},
         {"PlayerDeceleration", NUMBER, POSITIVE, &PLAYER_DECELERATION},
         {"PlayerMaxVelocity", NUMBER, POSITIVE, &PLAYER_MAX_VELOCITY},
-        // The strip's bounds are checked together after the table (MapBoundsCheck).
+        // The strip's bounds are checked together after the table (RulesApply).
         {"PlayerWarpBoundaryLeft", NUMBER, NONE, &PLAYER_WARP_BOUNDARY_LEFT},
         {"PlayerWarpBoundaryRight", NUMBER, NONE, &PLAYER_WARP_BOUNDARY_RIGHT},
         {"PlayerBoundaryTop", NUMBER, NONE, &PLAYER_BOUNDARY_TOP},
@@ -86,21 +80,7 @@ std::vector<ConstKey> CorvathConstants::KeysGet()
     return keys;
 }
 
-int CorvathConstants::ReadAll(JSONValue* document)
-{
-    const int faults = ConstReader(document).ReadAll(KeysGet());
-    const int mapFaults = MapBoundsCheck();
-    mapUsable = mapFaults == 0;
-    return faults + mapFaults;
-}
-
-int CorvathConstants::Check(JSONValue* document)
-{
-    CorvathConstants scratch;
-    return scratch.ReadAll(document);
-}
-
-int CorvathConstants::MapBoundsCheck()
+int CorvathConstants::RulesApply(JSONValue*)
 {
     int faults = 0;
     if (PLAYER_WARP_BOUNDARY_RIGHT <= PLAYER_WARP_BOUNDARY_LEFT)
@@ -115,6 +95,7 @@ int CorvathConstants::MapBoundsCheck()
                       "strip's origin.\n");
         faults++;
     }
+    mapUsable = faults == 0;
     return faults;
 }
 } // namespace Velmora

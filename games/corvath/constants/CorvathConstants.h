@@ -19,16 +19,12 @@ namespace Velmora
 {
 class JSONValue;
 
-struct CorvathConstants
+struct CorvathConstants : ConstRecord<CorvathConstants>
 {
     static constexpr int WEAPON_TYPES = 4;
 
     // The table over this record's fields.
     std::vector<ConstKey> KeysGet();
-    // Every entry of the table from document, then the minimap's bounds; the number of faults.
-    int ReadAll(JSONValue* document);
-    // ReadAll into a record of its own (datacheck's module).
-    static int Check(JSONValue* document);
 
     // Owned by the constants document.
     const char* GAME_FONT = "";
@@ -75,7 +71,9 @@ struct CorvathConstants
     bool mapUsable = false;
 
 private:
-    // The strip's bounds for the minimap, each fault warned; the number of faults.
-    int MapBoundsCheck();
+    friend struct ConstRecord<CorvathConstants>;
+    // ReadAll's last step: the strip's bounds for the minimap (mapUsable), each fault warned; the
+    // number of faults.
+    int RulesApply(JSONValue* document);
 };
 } // namespace Velmora

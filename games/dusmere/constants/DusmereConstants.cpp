@@ -4,11 +4,7 @@ namespace Velmora
 {
 std::vector<ConstKey> DusmereConstants::KeysGet()
 {
-    const ConstKind MS = ConstKind::MILLISECONDS;
-    const ConstKind NUMBER = ConstKind::NUMBER;
-    const ConstKind POINT = ConstKind::POINT;
-    const ConstCheck NONE = ConstCheck::NONE;
-    const ConstCheck POSITIVE = ConstCheck::POSITIVE;
+    using namespace ConstTableNames;
     return {
         {"CameraFlyinDuration", MS, POSITIVE, &CAMERA_FLYIN_DURATION},
         {"CameraFlyoutDuration", MS, POSITIVE, &CAMERA_FLYOUT_DURATION},
@@ -41,9 +37,9 @@ std::vector<ConstKey> DusmereConstants::KeysGet()
         {"PlayerRotationDelay", MS, POSITIVE, &PLAYER_ROTATION_DELAY},
         {"PlayerLiftAltitudeChange", NUMBER, POSITIVE, &PLAYER_LIFT_ALTITUDE_CHANGE},
         // A divisor: at or below 0 no extra lives are given.
-        {"PlayerScoreExtraLife", ConstKind::INTEGER, POSITIVE, &PLAYER_SCORE_EXTRA_LIFE},
+        {"PlayerScoreExtraLife", INTEGER, POSITIVE, &PLAYER_SCORE_EXTRA_LIFE},
         {"FireworksBox", ConstKind::BOX3, POSITIVE, &FIREWORKS_BOX},
-        {"FireworksCount", ConstKind::INTEGER, POSITIVE, &FIREWORKS_COUNT},
+        {"FireworksCount", INTEGER, POSITIVE, &FIREWORKS_COUNT},
         // 0: the won state lasts one slice.
         {"FireworksStateTime", MS, NONE, &FIREWORKS_STATE_TIME},
         // A divisor: at or below 0 barrels move one cube per second.
@@ -60,17 +56,6 @@ std::vector<ConstKey> DusmereConstants::KeysGet()
         {"BirdVerticalDistance", NUMBER, POSITIVE, &BIRD_VERTICAL_DISTANCE},
         {"BirdCollisionFactor", NUMBER, POSITIVE, &BIRD_COLLISION_FACTOR},
     };
-}
-
-int DusmereConstants::ReadAll(JSONValue* document)
-{
-    return ConstReader(document).ReadAll(KeysGet());
-}
-
-int DusmereConstants::Check(JSONValue* document)
-{
-    DusmereConstants scratch;
-    return scratch.ReadAll(document);
 }
 
 unsigned DusmereConstants::BarrelMovementDurationGet(float cubeWidth) const

@@ -21,14 +21,10 @@ namespace Velmora
 {
 class JSONValue;
 
-struct DusmereConstants
+struct DusmereConstants : ConstRecord<DusmereConstants>
 {
     // The table over this record's fields.
     std::vector<ConstKey> KeysGet();
-    // Every entry of the table from document; the number of faults.
-    int ReadAll(JSONValue* document);
-    // ReadAll into a record of its own (datacheck's module).
-    static int Check(JSONValue* document);
     // The time a barrel takes to cross a cube of the given width: trunc(width / speed × 1000),
     // or 1000 ms when the speed is not above 0.
     unsigned BarrelMovementDurationGet(float cubeWidth) const;

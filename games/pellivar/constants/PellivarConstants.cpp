@@ -6,14 +6,7 @@ namespace Velmora
 {
 std::vector<ConstKey> PellivarConstants::KeysGet()
 {
-    const ConstKind MS = ConstKind::MILLISECONDS;
-    const ConstKind NUMBER = ConstKind::NUMBER;
-    const ConstKind INTEGER = ConstKind::INTEGER;
-    const ConstKind POINT = ConstKind::POINT;
-    const ConstKind TEXT = ConstKind::TEXT;
-    const ConstCheck NONE = ConstCheck::NONE;
-    const ConstCheck POSITIVE = ConstCheck::POSITIVE;
-    const ConstCheck RANGE = ConstCheck::RANGE;
+    using namespace ConstTableNames;
     // An alpha from 0 to 255; a count that may be 0.
     const float ALPHA_MAX = 255.0f;
     const float COUNT_MAX = 1000.0f;
@@ -68,7 +61,7 @@ std::vector<ConstKey> PellivarConstants::KeysGet()
         {"BubblePoolSize", INTEGER, RANGE, &BUBBLE_POOL_SIZE, 1.0f, COUNT_MAX},
         {"BubbleStartingVelocity", POINT, NONE, &BUBBLE_STARTING_VELOCITY},
         {"BubbleEndingVelocity", POINT, NONE, &BUBBLE_ENDING_VELOCITY},
-        // Below the least value it is read as that value (RulesCheck).
+        // Below the least value it is read as that value (RulesApply).
         {"BubbleLifeDuration", MS, NONE, &BUBBLE_LIFE_DURATION},
         {"BubbleWarningTime", MS, NONE, &BUBBLE_WARNING_TIME},
         {"BubbleFlashInterval", MS, NONE, &BUBBLE_FLASH_INTERVAL},
@@ -98,18 +91,7 @@ std::vector<ConstKey> PellivarConstants::KeysGet()
     };
 }
 
-int PellivarConstants::ReadAll(JSONValue* document)
-{
-    return ConstReader(document).ReadAll(KeysGet()) + RulesCheck();
-}
-
-int PellivarConstants::Check(JSONValue* document)
-{
-    PellivarConstants scratch;
-    return scratch.ReadAll(document);
-}
-
-int PellivarConstants::RulesCheck()
+int PellivarConstants::RulesApply(JSONValue*)
 {
     int faults = 0;
     if (BUBBLE_LIFE_DURATION < BUBBLE_LIFE_DURATION_LEAST)

@@ -20,17 +20,13 @@ namespace Velmora
 {
 class JSONValue;
 
-struct PellivarConstants
+struct PellivarConstants : ConstRecord<PellivarConstants>
 {
     // The shortest bubble life: its velocity curve (a third of it) lasts at least 1 ms.
     static constexpr unsigned BUBBLE_LIFE_DURATION_LEAST = 3;
 
     // The table over this record's fields.
     std::vector<ConstKey> KeysGet();
-    // Every entry of the table from document, then the rules between entries; the number of faults.
-    int ReadAll(JSONValue* document);
-    // ReadAll into a record of its own (datacheck's module).
-    static int Check(JSONValue* document);
 
     // The game flow and the level.
     float GRAVITY_ACCELERATION = 0.0f;
@@ -109,7 +105,8 @@ struct PellivarConstants
     float POP_EFFECT_VELOCITY = 0.0f;
 
 private:
-    // The rules between entries, each fault warned; the number of faults.
-    int RulesCheck();
+    friend struct ConstRecord<PellivarConstants>;
+    // ReadAll's last step: the rules between entries, each fault warned; the number of faults.
+    int RulesApply(JSONValue* document);
 };
 } // namespace Velmora

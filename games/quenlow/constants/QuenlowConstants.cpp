@@ -8,13 +8,7 @@ namespace Velmora
 {
 std::vector<ConstKey> QuenlowConstants::KeysGet()
 {
-    const ConstKind MS = ConstKind::MILLISECONDS;
-    const ConstKind NUMBER = ConstKind::NUMBER;
-    const ConstKind INTEGER = ConstKind::INTEGER;
-    const ConstKind POINT = ConstKind::POINT;
-    const ConstCheck NONE = ConstCheck::NONE;
-    const ConstCheck POSITIVE = ConstCheck::POSITIVE;
-    const ConstCheck RANGE = ConstCheck::RANGE;
+    using namespace ConstTableNames;
     return {
         {"CameraHeightDefault", NUMBER, NONE, &CAMERA_HEIGHT_DEFAULT},
         {"CameraFlyinDuration", MS, POSITIVE, &CAMERA_FLYIN_DURATION},
@@ -46,7 +40,7 @@ std::vector<ConstKey> QuenlowConstants::KeysGet()
         {"PlayerBottomOffset", NUMBER, NONE, &PLAYER_BOTTOM_OFFSET},
         {"BallMaxCount", INTEGER, POSITIVE, &BALL_MAX_COUNT},
         {"BallTimeToMaxSpeed", MS, POSITIVE, &BALL_TIME_TO_MAX_SPEED},
-        // 0 is mended by IntervalFallback, with its own warning.
+        // 0 is mended by RulesApply, with its own warning.
         {"ThrottledUpdateInterval", MS, NONE, &THROTTLED_UPDATE_INTERVAL},
         {"EnemySpawnMaxTries", INTEGER, POSITIVE, &ENEMY_SPAWN_MAX_TRIES},
         {"CollisionTolerance", NUMBER, POSITIVE, &COLLISION_TOLERANCE},
@@ -62,19 +56,13 @@ std::vector<ConstKey> QuenlowConstants::KeysGet()
     };
 }
 
-int QuenlowConstants::ReadAll(JSONValue* document)
-{
-    const int faults = ConstReader(document).ReadAll(KeysGet());
-    return faults + IntervalFallback(document);
-}
-
 int QuenlowConstants::Check(JSONValue* document)
 {
     QuenlowConstants scratch;
     return scratch.ReadAll(document) + QuenlowLevelData::CheckAll(document);
 }
 
-int QuenlowConstants::IntervalFallback(JSONValue* document)
+int QuenlowConstants::RulesApply(JSONValue* document)
 {
     if (THROTTLED_UPDATE_INTERVAL > 0)
     {

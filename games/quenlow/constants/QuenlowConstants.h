@@ -19,13 +19,10 @@ namespace Velmora
 {
 class JSONValue;
 
-struct QuenlowConstants
+struct QuenlowConstants : ConstRecord<QuenlowConstants>
 {
     // The table over this record's fields.
     std::vector<ConstKey> KeysGet();
-    // Every entry of the table from document, then the chunk length's fallback; the number of
-    // faults.
-    int ReadAll(JSONValue* document);
     // ReadAll into a record of its own, then every level of "LevelData" (datacheck's module).
     static int Check(JSONValue* document);
 
@@ -76,8 +73,9 @@ struct QuenlowConstants
     unsigned BONUS_ZOOM_STATE_TIME = 0;
 
 private:
-    // "ThrottledUpdateInterval" 0 becomes 1, warned unless the table already warned of the key's
-    // absence; the number of faults (0 or 1).
-    int IntervalFallback(JSONValue* document);
+    friend struct ConstRecord<QuenlowConstants>;
+    // ReadAll's last step: "ThrottledUpdateInterval" 0 becomes 1, warned unless the table already warned of
+    // the key's absence; the number of faults (0 or 1).
+    int RulesApply(JSONValue* document);
 };
 } // namespace Velmora

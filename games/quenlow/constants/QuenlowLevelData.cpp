@@ -27,10 +27,7 @@ std::vector<ConstKey> QuenlowLevelData::KeysGet(int index)
     {
         paths.push_back(levelPath + "/" + LEVEL_KEYS[i]);
     }
-    const ConstKind NUMBER = ConstKind::NUMBER;
-    const ConstKind INTEGER = ConstKind::INTEGER;
-    const ConstCheck POSITIVE = ConstCheck::POSITIVE;
-    const ConstCheck RANGE = ConstCheck::RANGE;
+    using namespace ConstTableNames;
     return {
         {paths[0].c_str(), INTEGER, RANGE, &levelWidth, 1.0f, GRID_SIDE_MAX - 2.0f},
         // An enemy spawns on rows 1 to LevelHeight - 3.
@@ -42,11 +39,11 @@ std::vector<ConstKey> QuenlowLevelData::KeysGet(int index)
         // Border templates from 140.
         {paths[5].c_str(), INTEGER, RANGE, &borderType, 1.0f, COUNT_MAX},
         {paths[6].c_str(), INTEGER, RANGE, &bonusPercentage, 0.0f, 100.0f},
-        {paths[7].c_str(), INTEGER, ConstCheck::NONE, &enemiesType},
+        {paths[7].c_str(), INTEGER, NONE, &enemiesType},
         {paths[8].c_str(), INTEGER, RANGE, &enemyFrequency, 0.0f, COUNT_MAX},
         {paths[9].c_str(), INTEGER, RANGE, &enemySpeed, 0.0f, COUNT_MAX},
         {paths[10].c_str(), INTEGER, RANGE, &maxEnemies, 0.0f, COUNT_MAX},
-        {paths[11].c_str(), ConstKind::MEMBER, ConstCheck::NONE, &layout},
+        {paths[11].c_str(), ConstKind::MEMBER, NONE, &layout},
     };
 }
 

@@ -23,14 +23,9 @@ bool IntClamp(const char* key, int low, int high, int* value)
 
 std::vector<ConstKey> SelvaneConstants::KeysGet()
 {
-    const ConstKind MS = ConstKind::MILLISECONDS;
-    const ConstKind NUMBER = ConstKind::NUMBER;
-    const ConstKind INTEGER = ConstKind::INTEGER;
-    const ConstKind POINT = ConstKind::POINT;
-    const ConstCheck NONE = ConstCheck::NONE;
-    const ConstCheck POSITIVE = ConstCheck::POSITIVE;
+    using namespace ConstTableNames;
     // "Level", "Difficulty" and "CubeSize" are brought into their ranges after the table
-    // (RulingsApply).
+    // (RulesApply).
     return {
         {"CameraStartPosition", POINT, NONE, &CAMERA_START_POSITION},
         {"CameraHeightDefault", NUMBER, NONE, &CAMERA_HEIGHT_DEFAULT},
@@ -50,25 +45,13 @@ std::vector<ConstKey> SelvaneConstants::KeysGet()
         {"PlayerScoreScroll", NUMBER, POSITIVE, &PLAYER_SCORE_SCROLL},
         {"PlayerScoreScaleRate", NUMBER, POSITIVE, &PLAYER_SCORE_SCALE_RATE},
         {"PlayerScoreMaximumScaleOffset", NUMBER, POSITIVE, &PLAYER_SCORE_MAXIMUM_SCALE_OFFSET},
-        {"GameFont", ConstKind::TEXT, NONE, &GAME_FONT},
+        {"GameFont", TEXT, NONE, &GAME_FONT},
         {"TextTransition", ConstKind::MEMBER, NONE, &TEXT_TRANSITION},
         {"Difficulty", INTEGER, NONE, &DIFFICULTY},
     };
 }
 
-int SelvaneConstants::ReadAll(JSONValue* document)
-{
-    const int faults = ConstReader(document).ReadAll(KeysGet());
-    return faults + RulingsApply();
-}
-
-int SelvaneConstants::Check(JSONValue* document)
-{
-    SelvaneConstants scratch;
-    return scratch.ReadAll(document);
-}
-
-int SelvaneConstants::RulingsApply()
+int SelvaneConstants::RulesApply(JSONValue*)
 {
     int faults = 0;
     faults += IntClamp("Level", LEVEL_MIN, LEVEL_MAX, &LEVEL) ? 0 : 1;

@@ -22,7 +22,7 @@ namespace Velmora
 {
 class JSONValue;
 
-struct SelvaneConstants
+struct SelvaneConstants : ConstRecord<SelvaneConstants>
 {
     static constexpr int LEVEL_MIN = 1;
     static constexpr int LEVEL_MAX = 5;
@@ -31,10 +31,6 @@ struct SelvaneConstants
 
     // The table over this record's fields.
     std::vector<ConstKey> KeysGet();
-    // Every entry of the table from document, then the mended keys; the number of faults.
-    int ReadAll(JSONValue* document);
-    // ReadAll into a record of its own (datacheck's module).
-    static int Check(JSONValue* document);
 
     Point3<float> CAMERA_START_POSITION;
     // Read and not used.
@@ -65,7 +61,9 @@ struct SelvaneConstants
     int DIFFICULTY = DIFFICULTY_MIN;
 
 private:
-    // The three mended keys brought into their ranges, each change warned; the number of changes.
-    int RulingsApply();
+    friend struct ConstRecord<SelvaneConstants>;
+    // ReadAll's last step: the three mended keys brought into their ranges, each change warned;
+    // the number of changes.
+    int RulesApply(JSONValue* document);
 };
 } // namespace Velmora

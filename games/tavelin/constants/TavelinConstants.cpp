@@ -6,12 +6,7 @@ namespace Velmora
 {
 std::vector<ConstKey> TavelinConstants::KeysGet()
 {
-    const ConstKind MS = ConstKind::MILLISECONDS;
-    const ConstKind NUMBER = ConstKind::NUMBER;
-    const ConstKind INTEGER = ConstKind::INTEGER;
-    const ConstKind POINT = ConstKind::POINT;
-    const ConstCheck NONE = ConstCheck::NONE;
-    const ConstCheck POSITIVE = ConstCheck::POSITIVE;
+    using namespace ConstTableNames;
     return {
         {"CameraFlyinDuration", MS, POSITIVE, &CAMERA_FLYIN_DURATION},
         {"CameraFlyoutDuration", MS, POSITIVE, &CAMERA_FLYOUT_DURATION},
@@ -25,7 +20,7 @@ std::vector<ConstKey> TavelinConstants::KeysGet()
         {"GroundPosition", NUMBER, NONE, &GROUND_POSITION},
         {"LevelUpWaitDuration", MS, POSITIVE, &LEVEL_UP_WAIT_DURATION},
         {"WaitToResetDuration", MS, POSITIVE, &WAIT_TO_RESET_DURATION},
-        {"BoardSize", INTEGER, ConstCheck::RANGE, &BOARD_SIZE, 1, FloorPlans::BOARD_SIZE_MAX},
+        {"BoardSize", INTEGER, RANGE, &BOARD_SIZE, 1, FloorPlans::BOARD_SIZE_MAX},
         {"BonusWaitDuration", MS, POSITIVE, &BONUS_APPEAR_WAIT_DURATION},
         {"PlayerAcceleration", NUMBER, POSITIVE, &PLAYER_ACCELERATION},
         {"PlayerDeceleration", NUMBER, POSITIVE, &PLAYER_DECELERATION},
@@ -38,7 +33,7 @@ std::vector<ConstKey> TavelinConstants::KeysGet()
         {"PlayerScoreScroll", NUMBER, POSITIVE, &PLAYER_SCORE_SCROLL},
         {"PlayerScoreScaleRate", NUMBER, POSITIVE, &PLAYER_SCORE_SCALE_RATE},
         {"PlayerScoreMaximumScaleOffset", NUMBER, POSITIVE, &PLAYER_SCORE_MAXIMUM_SCALE_OFFSET},
-        {"GameFont", ConstKind::TEXT, NONE, &GAME_FONT},
+        {"GameFont", TEXT, NONE, &GAME_FONT},
         {"TextTransition", ConstKind::MEMBER, NONE, &TEXT_TRANSITION},
         {"LevelData", ConstKind::MEMBER, NONE, &LEVEL_DATA},
     };

@@ -14,7 +14,7 @@ namespace Velmora
 {
 class JSONValue;
 
-struct TavelinConstants
+struct TavelinConstants : ConstRecord<TavelinConstants>
 {
     // The table over this record's fields.
     std::vector<ConstKey> KeysGet();
