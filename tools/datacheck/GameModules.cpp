@@ -5,6 +5,7 @@
 #include "DusmereConstants.h"
 #include "PellivarConstants.h"
 #include "QuenlowConstants.h"
+#include "RastivaConstants.h"
 #include "SelvaneConstants.h"
 #include "TavelinConstants.h"
 
@@ -17,6 +18,7 @@ const DataCheckGame DATA_CHECK_GAMES[] = {
     {"dusmere", DusmereConstants::Check},
     {"pellivar", PellivarConstants::Check},
     {"quenlow", QuenlowConstants::Check},
+    {"rastiva", RastivaConstants::Check},
     {"selvane", SelvaneConstants::Check},
 };
 // clang-format on
