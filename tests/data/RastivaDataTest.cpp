@@ -381,7 +381,8 @@ TEST_F(RastivaDataTest, LevelsGrowHarderAndBringTheFoesInOneByOne)
         {
             if (cell.letter != ' ' && cell.letter != 'X')
             {
-                levelTypes.insert(RastivaLevelData::CubeTypeGet(RastivaLevelData::CubeTemplateGet(cell.letter, 1)));
+                levelTypes.insert(
+                    RastivaLevelData::CubeTypeGet(RastivaLevelData::CubeTemplateGet(cell.letter, 1)));
             }
         }
         if (i < 2)
@@ -405,8 +406,8 @@ TEST_F(RastivaDataTest, EveryTemplateAndAnimationTheGameNamesIsDrawable)
     ASSERT_NE(animations, nullptr);
     const Point2<float> cubeSize = *DefinitionGet(levels, 1, "CubeSizeInUnits");
     // Made by name: the hopper, its sneakers and the five kinds of foe.
-    for (const char* name : {"Player", "PlayerShoes", "Platform", "Rock", "Hourglass", "RedEnemy", "GreenEnemy",
-                             "PinkEnemy"})
+    for (const char* name :
+         {"Player", "PlayerShoes", "Platform", "Rock", "Hourglass", "RedEnemy", "GreenEnemy", "PinkEnemy"})
     {
         SCOPED_TRACE(name);
         ASSERT_TRUE(byName.count(name));
@@ -452,8 +453,8 @@ TEST_F(RastivaDataTest, EveryTemplateAndAnimationTheGameNamesIsDrawable)
     {
         oneShots.push_back("player_" + std::to_string(frame));
     }
-    for (const char* name :
-         {"PlayerIdleFront", "PlayerIdleFrontBlink", "PlayerIdleRight", "PlayerIdleRightBlink", "PlayerIdleBack"})
+    for (const char* name : {"PlayerIdleFront", "PlayerIdleFrontBlink", "PlayerIdleRight",
+                             "PlayerIdleRightBlink", "PlayerIdleBack"})
     {
         oneShots.push_back(name);
     }
@@ -467,7 +468,8 @@ TEST_F(RastivaDataTest, EveryTemplateAndAnimationTheGameNamesIsDrawable)
     {
         for (const char* view : {"Front", "Right", "Back"})
         {
-            EXPECT_NE(animations->ElementGet((std::string(colour) + view).c_str()), nullptr) << colour << view;
+            EXPECT_NE(animations->ElementGet((std::string(colour) + view).c_str()), nullptr)
+                << colour << view;
         }
     }
     for (const char* name :
@@ -516,10 +518,13 @@ TEST_F(RastivaDataTest, LayersEffectsSoundsTunesAndTextsTheGameNamesExist)
     JSONValue* mainGame = Document("Graphics/GUI/MainGame/Widgets");
     JSONValue* mainGameSprites = Document("Graphics/GUI/MainGame/Sprites");
     ASSERT_TRUE(mainGame && mainGameSprites);
-    const std::pair<const char*, const char*> widgets[] = {
-        {"LevelText", "Label"},       {"ClockTime", "Label"},          {"DisplayContainer", "Container"},
-        {"LivesPanel.LivesSprite", "Sprite"}, {"LivesPanel.LivesText", "Label"}, {"ScorePanel.ScoreText", "Label"},
-        {"QuitButton", "PressButton"}};
+    const std::pair<const char*, const char*> widgets[] = {{"LevelText", "Label"},
+                                                           {"ClockTime", "Label"},
+                                                           {"DisplayContainer", "Container"},
+                                                           {"LivesPanel.LivesSprite", "Sprite"},
+                                                           {"LivesPanel.LivesText", "Label"},
+                                                           {"ScorePanel.ScoreText", "Label"},
+                                                           {"QuitButton", "PressButton"}};
     for (const auto& widget : widgets)
     {
         JSONValue* found = WidgetFind(mainGame, widget.first);
@@ -550,9 +555,10 @@ TEST_F(RastivaDataTest, LayersEffectsSoundsTunesAndTextsTheGameNamesExist)
     }
     // The game's sound table, in the spellings it loads them by.
     for (const char* sound :
-         {"CubeDowngrade", "CubeHalfUpgrade", "CubeUpgrade", "EatClock", "EatRedEnemy", "EscKey", "ExtraLife",
-          "GameOver", "GameStart", "NewClock", "NewGreenEnemy", "NewRedEnemy", "NewPinkEnemy", "NewRock", "Platform",
-          "PlayerDie", "PlayerFall", "PlayerJump", "PlayerWin", "RedEnemyJump"})
+         {"CubeDowngrade", "CubeHalfUpgrade", "CubeUpgrade",  "EatClock",  "EatRedEnemy",
+          "EscKey",        "ExtraLife",       "GameOver",     "GameStart", "NewClock",
+          "NewGreenEnemy", "NewRedEnemy",     "NewPinkEnemy", "NewRock",   "Platform",
+          "PlayerDie",     "PlayerFall",      "PlayerJump",   "PlayerWin", "RedEnemyJump"})
     {
         EXPECT_TRUE(FileCheck(std::string("Sounds/") + sound + ".wav")) << sound;
     }

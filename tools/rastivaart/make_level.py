@@ -235,11 +235,11 @@ CONSTS = {
     "CameraFlyinDuration": 2400,
     "CameraFlyoutDuration": 2000,
     "CameraLookAtOffset": "0|6|0",
-    "CameraOffset": "0|92|118",
-    "CameraFlyinStartOffset": "0|330|-260",
-    "CameraFlyinMiddleOffset": "-260|210|60",
-    "CameraFlyoutMiddleOffset": "90|150|160",
-    "CameraFlyoutEndOffset": "0|300|40",
+    "CameraOffset": "0|115|145",
+    "CameraFlyinStartOffset": "0|360|-240",
+    "CameraFlyinMiddleOffset": "-280|240|80",
+    "CameraFlyoutMiddleOffset": "100|170|190",
+    "CameraFlyoutEndOffset": "0|330|60",
     "PlayerMovementDuration": 300,
     "PlayerScoreScroll": 1.5,
     "PlayerScoreScaleRate": 0.002,
@@ -430,17 +430,19 @@ TEXTURE_NAMES = sorted({name for faces in CUBES.values() for name in faces})
 TEXTURES = {name: "Textures/" + name for name in TEXTURE_NAMES}
 
 # Sprite templates: name, Number, animation, width, height, collision box (x|y|z|w|h|d from the
-# foot), shadow. The platform's sprite fills its cube's height, its disc at the cube's top, and its
-# box reaches above the top so that the hopper standing there touches it.
+# foot), shadow. The camera looks down at about 40 degrees, so the upright sprites are drawn a third
+# taller than their pictures to look right from it. The platform's sprite fills its cube's height,
+# its disc at the cube's top, and its box reaches above the top so that the hopper standing there
+# touches it.
 SPRITES = [
-    ("Player", 1, "player_1", 11, 11, "-3|0|-3|6|8|6", True),
-    ("PlayerShoes", 2, "PlayerShoes", 3.6, 2.4, "0|0|0|0.1|0.1|0.1", False),
+    ("Player", 1, "player_1", 12, 16, "-3|0|-3|6|8|6", True),
+    ("PlayerShoes", 2, "PlayerShoes", 3.6, 3.2, "0|0|0|0.1|0.1|0.1", False),
     ("Platform", 50, "Platform", 15, CUBE, "-5|0|-5|10|18|10", False),
-    ("Rock", 55, "Rock", 8, 8, "-3|0|-3|6|6|6", True),
-    ("Hourglass", 56, "Hourglass", 8, 8, "-3|0|-3|6|7|6", True),
-    ("RedEnemy", 60, "RedFront", 8.5, 8.5, "-3|0|-3|6|6|6", True),
-    ("GreenEnemy", 70, "GreenFront", 8.5, 8.5, "-3|0|-3|6|6|6", True),
-    ("PinkEnemy", 111, "PinkFront", 8.5, 8.5, "-3|0|-3|6|6|6", True),
+    ("Rock", 55, "Rock", 8.5, 11, "-3|0|-3|6|6|6", True),
+    ("Hourglass", 56, "Hourglass", 8, 11, "-3|0|-3|6|7|6", True),
+    ("RedEnemy", 60, "RedFront", 9, 12, "-3|0|-3|6|6|6", True),
+    ("GreenEnemy", 70, "GreenFront", 9, 12, "-3|0|-3|6|6|6", True),
+    ("PinkEnemy", 111, "PinkFront", 9, 12, "-3|0|-3|6|6|6", True),
 ]
 
 SKIES = ["Backgrounds/RastivaSky1", "Backgrounds/RastivaSky2"]
@@ -490,9 +492,10 @@ def built_cubes(level):
     built = {}
     for r, text in enumerate(level["Layout"]):
         for c in range(len(text) // 3):
-            ch, h = text[3 * c], int(text[3 * c + 1:3 * c + 3])
+            ch = text[3 * c]
             if ch == " ":
                 continue
+            h = int(text[3 * c + 1:3 * c + 3])
             if ch == "X":
                 built[(c, r)] = (PLATFORM, h)
                 continue

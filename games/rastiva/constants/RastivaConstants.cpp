@@ -34,8 +34,8 @@ int ChildCheck(JSONValue* specification, const char* key, const char* name, cons
     {
         return 0;
     }
-    WarningPrintf("Constant \"%s\" has no child \"%s\" of type \"%s\"; the tally cannot show it.\n", key, name,
-                  type);
+    WarningPrintf("Constant \"%s\" has no child \"%s\" of type \"%s\"; the tally cannot show it.\n", key,
+                  name, type);
     return 1;
 }
 

@@ -166,11 +166,12 @@ int RastivaLevelData::CellCheck(int row, const char* cell, int* cubes, bool* sta
         return 0;
     }
     int faults = 0;
-    const bool digits = isdigit(static_cast<unsigned char>(cell[1])) && isdigit(static_cast<unsigned char>(cell[2]));
+    const bool digits =
+        isdigit(static_cast<unsigned char>(cell[1])) && isdigit(static_cast<unsigned char>(cell[2]));
     if (!digits || (cell[1] == '0' && cell[2] == '0'))
     {
-        WarningPrintf("Constant \"%s/%i\" has the cell \"%.3s\", whose height is not two digits from 01.\n", key,
-                      row, cell);
+        WarningPrintf("Constant \"%s/%i\" has the cell \"%.3s\", whose height is not two digits from 01.\n",
+                      key, row, cell);
         faults++;
     }
     if (letter == 'X')
@@ -179,8 +180,8 @@ int RastivaLevelData::CellCheck(int row, const char* cell, int* cubes, bool* sta
     }
     if (!strchr(CUBE_LETTERS, letter))
     {
-        WarningPrintf("Constant \"%s/%i\" has the cell \"%.3s\", whose letter is no cube of the game.\n", key, row,
-                      cell);
+        WarningPrintf("Constant \"%s/%i\" has the cell \"%.3s\", whose letter is no cube of the game.\n", key,
+                      row, cell);
         return faults + 1;
     }
     *start = *start || letter == 'A';
