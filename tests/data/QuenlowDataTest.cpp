@@ -45,33 +45,6 @@ bool Within(int number, int first, int last)
     return number >= first && number <= last;
 }
 
-// The conversions of a printf format, one letter each ("%%" is none).
-std::string ConversionsGet(const char* format)
-{
-    std::string conversions;
-    for (const char* at = format; *at; ++at)
-    {
-        if (*at != '%')
-        {
-            continue;
-        }
-        ++at;
-        while (*at && strchr("-+ #0123456789.lhzjt", *at))
-        {
-            ++at;
-        }
-        if (!*at)
-        {
-            break;
-        }
-        if (*at != '%')
-        {
-            conversions += *at;
-        }
-    }
-    return conversions;
-}
-
 // The board the game builds for a level: the template of every cell (0 where it puts none).
 std::vector<std::vector<int>> BoardGet(const QuenlowLevelData& level)
 {
@@ -454,23 +427,7 @@ TEST_F(QuenlowDataTest, EveryTemplateAndAnimationTheGameNamesIsDrawable)
     JSONValue* textures =
         Document("Graphics/" + std::string(static_cast<const char*>(*levels->Get("ParentTextureFile"))));
     ASSERT_TRUE(cubes && textures);
-    for (int i = 0; i < cubes->SizeGet(); ++i)
-    {
-        const int number = *cubes->Get(i)->Get("Number");
-        EXPECT_EQ(std::string(static_cast<const char*>(*cubes->Get(i)->Get("Name"))),
-                  "CubeTemplate" + std::to_string(number));
-        const std::string text = static_cast<const char*>(*cubes->Get(i)->Get("Textures"));
-        int faces = 0;
-        for (size_t start = 0; start <= text.size(); ++faces)
-        {
-            const size_t end = std::min(text.find('|', start), text.size());
-            const std::string face = text.substr(start, end - start);
-            EXPECT_TRUE(face == "NULL" || textures->ElementGet(face.c_str())) << face;
-            start = end + 1;
-        }
-        EXPECT_EQ(faces, 6) << text;
-    }
-    const std::set<int> numbers = CubeTemplatesGet(levels);
+    const std::set<int> numbers = CubeTemplatesCheck(cubes, textures);
     std::vector<int> needed = {1, 100, 110, 120, 130, 140};
     for (int number = 20; number <= 33; ++number)
     {
@@ -533,7 +490,7 @@ TEST_F(QuenlowDataTest, LayersEffectsSoundsTunesAndTextsTheGameNamesExist)
     ASSERT_NE(text, nullptr);
     const char* level = *text->Get("Level");
     ASSERT_NE(level, nullptr);
-    const std::string conversions = ConversionsGet(level);
+    const std::string conversions = FormatConversionsGet(level);
     EXPECT_TRUE(conversions == "i" || conversions == "d") << level;
     JSONValue* resources = Document("Scripts/Consts")->Get("LoadingScreenResources");
     std::set<std::string> loaded;

@@ -42,33 +42,6 @@ const int DEADLY[] = {55, 70, 111};
 const float BODY_OFFSET = 2.0f;
 const int SCREEN_WIDTH = 1024;
 
-// The conversions of a printf format, one letter each ("%%" is none).
-std::string ConversionsGet(const char* format)
-{
-    std::string conversions;
-    for (const char* at = format; *at; ++at)
-    {
-        if (*at != '%')
-        {
-            continue;
-        }
-        ++at;
-        while (*at && strchr("-+ #0123456789.lhzjt", *at))
-        {
-            ++at;
-        }
-        if (!*at)
-        {
-            break;
-        }
-        if (*at != '%')
-        {
-            conversions += *at;
-        }
-    }
-    return conversions;
-}
-
 typedef std::pair<int, int> Place;
 
 // A level's cells by (column, row).
@@ -495,22 +468,7 @@ TEST_F(RastivaDataTest, EveryTemplateAndAnimationTheGameNamesIsDrawable)
     JSONValue* textures =
         Document("Graphics/" + std::string(static_cast<const char*>(*levels->Get("ParentTextureFile"))));
     ASSERT_TRUE(cubes && textures);
-    for (int i = 0; i < cubes->SizeGet(); ++i)
-    {
-        const int number = *cubes->Get(i)->Get("Number");
-        EXPECT_EQ(std::string(static_cast<const char*>(*cubes->Get(i)->Get("Name"))),
-                  "CubeTemplate" + std::to_string(number));
-        const std::string text = static_cast<const char*>(*cubes->Get(i)->Get("Textures"));
-        int faces = 0;
-        for (size_t start = 0; start <= text.size(); ++faces)
-        {
-            const size_t end = std::min(text.find('|', start), text.size());
-            const std::string face = text.substr(start, end - start);
-            EXPECT_TRUE(face == "NULL" || textures->ElementGet(face.c_str())) << face;
-            start = end + 1;
-        }
-        EXPECT_EQ(faces, 6) << text;
-    }
+    CubeTemplatesCheck(cubes, textures);
 }
 
 TEST_F(RastivaDataTest, LayersEffectsSoundsTunesAndTextsTheGameNamesExist)
@@ -574,7 +532,7 @@ TEST_F(RastivaDataTest, LayersEffectsSoundsTunesAndTextsTheGameNamesExist)
     ASSERT_NE(text, nullptr);
     const char* level = *text->Get("Level");
     ASSERT_NE(level, nullptr);
-    const std::string conversions = ConversionsGet(level);
+    const std::string conversions = FormatConversionsGet(level);
     EXPECT_TRUE(conversions == "i" || conversions == "d") << level;
     JSONValue* resources = Document("Scripts/Consts")->Get("LoadingScreenResources");
     std::set<std::string> loaded;

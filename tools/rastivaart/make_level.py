@@ -21,6 +21,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
+import levelkit  # noqa: E402
 from levelkit import consts_write, cube_faces, sprite_template, texts_write, vorn_levels_write  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -484,9 +485,6 @@ def child_definition(level_number, level):
     return {"PlayerStartPointInCubes": "%d|%d" % start_cell(level), "VornScrollingBackground": background(level_number)}
 
 
-LEGEND = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789*+-=%&@$?!~^<>/:;,_()[]{}|"
-
-
 def built_cubes(level):
     """(column, row) -> (template, height) as the game builds the level, shadows decided as it does."""
     built = {}
@@ -509,20 +507,10 @@ def built_cubes(level):
 
 def map_text(n, level=None):
     """The level's map: empty, or (for a preview) the landscape the game builds."""
-    lines = ["# Rastiva level %d: %d x %d cubes of %d units; the game builds the landscape. Made by "
-             "tools/rastivaart/make_level.py." % (n, COLUMNS, ROWS, CUBE),
-             "columns %d" % COLUMNS, "rows %d" % ROWS, "cube %d" % CUBE]
-    rows = [["."] * COLUMNS for _ in range(ROWS)]
-    if level:
-        built = built_cubes(level)
-        kinds = sorted(set(built.values()))
-        for i, (number, h) in enumerate(kinds):
-            lines.append("legend %s %d top %d bottom %d" % (LEGEND[i], number, h * CUBE, (h - 1) * CUBE))
-        for (c, r), kind in built.items():
-            rows[r][c] = LEGEND[kinds.index(kind)]
-    lines.append("grid")
-    lines.extend("".join(row) for row in rows)
-    return "\n".join(lines) + "\n"
+    cells = {place: (number, h * CUBE, (h - 1) * CUBE) for place, (number, h) in built_cubes(level).items()} \
+        if level else None
+    return levelkit.map_text("Rastiva level %d: %d x %d cubes of %d units; the game builds the landscape. Made by "
+                             "tools/rastivaart/make_level.py." % (n, COLUMNS, ROWS, CUBE), COLUMNS, ROWS, CUBE, cells)
 
 
 def main():
