@@ -2,10 +2,10 @@
 // its form and the values agree (foes drop from above, fast ones are faster, a rock leaves dust
 // within a hop, the tally's lines are whole and fit their rows); every level of the level list has
 // its "LevelData" entry, an empty map, a layout inside the world whose cubes all have templates,
-// reached by hops from a start that stands highest, and the levels grow harder, bringing the foes in
-// one by one; a fault in a crafted set is reported by the tables and by datacheck's Rastiva module
-// alike; the templates, animations, layers, effects, sounds, tunes and texts the game names are in
-// the set.
+// reached by hops from a start that what drops onto it rolls away from, and the levels grow harder, bringing
+// the foes in one by one; a fault in a crafted set is reported by the tables and by datacheck's Rastiva
+// module alike; the templates, animations, layers, effects, sounds, tunes and texts the game names are in the
+// set.
 #include "DataTestSupport.h"
 #include "FileManagerStdio.h"
 #include "GameDataTestSupport.h"
@@ -304,14 +304,12 @@ TEST_F(RastivaDataTest, EveryLevelHasItsDataAnEmptyMapAndALandscapeTheHopperCanC
 
         // Every cell lies inside the world (a longer row would spill into the next one), every
         // cube it builds has its template, and every cube and platform is reached by hops from
-        // the start, which stands highest so that what drops onto it rolls down.
+        // the start; what drops onto the start finds a cube no higher beside it to roll on to.
         const std::map<Place, RastivaLevelData::Cell> cells = CellMapGet(level);
-        int highest = 0;
         for (const auto& cell : cells)
         {
             EXPECT_LT(cell.first.first, map.columns);
             EXPECT_LT(cell.first.second, map.rows);
-            highest = std::max(highest, cell.second.height);
         }
         for (int number : BuiltTemplatesGet(level, map.columns))
         {
@@ -319,7 +317,15 @@ TEST_F(RastivaDataTest, EveryLevelHasItsDataAnEmptyMapAndALandscapeTheHopperCanC
         }
         const Place start = StartGet(level);
         ASSERT_TRUE(cells.count(start));
-        EXPECT_EQ(cells.at(start).height, highest);
+        int downhill = 0;
+        for (const Place& next : {Place{start.first + 1, start.second}, Place{start.first - 1, start.second},
+                                  Place{start.first, start.second + 1}, Place{start.first, start.second - 1}})
+        {
+            auto cell = cells.find(next);
+            downhill += cell != cells.end() && cell->second.letter != 'X' &&
+                        cell->second.height <= cells.at(start).height;
+        }
+        EXPECT_GT(downhill, 0);
         EXPECT_EQ(ReachedGet(cells, start).size(), cells.size());
     }
 }

@@ -55,8 +55,8 @@ struct RastivaLevelData
     // Whether a cube of that type counts as filled.
     static bool DoneCheck(int type) { return type > 9; }
     // The Number of the escape platform's cube and the shadowed variant's step.
-    static const int PLATFORM_CUBE = 100;
-    static const int SHADOWED_STEP = 120;
+    static constexpr int PLATFORM_CUBE = 100;
+    static constexpr int SHADOWED_STEP = 120;
 
     int levelType = 0;
     // At least 1 after Read.
