@@ -10,6 +10,11 @@
 
 #include <string>
 
+// The ride archive's path comes from the build, which makes it with the game data.
+#ifndef VELMORA_RIDE_ARCHIVE
+#define VELMORA_RIDE_ARCHIVE ""
+#endif
+
 using namespace Velmora;
 using TestSupport::Rect;
 using TestSupport::Shot;
@@ -135,6 +140,10 @@ TEST_F(DusmereEndToEndTest, WalksJumpsAndDiesUntilContinueThenQuitsToTheHighScor
 
 TEST_F(DusmereEndToEndTest, RidesTheRhinoThroughTheWallToTheNextLevelThenQuitsToTheHighScores)
 {
+    if (std::string(VELMORA_RIDE_ARCHIVE).empty())
+    {
+        GTEST_SKIP() << "built without the game data";
+    }
     RideProgramFolderMake();
     ASSERT_FALSE(HasFailure());
     ProgramStart();
