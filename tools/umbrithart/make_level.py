@@ -62,7 +62,8 @@ TEXTURES = {name: "Textures/Umbrith" + name for name in TEXTURE_NAMES}
 
 # Sprite templates: name, Number, animation, width, height, collision box (x|y|z|w|h|d from the
 # foot), shadow. The player and the bonuses stand on the front edge of their cube; vehicles and
-# logs run a quarter cube behind it, so that the boxes meet only within one row.
+# logs run a quarter cube behind it, so that the boxes meet only within one row. Vehicles draw
+# their own shadow on the road.
 VEHICLE_KINDS = ["Compact", "Sedan", "Taxi", "Van", "Truck", "Bus", "IceCream"]
 SIDE_LENGTHS = {"Compact": 38, "Sedan": 48, "Taxi": 48, "Van": 52, "Truck": 78, "Bus": 90, "IceCream": 56}
 END_WIDTHS = {"Compact": 30, "Sedan": 30, "Taxi": 30, "Van": 33, "Truck": 33, "Bus": 33, "IceCream": 33}
@@ -73,13 +74,13 @@ for _k, _name in enumerate(BONUS_NAMES):
     SPRITES.append((_name, 80 + _k, _name, 28, 28, "-10|0|-15|20|20|12", True))
 for _k, _name in enumerate(VEHICLE_KINDS):
     half = SIDE_LENGTHS[_name] / 2 - 2
-    SPRITES.append((_name + "Side", 100 + _k, _name + "Side", 96, 36, "%g|0|-7|%g|20|14" % (-half, 2 * half), True))
+    SPRITES.append((_name + "Side", 100 + _k, _name + "Side", 96, 36, "%g|0|-7|%g|20|14" % (-half, 2 * half)))
     w = END_WIDTHS[_name] / 2 - 2
     depth = SIDE_LENGTHS[_name] - 4
     SPRITES.append((_name + "Back", 110 + _k, _name + "Back", 48, 40, "%g|0|%g|%g|20|%g" % (-w, -depth / 2, 2 * w,
-                                                                                          depth), True))
+                                                                                          depth)))
     SPRITES.append((_name + "Front", 120 + _k, _name + "Front", 48, 40, "%g|0|%g|%g|20|%g" % (-w, -depth / 2, 2 * w,
-                                                                                            depth), True))
+                                                                                            depth)))
 SPRITES.append(("LogAlongX", 150, "LogAlongX", 104, 24, "-47|-4|-8|94|12|16", False))
 SPRITES.append(("LogAlongZ", 151, "LogAlongZ", 32, 40, "-8|-4|-47|16|12|94", False))
 SPRITES.append(("AnvilTemplate", 160, "Anvil", 32, 32, "-12|0|-8|24|16|16", True))
@@ -283,8 +284,8 @@ CONSTS = {
     "SoundVolumeDefault": 80,
     "CameraFlyinDuration": 2400,
     "CameraFlyoutDuration": 1800,
-    "CameraLookAtOffset": "0|8|-72",
-    "CameraOffset": "0|200|260",
+    "CameraLookAtOffset": "0|8|-88",
+    "CameraOffset": "0|230|280",
     "CameraFlyinStartOffset": "0|900|-700",
     "CameraFlyinMiddleOffset": "-520|520|60",
     "CameraFlyoutMiddleOffset": "220|320|220",

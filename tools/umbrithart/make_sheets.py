@@ -597,9 +597,8 @@ def faces():
                       'opacity="0.55"/>' % (f(random.Random(i).uniform(-10, 100)), f(random.Random(i + 30).uniform(6,
                                                                                                              122)))
                       for i in range(14))
-    out["WaterTop"] = ('<defs><linearGradient id="w" x1="0" y1="0" x2="0.3" y2="1"><stop offset="0" '
-                       'stop-color="#3aa8f0"/><stop offset="1" stop-color="#1c74c0"/></linearGradient></defs>'
-                       '<rect width="128" height="128" fill="url(#w)"/>' + ripples)
+    out["WaterTop"] = ('<rect width="128" height="128" fill="#2f8ee0"/>' + speckles(9, ("#3aa8f0", "#2478c8"), 60) +
+                       ripples)
     out["WaterSide"] = '<rect width="128" height="128" fill="#16589a"/>' + speckles(8, ("#1c74c0", "#0e3e70"), 50)
     out["GoalTop"] = ('<rect width="128" height="128" fill="#ffd21f"/><rect x="6" y="6" width="116" height="116" '
                       'rx="14" fill="#fff4a8" stroke="#b88a0a" stroke-width="4"/>'
