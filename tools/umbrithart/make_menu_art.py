@@ -25,7 +25,7 @@ INK = art.INK
 
 
 def title_logo():
-    """600 x 128: UMBRITH in bold yellow letters with a dark outline, a white dash below."""
+    """600 x 128: UMBRITH in bold road-marking yellow letters with a dark outline."""
     text = ('<text x="300" y="98" text-anchor="middle" font-family="Lato" font-weight="900" font-size="96" '
             'letter-spacing="6" %s>UMBRITH</text>')
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="600" height="128" viewBox="0 0 600 128">\n<defs>\n'
@@ -36,9 +36,7 @@ def title_logo():
             text % 'fill="#05070f" opacity="0.55" filter="url(#shadow)" transform="translate(4 6)"' + "\n" +
             text % ('fill="none" stroke="%s" stroke-width="14" stroke-linejoin="round"' % INK) + "\n" +
             text % 'fill="url(#letters)"' + "\n" +
-            '<path d="M70 38 H530" stroke="#ffffff" stroke-width="4" opacity="0.35" stroke-linecap="round"/>\n'
-            '<path d="M120 116 h60 M220 116 h60 M320 116 h60 M420 116 h60" stroke="#ffffff" stroke-width="6" '
-            'stroke-linecap="round"/>\n</svg>\n')
+            '</svg>\n')
 
 
 def ground():
