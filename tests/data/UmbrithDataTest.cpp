@@ -378,7 +378,7 @@ TEST_F(UmbrithDataTest, EveryTemplateAndAnimationTheGameNamesIsDrawable)
         const char* animation = *sprite->Get("Sprite");
         EXPECT_TRUE(animation && animations->ElementGet(animation));
         EXPECT_EQ(static_cast<int>(*sprite->Get("Transparency")), 100);
-        ASSERT_TRUE(sprite->Get("CollisionBox")->Box3FCheck());
+        EXPECT_TRUE(sprite->Get("CollisionBox")->Box3FCheck());
         const Box3<float> box = BoxGet(sprite);
         EXPECT_TRUE(box.width > 0 && box.height > 0 && box.depth > 0);
         return std::string(animation ? animation : "");
