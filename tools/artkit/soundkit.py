@@ -1,5 +1,5 @@
-"""Sound recipe helpers the games' sound generators share: synth layers into scratch files, runs of
-notes, and the final mix, each a line of a ".sox" recipe (data/README.md)."""
+"""Sound recipes (".sox", data/README.md) built from synth layers, shared by the games' sound
+generators: one layer, a run of notes, the mix of the layers and the writing of the recipes."""
 import os
 
 N = "-n -r 44100 -b 16 -c 1"

@@ -8,6 +8,7 @@
 #include "RastivaConstants.h"
 #include "SelvaneConstants.h"
 #include "TavelinConstants.h"
+#include "UmbrithConstants.h"
 
 namespace Velmora
 {
@@ -20,6 +21,7 @@ const DataCheckGame DATA_CHECK_GAMES[] = {
     {"quenlow", QuenlowConstants::Check},
     {"rastiva", RastivaConstants::Check},
     {"selvane", SelvaneConstants::Check},
+    {"umbrith", UmbrithConstants::Check},
 };
 // clang-format on
 const int DATA_CHECK_GAME_COUNT = sizeof(DATA_CHECK_GAMES) / sizeof(DATA_CHECK_GAMES[0]);

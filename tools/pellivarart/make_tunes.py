@@ -16,13 +16,25 @@ import sys
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/pellivar/Music")
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-import tunekit  # noqa: E402
+from abckit import BAND_DRUMS, BandTune, chord_parser, write_tunes  # noqa: E402
 
+QUALITY = {"": (0, 4, 7), "m": (0, 3, 7), "7": (0, 4, 7, 10)}
+KEYS = {"C": {}, "F": {"B": -1}, "G": {"F": 1}, "Dm": {"B": -1}}
+chord_parse = chord_parser(QUALITY)
 MUSIC_BOX, CLARINET, FINGER_BASS, STRINGS, ACCORDION = 10, 71, 33, 48, 21
 
 
-def Tune(*args, **keys):
-    return tunekit.Tune("Pellivar", FINGER_BASS, *args, **keys)
+class Tune(BandTune):
+    def __init__(self, number, title, comment, key, metre, tempo, bar_len, lead, chords, kit, drum_volume=84):
+        super().__init__("Pellivar", number, title, comment, key, metre, tempo, bar_len, kit, drum_volume, KEYS[key],
+                         chord_parse, key in ("F", "Dm"), BAND_DRUMS)
+        self.lead, self.chords = lead, chords
+
+    def voices(self):
+        # Sections: (name, bars, bass style, drum style, chord style).
+        return [("Melody", self.lead, 100, lambda s, i: s[1][i][1]),
+                ("Bass", FINGER_BASS, 100, lambda s, i: self.bass_bar(s[1][i][0], s[2])[1]),
+                ("Chords", self.chords, 62, lambda s, i: self.chord_bar(s[1][i][0], "stop" if s[2] == "stop" else s[4]))]
 
 
 def tunes():
@@ -95,12 +107,7 @@ def tunes():
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    for tune in tunes():
-        text, bars = tune.abc()
-        with open(os.path.join(OUT, "Background%d.abc" % tune.number), "w") as out:
-            out.write(text)
-        print("Background%d: %d bars" % (tune.number, bars))
+    write_tunes(OUT, tunes())
 
 
 if __name__ == "__main__":

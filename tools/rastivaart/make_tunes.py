@@ -3,7 +3,7 @@
 for each "LevelType", and the main menu's Music6. Each is a melody written out below over a chord
 per bar, from which the bass and the chord voice are made in each section's own pattern, with a
 drum part of a pattern per section, a fill in each section's last bar and a crash after it
-(artkit's tunekit). Light sunset music at 120 to 134 beats: vibraphone and whistle lead in turn
+(artkit's abckit). Light sunset music at 120 to 134 beats: vibraphone and whistle lead in turn
 over an acoustic bass. Run it after changing the tables and commit its output.
 
     python3 tools/rastivaart/make_tunes.py [MUSIC_DIR]    (default data/rastiva/Music)
@@ -14,7 +14,14 @@ import sys
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/rastiva/Music")
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-import tunekit  # noqa: E402
+from abckit import BAND_DRUMS, BandTune, chord_parser, write_tunes  # noqa: E402
+
+QUALITY = {"": (0, 4, 7), "m": (0, 3, 7)}
+# The keys' sharpened or flattened letters.
+KEYS = {"G": {"F": 1}, "D": {"F": 1, "C": 1}, "C": {}, "Am": {}, "Bb": {"B": -1, "E": -1},
+        "Eb": {"B": -1, "E": -1, "A": -1}}
+FLAT_KEYS = ("Bb", "Eb")
+chord_parse = chord_parser(QUALITY)
 
 # abc2midi programs count from 0: General MIDI 12 (vibraphone) is 11, 79 (whistle) is 78.
 ELECTRIC_PIANO, MUSIC_BOX, VIBRAPHONE, MARIMBA = 4, 10, 11, 12
@@ -22,8 +29,17 @@ ACOUSTIC_BASS, STRINGS, WHISTLE, WARM_PAD = 32, 48, 78, 89
 STANDARD, ROOM, JAZZ, BRUSH = 0, 8, 32, 40
 
 
-def Tune(*args, **keys):
-    return tunekit.Tune("Rastiva", ACOUSTIC_BASS, *args, **keys)
+class Tune(BandTune):
+    def __init__(self, number, title, comment, key, metre, tempo, bar_len, lead, chords, kit, drum_volume=84):
+        super().__init__("Rastiva", number, title, comment, key, metre, tempo, bar_len, kit, drum_volume, KEYS[key],
+                         chord_parse, key in FLAT_KEYS, BAND_DRUMS)
+        self.lead, self.chords = lead, chords
+
+    def voices(self):
+        # Sections: (name, bars, bass style, drum style, chord style).
+        return [("Melody", self.lead, 100, lambda s, i: s[1][i][1]),
+                ("Bass", ACOUSTIC_BASS, 100, lambda s, i: self.bass_bar(s[1][i][0], s[2])[1]),
+                ("Chords", self.chords, 62, lambda s, i: self.chord_bar(s[1][i][0], "stop" if s[2] == "stop" else s[4]))]
 
 
 def tunes():
@@ -122,12 +138,7 @@ def tunes():
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    for tune in tunes():
-        text, bars = tune.abc()
-        with open(os.path.join(OUT, "Music%d.abc" % tune.number), "w") as out:
-            out.write(text)
-        print("Music%d: %d bars" % (tune.number, bars))
+    write_tunes(OUT, tunes(), "Music")
 
 
 if __name__ == "__main__":
