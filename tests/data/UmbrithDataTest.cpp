@@ -50,33 +50,6 @@ bool LogSpawnCheck(int number)
     return Within(number, 26, 41);
 }
 
-// The conversions of a printf format, one letter each ("%%" is none).
-std::string ConversionsGet(const char* format)
-{
-    std::string conversions;
-    for (const char* at = format; *at; ++at)
-    {
-        if (*at != '%')
-        {
-            continue;
-        }
-        ++at;
-        while (*at && strchr("-+ #0123456789.lhzjt", *at))
-        {
-            ++at;
-        }
-        if (!*at)
-        {
-            break;
-        }
-        if (*at != '%')
-        {
-            conversions += *at;
-        }
-    }
-    return conversions;
-}
-
 // The top altitude of a cell (the mean of its four top corners).
 float TopGet(const LevelMapFile& map, int column, int row)
 {
@@ -489,7 +462,7 @@ TEST_F(UmbrithDataTest, LayersEffectsSoundsTunesAndTextsTheGameNamesExist)
     {
         const char* value = *text->Get(format.first);
         ASSERT_NE(value, nullptr) << format.first;
-        std::string conversions = ConversionsGet(value);
+        std::string conversions = FormatConversionsGet(value);
         std::replace(conversions.begin(), conversions.end(), 'd', 'i');
         EXPECT_EQ(conversions, format.second) << format.first << ": " << value;
     }
