@@ -93,31 +93,9 @@ void BusyPrepare()
     GameBench::KeysHold({TestSupport::KEY_ACTION});
 }
 
-// Frames of FRAME_MS, each after prepare (not timed): the update alone, or with the drawing (the
-// buffer swap not timed) after three frames that build the renderer's shaders.
-template <class Prepare>
-void FramesRun(benchmark::State& state, Prepare prepare, bool draw)
+// The board's counts after the frames.
+void CountsReport(benchmark::State& state)
 {
-    Screen& screen = Screen::instance;
-    for (int i = 0; draw && i < 3; ++i)
-    {
-        GameBench::FrameDrawSubmit();
-        screen.PostDraw();
-    }
-    for (auto _ : state)
-    {
-        state.PauseTiming();
-        prepare();
-        state.ResumeTiming();
-        GameBench::FrameUpdate(FRAME_MS);
-        if (draw)
-        {
-            GameBench::FrameDrawSubmit();
-            state.PauseTiming();
-            screen.PostDraw();
-            state.ResumeTiming();
-        }
-    }
     state.counters["balls"] = static_cast<double>(game.balls.size());
     state.counters["enemies"] = static_cast<double>(game.enemies.size());
     state.counters["sprites"] = static_cast<double>(VornManagerOpenGL::instance.sprites.SizeGet());
@@ -130,7 +108,8 @@ void FrameUpdate(benchmark::State& state)
         state.SkipWithError("the fly-in never ended");
         return;
     }
-    FramesRun(state, SteadyPrepare, false);
+    GameBench::FramesRun(state, FRAME_MS, SteadyPrepare, false);
+    CountsReport(state);
 }
 BENCHMARK(FrameUpdate)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
@@ -141,7 +120,8 @@ void Frame(benchmark::State& state)
         state.SkipWithError("the fly-in never ended");
         return;
     }
-    FramesRun(state, SteadyPrepare, true);
+    GameBench::FramesRun(state, FRAME_MS, SteadyPrepare, true);
+    CountsReport(state);
 }
 BENCHMARK(Frame)->Iterations(120)->Unit(benchmark::kMillisecond);
 
@@ -152,7 +132,8 @@ void BusiestFrameUpdate(benchmark::State& state)
         state.SkipWithError("the fly-in never ended");
         return;
     }
-    FramesRun(state, BusyPrepare, false);
+    GameBench::FramesRun(state, FRAME_MS, BusyPrepare, false);
+    CountsReport(state);
 }
 BENCHMARK(BusiestFrameUpdate)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
@@ -163,7 +144,8 @@ void BusiestFrame(benchmark::State& state)
         state.SkipWithError("the fly-in never ended");
         return;
     }
-    FramesRun(state, BusyPrepare, true);
+    GameBench::FramesRun(state, FRAME_MS, BusyPrepare, true);
+    CountsReport(state);
 }
 BENCHMARK(BusiestFrame)->Iterations(120)->Unit(benchmark::kMillisecond);
 } // namespace
