@@ -109,7 +109,8 @@ TEST_F(QuenlowEndToEndTest, PlaysBreaksBlocksQuitsThenLosesEveryBallToTheNameEnt
                 X(side ? "keydown Right" : "keydown Left");
                 held = side;
             }
-            return s.ChangedShare(playing, nameEntry) > 0.3;
+            // The score panel stands still through play and goes with the playing screen.
+            return s.ChangedShare(playing, scorePanel) > 0.5;
         },
         "the game's end", 300.0);
     X("keyup space");
