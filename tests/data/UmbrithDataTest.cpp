@@ -50,33 +50,6 @@ bool LogSpawnCheck(int number)
     return Within(number, 26, 41);
 }
 
-// The conversions of a printf format, one letter each ("%%" is none).
-std::string ConversionsGet(const char* format)
-{
-    std::string conversions;
-    for (const char* at = format; *at; ++at)
-    {
-        if (*at != '%')
-        {
-            continue;
-        }
-        ++at;
-        while (*at && strchr("-+ #0123456789.lhzjt", *at))
-        {
-            ++at;
-        }
-        if (!*at)
-        {
-            break;
-        }
-        if (*at != '%')
-        {
-            conversions += *at;
-        }
-    }
-    return conversions;
-}
-
 // The top altitude of a cell (the mean of its four top corners).
 float TopGet(const LevelMapFile& map, int column, int row)
 {
@@ -185,12 +158,8 @@ TEST_F(UmbrithDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
     ASSERT_EQ(crafted.find("Music/Level2"), std::string::npos);
     TemporaryFolder folder;
     const std::string set = folder.PathGet() + "umbrith/";
-    FileWriteMaking(set + "Scripts/Consts.json", crafted);
-    FileManagerStdio craftedFiles;
-    ASSERT_TRUE(craftedFiles.Init((set + "Scripts").c_str()));
-    JSONValue* consts = parser.Load("Consts", &craftedFiles, HEAP_DEFAULT, HEAP_TEMP);
+    JSONValue* consts = CraftedConstsLoad(set, crafted);
     ASSERT_TRUE(consts);
-    documents.insert(consts);
     EXPECT_EQ(ConstTableFaultsGet<UmbrithConstants>(consts),
               (std::vector<std::string>{"PlayerSpinFlipTime", "BonusLiveTime"}));
     {
@@ -489,7 +458,7 @@ TEST_F(UmbrithDataTest, LayersEffectsSoundsTunesAndTextsTheGameNamesExist)
     {
         const char* value = *text->Get(format.first);
         ASSERT_NE(value, nullptr) << format.first;
-        std::string conversions = ConversionsGet(value);
+        std::string conversions = FormatConversionsGet(value);
         std::replace(conversions.begin(), conversions.end(), 'd', 'i');
         EXPECT_EQ(conversions, format.second) << format.first << ": " << value;
     }
