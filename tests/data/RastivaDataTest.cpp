@@ -235,12 +235,8 @@ TEST_F(RastivaDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
     ASSERT_NE(crafted.find("A01C0\""), std::string::npos);
     TemporaryFolder folder;
     const std::string set = folder.PathGet() + "rastiva/";
-    FileWriteMaking(set + "Scripts/Consts.json", crafted);
-    FileManagerStdio craftedFiles;
-    ASSERT_TRUE(craftedFiles.Init((set + "Scripts").c_str()));
-    JSONValue* consts = parser.Load("Consts", &craftedFiles, HEAP_DEFAULT, HEAP_TEMP);
+    JSONValue* consts = CraftedConstsLoad(set, crafted);
     ASSERT_TRUE(consts);
-    documents.insert(consts);
     EXPECT_EQ(ConstTableFaultsGet<RastivaConstants>(consts), std::vector<std::string>{"NPCInitTime"});
     {
         AlertRecorder quiet;
@@ -257,18 +253,14 @@ TEST_F(RastivaDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
         EXPECT_EQ(level.LayoutCheck(), 1);
     }
 
-    std::string output;
-    EXPECT_EQ(CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", &output), 1);
-    for (const char* expected :
-         {"Scripts/Consts.json: engine warning: Constant \"NPCInitTime\" is missing",
-          "Scripts/Consts.json: engine warning: Constant \"DustParticleEmitterDelay\" is 0; it reads as 1.",
-          "Scripts/Consts.json: engine warning: Constant \"TotalLine\" has no child \"TotalText\"",
-          "Scripts/Consts.json: engine warning: Constant \"LevelData/0/BlockType\" is 5",
-          "Scripts/Consts.json: engine warning: Constant \"LevelData/1/Enemies\" is empty; nothing spawns.",
-          "Scripts/Consts.json: engine warning: Constant \"LevelData/2/Layout/7\" ends in a partial cell"})
-    {
-        EXPECT_NE(output.find(expected), std::string::npos) << expected << "\n" << output;
-    }
+    DatacheckWarningsExpect(
+        set,
+        {"Scripts/Consts.json: engine warning: Constant \"NPCInitTime\" is missing",
+         "Scripts/Consts.json: engine warning: Constant \"DustParticleEmitterDelay\" is 0; it reads as 1.",
+         "Scripts/Consts.json: engine warning: Constant \"TotalLine\" has no child \"TotalText\"",
+         "Scripts/Consts.json: engine warning: Constant \"LevelData/0/BlockType\" is 5",
+         "Scripts/Consts.json: engine warning: Constant \"LevelData/1/Enemies\" is empty; nothing spawns.",
+         "Scripts/Consts.json: engine warning: Constant \"LevelData/2/Layout/7\" ends in a partial cell"});
 }
 
 TEST_F(RastivaDataTest, EveryLevelHasItsDataAnEmptyMapAndALandscapeTheHopperCanClear)

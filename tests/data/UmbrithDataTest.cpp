@@ -158,12 +158,8 @@ TEST_F(UmbrithDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
     ASSERT_EQ(crafted.find("Music/Level2"), std::string::npos);
     TemporaryFolder folder;
     const std::string set = folder.PathGet() + "umbrith/";
-    FileWriteMaking(set + "Scripts/Consts.json", crafted);
-    FileManagerStdio craftedFiles;
-    ASSERT_TRUE(craftedFiles.Init((set + "Scripts").c_str()));
-    JSONValue* consts = parser.Load("Consts", &craftedFiles, HEAP_DEFAULT, HEAP_TEMP);
+    JSONValue* consts = CraftedConstsLoad(set, crafted);
     ASSERT_TRUE(consts);
-    documents.insert(consts);
     EXPECT_EQ(ConstTableFaultsGet<UmbrithConstants>(consts),
               (std::vector<std::string>{"PlayerSpinFlipTime", "BonusLiveTime"}));
     {
@@ -183,16 +179,11 @@ TEST_F(UmbrithDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
         EXPECT_EQ(UmbrithConstants::Check(consts), 4);
     }
 
-    std::string output;
-    EXPECT_EQ(CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", &output), 1);
-    for (const char* expected :
-         {"Scripts/Consts.json: engine warning: Constant \"PlayerSpinFlipTime\" is missing",
-          "Scripts/Consts.json: engine warning: Constant \"BonusLiveTime\" is 0",
-          "Scripts/Consts.json: engine warning: Constant \"LevelData/0/Time\" is 0",
-          "Scripts/Consts.json: engine warning: Constant \"LevelData/1/Music\" is missing"})
-    {
-        EXPECT_NE(output.find(expected), std::string::npos) << expected << "\n" << output;
-    }
+    DatacheckWarningsExpect(
+        set, {"Scripts/Consts.json: engine warning: Constant \"PlayerSpinFlipTime\" is missing",
+              "Scripts/Consts.json: engine warning: Constant \"BonusLiveTime\" is 0",
+              "Scripts/Consts.json: engine warning: Constant \"LevelData/0/Time\" is 0",
+              "Scripts/Consts.json: engine warning: Constant \"LevelData/1/Music\" is missing"});
 }
 
 TEST_F(UmbrithDataTest, EveryLevelIsFedPlayableAndHarderThanTheLast)

@@ -22,7 +22,8 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
 import levelkit  # noqa: E402
-from levelkit import consts_write, cube_faces, sprite_template, texts_write, vorn_levels_write  # noqa: E402
+from levelkit import (consts_write, cube_faces, loading_list, sprite_template, texts_write,  # noqa: E402
+                      vorn_levels_write)
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_sheets import BLOCK_SETS, CUBE_LOOKS, texture_names  # noqa: E402
@@ -296,10 +297,7 @@ TOTAL_LINE = {
     ],
 }
 
-LOADING = [("Sound", "Sounds/MenuEnter"), ("Sound", "Sounds/MenuChange"), ("Sound", "Sounds/MenuPress"),
-           ("Sound", "Sounds/MenuInvalid"), ("Font", "UITitle"), ("Font", "UIButton"), ("Font", "UIBody"),
-           ("GUILayer", "MainMenu"), ("GUILayer", "Setup"), ("GUILayer", "Help"), ("GUILayer", "HighScores"),
-           ("GUILayer", "MainGame"), ("GUILayer", "Pause"), ("GUILayer", "ConfirmQuit")]
+LOADING = loading_list()
 
 TEXTS = {
     "GameTitle": "Rastiva",

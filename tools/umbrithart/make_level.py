@@ -23,7 +23,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-from levelkit import consts_write, cube_faces, sprite_template, texts_write, vorn_levels_write  # noqa: E402
+from levelkit import (consts_write, cube_faces, loading_list, sprite_template, texts_write,  # noqa: E402
+                      vorn_levels_write)
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/umbrith")
 GFX = os.path.join(DATA, "Graphics")
@@ -316,10 +317,7 @@ CONSTS = {
     "BonusTrafficFactor": 1.6,
 }
 
-LOADING = [("Sound", "Sounds/MenuEnter"), ("Sound", "Sounds/MenuChange"), ("Sound", "Sounds/MenuPress"),
-           ("Sound", "Sounds/MenuInvalid"), ("Font", "UITitle"), ("Font", "UIButton"), ("Font", "UIBody"),
-           ("GUILayer", "MainMenu"), ("GUILayer", "Setup"), ("GUILayer", "Help"), ("GUILayer", "HighScores"),
-           ("GUILayer", "MainGame"), ("GUILayer", "Pause"), ("GUILayer", "ConfirmQuit")]
+LOADING = loading_list()
 
 TEXTS = {
     "GameTitle": "Umbrith",
