@@ -160,33 +160,6 @@ struct LevelMapFile
     }
 };
 
-// The conversions of a printf format, one letter each ("%%" is none).
-inline std::string FormatConversionsGet(const char* format)
-{
-    std::string conversions;
-    for (const char* at = format; *at; ++at)
-    {
-        if (*at != '%')
-        {
-            continue;
-        }
-        ++at;
-        while (*at && strchr("-+ #0123456789.lhzjt", *at))
-        {
-            ++at;
-        }
-        if (!*at)
-        {
-            break;
-        }
-        if (*at != '%')
-        {
-            conversions += *at;
-        }
-    }
-    return conversions;
-}
-
 // Every cube template of a definition's "VornCubeTemplates" is named by its Number and has six
 // faces, each "NULL" or a texture of the textures document; the Numbers.
 inline std::set<int> CubeTemplatesCheck(JSONValue* cubes, JSONValue* textures)
