@@ -18,6 +18,7 @@
 #include <cstring>
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -34,6 +35,22 @@ inline bool TreeFileCheck(const std::string& tree, const std::string& name)
 {
     struct stat info;
     return stat((tree + "/" + name).c_str(), &info) == 0;
+}
+
+inline bool Within(int number, int first, int last)
+{
+    return number >= first && number <= last;
+}
+
+// datacheck over the data set at set fails (exit status 1) and its output holds every expected line.
+inline void DatacheckReportsExpect(const std::string& set, std::initializer_list<const char*> expected)
+{
+    std::string output;
+    EXPECT_EQ(CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", &output), 1);
+    for (const char* line : expected)
+    {
+        EXPECT_NE(output.find(line), std::string::npos) << line << "\n" << output;
+    }
 }
 
 inline bool NumberCheck(JSONValue* value)
@@ -202,6 +219,50 @@ protected:
         return document;
     }
     bool FileCheck(const std::string& name) const { return TreeFileCheck(tree, name); }
+    // Every prefix + name + suffix is a file of the tree.
+    void FilesExpect(const char* prefix, std::initializer_list<const char*> names, const char* suffix) const
+    {
+        for (const char* name : names)
+        {
+            EXPECT_TRUE(FileCheck(prefix + std::string(name) + suffix)) << prefix << name << suffix;
+        }
+    }
+    // prefix + 1 + suffix up to prefix + count + suffix are files of the tree.
+    void NumberedFilesExpect(const char* prefix, int count, const char* suffix) const
+    {
+        for (int n = 1; n <= count; ++n)
+        {
+            EXPECT_TRUE(FileCheck(prefix + std::to_string(n) + suffix)) << prefix << n << suffix;
+        }
+    }
+    // The animated background (name below "Graphics/AnimatedBackgrounds/") lasts and has items.
+    void AnimatedBackgroundExpect(const char* name)
+    {
+        JSONValue* background = Document(std::string("Graphics/AnimatedBackgrounds/") + name);
+        ASSERT_NE(background, nullptr) << name;
+        EXPECT_GT(static_cast<int>(*background->Get("Duration")), 0) << name;
+        EXPECT_GT(background->Get("Items")->SizeGet(), 0) << name;
+    }
+    // The "Filename" of every entry of the constants' "LoadingScreenResources".
+    std::set<std::string> LoadingScreenFilesGet()
+    {
+        JSONValue* resources = Document("Scripts/Consts")->Get("LoadingScreenResources");
+        std::set<std::string> loaded;
+        for (int i = 0; i < resources->SizeGet(); ++i)
+        {
+            loaded.insert(static_cast<const char*>(*resources->Get(i)->Get("Filename")));
+        }
+        return loaded;
+    }
+    // Each name is loaded at start-up.
+    void LoadedAtStartExpect(std::initializer_list<const char*> names)
+    {
+        const std::set<std::string> loaded = LoadingScreenFilesGet();
+        for (const char* name : names)
+        {
+            EXPECT_TRUE(loaded.count(name)) << name;
+        }
+    }
     // The member of level n's definition: the child document's when it has one, else the parent's.
     JSONValue* DefinitionGet(JSONValue* levels, int n, const char* key)
     {

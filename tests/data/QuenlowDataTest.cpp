@@ -40,11 +40,6 @@ const int BALL = 3;
 const int BULLET = 5;
 const int BOOM = 20;
 
-bool Within(int number, int first, int last)
-{
-    return number >= first && number <= last;
-}
-
 // The conversions of a printf format, one letter each ("%%" is none).
 std::string ConversionsGet(const char* format)
 {
@@ -210,17 +205,13 @@ TEST_F(QuenlowDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
         EXPECT_EQ(level.LayoutCheck(), 1); // its rows do not fit
     }
 
-    std::string output;
-    EXPECT_EQ(CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", &output), 1);
-    for (const char* expected :
-         {"Scripts/Consts.json: engine warning: Constant \"PlayerMaxVelocity\" is missing",
-          "Scripts/Consts.json: engine warning: Constant \"ThrottledUpdateInterval\" is 0; it reads as 1.",
-          "Scripts/Consts.json: engine warning: Constant \"LevelData/0/LevelHeight\" is 3",
-          "Scripts/Consts.json: engine warning: Constant \"LevelData/2/FloorType\" is 5",
-          "Scripts/Consts.json: engine warning: Constant \"LevelData/1/Layout/1\" holds 'Z'"})
-    {
-        EXPECT_NE(output.find(expected), std::string::npos) << expected << "\n" << output;
-    }
+    DatacheckReportsExpect(
+        set,
+        {"Scripts/Consts.json: engine warning: Constant \"PlayerMaxVelocity\" is missing",
+         "Scripts/Consts.json: engine warning: Constant \"ThrottledUpdateInterval\" is 0; it reads as 1.",
+         "Scripts/Consts.json: engine warning: Constant \"LevelData/0/LevelHeight\" is 3",
+         "Scripts/Consts.json: engine warning: Constant \"LevelData/2/FloorType\" is 5",
+         "Scripts/Consts.json: engine warning: Constant \"LevelData/1/Layout/1\" holds 'Z'"});
 }
 
 TEST_F(QuenlowDataTest, EveryLevelHasItsDataAnEmptyMapHoldingItsBoardBlocksToBreakAndRoomToPlay)
@@ -517,16 +508,12 @@ TEST_F(QuenlowDataTest, LayersEffectsSoundsTunesAndTextsTheGameNamesExist)
         EXPECT_GT(emitters->SizeGet(), 0) << effect;
     }
     // The game's sound table, in the spellings it loads them by.
-    for (const char* sound :
-         {"Bonus", "DestroyBlock", "DowngradeBlock", "EnemyExplode", "ExtraLife", "GameOver", "GameStart",
-          "GetWeapon", "HitPaddle", "IndestructableBlock", "PlatformExplode", "Weapon", "WinLevel"})
-    {
-        EXPECT_TRUE(FileCheck(std::string("Sounds/") + sound + ".wav")) << sound;
-    }
-    for (int n = 1; n <= 7; ++n)
-    {
-        EXPECT_TRUE(FileCheck("Music/Music" + std::to_string(n) + ".snd")) << n;
-    }
+    FilesExpect("Sounds/",
+                {"Bonus", "DestroyBlock", "DowngradeBlock", "EnemyExplode", "ExtraLife", "GameOver",
+                 "GameStart", "GetWeapon", "HitPaddle", "IndestructableBlock", "PlatformExplode", "Weapon",
+                 "WinLevel"},
+                ".wav");
+    NumberedFilesExpect("Music/Music", 7, ".snd");
     EXPECT_TRUE(FileCheck("Graphics/Interface/TitleLogo.png"));
     // "Level" is a format of exactly one integer, the level's number.
     JSONValue* text = Document("Text/English/Text");
@@ -535,15 +522,6 @@ TEST_F(QuenlowDataTest, LayersEffectsSoundsTunesAndTextsTheGameNamesExist)
     ASSERT_NE(level, nullptr);
     const std::string conversions = ConversionsGet(level);
     EXPECT_TRUE(conversions == "i" || conversions == "d") << level;
-    JSONValue* resources = Document("Scripts/Consts")->Get("LoadingScreenResources");
-    std::set<std::string> loaded;
-    for (int i = 0; i < resources->SizeGet(); ++i)
-    {
-        loaded.insert(static_cast<const char*>(*resources->Get(i)->Get("Filename")));
-    }
-    for (const char* name : {"MainGame", "Pause", "ConfirmQuit", "Sounds/MenuChange"})
-    {
-        EXPECT_TRUE(loaded.count(name)) << name;
-    }
+    LoadedAtStartExpect({"MainGame", "Pause", "ConfirmQuit", "Sounds/MenuChange"});
 }
 } // namespace
