@@ -1,6 +1,6 @@
 """ABC notation helpers the games' tune generators share: note names, chord symbols, the reading
-of a written-out melody bar, all in eighths, and BandTune, a tune of sections whose bass, chords
-and drums are made from a chord per bar."""
+of a written-out melody bar, all in eighths, BandTune, a tune of sections whose bass, chords
+and drums are made from a chord per bar, and revoice, a shared tune given a game's band."""
 import os
 import re
 
@@ -60,6 +60,34 @@ def melody_events(bar, signature):
             out.append((t, d, base + accidentals.get(key_name, signature.get(letter.upper(), 0))))
         t += d
     return out, t
+
+
+def revoice(text, number, title, tempo, programs, kit, lead_name):
+    """A shared tune (text) re-voiced: its X: number, its title line, its tempo, the programs of
+    voices 1 to 3 (voice -> program), the drum kit of voice 4 and the lead's name in its comment."""
+    out = []
+    voice = None
+    for i, line in enumerate(text.split("\n")):
+        if line.startswith("X:"):
+            line = "X:%d" % number
+        elif line.startswith("T:"):
+            line = "T:" + title
+        elif line.startswith("Q:"):
+            line = re.sub(r"=\d+", "=%d" % tempo, line)
+        elif line.startswith("% ") and i < 4 and " at " in line:
+            line = re.sub(r" at \d+", " at %d" % tempo, line)
+        elif line.startswith("V:"):
+            voice = int(line[2:].split()[0])
+        elif line.startswith("%%MIDI program") and voice in programs:
+            line = "%%%%MIDI program %d" % programs[voice]
+        elif line.startswith("%%MIDI program") and voice == 4:
+            continue  # the kit is set after the channel line
+        elif voice == 1 and line.startswith("% ") and ("General MIDI" in line or re.search(r"\(\d+\)$", line)):
+            line = "% " + lead_name
+        out.append(line)
+        if line.startswith("%%MIDI channel 10"):
+            out.append("%%%%MIDI program %d" % kit)
+    return "\n".join(out)
 
 
 def fmt_len(d):
