@@ -135,7 +135,7 @@ TEST_F(CorvathDataTest, AMissingAndAnOutOfRangeConstantAreReportedByTheTableAndB
     EXPECT_EQ(TableFaultsGet(consts),
               (std::vector<std::string>{"PlayerMaxVelocity", "SnowChance", "PlayerBulletDef/2/Delay"}));
 
-    DatacheckReportsExpect(
+    DatacheckWarningsExpect(
         set, {"Scripts/Consts.json: engine warning: Constant \"PlayerMaxVelocity\" is missing",
               "Scripts/Consts.json: engine warning: Constant \"SnowChance\" is 130",
               "Scripts/Consts.json: engine warning: Constant \"PlayerBulletDef/2/Delay\" is 0"});

@@ -220,7 +220,7 @@ TEST_F(PellivarDataTest, FaultyConstantsAreReportedByTheTableAndByDatacheck)
     }
     EXPECT_EQ(record.BUBBLE_LIFE_DURATION, 3u);
 
-    DatacheckReportsExpect(
+    DatacheckWarningsExpect(
         set, {"Scripts/Consts.json: engine warning: Constant \"FruitSpeed\" is missing",
               "Scripts/Consts.json: engine warning: Constant \"BubbleLifeDuration\" is below 3",
               "Scripts/Consts.json: engine warning: Constant \"PlayerCollectionDelay\" is above"});

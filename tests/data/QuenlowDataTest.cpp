@@ -174,7 +174,7 @@ TEST_F(QuenlowDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
         EXPECT_EQ(level.LayoutCheck(), 1); // its rows do not fit
     }
 
-    DatacheckReportsExpect(
+    DatacheckWarningsExpect(
         set,
         {"Scripts/Consts.json: engine warning: Constant \"PlayerMaxVelocity\" is missing",
          "Scripts/Consts.json: engine warning: Constant \"ThrottledUpdateInterval\" is 0; it reads as 1.",

@@ -442,12 +442,13 @@ TEST_F(SelvaneDataTest, AChoiceOutOfRangeAndAMissingCellSizeAreReportedByDatache
     TemporaryFolder folder;
     const std::string set = folder.PathGet() + "selvane/";
     FileWriteMaking(set + "Scripts/Consts.json", crafted);
-    DatacheckReportsExpect(set, {"Scripts/Consts.json: engine warning: Constant \"Level\" is 9; it must lie "
-                                 "from 1 to 5: it reads as 5.",
-                                 "Scripts/Consts.json: engine warning: Constant \"Difficulty\" is 0; it must "
-                                 "lie from 1 to 3: it reads as 1.",
-                                 "Scripts/Consts.json: engine warning: Constant \"CubeSize\" is missing",
-                                 "Scripts/Consts.json: engine warning: Constant \"CubeSize\" is 0; it must "
-                                 "be above 0: it reads as 1."});
+    DatacheckWarningsExpect(set,
+                            {"Scripts/Consts.json: engine warning: Constant \"Level\" is 9; it must lie "
+                             "from 1 to 5: it reads as 5.",
+                             "Scripts/Consts.json: engine warning: Constant \"Difficulty\" is 0; it must "
+                             "lie from 1 to 3: it reads as 1.",
+                             "Scripts/Consts.json: engine warning: Constant \"CubeSize\" is missing",
+                             "Scripts/Consts.json: engine warning: Constant \"CubeSize\" is 0; it must "
+                             "be above 0: it reads as 1."});
 }
 } // namespace

@@ -305,7 +305,7 @@ TEST_F(TavelinDataTest, AMissingAndAnOutOfRangeConstantAreReportedByTheTableAndB
     documents.insert(consts);
     EXPECT_EQ(TableFaultsGet(consts), (std::vector<std::string>{"BoardSize", "PlayerMaxVelocity"}));
 
-    DatacheckReportsExpect(
+    DatacheckWarningsExpect(
         set, {"Scripts/Consts.json: engine warning: Constant \"BoardSize\" is 20",
               "Scripts/Consts.json: engine warning: Constant \"PlayerMaxVelocity\" is missing"});
 }

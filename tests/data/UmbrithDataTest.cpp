@@ -174,7 +174,7 @@ TEST_F(UmbrithDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
         EXPECT_EQ(UmbrithConstants::Check(consts), 4);
     }
 
-    DatacheckReportsExpect(
+    DatacheckWarningsExpect(
         set, {"Scripts/Consts.json: engine warning: Constant \"PlayerSpinFlipTime\" is missing",
               "Scripts/Consts.json: engine warning: Constant \"BonusLiveTime\" is 0",
               "Scripts/Consts.json: engine warning: Constant \"LevelData/0/Time\" is 0",
