@@ -377,8 +377,9 @@ TEST_F(QuenlowDataTest, EveryTemplateAndAnimationTheGameNamesIsDrawable)
     EXPECT_EQ(helpers, 1);
 
     // The ball lies on the floor's level and above it, so flat floor never stops it while a
-    // halved block does; its box lies wholly in front of its foot, so that a ball put on the
-    // paddle's far face does not touch the paddle. A bullet flies above the floor.
+    // halved block does; its box ends at its foot and reaches towards -z, so that a ball put on
+    // the paddle's far face does not overlap the paddle while a ball entering a block's cell from
+    // either side touches the block. A bullet flies above the floor.
     float cube = 0.0f;
     {
         const Point2<float> size = *DefinitionGet(levels, 1, "CubeSizeInUnits");
@@ -387,7 +388,8 @@ TEST_F(QuenlowDataTest, EveryTemplateAndAnimationTheGameNamesIsDrawable)
     const Box3<float> ball = BoxGet(sprites[BALL]);
     EXPECT_GE(ball.y, 0.0f);
     EXPECT_LT(ball.y + 0.1f, cube / 2);
-    EXPECT_LT(ball.z + ball.depth, 0.0f);
+    EXPECT_LE(ball.z + ball.depth, 0.0f);
+    EXPECT_GT(ball.z + ball.depth, -1.0f);
     const Box3<float> bullet = BoxGet(sprites[BULLET]);
     EXPECT_GT(bullet.y + 1.0f, 0.0f);
     EXPECT_LT(bullet.y + 1.0f, cube / 2);
