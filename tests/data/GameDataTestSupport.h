@@ -3,7 +3,7 @@
 // a printf format, the keys a game's constants table finds missing or out of range, a level map as
 // the world manager reads it, a widget of a layout found by its dotted path, the sprite templates
 // of a level definition and the fixture that loads the documents of a game's built tree and of a
-// crafted constants document.
+// crafted constants document, and runs datacheck on a crafted set.
 
 #include "ConstReader.h"
 #include "DataTestSupport.h"
@@ -248,6 +248,17 @@ protected:
             documents.insert(consts);
         }
         return consts;
+    }
+    // Runs datacheck on the set (a folder ending in '/') and expects it to fail with every line
+    // of expected among its output.
+    void DatacheckWarningsExpect(const std::string& set, const std::vector<std::string>& expected)
+    {
+        std::string output;
+        EXPECT_EQ(CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", &output), 1);
+        for (const std::string& line : expected)
+        {
+            EXPECT_NE(output.find(line), std::string::npos) << line << "\n" << output;
+        }
     }
     // The member of level n's definition: the child document's when it has one, else the parent's.
     JSONValue* DefinitionGet(JSONValue* levels, int n, const char* key)

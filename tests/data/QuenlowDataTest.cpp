@@ -179,17 +179,13 @@ TEST_F(QuenlowDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
         EXPECT_EQ(level.LayoutCheck(), 1); // its rows do not fit
     }
 
-    std::string output;
-    EXPECT_EQ(CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", &output), 1);
-    for (const char* expected :
-         {"Scripts/Consts.json: engine warning: Constant \"PlayerMaxVelocity\" is missing",
-          "Scripts/Consts.json: engine warning: Constant \"ThrottledUpdateInterval\" is 0; it reads as 1.",
-          "Scripts/Consts.json: engine warning: Constant \"LevelData/0/LevelHeight\" is 3",
-          "Scripts/Consts.json: engine warning: Constant \"LevelData/2/FloorType\" is 5",
-          "Scripts/Consts.json: engine warning: Constant \"LevelData/1/Layout/1\" holds 'Z'"})
-    {
-        EXPECT_NE(output.find(expected), std::string::npos) << expected << "\n" << output;
-    }
+    DatacheckWarningsExpect(
+        set,
+        {"Scripts/Consts.json: engine warning: Constant \"PlayerMaxVelocity\" is missing",
+         "Scripts/Consts.json: engine warning: Constant \"ThrottledUpdateInterval\" is 0; it reads as 1.",
+         "Scripts/Consts.json: engine warning: Constant \"LevelData/0/LevelHeight\" is 3",
+         "Scripts/Consts.json: engine warning: Constant \"LevelData/2/FloorType\" is 5",
+         "Scripts/Consts.json: engine warning: Constant \"LevelData/1/Layout/1\" holds 'Z'"});
 }
 
 TEST_F(QuenlowDataTest, EveryLevelHasItsDataAnEmptyMapHoldingItsBoardBlocksToBreakAndRoomToPlay)
@@ -386,8 +382,9 @@ TEST_F(QuenlowDataTest, EveryTemplateAndAnimationTheGameNamesIsDrawable)
     EXPECT_EQ(helpers, 1);
 
     // The ball lies on the floor's level and above it, so flat floor never stops it while a
-    // halved block does; its box lies wholly in front of its foot, so that a ball put on the
-    // paddle's far face does not touch the paddle. A bullet flies above the floor.
+    // halved block does; its box ends at its foot and reaches towards -z, so that a ball put on
+    // the paddle's far face does not overlap the paddle while a ball entering a block's cell from
+    // either side touches the block. A bullet flies above the floor.
     float cube = 0.0f;
     {
         const Point2<float> size = *DefinitionGet(levels, 1, "CubeSizeInUnits");
@@ -396,7 +393,8 @@ TEST_F(QuenlowDataTest, EveryTemplateAndAnimationTheGameNamesIsDrawable)
     const Box3<float> ball = BoxGet(sprites[BALL]);
     EXPECT_GE(ball.y, 0.0f);
     EXPECT_LT(ball.y + 0.1f, cube / 2);
-    EXPECT_LT(ball.z + ball.depth, 0.0f);
+    EXPECT_LE(ball.z + ball.depth, 0.0f);
+    EXPECT_GT(ball.z + ball.depth, -1.0f);
     const Box3<float> bullet = BoxGet(sprites[BULLET]);
     EXPECT_GT(bullet.y + 1.0f, 0.0f);
     EXPECT_LT(bullet.y + 1.0f, cube / 2);

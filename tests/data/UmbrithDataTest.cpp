@@ -179,16 +179,11 @@ TEST_F(UmbrithDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
         EXPECT_EQ(UmbrithConstants::Check(consts), 4);
     }
 
-    std::string output;
-    EXPECT_EQ(CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", &output), 1);
-    for (const char* expected :
-         {"Scripts/Consts.json: engine warning: Constant \"PlayerSpinFlipTime\" is missing",
-          "Scripts/Consts.json: engine warning: Constant \"BonusLiveTime\" is 0",
-          "Scripts/Consts.json: engine warning: Constant \"LevelData/0/Time\" is 0",
-          "Scripts/Consts.json: engine warning: Constant \"LevelData/1/Music\" is missing"})
-    {
-        EXPECT_NE(output.find(expected), std::string::npos) << expected << "\n" << output;
-    }
+    DatacheckWarningsExpect(
+        set, {"Scripts/Consts.json: engine warning: Constant \"PlayerSpinFlipTime\" is missing",
+              "Scripts/Consts.json: engine warning: Constant \"BonusLiveTime\" is 0",
+              "Scripts/Consts.json: engine warning: Constant \"LevelData/0/Time\" is 0",
+              "Scripts/Consts.json: engine warning: Constant \"LevelData/1/Music\" is missing"});
 }
 
 TEST_F(UmbrithDataTest, EveryLevelIsFedPlayableAndHarderThanTheLast)
