@@ -40,11 +40,6 @@ const int BALL = 3;
 const int BULLET = 5;
 const int BOOM = 20;
 
-bool Within(int number, int first, int last)
-{
-    return number >= first && number <= last;
-}
-
 // The board the game builds for a level: the template of every cell (0 where it puts none).
 std::vector<std::vector<int>> BoardGet(const QuenlowLevelData& level)
 {
@@ -468,16 +463,12 @@ TEST_F(QuenlowDataTest, LayersEffectsSoundsTunesAndTextsTheGameNamesExist)
         EXPECT_GT(emitters->SizeGet(), 0) << effect;
     }
     // The game's sound table, in the spellings it loads them by.
-    for (const char* sound :
-         {"Bonus", "DestroyBlock", "DowngradeBlock", "EnemyExplode", "ExtraLife", "GameOver", "GameStart",
-          "GetWeapon", "HitPaddle", "IndestructableBlock", "PlatformExplode", "Weapon", "WinLevel"})
-    {
-        EXPECT_TRUE(FileCheck(std::string("Sounds/") + sound + ".wav")) << sound;
-    }
-    for (int n = 1; n <= 7; ++n)
-    {
-        EXPECT_TRUE(FileCheck("Music/Music" + std::to_string(n) + ".snd")) << n;
-    }
+    FilesExpect("Sounds/",
+                {"Bonus", "DestroyBlock", "DowngradeBlock", "EnemyExplode", "ExtraLife", "GameOver",
+                 "GameStart", "GetWeapon", "HitPaddle", "IndestructableBlock", "PlatformExplode", "Weapon",
+                 "WinLevel"},
+                ".wav");
+    NumberedFilesExpect("Music/Music", 7, ".snd");
     EXPECT_TRUE(FileCheck("Graphics/Interface/TitleLogo.png"));
     // "Level" is a format of exactly one integer, the level's number.
     JSONValue* text = Document("Text/English/Text");
@@ -486,15 +477,6 @@ TEST_F(QuenlowDataTest, LayersEffectsSoundsTunesAndTextsTheGameNamesExist)
     ASSERT_NE(level, nullptr);
     const std::string conversions = FormatConversionsGet(level);
     EXPECT_TRUE(conversions == "i" || conversions == "d") << level;
-    JSONValue* resources = Document("Scripts/Consts")->Get("LoadingScreenResources");
-    std::set<std::string> loaded;
-    for (int i = 0; i < resources->SizeGet(); ++i)
-    {
-        loaded.insert(static_cast<const char*>(*resources->Get(i)->Get("Filename")));
-    }
-    for (const char* name : {"MainGame", "Pause", "ConfirmQuit", "Sounds/MenuChange"})
-    {
-        EXPECT_TRUE(loaded.count(name)) << name;
-    }
+    LoadedAtStartExpect({"MainGame", "Pause", "ConfirmQuit", "Sounds/MenuChange"});
 }
 } // namespace
