@@ -6,11 +6,10 @@
 // no engine memory is left.
 #include "Cube.h"
 #include "GameStateManager.h"
-#include "GameTestSupport.h"
+#include "CreatureTestSupport.h"
 #include "HighScoresScreen.h"
 #include "JSONValue.h"
 #include "MainGame.h"
-#include "MainMenu.h"
 #include "NPC.h"
 #include "Player.h"
 #include "RastivaBot.h"
@@ -34,17 +33,9 @@ const int FRAMES_MAX = 150000;
 const int NPC_NUMBERS[] = {MainGame::NUMBER_DEADLY_1, MainGame::NUMBER_HOURGLASS, MainGame::NUMBER_RED_ENEMY,
                            MainGame::NUMBER_DEADLY_2, MainGame::NUMBER_DEADLY_3};
 
-class BotGameTest : public GameFixture
+class BotGameTest : public CreatureFixture
 {
 protected:
-    BotGameTest() : GameFixture("rastiva") {}
-
-    void TearDown() override
-    {
-        GameStop();
-        GameFixture::TearDown();
-    }
-
     // The points a game cube of each type holds over its empty type.
     int CubeValueGet(int type) const
     {
@@ -109,17 +100,13 @@ protected:
         }
         return points;
     }
-
-    MainGame& game = MainGame::instance;
-    Player& player = Player::instance;
 };
 
 TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAccountedFor)
 {
     ScreenMemoryWatch memory;
     memory.Start({"MainGame", "Pause", "ConfirmQuit"});
-    ScreenStart(&game, 3911);
-    GameStateManager::instance.InsertBelow(&game, &MainMenu::instance);
+    GameStart(3911, true);
     RastivaBot bot;
     VornManagerOpenGL& world = VornManagerOpenGL::instance;
     int scoreSum = 0, levels = 1, lost = 0, tallies = 0, tallied = 0, upgrades = 0, downgrades = 0;

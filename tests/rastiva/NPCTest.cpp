@@ -3,7 +3,7 @@
 
 #include "Cube.h"
 #include "CubeHop.h"
-#include "GameTestSupport.h"
+#include "CreatureTestSupport.h"
 #include "GreenEnemy.h"
 #include "Hourglass.h"
 #include "MainGame.h"
@@ -11,9 +11,7 @@
 #include "Player.h"
 #include "RedEnemy.h"
 #include "Rock.h"
-#include "Sound.h"
 #include "SpritePlace.h"
-#include "SpriteAnimation.h"
 #include "Vorn/VornCubeOpenGL.h"
 #include "Vorn/VornManagerOpenGL.h"
 
@@ -24,6 +22,8 @@
 
 namespace Velmora
 {
+using TestSupport::Make;
+
 namespace
 {
 const int TRIALS = 300;
@@ -39,33 +39,16 @@ const int BOX_NUMBER = 1;
 
 const char* const DIRECTION_NAMES[] = {"front", "right", "back", "left"};
 
-// A creature made as the spawn step makes it; the world manager owns it.
-template <class T>
-T* Make()
-{
-    T* npc = new T;
-    npc->Init();
-    return npc;
-}
-
-class CreatureTest : public TestSupport::GameFixture
+class CreatureTest : public TestSupport::CreatureFixture
 {
 protected:
-    CreatureTest() : GameFixture("rastiva") {}
-
     void SetUp() override
     {
-        GameFixture::SetUp();
-        ScreenStart(&game, 7);
+        CreatureFixture::SetUp();
+        GameStart(7);
         // The level's own landscape, creatures and player go; the grids are built by each test.
         game.LevelDeinit();
         GridClear();
-    }
-
-    void TearDown() override
-    {
-        GameStop();
-        GameFixture::TearDown();
     }
 
     // Every world cube of the level deleted.
@@ -120,16 +103,6 @@ protected:
         return centre->CentreGet();
     }
 
-    // The creature standing at p with no hop under way.
-    static void Stand(NPC* npc, const Point3<float>& p)
-    {
-        npc->PositionSet(p);
-        npc->moveFrom = p;
-        npc->moveTo = p;
-        npc->fallVelocity = MainGame::instance.NPC_FALL_START_VELOCITY;
-        npc->movementTransition.FinishedSet();
-    }
-
     // Stood at p and updated once: the facing of the hop it chose, or -1 for none.
     static int HopDraw(NPC* npc, const Point3<float>& p)
     {
@@ -153,29 +126,6 @@ protected:
         return counts;
     }
 
-    static std::string AnimationNameGet(NPC* npc)
-    {
-        return npc->animation && npc->animation->name ? npc->animation->name : "";
-    }
-
-    int Playing(int sound) const
-    {
-        Sound* s = game.sounds.Get(sound);
-        return s ? s->PlayingCountGet() : -1;
-    }
-
-    void SoundsStop()
-    {
-        for (int i = 0; i < MainGame::SOUND_COUNT; i++)
-        {
-            if (Sound* s = game.sounds.Get(i))
-            {
-                s->Stop();
-            }
-        }
-    }
-
-    MainGame& game = MainGame::instance;
     VornManagerOpenGL& world = VornManagerOpenGL::instance;
 };
 
