@@ -90,7 +90,10 @@ public:
     // cube is removed.
     void FlyToHome(VornSprite* platform, VornCubeCommon* platformCube);
     void InvincibleSet(bool on) { invincible = on; }
-    // The centre of a world cube's top face.
+    // The next turning step from frame from towards frame to, the shorter way round the 32 frames:
+    // -1, +1, or 0 when they are equal.
+    static int TurnStepGet(int from, int to);
+    // The centre of a world cube's top face; the origin for null.
     static Point3<float> TopCentreGet(const VornCubeCommon* cube);
 
     PlayerState state = PLAYER_STANDING;

@@ -42,6 +42,7 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
     const std::string selvaneMenuEnd = "games/selvane/forms/MainMenuDeinit.cpp";
     const std::string selvaneMenuLayer = "games/selvane/forms/MainMenuLayer.cpp";
     const std::string quenlowMenu = "games/quenlow/forms/MainMenuInit.cpp";
+    const std::string rastivaMenu = "games/rastiva/forms/MainMenuInit.cpp";
     const std::vector<Operation> table = {
         {"CursorSimple::Init",
          {BASE + "CursorSimpleInit.cpp", BASE + "CursorSimpleInitImageOnly.cpp"},
@@ -49,6 +50,7 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
           {"corvath", BASE + "CursorSimpleInitImageOnly.cpp"},
           {"dusmere", BASE + "CursorSimpleInitImageOnly.cpp"},
           {"quenlow", BASE + "CursorSimpleInit.cpp"},
+          {"rastiva", BASE + "CursorSimpleInitImageOnly.cpp"},
           {"selvane", BASE + "CursorSimpleInit.cpp"}}},
         {"CursorSimple::Draw",
          {BASE + "CursorSimpleDraw.cpp", BASE + "CursorSimpleDrawLoaded.cpp"},
@@ -56,6 +58,7 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
           {"corvath", BASE + "CursorSimpleDraw.cpp"},
           {"dusmere", BASE + "CursorSimpleDrawLoaded.cpp"},
           {"quenlow", BASE + "CursorSimpleDraw.cpp"},
+          {"rastiva", BASE + "CursorSimpleDrawLoaded.cpp"},
           {"selvane", BASE + "CursorSimpleDraw.cpp"}}},
         {"MainUpdate::Init",
          {BASE + "MainUpdateInit.cpp", BASE + "MainUpdateInitUnseeded.cpp", BASE + "MainUpdateLater.cpp"},
@@ -63,6 +66,7 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
           {"corvath", BASE + "MainUpdateInitUnseeded.cpp"},
           {"dusmere", BASE + "MainUpdateLater.cpp"},
           {"quenlow", BASE + "MainUpdateInit.cpp"},
+          {"rastiva", BASE + "MainUpdateLater.cpp"},
           {"selvane", BASE + "MainUpdateInit.cpp"}}},
         {"MainUpdate::Deinit, MainUpdate::Update",
          {BASE + "MainUpdateRun.cpp", BASE + "MainUpdateLater.cpp"},
@@ -70,6 +74,7 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
           {"corvath", BASE + "MainUpdateRun.cpp"},
           {"dusmere", BASE + "MainUpdateLater.cpp"},
           {"quenlow", BASE + "MainUpdateRun.cpp"},
+          {"rastiva", BASE + "MainUpdateLater.cpp"},
           {"selvane", BASE + "MainUpdateRun.cpp"}}},
         {"LoadingScreen",
          {BASE + "LoadingScreenRun.cpp", BASE + "LoadingScreenRunSeeded.cpp"},
@@ -77,6 +82,7 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
           {"corvath", BASE + "LoadingScreenRunSeeded.cpp"},
           {"dusmere", BASE + "LoadingScreenRun.cpp"},
           {"quenlow", BASE + "LoadingScreenRun.cpp"},
+          {"rastiva", BASE + "LoadingScreenRun.cpp"},
           {"selvane", BASE + "LoadingScreenRun.cpp"}}},
         {"HighScoresScreen::Init",
          {BASE + "HighScoresScreenInit.cpp", dusmereScores},
@@ -84,13 +90,15 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
           {"corvath", BASE + "HighScoresScreenInit.cpp"},
           {"dusmere", dusmereScores},
           {"quenlow", BASE + "HighScoresScreenInit.cpp"},
+          {"rastiva", BASE + "HighScoresScreenInit.cpp"},
           {"selvane", BASE + "HighScoresScreenInit.cpp"}}},
         {"MainMenu::Init",
-         {BASE + "MainMenuInit.cpp", corvathMenu, dusmereMenu, quenlowMenu, selvaneMenu},
+         {BASE + "MainMenuInit.cpp", corvathMenu, dusmereMenu, quenlowMenu, rastivaMenu, selvaneMenu},
          {{"tavelin", BASE + "MainMenuInit.cpp"},
           {"corvath", corvathMenu},
           {"dusmere", dusmereMenu},
           {"quenlow", quenlowMenu},
+          {"rastiva", rastivaMenu},
           {"selvane", selvaneMenu}}},
         {"MainMenu::Update",
          {BASE + "MainMenuUpdate.cpp", BASE + "MainMenuUpdateMusic.cpp", BASE + "MainMenuUpdateMusic6.cpp"},
@@ -98,6 +106,7 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
           {"corvath", BASE + "MainMenuUpdate.cpp"},
           {"dusmere", BASE + "MainMenuUpdateMusic.cpp"},
           {"quenlow", BASE + "MainMenuUpdateMusic6.cpp"},
+          {"rastiva", BASE + "MainMenuUpdateMusic6.cpp"},
           {"selvane", BASE + "MainMenuUpdate.cpp"}}},
         {"MainMenu::Deinit",
          {BASE + "MainMenuDeinit.cpp", BASE + "MainMenuDeinitBackgroundOff.cpp", selvaneMenuEnd},
@@ -105,6 +114,7 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
           {"corvath", BASE + "MainMenuDeinitBackgroundOff.cpp"},
           {"dusmere", BASE + "MainMenuDeinitBackgroundOff.cpp"},
           {"quenlow", BASE + "MainMenuDeinit.cpp"},
+          {"rastiva", BASE + "MainMenuDeinitBackgroundOff.cpp"},
           {"selvane", selvaneMenuEnd}}},
         {"MainMenu::OnGUILayerInit, MainMenu::OnPlayClick",
          {BASE + "MainMenuLayer.cpp", selvaneMenuLayer},
@@ -112,6 +122,7 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
           {"corvath", BASE + "MainMenuLayer.cpp"},
           {"dusmere", BASE + "MainMenuLayer.cpp"},
           {"quenlow", BASE + "MainMenuLayer.cpp"},
+          {"rastiva", BASE + "MainMenuLayer.cpp"},
           {"selvane", selvaneMenuLayer}}},
         {"SetupMenu::OnGUILayerInit",
          {BASE + "SetupMenuLayer.cpp", BASE + "SetupMenuLayerMenuChange.cpp"},
@@ -119,10 +130,11 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
           {"corvath", BASE + "SetupMenuLayerMenuChange.cpp"},
           {"dusmere", BASE + "SetupMenuLayerMenuChange.cpp"},
           {"quenlow", BASE + "SetupMenuLayerMenuChange.cpp"},
+          {"rastiva", BASE + "SetupMenuLayerMenuChange.cpp"},
           {"selvane", BASE + "SetupMenuLayer.cpp"}}},
     };
     const std::map<std::string, std::set<std::string>> selected = ListingRead();
-    for (const char* game : {"tavelin", "corvath", "dusmere", "quenlow", "selvane"})
+    for (const char* game : {"tavelin", "corvath", "dusmere", "quenlow", "rastiva", "selvane"})
     {
         auto found = selected.find(game);
         ASSERT_NE(found, selected.end()) << game << " selects no forms";
