@@ -198,22 +198,24 @@ TEST_F(NPCScreenTest, AnHourglassStopsTheCreaturesAndTheyCanBeEatenUntilTheClock
     ASSERT_EQ(game.state, MainGame::STATE_CLOCK);
     EXPECT_TRUE(hourglass->removeRequested);
     EXPECT_EQ(game.NPCIndexGet(hourglass), -1);
-    EXPECT_EQ(game.clockTime, MainGame::CLOCK_DURATION);
+    EXPECT_EQ(game.clockTime, unsigned{MainGame::CLOCK_DURATION});
     // The green one stands where it is; a rock on the player is eaten, with no life lost.
     const Point3<float> greenAt = green->PositionGet();
     Rock* rock = Beside<Rock>();
     const int lives = player.lives;
     const int score = player.rolling.score;
-    Frames(10);
-    EXPECT_EQ(green->PositionGet(), greenAt);
+    // The world manager deletes an eaten creature in its next update.
+    Frame(16);
     EXPECT_TRUE(rock->removeRequested);
     EXPECT_EQ(game.NPCIndexGet(rock), -1);
+    Frames(10);
+    EXPECT_EQ(green->PositionGet(), greenAt);
     EXPECT_EQ(player.lives, lives);
     EXPECT_EQ(player.rolling.score, score) << "eating scores nothing";
     // Touching another hourglass during the clock starts it again; that one stays.
     Hourglass* second = Beside<Hourglass>();
     Frame(16);
-    EXPECT_EQ(game.clockTime, MainGame::CLOCK_DURATION);
+    EXPECT_EQ(game.clockTime, unsigned{MainGame::CLOCK_DURATION});
     EXPECT_FALSE(second->removeRequested);
     // Away from it, the clock runs out and play goes on.
     second->PositionSet(greenAt);

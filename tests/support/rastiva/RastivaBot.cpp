@@ -21,6 +21,8 @@ const int COST_STEP = 1;
 const int COST_LIT_BULB = 6;
 const int COST_DANGER = 60;
 const int BULB_LIT_TYPE = 13;
+// Creatures in play that make the escape platform worth taking.
+const size_t PLATFORM_CREATURES = 3;
 } // namespace
 
 BotKeys RastivaBot::Choose()
@@ -71,6 +73,7 @@ int RastivaBot::DirectionChoose(int start)
     open.push(Entry(0, start));
     int best = -1;
     int bestCost = INT32_MAX;
+    const bool platformWanted = MainGame::instance.npcs.size() >= PLATFORM_CREATURES;
     if (danger[start])
     {
         const int way = PlatformNextGet(world.cubes[start]);
@@ -104,6 +107,14 @@ int RastivaBot::DirectionChoose(int start)
             }
             if (next->templateNumber == NPC::PLATFORM_CUBE_NUMBER)
             {
+                // A way home worth a tally, never a way through.
+                const int c = e.first + COST_STEP;
+                if (platformWanted && c < bestCost)
+                {
+                    bestCost = c;
+                    best = next->gridIndex;
+                    first[best] = e.second == start ? d : first[e.second];
+                }
                 continue;
             }
             const int c = e.first + StepCostGet(next->gridIndex);
