@@ -18,13 +18,14 @@ class RastivaEndToEndTest : public TestSupport::ProgramEndToEndTest
 protected:
     RastivaEndToEndTest() : ProgramEndToEndTest("rastiva", "Rastiva") {}
 
-    // One hop: the key held a little, then the landing waited for (a hop lasts 300 ms).
+    // One hop: the key held over a frame or more but less than the hop's 300 ms, then the
+    // landing waited for.
     static void Hop(const std::string& key)
     {
         X("keydown " + key);
-        Pause(180);
+        Pause(240);
         X("keyup " + key);
-        Pause(420);
+        Pause(460);
     }
 };
 
