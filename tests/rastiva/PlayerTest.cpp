@@ -2,6 +2,7 @@
 // injected and nothing drawn: the keys' precedence, turning the short way, the hop's arc, what
 // the body touches over its cell, the escape platform's ride and the body's height.
 #include "RastivaTestSupport.h"
+#include "SpriteAnimation.h"
 #include "SpritePlace.h"
 #include "Vorn/VornCubeOpenGL.h"
 #include "Vorn/VornManagerOpenGL.h"
@@ -239,5 +240,53 @@ TEST_F(PlayerTest, TheWonBodyStandsTwoUnitsLowerThanInPlay)
     EXPECT_FLOAT_EQ(SpritePlace::PositionGet(player.bodySprite).y, playing - 2.0f);
     EXPECT_FALSE(player.shoeSprite1->visible);
     EXPECT_FALSE(player.shoeSprite2->visible);
+}
+} // namespace
+
+namespace
+{
+TEST_F(PlayerTest, FacingItsWayThePlayerChoosesAnIdleLookEachTimeOneEndsAndBlinksNowAndThen)
+{
+    struct Case
+    {
+        Player::Direction direction;
+        const char* look;
+        const char* blink;
+        bool mirrored;
+    };
+    const std::vector<Case> cases = {
+        {Player::DIRECTION_FRONT, "PlayerIdleFront", "PlayerIdleFrontBlink", false},
+        {Player::DIRECTION_RIGHT, "PlayerIdleRight", "PlayerIdleRightBlink", false},
+        {Player::DIRECTION_LEFT, "PlayerIdleRight", "PlayerIdleRightBlink", true},
+        {Player::DIRECTION_BACK, "PlayerIdleBack", nullptr, false},
+    };
+    const int choices = 400;
+    for (const Case& c : cases)
+    {
+        LayoutSet({"", "   A01"});
+        player.direction = c.direction;
+        player.rotationFrame = 8 * c.direction + 1;
+        int blinks = 0;
+        for (int i = 0; i < choices; i++)
+        {
+            // The look shown has played to its end.
+            player.bodySprite->time = 1000000;
+            player.AnimationUpdate(0);
+            ASSERT_NE(player.bodySprite->animation, nullptr);
+            const std::string name = player.bodySprite->animation->name;
+            ASSERT_TRUE(name == c.look || (c.blink && name == c.blink)) << name;
+            EXPECT_EQ(player.bodySprite->flipX, c.mirrored) << name;
+            EXPECT_EQ(player.bodySprite->time, 0u) << "a new look starts";
+            blinks += c.blink && name == c.blink ? 1 : 0;
+        }
+        if (c.blink)
+        {
+            EXPECT_NEAR(static_cast<double>(blinks) / choices, 0.2, 0.06) << c.look;
+        }
+        player.bodySprite->time = 0;
+        const std::string before = player.bodySprite->animation->name;
+        player.AnimationUpdate(16);
+        EXPECT_EQ(player.bodySprite->animation->name, before) << "a look playing is kept";
+    }
 }
 } // namespace
