@@ -6,8 +6,8 @@
 // The cubes are owned by MainGame::instance's table cubes; the world cubes by the world manager.
 // Main thread only.
 //
-// Failures: a template the level lacks gives no world cube (the manager's warning); Upgrade and
-// Downgrade then change nothing. Deinit may be called any number of times.
+// Failures: a template the level lacks gives no world cube (types 5 to 8 have none in our data);
+// Upgrade and Downgrade then change nothing. Deinit may be called any number of times.
 
 namespace Velmora
 {

@@ -94,12 +94,12 @@ public:
     // One path per SoundId, in its order (checked when compiled).
     static const char* const SOUND_PATHS[];
     // The clock an hourglass starts.
-    static const unsigned CLOCK_DURATION = 4000;
+    static constexpr unsigned CLOCK_DURATION = 4000;
     // The fireworks' start delays are drawn below this.
-    static const unsigned FIREWORKS_DELAY_RANGE = 2000;
+    static constexpr unsigned FIREWORKS_DELAY_RANGE = 2000;
     // The tally's lines, in pixels.
-    static const int BONUS_LINE_HEIGHT = 100;
-    static const int BONUS_BOTTOM_MARGIN = 400;
+    static constexpr int BONUS_LINE_HEIGHT = 100;
+    static constexpr int BONUS_BOTTOM_MARGIN = 400;
     // Points of one NPC of a class in the tally.
     static int BonusAmountGet(BonusClass c) { return c == BONUS_ROCK ? 200 : 100; }
 

@@ -26,12 +26,6 @@ VornManagerOpenGL& World()
 {
     return VornManagerOpenGL::instance;
 }
-
-int LevelDataCountGet(JSONValue* document)
-{
-    JSONValue* levels = document ? document->ElementGet("LevelData") : nullptr;
-    return levels && levels->ArrayCheck() ? levels->SizeGet() : 0;
-}
 } // namespace
 
 void MainGame::LevelLoad(int n)
@@ -75,7 +69,7 @@ void MainGame::LevelInit()
     char line[64];
     CheckedFormat::IntegerFormat(line, sizeof(line), TextGet("Level"), n);
     LabelTextSet("MainGame.LevelText", line);
-    if (n < 1 || n > LevelDataCountGet(theConsts))
+    if (n < 1 || n > LevelDataPaths::CountGet(theConsts))
     {
         WarningPrintf("Constant \"LevelData\" has no level %i; the level cannot be played.\n", n);
         return; // no data: nothing is set up

@@ -1,5 +1,6 @@
 #include "Player.h"
 
+#include "CubeHop.h"
 #include "Debug.h"
 #include "GameScreen.h"
 #include "LivesDisplay.h"
@@ -21,8 +22,8 @@ const Point3<float> Player::PLAYER_SPRITE_POSITION_OFFSET(0.0f, 2.0f, 0.0f);
 
 namespace
 {
-// The fall: its speed at the start and its gain per second, in units per second.
-const float FALL_SPEED = 50.0f;
+// The fall's speed at its start, in units per second.
+const float FALL_SPEED = CubeHop::GRAVITY;
 // The body's bob and the shoes' lift during a hop, and the shoes' distance from the feet.
 const float BOB_HEIGHT = 3.5f;
 const float SHOE_LIFT = 5.0f;
@@ -44,46 +45,6 @@ VornManagerOpenGL& World()
     return VornManagerOpenGL::instance;
 }
 
-VornCubeCommon* NeighbourGet(VornCubeCommon* cube, Player::Direction d)
-{
-    if (!cube)
-    {
-        return nullptr;
-    }
-    switch (d)
-    {
-        case Player::DIRECTION_FRONT:
-            return World().AdjacentFrontCubeGet(cube);
-        case Player::DIRECTION_RIGHT:
-            return World().AdjacentRightCubeGet(cube);
-        case Player::DIRECTION_BACK:
-            return World().AdjacentBackCubeGet(cube);
-        case Player::DIRECTION_LEFT:
-            return World().AdjacentLeftCubeGet(cube);
-    }
-    return nullptr;
-}
-
-// One cell further in direction d, at the same altitude.
-Point3<float> CellStep(const Point3<float>& from, Player::Direction d)
-{
-    const float cw = World().cubeSizeInUnits.x;
-    const float cd = World().cubeSizeInUnits.y;
-    const float dx[] = {0.0f, cw, 0.0f, -cw};
-    const float dz[] = {cd, 0.0f, -cd, 0.0f};
-    return Point3<float>(from.x + dx[d], from.y, from.z + dz[d]);
-}
-
-// A quadratic arc from begin to end, ascent above the higher end.
-void ArcSet(TimedTransitionBezierQuadratic<Point3<float>>& arc, const Point3<float>& begin,
-            const Point3<float>& end, float ascent, unsigned duration, Progression* curve)
-{
-    arc.Start(0, duration, curve);
-    arc.beginValue = begin;
-    arc.control =
-        Point3<float>((begin.x + end.x) / 2.0f, std::max(end.y, begin.y) + ascent, (begin.z + end.z) / 2.0f);
-    arc.endValue = end;
-}
 } // namespace
 
 Point3<float> Player::TopCentreGet(const VornCubeCommon* cube)
@@ -221,9 +182,7 @@ void Player::LandedStep(unsigned ms)
 void Player::FallStep(unsigned ms)
 {
     MainGame& game = Game();
-    const float t = static_cast<float>(ms) / 1000.0f;
-    velocity.y += -FALL_SPEED * t;
-    position.y += velocity.y * t;
+    CubeHop::FallStep(&velocity.y, &position.y, ms);
     if (game.state != MainGame::STATE_FALLING)
     {
         game.StateSet(MainGame::STATE_FALLING);
@@ -266,16 +225,16 @@ void Player::DirectionSet(Direction d)
     VornCubeCommon* C = World().CubeGet(B);
     previousDirection = direction;
     direction = d;
-    VornCubeCommon* N = NeighbourGet(C, d);
+    VornCubeCommon* N = C ? CubeHop::NeighbourGet(C, d) : nullptr;
     if (N)
     {
-        ArcSet(movementTransition, B, TopCentreGet(N), HOP_ASCENT, game.PLAYER_MOVEMENT_DURATION,
-               &ProgressionSmooth::instance);
+        CubeHop::ArcStart(&movementTransition, B, TopCentreGet(N), HOP_ASCENT, 0,
+                          game.PLAYER_MOVEMENT_DURATION, &ProgressionSmooth::instance);
     }
     else
     {
-        ArcSet(movementTransition, B, CellStep(B, d), HOP_ASCENT, game.PLAYER_MOVEMENT_DURATION,
-               &ProgressionSmoothStart::instance);
+        CubeHop::ArcStart(&movementTransition, B, CubeHop::CellStep(B, d), HOP_ASCENT, 0,
+                          game.PLAYER_MOVEMENT_DURATION, &ProgressionSmoothStart::instance);
     }
     if (C && N)
     {
@@ -457,8 +416,8 @@ void Player::FlyToHome(VornSprite* platform, VornCubeCommon* platformCube)
     state = PLAYER_RIDING;
     platformSprite = platform;
     DirectionSet(DIRECTION_FRONT);
-    ArcSet(movementTransition, position, game.startPoint, RIDE_ASCENT, RIDE_DURATION,
-           &ProgressionSmooth::instance);
+    CubeHop::ArcStart(&movementTransition, position, game.startPoint, RIDE_ASCENT, 0, RIDE_DURATION,
+                      &ProgressionSmooth::instance);
     game.StateSet(MainGame::STATE_PLATFORM);
 }
 

@@ -41,10 +41,10 @@ public:
         DIRECTION_BACK = 2,
         DIRECTION_LEFT = 3
     };
-    static const int START_LIVES = 3;
-    static const int ROTATION_FRAMES = 32;
+    static constexpr int START_LIVES = 3;
+    static constexpr int ROTATION_FRAMES = 32;
     // The platform ride's length and the height of its arc.
-    static const unsigned RIDE_DURATION = 2000;
+    static constexpr unsigned RIDE_DURATION = 2000;
     static constexpr float RIDE_ASCENT = 20.0f;
     // A hop's arc above the higher end.
     static constexpr float HOP_ASCENT = 5.0f;

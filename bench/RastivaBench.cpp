@@ -1,0 +1,171 @@
+// Rastiva's playing screen in this process on the program's archive, on the level whose layout has
+// the most cells: building that landscape (its world cubes, game cubes and platforms), and a frame
+// of 33 ms on it with the player hopping to and fro between two cubes, its update alone and with
+// the drawing. Needs a display (scripts/with-xvfb.sh).
+#include "BotKeys.h"
+#include "Cube.h"
+#include "GameBenchSupport.h"
+#include "JSONValue.h"
+#include "MainGame.h"
+#include "Player.h"
+#include "QuibMath.h"
+#include "RastivaLevelData.h"
+#include "Vorn/VornCubeOpenGL.h"
+#include "Vorn/VornManagerOpenGL.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace Velmora;
+
+namespace
+{
+const unsigned FRAME_MS = 33;
+const uint32_t SEED = 3038;
+const int FRAMES_TO_PLAY_MAX = 2000;
+
+MainGame& game = MainGame::instance;
+Player& player = Player::instance;
+
+VornManagerOpenGL& World()
+{
+    return VornManagerOpenGL::instance;
+}
+
+// The level whose layout has the most cells.
+int LargestLevelGet()
+{
+    JSONValue* levels = theConsts->ElementGet("LevelData");
+    int best = 1;
+    size_t most = 0;
+    for (int i = 0; levels && i < levels->SizeGet(); i++)
+    {
+        RastivaLevelData level;
+        level.Read(theConsts, i);
+        if (level.CellsGet().size() > most)
+        {
+            most = level.CellsGet().size();
+            best = i + 1;
+        }
+    }
+    return best;
+}
+
+// A new seeded game playing the largest level, the player invincible.
+bool PlayReach()
+{
+    GameBench::ProgramStart("rastiva");
+    QuibMath::Seed1 = SEED;
+    QuibMath::Seed2 = SEED;
+    GameStateManager& states = GameStateManager::instance;
+    states.Clear();
+    states.Push(&game);
+    GameBench::KeysHold({});
+    GameBench::FrameUpdate(16);
+    game.LevelLoad(LargestLevelGet());
+    for (int i = 0; i < FRAMES_TO_PLAY_MAX && game.state != MainGame::STATE_PLAY; ++i)
+    {
+        GameBench::FrameUpdate(16);
+    }
+    player.InvincibleSet(true);
+    return game.state == MainGame::STATE_PLAY;
+}
+
+// The landscape taken down (game cubes, world cubes and platforms), not timed.
+void LandscapeClear()
+{
+    for (Cube* cube : game.cubes)
+    {
+        delete cube;
+    }
+    game.cubes.clear();
+    for (int i = 0; i < World().cubes.SizeGet(); i++)
+    {
+        if (World().cubes[i])
+        {
+            World().cubes[i]->removeRequested = true;
+        }
+    }
+    for (int i = 0; i < World().sprites.SizeGet(); i++)
+    {
+        if (World().sprites[i]->templateNumber == MainGame::NUMBER_PLATFORM)
+        {
+            World().sprites[i]->removeRequested = true;
+        }
+    }
+    World().UpdateTimeStep(0);
+}
+
+void LayoutBuild(benchmark::State& state)
+{
+    if (!PlayReach())
+    {
+        state.SkipWithError("the fly-in never ended");
+        return;
+    }
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        LandscapeClear();
+        state.ResumeTiming();
+        game.LayoutBuild();
+    }
+    state.counters["cubes"] = static_cast<double>(game.cubes.size());
+}
+BENCHMARK(LayoutBuild)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+// To and fro: between hops the key towards a neighbouring cube, right and left in turn (front and
+// back where the row has no cube beside).
+void HopsPrepare()
+{
+    static bool right = true;
+    if (!player.movementTransition.FinishedCheck() || !player.bodySprite)
+    {
+        GameBench::KeysHold({});
+        return;
+    }
+    VornCubeCommon* under = World().CubeGet(player.position);
+    if (!under)
+    {
+        return;
+    }
+    right = !right;
+    const bool sideways = World().AdjacentRightCubeGet(under) && World().AdjacentLeftCubeGet(under);
+    if (sideways)
+    {
+        GameBench::KeysHold({right ? TestSupport::KEY_RIGHT : TestSupport::KEY_LEFT});
+        return;
+    }
+    const bool front = World().AdjacentFrontCubeGet(under) != nullptr;
+    GameBench::KeysHold({front ? TestSupport::KEY_DOWN : TestSupport::KEY_UP});
+}
+
+void CountsReport(benchmark::State& state)
+{
+    state.counters["cubes"] = static_cast<double>(game.cubes.size());
+    state.counters["sprites"] = static_cast<double>(World().sprites.SizeGet());
+}
+
+void FrameUpdate(benchmark::State& state)
+{
+    if (!PlayReach())
+    {
+        state.SkipWithError("the fly-in never ended");
+        return;
+    }
+    GameBench::FramesRun(state, FRAME_MS, HopsPrepare, false);
+    CountsReport(state);
+}
+BENCHMARK(FrameUpdate)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+void Frame(benchmark::State& state)
+{
+    if (!PlayReach())
+    {
+        state.SkipWithError("the fly-in never ended");
+        return;
+    }
+    GameBench::FramesRun(state, FRAME_MS, HopsPrepare, true);
+    CountsReport(state);
+}
+BENCHMARK(Frame)->Iterations(120)->Unit(benchmark::kMillisecond);
+} // namespace
