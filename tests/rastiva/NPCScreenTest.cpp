@@ -56,7 +56,7 @@ protected:
 TEST_F(NPCScreenTest, EachDigitSpawnsItsKindAtItsPace)
 {
     GameStart(5);
-    PlayReach();
+    PlayReachQuiet();
     struct Case
     {
         int digit;
@@ -98,7 +98,7 @@ TEST_F(NPCScreenTest, EachDigitSpawnsItsKindAtItsPace)
 TEST_F(NPCScreenTest, ADigitWrittenThreeTimesIsThreeTimesAsLikely)
 {
     GameStart(11);
-    PlayReach();
+    PlayReachQuiet();
     game.spawnFrequency = 100;
     game.spawnKinds = {0, 0, 0, 9};
     int rocks = 0, hourglasses = 0;
@@ -120,7 +120,7 @@ TEST_F(NPCScreenTest, ADigitWrittenThreeTimesIsThreeTimesAsLikely)
 TEST_F(NPCScreenTest, TheSpawnClockKeepsWhatALongFrameLeavesOver)
 {
     GameStart(5);
-    PlayReach();
+    PlayReachQuiet();
     struct Case
     {
         const char* what;
@@ -154,7 +154,7 @@ TEST_F(NPCScreenTest, TheSpawnClockKeepsWhatALongFrameLeavesOver)
 TEST_F(NPCScreenTest, TheTallyCountsCreaturesByClassRockFirst)
 {
     GameStart(5);
-    PlayReach();
+    PlayReachQuiet();
     NPC* greens[] = {Beside<GreenEnemy>(), Beside<GreenEnemy>()};
     NPC* rock = Beside<Rock>();
     // A fast green counts with the green ones.
@@ -187,7 +187,7 @@ TEST_F(NPCScreenTest, TheTallyCountsCreaturesByClassRockFirst)
 TEST_F(NPCScreenTest, AnHourglassStopsTheCreaturesAndTheyCanBeEatenUntilTheClockRunsOut)
 {
     GameStart(5);
-    PlayReach();
+    PlayReachQuiet();
     const Point3<float> feet = player.position;
     // A green enemy two cells away, and an hourglass on the player.
     GreenEnemy* green = Make<GreenEnemy>();
@@ -246,7 +246,7 @@ TEST_F(NPCScreenTest, TouchingCreaturesInPlayByKind)
     {
         SCOPED_TRACE(c.what);
         GameStart(5);
-        PlayReach();
+        PlayReachQuiet();
         std::vector<NPC*> placed;
         for (const std::function<NPC*()>& place : c.placed)
         {
@@ -270,7 +270,7 @@ TEST_F(NPCScreenTest, TouchingCreaturesInPlayByKind)
 TEST_F(NPCScreenTest, CreaturesBelowTheGroundAreRetiredAndOnlyPlayMovesThem)
 {
     GameStart(5);
-    PlayReach();
+    PlayReachQuiet();
     Rock* fallen = Beside<Rock>();
     fallen->PositionSet(Point3<float>(-100.0f, -0.5f, -100.0f));
     GreenEnemy* green = Make<GreenEnemy>();
