@@ -1,12 +1,15 @@
 // Rastiva's playing screen in this process on the program's archive, on the level whose layout has
 // the most cells: building that landscape (its world cubes, game cubes and platforms), and a frame
 // of 33 ms on it with the player hopping to and fro between two cubes, its update alone and with
-// the drawing. Needs a display (scripts/with-xvfb.sh).
+// the drawing; the busiest frame of the seeded game: BUSY_CREATURES creatures of every kind topped
+// up before each frame (dropping, hopping, falling off the edges, the rocks raising dust), and
+// the tally of as many. Needs a display (scripts/with-xvfb.sh).
 #include "BotKeys.h"
 #include "Cube.h"
 #include "GameBenchSupport.h"
 #include "JSONValue.h"
 #include "MainGame.h"
+#include "NPC.h"
 #include "Player.h"
 #include "QuibMath.h"
 #include "RastivaLevelData.h"
@@ -22,6 +25,8 @@ namespace
 const unsigned FRAME_MS = 33;
 const uint32_t SEED = 3038;
 const int FRAMES_TO_PLAY_MAX = 2000;
+// Creatures in play in the busiest frame.
+const size_t BUSY_CREATURES = 16;
 
 MainGame& game = MainGame::instance;
 Player& player = Player::instance;
@@ -168,4 +173,73 @@ void Frame(benchmark::State& state)
     CountsReport(state);
 }
 BENCHMARK(Frame)->Iterations(120)->Unit(benchmark::kMillisecond);
+// Creatures of every kind spawned until BUSY_CREATURES are in play (those fallen below the
+// ground are retired by the frame and made again here), the hopping player as before.
+void BusyPrepare()
+{
+    game.spawnKinds = {0, 1, 2, 3, 4, 5, 6, 9};
+    while (game.npcs.size() < BUSY_CREATURES)
+    {
+        game.spawnTime = 0;
+        game.UpdateSpawns(game.spawnFrequency);
+    }
+    // Clocks started by an hourglass would stop the creatures: play goes on.
+    if (game.state != MainGame::STATE_PLAY)
+    {
+        game.StateSet(MainGame::STATE_PLAY);
+    }
+    HopsPrepare();
+}
+
+void CreaturesReport(benchmark::State& state)
+{
+    CountsReport(state);
+    state.counters["creatures"] = static_cast<double>(game.npcs.size());
+    state.counters["effects"] = static_cast<double>(World().particleEffects.SizeGet());
+}
+
+void BusiestFrameUpdate(benchmark::State& state)
+{
+    if (!PlayReach())
+    {
+        state.SkipWithError("the fly-in never ended");
+        return;
+    }
+    GameBench::FramesRun(state, FRAME_MS, BusyPrepare, false);
+    CreaturesReport(state);
+}
+BENCHMARK(BusiestFrameUpdate)->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+void BusiestFrame(benchmark::State& state)
+{
+    if (!PlayReach())
+    {
+        state.SkipWithError("the fly-in never ended");
+        return;
+    }
+    GameBench::FramesRun(state, FRAME_MS, BusyPrepare, true);
+    CreaturesReport(state);
+}
+BENCHMARK(BusiestFrame)->Iterations(120)->Unit(benchmark::kMillisecond);
+
+// The tally of BUSY_CREATURES creatures: counted, retired with their effects, the lines built.
+void Tally(benchmark::State& state)
+{
+    if (!PlayReach())
+    {
+        state.SkipWithError("the fly-in never ended");
+        return;
+    }
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        game.StateSet(MainGame::STATE_PLAY);
+        GameBench::FrameUpdate(0);
+        BusyPrepare();
+        state.ResumeTiming();
+        game.StateSet(MainGame::STATE_PLATFORM);
+    }
+    game.StateSet(MainGame::STATE_PLAY);
+}
+BENCHMARK(Tally)->Iterations(50)->Unit(benchmark::kMicrosecond);
 } // namespace
