@@ -3,8 +3,9 @@
 // cheapest way to the nearest game cube still to fill, the ways scored by what lies on them:
 // cells next to a deadly creature (a rock or a green or pink enemy, outside the clock) cost
 // much, lit bulbs cost more than other cubes; the escape platform is taken when a deadly
-// creature is near or, when it is nearer than any cube to fill, once three creatures are about. It never hops off the landscape while a cube is next to it. Its own
-// generator breaks ties, so the game's draws stay the game's. Main thread only.
+// creature is near or, when it is nearer than any cube to fill, once three creatures are
+// about. It never hops off the landscape while a cube is next to it. Its own generator breaks
+// ties, so the game's draws stay the game's. Main thread only.
 
 #include "BotKeys.h"
 
