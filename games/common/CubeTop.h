@@ -23,7 +23,8 @@ public:
     // The mean altitude of the four top corners.
     static float MeanTopGet(const VornCubeCommon* cube)
     {
-        return (cube->vertices[0].y + cube->vertices[1].y + cube->vertices[2].y + cube->vertices[3].y) * 0.25f;
+        return (cube->vertices[0].y + cube->vertices[1].y + cube->vertices[2].y + cube->vertices[3].y) *
+               0.25f;
     }
     // (middle x, mean top altitude, front z - STAND_DEPTH_OFFSET).
     static Point3<float> StandPointGet(const VornCubeCommon* cube)

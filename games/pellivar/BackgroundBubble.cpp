@@ -27,7 +27,8 @@ void BackgroundBubble::Init()
     }
     else
     {
-        const float factor = randomFactor * game.BACKGROUND_BUBBLE_SCALE_DEVIATION + game.BACKGROUND_BUBBLE_SCALE_MIN;
+        const float factor =
+            randomFactor * game.BACKGROUND_BUBBLE_SCALE_DEVIATION + game.BACKGROUND_BUBBLE_SCALE_MIN;
         sprite->size = sprite->size * factor;
         sprite->sizePercent = sprite->sizePercent * factor;
         sprite->AnimationOffsetSet();
@@ -54,15 +55,19 @@ void BackgroundBubble::ActiveSet(bool a)
         return;
     }
     MainGame& game = MainGame::instance;
-    phaseSpeed = QuibMath::RandomF() * game.BACKGROUND_BUBBLE_ANGLE_SPEED_DEVIATION + game.BACKGROUND_BUBBLE_ANGLE_SPEED_MIN;
-    amplitude = QuibMath::RandomF() * game.BACKGROUND_BUBBLE_SIN_FACTOR_DEVIATION + game.BACKGROUND_BUBBLE_SIN_FACTOR_MIN;
+    phaseSpeed = QuibMath::RandomF() * game.BACKGROUND_BUBBLE_ANGLE_SPEED_DEVIATION +
+                 game.BACKGROUND_BUBBLE_ANGLE_SPEED_MIN;
+    amplitude = QuibMath::RandomF() * game.BACKGROUND_BUBBLE_SIN_FACTOR_DEVIATION +
+                game.BACKGROUND_BUBBLE_SIN_FACTOR_MIN;
     phase = QuibMath::RandomF() * FULL_TURN;
     speedX = QuibMath::Sin(phase) * amplitude;
-    speedY = randomFactor * game.BACKGROUND_BUBBLE_Y_VELOCITY_DEVIATION + game.BACKGROUND_BUBBLE_Y_VELOCITY_MIN;
+    speedY =
+        randomFactor * game.BACKGROUND_BUBBLE_Y_VELOCITY_DEVIATION + game.BACKGROUND_BUBBLE_Y_VELOCITY_MIN;
     speedZ = 0.0f;
     const float reach = game.BACKGROUND_BUBBLE_X_POSITION_OFFSET;
     const Point3<float>& start = game.BACKGROUND_BUBBLE_START_POSITION_OFFSET;
-    const float x = game.levelMinX - reach + QuibMath::RandomF() * (2.0f * reach + game.levelMaxX - game.levelMinX) + start.x;
+    const float x = game.levelMinX - reach +
+                    QuibMath::RandomF() * (2.0f * reach + game.levelMaxX - game.levelMinX) + start.x;
     SpritePlace::PositionSet(sprite, Point3<float>(x, game.levelMinY + start.y, game.levelMinZ + start.z));
     if (sprite)
     {

@@ -33,7 +33,8 @@ void Bubble::Init()
     }
     else
     {
-        sprite->color = ColorRGBA8(OPAQUE, OPAQUE, OPAQUE, static_cast<unsigned char>(MainGame::instance.BUBBLE_ALPHA));
+        sprite->color =
+            ColorRGBA8(OPAQUE, OPAQUE, OPAQUE, static_cast<unsigned char>(MainGame::instance.BUBBLE_ALPHA));
         const Point2<float> size = sprite->SizeInUnitsGet();
         baseWidth = size.x;
         baseHeight = size.y;

@@ -80,7 +80,8 @@ void Enemy::Init(VornSprite* s)
     if (kind == KIND_DEVIL)
     {
         inactiveTime = game.ENEMY_INACTIVE_TIME;
-        sprite->color = ColorRGBA8(OPAQUE, OPAQUE, OPAQUE, static_cast<unsigned char>(game.ENEMY_INACTIVE_ALPHA));
+        sprite->color =
+            ColorRGBA8(OPAQUE, OPAQUE, OPAQUE, static_cast<unsigned char>(game.ENEMY_INACTIVE_ALPHA));
     }
     velocityY = 0.0f;
     GroundedSet(true);

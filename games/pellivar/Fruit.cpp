@@ -14,8 +14,8 @@
 
 namespace Velmora
 {
-const char* const Fruit::TYPE_NAMES[TYPE_COUNT] = {"Apple", "Banana", "Cherry", "Guava",
-                                                   "Orange", "Pear", "Watermelon"};
+const char* const Fruit::TYPE_NAMES[TYPE_COUNT] = {"Apple",  "Banana", "Cherry",    "Guava",
+                                                   "Orange", "Pear",   "Watermelon"};
 
 void Fruit::Init(const Point3<float>& p)
 {
@@ -44,13 +44,18 @@ void Fruit::BounceInit()
     const Point3<float> p = SpritePlace::PositionGet(sprite);
     VornCubeCommon* under = VornManagerOpenGL::instance.CubeGet(p);
     const float a = under ? under->FaceUpAltitudeGet() : p.y;
-    VornCubeOpenGL* target = CandidatePick::From(game.cubes, [a](VornCubeOpenGL* cube) {
-        return cube->templateNumber != MainGame::CUBE_WALL && std::fabs(a - cube->FaceUpAltitudeGet()) >= HOP_HEIGHT_MIN;
-    });
+    VornCubeOpenGL* target =
+        CandidatePick::From(game.cubes,
+                            [a](VornCubeOpenGL* cube)
+                            {
+                                return cube->templateNumber != MainGame::CUBE_WALL &&
+                                       std::fabs(a - cube->FaceUpAltitudeGet()) >= HOP_HEIGHT_MIN;
+                            });
     // With nowhere else to go the hop ends where it starts.
     const Point3<float> e = target ? CubeTop::StandPointGet(target) : p;
     const float distance = Length(e - p);
-    const unsigned ms = game.FRUIT_SPEED > 0.0f ? static_cast<unsigned>(distance / game.FRUIT_SPEED * 1000.0f) : 0;
+    const unsigned ms =
+        game.FRUIT_SPEED > 0.0f ? static_cast<unsigned>(distance / game.FRUIT_SPEED * 1000.0f) : 0;
     transition.Start(0, ms, &ProgressionLinear::instance);
     transition.beginValue = p;
     transition.endValue = e;

@@ -211,8 +211,9 @@ void MainGame::StateStep(unsigned ms)
             ObjectsUpdate(ms);
             ProcessCollisions();
             // A delay above the whole time ends it as soon as the fruit is gone.
-            const unsigned shortened =
-                PLAYER_COLLECTION_TIME > PLAYER_COLLECTION_DELAY ? PLAYER_COLLECTION_TIME - PLAYER_COLLECTION_DELAY : 0;
+            const unsigned shortened = PLAYER_COLLECTION_TIME > PLAYER_COLLECTION_DELAY
+                                           ? PLAYER_COLLECTION_TIME - PLAYER_COLLECTION_DELAY
+                                           : 0;
             if (fruits.empty() && stateTime < shortened)
             {
                 stateTime = shortened;
@@ -226,7 +227,8 @@ void MainGame::StateStep(unsigned ms)
         case STATE_LEVEL_END:
         {
             PopEffectsUpdate(ms);
-            const unsigned fadeFrom = LEVEL_END_DURATION > FADE_OUT_DURATION ? LEVEL_END_DURATION - FADE_OUT_DURATION : 0;
+            const unsigned fadeFrom =
+                LEVEL_END_DURATION > FADE_OUT_DURATION ? LEVEL_END_DURATION - FADE_OUT_DURATION : 0;
             if (!FadeManager::instance.fading && stateTime >= fadeFrom)
             {
                 FadeManager::instance.FadeToColor(COLOR_RGBA8_BLACK, FADE_OUT_DURATION);
@@ -270,7 +272,8 @@ void MainGame::CameraTransitionsStart(const Point3<float>& offsetFrom, const Poi
 void MainGame::CameraUpdate(unsigned ms)
 {
     // A finished transition rests at its constant, whatever it ended at.
-    auto value = [ms](TimedTransitionLinear<Point3<float>>& transition, const Point3<float>& rest) {
+    auto value = [ms](TimedTransitionLinear<Point3<float>>& transition, const Point3<float>& rest)
+    {
         if (transition.FinishedCheck())
         {
             return rest;

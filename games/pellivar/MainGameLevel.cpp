@@ -75,11 +75,13 @@ void MainGame::LevelInit()
     Player::instance.LevelInit();
     devilTime = 0;
     backgroundBubbleTime = 0;
-    bubbles.Fill(BUBBLE_POOL_SIZE, []() {
-        Bubble* bubble = new Bubble;
-        bubble->Init();
-        return bubble;
-    });
+    bubbles.Fill(BUBBLE_POOL_SIZE,
+                 []()
+                 {
+                     Bubble* bubble = new Bubble;
+                     bubble->Init();
+                     return bubble;
+                 });
     EnemiesCreate();
     BackgroundBubblesCreate();
     CubesRead();
@@ -143,9 +145,9 @@ void MainGame::CubesRead()
         levelMinZ = std::min(levelMinZ, CubeTop::BackGet(cube));
         levelMaxZ = std::max(levelMaxZ, CubeTop::FrontGet(cube));
         const float altitude = cube->FaceUpAltitudeGet();
-        const bool known = std::any_of(platforms.begin(), platforms.end(), [altitude](const PlatformData& p) {
-            return std::fabs(p.altitude - altitude) <= PLATFORM_MERGE;
-        });
+        const bool known = std::any_of(platforms.begin(), platforms.end(),
+                                       [altitude](const PlatformData& p)
+                                       { return std::fabs(p.altitude - altitude) <= PLATFORM_MERGE; });
         if (!known)
         {
             platforms.push_back(PlatformData{altitude, CubeTop::BackGet(cube), CubeTop::FrontGet(cube)});

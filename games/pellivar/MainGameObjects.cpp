@@ -54,7 +54,8 @@ void MainGame::EnemiesUpdate(unsigned ms)
 void MainGame::BubblesUpdate(unsigned ms)
 {
     bubbles.Sweep(
-        [ms](Bubble* bubble) {
+        [ms](Bubble* bubble)
+        {
             bubble->Update(ms);
             return !bubble->active;
         },
@@ -65,7 +66,8 @@ void MainGame::FruitsUpdate(unsigned ms)
 {
     WalkBackwards(
         fruits,
-        [this, ms](Fruit* fruit) {
+        [this, ms](Fruit* fruit)
+        {
             fruit->Update(ms);
             return fruit->idleTime >= FRUIT_IDLE_TIME;
         },
@@ -76,7 +78,8 @@ void MainGame::PopEffectsUpdate(unsigned ms)
 {
     WalkBackwards(
         popEffects,
-        [this, ms](PopEffect* effect) {
+        [this, ms](PopEffect* effect)
+        {
             effect->Update(ms);
             return effect->time >= POP_EFFECT_DURATION;
         },
@@ -157,7 +160,8 @@ void MainGame::BubblesPop()
     for (size_t i = active.size(); i-- > 0;)
     {
         Bubble* bubble = active[i];
-        if (!bubble->active || bubble->scale != 1.0f || !bubble->sprite || !hero->CollisionCheck(bubble->sprite))
+        if (!bubble->active || bubble->scale != 1.0f || !bubble->sprite ||
+            !hero->CollisionCheck(bubble->sprite))
         {
             continue;
         }

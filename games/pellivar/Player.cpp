@@ -96,7 +96,8 @@ void Player::StateSet(PlayerState s)
     {
         bubbleSprite->visible = bubbled;
     }
-    const char* animation = bubbled ? ANIMATION_ROTATE : (s == PLAYER_DYING ? ANIMATION_DIE : ANIMATION_RIGHT);
+    const char* animation =
+        bubbled ? ANIMATION_ROTATE : (s == PLAYER_DYING ? ANIMATION_DIE : ANIMATION_RIGHT);
     if (sprite)
     {
         sprite->AnimationSet(animation);

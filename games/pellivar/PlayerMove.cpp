@@ -214,10 +214,12 @@ void Player::Fire()
 {
     MainGame& game = MainGame::instance;
     const bool left = facingLeft;
-    Bubble* bubble = game.bubbles.Spawn([left](Bubble* b) {
-        b->ActiveSet(true, left);
-        return true;
-    });
+    Bubble* bubble = game.bubbles.Spawn(
+        [left](Bubble* b)
+        {
+            b->ActiveSet(true, left);
+            return true;
+        });
     if (!bubble)
     {
         return;

@@ -19,7 +19,8 @@ const int ALPHA_FULL = 255;
 
 VornSprite* FallbackMake()
 {
-    const int number = PopEffect::FALLBACK_FIRST + static_cast<int>(QuibMath::Random(PopEffect::FALLBACK_COUNT));
+    const int number =
+        PopEffect::FALLBACK_FIRST + static_cast<int>(QuibMath::Random(PopEffect::FALLBACK_COUNT));
     VornSprite* sprite = VornManagerOpenGL::instance.SpriteAdd(number);
     if (!sprite)
     {

@@ -105,7 +105,8 @@ TEST_F(FlowTest, TheLevelsCubesMakeOnePlatformPerHeightHighestFirstInsideTheBox)
     for (int i = 0; i < world.cubes.SizeGet(); i++)
     {
         VornCubeOpenGL* cube = world.cubes[i];
-        if (!cube || cube->templateNumber == MainGame::CUBE_PASS_THROUGH || cube->templateNumber == MainGame::CUBE_WALL)
+        if (!cube || cube->templateNumber == MainGame::CUBE_PASS_THROUGH ||
+            cube->templateNumber == MainGame::CUBE_WALL)
         {
             continue;
         }
@@ -157,7 +158,8 @@ TEST_F(FlowTest, TheStartIsOnTheCubeUnderTheStartPointOrTheMiddleOfTheFrontRow)
     const int startColumn = static_cast<int>(world.playerStartPoint.x / cube);
     CubeRemove(startColumn, front);
     const float middle = (0.5f * cube + (static_cast<float>(columns) - 0.5f) * cube) / 2.0f;
-    VornCubeCommon* central = world.CubeGet(Point3<float>(middle, 0.0f, (static_cast<float>(front) + 0.5f) * cube));
+    VornCubeCommon* central =
+        world.CubeGet(Point3<float>(middle, 0.0f, (static_cast<float>(front) + 0.5f) * cube));
     ASSERT_NE(central, nullptr);
     const Point3<float> fallback = game.StartPositionGet();
     EXPECT_FLOAT_EQ(fallback.x, central->CentreGet().x);
@@ -166,7 +168,8 @@ TEST_F(FlowTest, TheStartIsOnTheCubeUnderTheStartPointOrTheMiddleOfTheFrontRow)
     // No cube there either: the warning and the row's middle at altitude 0.
     CubeRemove(static_cast<int>(middle / cube), front);
     const Point3<float> bare = game.StartPositionGet();
-    EXPECT_NE(WarningsTake().find("Calculated start position does not have a valid cube!"), std::string::npos);
+    EXPECT_NE(WarningsTake().find("Calculated start position does not have a valid cube!"),
+              std::string::npos);
     EXPECT_FLOAT_EQ(bare.x, middle);
     EXPECT_EQ(bare.y, 0.0f);
     EXPECT_FLOAT_EQ(bare.z, (static_cast<float>(front) + 0.5f) * cube - 4.0f);
@@ -208,7 +211,8 @@ TEST_F(FlowTest, ALevelWithoutEnemiesGoesThroughTheFruitTimeAndFloatsOutToTheNex
     EXPECT_GT(SpritePlace::PositionGet(player.sprite).y, y0) << "it floats up";
     ASSERT_TRUE(Until([]() { return VornManagerOpenGL::instance.currentLevel == 2; }, 1000, 10));
     EXPECT_EQ(game.state, MainGame::STATE_LEVEL_START);
-    EXPECT_EQ(LabelTextGet("MainGame.LevelPanel.LevelText"), std::string(GameScreen::TextGet("Level")) + " 2");
+    EXPECT_EQ(LabelTextGet("MainGame.LevelPanel.LevelText"),
+              std::string(GameScreen::TextGet("Level")) + " 2");
 }
 
 TEST_F(FlowTest, ACollectionDelayAboveTheTimeNeverCutsTheFruitTimeBelowZero)
@@ -361,7 +365,10 @@ TEST_F(FlowTest, AGainPastAMultipleOfTheStepEarnsOneLife)
     {
         int from, to, step, lives;
     } cases[] = {
-        {9900, 10150, 10000, 1}, {10150, 10400, 10000, 0}, {9999, 10000, 10000, 1}, {9900, 10150, 0, 0},
+        {9900, 10150, 10000, 1},
+        {10150, 10400, 10000, 0},
+        {9999, 10000, 10000, 1},
+        {9900, 10150, 0, 0},
     };
     for (const Case& c : cases)
     {

@@ -117,7 +117,10 @@ TEST_F(HeroTest, AWallPushesTheHeroAwayFromItsCentreWithinTheBoxButNotTheWallBeh
         int wallColumn;
         float boxMinX;
         float dx;
-    } cases[] = {{155.0f, 5, 0.0f, -1.04f}, {196.0f, 5, 0.0f, 1.04f}, {155.0f, 4, 0.0f, 0.0f}, {155.0f, 5, 154.5f, 0.0f}};
+    } cases[] = {{155.0f, 5, 0.0f, -1.04f},
+                 {196.0f, 5, 0.0f, 1.04f},
+                 {155.0f, 4, 0.0f, 0.0f},
+                 {155.0f, 5, 154.5f, 0.0f}};
     for (const Case& c : cases)
     {
         QuietPlayReach();
@@ -148,7 +151,8 @@ TEST_F(HeroTest, FacingLeftMirrorsTheSpawnOffsetAndBothVelocities)
         ASSERT_NE(bubble, nullptr);
         const Point3<float> offset = game.PLAYER_SHOOT_BUBBLE_OFFSET;
         EXPECT_EQ(SpritePlace::PositionGet(bubble->sprite),
-                  SpritePlace::PositionGet(player.sprite) + Point3<float>(side * offset.x, offset.y, offset.z));
+                  SpritePlace::PositionGet(player.sprite) +
+                      Point3<float>(side * offset.x, offset.y, offset.z));
         EXPECT_EQ(bubble->velocityTransition.beginValue.x, side * s.x);
         EXPECT_EQ(bubble->velocityTransition.endValue.x, side * 5.0f);
         EXPECT_EQ(bubble->velocityTransition.control, Point3<float>(side * s.x / -5.0f, 5.0f, 0.0f));
