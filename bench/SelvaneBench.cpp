@@ -1,8 +1,9 @@
 // Selvane's playing screen in this process on the program's archive: a clearing step on a full
 // board of 96 blocks (the 36 blocks of the bottom rows' lines cleared with their Plop effects,
 // then the 36 blocks above dropping into their place), as the screen's update alone and as a
-// whole frame with the drawing. Frames are 16 ms of game time. Needs a display
-// (scripts/with-xvfb.sh).
+// whole frame with the drawing. Frames are 16 ms of game time. The counters tell how many of the
+// measured frames had live world effects (the Plops) and the particles alive in them per frame.
+// Needs a display (scripts/with-xvfb.sh).
 #include "Block.h"
 #include "GameBenchSupport.h"
 #include "JSONValue.h"
@@ -10,6 +11,7 @@
 #include "Player.h"
 #include "QuibMath.h"
 #include "Vorn/VornManagerOpenGL.h"
+#include "Vorn/VornParticleEffect.h"
 
 #include <benchmark/benchmark.h>
 
@@ -92,6 +94,17 @@ void BoardFill()
     game.StateSet(MainGame::STATE_CLEARING);
 }
 
+// Counts a frame with live world effects and the particles alive in them.
+void EffectsCount(long* effectFrames, long* particles)
+{
+    const Table<VornParticleEffect*>& effects = VornManagerOpenGL::instance.particleEffects;
+    *effectFrames += effects.SizeGet() > 0 ? 1 : 0;
+    for (int i = 0; i < effects.SizeGet(); i++)
+    {
+        *particles += effects[i]->effect.ParticlesActiveCountGet();
+    }
+}
+
 // One frame of the cascade; a new board once the cascade has settled.
 template <class Frame>
 void CascadeRun(benchmark::State& state, Frame frame)
@@ -104,9 +117,12 @@ void CascadeRun(benchmark::State& state, Frame frame)
     BoardFill();
     int cleared = static_cast<int>(game.blocksClearing.size());
     int boards = 1;
+    long effectFrames = 0;
+    long particles = 0;
     for (auto _ : state)
     {
         frame();
+        EffectsCount(&effectFrames, &particles);
         if (game.state == MainGame::STATE_FALLING)
         {
             state.PauseTiming();
@@ -117,7 +133,9 @@ void CascadeRun(benchmark::State& state, Frame frame)
     }
     state.counters["cleared"] = cleared;
     state.counters["boards"] = boards;
-    state.counters["effects"] = VornManagerOpenGL::instance.particleEffects.SizeGet();
+    state.counters["effectFrames"] = static_cast<double>(effectFrames);
+    state.counters["particles"] =
+        benchmark::Counter(static_cast<double>(particles), benchmark::Counter::kAvgIterations);
 }
 
 void CascadeUpdate(benchmark::State& state)

@@ -1,10 +1,12 @@
 #pragma once
-// What the games' data tests share: a file of the built tree, a number member, the keys a game's
-// constants table finds missing or out of range, a level map as the world manager reads it, a
-// widget of a layout found by its dotted path, the sprite templates of a level definition and the
-// fixture that loads the documents of a game's built tree.
+// What the games' data tests share: a file of the built tree, a number member, the conversions of
+// a printf format, the keys a game's constants table finds missing or out of range, a level map as
+// the world manager reads it, a widget of a layout found by its dotted path, the sprite templates
+// of a level definition and the fixture that loads the documents of a game's built tree and of a
+// crafted constants document, and runs datacheck on a crafted set.
 
 #include "ConstReader.h"
+#include "DataTestSupport.h"
 #include "FileManagerStdio.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
@@ -39,6 +41,33 @@ inline bool TreeFileCheck(const std::string& tree, const std::string& name)
 inline bool NumberCheck(JSONValue* value)
 {
     return value->_valueType == JSONValue::TYPE_NUMBER;
+}
+
+// The conversions of a printf format, one letter each ("%%" is none).
+inline std::string FormatConversionsGet(const char* format)
+{
+    std::string conversions;
+    for (const char* at = format; *at; ++at)
+    {
+        if (*at != '%')
+        {
+            continue;
+        }
+        ++at;
+        while (*at && strchr("-+ #0123456789.lhzjt", *at))
+        {
+            ++at;
+        }
+        if (!*at)
+        {
+            break;
+        }
+        if (*at != '%')
+        {
+            conversions += *at;
+        }
+    }
+    return conversions;
 }
 
 // The keys of the game's constants table (Constants::KeysGet) that consts lacks or whose check
@@ -202,6 +231,35 @@ protected:
         return document;
     }
     bool FileCheck(const std::string& name) const { return TreeFileCheck(tree, name); }
+    // text written as "Scripts/Consts.json" of a set of its own in folder set (ending in '/',
+    // named like the game's so that datacheck picks the game's module) and loaded, kept until the
+    // test ends; null when it does not load.
+    JSONValue* CraftedConstsLoad(const std::string& set, const std::string& text)
+    {
+        FileWriteMaking(set + "Scripts/Consts.json", text);
+        FileManagerStdio craftedFiles;
+        if (!craftedFiles.Init((set + "Scripts").c_str()))
+        {
+            return nullptr;
+        }
+        JSONValue* consts = parser.Load("Consts", &craftedFiles, HEAP_DEFAULT, HEAP_TEMP);
+        if (consts)
+        {
+            documents.insert(consts);
+        }
+        return consts;
+    }
+    // Runs datacheck on the set (a folder ending in '/') and expects it to fail with every line
+    // of expected among its output.
+    void DatacheckWarningsExpect(const std::string& set, const std::vector<std::string>& expected)
+    {
+        std::string output;
+        EXPECT_EQ(CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", &output), 1);
+        for (const std::string& line : expected)
+        {
+            EXPECT_NE(output.find(line), std::string::npos) << line << "\n" << output;
+        }
+    }
     // The member of level n's definition: the child document's when it has one, else the parent's.
     JSONValue* DefinitionGet(JSONValue* levels, int n, const char* key)
     {

@@ -45,33 +45,6 @@ bool Within(int number, int first, int last)
     return number >= first && number <= last;
 }
 
-// The conversions of a printf format, one letter each ("%%" is none).
-std::string ConversionsGet(const char* format)
-{
-    std::string conversions;
-    for (const char* at = format; *at; ++at)
-    {
-        if (*at != '%')
-        {
-            continue;
-        }
-        ++at;
-        while (*at && strchr("-+ #0123456789.lhzjt", *at))
-        {
-            ++at;
-        }
-        if (!*at)
-        {
-            break;
-        }
-        if (*at != '%')
-        {
-            conversions += *at;
-        }
-    }
-    return conversions;
-}
-
 // The board the game builds for a level: the template of every cell (0 where it puts none).
 std::vector<std::vector<int>> BoardGet(const QuenlowLevelData& level)
 {
@@ -192,12 +165,8 @@ TEST_F(QuenlowDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
     ASSERT_NE(crafted.find("MZ"), std::string::npos);
     TemporaryFolder folder;
     const std::string set = folder.PathGet() + "quenlow/";
-    FileWriteMaking(set + "Scripts/Consts.json", crafted);
-    FileManagerStdio craftedFiles;
-    ASSERT_TRUE(craftedFiles.Init((set + "Scripts").c_str()));
-    JSONValue* consts = parser.Load("Consts", &craftedFiles, HEAP_DEFAULT, HEAP_TEMP);
+    JSONValue* consts = CraftedConstsLoad(set, crafted);
     ASSERT_TRUE(consts);
-    documents.insert(consts);
     EXPECT_EQ(ConstTableFaultsGet<QuenlowConstants>(consts), std::vector<std::string>{"PlayerMaxVelocity"});
     {
         AlertRecorder quiet;
@@ -210,17 +179,13 @@ TEST_F(QuenlowDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
         EXPECT_EQ(level.LayoutCheck(), 1); // its rows do not fit
     }
 
-    std::string output;
-    EXPECT_EQ(CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", &output), 1);
-    for (const char* expected :
-         {"Scripts/Consts.json: engine warning: Constant \"PlayerMaxVelocity\" is missing",
-          "Scripts/Consts.json: engine warning: Constant \"ThrottledUpdateInterval\" is 0; it reads as 1.",
-          "Scripts/Consts.json: engine warning: Constant \"LevelData/0/LevelHeight\" is 3",
-          "Scripts/Consts.json: engine warning: Constant \"LevelData/2/FloorType\" is 5",
-          "Scripts/Consts.json: engine warning: Constant \"LevelData/1/Layout/1\" holds 'Z'"})
-    {
-        EXPECT_NE(output.find(expected), std::string::npos) << expected << "\n" << output;
-    }
+    DatacheckWarningsExpect(
+        set,
+        {"Scripts/Consts.json: engine warning: Constant \"PlayerMaxVelocity\" is missing",
+         "Scripts/Consts.json: engine warning: Constant \"ThrottledUpdateInterval\" is 0; it reads as 1.",
+         "Scripts/Consts.json: engine warning: Constant \"LevelData/0/LevelHeight\" is 3",
+         "Scripts/Consts.json: engine warning: Constant \"LevelData/2/FloorType\" is 5",
+         "Scripts/Consts.json: engine warning: Constant \"LevelData/1/Layout/1\" holds 'Z'"});
 }
 
 TEST_F(QuenlowDataTest, EveryLevelHasItsDataAnEmptyMapHoldingItsBoardBlocksToBreakAndRoomToPlay)
@@ -533,7 +498,7 @@ TEST_F(QuenlowDataTest, LayersEffectsSoundsTunesAndTextsTheGameNamesExist)
     ASSERT_NE(text, nullptr);
     const char* level = *text->Get("Level");
     ASSERT_NE(level, nullptr);
-    const std::string conversions = ConversionsGet(level);
+    const std::string conversions = FormatConversionsGet(level);
     EXPECT_TRUE(conversions == "i" || conversions == "d") << level;
     JSONValue* resources = Document("Scripts/Consts")->Get("LoadingScreenResources");
     std::set<std::string> loaded;

@@ -1,9 +1,10 @@
 // A whole seeded game on the real data, played by a simple bot (a walk planned each frame to
-// the nearest item, then to a goal) with the frame time injected and nothing drawn, until the
-// last level is won or every life is lost (then "Continue"'s Quit). Every frame the score moves
-// by exactly the points of the bones and gems collected in it and one death costs one life; the
-// barrel and dust pools are whole in every frame and full at each level's start; after the game
-// screen's de-initialisation no engine memory is left.
+// the nearest item, then to a goal, and a ride on a saddled rhino through a breakable wall where
+// no walk leads on) with the frame time injected and nothing drawn, until the last level is won or
+// every life is lost (then "Continue"'s Quit). Every frame the score moves by exactly the points
+// of the bones and gems collected in it and one death costs one life; the barrel and dust pools
+// are whole in every frame and full at each level's start; the bot never finds itself without a
+// way on; after the game screen's de-initialisation no engine memory is left.
 #include "Barrel.h"
 #include "Bone.h"
 #include "DusmereBot.h"
@@ -78,9 +79,11 @@ TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAndPoolAccountedFor)
 
     DusmereBot bot;
     VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    const int levelCount = world.levelCount;
     int scoreSum = 0;
     int bones = 0, gems = 0, deaths = 0, levels = 1, barrelsThrown = 0;
     bool quitOffered = false;
+    bool outOfLives = false;
     int stuckLevel = 0;
     int frame = 0;
     for (; frame < FRAMES_MAX && GameStateManager::instance.StateCurrentGet() == &game; ++frame)
@@ -94,11 +97,12 @@ TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAndPoolAccountedFor)
         {
             // Every life lost: "Continue"'s Quit hands the score over.
             quitOffered = true;
+            outOfLives = true;
             MainGame::OnContinueQuitClick(nullptr, nullptr);
         }
         if (bot.StuckCheck() && !quitOffered)
         {
-            // No way on without a ride: "ConfirmQuit"'s Yes hands the score over.
+            // No way on: "ConfirmQuit"'s Yes hands the score over (and the test fails below).
             quitOffered = true;
             stuckLevel = world.currentLevel;
             GameScreen::OnConfirmQuitYesClick(nullptr, nullptr);
@@ -147,10 +151,12 @@ TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAndPoolAccountedFor)
         << "no end of the game in " << frame << " frames";
     EXPECT_EQ(HighScoresScreen::instance.newScore, static_cast<double>(scoreSum));
     EXPECT_GT(bones + gems, 0) << "the bot collected nothing";
+    EXPECT_EQ(stuckLevel, 0) << "no way on found at this level";
+    EXPECT_TRUE(levels == levelCount || outOfLives) << "neither the last level nor game over";
     std::printf("[ bot      ] %d frames, level %d, %d levels, %d bones, %d gems, %d deaths, %d barrels, "
-                "score %d%s\n",
-                frame, world.currentLevel, levels, bones, gems, deaths, barrelsThrown, scoreSum,
-                stuckLevel ? ", quit without a way on" : "");
+                "%d rides, score %d, %s\n",
+                frame, world.currentLevel, levels, bones, gems, deaths, barrelsThrown, bot.mounts, scoreSum,
+                stuckLevel ? "quit without a way on" : (outOfLives ? "out of lives" : "every level won"));
 
     ASSERT_TRUE(memory.deinitSeen);
     EXPECT_EQ(memory.blocksDefaultAfter, memory.blocksDefaultBefore)

@@ -60,7 +60,7 @@ std::string ProgramEndToEndTest::Output()
 void ProgramEndToEndTest::ProgramStart()
 {
     shots = ProgramShots(saveFolder);
-    ASSERT_TRUE(program.Start(std::string(VELMORA_BIN_DIR "/") + programName,
+    ASSERT_TRUE(program.Start(programFolder + "/" + programName,
                               {"HOME=" + home.PathGet(), "XDG_DATA_HOME=" + home.PathGet() + "data",
                                "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null", "VELMORA_ALERTS=stderr",
                                "LSAN_OPTIONS=suppressions=" VELMORA_SOURCE_DIR "/scripts/lsan.supp"},

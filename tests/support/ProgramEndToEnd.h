@@ -73,6 +73,8 @@ protected:
                     bool* met);
 
     std::string programName;
+    // The folder the program is started from; its archive lies at ../share/velmora/<program>/.
+    std::string programFolder = VELMORA_BIN_DIR;
     std::string title;
     std::string menuLayer;
     std::string playPath;

@@ -46,3 +46,13 @@ def menu_animations(gfx, art_name, pictures, picks):
     for name, source_name in picks:
         anims[name] = dict(sheet[source_name])
     return anims
+
+
+def burst(emitter, animation, count, speed, life, colours, scales, gravity=0, angle=270, deviation=180, **keys):
+    """A one-off burst of count particles from a point, made by emitter (emitter_maker's):
+    speed a (min, max) pair, colours and scales the colour_fade and scale_fade arguments."""
+    return emitter(animation, ParticleCountMax=count, EmissionFrequency=count * 25, EmissionActiveDuration=40,
+                   EmitterType="Point", LinearSpeedMin=speed[0], LinearSpeedMax=speed[1], LinearVelocityAngle=angle,
+                   LinearVelocityAngleDeviation=deviation, LinearDamping=0.35, LinearAcceleration="0|%d" % gravity,
+                   AngularVelocityMin=-360, AngularVelocityMax=360, LifeDuration=life, LifeDurationDeviation=life // 4,
+                   PreSimulateOnInit=False, Modifiers=[colour_fade(*colours), scale_fade(*scales)], **keys)

@@ -67,3 +67,14 @@ def sprite_template(name, number, animation, width, height, box, shadow=False, s
     if skills:
         out["Skills"] = skills
     return out
+
+
+def loading_list(layers=()):
+    """The start-up resources of a game's "LoadingScreenResources": the menu sounds, the fonts,
+    the menu layers, the game screen's "MainGame", "Pause" and "ConfirmQuit", then the game's own
+    layers."""
+    out = [("Sound", "Sounds/MenuEnter"), ("Sound", "Sounds/MenuChange"), ("Sound", "Sounds/MenuPress"),
+           ("Sound", "Sounds/MenuInvalid"), ("Font", "UITitle"), ("Font", "UIButton"), ("Font", "UIBody")]
+    out.extend(("GUILayer", name) for name in ("MainMenu", "Setup", "Help", "HighScores", "MainGame", "Pause",
+                                               "ConfirmQuit") + tuple(layers))
+    return out

@@ -7,6 +7,7 @@
 #include "QuenlowConstants.h"
 #include "SelvaneConstants.h"
 #include "TavelinConstants.h"
+#include "UmbrithConstants.h"
 
 namespace Velmora
 {
@@ -18,6 +19,7 @@ const DataCheckGame DATA_CHECK_GAMES[] = {
     {"pellivar", PellivarConstants::Check},
     {"quenlow", QuenlowConstants::Check},
     {"selvane", SelvaneConstants::Check},
+    {"umbrith", UmbrithConstants::Check},
 };
 // clang-format on
 const int DATA_CHECK_GAME_COUNT = sizeof(DATA_CHECK_GAMES) / sizeof(DATA_CHECK_GAMES[0]);

@@ -15,59 +15,18 @@ import sys
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/dusmere/Music")
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-from abckit import abc_name, chord_parser, melody_events  # noqa: E402
+from abckit import BandTune, abc_name, chord_parser, fmt_len, write_tunes  # noqa: E402
 
 QUALITY = {"": (0, 4, 7), "m": (0, 3, 7), "7": (0, 4, 7, 10)}
 KEYS = {"G": {"F": 1}, "Dm": {"B": -1}, "Em": {"F": 1}, "Am": {}}
 chord_parse = chord_parser(QUALITY)
 
 
-class Tune:
+class Tune(BandTune):
     def __init__(self, number, title, comment, key, metre, tempo, bar_len, programs, kit, drum_volume=88):
-        self.drum_volume = drum_volume
-        self.number, self.title, self.comment, self.key = number, title, comment, key
-        self.metre, self.tempo, self.bar_len, self.programs, self.kit = metre, tempo, bar_len, programs, kit
-        self.flats = key in ("Dm",)
-        self.sections = []  # (name, [(chord, melody bar)], bass style, drum style, timpani style)
-
-    def section(self, name, chords, melody, bass, drums, timpani):
-        bars = melody.split("|")
-        chords = chords.split()
-        assert len(bars) == len(chords), (self.title, name, len(bars), len(chords))
-        self.sections.append((name, list(zip(chords, [b.strip() for b in bars])), bass, drums, timpani))
-
-    # ---------------------------------------------------------------- accompaniment
-
-    def bass_bar(self, chord, style):
-        root, q = chord_parse(chord)
-        r = 36 + root if root >= 4 else 48 + root  # E,, to D,
-        fifth = r + 7
-        octave = r + 12
-        third = r + q[1]
-        n = lambda m: abc_name(m, self.flats)  # noqa: E731
-        L = self.bar_len
-        patterns = {
-            "hold": [(r, L)],
-            "walk": [(r, 2), (fifth, 2), (octave, 2), (fifth, 2)],
-            "drive": [(r, 1), (r, 1), (fifth, 1), (r, 1), (octave, 1), (r, 1), (fifth, 1), (third, 1)],
-            "half": [(r, 3), (r, 1), (fifth, 4)],
-            "gallop": [(r, 2), (r, 1), (fifth, 2), (fifth, 1)],
-            "gallop2": [(r, 3), (fifth, 2), (octave, 1)],
-            "shuffle": [(r, 2), (r, 1), (third, 2), (fifth, 1), (octave, 2), (fifth, 1), (third, 2), (fifth, 1)],
-            "stop": [(r, 3), (None, L - 3)],
-        }
-        notes = patterns[style]
-        assert sum(d for _, d in notes) == L, (style, L)
-        return notes, " ".join(("z" if m is None else n(m)) + fmt_len(d) for m, d in notes)
-
-    def strings_bar(self, chord, style):
-        root, q = chord_parse(chord)
-        base = 55 + (root - 7) % 12  # root between G, and F#
-        notes = [base + i for i in q[:3]]
-        text = "[" + "".join(abc_name(m, self.flats) for m in notes) + "]"
-        if style == "stop":
-            return text + "3 z" + fmt_len(self.bar_len - 3)
-        return text + fmt_len(self.bar_len)
+        super().__init__("Dusmere", number, title, comment, key, metre, tempo, bar_len, kit, drum_volume, KEYS[key],
+                         chord_parse, key in ("Dm",), DRUMS)
+        self.programs = programs
 
     def timpani_bar(self, chord, style, last):
         root, _ = chord_parse(chord)
@@ -89,86 +48,13 @@ class Tune:
                             + ["%s%s" % (f, fmt_len(L - L // 2))])
         raise ValueError(style)
 
-    def drum_bar(self, style, first, last):
-        bar = DRUMS[self.metre][style if not last else "fill"]
-        if first:
-            bar = bar.replace("[", "[^C,", 1) if bar.startswith("[") else "[^C," + bar.split(" ", 1)[0] + "]" + \
-                bar[len(bar.split(" ", 1)[0]):]
-        return bar
-
-    # ---------------------------------------------------------------- output and checks
-
-    def check(self):
-        bar_index = 0
-        for name, bars, bass, _, _ in self.sections:
-            for chord, melody in bars:
-                bar_index += 1
-                events, total = melody_events(melody, KEYS[self.key])
-                assert abs(total - self.bar_len) < 1e-6, "%s: bar %d (%s) lasts %s" % (self.title, bar_index, name, total)
-                bass_notes, _ = self.bass_bar(chord, bass)
-                t = 0.0
-                spans = []
-                for m, d in bass_notes:
-                    spans.append((t, t + d, m))
-                    t += d
-                root, quality = chord_parse(chord)
-                chord_tones = {(root + i) % 12 for i in quality[:3]}
-                for start, d, m in events:
-                    if m is None:
-                        continue
-                    assert all((m - p) % 12 not in (1, 11) for p in chord_tones), \
-                        "%s: bar %d (%s): melody %d against the chord %s" % (self.title, bar_index, name, m, chord)
-                    for b0, b1, b in spans:
-                        if b is not None and start < b1 and start + d > b0:
-                            interval = abs(m - b) % 12
-                            assert interval not in (1, 11), "%s: bar %d (%s): melody %d over bass %d" % (
-                                self.title, bar_index, name, m, b)
-        return bar_index
-
-    def abc(self):
-        bars = self.check()
-        out = ["X:%d" % self.number, "T:Dusmere %d: %s" % (self.number, self.title), "%% %s" % self.comment,
-               "M:%s" % self.metre, "L:1/8", "Q:%s" % self.tempo, "K:%s" % self.key]
-        voices = [("Melody", self.programs[0], 100), ("Bass", self.programs[1], 104), ("Strings", self.programs[2], 70),
-                  ("Timpani", 47, 84)]
-        for v, (vname, program, volume) in enumerate(voices, 1):
-            out.append('V:%d name="%s"' % (v, vname))
-            out.append("%%%%MIDI program %d" % program)
-            out.append("%%%%MIDI control 7 %d" % volume)
-            for name, section, bass, drums, timpani in self.sections:
-                out.append("%% %s" % name)
-                line = []
-                for i, (chord, melody) in enumerate(section):
-                    last = i == len(section) - 1
-                    if v == 1:
-                        line.append(melody)
-                    elif v == 2:
-                        line.append(self.bass_bar(chord, bass)[1])
-                    elif v == 3:
-                        line.append(self.strings_bar(chord, "stop" if bass == "stop" else "hold"))
-                    else:
-                        line.append(self.timpani_bar(chord, timpani, last))
-                out.extend(" | ".join(line[k:k + 4]) + " |" for k in range(0, len(line), 4))
-        out.append('V:5 name="Drums"')
-        out.append("%%MIDI channel 10")
-        out.append("%%%%MIDI program %d" % self.kit)
-        out.append("%%%%MIDI control 7 %d" % self.drum_volume)
-        first_section = True
-        for name, section, _, drums, _ in self.sections:
-            out.append("%% %s" % name)
-            line = [self.drum_bar(drums, i == 0 and not first_section, i == len(section) - 1)
-                    for i in range(len(section))]
-            first_section = False
-            out.extend(" | ".join(line[k:k + 4]) + " |" for k in range(0, len(line), 4))
-        return "\n".join(out) + "\n", bars
-
-
-def fmt_len(d):
-    if d == 1:
-        return ""
-    if d == int(d):
-        return str(int(d))
-    return "%d/2" % int(d * 2)
+    def voices(self):
+        # Sections: (name, bars, bass style, drum style, timpani style).
+        return [("Melody", self.programs[0], 100, lambda s, i: s[1][i][1]),
+                ("Bass", self.programs[1], 104, lambda s, i: self.bass_bar(s[1][i][0], s[2])[1]),
+                ("Strings", self.programs[2], 70,
+                 lambda s, i: self.chord_bar(s[1][i][0], "stop" if s[2] == "stop" else "hold")),
+                ("Timpani", 47, 84, lambda s, i: self.timpani_bar(s[1][i][0], s[4], i == len(s[1]) - 1))]
 
 
 DRUMS = {
@@ -267,12 +153,7 @@ def tunes():
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    for tune in tunes():
-        text, bars = tune.abc()
-        with open(os.path.join(OUT, "Background%d.abc" % tune.number), "w") as out:
-            out.write(text)
-        print("Background%d: %d bars" % (tune.number, bars))
+    write_tunes(OUT, tunes())
 
 
 if __name__ == "__main__":

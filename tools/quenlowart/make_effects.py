@@ -20,12 +20,7 @@ emitter = effectkit.emitter_maker("Sprites/QuenlowArt")
 
 
 def burst(animation, count, speed, life, colours, scales, gravity=0, angle=270, deviation=180, **keys):
-    """A one-off burst of count particles from a point."""
-    return emitter(animation, ParticleCountMax=count, EmissionFrequency=count * 25, EmissionActiveDuration=40,
-                   EmitterType="Point", LinearSpeedMin=speed[0], LinearSpeedMax=speed[1], LinearVelocityAngle=angle,
-                   LinearVelocityAngleDeviation=deviation, LinearDamping=0.35, LinearAcceleration="0|%d" % gravity,
-                   AngularVelocityMin=-360, AngularVelocityMax=360, LifeDuration=life, LifeDurationDeviation=life // 4,
-                   PreSimulateOnInit=False, Modifiers=[colour_fade(*colours), scale_fade(*scales)], **keys)
+    return effectkit.burst(emitter, animation, count, speed, life, colours, scales, gravity, angle, deviation, **keys)
 
 
 EFFECTS = {

@@ -18,7 +18,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-from levelkit import consts_write, cube_faces, sprite_template, texts_write, vorn_levels_write  # noqa: E402
+from levelkit import (consts_write, cube_faces, loading_list, sprite_template, texts_write,  # noqa: E402
+                      vorn_levels_write)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PREVIEW = len(sys.argv) > 2 and sys.argv[1] == "--preview"
@@ -309,10 +310,7 @@ CONSTS = {
     "BonusZoomStateTime": 10000,
 }
 
-LOADING = [("Sound", "Sounds/MenuEnter"), ("Sound", "Sounds/MenuChange"), ("Sound", "Sounds/MenuPress"),
-           ("Sound", "Sounds/MenuInvalid"), ("Font", "UITitle"), ("Font", "UIButton"), ("Font", "UIBody"),
-           ("GUILayer", "MainMenu"), ("GUILayer", "Setup"), ("GUILayer", "Help"), ("GUILayer", "HighScores"),
-           ("GUILayer", "MainGame"), ("GUILayer", "Pause"), ("GUILayer", "ConfirmQuit")]
+LOADING = loading_list()
 
 TEXTS = {
     "GameTitle": "Quenlow",

@@ -8,37 +8,10 @@ renders each recipe with sox. Run it after changing a recipe below and commit it
 import os
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
+from soundkit import arpeggio, recipes_write, tone  # noqa: E402
+
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/quenlow")
-N = "-n -r 44100 -b 16 -c 1"
-
-
-def tone(out, length, voice, fade_out, extra="", pad=0.0):
-    """One synth layer into scratch file out."""
-    # Half level first, so that filters and the mix have headroom; the build normalises the peak.
-    line = "%s %s synth %s %s vol 0.5 fade q 0.002 %s %s" % (N, out, length, voice, length, fade_out)
-    if extra:
-        line += " " + extra
-    if pad:
-        line += " pad %s" % pad
-    return line
-
-
-def arpeggio(notes, step, last, voice="square", extra="lowpass 4000 vol 0.35"):
-    """Layers $T1... of a run of notes (Hz), step seconds apart, the last held for last seconds."""
-    lines = []
-    for i, hz in enumerate(notes):
-        held = last if i == len(notes) - 1 else step * 1.4
-        lines.append(tone("$T%d" % (i + 1), "%.3f" % held, "%s %s" % (voice, hz), "%.3f" % (held * 0.8), extra,
-                          round(i * step, 3)))
-    return lines
-
-
-def mix(count, effects="", volumes=None):
-    """The layers mixed with headroom, the effects, then the peak brought up to -1.5 dBFS."""
-    parts = " ".join("-v %s $T%d" % ((volumes or {}).get(i + 1, 0.7), i + 1) for i in range(count))
-    effects = (effects + " gain -n -1.5").strip()
-    return "-m %s $OUT %s" % (parts, effects) if count > 1 else "$T1 $OUT %s" % effects
-
 
 SOUNDS = {
     "Bonus": ("A bonus caught: a bright two-step chirp rising into a sparkle.", [
@@ -104,12 +77,7 @@ SOUNDS = {
 
 
 def main():
-    folder = os.path.join(DATA, "Sounds")
-    os.makedirs(folder, exist_ok=True)
-    for name, (comment, layers, effects) in SOUNDS.items():
-        lines = ["# " + comment] + layers + [mix(len(layers), effects)]
-        with open(os.path.join(folder, name + ".sox"), "w") as out:
-            out.write("\n".join(lines) + "\n")
+    recipes_write(os.path.join(DATA, "Sounds"), SOUNDS)
 
 
 if __name__ == "__main__":

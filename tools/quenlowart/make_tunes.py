@@ -8,10 +8,12 @@ beats. The menu plays Music6. Run it after changing the table below and commit i
     python3 tools/quenlowart/make_tunes.py [DATA_DIR]    (default data/quenlow)
 """
 import os
-import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "artkit"))
+from abckit import revoice  # noqa: E402
+
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "../../data/quenlow")
 COMMON = os.path.join(HERE, "../../data/common/Music")
 
@@ -35,35 +37,6 @@ TUNES = {
 }
 
 
-def revoice(text, n):
-    title, tempo, lead, chords, kit = TUNES[n]
-    out = []
-    voice = None
-    lines = text.split("\n")
-    for i, line in enumerate(lines):
-        if line.startswith("X:"):
-            line = "X:%d" % n
-        elif line.startswith("T:"):
-            line = "T:Quenlow %d: %s" % (n, title)
-        elif line.startswith("Q:"):
-            line = re.sub(r"=\d+", "=%d" % tempo, line)
-        elif line.startswith("% ") and i < 4 and " at " in line:
-            line = re.sub(r" at \d+", " at %d" % tempo, line)
-        elif line.startswith("V:"):
-            voice = int(line[2:].split()[0])
-        elif line.startswith("%%MIDI program") and voice in (1, 2, 3):
-            line = "%%%%MIDI program %d" % {1: lead, 2: ELECTRIC_BASS, 3: chords}[voice]
-        elif line.startswith("%%MIDI program") and voice == 4:
-            continue  # the kit is set after the channel line
-        elif voice == 1 and line.startswith("% ") and "General MIDI" in line or (
-                voice == 1 and line.startswith("% ") and re.search(r"\(\d+\)$", line)):
-            line = "% " + NAMES[lead]
-        out.append(line)
-        if line.startswith("%%MIDI channel 10"):
-            out.append("%%%%MIDI program %d" % kit)
-    return "\n".join(out)
-
-
 def main():
     folder = os.path.join(DATA, "Music")
     os.makedirs(folder, exist_ok=True)
@@ -71,7 +44,9 @@ def main():
         with open(os.path.join(COMMON, "Background%d.abc" % n)) as source:
             text = source.read()
         with open(os.path.join(folder, "Music%d.abc" % n), "w") as out:
-            out.write(revoice(text, n))
+            title, tempo, lead, chords, kit = TUNES[n]
+            out.write(revoice(text, n, "Quenlow %d: %s" % (n, title), tempo, {1: lead, 2: ELECTRIC_BASS, 3: chords},
+                              kit, NAMES[lead]))
 
 
 if __name__ == "__main__":

@@ -16,7 +16,7 @@ import sys
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/selvane/Music")
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-from abckit import abc_name, chord_parser, melody_events  # noqa: E402
+from abckit import abc_name, bar_rows, chord_parser, fmt_len, melody_events  # noqa: E402
 
 QUALITY = {"": (0, 4, 7), "m": (0, 3, 7), "7": (0, 4, 7, 10), "maj7": (0, 4, 7, 11), "m7": (0, 3, 7, 10),
            "sus": (0, 5, 7), "add9": (0, 4, 7, 14)}
@@ -24,12 +24,6 @@ QUALITY = {"": (0, 4, 7), "m": (0, 3, 7), "7": (0, 4, 7, 10), "maj7": (0, 4, 7, 
 KEYS = {"Eb": {"B": -1, "E": -1, "A": -1}, "Dm": {"B": -1}, "Am": {}, "G": {"F": 1}, "Em": {"F": 1},
         "F": {"B": -1}, "D": {"F": 1, "C": 1}}
 chord_parse = chord_parser(QUALITY)
-
-
-def fmt_len(d):
-    if d == int(d):
-        return "" if d == 1 else str(int(d))
-    return {0.5: "/", 1.5: "3/2"}[d]
 
 
 # Drum sounds (General MIDI, channel 10) as ABC notes.
@@ -171,8 +165,7 @@ class Tune:
                         row.append(self.comp_bar(chord, comp[0]))
                     else:
                         row.append(self.pad_bar(chord, comp[1]))
-                for k in range(0, len(row), 4):
-                    lines.append(" | ".join(row[k:k + 4]) + " |")
+                lines += bar_rows(row)
         lines += ["V:5 name=\"Drums\"", "%%MIDI channel 10", "%%%%MIDI program %d" % self.kit,
                   "%%%%MIDI control 7 %d" % self.volumes[4]]
         for s, (name, bars, _, _, drums) in enumerate(self.sections):
@@ -181,8 +174,7 @@ class Tune:
             for i in range(len(bars)):
                 last = i == len(bars) - 1
                 row.append(self.drum_bar(drums, last and drums in FILLS, i == 0 and s > 0))
-            for k in range(0, len(row), 4):
-                lines.append(" | ".join(row[k:k + 4]) + " |")
+            lines += bar_rows(row)
         return "\n".join(lines) + "\n"
 
 

@@ -1,0 +1,63 @@
+#pragma once
+// Umbrith's constants from "Scripts/Consts": every key the playing screen reads at Init, with its
+// kind, its check and the field it is stored in, listed once in KeysGet in the order the screen
+// reads them. The playing screen reads through ReadAll; the data tests and datacheck's Umbrith
+// module check a data set with the same table and, through Check, every level of "LevelData"
+// (UmbrithLevelData). A plain record (no engine state); main thread only.
+//
+// Failures: ReadAll warns, naming the key, for each key missing or breaking its check and keeps
+// the value read (0 for a missing one); it returns the number of faults and changes no document.
+// The rules guard the divisors themselves: "PlayerSpinFlipTime" 0 gives a spin without flips and
+// "BonusLiveTime" 0 a bonus used up as it lands; both are warned here as broken checks.
+
+#include "Box3.h"
+#include "ConstReader.h"
+#include "Point3.h"
+
+#include <vector>
+
+namespace Velmora
+{
+class JSONValue;
+
+struct UmbrithConstants : ConstRecord<UmbrithConstants>
+{
+    // The table over this record's fields.
+    std::vector<ConstKey> KeysGet();
+    // ReadAll into a record of its own, then every level of "LevelData" (datacheck's module).
+    static int Check(JSONValue* document);
+
+    unsigned CAMERA_FLYIN_DURATION = 0;
+    unsigned CAMERA_FLYOUT_DURATION = 0;
+    Point3<float> CAMERA_LOOK_AT_OFFSET;
+    Point3<float> CAMERA_OFFSET;
+    Point3<float> CAMERA_FLYIN_START_OFFSET;
+    Point3<float> CAMERA_FLYIN_MIDDLE_OFFSET;
+    Point3<float> CAMERA_FLYOUT_MIDDLE_OFFSET;
+    Point3<float> CAMERA_FLYOUT_END_OFFSET;
+    unsigned PLAYER_MOVEMENT_DURATION = 0;
+    float PLAYER_SCORE_SCROLL = 0.0f;
+    float PLAYER_SCORE_SCALE_RATE = 0.0f;
+    float PLAYER_SCORE_MAXIMUM_SCALE_OFFSET = 0.0f;
+    unsigned PLAYER_SPIN_FLIP_TIME = 0;
+    unsigned PLAYER_SPIN_DURATION = 0;
+    unsigned PLAYER_FLYOUT_DURATION = 0;
+    int PLAYER_TIME_BONUS_INCREMENT = 0;
+    float PLAYER_TIME_BONUS_FACTOR = 0.0f;
+    int PLAYER_BLINK_ANIMATION_PERCENT = 0;
+    int PLAYER_DEWLAP_ANIMATION_PERCENT = 0;
+    int PLAYER_TONGUE_ANIMATION_PERCENT = 0;
+    Box3<float> FIREWORKS_BOX;
+    int FIREWORKS_COUNT = 0;
+    unsigned BONUS_DROP_TIME = 0;
+    int BONUS_DROP_CHANCE = 0;
+    unsigned BONUS_LIVE_TIME = 0;
+    int BONUS_BOUNCE_COUNT = 0;
+    int BONUS_POINTS = 0;
+    unsigned BONUS_FROZEN_TIME = 0;
+    int BONUS_TIME = 0;
+    float BONUS_SPEED_UP_FACTOR = 0.0f;
+    float BONUS_SPEED_DOWN_FACTOR = 0.0f;
+    float BONUS_TRAFFIC_FACTOR = 0.0f;
+};
+} // namespace Velmora

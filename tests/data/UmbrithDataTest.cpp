@@ -1,0 +1,468 @@
+// Umbrith's built data against what its rules read: every constant of the game's table is there in
+// its form and the values agree; every level of the level list has its "LevelData" entry with
+// music and time, a map whose lanes are fed by spawn cubes at their upstream ends with records that
+// make traffic, the player's sprite, a goal reachable by hops, the eight bonuses over cubes, and
+// the levels grow harder; vehicles, logs and bonuses meet the player only in its own row; a fault
+// in a crafted set is reported by the tables and by datacheck's Umbrith module alike; the templates,
+// animations, layers, effects, sounds, tunes and texts the game names are in the set.
+#include "DataTestSupport.h"
+#include "FileManagerStdio.h"
+#include "GameDataTestSupport.h"
+#include "JSONParser.h"
+#include "JSONValue.h"
+#include "Memory.h"
+#include "TestSupport.h"
+#include "UmbrithConstants.h"
+#include "UmbrithLevelData.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace Velmora;
+using namespace Velmora::TestSupport;
+
+namespace
+{
+const char* const TREE = VELMORA_BIN_DIR "/../share/velmora/umbrith";
+const int GOAL = 43;
+const int WATER = 44;
+
+bool Within(int number, int first, int last)
+{
+    return number >= first && number <= last;
+}
+
+bool CarSpawnCheck(int number)
+{
+    return Within(number, 1, 24);
+}
+
+bool LogSpawnCheck(int number)
+{
+    return Within(number, 26, 41);
+}
+
+// The top altitude of a cell (the mean of its four top corners).
+float TopGet(const LevelMapFile& map, int column, int row)
+{
+    const std::vector<float>& tops = map.tops[column + row * map.columns];
+    return (tops[0] + tops[1] + tops[2] + tops[3]) / 4.0f;
+}
+
+// Whether the hop rules lead from the start cell to a goal cube, walking on every cube (the rivers
+// on their logs) and rising at most 5 a hop.
+bool GoalReachableCheck(const LevelMapFile& map, int startColumn, int startRow)
+{
+    std::set<int> seen = {startColumn + startRow * map.columns};
+    std::deque<std::pair<int, int>> open = {{startColumn, startRow}};
+    const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    while (!open.empty())
+    {
+        const std::pair<int, int> cell = open.front();
+        open.pop_front();
+        if (map.At(cell.first, cell.second) == GOAL)
+        {
+            return true;
+        }
+        for (const auto& step : steps)
+        {
+            const int column = cell.first + step[0];
+            const int row = cell.second + step[1];
+            if (!map.Inside(column, row) || map.At(column, row) == 0 ||
+                TopGet(map, column, row) - TopGet(map, cell.first, cell.second) > 5.0f ||
+                !seen.insert(column + row * map.columns).second)
+            {
+                continue;
+            }
+            open.push_back({column, row});
+        }
+    }
+    return false;
+}
+
+// Whether two open ranges [a, a + aLength] and [b, b + bLength] overlap.
+bool OverlapCheck(float a, float aLength, float b, float bLength)
+{
+    return a < b + bLength && b < a + aLength;
+}
+
+class UmbrithDataTest : public GameDataTest
+{
+protected:
+    UmbrithDataTest() : GameDataTest(TREE) {}
+    std::set<int> CubeTemplatesGet(JSONValue* levels)
+    {
+        std::set<int> numbers;
+        JSONValue* cubes = DefinitionGet(levels, 1, "VornCubeTemplates");
+        for (int i = 0; i < cubes->SizeGet(); ++i)
+        {
+            numbers.insert(static_cast<int>(*cubes->Get(i)->Get("Number")));
+        }
+        return numbers;
+    }
+    static Box3<float> BoxGet(JSONValue* sprite) { return *sprite->Get("CollisionBox"); }
+};
+
+TEST_F(UmbrithDataTest, ConstantsHaveEveryKeyInItsFormAndAgree)
+{
+    JSONValue* consts = Document("Scripts/Consts");
+    ASSERT_NE(consts, nullptr);
+    EXPECT_EQ(ConstTableFaultsGet<UmbrithConstants>(consts), std::vector<std::string>());
+    UmbrithConstants record;
+    {
+        AlertRecorder quiet;
+        EXPECT_EQ(UmbrithConstants::Check(consts), 0);
+        EXPECT_EQ(record.ReadAll(consts), 0);
+        EXPECT_EQ(quiet.alerts, std::vector<std::string>());
+    }
+    // The idle variety draws one number under 100 for the three extra animations.
+    EXPECT_LE(record.PLAYER_BLINK_ANIMATION_PERCENT + record.PLAYER_DEWLAP_ANIMATION_PERCENT +
+                  record.PLAYER_TONGUE_ANIMATION_PERCENT,
+              100);
+    // The camera follows from behind (+z) and above, looking ahead; the fly-in starts higher.
+    EXPECT_GT(record.CAMERA_OFFSET.y, 0.0f);
+    EXPECT_GT(record.CAMERA_OFFSET.z, 0.0f);
+    EXPECT_LE(record.CAMERA_LOOK_AT_OFFSET.z, 0.0f);
+    EXPECT_GT(record.CAMERA_FLYIN_START_OFFSET.y, record.CAMERA_OFFSET.y);
+    // A dropped bonus bounces before it lands, and stays long enough to be reached.
+    EXPECT_GE(record.BONUS_BOUNCE_COUNT, 2);
+    EXPECT_GE(record.BONUS_LIVE_TIME, 3u * record.PLAYER_MOVEMENT_DURATION);
+    // The fast bonus speeds the hop up, the slow one slows it down, the traffic bonus speeds the
+    // vehicles up (its sound is the bad one).
+    EXPECT_GT(record.BONUS_SPEED_UP_FACTOR, 1.0f);
+    EXPECT_LT(record.BONUS_SPEED_DOWN_FACTOR, 1.0f);
+    EXPECT_GT(record.BONUS_TRAFFIC_FACTOR, 1.0f);
+}
+
+TEST_F(UmbrithDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
+{
+    // The built constants without "PlayerSpinFlipTime", with "BonusLiveTime" 0, level 1's time 0
+    // and level 2 without music, as a set of its own named like Umbrith's.
+    const std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
+    std::string crafted =
+        std::regex_replace(text, std::regex("\"PlayerSpinFlipTime\"\\s*:\\s*[-0-9.e]+\\s*,?"), "");
+    crafted =
+        std::regex_replace(crafted, std::regex("\"BonusLiveTime\"\\s*:\\s*[0-9]+"), "\"BonusLiveTime\": 0");
+    crafted = std::regex_replace(crafted, std::regex("\"Time\"\\s*:\\s*[0-9]+"), "\"Time\": 0",
+                                 std::regex_constants::format_first_only);
+    crafted = std::regex_replace(crafted, std::regex("\"Music\"\\s*:\\s*\"Music/Level2\"\\s*,"), "");
+    ASSERT_NE(crafted.find("\"Time\": 0"), std::string::npos);
+    ASSERT_EQ(crafted.find("Music/Level2"), std::string::npos);
+    TemporaryFolder folder;
+    const std::string set = folder.PathGet() + "umbrith/";
+    JSONValue* consts = CraftedConstsLoad(set, crafted);
+    ASSERT_TRUE(consts);
+    EXPECT_EQ(ConstTableFaultsGet<UmbrithConstants>(consts),
+              (std::vector<std::string>{"PlayerSpinFlipTime", "BonusLiveTime"}));
+    {
+        AlertRecorder quiet;
+        UmbrithLevelData first;
+        EXPECT_EQ(first.Read(consts, 0), 1);
+        EXPECT_EQ(first.time, 0u);
+        UmbrithLevelData second;
+        EXPECT_EQ(second.Read(consts, 1), 1);
+        EXPECT_STREQ(second.music, "");
+        EXPECT_GT(second.time, 0u);
+        // A level beyond "LevelData" has no music, no time and zero arrow records, each warned.
+        UmbrithLevelData beyond;
+        EXPECT_EQ(beyond.Read(consts, 99),
+                  2 + 3 * (UmbrithLevelData::MAX_CAR_DATA_COUNT + UmbrithLevelData::MAX_LOG_DATA_COUNT));
+        EXPECT_EQ(beyond.carArrowData[5].speed, 0);
+        EXPECT_EQ(UmbrithConstants::Check(consts), 4);
+    }
+
+    DatacheckWarningsExpect(
+        set, {"Scripts/Consts.json: engine warning: Constant \"PlayerSpinFlipTime\" is missing",
+              "Scripts/Consts.json: engine warning: Constant \"BonusLiveTime\" is 0",
+              "Scripts/Consts.json: engine warning: Constant \"LevelData/0/Time\" is 0",
+              "Scripts/Consts.json: engine warning: Constant \"LevelData/1/Music\" is missing"});
+}
+
+TEST_F(UmbrithDataTest, EveryLevelIsFedPlayableAndHarderThanTheLast)
+{
+    JSONValue* consts = Document("Scripts/Consts");
+    JSONValue* levels = Document("Graphics/Vorn/Levels");
+    ASSERT_TRUE(consts && levels);
+    const int count = *levels->Get("LevelCount");
+    EXPECT_GE(count, 6);
+    EXPECT_EQ(levels->Get("Levels")->SizeGet(), count);
+    ASSERT_EQ(consts->Get("LevelData")->SizeGet(), count);
+    const std::set<int> cubes = CubeTemplatesGet(levels);
+    int previousLanes = 0;
+    int previousSpeed = 0;
+    float previousTimePerLane = 1e9f;
+    for (int n = 1; n <= count; ++n)
+    {
+        SCOPED_TRACE("level " + std::to_string(n));
+        UmbrithLevelData level;
+        {
+            AlertRecorder quiet;
+            ASSERT_EQ(level.Read(consts, n - 1), 0);
+        }
+        EXPECT_TRUE(FileCheck(std::string(level.music) + ".snd")) << level.music;
+        const Point2<float> size = *DefinitionGet(levels, n, "WorldSizeInCubes");
+        LevelMapFile map;
+        ASSERT_TRUE(map.Load(std::string(TREE) + "/Graphics/" + MapNameGet(levels, n) + ".map"));
+        EXPECT_EQ(map.columns, static_cast<int>(size.x));
+        EXPECT_EQ(map.rows, static_cast<int>(size.y));
+
+        // Every lane is one row fed by one spawn cube at its upstream end, pointing into the row,
+        // whose record makes traffic; a river row is fed by logs.
+        int lanes = 0;
+        int fastest = 0;
+        for (int row = 0; row < map.rows; ++row)
+        {
+            int spawns = 0;
+            bool water = false;
+            bool logs = false;
+            for (int column = 0; column < map.columns; ++column)
+            {
+                const int number = map.At(column, row);
+                EXPECT_TRUE(number == 0 || cubes.count(number)) << "cube template " << number;
+                water = water || number == WATER;
+                if (!CarSpawnCheck(number) && !LogSpawnCheck(number))
+                {
+                    continue;
+                }
+                spawns++;
+                logs = LogSpawnCheck(number);
+                const int first = logs ? 26 : 1;
+                const int direction = (number - first) % 4;
+                const ArrowData& record = logs ? level.logArrowData[(number - first) / 4]
+                                               : level.carArrowData[(number - first) / 4];
+                EXPECT_EQ(direction, column == 0 ? 2 : 3) << "row " << row << " column " << column;
+                EXPECT_TRUE(column == 0 || column == map.columns - 1) << "row " << row;
+                EXPECT_TRUE(record.speed > 0 && record.chance > 0 && record.delay > 0) << "row " << row;
+                fastest = logs ? fastest : std::max(fastest, record.speed);
+                // No other spawn cube next to it in its column: each is reached only along its lane.
+                for (int other : {row - 1, row + 1})
+                {
+                    EXPECT_FALSE(map.Inside(column, other) && (CarSpawnCheck(map.At(column, other)) ||
+                                                               LogSpawnCheck(map.At(column, other))))
+                        << "row " << row << " column " << column;
+                }
+            }
+            EXPECT_LE(spawns, 1) << "row " << row;
+            EXPECT_TRUE(!water || (spawns == 1 && logs)) << "river row " << row << " has no logs";
+            lanes += spawns;
+        }
+
+        // The player's sprite stands over a cube from which hops lead to a goal; the eight bonuses
+        // wait above cubes.
+        const LevelMapFile::Sprite* player = nullptr;
+        std::set<int> bonuses;
+        for (const LevelMapFile::Sprite& sprite : map.sprites)
+        {
+            const std::pair<int, int> cell = map.CellOf(sprite.x, sprite.z);
+            player = !player && Within(sprite.number, 1, 4) ? &sprite : player;
+            if (Within(sprite.number, 80, 87))
+            {
+                bonuses.insert(sprite.number);
+                EXPECT_TRUE(map.Inside(cell.first, cell.second) && map.At(cell.first, cell.second) != 0)
+                    << "bonus " << sprite.number;
+                EXPECT_GT(sprite.y, TopGet(map, cell.first, cell.second)) << "bonus " << sprite.number;
+            }
+        }
+        ASSERT_NE(player, nullptr);
+        const std::pair<int, int> start = map.CellOf(player->x, player->z);
+        ASSERT_TRUE(map.Inside(start.first, start.second) && map.At(start.first, start.second) != 0);
+        EXPECT_TRUE(GoalReachableCheck(map, start.first, start.second));
+        EXPECT_EQ(bonuses.size(), 8u);
+
+        // Harder level by level: as many lanes or more, traffic as fast or faster, less time a lane.
+        const float timePerLane = static_cast<float>(level.time) / static_cast<float>(std::max(lanes, 1));
+        EXPECT_GE(lanes, previousLanes);
+        EXPECT_GE(fastest, previousSpeed);
+        EXPECT_LE(timePerLane, previousTimePerLane);
+        EXPECT_GT(lanes, 0);
+        previousLanes = lanes;
+        previousSpeed = fastest;
+        previousTimePerLane = timePerLane;
+    }
+}
+
+TEST_F(UmbrithDataTest, VehiclesLogsAndBonusesMeetThePlayerOnlyInItsOwnRow)
+{
+    JSONValue* levels = Document("Graphics/Vorn/Levels");
+    ASSERT_NE(levels, nullptr);
+    TemplatesRead(levels);
+    ASSERT_TRUE(byNumber.count(1));
+    const float cube = static_cast<Point2<float>>(*DefinitionGet(levels, 1, "CubeSizeInUnits")).x;
+    // The player stands on its cube's front edge; lane traffic starts a quarter cube behind the
+    // middle of its row's cube; a bonus waits over the front edge of a cube.
+    const Box3<float> player = BoxGet(byNumber[1]);
+    const float playerZ = cube - 0.01f;
+    std::vector<int> movers = {150};
+    for (int number = 100; number <= 106; ++number)
+    {
+        movers.push_back(number);
+    }
+    for (int number : movers)
+    {
+        SCOPED_TRACE("template " + std::to_string(number));
+        ASSERT_TRUE(byNumber.count(number));
+        const Box3<float> box = BoxGet(byNumber[number]);
+        for (int row = -1; row <= 1; ++row)
+        {
+            const float z = row * cube + 0.75f * cube;
+            EXPECT_EQ(OverlapCheck(playerZ + player.z, player.depth, z + box.z, box.depth), row == 0) << row;
+        }
+        EXPECT_TRUE(OverlapCheck(player.y, player.height, box.y, box.height));
+        // The collision query looks only 20 units away in z.
+        EXPECT_LE(playerZ - 0.75f * cube, 20.0f);
+    }
+    for (int number = 80; number <= 87; ++number)
+    {
+        ASSERT_TRUE(byNumber.count(number)) << number;
+        const Box3<float> box = BoxGet(byNumber[number]);
+        EXPECT_TRUE(OverlapCheck(playerZ + player.z, player.depth, cube - 1.0f + box.z, box.depth)) << number;
+        EXPECT_FALSE(OverlapCheck(playerZ + player.z, player.depth, 2.0f * cube - 1.0f + box.z, box.depth))
+            << number;
+    }
+}
+
+TEST_F(UmbrithDataTest, EveryTemplateAndAnimationTheGameNamesIsDrawable)
+{
+    JSONValue* levels = Document("Graphics/Vorn/Levels");
+    ASSERT_NE(levels, nullptr);
+    TemplatesRead(levels);
+    JSONValue* animations =
+        Document(std::string("Graphics/") + static_cast<const char*>(*levels->Get("ParentSpriteFile")));
+    ASSERT_NE(animations, nullptr);
+    auto check = [&](JSONValue* sprite)
+    {
+        const char* animation = *sprite->Get("Sprite");
+        EXPECT_TRUE(animation && animations->ElementGet(animation));
+        EXPECT_EQ(static_cast<int>(*sprite->Get("Transparency")), 100);
+        EXPECT_TRUE(sprite->Get("CollisionBox")->Box3FCheck());
+        const Box3<float> box = BoxGet(sprite);
+        EXPECT_TRUE(box.width > 0 && box.height > 0 && box.depth > 0);
+        return std::string(animation ? animation : "");
+    };
+    std::vector<int> numbers = {1, 150, 151};
+    for (int first : {80, 100, 110, 120})
+    {
+        for (int number = first; number < first + (first == 80 ? 8 : 7); ++number)
+        {
+            numbers.push_back(number);
+        }
+    }
+    std::set<std::string> looks;
+    for (int number : numbers)
+    {
+        SCOPED_TRACE("template " + std::to_string(number));
+        ASSERT_TRUE(byNumber.count(number));
+        looks.insert(check(byNumber[number]));
+    }
+    // Every bonus and every vehicle in each orientation looks like no other.
+    EXPECT_EQ(looks.size(), numbers.size());
+    for (const char* name : {"AnvilTemplate", "Splash"})
+    {
+        ASSERT_TRUE(byName.count(name)) << name;
+        check(byName[name]);
+        const int number = *byName[name]->Get("Number");
+        EXPECT_FALSE(Within(number, 1, 4) || Within(number, 80, 87) || Within(number, 100, 126) ||
+                     number == 150 || number == 151)
+            << name << " " << number;
+    }
+    // The idle variety starts when an animation has finished, so the player's looks play once.
+    for (const char* name :
+         {"QuibMoveRight", "QuibMoveFront", "QuibMoveBack", "QuibIdleRight", "QuibIdleFront", "QuibIdleBack",
+          "QuibIdleBlinkRight", "QuibIdleDewlapRight", "QuibIdleTongueRight", "QuibIdleBlinkFront",
+          "QuibIdleDewlapFront", "QuibIdleTongueFront", "QuibDead"})
+    {
+        JSONValue* animation = animations->ElementGet(name);
+        ASSERT_NE(animation, nullptr) << name;
+        EXPECT_STREQ(static_cast<const char*>(*animation->Get("PlayType")), "OneShot") << name;
+    }
+    EXPECT_NE(animations->ElementGet("QuibWin"), nullptr);
+    JSONValue* splash = animations->ElementGet(static_cast<const char*>(*byName["Splash"]->Get("Sprite")));
+    ASSERT_NE(splash, nullptr);
+    EXPECT_STREQ(static_cast<const char*>(*splash->Get("PlayType")), "OneShot");
+}
+
+TEST_F(UmbrithDataTest, LayersEffectsSoundsTunesAndTextsTheGameNamesExist)
+{
+    JSONValue* mainGame = Document("Graphics/GUI/MainGame/Widgets");
+    JSONValue* mainGameSprites = Document("Graphics/GUI/MainGame/Sprites");
+    ASSERT_TRUE(mainGame && mainGameSprites);
+    for (const char* path : {"ScrollingText", "LevelText", "LevelTime", "ScorePanel.ScoreText",
+                             "LivesPanel.LivesText", "LivesPanel.LivesSprite", "QuitButton"})
+    {
+        EXPECT_NE(WidgetFind(mainGame, path), nullptr) << path;
+    }
+    // The lives panel shows its layout content until the first life is lost.
+    EXPECT_STREQ(static_cast<const char*>(*WidgetFind(mainGame, "LivesPanel.LivesText")->Get("Text")), "3");
+    EXPECT_STREQ(static_cast<const char*>(*WidgetFind(mainGame, "LivesPanel.LivesSprite")->Get("Animation")),
+                 "Lives3");
+    for (const char* lives : {"Lives1", "Lives2", "Lives3"})
+    {
+        EXPECT_NE(mainGameSprites->ElementGet(lives), nullptr) << lives;
+    }
+    const std::pair<const char*, const char*> buttons[] = {{"Pause", "MenuPanel.Continue"},
+                                                           {"Pause", "MenuPanel.Quit"},
+                                                           {"ConfirmQuit", "MenuPanel.Yes"},
+                                                           {"ConfirmQuit", "MenuPanel.No"}};
+    for (const auto& button : buttons)
+    {
+        JSONValue* layer = Document(std::string("Graphics/GUI/") + button.first + "/Widgets");
+        ASSERT_NE(layer, nullptr) << button.first;
+        EXPECT_NE(WidgetFind(layer, button.second), nullptr) << button.first << "." << button.second;
+    }
+    for (const char* effect : {"FireworkEffect", "BonusIdleEffect", "BonusCollectEffect"})
+    {
+        JSONValue* emitters = Document(std::string("Graphics/Vorn/Particles/") + effect);
+        ASSERT_NE(emitters, nullptr) << effect;
+        EXPECT_GT(emitters->SizeGet(), 0) << effect;
+    }
+    // The game's sound table, in its order and spellings.
+    for (const char* sound : {"BonusBad", "BonusGood", "BonusPoint", "BonusSpawn", "CarHorn", "CashRegister",
+                              "Death", "Fly", "QuibHop", "QuibSpin", "Splash"})
+    {
+        EXPECT_TRUE(FileCheck(std::string("Sounds/") + sound + ".wav")) << sound;
+    }
+    EXPECT_TRUE(FileCheck("Music/MainMenu.snd"));
+    EXPECT_TRUE(FileCheck("Graphics/Interface/TitleLogo.png"));
+    JSONValue* consts = Document("Scripts/Consts");
+    ASSERT_NE(consts, nullptr);
+    JSONValue* resources = consts->Get("LoadingScreenResources");
+    std::set<std::string> loaded;
+    for (int i = 0; i < resources->SizeGet(); ++i)
+    {
+        loaded.insert(static_cast<const char*>(*resources->Get(i)->Get("Filename")));
+    }
+    for (const char* name : {"MainGame", "Pause", "ConfirmQuit", "Sounds/MenuChange"})
+    {
+        EXPECT_TRUE(loaded.count(name)) << name;
+    }
+
+    // "Level" takes the level's number, "TimeFormat" minutes and seconds; every level has its
+    // scrolling message.
+    JSONValue* text = Document("Text/English/Text");
+    ASSERT_NE(text, nullptr);
+    const std::pair<const char*, std::string> formats[] = {{"Level", "i"}, {"TimeFormat", "ii"}};
+    for (const auto& format : formats)
+    {
+        const char* value = *text->Get(format.first);
+        ASSERT_NE(value, nullptr) << format.first;
+        std::string conversions = FormatConversionsGet(value);
+        std::replace(conversions.begin(), conversions.end(), 'd', 'i');
+        EXPECT_EQ(conversions, format.second) << format.first << ": " << value;
+    }
+    EXPECT_NE(static_cast<const char*>(*text->Get("OutOfTime")), nullptr);
+    const int count = consts->Get("LevelData")->SizeGet();
+    for (int n = 1; n <= count; ++n)
+    {
+        const std::string key = "Level" + std::to_string(n);
+        EXPECT_NE(static_cast<const char*>(*text->Get(key.c_str())), nullptr) << key;
+    }
+}
+} // namespace

@@ -1,0 +1,42 @@
+"""Sound recipes (".sox", data/README.md) built from synth layers, shared by the games' sound
+generators: one layer, a run of notes, the mix of the layers and the writing of the recipes."""
+import os
+
+N = "-n -r 44100 -b 16 -c 1"
+
+
+def tone(out, length, voice, fade_out, extra="", pad=0.0):
+    """One synth layer into scratch file out."""
+    # Half level first, so that filters and the mix have headroom; the build normalises the peak.
+    line = "%s %s synth %s %s vol 0.5 fade q 0.002 %s %s" % (N, out, length, voice, length, fade_out)
+    if extra:
+        line += " " + extra
+    if pad:
+        line += " pad %s" % pad
+    return line
+
+
+def arpeggio(notes, step, last, voice="square", extra="lowpass 4000 vol 0.35"):
+    """Layers $T1... of a run of notes (Hz), step seconds apart, the last held for last seconds."""
+    lines = []
+    for i, hz in enumerate(notes):
+        held = last if i == len(notes) - 1 else step * 1.4
+        lines.append(tone("$T%d" % (i + 1), "%.3f" % held, "%s %s" % (voice, hz), "%.3f" % (held * 0.8), extra,
+                          round(i * step, 3)))
+    return lines
+
+
+def mix(count, effects="", volumes=None):
+    """The layers mixed with headroom, the effects, then the peak brought up to -1.5 dBFS."""
+    parts = " ".join("-v %s $T%d" % ((volumes or {}).get(i + 1, 0.7), i + 1) for i in range(count))
+    effects = (effects + " gain -n -1.5").strip()
+    return "-m %s $OUT %s" % (parts, effects) if count > 1 else "$T1 $OUT %s" % effects
+
+
+def recipes_write(folder, sounds):
+    """Each sound (name -> (comment, layers, effects)) as folder/<name>.sox."""
+    os.makedirs(folder, exist_ok=True)
+    for name, (comment, layers, effects) in sounds.items():
+        lines = ["# " + comment] + layers + [mix(len(layers), effects)]
+        with open(os.path.join(folder, name + ".sox"), "w") as out:
+            out.write("\n".join(lines) + "\n")
