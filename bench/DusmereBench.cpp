@@ -70,37 +70,6 @@ void LevelStart(benchmark::State& state)
 }
 BENCHMARK(LevelStart)->Iterations(20)->Unit(benchmark::kMillisecond);
 
-// Frames of LONG_FRAME_MS, each after prepare (not timed): the update alone, or with the
-// drawing (the buffer swap not timed) after three frames that build the renderer's shaders.
-template <class Prepare>
-void LongFramesRun(benchmark::State& state, Prepare prepare, bool draw)
-{
-    Screen& screen = Screen::instance;
-    for (int i = 0; draw && i < 3; ++i)
-    {
-        GameBench::FrameDrawSubmit();
-        screen.PostDraw();
-    }
-    for (auto _ : state)
-    {
-        state.PauseTiming();
-        prepare();
-        state.ResumeTiming();
-        GameBench::FrameUpdate(LONG_FRAME_MS);
-        if (draw)
-        {
-            GameBench::FrameDrawSubmit();
-            state.PauseTiming();
-            screen.PostDraw();
-            state.ResumeTiming();
-        }
-    }
-    if (draw)
-    {
-        state.counters["polygons"] = screen.polygonCount;
-    }
-}
-
 void LongFrameUpdate(benchmark::State& state)
 {
     if (!PlayReach())
@@ -108,7 +77,7 @@ void LongFrameUpdate(benchmark::State& state)
         state.SkipWithError("the fly-in never ended");
         return;
     }
-    LongFramesRun(state, WalkStart, false);
+    GameBench::FramesRun(state, LONG_FRAME_MS, WalkStart, false);
     state.counters["playing"] = game.state == MainGame::STATE_PLAYING ? 1 : 0;
 }
 BENCHMARK(LongFrameUpdate)->Iterations(120)->Unit(benchmark::kMicrosecond);
@@ -120,7 +89,7 @@ void LongFrame(benchmark::State& state)
         state.SkipWithError("the fly-in never ended");
         return;
     }
-    LongFramesRun(state, WalkStart, true);
+    GameBench::FramesRun(state, LONG_FRAME_MS, WalkStart, true);
 }
 BENCHMARK(LongFrame)->Iterations(120)->Unit(benchmark::kMillisecond);
 
@@ -164,7 +133,7 @@ void BarrelsFrameUpdate(benchmark::State& state)
         state.SkipWithError("level 6 never played");
         return;
     }
-    LongFramesRun(state, BarrelsThrow, false);
+    GameBench::FramesRun(state, LONG_FRAME_MS, BarrelsThrow, false);
     state.counters["barrels"] = static_cast<double>(game.barrels.ActiveGet().size());
     state.counters["animals"] = static_cast<double>(game.birds.size() + game.rhinos.size());
 }
@@ -177,7 +146,7 @@ void BarrelsFrame(benchmark::State& state)
         state.SkipWithError("level 6 never played");
         return;
     }
-    LongFramesRun(state, BarrelsThrow, true);
+    GameBench::FramesRun(state, LONG_FRAME_MS, BarrelsThrow, true);
 }
 BENCHMARK(BarrelsFrame)->Iterations(120)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -18,6 +18,8 @@
 #include "Platform/ResourcePath.h"
 #include "Platform/Screen.h"
 
+#include <benchmark/benchmark.h>
+
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -119,6 +121,37 @@ inline void FrameDrawSubmit()
         MainUpdate::instance.cursor->Draw();
     }
     FadeManager::instance.Draw();
+}
+
+// Frames of ms, each after prepare (not timed): the update alone, or with the drawing (the
+// buffer swap not timed) after three frames that build the renderer's shaders.
+template <class Prepare>
+void FramesRun(benchmark::State& state, unsigned ms, Prepare prepare, bool draw)
+{
+    Screen& screen = Screen::instance;
+    for (int i = 0; draw && i < 3; ++i)
+    {
+        FrameDrawSubmit();
+        screen.PostDraw();
+    }
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        prepare();
+        state.ResumeTiming();
+        FrameUpdate(ms);
+        if (draw)
+        {
+            FrameDrawSubmit();
+            state.PauseTiming();
+            screen.PostDraw();
+            state.ResumeTiming();
+        }
+    }
+    if (draw)
+    {
+        state.counters["polygons"] = screen.polygonCount;
+    }
 }
 } // namespace GameBench
 } // namespace Velmora

@@ -310,6 +310,27 @@ void GameScreen::ScoreLabelUpdate(const char* path, RollingScore& rolling, unsig
     LabelScaleSet(path, rolling.scale);
 }
 
+void GameScreen::ScoreLabelFitUpdate(const char* path, RollingScore& rolling, unsigned dt, float scroll,
+                                     float maximumScaleOffset, float padding)
+{
+    rolling.Update(dt, scroll, maximumScaleOffset);
+    LabelWidget* label = dynamic_cast<LabelWidget*>(GUIManager::instance.WidgetGetByPath(path));
+    if (!label)
+    {
+        return;
+    }
+    char shown[16];
+    snprintf(shown, sizeof(shown), "%i", static_cast<int>(rolling.shown));
+    if (Font* font = label->FontGet())
+    {
+        Box2<float> bounds = label->TextBoundsGet();
+        bounds.width = font->OpaqueBoundsGet(shown, false).width + padding;
+        label->TextBoundsSet(bounds);
+    }
+    label->TextScaleSet(Point2<float>(rolling.scale, rolling.scale));
+    label->TextSet(shown);
+}
+
 float GameScreen::LabelScaleGet(const char* path)
 {
     LabelWidget* label = dynamic_cast<LabelWidget*>(GUIManager::instance.WidgetGetByPath(path));

@@ -102,6 +102,10 @@ public:
     // label at path.
     static void ScoreLabelUpdate(const char* path, RollingScore& rolling, unsigned dt, float scroll,
                                  float maximumScaleOffset);
+    // The same with the label's text bounds fitted to the text: their position and height kept,
+    // their width the font's opaque width of the text plus padding; then scale, then text.
+    static void ScoreLabelFitUpdate(const char* path, RollingScore& rolling, unsigned dt, float scroll,
+                                    float maximumScaleOffset, float padding);
     static void SpriteWidgetAnimationSet(const char* path, const char* animation);
 
     static void OnQuitButtonClick(PressButtonWidget* button, void* userData);

@@ -1,5 +1,6 @@
 #include "MainGame.h"
 
+#include "EffectDocument.h"
 #include "Alien.h"
 #include "Bullet.h"
 #include "Enemy.h"
@@ -7,7 +8,6 @@
 #include "FadeManager.h"
 #include "FileManager.h"
 #include "GUI/GUIManager.h"
-#include "JSONParser.h"
 #include "JSONValue.h"
 #include "ParticleEffect2D.h"
 #include "Platform/Screen.h"
@@ -63,23 +63,6 @@ const unsigned EXTRA_LIFE_TEXT_MS = 1000;
 const float MAP_STRIP_WIDTH = 300.0f;
 const float MAP_STRIP_HEIGHT = 80.0f;
 const char* const GUI_LAYERS[] = {"Pause", "ConfirmQuit", "Continue"};
-
-// Particle documents named by their whole path in the game data.
-JSONValue* DocumentLoad(const char* name)
-{
-    JSONParser parser;
-    return parser.Load(name, theFiles, HEAP_DEFAULT, HEAP_TEMP);
-}
-
-void DocumentFree(JSONValue*& document)
-{
-    if (document)
-    {
-        document->Deinit();
-        delete document;
-        document = nullptr;
-    }
-}
 
 ParticleEffect2D* ScreenEffectMake(const char* name)
 {
@@ -137,9 +120,9 @@ void MainGame::ConstantsRead()
 void MainGame::EffectsLoad()
 {
     EffectsUnload();
-    fireworkSpecification = DocumentLoad("Graphics/Sprites/Particles/FireworkEffect");
-    alienEffectSpecifications = DocumentLoad("Graphics/Sprites/Particles/AlienEffect");
-    weaponEffectSpecifications = DocumentLoad("Graphics/Sprites/Particles/WeaponBonusEffect");
+    fireworkSpecification = EffectDocument::Load("Graphics/Sprites/Particles/FireworkEffect");
+    alienEffectSpecifications = EffectDocument::Load("Graphics/Sprites/Particles/AlienEffect");
+    weaponEffectSpecifications = EffectDocument::Load("Graphics/Sprites/Particles/WeaponBonusEffect");
     warpEffect = ScreenEffectMake("Sprites/Particles/WarpEffect");
     warpEffect->position = Point2<float>(static_cast<float>(Screen::instance.gameSize.x / 2),
                                          static_cast<float>(Screen::instance.gameSize.y / 2));
@@ -149,11 +132,11 @@ void MainGame::EffectsLoad()
 
 void MainGame::EffectsUnload()
 {
-    DocumentFree(fireworkSpecification);
+    EffectDocument::Free(fireworkSpecification);
     ScreenEffectFree(warpEffect);
     ScreenEffectFree(snowEffect);
-    DocumentFree(weaponEffectSpecifications);
-    DocumentFree(alienEffectSpecifications);
+    EffectDocument::Free(weaponEffectSpecifications);
+    EffectDocument::Free(alienEffectSpecifications);
     SparklesUnload();
 }
 

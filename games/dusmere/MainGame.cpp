@@ -1,10 +1,10 @@
 #include "MainGame.h"
 
+#include "EffectDocument.h"
 #include "FadeManager.h"
 #include "FileManager.h"
 #include "GUI/GUIManager.h"
 #include "GUI/PressButtonWidget.h"
-#include "JSONParser.h"
 #include "JSONValue.h"
 #include "Platform/Screen.h"
 #include "Player.h"
@@ -36,21 +36,6 @@ namespace
 {
 const char* const GUI_LAYERS[] = {"Pause", "ConfirmQuit", "Continue"};
 
-JSONValue* DocumentLoad(const char* name)
-{
-    JSONParser parser;
-    return parser.Load(name, theFiles, HEAP_DEFAULT, HEAP_TEMP);
-}
-
-void DocumentFree(JSONValue*& document)
-{
-    if (document)
-    {
-        document->Deinit();
-        delete document;
-        document = nullptr;
-    }
-}
 } // namespace
 
 void MainGame::Init()
@@ -78,20 +63,20 @@ void MainGame::Init()
 void MainGame::EffectsLoad()
 {
     EffectsUnload();
-    boneEffectSpecification = DocumentLoad(BONE_EFFECT_PATH);
-    boneIdleEffectSpecification = DocumentLoad(BONE_IDLE_EFFECT_PATH);
-    dustEffectSpecification = DocumentLoad(DUST_EFFECT_PATH);
-    fireworkEffectSpecification = DocumentLoad(FIREWORK_EFFECT_PATH);
-    keyEffectSpecification = DocumentLoad(KEY_EFFECT_PATH);
+    boneEffectSpecification = EffectDocument::Load(BONE_EFFECT_PATH);
+    boneIdleEffectSpecification = EffectDocument::Load(BONE_IDLE_EFFECT_PATH);
+    dustEffectSpecification = EffectDocument::Load(DUST_EFFECT_PATH);
+    fireworkEffectSpecification = EffectDocument::Load(FIREWORK_EFFECT_PATH);
+    keyEffectSpecification = EffectDocument::Load(KEY_EFFECT_PATH);
 }
 
 void MainGame::EffectsUnload()
 {
-    DocumentFree(boneEffectSpecification);
-    DocumentFree(boneIdleEffectSpecification);
-    DocumentFree(dustEffectSpecification);
-    DocumentFree(fireworkEffectSpecification);
-    DocumentFree(keyEffectSpecification);
+    EffectDocument::Free(boneEffectSpecification);
+    EffectDocument::Free(boneIdleEffectSpecification);
+    EffectDocument::Free(dustEffectSpecification);
+    EffectDocument::Free(fireworkEffectSpecification);
+    EffectDocument::Free(keyEffectSpecification);
 }
 
 void MainGame::Deinit()

@@ -135,15 +135,10 @@ TEST_F(CorvathDataTest, AMissingAndAnOutOfRangeConstantAreReportedByTheTableAndB
     EXPECT_EQ(TableFaultsGet(consts),
               (std::vector<std::string>{"PlayerMaxVelocity", "SnowChance", "PlayerBulletDef/2/Delay"}));
 
-    std::string output;
-    EXPECT_EQ(CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", &output), 1);
-    for (const char* expected :
-         {"Scripts/Consts.json: engine warning: Constant \"PlayerMaxVelocity\" is missing",
-          "Scripts/Consts.json: engine warning: Constant \"SnowChance\" is 130",
-          "Scripts/Consts.json: engine warning: Constant \"PlayerBulletDef/2/Delay\" is 0"})
-    {
-        EXPECT_NE(output.find(expected), std::string::npos) << expected << "\n" << output;
-    }
+    DatacheckWarningsExpect(
+        set, {"Scripts/Consts.json: engine warning: Constant \"PlayerMaxVelocity\" is missing",
+              "Scripts/Consts.json: engine warning: Constant \"SnowChance\" is 130",
+              "Scripts/Consts.json: engine warning: Constant \"PlayerBulletDef/2/Delay\" is 0"});
 }
 
 TEST_F(CorvathDataTest, EveryLevelHasItsLanesOnTheGridOverGroundAndAWarpBlock)
@@ -370,10 +365,7 @@ TEST_F(CorvathDataTest, LayersEffectsBackgroundAndTextsTheGameNamesExist)
         ASSERT_NE(emitters, nullptr) << effect;
         EXPECT_GT(emitters->SizeGet(), 0) << effect;
     }
-    JSONValue* background = Document("Graphics/AnimatedBackgrounds/BG");
-    ASSERT_NE(background, nullptr);
-    EXPECT_GT(static_cast<int>(*background->Get("Duration")), 0);
-    EXPECT_GT(background->Get("Items")->SizeGet(), 0);
+    AnimatedBackgroundExpect("BG");
     JSONValue* text = Document("Text/English/Text");
     ASSERT_NE(text, nullptr);
     for (const char* key : {"Level", "Extra", "Life"})
@@ -381,15 +373,6 @@ TEST_F(CorvathDataTest, LayersEffectsBackgroundAndTextsTheGameNamesExist)
         EXPECT_NE(text->ElementGet(key), nullptr) << key;
     }
     // The preloaded layers and the menus' change sound are loaded at start-up.
-    JSONValue* resources = Document("Scripts/Consts")->Get("LoadingScreenResources");
-    std::set<std::string> loaded;
-    for (int i = 0; i < resources->SizeGet(); ++i)
-    {
-        loaded.insert(static_cast<const char*>(*resources->Get(i)->Get("Filename")));
-    }
-    for (const char* name : {"MainGame", "Pause", "ConfirmQuit", "Continue", "Sounds/MenuChange"})
-    {
-        EXPECT_TRUE(loaded.count(name)) << name;
-    }
+    LoadedAtStartExpect({"MainGame", "Pause", "ConfirmQuit", "Continue", "Sounds/MenuChange"});
 }
 } // namespace

@@ -31,11 +31,6 @@ using namespace Velmora::TestSupport;
 namespace
 {
 const char* const TREE = VELMORA_BIN_DIR "/../share/velmora/dusmere";
-
-bool Within(int number, int first, int last)
-{
-    return number >= first && number <= last;
-}
 bool DeadlyCube(int number)
 {
     return Within(number, 165, 169) || Within(number, 175, 179);
@@ -463,19 +458,12 @@ TEST_F(DusmereDataTest, LayersEffectsSoundsTunesAndTextsTheGameNamesExist)
         ASSERT_NE(emitters, nullptr) << effect;
         EXPECT_GT(emitters->SizeGet(), 0) << effect;
     }
-    JSONValue* background = Document("Graphics/AnimatedBackgrounds/BG");
-    ASSERT_NE(background, nullptr);
-    EXPECT_GT(static_cast<int>(*background->Get("Duration")), 0);
-    EXPECT_GT(background->Get("Items")->SizeGet(), 0);
-    for (const char* sound : {"BirdJump", "DestroyWall", "EatGem", "EatKey", "ExtraLife", "GameStart",
-                              "GlueTile", "Jump", "LevelWin", "PlayerDie", "RhinoJump", "RhinoRide"})
-    {
-        EXPECT_TRUE(FileCheck(std::string("Sounds/") + sound + ".wav")) << sound;
-    }
-    for (int n = 1; n <= 4; ++n)
-    {
-        EXPECT_TRUE(FileCheck("Music/Background" + std::to_string(n) + ".snd")) << n;
-    }
+    AnimatedBackgroundExpect("BG");
+    FilesExpect("Sounds/",
+                {"BirdJump", "DestroyWall", "EatGem", "EatKey", "ExtraLife", "GameStart", "GlueTile", "Jump",
+                 "LevelWin", "PlayerDie", "RhinoJump", "RhinoRide"},
+                ".wav");
+    NumberedFilesExpect("Music/Background", 4, ".snd");
     EXPECT_TRUE(FileCheck("Graphics/Interface/TitleLogo.png"));
     JSONValue* text = Document("Text/English/Text");
     ASSERT_NE(text, nullptr);
@@ -483,15 +471,6 @@ TEST_F(DusmereDataTest, LayersEffectsSoundsTunesAndTextsTheGameNamesExist)
     const char* level = *text->Get("Level");
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(strchr(level, '%'), nullptr);
-    JSONValue* resources = Document("Scripts/Consts")->Get("LoadingScreenResources");
-    std::set<std::string> loaded;
-    for (int i = 0; i < resources->SizeGet(); ++i)
-    {
-        loaded.insert(static_cast<const char*>(*resources->Get(i)->Get("Filename")));
-    }
-    for (const char* name : {"MainGame", "Pause", "ConfirmQuit", "Continue", "Sounds/MenuChange"})
-    {
-        EXPECT_TRUE(loaded.count(name)) << name;
-    }
+    LoadedAtStartExpect({"MainGame", "Pause", "ConfirmQuit", "Continue", "Sounds/MenuChange"});
 }
 } // namespace

@@ -20,6 +20,7 @@
 #include <cstring>
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -36,6 +37,11 @@ inline bool TreeFileCheck(const std::string& tree, const std::string& name)
 {
     struct stat info;
     return stat((tree + "/" + name).c_str(), &info) == 0;
+}
+
+inline bool Within(int number, int first, int last)
+{
+    return number >= first && number <= last;
 }
 
 inline bool NumberCheck(JSONValue* value)
@@ -231,6 +237,50 @@ protected:
         return document;
     }
     bool FileCheck(const std::string& name) const { return TreeFileCheck(tree, name); }
+    // Every prefix + name + suffix is a file of the tree.
+    void FilesExpect(const char* prefix, std::initializer_list<const char*> names, const char* suffix) const
+    {
+        for (const char* name : names)
+        {
+            EXPECT_TRUE(FileCheck(prefix + std::string(name) + suffix)) << prefix << name << suffix;
+        }
+    }
+    // prefix + 1 + suffix up to prefix + count + suffix are files of the tree.
+    void NumberedFilesExpect(const char* prefix, int count, const char* suffix) const
+    {
+        for (int n = 1; n <= count; ++n)
+        {
+            EXPECT_TRUE(FileCheck(prefix + std::to_string(n) + suffix)) << prefix << n << suffix;
+        }
+    }
+    // The animated background (name below "Graphics/AnimatedBackgrounds/") lasts and has items.
+    void AnimatedBackgroundExpect(const char* name)
+    {
+        JSONValue* background = Document(std::string("Graphics/AnimatedBackgrounds/") + name);
+        ASSERT_NE(background, nullptr) << name;
+        EXPECT_GT(static_cast<int>(*background->Get("Duration")), 0) << name;
+        EXPECT_GT(background->Get("Items")->SizeGet(), 0) << name;
+    }
+    // The "Filename" of every entry of the constants' "LoadingScreenResources".
+    std::set<std::string> LoadingScreenFilesGet()
+    {
+        JSONValue* resources = Document("Scripts/Consts")->Get("LoadingScreenResources");
+        std::set<std::string> loaded;
+        for (int i = 0; i < resources->SizeGet(); ++i)
+        {
+            loaded.insert(static_cast<const char*>(*resources->Get(i)->Get("Filename")));
+        }
+        return loaded;
+    }
+    // Each name is loaded at start-up.
+    void LoadedAtStartExpect(std::initializer_list<const char*> names)
+    {
+        const std::set<std::string> loaded = LoadingScreenFilesGet();
+        for (const char* name : names)
+        {
+            EXPECT_TRUE(loaded.count(name)) << name;
+        }
+    }
     // text written as "Scripts/Consts.json" of a set of its own in folder set (ending in '/',
     // named like the game's so that datacheck picks the game's module) and loaded, kept until the
     // test ends; null when it does not load.

@@ -46,11 +46,6 @@ const float STAND_BEHIND_FRONT = 4.0f;
 // Platforms whose tops differ by at most this much are one platform height.
 const float SAME_HEIGHT = 1.0f;
 
-bool Within(int number, int first, int last)
-{
-    return number >= first && number <= last;
-}
-
 // A level map as the world manager reads it, with the centre altitude of each cell's top.
 struct LevelMap : LevelMapFile
 {
@@ -225,15 +220,10 @@ TEST_F(PellivarDataTest, FaultyConstantsAreReportedByTheTableAndByDatacheck)
     }
     EXPECT_EQ(record.BUBBLE_LIFE_DURATION, 3u);
 
-    std::string output;
-    EXPECT_EQ(CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", &output), 1);
-    for (const char* expected :
-         {"Scripts/Consts.json: engine warning: Constant \"FruitSpeed\" is missing",
-          "Scripts/Consts.json: engine warning: Constant \"BubbleLifeDuration\" is below 3",
-          "Scripts/Consts.json: engine warning: Constant \"PlayerCollectionDelay\" is above"})
-    {
-        EXPECT_NE(output.find(expected), std::string::npos) << expected << "\n" << output;
-    }
+    DatacheckWarningsExpect(
+        set, {"Scripts/Consts.json: engine warning: Constant \"FruitSpeed\" is missing",
+              "Scripts/Consts.json: engine warning: Constant \"BubbleLifeDuration\" is below 3",
+              "Scripts/Consts.json: engine warning: Constant \"PlayerCollectionDelay\" is above"});
 }
 
 TEST_F(PellivarDataTest, EveryLevelIsAScreenOfPlatformsTheHeroAndTheEnemiesCanUse)
@@ -439,20 +429,12 @@ TEST_F(PellivarDataTest, LayersSoundsTunesAndTextsTheGameNamesExist)
         ASSERT_NE(layer, nullptr) << button.first;
         EXPECT_NE(WidgetFind(layer, button.second), nullptr) << button.first << "." << button.second;
     }
-    JSONValue* background = Document("Graphics/AnimatedBackgrounds/Background");
-    ASSERT_NE(background, nullptr);
-    EXPECT_GT(static_cast<int>(*background->Get("Duration")), 0);
-    EXPECT_GT(background->Get("Items")->SizeGet(), 0);
-    for (const char* sound :
-         {"BubbleDestroy", "BubbleHitEnemy", "BubbleKillEnemy", "BubbleSpawn", "Devil", "EnemyFree",
-          "ExtraLife", "Fruit", "GameOver", "GameStart", "LevelWin", "PlayerDie"})
-    {
-        EXPECT_TRUE(FileCheck(std::string("Sounds/") + sound + ".wav")) << sound;
-    }
-    for (int n = 1; n <= 4; ++n)
-    {
-        EXPECT_TRUE(FileCheck("Music/Background" + std::to_string(n) + ".snd")) << n;
-    }
+    AnimatedBackgroundExpect("Background");
+    FilesExpect("Sounds/",
+                {"BubbleDestroy", "BubbleHitEnemy", "BubbleKillEnemy", "BubbleSpawn", "Devil", "EnemyFree",
+                 "ExtraLife", "Fruit", "GameOver", "GameStart", "LevelWin", "PlayerDie"},
+                ".wav");
+    NumberedFilesExpect("Music/Background", 4, ".snd");
     EXPECT_TRUE(FileCheck("Graphics/Interface/TitleLogo.png"));
     JSONValue* text = Document("Text/English/Text");
     ASSERT_NE(text, nullptr);
@@ -460,15 +442,6 @@ TEST_F(PellivarDataTest, LayersSoundsTunesAndTextsTheGameNamesExist)
     const char* level = *text->Get("Level");
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(strchr(level, '%'), nullptr);
-    JSONValue* resources = Document("Scripts/Consts")->Get("LoadingScreenResources");
-    std::set<std::string> loaded;
-    for (int i = 0; i < resources->SizeGet(); ++i)
-    {
-        loaded.insert(static_cast<const char*>(*resources->Get(i)->Get("Filename")));
-    }
-    for (const char* name : {"MainGame", "Pause", "ConfirmQuit", "Continue", "Sounds/MenuChange"})
-    {
-        EXPECT_TRUE(loaded.count(name)) << name;
-    }
+    LoadedAtStartExpect({"MainGame", "Pause", "ConfirmQuit", "Continue", "Sounds/MenuChange"});
 }
 } // namespace

@@ -40,11 +40,6 @@ const int BALL = 3;
 const int BULLET = 5;
 const int BOOM = 20;
 
-bool Within(int number, int first, int last)
-{
-    return number >= first && number <= last;
-}
-
 // The board the game builds for a level: the template of every cell (0 where it puts none).
 std::vector<std::vector<int>> BoardGet(const QuenlowLevelData& level)
 {
@@ -382,8 +377,9 @@ TEST_F(QuenlowDataTest, EveryTemplateAndAnimationTheGameNamesIsDrawable)
     EXPECT_EQ(helpers, 1);
 
     // The ball lies on the floor's level and above it, so flat floor never stops it while a
-    // halved block does; its box lies wholly in front of its foot, so that a ball put on the
-    // paddle's far face does not touch the paddle. A bullet flies above the floor.
+    // halved block does; its box ends at its foot and reaches towards -z, so that a ball put on
+    // the paddle's far face does not overlap the paddle while a ball entering a block's cell from
+    // either side touches the block. A bullet flies above the floor.
     float cube = 0.0f;
     {
         const Point2<float> size = *DefinitionGet(levels, 1, "CubeSizeInUnits");
@@ -392,7 +388,8 @@ TEST_F(QuenlowDataTest, EveryTemplateAndAnimationTheGameNamesIsDrawable)
     const Box3<float> ball = BoxGet(sprites[BALL]);
     EXPECT_GE(ball.y, 0.0f);
     EXPECT_LT(ball.y + 0.1f, cube / 2);
-    EXPECT_LT(ball.z + ball.depth, 0.0f);
+    EXPECT_LE(ball.z + ball.depth, 0.0f);
+    EXPECT_GT(ball.z + ball.depth, -1.0f);
     const Box3<float> bullet = BoxGet(sprites[BULLET]);
     EXPECT_GT(bullet.y + 1.0f, 0.0f);
     EXPECT_LT(bullet.y + 1.0f, cube / 2);
@@ -482,16 +479,12 @@ TEST_F(QuenlowDataTest, LayersEffectsSoundsTunesAndTextsTheGameNamesExist)
         EXPECT_GT(emitters->SizeGet(), 0) << effect;
     }
     // The game's sound table, in the spellings it loads them by.
-    for (const char* sound :
-         {"Bonus", "DestroyBlock", "DowngradeBlock", "EnemyExplode", "ExtraLife", "GameOver", "GameStart",
-          "GetWeapon", "HitPaddle", "IndestructableBlock", "PlatformExplode", "Weapon", "WinLevel"})
-    {
-        EXPECT_TRUE(FileCheck(std::string("Sounds/") + sound + ".wav")) << sound;
-    }
-    for (int n = 1; n <= 7; ++n)
-    {
-        EXPECT_TRUE(FileCheck("Music/Music" + std::to_string(n) + ".snd")) << n;
-    }
+    FilesExpect("Sounds/",
+                {"Bonus", "DestroyBlock", "DowngradeBlock", "EnemyExplode", "ExtraLife", "GameOver",
+                 "GameStart", "GetWeapon", "HitPaddle", "IndestructableBlock", "PlatformExplode", "Weapon",
+                 "WinLevel"},
+                ".wav");
+    NumberedFilesExpect("Music/Music", 7, ".snd");
     EXPECT_TRUE(FileCheck("Graphics/Interface/TitleLogo.png"));
     // "Level" is a format of exactly one integer, the level's number.
     JSONValue* text = Document("Text/English/Text");
@@ -500,15 +493,6 @@ TEST_F(QuenlowDataTest, LayersEffectsSoundsTunesAndTextsTheGameNamesExist)
     ASSERT_NE(level, nullptr);
     const std::string conversions = FormatConversionsGet(level);
     EXPECT_TRUE(conversions == "i" || conversions == "d") << level;
-    JSONValue* resources = Document("Scripts/Consts")->Get("LoadingScreenResources");
-    std::set<std::string> loaded;
-    for (int i = 0; i < resources->SizeGet(); ++i)
-    {
-        loaded.insert(static_cast<const char*>(*resources->Get(i)->Get("Filename")));
-    }
-    for (const char* name : {"MainGame", "Pause", "ConfirmQuit", "Sounds/MenuChange"})
-    {
-        EXPECT_TRUE(loaded.count(name)) << name;
-    }
+    LoadedAtStartExpect({"MainGame", "Pause", "ConfirmQuit", "Sounds/MenuChange"});
 }
 } // namespace

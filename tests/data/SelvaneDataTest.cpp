@@ -220,13 +220,7 @@ TEST_F(SelvaneDataTest, ConstantsHoldEveryKeyTheMenusStartingChoicesAndACameraTh
     EXPECT_EQ(static_cast<int>(*consts->Get("Level")), 1);
     EXPECT_EQ(static_cast<int>(*consts->Get("Difficulty")), 2);
     EXPECT_TRUE(record.TEXT_TRANSITION && record.TEXT_TRANSITION->ObjectCheck());
-    JSONValue* fonts = consts->Get("LoadingScreenResources");
-    std::set<std::string> loaded;
-    for (int i = 0; i < fonts->SizeGet(); ++i)
-    {
-        loaded.insert(static_cast<const char*>(*fonts->Get(i)->Get("Filename")));
-    }
-    EXPECT_TRUE(loaded.count(record.GAME_FONT)) << record.GAME_FONT;
+    EXPECT_TRUE(LoadingScreenFilesGet().count(record.GAME_FONT)) << record.GAME_FONT;
     // The camera looks down on the board from the front; the angle of a look along a level plane
     // (the same depth for eye and target) has no value, on the fly-in as at rest.
     EXPECT_GT(record.CAMERA_OFFSET.y, 0.0f);
@@ -402,17 +396,8 @@ TEST_F(SelvaneDataTest, TheMenuAndGameScreenFindTheirLayersButtonsAndWidgets)
         EXPECT_EQ(WidgetFind(mainMenu, name), nullptr) << name;
     }
     // The preloaded layers, the game's layers and the menu's press sound are loaded at start-up.
-    JSONValue* resources = Document("Scripts/Consts")->Get("LoadingScreenResources");
-    std::set<std::string> loaded;
-    for (int i = 0; i < resources->SizeGet(); ++i)
-    {
-        loaded.insert(static_cast<const char*>(*resources->Get(i)->Get("Filename")));
-    }
-    for (const char* name : {"MainMenu", "MainMenuHome", "LevelSelect", "DifficultySelect", "MainGame",
-                             "Pause", "ConfirmQuit", "Sounds/MenuChange"})
-    {
-        EXPECT_TRUE(loaded.count(name)) << name;
-    }
+    LoadedAtStartExpect({"MainMenu", "MainMenuHome", "LevelSelect", "DifficultySelect", "MainGame", "Pause",
+                         "ConfirmQuit", "Sounds/MenuChange"});
 }
 
 TEST_F(SelvaneDataTest, SoundsTunesEffectsAndTextsTheGameNamesExist)
@@ -457,17 +442,13 @@ TEST_F(SelvaneDataTest, AChoiceOutOfRangeAndAMissingCellSizeAreReportedByDatache
     TemporaryFolder folder;
     const std::string set = folder.PathGet() + "selvane/";
     FileWriteMaking(set + "Scripts/Consts.json", crafted);
-    std::string output;
-    EXPECT_EQ(CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", &output), 1);
-    for (const char* expected : {"Scripts/Consts.json: engine warning: Constant \"Level\" is 9; it must lie "
-                                 "from 1 to 5: it reads as 5.",
-                                 "Scripts/Consts.json: engine warning: Constant \"Difficulty\" is 0; it must "
-                                 "lie from 1 to 3: it reads as 1.",
-                                 "Scripts/Consts.json: engine warning: Constant \"CubeSize\" is missing",
-                                 "Scripts/Consts.json: engine warning: Constant \"CubeSize\" is 0; it must "
-                                 "be above 0: it reads as 1."})
-    {
-        EXPECT_NE(output.find(expected), std::string::npos) << expected << "\n" << output;
-    }
+    DatacheckWarningsExpect(set,
+                            {"Scripts/Consts.json: engine warning: Constant \"Level\" is 9; it must lie "
+                             "from 1 to 5: it reads as 5.",
+                             "Scripts/Consts.json: engine warning: Constant \"Difficulty\" is 0; it must "
+                             "lie from 1 to 3: it reads as 1.",
+                             "Scripts/Consts.json: engine warning: Constant \"CubeSize\" is missing",
+                             "Scripts/Consts.json: engine warning: Constant \"CubeSize\" is 0; it must "
+                             "be above 0: it reads as 1."});
 }
 } // namespace

@@ -252,18 +252,13 @@ TEST_F(TavelinDataTest, BoardConstantsMatchTheBoardTheFloorPlansBuild)
 
 TEST_F(TavelinDataTest, SoundsHudAnimationsAndTextsTheGameNamesExist)
 {
-    for (const char* sound :
-         {"BombExplode",  "BonusLevelStart", "BugExplode",      "ExtraLife",    "GameOver",
-          "GameStart",    "LevelWin",        "MenuEnter",       "Pause",        "PlayerExplode",
-          "PlayerJump",   "RoachAppear",     "SideRoachAppear", "SpiderAppear", "WeaponBoomerang",
-          "WeaponDouble", "WeaponGet",       "WeaponMissle",    "WeaponNormal", "WeaponTriple"})
-    {
-        EXPECT_TRUE(FileCheck(std::string("Sounds/") + sound + ".wav")) << sound;
-    }
-    for (int tune = 1; tune <= 7; ++tune)
-    {
-        EXPECT_TRUE(FileCheck("Music/Background" + std::to_string(tune) + ".snd")) << tune;
-    }
+    FilesExpect("Sounds/",
+                {"BombExplode",  "BonusLevelStart", "BugExplode",      "ExtraLife",    "GameOver",
+                 "GameStart",    "LevelWin",        "MenuEnter",       "Pause",        "PlayerExplode",
+                 "PlayerJump",   "RoachAppear",     "SideRoachAppear", "SpiderAppear", "WeaponBoomerang",
+                 "WeaponDouble", "WeaponGet",       "WeaponMissle",    "WeaponNormal", "WeaponTriple"},
+                ".wav");
+    NumberedFilesExpect("Music/Background", 7, ".snd");
     for (const char* particles : {"LevelUpSparkle", "Plop", "WeaponSphereSparkle"})
     {
         EXPECT_TRUE(FileCheck(std::string("Graphics/Sprites/Particles/") + particles + ".json")) << particles;
@@ -310,13 +305,8 @@ TEST_F(TavelinDataTest, AMissingAndAnOutOfRangeConstantAreReportedByTheTableAndB
     documents.insert(consts);
     EXPECT_EQ(TableFaultsGet(consts), (std::vector<std::string>{"BoardSize", "PlayerMaxVelocity"}));
 
-    std::string output;
-    EXPECT_EQ(CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", &output), 1);
-    for (const char* expected :
-         {"Scripts/Consts.json: engine warning: Constant \"BoardSize\" is 20",
-          "Scripts/Consts.json: engine warning: Constant \"PlayerMaxVelocity\" is missing"})
-    {
-        EXPECT_NE(output.find(expected), std::string::npos) << expected << "\n" << output;
-    }
+    DatacheckWarningsExpect(
+        set, {"Scripts/Consts.json: engine warning: Constant \"BoardSize\" is 20",
+              "Scripts/Consts.json: engine warning: Constant \"PlayerMaxVelocity\" is missing"});
 }
 } // namespace

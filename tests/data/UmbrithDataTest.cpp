@@ -35,11 +35,6 @@ const char* const TREE = VELMORA_BIN_DIR "/../share/velmora/umbrith";
 const int GOAL = 43;
 const int WATER = 44;
 
-bool Within(int number, int first, int last)
-{
-    return number >= first && number <= last;
-}
-
 bool CarSpawnCheck(int number)
 {
     return Within(number, 1, 24);
@@ -424,25 +419,15 @@ TEST_F(UmbrithDataTest, LayersEffectsSoundsTunesAndTextsTheGameNamesExist)
         EXPECT_GT(emitters->SizeGet(), 0) << effect;
     }
     // The game's sound table, in its order and spellings.
-    for (const char* sound : {"BonusBad", "BonusGood", "BonusPoint", "BonusSpawn", "CarHorn", "CashRegister",
-                              "Death", "Fly", "QuibHop", "QuibSpin", "Splash"})
-    {
-        EXPECT_TRUE(FileCheck(std::string("Sounds/") + sound + ".wav")) << sound;
-    }
+    FilesExpect("Sounds/",
+                {"BonusBad", "BonusGood", "BonusPoint", "BonusSpawn", "CarHorn", "CashRegister", "Death",
+                 "Fly", "QuibHop", "QuibSpin", "Splash"},
+                ".wav");
     EXPECT_TRUE(FileCheck("Music/MainMenu.snd"));
     EXPECT_TRUE(FileCheck("Graphics/Interface/TitleLogo.png"));
     JSONValue* consts = Document("Scripts/Consts");
     ASSERT_NE(consts, nullptr);
-    JSONValue* resources = consts->Get("LoadingScreenResources");
-    std::set<std::string> loaded;
-    for (int i = 0; i < resources->SizeGet(); ++i)
-    {
-        loaded.insert(static_cast<const char*>(*resources->Get(i)->Get("Filename")));
-    }
-    for (const char* name : {"MainGame", "Pause", "ConfirmQuit", "Sounds/MenuChange"})
-    {
-        EXPECT_TRUE(loaded.count(name)) << name;
-    }
+    LoadedAtStartExpect({"MainGame", "Pause", "ConfirmQuit", "Sounds/MenuChange"});
 
     // "Level" takes the level's number, "TimeFormat" minutes and seconds; every level has its
     // scrolling message.

@@ -43,6 +43,7 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
     const std::string selvaneMenu = "games/selvane/forms/MainMenuInit.cpp";
     const std::string selvaneMenuEnd = "games/selvane/forms/MainMenuDeinit.cpp";
     const std::string selvaneMenuLayer = "games/selvane/forms/MainMenuLayer.cpp";
+    const std::string quenlowMenu = "games/quenlow/forms/MainMenuInit.cpp";
     const std::vector<Operation> table = {
         {"CursorSimple::Init",
          {BASE + "CursorSimpleInit.cpp", BASE + "CursorSimpleInitImageOnly.cpp"},
@@ -50,6 +51,7 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
           {"corvath", BASE + "CursorSimpleInitImageOnly.cpp"},
           {"dusmere", BASE + "CursorSimpleInitImageOnly.cpp"},
           {"pellivar", BASE + "CursorSimpleInitImageOnly.cpp"},
+          {"quenlow", BASE + "CursorSimpleInit.cpp"},
           {"selvane", BASE + "CursorSimpleInit.cpp"}}},
         {"CursorSimple::Draw",
          {BASE + "CursorSimpleDraw.cpp", BASE + "CursorSimpleDrawLoaded.cpp"},
@@ -57,6 +59,7 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
           {"corvath", BASE + "CursorSimpleDraw.cpp"},
           {"dusmere", BASE + "CursorSimpleDrawLoaded.cpp"},
           {"pellivar", BASE + "CursorSimpleDrawLoaded.cpp"},
+          {"quenlow", BASE + "CursorSimpleDraw.cpp"},
           {"selvane", BASE + "CursorSimpleDraw.cpp"}}},
         {"MainUpdate::Init",
          {BASE + "MainUpdateInit.cpp", BASE + "MainUpdateInitUnseeded.cpp", BASE + "MainUpdateLater.cpp"},
@@ -64,6 +67,7 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
           {"corvath", BASE + "MainUpdateInitUnseeded.cpp"},
           {"dusmere", BASE + "MainUpdateLater.cpp"},
           {"pellivar", BASE + "MainUpdateLater.cpp"},
+          {"quenlow", BASE + "MainUpdateInit.cpp"},
           {"selvane", BASE + "MainUpdateInit.cpp"}}},
         {"MainUpdate::Deinit, MainUpdate::Update",
          {BASE + "MainUpdateRun.cpp", BASE + "MainUpdateLater.cpp"},
@@ -71,6 +75,7 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
           {"corvath", BASE + "MainUpdateRun.cpp"},
           {"dusmere", BASE + "MainUpdateLater.cpp"},
           {"pellivar", BASE + "MainUpdateLater.cpp"},
+          {"quenlow", BASE + "MainUpdateRun.cpp"},
           {"selvane", BASE + "MainUpdateRun.cpp"}}},
         {"LoadingScreen",
          {BASE + "LoadingScreenRun.cpp", BASE + "LoadingScreenRunSeeded.cpp"},
@@ -78,6 +83,7 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
           {"corvath", BASE + "LoadingScreenRunSeeded.cpp"},
           {"dusmere", BASE + "LoadingScreenRun.cpp"},
           {"pellivar", BASE + "LoadingScreenRun.cpp"},
+          {"quenlow", BASE + "LoadingScreenRun.cpp"},
           {"selvane", BASE + "LoadingScreenRun.cpp"}}},
         {"HighScoresScreen::Init",
          {BASE + "HighScoresScreenInit.cpp", dusmereScores, pellivarScores},
@@ -85,20 +91,23 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
           {"corvath", BASE + "HighScoresScreenInit.cpp"},
           {"dusmere", dusmereScores},
           {"pellivar", pellivarScores},
+          {"quenlow", BASE + "HighScoresScreenInit.cpp"},
           {"selvane", BASE + "HighScoresScreenInit.cpp"}}},
         {"MainMenu::Init",
-         {BASE + "MainMenuInit.cpp", corvathMenu, dusmereMenu, pellivarMenu, selvaneMenu},
+         {BASE + "MainMenuInit.cpp", corvathMenu, dusmereMenu, pellivarMenu, quenlowMenu, selvaneMenu},
          {{"tavelin", BASE + "MainMenuInit.cpp"},
           {"corvath", corvathMenu},
           {"dusmere", dusmereMenu},
           {"pellivar", pellivarMenu},
+          {"quenlow", quenlowMenu},
           {"selvane", selvaneMenu}}},
         {"MainMenu::Update",
-         {BASE + "MainMenuUpdate.cpp", BASE + "MainMenuUpdateMusic.cpp"},
+         {BASE + "MainMenuUpdate.cpp", BASE + "MainMenuUpdateMusic.cpp", BASE + "MainMenuUpdateMusic6.cpp"},
          {{"tavelin", BASE + "MainMenuUpdate.cpp"},
           {"corvath", BASE + "MainMenuUpdate.cpp"},
           {"dusmere", BASE + "MainMenuUpdateMusic.cpp"},
           {"pellivar", BASE + "MainMenuUpdateMusic.cpp"},
+          {"quenlow", BASE + "MainMenuUpdateMusic6.cpp"},
           {"selvane", BASE + "MainMenuUpdate.cpp"}}},
         {"MainMenu::Deinit",
          {BASE + "MainMenuDeinit.cpp", BASE + "MainMenuDeinitBackgroundOff.cpp", selvaneMenuEnd},
@@ -106,6 +115,7 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
           {"corvath", BASE + "MainMenuDeinitBackgroundOff.cpp"},
           {"dusmere", BASE + "MainMenuDeinitBackgroundOff.cpp"},
           {"pellivar", BASE + "MainMenuDeinitBackgroundOff.cpp"},
+          {"quenlow", BASE + "MainMenuDeinit.cpp"},
           {"selvane", selvaneMenuEnd}}},
         {"MainMenu::OnGUILayerInit, MainMenu::OnPlayClick",
          {BASE + "MainMenuLayer.cpp", selvaneMenuLayer},
@@ -113,6 +123,7 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
           {"corvath", BASE + "MainMenuLayer.cpp"},
           {"dusmere", BASE + "MainMenuLayer.cpp"},
           {"pellivar", BASE + "MainMenuLayer.cpp"},
+          {"quenlow", BASE + "MainMenuLayer.cpp"},
           {"selvane", selvaneMenuLayer}}},
         {"SetupMenu::OnGUILayerInit",
          {BASE + "SetupMenuLayer.cpp", BASE + "SetupMenuLayerMenuChange.cpp"},
@@ -120,10 +131,11 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
           {"corvath", BASE + "SetupMenuLayerMenuChange.cpp"},
           {"dusmere", BASE + "SetupMenuLayerMenuChange.cpp"},
           {"pellivar", BASE + "SetupMenuLayerMenuChange.cpp"},
+          {"quenlow", BASE + "SetupMenuLayerMenuChange.cpp"},
           {"selvane", BASE + "SetupMenuLayer.cpp"}}},
     };
     const std::map<std::string, std::set<std::string>> selected = ListingRead();
-    for (const char* game : {"tavelin", "corvath", "dusmere", "pellivar", "selvane"})
+    for (const char* game : {"tavelin", "corvath", "dusmere", "pellivar", "quenlow", "selvane"})
     {
         auto found = selected.find(game);
         ASSERT_NE(found, selected.end()) << game << " selects no forms";

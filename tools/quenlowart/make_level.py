@@ -62,12 +62,14 @@ TEXTURES = {name: "Textures/Quenlow" + name for name in TEXTURE_NAMES}
 
 # Sprite templates: name, Number, animation, width, height, collision box (x|y|z|w|h|d from the
 # foot), shadow. The camera looks down at about 40 degrees, so the upright sprites are drawn a
-# third taller than their pictures to look right from it. The ball's box lies wholly in front of its foot (towards -z), so that a ball put
-# on the paddle's far face does not touch the paddle; it reaches a little above the floor only.
+# third taller than their pictures to look right from it. The ball's box ends at its foot and
+# reaches 10 units towards -z: a ball put on the paddle's far face does not touch the paddle, and
+# a ball entering a block's cell from either side touches the block. It reaches a little above
+# the floor only.
 PADDLE_WIDTH = 80
 SPRITES = [
     ("Paddle", 1, "Paddle", PADDLE_WIDTH, 26, "-38|0|-6|76|16|12", True),
-    ("Ball", 3, "Ball", 16, 21, "-7|0|-14.5|14|14|14", True),
+    ("Ball", 3, "Ball", 16, 21, "-7|0|-10|14|14|10", True),
     ("Bullet", 5, "Bullet", 10, 21, "-3|1|-6|6|6|12", False),
     ("Helper", 6, "Helper", 52, 52, "-24|0|-7|48|16|14", True),
     ("Boom", 20, "Boom", 64, 85, "-1|0|-1|2|2|2", False),

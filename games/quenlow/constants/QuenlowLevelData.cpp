@@ -138,6 +138,12 @@ int QuenlowLevelData::CheckAll(JSONValue* document)
     return faults;
 }
 
+int QuenlowLevelData::CountGet(JSONValue* document)
+{
+    JSONValue* levels = document ? document->ElementGet("LevelData") : nullptr;
+    return levels && levels->ArrayCheck() ? levels->SizeGet() : 0;
+}
+
 int QuenlowLevelData::LayoutTemplateGet(int character, int floorType)
 {
     if (character == '0')

@@ -41,6 +41,8 @@ struct QuenlowLevelData
     // Read and LayoutCheck of every element of "LevelData", which must be a non-empty array; the
     // number of faults.
     static int CheckAll(JSONValue* document);
+    // The number of elements of "LevelData"; 0 when it is not an array.
+    static int CountGet(JSONValue* document);
 
     // The cube template of a layout character on a level of floor type floorType.
     static int LayoutTemplateGet(int character, int floorType);

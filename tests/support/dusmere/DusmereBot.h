@@ -1,14 +1,15 @@
 #pragma once
 // A simple player of Dusmere for the whole-game test and the benchmark: each frame it plans a
 // walk over the cube grid (breadth first, through cells joined by a walkable step, around deadly
-// cubes and the cells where creatures, hazards and barrels are) to the nearest key, bone or gem
-// it can reach, or else to a goal cube, and holds the arrow keys towards the next cell's middle.
-// It jumps over a creature or hazard right ahead and when it has made no headway for a while.
-// Where no walk leads on, it rides: it walks into the row of a saddled rhino whose row holds a
-// breakable wall standing high, waits there for a jump that comes down on the rhino's back, then
-// charges the wall (backing off and charging again while it stands) and gets off as soon as a
-// walk leads on. A level it finds no way through leaves it stuck (StuckCheck). Header only (the
-// benchmark uses it too); main thread only; it changes nothing in the game.
+// cubes and the cells where creatures, hazards and barrels are, a bird's side neighbours too) to
+// the nearest key, bone or gem it can reach, or else to a goal cube, and holds the arrow keys
+// towards the next cell's middle. It jumps over a creature or hazard right ahead and when it has
+// made no headway for a while. Where no walk leads on, it rides: it walks into the row of a
+// saddled rhino whose row holds a breakable wall standing high (while the rhino is not at hand
+// there), waits there for a jump that comes down on the rhino's back, then charges the wall
+// (backing off and charging again while it stands) and gets off as soon as a walk leads on. A
+// level it finds no way through leaves it stuck (StuckCheck). Header only (the benchmark uses it
+// too); main thread only; it changes nothing in the game.
 
 #include "Animal.h"
 #include "Barrel.h"
@@ -38,6 +39,10 @@ public:
     static constexpr float NEAR = 5.0f;
     // A creature or hazard closer than this ahead is jumped over.
     static constexpr float DANGER = 42.0f;
+    // The cells this many cube widths either side of a bird are kept clear of.
+    static constexpr float BIRD_REACH = 0.75f;
+    // The rhino's row is entered only with the rhino at least this many cube widths away.
+    static constexpr float RHINO_CLEARANCE = 1.5f;
     // A sprite this far below the surface under it has fallen off the world.
     static constexpr float FALLEN_DEPTH = 40.0f;
     // Milliseconds without getting closer before the bot jumps.
@@ -264,10 +269,17 @@ private:
             {
                 continue;
             }
+            const Point3<float> aim = VornManagerOpenGL::instance.CubeGet(next)->CentreGet();
+            if (next != here && stretch[next] &&
+                std::fabs(SpritePlace::PositionGet(rhino->sprite).x - aim.x) < RHINO_CLEARANCE * CubeWidth())
+            {
+                // Not into the row while the rhino is at hand there.
+                keys->action = Press(false);
+                return true;
+            }
             if (next != here)
             {
                 const Point3<float> p = SpritePlace::PositionGet(Player::instance.sprite);
-                const Point3<float> aim = VornManagerOpenGL::instance.CubeGet(next)->CentreGet();
                 keys->right = aim.x - p.x > NEAR;
                 keys->left = aim.x - p.x < -NEAR;
                 keys->down = aim.z - p.z > NEAR;
@@ -468,10 +480,17 @@ private:
             if (sprite->visible && sprite->canCollide && HazardCheck(sprite->templateNumber) &&
                 !FallenCheck(sprite))
             {
-                const int cell = world.CubeIndexGet(SpritePlace::PositionGet(sprite));
-                if (cell >= 0 && cell < static_cast<int>(blocked.size()) && cell != here)
+                // A bird flies fast along x: the cells beside it are taken too.
+                const float reach =
+                    MainGame::BirdCheck(sprite->templateNumber) ? BIRD_REACH * CubeWidth() : 0.0f;
+                const Point3<float> at = SpritePlace::PositionGet(sprite);
+                for (float dx : {-reach, 0.0f, reach})
                 {
-                    blocked[cell] = true;
+                    const int cell = world.CubeIndexGet(Point3<float>(at.x + dx, at.y, at.z));
+                    if (cell >= 0 && cell < static_cast<int>(blocked.size()) && cell != here)
+                    {
+                        blocked[cell] = true;
+                    }
                 }
             }
         }

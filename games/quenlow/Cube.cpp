@@ -1,0 +1,108 @@
+#include "Cube.h"
+
+#include "MainGame.h"
+#include "QuibMath.h"
+#include "Vorn/VornCubeOpenGL.h"
+#include "Vorn/VornManagerOpenGL.h"
+
+namespace Velmora
+{
+namespace
+{
+const float EFFECT_ALTITUDE = 6.0f;
+const int FLAT_FIRST = 100;
+const int FLAT_LAST = 139;
+
+MainGame& Game()
+{
+    return MainGame::instance;
+}
+} // namespace
+
+void Cube::Init(int templateNumber, int gridIndex)
+{
+    kind = QuenlowLevelData::CubeKindGet(templateNumber);
+    vornCube = VornManagerOpenGL::instance.CubeAdd(templateNumber, gridIndex);
+    if (!vornCube)
+    {
+        return;
+    }
+    const bool flat = templateNumber >= FLAT_FIRST && templateNumber <= FLAT_LAST;
+    const float h = flat ? 0.0f : VornManagerOpenGL::instance.cubeSizeInUnits.x;
+    vornCube->VerticesSet(h, h, h, h, 0.0f, 0.0f, 0.0f, 0.0f);
+}
+
+void Cube::Collide()
+{
+    MainGame& game = Game();
+    switch (kind)
+    {
+        case QuenlowLevelData::KIND_INDESTRUCTIBLE:
+            game.SoundPlay(MainGame::SOUND_INDESTRUCTIBLE_BLOCK, true);
+            break;
+        case QuenlowLevelData::KIND_TWO_HIT:
+            game.SoundPlay(MainGame::SOUND_DOWNGRADE_BLOCK, true);
+            kind = QuenlowLevelData::KIND_BREAKABLE;
+            if (vornCube)
+            {
+                float v[8];
+                vornCube->VerticesGet(v);
+                const float half = vornCube->FaceUpAltitudeGet(vornCube->CentreGet()) / 2.0f;
+                vornCube->VerticesSet(half, half, half, half, v[4], v[5], v[6], v[7]);
+            }
+            break;
+        case QuenlowLevelData::KIND_BREAKABLE:
+            Break();
+            break;
+        default:
+            break;
+    }
+}
+
+void Cube::Break()
+{
+    MainGame& game = Game();
+    game.SoundPlay(MainGame::SOUND_DESTROY_BLOCK, true);
+    kind = QuenlowLevelData::KIND_FLOOR;
+    if (!vornCube)
+    {
+        return;
+    }
+    const Point3<float> top = vornCube->CentreGet();
+    game.lastBlockPosition = top;
+    MainGame::EffectAt(game.blockExplodeEffect, Point3<float>(top.x, EFFECT_ALTITUDE, top.z));
+    JSONValue* floor =
+        VornManagerOpenGL::instance.CubeTemplateGet(QuenlowLevelData::FloorTemplateGet(game.level.floorType));
+    if (floor)
+    {
+        vornCube->Init(vornCube->gridIndex, floor);
+    }
+    float v[8];
+    vornCube->VerticesGet(v);
+    vornCube->VerticesSet(0.0f, 0.0f, 0.0f, 0.0f, v[4], v[5], v[6], v[7]);
+    if (static_cast<int>(QuibMath::Random(100)) < game.level.bonusPercentage)
+    {
+        BonusDrop();
+    }
+}
+
+void Cube::BonusDrop()
+{
+    MainGame& game = Game();
+    const int n = game.BallsOnBoardCount();
+    int number = 0;
+    if (n + 9 <= game.BALL_MAX_COUNT)
+    {
+        number = MainGame::BONUS_NINE_BALLS + static_cast<int>(QuibMath::Random(16));
+    }
+    else if (n + 3 <= game.BALL_MAX_COUNT)
+    {
+        number = MainGame::BONUS_THREE_BALLS + static_cast<int>(QuibMath::Random(15));
+    }
+    else
+    {
+        number = MainGame::BONUS_BAD_BALLS + static_cast<int>(QuibMath::Random(14));
+    }
+    MainGame::SpriteSpawn(number, vornCube->CentreGet());
+}
+} // namespace Velmora

@@ -1,0 +1,447 @@
+#include "Player.h"
+
+#include "Ball.h"
+#include "Debug.h"
+#include "GameScreen.h"
+#include "MainGame.h"
+#include "PlayerGhost.h"
+#include "PlayerHelper.h"
+#include "SpritePlace.h"
+#include "Vorn/VornManagerOpenGL.h"
+#include "Vorn/VornSprite.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace Velmora
+{
+Player Player::instance;
+
+namespace
+{
+const char* const ANIMATION_PADDLE = "Paddle";
+const char* const ANIMATION_FIRE = "Fire";
+const char* const ANIMATION_GLUE = "Glue";
+const float EFFECT_ALTITUDE = 6.0f;
+const float BULLET_ALTITUDE = 1.0f;
+// Bullets leave this far in front of the paddle.
+const float BULLET_LEAD = 12.0f;
+const int BONUS_POINTS[] = {1000, 2500, 10000};
+
+MainGame& Game()
+{
+    return MainGame::instance;
+}
+
+VornManagerOpenGL& World()
+{
+    return VornManagerOpenGL::instance;
+}
+
+// v moved towards 0 by step without passing it.
+float Decelerated(float v, float step)
+{
+    if (v > 0.0f)
+    {
+        return v - step > 0.0f ? v - step : 0.0f;
+    }
+    return v + step < 0.0f ? v + step : 0.0f;
+}
+} // namespace
+
+void Player::Init()
+{
+    ghost = nullptr;
+    helper = nullptr;
+    rolling.score = 0;
+    rolling.shown = 0.0f;
+    lives = START_LIVES;
+    invincible = false;
+}
+
+void Player::LevelInit()
+{
+    MainGame& game = Game();
+    weaponTime = game.PLAYER_WEAPON_FIRE_INTERVAL;
+    stateTime = 0;
+    velocity = Point3<float>();
+    sprite = SpritePlace::Create("Paddle");
+    SpritePlace::PositionSet(sprite, game.paddleStart);
+    rolling.scaleRate = game.PLAYER_SCORE_SCALE_RATE;
+    rolling.scale = 1.0f;
+    const float cw = World().cubeSizeInUnits.x;
+    const float depth = static_cast<float>(game.level.levelHeight) * World().cubeSizeInUnits.y;
+    const float p = game.PLAYER_BOUNDS_DEPTH_PERCENT;
+    const float w = WidthGet();
+    bounds = Box3<float>(cw + w / 2.0f, 0.0f, (1.0f - p) * depth,
+                         static_cast<float>(game.level.levelWidth) * cw - w, 1.0f,
+                         p * depth - game.PLAYER_BOTTOM_OFFSET);
+    StateSet(PLAYER_INACTIVE);
+}
+
+void Player::StateSet(PlayerState s)
+{
+    stateTime = 0;
+    state = s;
+    if (!sprite)
+    {
+        return;
+    }
+    switch (s)
+    {
+        case PLAYER_INACTIVE:
+            sprite->AnimationSet(ANIMATION_PADDLE);
+            rolling.shown = static_cast<float>(rolling.score);
+            break;
+        case PLAYER_NORMAL:
+            sprite->AnimationSet(ANIMATION_PADDLE);
+            break;
+        case PLAYER_GUN:
+            sprite->AnimationSet(ANIMATION_FIRE);
+            break;
+        case PLAYER_GLUE:
+            sprite->AnimationSet(ANIMATION_GLUE);
+            break;
+    }
+}
+
+void Player::Deinit()
+{
+    SpritePlace::Release(sprite);
+    sprite = nullptr;
+    if (ghost)
+    {
+        ghost->Deinit();
+        delete ghost;
+        ghost = nullptr;
+    }
+    if (helper)
+    {
+        helper->Deinit();
+        delete helper;
+        helper = nullptr;
+    }
+}
+
+void Player::Reload()
+{
+    Deinit();
+    LevelInit();
+}
+
+void Player::Die()
+{
+    if (invincible)
+    {
+        DebugPrintf("Player would have died!\n");
+    }
+    else
+    {
+        LivesSet(lives - 1);
+    }
+    Game().StateSet(MainGame::STATE_BALL_LOST);
+}
+
+void Player::LivesSet(int n)
+{
+    lives = n;
+    char text[16];
+    snprintf(text, sizeof(text), "%i", n);
+    GameScreen::LabelTextSet("MainGame.LivesPanel.LivesText", text);
+}
+
+void Player::ScoreUpdate(unsigned ms)
+{
+    MainGame& game = Game();
+    GameScreen::ScoreLabelFitUpdate("MainGame.ScorePanel.ScoreText", rolling, ms, game.PLAYER_SCORE_SCROLL,
+                                    game.PLAYER_SCORE_MAXIMUM_SCALE_OFFSET, SCORE_LABEL_PADDING);
+}
+
+Point3<float> Player::PositionGet() const
+{
+    return SpritePlace::PositionGet(sprite);
+}
+
+float Player::WidthGet() const
+{
+    return sprite ? sprite->SizeInUnitsGet().x : 0.0f;
+}
+
+Box3<float> Player::BoxGet() const
+{
+    return sprite ? sprite->CollisionBoxWorldGet() : Box3<float>();
+}
+
+Point3<float> Player::BoxOffsetGet() const
+{
+    return sprite ? Point3<float>(sprite->collisionBox.x, sprite->collisionBox.y, sprite->collisionBox.z)
+                  : Point3<float>();
+}
+
+void Player::Update(unsigned ms)
+{
+    weaponTime += ms;
+    stateTime += ms;
+    if (static_cast<int>(rolling.shown) != rolling.score)
+    {
+        ScoreUpdate(ms);
+    }
+    if (ghost)
+    {
+        ghost->Update(ms);
+    }
+    if (helper)
+    {
+        helper->Update(ms);
+    }
+    if (!sprite || state == PLAYER_INACTIVE)
+    {
+        return;
+    }
+    const float dt = static_cast<float>(ms) / 1000.0f;
+    Steer(dt);
+    ActionApply();
+    SpeedCap();
+    const Point3<float> next = BoundedMove(dt);
+    // Touches are tested where the paddle stood before this move.
+    TouchesApply();
+    if (sprite)
+    {
+        SpritePlace::PositionSet(sprite, next);
+    }
+    StateTimeCheck();
+}
+
+void Player::Steer(float dt)
+{
+    MainGame& game = Game();
+    VornManagerOpenGL& world = World();
+    const float push = game.PLAYER_MOVEMENT_ACCELERATION * dt;
+    const float brake = game.PLAYER_MOVEMENT_DECELERATION * dt;
+    const bool left = world.KeyLeftPressed();
+    const bool right = world.KeyRightPressed();
+    const bool up = world.KeyUpPressed();
+    const bool down = world.KeyDownPressed();
+    if (left && !right)
+    {
+        velocity.x -= push;
+    }
+    else if (right && !left)
+    {
+        velocity.x += push;
+    }
+    else
+    {
+        velocity.x = Decelerated(velocity.x, brake);
+    }
+    if (up && !down)
+    {
+        velocity.z -= push;
+    }
+    else if (down && !up)
+    {
+        velocity.z += push;
+    }
+    else
+    {
+        velocity.z = Decelerated(velocity.z, brake);
+    }
+}
+
+void Player::ActionApply()
+{
+    if (!World().KeyActionPressed())
+    {
+        return;
+    }
+    MainGame& game = Game();
+    for (Ball* ball : game.balls)
+    {
+        if (ball->state == Ball::STATE_HELD)
+        {
+            ball->Launch();
+        }
+    }
+    if (state == PLAYER_GUN && weaponTime >= game.PLAYER_WEAPON_FIRE_INTERVAL)
+    {
+        weaponTime = 0;
+        game.SoundPlay(MainGame::SOUND_WEAPON, true);
+        const Point3<float> P = PositionGet();
+        MainGame::SpriteSpawn(MainGame::NUMBER_BULLET,
+                              Point3<float>(P.x, BULLET_ALTITUDE, P.z - BULLET_LEAD));
+    }
+}
+
+void Player::SpeedCap()
+{
+    const float cap = Game().PLAYER_MAX_VELOCITY;
+    const float length = std::sqrt(velocity.x * velocity.x + velocity.z * velocity.z);
+    if (length > cap)
+    {
+        velocity = velocity * (cap / length);
+    }
+}
+
+Point3<float> Player::BoundedMove(float dt)
+{
+    const Point3<float> P = PositionGet();
+    Point3<float> next(P.x + velocity.x * dt, P.y, P.z + velocity.z * dt);
+    if (next.x < bounds.x)
+    {
+        next.x = bounds.x;
+        velocity.x = 0.0f;
+    }
+    else if (next.x > bounds.x + bounds.width)
+    {
+        next.x = bounds.x + bounds.width;
+        velocity.x = 0.0f;
+    }
+    if (next.z < bounds.z)
+    {
+        next.z = bounds.z;
+        velocity.z = 0.0f;
+    }
+    else if (next.z > bounds.z + bounds.depth)
+    {
+        next.z = bounds.z + bounds.depth;
+        velocity.z = 0.0f;
+    }
+    return next;
+}
+
+void Player::TouchesApply()
+{
+    MainGame& game = Game();
+    Table<VornSprite*>* touching = World().SpriteCollisionListGet(sprite);
+    for (int i = 0; i < touching->SizeGet() && sprite; i++)
+    {
+        VornSprite* other = (*touching)[i];
+        const int number = other->templateNumber;
+        if (other->removeRequested)
+        {
+            continue;
+        }
+        if (number == MainGame::NUMBER_BALL)
+        {
+            BallTouch(other);
+        }
+        else if (number >= MainGame::NUMBER_MAP_ENEMY && number <= MainGame::NUMBER_ENEMY_LAST &&
+                 game.EnemyCheck(other))
+        {
+            game.EnemyKill(other, true);
+        }
+        else if (number >= MainGame::NUMBER_BONUS_FIRST && number <= MainGame::NUMBER_BONUS_LAST)
+        {
+            const Point3<float> at = SpritePlace::PositionGet(other);
+            MainGame::EffectAt(game.bonusCollectEffect, Point3<float>(at.x, EFFECT_ALTITUDE, at.z));
+            game.SoundPlay(MainGame::SOUND_BONUS, true);
+            SpritePlace::Release(other);
+            BonusApply(number);
+        }
+    }
+    touching->Deinit();
+    delete touching;
+}
+
+void Player::BallTouch(VornSprite* ballSprite)
+{
+    Ball* ball = Game().BallFind(ballSprite);
+    if (!ball)
+    {
+        return;
+    }
+    const Box3<float> box = BoxGet();
+    const Point3<float> S(box.x + box.width / 2.0f, 1.0f, box.z + box.depth / 2.0f);
+    const Point3<float> I = MainGame::IntersectionGet(S, SpritePlace::PositionGet(ballSprite), box);
+    if (ball->FaceReflect(box, I, MainGame::NUMBER_PADDLE, Game().BallSpeedGet(ball->age)))
+    {
+        SpritePlace::PositionSet(ballSprite, I);
+    }
+}
+
+void Player::BonusApply(int number)
+{
+    MainGame& game = Game();
+    switch (number)
+    {
+        case MainGame::BONUS_NINE_BALLS:
+        case MainGame::BONUS_THREE_BALLS:
+            for (int i = number == MainGame::BONUS_NINE_BALLS ? 9 : 3; i > 0; i--)
+            {
+                game.BallAdd(false)->Launch();
+            }
+            break;
+        case MainGame::BONUS_BAD_BALLS:
+            for (Ball* ball : game.balls)
+            {
+                ball->DisabledSet(true);
+            }
+            break;
+        case MainGame::BONUS_ZAP:
+            if (!game.enemies.empty())
+            {
+                game.EnemyKill(game.enemies.back(), false);
+            }
+            break;
+        case MainGame::BONUS_EXTRA_LIFE:
+            game.SoundPlay(MainGame::SOUND_EXTRA_LIFE, true);
+            LivesSet(lives + 1);
+            break;
+        case MainGame::BONUS_FREEZE:
+            game.StateSet(MainGame::STATE_FREEZE);
+            break;
+        case MainGame::BONUS_GHOST:
+            GhostSpawn();
+            break;
+        case MainGame::BONUS_GUN:
+            StateSet(PLAYER_GUN);
+            break;
+        case MainGame::BONUS_HELPER:
+            HelperSpawn();
+            break;
+        case MainGame::BONUS_GLUE:
+            StateSet(PLAYER_GLUE);
+            break;
+        case MainGame::BONUS_BARRAGE:
+            game.FireBullets();
+            break;
+        case MainGame::BONUS_SPEED:
+            game.StateSet(MainGame::STATE_SPEED);
+            break;
+        case MainGame::BONUS_ZOOM:
+            game.StateSet(MainGame::STATE_ZOOM);
+            break;
+        default:
+            rolling.score += BONUS_POINTS[number - MainGame::BONUS_POINTS_1000];
+            break;
+    }
+}
+
+void Player::GhostSpawn()
+{
+    if (!ghost)
+    {
+        ghost = new PlayerGhost;
+        ghost->Init();
+    }
+}
+
+void Player::HelperSpawn()
+{
+    if (!helper)
+    {
+        helper = new PlayerHelper;
+        helper->Init();
+    }
+}
+
+void Player::StateTimeCheck()
+{
+    MainGame& game = Game();
+    if ((state == PLAYER_GUN && stateTime >= game.BONUS_WEAPON_STATE_TIME) ||
+        (state == PLAYER_GLUE && stateTime >= game.BONUS_MAGNET_STATE_TIME))
+    {
+        StateSet(PLAYER_NORMAL);
+    }
+}
+} // namespace Velmora
