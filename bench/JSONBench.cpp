@@ -1,8 +1,10 @@
 // Loading a 1 MB and a 10 MB JSON document into a tree: the engine's JSONValue (through
 // JSONParser on YAJL) against RapidJSON's DOM and nlohmann::json. Each iteration parses the whole
-// document from memory; releasing the tree afterwards is not timed.
+// document from memory; releasing the tree afterwards is not timed. JSONValueLoad also reports
+// the size of the document's arena per byte of text.
 #include "BenchSupport.h"
 #include "File.h"
+#include "JSONArena.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
 #include "Memory.h"
@@ -126,6 +128,7 @@ void JSONValueLoad(benchmark::State& state)
 {
     QuibMemoryInit();
     const std::string& text = DocumentGet(static_cast<int>(state.range(0)));
+    size_t arenaBytes = 0;
     for (auto _ : state)
     {
         BenchSupport::MemoryFile file(&text);
@@ -138,11 +141,15 @@ void JSONValueLoad(benchmark::State& state)
         }
         benchmark::DoNotOptimize(root);
         state.PauseTiming();
+        arenaBytes = root->ArenaGet()->ChunkBytesGet();
         root->Deinit();
         delete root;
         state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    // The document's storage per byte of text.
+    state.counters["arena_per_text_byte"] =
+        static_cast<double>(arenaBytes) / static_cast<double>(text.size());
 }
 
 void RapidJSONLoad(benchmark::State& state)

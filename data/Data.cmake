@@ -20,7 +20,7 @@ if(VELMORA_BUILD_DATA)
   set(VELMORA_DATA_FONTBAKE fontbake)
   set(VELMORA_DATA_SNDENC sndenc)
   set(VELMORA_DATA_MAPMAKE mapmake)
-  set(VELMORA_DATA_GAMES tavelin corvath dusmere pellivar quenlow selvane umbrith)
+  set(VELMORA_DATA_GAMES tavelin corvath dusmere pellivar quenlow rastiva selvane umbrith)
   foreach(game ${VELMORA_DATA_GAMES})
     set(tree ${CMAKE_BINARY_DIR}/share/velmora/${game})
     velmora_game_data(${game} ${CMAKE_CURRENT_LIST_DIR}/common ${CMAKE_CURRENT_LIST_DIR}/${game} ${tree}

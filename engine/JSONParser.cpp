@@ -21,7 +21,11 @@ const size_t PATH_SIZE = 261;
 const yajl_callbacks* CallbacksGet();
 } // namespace
 
-JSONParser::JSONParser() : valueHeap(HEAP_TEMP), workHeap(HEAP_TEMP), key(), valueStack(), root(nullptr) {}
+JSONParser::JSONParser()
+    : valueHeap(HEAP_TEMP), workHeap(HEAP_TEMP), key(nullptr), valueStack(), pending(), pendingStarts(),
+      root(nullptr)
+{
+}
 
 JSONValue* JSONParser::Load(const char* filename, FileManager* fileManager, HeapID valueHeap, HeapID workHeap)
 {
@@ -97,9 +101,8 @@ JSONValue* JSONParser::Load(File* file, HeapID valueHeap, HeapID workHeap, const
     this->valueHeap = valueHeap;
     this->workHeap = workHeap;
     root = nullptr;
-    key[0] = 0;
-    valueStack.Deinit();
-    valueStack.allocator = theAllocatorHeaps[workHeap];
+    key = nullptr;
+    WorkListsInit();
 
     yajl_alloc_funcs allocFunctions = {&YALJMalloc, &YALJRealloc, &YALJFree, &this->workHeap};
     yajl_handle handle = yajl_alloc(CallbacksGet(), &allocFunctions, this);
@@ -141,7 +144,8 @@ JSONValue* JSONParser::Load(File* file, HeapID valueHeap, HeapID workHeap, const
         result->ArenaGet()->Seal();
     }
     yajl_free(handle);
-    valueStack.Deinit();
+    WorkListsDeinit();
+    key = nullptr;
     root = nullptr;
     return result;
 }
@@ -172,16 +176,52 @@ JSONValue* JSONParser::ValueAdd()
     }
     QUIB_ASSERT(!valueStack.EmptyCheck());
     JSONValue* parent = valueStack.Peek();
-    if (parent->ArrayCheck())
-    {
-        return parent->SetHelper(parent->SizeGet());
-    }
+    JSONObject::Member child = {nullptr, parent->ChildCreate()};
     if (parent->ObjectCheck())
     {
-        return parent->SetHelper(key);
+        QUIB_ASSERT(key);
+        child.key = key;
+        key = nullptr;
     }
-    QUIB_ASSERT(false);
-    return nullptr;
+    pending.Add(child);
+    return child.value;
+}
+
+void JSONParser::ContainerEnd()
+{
+    JSONValue* container = valueStack.Peek();
+    const int start = pendingStarts.Peek();
+    JSONObject::Member* children = pending.data + start;
+    const int count = pending.SizeGet() - start;
+    if (container->ObjectCheck())
+    {
+        container->MembersAdopt(children, count);
+    }
+    else
+    {
+        container->ElementsAdopt(children, count);
+    }
+    pending.SizeSet(start);
+    pendingStarts.RemoveIndex(pendingStarts.SizeGet() - 1);
+    valueStack.RemoveIndex(valueStack.SizeGet() - 1);
+}
+
+void JSONParser::WorkListsInit()
+{
+    valueStack.Deinit();
+    pending.Deinit();
+    pendingStarts.Deinit();
+    Allocator* allocator = theAllocatorHeaps[workHeap];
+    valueStack.allocator = allocator;
+    pending.allocator = allocator;
+    pendingStarts.allocator = allocator;
+}
+
+void JSONParser::WorkListsDeinit()
+{
+    valueStack.Deinit();
+    pending.Deinit();
+    pendingStarts.Deinit();
 }
 
 bool JSONParser::ContainerStart(bool object)
@@ -201,6 +241,7 @@ bool JSONParser::ContainerStart(bool object)
         value->ArraySet();
     }
     valueStack.Add(value);
+    pendingStarts.Add(pending.SizeGet());
     return true;
 }
 
@@ -252,8 +293,7 @@ int JSONParser::YAJLMapKey(void* context, const unsigned char* key, size_t lengt
                       KEY_SIZE - 1);
         return 0;
     }
-    memcpy(parser->key, key, length);
-    parser->key[length] = 0;
+    parser->key = parser->root->TextCopy(reinterpret_cast<const char*>(key), length);
     return 1;
 }
 
@@ -262,7 +302,7 @@ int JSONParser::YAJLMapEnd(void* context)
     JSONParser* parser = static_cast<JSONParser*>(context);
     QUIB_ASSERT(!parser->valueStack.EmptyCheck());
     QUIB_ASSERT(parser->valueStack.Peek()->ObjectCheck());
-    parser->valueStack.RemoveIndex(parser->valueStack.SizeGet() - 1);
+    parser->ContainerEnd();
     return 1;
 }
 
@@ -276,7 +316,7 @@ int JSONParser::YAJLArrayEnd(void* context)
     JSONParser* parser = static_cast<JSONParser*>(context);
     QUIB_ASSERT(!parser->valueStack.EmptyCheck());
     QUIB_ASSERT(parser->valueStack.Peek()->ArrayCheck());
-    parser->valueStack.RemoveIndex(parser->valueStack.SizeGet() - 1);
+    parser->ContainerEnd();
     return 1;
 }
 

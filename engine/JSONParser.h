@@ -2,9 +2,12 @@
 // Reads a JSON document into a JSONValue tree with YAJL's event parser, fed in 1024-byte pieces
 // (comments are allowed). Document names are given without extension; ".json" is added. A
 // parser is short-lived: make one per load. The document's values, keys and strings are held
-// in an arena owned by its root (JSONValue, JSONArena). Main thread only.
+// in an arena owned by its root (JSONValue, JSONArena). The children of each open container
+// wait in a work list until the container ends, which then takes exactly them (objects sorted
+// once). Main thread only.
 
 #include "HeapID.h"
+#include "JSONObject.h"
 #include "Table.h"
 
 #include <cstddef>
@@ -60,16 +63,26 @@ public:
     static int YAJLArrayEnd(void* context);
 
 private:
-    // The value that a new event fills: the root, a new element or the key's member.
+    // The value that a new event fills: the root, or a new child of the innermost container
+    // (under the last key when that is an object) added to the work list.
     JSONValue* ValueAdd();
     // Adds an empty object or array and makes it the innermost open container; false (after a
     // warning) when that would nest too deep.
     bool ContainerStart(bool object);
+    // Hands the innermost container its children from the work list and closes it.
+    void ContainerEnd();
+    // The value stack and the work lists, empty on the work heap; released again.
+    void WorkListsInit();
+    void WorkListsDeinit();
 
     HeapID valueHeap;
     HeapID workHeap;
-    char key[KEY_SIZE];
+    // The last key read, copied into the document's arena.
+    const char* key;
     Table<JSONValue*> valueStack;
+    // The children of the open containers in document order, and where each container's start.
+    Table<JSONObject::Member> pending;
+    Table<int> pendingStarts;
     JSONValue* root;
 };
 } // namespace Velmora

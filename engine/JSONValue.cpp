@@ -12,6 +12,9 @@
 
 namespace Velmora
 {
+// Type, flags and heap share the first word: a document's values cost 24 bytes each.
+static_assert(sizeof(JSONValue) == 24, "JSONValue keeps its 24-byte layout");
+
 JSONValue JSONValue::dummyValue;
 JSONValue* theConsts = nullptr;
 JSONValue* theSettings = nullptr;
@@ -199,15 +202,13 @@ void JSONValue::PayloadRelease()
         case TYPE_OBJECT:
             if (objectValue)
             {
-                // The walk follows links only, so keys may be released on the way.
-                for (ObjectIterator iterator = objectValue->Begin(); iterator.WithinCheck(); iterator.Next())
+                for (int i = 0; i < objectValue->SizeGet(); ++i)
                 {
-                    ChildDelete(iterator.Value());
-                    const char* key = iterator.Key();
-                    TextRelease(key);
+                    JSONObject::Member& member = objectValue->MemberGet(i);
+                    ChildDelete(member.value);
+                    TextRelease(member.key);
                 }
-                objectValue->Clear();
-                objectValue->ReserveSizeSet(0);
+                objectValue->Deinit();
                 if (!ArenaHoldsCheck(objectValue))
                 {
                     delete objectValue;
@@ -246,7 +247,7 @@ void JSONValue::ArenaInit(HeapID heapID)
     QUIB_ASSERT(this != &dummyValue);
     QUIB_ASSERT(!arena);
     Deinit();
-    heap = heapID;
+    heap = static_cast<unsigned char>(heapID);
     arena = new JSONArena(heapID);
     arenaOwner = true;
 }
@@ -282,7 +283,7 @@ char* JSONValue::TextCopy(const char* text, size_t length) const
     {
         return arena->StringCopy(text, length);
     }
-    return StringClone(text, length, heap);
+    return StringClone(text, length, HeapGet());
 }
 
 void JSONValue::TextRelease(const char*& text) const
@@ -407,10 +408,15 @@ void JSONValue::ObjectSet()
 {
     QUIB_ASSERT(this != &dummyValue);
     PayloadRelease();
-    ObjectMap* map = Make<ObjectMap>();
-    map->Init(&StringComparator, arena ? static_cast<Allocator*>(arena) : theAllocatorHeaps[heap]);
+    JSONObject* object = Make<JSONObject>();
+    object->Init(StorageAllocatorGet());
     _valueType = TYPE_OBJECT;
-    objectValue = map;
+    objectValue = object;
+}
+
+Allocator* JSONValue::StorageAllocatorGet() const
+{
+    return arena ? static_cast<Allocator*>(arena) : theAllocatorHeaps[heap];
 }
 
 void JSONValue::ArraySet()
@@ -418,7 +424,7 @@ void JSONValue::ArraySet()
     QUIB_ASSERT(this != &dummyValue);
     PayloadRelease();
     ArrayTable* table = Make<ArrayTable>();
-    table->allocator = arena ? static_cast<Allocator*>(arena) : theAllocatorHeaps[heap];
+    table->allocator = StorageAllocatorGet();
     _valueType = TYPE_ARRAY;
     arrayValue = table;
 }
@@ -432,8 +438,8 @@ JSONValue* JSONValue::Get(const char* key)
     {
         return &dummyValue;
     }
-    ObjectMap::Node* node = objectValue->NodeGet(key, objectValue->root);
-    return node != &objectValue->tail ? node->value : &dummyValue;
+    JSONValue* member = objectValue->ValueGet(key);
+    return member ? member : &dummyValue;
 }
 
 JSONValue* JSONValue::ElementGet(const char* key)
@@ -442,8 +448,7 @@ JSONValue* JSONValue::ElementGet(const char* key)
     {
         return nullptr;
     }
-    ObjectMap::Node* node = objectValue->NodeGet(key, objectValue->root);
-    return node != &objectValue->tail ? node->value : nullptr;
+    return objectValue->ValueGet(key);
 }
 
 JSONValue* JSONValue::SetHelper(const char* key)
@@ -454,10 +459,10 @@ JSONValue* JSONValue::SetHelper(const char* key)
         return nullptr;
     }
     QUIB_ASSERT(key);
-    ObjectMap::Node* node = objectValue->NodeGet(key, objectValue->root);
-    if (node != &objectValue->tail)
+    JSONValue* existing = objectValue->ValueGet(key);
+    if (existing)
     {
-        return node->value;
+        return existing;
     }
     JSONValue* member = ChildCreate();
     objectValue->Add(TextCopy(key, strlen(key)), member);
@@ -512,11 +517,12 @@ void JSONValue::Set(const char* key, JSONValue* value)
         return;
     }
     QUIB_ASSERT(key);
-    ObjectMap::Node* node = objectValue->NodeGet(key, objectValue->root);
-    if (node != &objectValue->tail)
+    int index = objectValue->IndexFind(key);
+    if (index >= 0)
     {
-        ChildDelete(node->value);
-        node->value = value;
+        JSONValue*& slot = objectValue->MemberGet(index).value;
+        ChildDelete(slot);
+        slot = value;
         return;
     }
     objectValue->Add(TextCopy(key, strlen(key)), value);
@@ -529,16 +535,15 @@ void JSONValue::Remove(const char* key)
     {
         return;
     }
-    ObjectIterator iterator = objectValue->Find(key);
-    if (!iterator.WithinCheck())
+    int index = objectValue->IndexFind(key);
+    if (index < 0)
     {
         return;
     }
-    JSONValue* value = iterator.Value();
-    const char* storedKey = iterator.Key();
-    objectValue->Remove(iterator);
-    ChildDelete(value);
-    TextRelease(storedKey);
+    JSONObject::Member member = objectValue->MemberGet(index);
+    objectValue->RemoveIndex(index);
+    ChildDelete(member.value);
+    TextRelease(member.key);
 }
 
 JSONValue::ObjectIterator JSONValue::ObjectBegin()
@@ -578,22 +583,43 @@ void JSONValue::MembersTake(JSONValue* otherObject)
         otherObject->arenaOwner = false;
         move = true;
     }
-    ObjectMap* otherMap = otherObject->objectValue;
-    ObjectIterator iterator = otherMap->Begin();
-    while (iterator.WithinCheck())
+    JSONObject* otherMembers = otherObject->objectValue;
+    if (!move)
     {
-        const char* key = iterator.Key();
-        JSONValue* value = iterator.Value();
-        Remove(key);
-        if (!move)
+        for (int i = 0; i < otherMembers->SizeGet(); ++i)
         {
-            objectValue->Add(TextCopy(key, strlen(key)), value->Clone(heap));
-            iterator.Next();
-            continue;
+            const JSONObject::Member& member = otherMembers->MemberGet(i);
+            Remove(member.key);
+            objectValue->Add(TextCopy(member.key, strlen(member.key)), member.value->Clone(HeapGet()));
         }
-        // Moves the iterator to the next member; key and value change hands uncopied.
-        otherMap->Remove(iterator);
-        objectValue->Add(key, value);
+        return;
+    }
+    // Keys and values change hands uncopied; the other object is left empty.
+    for (int i = 0; i < otherMembers->SizeGet(); ++i)
+    {
+        const JSONObject::Member& member = otherMembers->MemberGet(i);
+        Remove(member.key);
+        objectValue->Add(member.key, member.value);
+    }
+    otherMembers->Deinit();
+}
+
+void JSONValue::MembersAdopt(JSONObject::Member* members, int count)
+{
+    QUIB_ASSERT(_valueType == TYPE_OBJECT && objectValue && objectValue->SizeGet() == 0);
+    objectValue->Assign(members, JSONObject::SortUnique(members, count, &ChildDelete));
+}
+
+void JSONValue::ElementsAdopt(const JSONObject::Member* elements, int count)
+{
+    QUIB_ASSERT(_valueType == TYPE_ARRAY && arrayValue && arrayValue->SizeGet() == 0);
+    if (count > 0)
+    {
+        arrayValue->CapacitySet(count);
+        for (int i = 0; i < count; ++i)
+        {
+            arrayValue->Add(elements[i].value);
+        }
     }
 }
 
@@ -762,7 +788,7 @@ void JSONValue::Remove(int index)
 JSONValue* JSONValue::Clone(HeapID heap)
 {
     JSONValue* copy = new JSONValue;
-    copy->heap = heap;
+    copy->Init(heap);
     switch (_valueType)
     {
         case TYPE_NULL:

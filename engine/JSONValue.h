@@ -1,15 +1,16 @@
 #pragma once
 // One JSON value: null, boolean, number, string, object or array. A value owns its payload:
 // its string, every member (with its key copy) and every element. Objects keep their members in
-// byte-wise key order; arrays are tables. The shared null value `dummyValue` stands in for any
-// absent member or element, so reads never return null; it is never modified (every write to it
-// is an assertion failure).
+// byte-wise key order in a JSONObject (one block of key and value entries); arrays are tables. The shared
+// null value `dummyValue` stands in for any absent member or element, so reads never return null; it is never
+// modified (every write to it is an assertion failure).
 //
 // A document read by JSONParser keeps its values, keys, strings and containers in a JSONArena
 // owned by its root and released by the root's Deinit; values of such a document made or
 // replaced after the load come from the heap, and each release checks which of the two holds
-// the block. Merging a loaded document into a value of another loaded document hands its arena
-// over to that document; into a value without arena, the members are copied.
+// the block. The reader builds each container once it is complete, with exactly its members or
+// elements (JSONParser is a friend for that). Merging a loaded document into a value of another loaded
+// document hands its arena over to that document; into a value without arena, the members are copied.
 //
 // Main thread only: values take no locks.
 
@@ -17,7 +18,7 @@
 #include "Box3.h"
 #include "ColorRGBA8.h"
 #include "HeapID.h"
-#include "Map.h"
+#include "JSONObject.h"
 #include "Point2.h"
 #include "Point3.h"
 #include "Table.h"
@@ -39,17 +40,17 @@ public:
         TYPE_ARRAY = 5
     };
 
-    typedef bool (*KeyComparator)(const char* const&, const char* const&);
-    typedef Map<const char*, JSONValue*, KeyComparator> ObjectMap;
-    typedef MapIterator<const char*, JSONValue*, KeyComparator> ObjectIterator;
+    typedef JSONObject::Iterator ObjectIterator;
     typedef Table<JSONValue*> ArrayTable;
 
     // The type code, readable by every caller.
     int _valueType;
 
 private:
-    // This value is the root that owns the arena (kept in the padding before the payload).
+    // This value is the root that owns the arena, and the value's heap (both kept in the
+    // padding before the payload, so that a value takes 24 bytes).
     bool arenaOwner;
+    unsigned char heap;
 
 public:
     union
@@ -58,7 +59,7 @@ public:
         double numberValue;
         // Owned; may be null.
         char* stringValue;
-        ObjectMap* objectValue;
+        JSONObject* objectValue;
         ArrayTable* arrayValue;
     };
 
@@ -67,7 +68,7 @@ public:
 
     // A null value on HEAP_TEMP.
     constexpr JSONValue()
-        : _valueType(TYPE_NULL), arenaOwner(false), numberValue(0.0), heap(HEAP_TEMP), arena(nullptr)
+        : _valueType(TYPE_NULL), arenaOwner(false), heap(HEAP_TEMP), numberValue(0.0), arena(nullptr)
     {
     }
     // Releases nothing: owners call Deinit, then delete.
@@ -76,11 +77,11 @@ public:
     JSONValue& operator=(const JSONValue&) = delete;
 
     // Sets the heap of this value's storage, strings and new children; call before filling it.
-    void Init(HeapID heap) { this->heap = heap; }
+    void Init(HeapID heap) { this->heap = static_cast<unsigned char>(heap); }
     // Releases the payload recursively and makes the value null; a root releases its arena.
     // Allowed on any value.
     void Deinit();
-    HeapID HeapGet() const { return heap; }
+    HeapID HeapGet() const { return static_cast<HeapID>(heap); }
     // Gives this (null) value a new open arena on heap, owned by it and shared by the children it
     // makes: the reader's root.
     void ArenaInit(HeapID heap);
@@ -251,6 +252,8 @@ public:
                     bool required);
 
 private:
+    friend class JSONParser;
+
     // Releases the payload (not the arena) and makes the value null: the first step of every
     // setter.
     void PayloadRelease();
@@ -271,8 +274,12 @@ private:
     void MembersTake(JSONValue* otherObject);
     // Releases the elements from size on and makes room for at least capacity elements.
     void ArrayCapacityEnsure(int capacity);
+    // The reader's steps for a complete container (this value, empty): members in document
+    // order, where the last of repeated keys wins; elements in order.
+    void MembersAdopt(JSONObject::Member* members, int count);
+    void ElementsAdopt(const JSONObject::Member* elements, int count);
+    Allocator* StorageAllocatorGet() const;
 
-    HeapID heap;
     // The document's arena (null: everything on the heap); owned by the root.
     JSONArena* arena;
 };

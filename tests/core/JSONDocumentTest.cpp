@@ -282,6 +282,52 @@ TEST_F(JSONDocumentTest, RepeatedKeysKeepTheLaterValue)
     EXPECT_EQ(root->Get("c")->SizeGet(), 0);
 }
 
+// Objects are built once their last member is read: at every size (small ones and ones far
+// past a few dozen members), in shuffled order with keys repeated three times, they iterate in
+// byte-wise key order with the last value of each key, and keep finding and adding members.
+TEST_F(JSONDocumentTest, LoadedObjectsOfEverySizeKeepKeyOrderAndTheLastOfRepeatedKeys)
+{
+    for (int count : {1, 2, 7, 24, 25, 60, 1000})
+    {
+        SCOPED_TRACE(count);
+        std::vector<std::string> keys;
+        for (int i = 0; i < count; ++i)
+        {
+            // Byte-wise order differs from numeric order and puts capitals first.
+            keys.push_back((i % 3 ? "k" : "K") + std::to_string(i * 7919 % 1009));
+        }
+        std::string text = "{";
+        std::map<std::string, int> expected;
+        for (int round = 0; round < 3; ++round)
+        {
+            for (int i = 0; i < count; ++i)
+            {
+                const std::string& key = keys[(i * 31 + round * 17) % count];
+                const int value = round * 100000 + i;
+                text += (text.size() > 1 ? ",\"" : "\"") + key + "\":" + std::to_string(value);
+                expected[key] = value;
+            }
+        }
+        JSONValue* root = Parse(text + "}");
+        ASSERT_NE(root, nullptr);
+        ASSERT_EQ(root->SizeGet(), static_cast<int>(expected.size()));
+        auto wanted = expected.begin();
+        for (JSONValue::ObjectIterator member = root->ObjectBegin(); member.WithinCheck(); member.Next())
+        {
+            ASSERT_EQ(member.Key(), wanted->first);
+            EXPECT_EQ(static_cast<int>(*member.Value()), wanted->second);
+            EXPECT_EQ(root->Get(wanted->first.c_str()), member.Value());
+            ++wanted;
+        }
+        EXPECT_EQ(root->ElementGet("absent"), nullptr);
+        root->Set("\x7f last", 1);
+        root->Set("0 first", 2);
+        EXPECT_STREQ(root->ObjectBegin().Key(), "0 first");
+        EXPECT_EQ(root->SizeGet(), static_cast<int>(expected.size()) + 2);
+    }
+    EXPECT_EQ(LogGet(), "");
+}
+
 // Every edit after the load mixes heap storage into the document's arena storage; releasing
 // the whole must give every engine block back (and the sanitizers see no double release).
 TEST_F(JSONDocumentTest, LoadedDocumentsKeepWorkingWhenEditedAndReleaseEverything)

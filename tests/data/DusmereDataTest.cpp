@@ -387,24 +387,7 @@ TEST_F(DusmereDataTest, EveryTemplateAndAnimationTheGameNamesIsDrawable)
     JSONValue* textures =
         Document("Graphics/" + std::string(static_cast<const char*>(*levels->Get("ParentTextureFile"))));
     ASSERT_TRUE(cubes && textures);
-    std::set<int> numbers;
-    for (int i = 0; i < cubes->SizeGet(); ++i)
-    {
-        const int number = *cubes->Get(i)->Get("Number");
-        numbers.insert(number);
-        EXPECT_EQ(std::string(static_cast<const char*>(*cubes->Get(i)->Get("Name"))),
-                  "CubeTemplate" + std::to_string(number));
-        std::string text = static_cast<const char*>(*cubes->Get(i)->Get("Textures"));
-        int faces = 0;
-        for (size_t start = 0; start <= text.size(); ++faces)
-        {
-            size_t end = std::min(text.find('|', start), text.size());
-            const std::string face = text.substr(start, end - start);
-            EXPECT_TRUE(face == "NULL" || textures->ElementGet(face.c_str())) << face;
-            start = end + 1;
-        }
-        EXPECT_EQ(faces, 6) << text;
-    }
+    const std::set<int> numbers = CubeTemplatesCheck(cubes, textures);
     auto any = [&numbers](int first, int last)
     { return std::any_of(numbers.begin(), numbers.end(), [=](int n) { return Within(n, first, last); }); };
     EXPECT_TRUE(std::any_of(numbers.begin(), numbers.end(), [](int n) { return !SpecialCube(n); }));

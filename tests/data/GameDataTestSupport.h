@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -164,6 +165,31 @@ struct LevelMapFile
         return {static_cast<int>(std::floor(x / cube)), static_cast<int>(std::floor(z / cube))};
     }
 };
+
+// Every cube template of a definition's "VornCubeTemplates" is named by its Number and has six
+// faces, each "NULL" or a texture of the textures document; the Numbers.
+inline std::set<int> CubeTemplatesCheck(JSONValue* cubes, JSONValue* textures)
+{
+    std::set<int> numbers;
+    for (int i = 0; i < cubes->SizeGet(); ++i)
+    {
+        const int number = *cubes->Get(i)->Get("Number");
+        numbers.insert(number);
+        EXPECT_EQ(std::string(static_cast<const char*>(*cubes->Get(i)->Get("Name"))),
+                  "CubeTemplate" + std::to_string(number));
+        const std::string text = static_cast<const char*>(*cubes->Get(i)->Get("Textures"));
+        int faces = 0;
+        for (size_t start = 0; start <= text.size(); ++faces)
+        {
+            const size_t end = std::min(text.find('|', start), text.size());
+            const std::string face = text.substr(start, end - start);
+            EXPECT_TRUE(face == "NULL" || textures->ElementGet(face.c_str())) << face;
+            start = end + 1;
+        }
+        EXPECT_EQ(faces, 6) << text;
+    }
+    return numbers;
+}
 
 // The widget at a dotted path below a layout's root ("ScorePanel.ScoreText"), or null.
 inline JSONValue* WidgetFind(JSONValue* layer, const std::string& path)

@@ -416,23 +416,7 @@ TEST_F(QuenlowDataTest, EveryTemplateAndAnimationTheGameNamesIsDrawable)
     JSONValue* textures =
         Document("Graphics/" + std::string(static_cast<const char*>(*levels->Get("ParentTextureFile"))));
     ASSERT_TRUE(cubes && textures);
-    for (int i = 0; i < cubes->SizeGet(); ++i)
-    {
-        const int number = *cubes->Get(i)->Get("Number");
-        EXPECT_EQ(std::string(static_cast<const char*>(*cubes->Get(i)->Get("Name"))),
-                  "CubeTemplate" + std::to_string(number));
-        const std::string text = static_cast<const char*>(*cubes->Get(i)->Get("Textures"));
-        int faces = 0;
-        for (size_t start = 0; start <= text.size(); ++faces)
-        {
-            const size_t end = std::min(text.find('|', start), text.size());
-            const std::string face = text.substr(start, end - start);
-            EXPECT_TRUE(face == "NULL" || textures->ElementGet(face.c_str())) << face;
-            start = end + 1;
-        }
-        EXPECT_EQ(faces, 6) << text;
-    }
-    const std::set<int> numbers = CubeTemplatesGet(levels);
+    const std::set<int> numbers = CubeTemplatesCheck(cubes, textures);
     std::vector<int> needed = {1, 100, 110, 120, 130, 140};
     for (int number = 20; number <= 33; ++number)
     {

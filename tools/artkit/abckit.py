@@ -123,6 +123,36 @@ BASS_PATTERNS = {
 }
 
 
+# A drum kit's bars by metre and style ("hats", "ride", "polka", "half", "toms", "quiet" in 4/4;
+# "waltz", "waltz2", "ride", "quiet" in 3/4; "shuffle", "brush", "stop", "quiet" in 12/8), each
+# metre with its "fill".
+BAND_DRUMS = {
+    "4/4": {
+        "hats": "[=C,,^F,,] ^F,, [=D,,^F,,] ^F,, [=C,,^F,,] [=C,,^F,,] [=D,,^F,,] ^F,,",
+        "ride": "[=C,,_E,] _E, [=D,,_E,] _E, [=C,,_E,] [=C,,_E,] [=D,,_E,] [=D,,_E,]",
+        "polka": "=C,, ^F,, =D,, ^F,, =C,, ^F,, =D,, [=D,,^F,,]",
+        "half": "[=C,,^F,,] ^F,, ^F,, ^F,, [=D,,^F,,] ^F,, ^F,, [=C,,^F,,]",
+        "toms": "[=C,,=A,,] =A,, =F,, =A,, [=C,,=D,] =C, =A,, =F,,",
+        "quiet": "^F,,2 ^F,,2 ^F,,2 ^F,,2",
+        "fill": "=D,, =D,, =C, =C, =A,,/ =A,,/ =A,,/ =A,,/ =F,,/ =F,,/ =F,,/ =F,,/",
+    },
+    "3/4": {
+        "waltz": "=C,,2 ^F,,2 ^F,,2",
+        "waltz2": "[=C,,^F,,] ^F,, [=D,,^F,,] ^F,, [=D,,^F,,] ^F,,",
+        "ride": "[=C,,_E,]2 _E,2 [=D,,_E,] _E,",
+        "quiet": "^F,,2 ^F,,2 ^F,,2",
+        "fill": "=D,, =D,, =C, =C, =A,,/ =A,,/ =F,,/ =F,,/",
+    },
+    "12/8": {
+        "shuffle": "[=C,,_E,]2 _E, [=D,,_E,]2 _E, [=C,,_E,]2 [=C,,_E,] [=D,,_E,]2 _E,",
+        "brush": "[=C,,^F,,]2 ^F,, [=D,,^F,,]2 ^F,, [=C,,^F,,]2 ^F,, [=D,,^F,,]2 =D,,",
+        "stop": "[=C,,=D,,]3 z9",
+        "quiet": "^F,,3 ^F,,3 ^F,,3 ^F,,3",
+        "fill": "=D,,2 =D,, =D,,2 =C, =A,,2 =A,, =F,, =F,, =F,,",
+    },
+}
+
+
 class BandTune:
     """A tune of sections, a chord and a written-out melody bar each, with a bass style, a drum style
     and a style of the game's own per section; the bass, the chord voice and the drums are made
@@ -245,11 +275,11 @@ class BandTune:
         return "\n".join(out) + "\n", bars
 
 
-def write_tunes(out_dir, tunes):
-    """Writes each tune as "Background<number>.abc" under out_dir and says its length in bars."""
+def write_tunes(out_dir, tunes, name="Background"):
+    """Writes each tune as "<name><number>.abc" under out_dir and says its length in bars."""
     os.makedirs(out_dir, exist_ok=True)
     for tune in tunes:
         text, bars = tune.abc()
-        with open(os.path.join(out_dir, "Background%d.abc" % tune.number), "w") as out:
+        with open(os.path.join(out_dir, "%s%d.abc" % (name, tune.number)), "w") as out:
             out.write(text)
-        print("Background%d: %d bars" % (tune.number, bars))
+        print("%s%d: %d bars" % (name, tune.number, bars))

@@ -78,3 +78,22 @@ def loading_list(layers=()):
     out.extend(("GUILayer", name) for name in ("MainMenu", "Setup", "Help", "HighScores", "MainGame", "Pause",
                                                "ConfirmQuit") + tuple(layers))
     return out
+
+
+LEGEND = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789*+-=%&@$?!~^<>/:;,_()[]{}|"
+
+
+def map_text(header, columns, rows, cube, cells=None):
+    """A level map's text for mapmake: the header as a comment, the size, and a grid that is empty
+    or, for a preview, holds cells ((column, row) -> (template, top, bottom) altitudes)."""
+    lines = ["# " + header, "columns %d" % columns, "rows %d" % rows, "cube %d" % cube]
+    grid = [["."] * columns for _ in range(rows)]
+    if cells:
+        kinds = sorted(set(cells.values()))
+        for i, (number, top, bottom) in enumerate(kinds):
+            lines.append("legend %s %d top %d bottom %d" % (LEGEND[i], number, top, bottom))
+        for (column, row), kind in cells.items():
+            grid[row][column] = LEGEND[kinds.index(kind)]
+    lines.append("grid")
+    lines.extend("".join(row) for row in grid)
+    return "\n".join(lines) + "\n"

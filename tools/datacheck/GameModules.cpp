@@ -5,6 +5,7 @@
 #include "DusmereConstants.h"
 #include "PellivarConstants.h"
 #include "QuenlowConstants.h"
+#include "RastivaConstants.h"
 #include "SelvaneConstants.h"
 #include "TavelinConstants.h"
 #include "UmbrithConstants.h"
@@ -18,6 +19,7 @@ const DataCheckGame DATA_CHECK_GAMES[] = {
     {"dusmere", DusmereConstants::Check},
     {"pellivar", PellivarConstants::Check},
     {"quenlow", QuenlowConstants::Check},
+    {"rastiva", RastivaConstants::Check},
     {"selvane", SelvaneConstants::Check},
     {"umbrith", UmbrithConstants::Check},
 };

@@ -16,7 +16,7 @@ import sys
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/pellivar/Music")
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-from abckit import BandTune, chord_parser, write_tunes  # noqa: E402
+from abckit import BAND_DRUMS, BandTune, chord_parser, write_tunes  # noqa: E402
 
 QUALITY = {"": (0, 4, 7), "m": (0, 3, 7), "7": (0, 4, 7, 10)}
 KEYS = {"C": {}, "F": {"B": -1}, "G": {"F": 1}, "Dm": {"B": -1}}
@@ -27,7 +27,7 @@ MUSIC_BOX, CLARINET, FINGER_BASS, STRINGS, ACCORDION = 10, 71, 33, 48, 21
 class Tune(BandTune):
     def __init__(self, number, title, comment, key, metre, tempo, bar_len, lead, chords, kit, drum_volume=84):
         super().__init__("Pellivar", number, title, comment, key, metre, tempo, bar_len, kit, drum_volume, KEYS[key],
-                         chord_parse, key in ("F", "Dm"), DRUMS)
+                         chord_parse, key in ("F", "Dm"), BAND_DRUMS)
         self.lead, self.chords = lead, chords
 
     def voices(self):
@@ -35,33 +35,6 @@ class Tune(BandTune):
         return [("Melody", self.lead, 100, lambda s, i: s[1][i][1]),
                 ("Bass", FINGER_BASS, 100, lambda s, i: self.bass_bar(s[1][i][0], s[2])[1]),
                 ("Chords", self.chords, 62, lambda s, i: self.chord_bar(s[1][i][0], "stop" if s[2] == "stop" else s[4]))]
-
-
-DRUMS = {
-    "4/4": {
-        "hats": "[=C,,^F,,] ^F,, [=D,,^F,,] ^F,, [=C,,^F,,] [=C,,^F,,] [=D,,^F,,] ^F,,",
-        "ride": "[=C,,_E,] _E, [=D,,_E,] _E, [=C,,_E,] [=C,,_E,] [=D,,_E,] [=D,,_E,]",
-        "polka": "=C,, ^F,, =D,, ^F,, =C,, ^F,, =D,, [=D,,^F,,]",
-        "half": "[=C,,^F,,] ^F,, ^F,, ^F,, [=D,,^F,,] ^F,, ^F,, [=C,,^F,,]",
-        "toms": "[=C,,=A,,] =A,, =F,, =A,, [=C,,=D,] =C, =A,, =F,,",
-        "quiet": "^F,,2 ^F,,2 ^F,,2 ^F,,2",
-        "fill": "=D,, =D,, =C, =C, =A,,/ =A,,/ =A,,/ =A,,/ =F,,/ =F,,/ =F,,/ =F,,/",
-    },
-    "3/4": {
-        "waltz": "=C,,2 ^F,,2 ^F,,2",
-        "waltz2": "[=C,,^F,,] ^F,, [=D,,^F,,] ^F,, [=D,,^F,,] ^F,,",
-        "ride": "[=C,,_E,]2 _E,2 [=D,,_E,] _E,",
-        "quiet": "^F,,2 ^F,,2 ^F,,2",
-        "fill": "=D,, =D,, =C, =C, =A,,/ =A,,/ =F,,/ =F,,/",
-    },
-    "12/8": {
-        "shuffle": "[=C,,_E,]2 _E, [=D,,_E,]2 _E, [=C,,_E,]2 [=C,,_E,] [=D,,_E,]2 _E,",
-        "brush": "[=C,,^F,,]2 ^F,, [=D,,^F,,]2 ^F,, [=C,,^F,,]2 ^F,, [=D,,^F,,]2 =D,,",
-        "stop": "[=C,,=D,,]3 z9",
-        "quiet": "^F,,3 ^F,,3 ^F,,3 ^F,,3",
-        "fill": "=D,,2 =D,, =D,,2 =C, =A,,2 =A,, =F,, =F,, =F,,",
-    },
-}
 
 
 def tunes():

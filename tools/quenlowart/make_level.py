@@ -18,6 +18,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
+import levelkit  # noqa: E402
 from levelkit import (consts_write, cube_faces, loading_list, sprite_template, texts_write,  # noqa: E402
                       vorn_levels_write)
 
@@ -446,24 +447,12 @@ def child_definition(level_number, level):
             "VornScrollingBackground": background(level_number)}
 
 
-LEGEND = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789*+-=%&@$?!~^<>/:;,_()[]{}|"
-
-
 def map_text(n, grid=None):
     """The level's map: empty, or (for a preview) the board grid with the heights the game gives."""
-    lines = ["# Quenlow level %d: %d x %d cubes of %d units; the game builds the board. Made by "
-             "tools/quenlowart/make_level.py." % (n, COLUMNS, ROWS, CUBE),
-             "columns %d" % COLUMNS, "rows %d" % ROWS, "cube %d" % CUBE]
-    rows = [["."] * COLUMNS for _ in range(ROWS)]
-    if grid:
-        kinds = sorted({t for row in grid for t in row if t is not None})
-        for i, t in enumerate(kinds):
-            top = 0 if 100 <= t <= 139 else CUBE
-            lines.append("legend %s %d top %d bottom 0" % (LEGEND[i], t, top))
-        rows = [[LEGEND[kinds.index(t)] if t is not None else "." for t in row] for row in grid]
-    lines.append("grid")
-    lines.extend("".join(row) for row in rows)
-    return "\n".join(lines) + "\n"
+    cells = {(c, r): (t, 0 if 100 <= t <= 139 else CUBE, 0) for r, row in enumerate(grid or [])
+             for c, t in enumerate(row) if t is not None}
+    return levelkit.map_text("Quenlow level %d: %d x %d cubes of %d units; the game builds the board. Made by "
+                             "tools/quenlowart/make_level.py." % (n, COLUMNS, ROWS, CUBE), COLUMNS, ROWS, CUBE, cells)
 
 
 def main():

@@ -1,0 +1,84 @@
+#pragma once
+// One level's parameters from element index of the constant array "LevelData" (level index + 1):
+// the five keys the level set-up reads, listed once in KeysGet as paths ("LevelData/<index>/<key>"),
+// so that every warning names the level; the layout's cells and the cube templates they give. The
+// playing screen reads a level through Read; the data tests and datacheck's Rastiva module check
+// every level with CheckAll. A plain record (no engine state); main thread only.
+//
+// Failures: Read warns, naming the key, for each key missing or breaking its check and keeps the
+// value read (0, "" or null for a missing one); "Frequency" 0 then reads as 1 and an "Enemies"
+// without a character spawns nothing, each with its own warning. LayoutCheck warns for each layout
+// row that is not a string or ends in a partial cell (which is ignored), each cell whose letter
+// has no cube of the game or whose height is not two digits from 01, and a layout without a start
+// ('A') or without a cube to fill. Each returns its number of faults and changes no document.
+
+#include "ConstReader.h"
+
+#include <string>
+#include <vector>
+
+namespace Velmora
+{
+class JSONValue;
+
+struct RastivaLevelData
+{
+    // One whole cell of the layout.
+    struct Cell
+    {
+        int column;
+        int row;
+        // ' ' a hole, 'X' the escape platform, any other a game cube.
+        char letter;
+        // Two decimal digits, not validated: the cube's top lies at height × cube width.
+        int height;
+    };
+
+    // The table over this record's fields for element index of "LevelData".
+    std::vector<ConstKey> KeysGet(int index);
+    // Every entry of the table for element index, then the rules on "Frequency" and "Enemies";
+    // the number of faults.
+    int Read(JSONValue* document, int index);
+    // The layout read last against the cubes it builds; the number of faults.
+    int LayoutCheck() const;
+    // Read and LayoutCheck of every element of "LevelData", which must be a non-empty array; the
+    // number of faults.
+    static int CheckAll(JSONValue* document);
+
+    // The whole cells of the layout read last, row by row (a partial cell at a row's end is left
+    // out; a row that is not a string has none).
+    std::vector<Cell> CellsGet() const;
+    // The cube template of a game cube's letter on a level of the given "BlockType".
+    static int CubeTemplateGet(char letter, int blockType) { return letter + 20 * blockType - 84; }
+    // The cube type of a template: its Number modulo 20.
+    static int CubeTypeGet(int number) { return number % 20; }
+    // Whether a cube of that type counts as filled.
+    static bool DoneCheck(int type) { return type > 9; }
+    // The Number of the escape platform's cube and the shadowed variant's step.
+    static constexpr int PLATFORM_CUBE = 100;
+    static constexpr int SHADOWED_STEP = 120;
+
+    int levelType = 0;
+    // At least 1 after Read.
+    unsigned frequency = 0;
+    // Spawn kinds, one digit each; owned by the document, "" when absent.
+    const char* enemies = "";
+    int blockType = 0;
+    // One string per grid row, row 0 first; owned by the document, null when absent.
+    JSONValue* layout = nullptr;
+
+private:
+    // Read's last step: the faults of "Frequency" and "Enemies" of the level's object (may be
+    // null); a missing key is left to the table's warning.
+    int RulesApply(JSONValue* level);
+    // Warns about one layout row; the cells that can be filled are counted into *cubes and a start
+    // cell sets *start.
+    int RowCheck(int row, int* cubes, bool* start) const;
+    // Warns about one cell of a row; the same outputs.
+    int CellCheck(int row, const char* cell, int* cubes, bool* start) const;
+
+    // The keys' paths, which the table points into.
+    std::vector<std::string> paths;
+    std::string levelPath;
+};
+} // namespace Velmora

@@ -1,0 +1,546 @@
+// Rastiva's built data against what its rules read: every constant of the game's table is there in
+// its form and the values agree (foes drop from above, fast ones are faster, a rock leaves dust
+// within a hop, the tally's lines are whole and fit their rows); every level of the level list has
+// its "LevelData" entry, an empty map, a layout inside the world whose cubes all have templates,
+// reached by hops from a start that what drops onto it rolls away from, and the levels grow harder, bringing
+// the foes in one by one; a fault in a crafted set is reported by the tables and by datacheck's Rastiva
+// module alike; the templates, animations, layers, effects, sounds, tunes and texts the game names are in the
+// set.
+#include "DataTestSupport.h"
+#include "FileManagerStdio.h"
+#include "GameDataTestSupport.h"
+#include "JSONParser.h"
+#include "JSONValue.h"
+#include "Memory.h"
+#include "RastivaConstants.h"
+#include "RastivaLevelData.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace Velmora;
+using namespace Velmora::TestSupport;
+
+namespace
+{
+const char* const TREE = VELMORA_BIN_DIR "/../share/velmora/rastiva";
+const int PLATFORM = 50;
+const int HOURGLASS = 56;
+const int RED_ENEMY = 60;
+// The rock and the green and pink enemies, in any order.
+const int DEADLY[] = {55, 70, 111};
+// The body stands this high above the hopper's feet (a built-in offset of the player).
+const float BODY_OFFSET = 2.0f;
+const int SCREEN_WIDTH = 1024;
+
+typedef std::pair<int, int> Place;
+
+// A level's cells by (column, row).
+std::map<Place, RastivaLevelData::Cell> CellMapGet(const RastivaLevelData& level)
+{
+    std::map<Place, RastivaLevelData::Cell> cells;
+    for (const RastivaLevelData::Cell& cell : level.CellsGet())
+    {
+        if (cell.letter != ' ')
+        {
+            cells[{cell.column, cell.row}] = cell;
+        }
+    }
+    return cells;
+}
+
+// The start: the first 'A' cell in reading order.
+Place StartGet(const RastivaLevelData& level)
+{
+    for (const RastivaLevelData::Cell& cell : level.CellsGet())
+    {
+        if (cell.letter == 'A')
+        {
+            return {cell.column, cell.row};
+        }
+    }
+    return {-1, -1};
+}
+
+// The cells a hopper reaches from the start, a hop at a time to a neighbouring cube; a platform
+// carries it away, so no hop leads on from one.
+std::set<Place> ReachedGet(const std::map<Place, RastivaLevelData::Cell>& cells, Place start)
+{
+    std::set<Place> reached = {start};
+    std::vector<Place> todo = {start};
+    while (!todo.empty())
+    {
+        const Place at = todo.back();
+        todo.pop_back();
+        if (cells.at(at).letter == 'X')
+        {
+            continue;
+        }
+        for (const Place& next : {Place{at.first + 1, at.second}, Place{at.first - 1, at.second},
+                                  Place{at.first, at.second + 1}, Place{at.first, at.second - 1}})
+        {
+            if (cells.count(next) && reached.insert(next).second)
+            {
+                todo.push_back(next);
+            }
+        }
+    }
+    return reached;
+}
+
+// The cube templates the game builds for a level in a world columns wide: the letter's template,
+// + 120 when the cell before (index - 1) stands higher, 100 for a platform.
+std::set<int> BuiltTemplatesGet(const RastivaLevelData& level, int columns)
+{
+    std::map<int, int> heights; // by grid index
+    std::set<int> built;
+    for (const RastivaLevelData::Cell& cell : level.CellsGet())
+    {
+        if (cell.letter == ' ')
+        {
+            continue;
+        }
+        const int index = cell.column + columns * cell.row;
+        heights[index] = cell.height;
+        if (cell.letter == 'X')
+        {
+            built.insert(RastivaLevelData::PLATFORM_CUBE);
+            continue;
+        }
+        int number = RastivaLevelData::CubeTemplateGet(cell.letter, level.blockType);
+        auto before = heights.find(index - 1);
+        if (before != heights.end() && before->second > cell.height)
+        {
+            number += RastivaLevelData::SHADOWED_STEP;
+        }
+        built.insert(number);
+    }
+    return built;
+}
+
+// The distinct spawn kinds of an "Enemies" string.
+std::set<char> KindsGet(const char* enemies)
+{
+    return std::set<char>(enemies, enemies + strlen(enemies));
+}
+
+class RastivaDataTest : public GameDataTest
+{
+protected:
+    RastivaDataTest() : GameDataTest(TREE) {}
+    std::set<int> CubeTemplatesGet(JSONValue* levels)
+    {
+        std::set<int> numbers;
+        JSONValue* cubes = DefinitionGet(levels, 1, "VornCubeTemplates");
+        for (int i = 0; i < cubes->SizeGet(); ++i)
+        {
+            numbers.insert(static_cast<int>(*cubes->Get(i)->Get("Number")));
+        }
+        return numbers;
+    }
+    static Box3<float> BoxGet(JSONValue* sprite) { return *sprite->Get("CollisionBox"); }
+    // Each level of "LevelData", read with no fault.
+    std::vector<RastivaLevelData> LevelsRead(JSONValue* consts)
+    {
+        std::vector<RastivaLevelData> levels;
+        AlertRecorder quiet;
+        for (int i = 0; i < consts->Get("LevelData")->SizeGet(); ++i)
+        {
+            levels.emplace_back();
+            EXPECT_EQ(levels.back().Read(consts, i), 0) << "level " << i + 1;
+        }
+        EXPECT_EQ(quiet.alerts, std::vector<std::string>());
+        return levels;
+    }
+};
+
+TEST_F(RastivaDataTest, ConstantsHaveEveryKeyInItsFormAndAgree)
+{
+    JSONValue* consts = Document("Scripts/Consts");
+    JSONValue* mainGame = Document("Graphics/GUI/MainGame/Sprites");
+    ASSERT_TRUE(consts && mainGame);
+    EXPECT_EQ(ConstTableFaultsGet<RastivaConstants>(consts), std::vector<std::string>());
+    RastivaConstants record;
+    {
+        AlertRecorder quiet;
+        EXPECT_EQ(RastivaConstants::Check(consts), 0);
+        EXPECT_EQ(record.ReadAll(consts), 0);
+        EXPECT_EQ(quiet.alerts, std::vector<std::string>());
+    }
+    // New foes drop from above onto the start; the fast ones hop faster; a rock leaves dust within
+    // each hop; the camera looks from above and in front; the fireworks go off round the hopper.
+    EXPECT_GT(record.NPC_START_POSITION_OFFSET.y, 0.0f);
+    EXPECT_LT(record.NPC_TRANSITION_DURATION_FAST, record.NPC_TRANSITION_DURATION_DEFAULT);
+    EXPECT_LT(record.DUST_PARTICLE_EMITTER_DELAY, record.NPC_TRANSITION_DURATION_DEFAULT);
+    EXPECT_GT(record.CAMERA_OFFSET.y, 0.0f);
+    EXPECT_GT(record.CAMERA_OFFSET.z, 0.0f);
+    EXPECT_LT(record.FIREWORKS_BOX.x, 0.0f);
+    EXPECT_GT(record.FIREWORKS_BOX.x + record.FIREWORKS_BOX.width, 0.0f);
+    // A turn of half the frames ends within one hop.
+    EXPECT_LE(16 * record.PLAYER_ROTATION_DELAY, record.PLAYER_MOVEMENT_DURATION);
+
+    // The tally's lines stand 100 pixels apart: each must fit its row and the screen, and the
+    // pictures its widgets show are in the layer the game puts them in.
+    for (const char* key : {"BonusLine", "TotalLine"})
+    {
+        SCOPED_TRACE(key);
+        JSONValue* children = consts->Get(key)->Get("Children");
+        ASSERT_GT(children->SizeGet(), 0);
+        for (int i = 0; i < children->SizeGet(); ++i)
+        {
+            JSONValue* child = children->Get(i);
+            const Point2<float> at = *child->Get("Position");
+            EXPECT_GE(at.x, 0.0f);
+            EXPECT_GE(at.y, 0.0f);
+            if (child->ElementGet("Bounds"))
+            {
+                const Box2<float> bounds = *child->Get("Bounds");
+                EXPECT_LE(at.x + bounds.width, SCREEN_WIDTH);
+                EXPECT_LE(at.y + bounds.height, 100.0f);
+            }
+            const char* animation = *child->Get("Animation");
+            if (animation)
+            {
+                EXPECT_NE(mainGame->ElementGet(animation), nullptr) << animation;
+            }
+        }
+    }
+}
+
+TEST_F(RastivaDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
+{
+    // The built constants without "NPCInitTime", with a rock dust interval of 0, no "TotalText" in
+    // the total line, "BlockType" 5 on level 1, no foes on level 2 and a partial cell on level 3,
+    // as a set of its own named like Rastiva's.
+    const std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
+    std::string crafted = std::regex_replace(text, std::regex("\"NPCInitTime\"\\s*:\\s*[0-9]+\\s*,?"), "");
+    crafted = std::regex_replace(crafted, std::regex("\"DustParticleEmitterDelay\"\\s*:\\s*[0-9]+"),
+                                 "\"DustParticleEmitterDelay\": 0");
+    crafted = std::regex_replace(crafted, std::regex("\"TotalText\""), "\"TotalSum\"");
+    crafted = std::regex_replace(crafted, std::regex("\"BlockType\"\\s*:\\s*[0-9]+"), "\"BlockType\": 5",
+                                 std::regex_constants::format_first_only);
+    crafted = std::regex_replace(crafted, std::regex("\"Enemies\"\\s*:\\s*\"009\""), "\"Enemies\": \"\"");
+    crafted = std::regex_replace(crafted, std::regex("\"   X01A01A01A01A01A01A01\""),
+                                 "\"   X01A01A01A01A01A01A01C0\"");
+    ASSERT_NE(crafted.find("\"Enemies\": \"\""), std::string::npos);
+    ASSERT_NE(crafted.find("A01C0\""), std::string::npos);
+    TemporaryFolder folder;
+    const std::string set = folder.PathGet() + "rastiva/";
+    JSONValue* consts = CraftedConstsLoad(set, crafted);
+    ASSERT_TRUE(consts);
+    EXPECT_EQ(ConstTableFaultsGet<RastivaConstants>(consts), std::vector<std::string>{"NPCInitTime"});
+    {
+        AlertRecorder quiet;
+        RastivaConstants record;
+        EXPECT_EQ(record.ReadAll(consts), 2);
+        EXPECT_EQ(record.DUST_PARTICLE_EMITTER_DELAY, 1u); // 0 reads as 1, warned
+        EXPECT_EQ(RastivaConstants::TallyLinesCheck(consts), 1);
+        RastivaLevelData level;
+        EXPECT_EQ(level.Read(consts, 0), 1);
+        EXPECT_EQ(level.blockType, 5);
+        EXPECT_EQ(level.Read(consts, 1), 1);
+        EXPECT_STREQ(level.enemies, "");
+        EXPECT_EQ(level.Read(consts, 2), 0);
+        EXPECT_EQ(level.LayoutCheck(), 1);
+    }
+
+    DatacheckWarningsExpect(
+        set,
+        {"Scripts/Consts.json: engine warning: Constant \"NPCInitTime\" is missing",
+         "Scripts/Consts.json: engine warning: Constant \"DustParticleEmitterDelay\" is 0; it reads as 1.",
+         "Scripts/Consts.json: engine warning: Constant \"TotalLine\" has no child \"TotalText\"",
+         "Scripts/Consts.json: engine warning: Constant \"LevelData/0/BlockType\" is 5",
+         "Scripts/Consts.json: engine warning: Constant \"LevelData/1/Enemies\" is empty; nothing spawns.",
+         "Scripts/Consts.json: engine warning: Constant \"LevelData/2/Layout/7\" ends in a partial cell"});
+}
+
+TEST_F(RastivaDataTest, EveryLevelHasItsDataAnEmptyMapAndALandscapeTheHopperCanClear)
+{
+    JSONValue* consts = Document("Scripts/Consts");
+    JSONValue* levels = Document("Graphics/Vorn/Levels");
+    ASSERT_TRUE(consts && levels);
+    const int count = *levels->Get("LevelCount");
+    EXPECT_GE(count, 8);
+    EXPECT_EQ(levels->Get("Levels")->SizeGet(), count);
+    ASSERT_EQ(consts->Get("LevelData")->SizeGet(), count);
+    const std::set<int> cubes = CubeTemplatesGet(levels);
+    const std::vector<RastivaLevelData> data = LevelsRead(consts);
+    for (int n = 1; n <= count; ++n)
+    {
+        SCOPED_TRACE("level " + std::to_string(n));
+        const RastivaLevelData& level = data[n - 1];
+        {
+            AlertRecorder quiet;
+            EXPECT_EQ(level.LayoutCheck(), 0);
+        }
+        // The map holds no cube nor sprite (the game builds the landscape).
+        const Point2<float> size = *DefinitionGet(levels, n, "WorldSizeInCubes");
+        const Point2<float> cubeSize = *DefinitionGet(levels, n, "CubeSizeInUnits");
+        LevelMapFile map;
+        ASSERT_TRUE(map.Load(std::string(TREE) + "/Graphics/" + MapNameGet(levels, n) + ".map"));
+        EXPECT_EQ(map.columns, static_cast<int>(size.x));
+        EXPECT_EQ(map.rows, static_cast<int>(size.y));
+        EXPECT_EQ(static_cast<float>(map.cube), cubeSize.x);
+        EXPECT_EQ(cubeSize.x, cubeSize.y);
+        EXPECT_EQ(map.sprites.size(), 0u);
+        EXPECT_TRUE(std::all_of(map.templates.begin(), map.templates.end(), [](int t) { return t == 0; }));
+
+        // Every cell lies inside the world (a longer row would spill into the next one), every
+        // cube it builds has its template, and every cube and platform is reached by hops from
+        // the start; what drops onto the start finds a cube no higher beside it to roll on to.
+        const std::map<Place, RastivaLevelData::Cell> cells = CellMapGet(level);
+        for (const auto& cell : cells)
+        {
+            EXPECT_LT(cell.first.first, map.columns);
+            EXPECT_LT(cell.first.second, map.rows);
+        }
+        for (int number : BuiltTemplatesGet(level, map.columns))
+        {
+            EXPECT_TRUE(cubes.count(number)) << "cube template " << number;
+        }
+        const Place start = StartGet(level);
+        ASSERT_TRUE(cells.count(start));
+        int downhill = 0;
+        for (const Place& next : {Place{start.first + 1, start.second}, Place{start.first - 1, start.second},
+                                  Place{start.first, start.second + 1}, Place{start.first, start.second - 1}})
+        {
+            auto cell = cells.find(next);
+            downhill += cell != cells.end() && cell->second.letter != 'X' &&
+                        cell->second.height <= cells.at(start).height;
+        }
+        EXPECT_GT(downhill, 0);
+        EXPECT_EQ(ReachedGet(cells, start).size(), cells.size());
+    }
+}
+
+TEST_F(RastivaDataTest, LevelsGrowHarderAndBringTheFoesInOneByOne)
+{
+    JSONValue* consts = Document("Scripts/Consts");
+    ASSERT_NE(consts, nullptr);
+    const std::vector<RastivaLevelData> levels = LevelsRead(consts);
+    ASSERT_GE(levels.size(), 2u);
+    std::set<char> seen;
+    std::set<int> types;
+    for (size_t i = 0; i < levels.size(); ++i)
+    {
+        SCOPED_TRACE("level " + std::to_string(i + 1));
+        const RastivaLevelData& level = levels[i];
+        const std::set<char> kinds = KindsGet(level.enemies);
+        // Foes come sooner, the kinds met stay, and at most one new kind comes with each level.
+        if (i > 0)
+        {
+            EXPECT_LT(level.frequency, levels[i - 1].frequency);
+            EXPECT_TRUE(std::includes(kinds.begin(), kinds.end(), seen.begin(), seen.end()));
+            std::set<char> fresh;
+            std::set_difference(kinds.begin(), kinds.end(), seen.begin(), seen.end(),
+                                std::inserter(fresh, fresh.begin()));
+            EXPECT_LE(fresh.size(), 1u);
+        }
+        seen.insert(kinds.begin(), kinds.end());
+        // Boxes first; stars and bulbs come later.
+        std::set<int> levelTypes;
+        for (const RastivaLevelData::Cell& cell : level.CellsGet())
+        {
+            if (cell.letter != ' ' && cell.letter != 'X')
+            {
+                levelTypes.insert(
+                    RastivaLevelData::CubeTypeGet(RastivaLevelData::CubeTemplateGet(cell.letter, 1)));
+            }
+        }
+        if (i < 2)
+        {
+            EXPECT_EQ(levelTypes, (std::set<int>{1, 2}));
+        }
+        types.insert(levelTypes.begin(), levelTypes.end());
+    }
+    EXPECT_EQ(KindsGet(levels[0].enemies), std::set<char>{'0'});
+    EXPECT_EQ(seen, (std::set<char>{'0', '1', '2', '3', '4', '5', '6', '9'}));
+    EXPECT_EQ(types, (std::set<int>{1, 2, 3, 4}));
+}
+
+TEST_F(RastivaDataTest, EveryTemplateAndAnimationTheGameNamesIsDrawable)
+{
+    JSONValue* levels = Document("Graphics/Vorn/Levels");
+    ASSERT_NE(levels, nullptr);
+    TemplatesRead(levels);
+    JSONValue* animations =
+        Document(std::string("Graphics/") + static_cast<const char*>(*levels->Get("ParentSpriteFile")));
+    ASSERT_NE(animations, nullptr);
+    const Point2<float> cubeSize = *DefinitionGet(levels, 1, "CubeSizeInUnits");
+    // Made by name: the hopper, its sneakers and the five kinds of foe.
+    for (const char* name :
+         {"Player", "PlayerShoes", "Platform", "Rock", "Hourglass", "RedEnemy", "GreenEnemy", "PinkEnemy"})
+    {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(byName.count(name));
+        JSONValue* sprite = byName[name];
+        const char* animation = *sprite->Get("Sprite");
+        EXPECT_TRUE(animation && animations->ElementGet(animation));
+        EXPECT_EQ(static_cast<int>(*sprite->Get("Transparency")), 100);
+        EXPECT_GT(static_cast<float>(*sprite->Get("Width")), 0.0f);
+        EXPECT_GT(static_cast<float>(*sprite->Get("Height")), 0.0f);
+        ASSERT_TRUE(sprite->Get("CollisionBox")->Box3FCheck());
+    }
+    // Classified by Number.
+    const std::pair<const char*, int> numbered[] = {
+        {"Platform", PLATFORM}, {"Hourglass", HOURGLASS}, {"RedEnemy", RED_ENEMY}};
+    for (const auto& entry : numbered)
+    {
+        EXPECT_EQ(static_cast<int>(*byName[entry.first]->Get("Number")), entry.second) << entry.first;
+    }
+    std::set<int> deadly;
+    for (const char* name : {"Rock", "GreenEnemy", "PinkEnemy"})
+    {
+        deadly.insert(static_cast<int>(*byName[name]->Get("Number")));
+    }
+    EXPECT_EQ(deadly, std::set<int>(std::begin(DEADLY), std::end(DEADLY)));
+
+    // The hopper's body touches a foe on its cube: the body's box starts BODY_OFFSET above the feet,
+    // lower than a foe's box reaches. The platform's sprite fills its cube's height (the ride puts
+    // its top under the feet) and its box reaches the body standing on it.
+    const Box3<float> body = BoxGet(byName["Player"]);
+    for (const char* name : {"Rock", "Hourglass", "RedEnemy", "GreenEnemy", "PinkEnemy"})
+    {
+        const Box3<float> foe = BoxGet(byName[name]);
+        EXPECT_GT(foe.y + foe.height, BODY_OFFSET + body.y) << name;
+    }
+    EXPECT_EQ(static_cast<float>(*byName["Platform"]->Get("Height")), cubeSize.x);
+    const Box3<float> platform = BoxGet(byName["Platform"]);
+    EXPECT_GT(platform.y + platform.height, cubeSize.x + BODY_OFFSET + body.y);
+
+    // The turning frames are still and the idle looks play once, so that the hopper picks its next
+    // look when one ends; the foes face every way.
+    std::vector<std::string> oneShots;
+    for (int frame = 1; frame <= 32; ++frame)
+    {
+        oneShots.push_back("player_" + std::to_string(frame));
+    }
+    for (const char* name : {"PlayerIdleFront", "PlayerIdleFrontBlink", "PlayerIdleRight",
+                             "PlayerIdleRightBlink", "PlayerIdleBack"})
+    {
+        oneShots.push_back(name);
+    }
+    for (const std::string& name : oneShots)
+    {
+        JSONValue* animation = animations->ElementGet(name.c_str());
+        ASSERT_NE(animation, nullptr) << name;
+        EXPECT_STREQ(static_cast<const char*>(*animation->Get("PlayType")), "OneShot") << name;
+    }
+    for (const char* colour : {"Red", "Green", "Pink"})
+    {
+        for (const char* view : {"Front", "Right", "Back"})
+        {
+            EXPECT_NE(animations->ElementGet((std::string(colour) + view).c_str()), nullptr)
+                << colour << view;
+        }
+    }
+    for (const char* name :
+         {"PlayerWin", "ClockIcon", "RockIcon", "GreenEnemyIcon", "RedEnemyIcon", "PinkEnemyIcon"})
+    {
+        EXPECT_NE(animations->ElementGet(name), nullptr) << name;
+    }
+
+    // Cube templates: for each block set the types the letters give and their shadowed variants,
+    // and the platform's; named by Number, six faces each from the textures document.
+    const std::set<int> numbers = CubeTemplatesGet(levels);
+    EXPECT_TRUE(numbers.count(RastivaLevelData::PLATFORM_CUBE));
+    for (int blockType = 1; blockType <= 4; ++blockType)
+    {
+        for (int type : {1, 2, 3, 4, 9, 10, 11, 12, 13})
+        {
+            const int number = 20 * (blockType - 1) + type;
+            EXPECT_TRUE(numbers.count(number)) << number;
+            EXPECT_TRUE(numbers.count(number + RastivaLevelData::SHADOWED_STEP)) << number;
+        }
+    }
+    JSONValue* cubes = DefinitionGet(levels, 1, "VornCubeTemplates");
+    JSONValue* textures =
+        Document("Graphics/" + std::string(static_cast<const char*>(*levels->Get("ParentTextureFile"))));
+    ASSERT_TRUE(cubes && textures);
+    CubeTemplatesCheck(cubes, textures);
+}
+
+TEST_F(RastivaDataTest, LayersEffectsSoundsTunesAndTextsTheGameNamesExist)
+{
+    JSONValue* mainGame = Document("Graphics/GUI/MainGame/Widgets");
+    JSONValue* mainGameSprites = Document("Graphics/GUI/MainGame/Sprites");
+    ASSERT_TRUE(mainGame && mainGameSprites);
+    const std::pair<const char*, const char*> widgets[] = {{"LevelText", "Label"},
+                                                           {"ClockTime", "Label"},
+                                                           {"DisplayContainer", "Container"},
+                                                           {"LivesPanel.LivesSprite", "Sprite"},
+                                                           {"LivesPanel.LivesText", "Label"},
+                                                           {"ScorePanel.ScoreText", "Label"},
+                                                           {"QuitButton", "PressButton"}};
+    for (const auto& widget : widgets)
+    {
+        JSONValue* found = WidgetFind(mainGame, widget.first);
+        ASSERT_NE(found, nullptr) << widget.first;
+        EXPECT_STREQ(static_cast<const char*>(*found->Get("Type")), widget.second) << widget.first;
+    }
+    // The lives sprite takes its looks from the layer's own sprite file.
+    for (const char* name : {"Lives1", "Lives2", "Lives3"})
+    {
+        EXPECT_NE(mainGameSprites->ElementGet(name), nullptr) << name;
+    }
+    const std::pair<const char*, const char*> buttons[] = {{"Pause", "MenuPanel.Continue"},
+                                                           {"Pause", "MenuPanel.Quit"},
+                                                           {"ConfirmQuit", "MenuPanel.Yes"},
+                                                           {"ConfirmQuit", "MenuPanel.No"}};
+    for (const auto& button : buttons)
+    {
+        JSONValue* layer = Document(std::string("Graphics/GUI/") + button.first + "/Widgets");
+        ASSERT_NE(layer, nullptr) << button.first;
+        EXPECT_NE(WidgetFind(layer, button.second), nullptr) << button.first << "." << button.second;
+    }
+    // World effects are found under the graphics folder.
+    for (const char* effect : {"EnemyDieEffect", "FireworkEffect", "DustEffect"})
+    {
+        JSONValue* emitters = Document(std::string("Graphics/Vorn/Particles/") + effect);
+        ASSERT_NE(emitters, nullptr) << effect;
+        EXPECT_GT(emitters->SizeGet(), 0) << effect;
+    }
+    // The game's sound table, in the spellings it loads them by.
+    for (const char* sound :
+         {"CubeDowngrade", "CubeHalfUpgrade", "CubeUpgrade",  "EatClock",  "EatRedEnemy",
+          "EscKey",        "ExtraLife",       "GameOver",     "GameStart", "NewClock",
+          "NewGreenEnemy", "NewRedEnemy",     "NewPinkEnemy", "NewRock",   "Platform",
+          "PlayerDie",     "PlayerFall",      "PlayerJump",   "PlayerWin", "RedEnemyJump"})
+    {
+        EXPECT_TRUE(FileCheck(std::string("Sounds/") + sound + ".wav")) << sound;
+    }
+    // A tune for each "LevelType" and the menu's.
+    for (int n = 1; n <= 6; ++n)
+    {
+        EXPECT_TRUE(FileCheck("Music/Music" + std::to_string(n) + ".snd")) << n;
+    }
+    EXPECT_TRUE(FileCheck("Graphics/AnimatedBackgrounds/BG.json"));
+    EXPECT_TRUE(FileCheck("Graphics/Interface/TitleLogo.png"));
+    // "Level" is a format of exactly one integer, the level's number.
+    JSONValue* text = Document("Text/English/Text");
+    ASSERT_NE(text, nullptr);
+    const char* level = *text->Get("Level");
+    ASSERT_NE(level, nullptr);
+    const std::string conversions = FormatConversionsGet(level);
+    EXPECT_TRUE(conversions == "i" || conversions == "d") << level;
+    JSONValue* resources = Document("Scripts/Consts")->Get("LoadingScreenResources");
+    std::set<std::string> loaded;
+    for (int i = 0; i < resources->SizeGet(); ++i)
+    {
+        loaded.insert(static_cast<const char*>(*resources->Get(i)->Get("Filename")));
+    }
+    for (const char* name : {"MainGame", "Pause", "ConfirmQuit", "Sounds/MenuChange"})
+    {
+        EXPECT_TRUE(loaded.count(name)) << name;
+    }
+}
+} // namespace

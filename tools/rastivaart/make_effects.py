@@ -1,0 +1,110 @@
+#!/usr/bin/env python3
+"""Writes Rastiva's particle effects (Graphics/Vorn/Particles/, which the game loads by name) and the
+main menu's animated background ("AnimatedBackgrounds/BG" with its pictures "Sprites/RastivaMenu").
+Run it after make_sheets.py and commit its output.
+
+    python3 tools/rastivaart/make_effects.py [GRAPHICS_DIR]    (default data/rastiva/Graphics)
+
+The effects live in the world, sized for cubes of 12 units (a particle picture is 32 units across
+at scale 1). Emission angles: 0 points to +x, 90 to -y; in the world -y is down, so "up" is 270 and
+gravity a negative y acceleration.
+"""
+import os
+import random
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
+import effectkit  # noqa: E402
+from effectkit import colour_fade, scale_fade  # noqa: E402
+
+OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/rastiva/Graphics")
+emitter = effectkit.emitter_maker("Sprites/RastivaArt")
+
+
+def burst(animation, count, speed, life, colours, scales, gravity=0, angle=270, deviation=180, **keys):
+    """A one-off burst of count particles from a point."""
+    return emitter(animation, ParticleCountMax=count, EmissionFrequency=count * 25, EmissionActiveDuration=40,
+                   EmitterType="Point", LinearSpeedMin=speed[0], LinearSpeedMax=speed[1], LinearVelocityAngle=angle,
+                   LinearVelocityAngleDeviation=deviation, LinearDamping=0.4, LinearAcceleration="0|%d" % gravity,
+                   AngularVelocityMin=-360, AngularVelocityMax=360, LifeDuration=life, LifeDurationDeviation=life // 4,
+                   PreSimulateOnInit=False, Modifiers=[colour_fade(*colours), scale_fade(*scales)], **keys)
+
+
+def firework(colour):
+    """A shell bursting into a sphere of sparks of one colour that fall and fade, with a flash."""
+    return [
+        burst("Spark", 36, (22, 34), 1300, ("255|255|255|255", colour), ((0.16, 0.22), (0.04, 0.06)), -14),
+        burst("Dot", 1, (0, 1), 260, ("255|255|230|255", "255|200|120|0"), ((0.5, 0.5), (1.2, 1.3))),
+    ]
+
+
+EFFECTS = {
+    # A foe swept away or gobbled: a puff of smoke, a ring and little stars flying out.
+    "EnemyDieEffect": [
+        burst("Puff", 8, (6, 14), 700, ("255|240|230|230", "255|150|120|0"), ((0.16, 0.22), (0.3, 0.4))),
+        burst("Ring", 1, (0, 1), 420, ("255|255|255|255", "255|138|61|0"), ((0.15, 0.15), (0.6, 0.65))),
+        burst("Star", 10, (14, 26), 650, ("255|246|200|255", "255|120|60|0"), ((0.16, 0.2), (0.05, 0.08)), -20),
+    ],
+    # A level won: one shell of many; the game sets off several at random delays round the hopper.
+    "FireworkEffect": firework("255|120|80|0") + [
+        burst("Star", 14, (14, 24), 1100, ("255|240|160|255", "90|230|214|0"), ((0.12, 0.16), (0.03, 0.05)), -10),
+    ],
+    # A rolling rock kicks up a little sandy dust behind it.
+    "DustEffect": [
+        emitter("Puff", ParticleCountMax=3, EmissionFrequency=40, EmissionActiveDuration=60, EmitterType="Point",
+                LinearSpeedMin=2, LinearSpeedMax=6, LinearVelocityAngle=270, LinearVelocityAngleDeviation=80,
+                LinearDamping=0.6, LifeDuration=520, LifeDurationDeviation=120, PreSimulateOnInit=False,
+                Modifiers=[colour_fade("230|200|160|190", "200|170|130|0"), scale_fade((0.08, 0.12), (0.2, 0.28))]),
+    ],
+}
+
+
+def animated_background():
+    """16 s over the sunset sky: clouds drifting, a hopper and foes bouncing across, sparkles."""
+    items = [{"Type": "Sprite", "Animation": "MenuSky", "Position": "0|0"}]
+    rnd = random.Random(7)
+    for k in range(8):
+        scale = 0.8 + rnd.random() * 0.8
+        items.append({"Type": "Sprite", "Animation": "MenuCloud", "Scale": "%.2f|%.2f" % (scale, scale * 0.7),
+                      "StartTime": k * 2000, "FadeDuration": 1500, "OpaqueDuration": 9000,
+                      "Position": "%d|%d" % (rnd.randint(-120, 900), rnd.randint(60, 420)),
+                      "Velocity": "%d|0" % rnd.randint(10, 24)})
+    items.append({"Type": "Sprite", "Animation": "MenuHopper", "Scale": "1.4|1.4", "StartTime": 800,
+                  "FadeDuration": 500, "OpaqueDuration": 8000, "Position": "-80|600", "Velocity": "130|0"})
+    for t, name, y, v in ((3500, "MenuRed", 640, 110), (6500, "MenuGreen", 610, 140), (10500, "MenuPink", 650, 100),
+                          (12500, "MenuRock", 660, 160)):
+        items.append({"Type": "Sprite", "Animation": name, "Scale": "1.3|1.3", "StartTime": t,
+                      "FadeDuration": 500, "OpaqueDuration": 7000, "Position": "-60|%d" % y,
+                      "Velocity": "%d|0" % v})
+    for t, x, y in ((1000, 150, 120), (4000, 820, 200), (7000, 520, 90), (11000, 300, 260), (14000, 900, 80)):
+        items.append({"Type": "Sprite", "Animation": "MenuGlint", "Scale": "0.9|0.9", "StartTime": t,
+                      "FadeDuration": 500, "OpaqueDuration": 300, "Position": "%d|%d" % (x, y)})
+    return {"Duration": 16000, "SpriteResourceFile": "Sprites/RastivaMenu", "Items": items}
+
+
+def cloud():
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="220" height="80" viewBox="0 0 220 80"><defs>'
+            '<filter id="b"><feGaussianBlur stdDeviation="3"/></filter></defs><g filter="url(#b)">'
+            '<ellipse cx="110" cy="50" rx="100" ry="20" fill="#ffd8b0" opacity="0.75"/>'
+            '<ellipse cx="80" cy="38" rx="44" ry="22" fill="#ffe8cc" opacity="0.8"/>'
+            '<ellipse cx="135" cy="34" rx="38" ry="24" fill="#fff0dc" opacity="0.8"/>'
+            '<ellipse cx="110" cy="58" rx="90" ry="8" fill="#ff9a8a" opacity="0.5"/></g></svg>\n')
+
+
+def menu_sprites(gfx):
+    with open(os.path.join(gfx, "Backgrounds", "RastivaMenuCloud.svg"), "w") as out:
+        out.write(cloud())
+    return effectkit.menu_animations(
+        gfx, "RastivaArt", {"MenuSky": "Backgrounds/RastivaSky1", "MenuCloud": "Backgrounds/RastivaMenuCloud"},
+        (("MenuHopper", "PlayerWin"), ("MenuRed", "RedRight"), ("MenuGreen", "GreenRight"), ("MenuPink", "PinkRight"),
+         ("MenuRock", "Rock"), ("MenuGlint", "Spark")))
+
+
+def main():
+    effectkit.effects_write(os.path.join(OUT, "Vorn", "Particles"), EFFECTS)
+    effectkit.resource_write(os.path.join(OUT, "AnimatedBackgrounds", "BG.json"), animated_background())
+    effectkit.resource_write(os.path.join(OUT, "Sprites", "RastivaMenu.json"), menu_sprites(OUT))
+
+
+if __name__ == "__main__":
+    main()
