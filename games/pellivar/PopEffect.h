@@ -16,8 +16,8 @@ class VornSprite;
 class PopEffect
 {
 public:
-    static const int FALLBACK_FIRST = 170;
-    static const int FALLBACK_COUNT = 3;
+    static constexpr int FALLBACK_FIRST = 170;
+    static constexpr int FALLBACK_COUNT = 3;
 
     PopEffect() {}
     PopEffect(const PopEffect&) = delete;
