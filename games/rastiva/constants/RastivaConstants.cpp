@@ -10,10 +10,10 @@ namespace Velmora
 {
 namespace
 {
-// A child of a widget specification's "Children" by name, or null.
-JSONValue* ChildFind(JSONValue* specification, const char* name)
+// A child of a widget layout's "Children" by name, or null.
+JSONValue* ChildFind(JSONValue* layout, const char* name)
 {
-    JSONValue* children = specification->Get("Children");
+    JSONValue* children = layout->Get("Children");
     for (int i = 0; children->ArrayCheck() && i < children->SizeGet(); i++)
     {
         const char* childName = *children->Get(i)->Get("Name");
@@ -25,10 +25,10 @@ JSONValue* ChildFind(JSONValue* specification, const char* name)
     return nullptr;
 }
 
-// Warns unless the specification at key has a child of that name and layout type; 0 or 1.
-int ChildCheck(JSONValue* specification, const char* key, const char* name, const char* type)
+// Warns unless the layout at key has a child of that name and layout type; 0 or 1.
+int ChildCheck(JSONValue* layout, const char* key, const char* name, const char* type)
 {
-    JSONValue* child = ChildFind(specification, name);
+    JSONValue* child = ChildFind(layout, name);
     const char* childType = child ? static_cast<const char*>(*child->Get("Type")) : nullptr;
     if (childType && strcmp(childType, type) == 0)
     {
@@ -39,15 +39,15 @@ int ChildCheck(JSONValue* specification, const char* key, const char* name, cons
     return 1;
 }
 
-// Warns unless key holds an object (a widget specification); 0 or 1.
-int SpecificationCheck(JSONValue* document, const char* key)
+// Warns unless key holds an object (a widget layout); 0 or 1.
+int WidgetLayoutCheck(JSONValue* document, const char* key)
 {
-    JSONValue* specification = document ? document->ElementGet(key) : nullptr;
-    if (specification && specification->ObjectCheck())
+    JSONValue* layout = document ? document->ElementGet(key) : nullptr;
+    if (layout && layout->ObjectCheck())
     {
         return 0;
     }
-    WarningPrintf("Constant \"%s\" is not a widget specification; the tally cannot be shown.\n", key);
+    WarningPrintf("Constant \"%s\" is not a widget layout; the tally cannot be shown.\n", key);
     return 1;
 }
 
@@ -117,7 +117,7 @@ int RastivaConstants::Check(JSONValue* document)
 int RastivaConstants::TallyLinesCheck(JSONValue* document)
 {
     int faults = 0;
-    if (SpecificationCheck(document, "BonusLine") == 0)
+    if (WidgetLayoutCheck(document, "BonusLine") == 0)
     {
         JSONValue* line = document->Get("BonusLine");
         faults += ChildCheck(line, "BonusLine", "Icon", "Sprite");
@@ -128,7 +128,7 @@ int RastivaConstants::TallyLinesCheck(JSONValue* document)
     {
         faults++;
     }
-    if (SpecificationCheck(document, "TotalLine") == 0)
+    if (WidgetLayoutCheck(document, "TotalLine") == 0)
     {
         faults += ChildCheck(document->Get("TotalLine"), "TotalLine", "TotalText", "Label");
     }
