@@ -171,15 +171,19 @@ TEST_F(EnemiesTest, ASpringBouncesOverItsGroundWhichChangesOnlyWhenItLands)
         CubeFlatSet(column, FLOOR_ROW, -5.0f, FLOOR_NUMBER);
     }
     Enemy* spring = EnemyMake(66, 3);
+    // It reaches the step (x 288) after about 4190 ms; so aged, it arrives low in a bounce, less
+    // than its bounce height above the lower floor, and may drop onto it.
+    spring->age = 810;
     float low = 1000.0f, high = -1000.0f;
-    for (int i = 0; i < 400 && SpritePlace::PositionGet(spring->sprite).x < 12 * 32.0f; ++i)
+    const float lowerFloor = 9 * 32.0f + 1.0f;
+    for (int i = 0; i < 800 && SpritePlace::PositionGet(spring->sprite).x < lowerFloor; ++i)
     {
         spring->Update(10);
         const float y = SpritePlace::PositionGet(spring->sprite).y;
         low = std::min(low, y);
         high = std::max(high, y);
     }
-    ASSERT_GT(SpritePlace::PositionGet(spring->sprite).x, 12 * 32.0f) << "it walked on to the lower floor";
+    ASSERT_GE(SpritePlace::PositionGet(spring->sprite).x, lowerFloor) << "it walked on to the lower floor";
     EXPECT_GE(low, 0.0f);
     EXPECT_LE(high, game.ENEMY_MAX_ALTITUDE);
     EXPECT_GT(high - low, game.ENEMY_MAX_ALTITUDE * 0.9f);
