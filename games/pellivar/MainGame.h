@@ -17,6 +17,7 @@
 // message). Deinit releases everything Init made and may be called again.
 
 #include "Bubble.h"
+#include "ContinueLayer.h"
 #include "GameScreen.h"
 #include "PellivarConstants.h"
 #include "Point3.h"
@@ -33,6 +34,7 @@ class Fruit;
 class JSONValue;
 class LayerWidget;
 class PopEffect;
+class Player;
 class PressButtonWidget;
 class VornCubeOpenGL;
 
@@ -82,6 +84,8 @@ public:
 
     static constexpr unsigned SLICE_MS = 10;
     static constexpr int CONTINUE_LIVES = 3;
+    // The "Continue" layer's Quit offers the score.
+    static constexpr Result CONTINUE_QUIT_RESULT = RESULT_FINISHED;
     // Template Numbers: enemies (devils from DEVIL_FIRST), cubes left out and walls.
     static constexpr int ENEMY_FIRST = 60;
     static constexpr int ENEMY_LAST = 83;
@@ -160,9 +164,8 @@ public:
     {
         return a.altitude > b.altitude;
     }
-    static void OnContinueMenuInit(LayerWidget* layer, void* userData);
-    static void OnContinueContinueClick(PressButtonWidget* button, void* userData);
-    static void OnContinueQuitClick(PressButtonWidget* button, void* userData);
+    // The "Continue" layer's callbacks.
+    using ContinueButtons = ContinueLayer<MainGame, Player>;
 
     State state = STATE_LEVEL_START;
     unsigned devilTime = 0;

@@ -290,30 +290,12 @@ bool MainGame::Exit(Result r)
     {
         return HighScoresHandOff(static_cast<double>(Player::instance.ScoreGet()));
     }
-    return ContinueOffer(OnContinueMenuInit);
+    return ContinueOffer(ContinueButtons::OnMenuInit);
 }
 
 void MainGame::QuitConfirmed()
 {
     Exit(RESULT_QUIT);
-}
-
-void MainGame::OnContinueMenuInit(LayerWidget*, void*)
-{
-    PressButtonWidget::OnClickRegister("Continue.MenuPanel.Continue", OnContinueContinueClick, nullptr);
-    PressButtonWidget::OnClickRegister("Continue.MenuPanel.Quit", OnContinueQuitClick, nullptr);
-}
-
-void MainGame::OnContinueContinueClick(PressButtonWidget*, void*)
-{
-    GUIManager::instance.Remove("Continue");
-    Player::instance.LivesSet(CONTINUE_LIVES);
-    instance.LevelReload();
-}
-
-void MainGame::OnContinueQuitClick(PressButtonWidget*, void*)
-{
-    instance.Exit(RESULT_FINISHED);
 }
 
 void MainGame::BackgroundBubblesUpdate(unsigned ms)

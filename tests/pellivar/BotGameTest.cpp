@@ -46,7 +46,7 @@ TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAndBubbleAccountedFor)
         if (game.state == MainGame::STATE_OUT_OF_LIVES && !quitOffered)
         {
             quitOffered = true;
-            MainGame::OnContinueQuitClick(nullptr, nullptr);
+            MainGame::ContinueButtons::OnQuitClick(nullptr, nullptr);
         }
         FrameHeld(FRAME_MS, bot.Choose(FRAME_MS).HeldGet());
         if (GameStateManager::instance.StateCurrentGet() != &game)

@@ -291,7 +291,7 @@ TEST_F(FlowTest, TheLastLifeLostOffersContinueWhichReloadsTheLevelWithThreeLives
     game.continueOffered = false;
     Frame(10);
     ASSERT_TRUE(LayerShownCheck("Continue"));
-    MainGame::OnContinueContinueClick(nullptr, nullptr);
+    MainGame::ContinueButtons::OnContinueClick(nullptr, nullptr);
     Frame(10);
     EXPECT_FALSE(LayerShownCheck("Continue"));
     EXPECT_EQ(player.lives, 3);
@@ -308,7 +308,7 @@ TEST_F(FlowTest, ContinueThenQuitOffersTheScore)
     HighScoresScreen::instance.newScore = 0.0;
     player.Die();
     ASSERT_TRUE(Until([this]() { return game.state == MainGame::STATE_OUT_OF_LIVES; }, 1000, 10));
-    MainGame::OnContinueQuitClick(nullptr, nullptr);
+    MainGame::ContinueButtons::OnQuitClick(nullptr, nullptr);
     EXPECT_EQ(HighScoresScreen::instance.newScore, 900.0);
     ASSERT_TRUE(
         Until([]() { return GameStateManager::instance.StateCurrentGet() == &HighScoresScreen::instance; }));
