@@ -3,7 +3,9 @@
 // times it from the exec. Passes run as the program runs them (window-system events drained
 // first) until the main menu takes input. The counters: the exec to main, to the end of the
 // start-up steps, to the first swap of the frame buffer (the first picture) and to the main
-// menu's input; the loading screen's loading; the start-up steps that take a noticeable share.
+// menu's input; the page faults by the first swap (the pages touched for the first time, which
+// cost far more than their use on some virtual machines); the loading screen's loading; the
+// start-up steps that take a noticeable share.
 // Needs a display (scripts/with-xvfb.sh).
 #include "Entry.h"
 #include "EntryServicesEngine.h"
@@ -17,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,6 +46,8 @@ struct Report
     int64_t initDone = 0;
     int64_t firstSwap = 0;
     int64_t menuInput = 0;
+    // Pages the process had touched for the first time by the first swap.
+    long firstSwapFaults = 0;
     double loadingMs = 0;
     double stepMs[EntryServices::STEP_COUNT] = {};
 };
@@ -86,6 +91,9 @@ public:
         if (step == FRAME_UPDATE && report.firstSwap == 0)
         {
             report.firstSwap = end;
+            rusage usage;
+            getrusage(RUSAGE_SELF, &usage);
+            report.firstSwapFaults = usage.ru_minflt + usage.ru_majflt;
         }
     }
 
@@ -174,7 +182,8 @@ bool ProcessRun(int64_t* execStart, Report* report)
         _exit(127);
     }
     close(pipeFds[1]);
-    bool reported = child > 0 && read(pipeFds[0], report, sizeof(*report)) == static_cast<ssize_t>(sizeof(*report));
+    bool reported =
+        child > 0 && read(pipeFds[0], report, sizeof(*report)) == static_cast<ssize_t>(sizeof(*report));
     close(pipeFds[0]);
     int status = 0;
     if (child > 0)
@@ -186,7 +195,7 @@ bool ProcessRun(int64_t* execStart, Report* report)
 
 void BM_StartupFromExec(benchmark::State& state)
 {
-    double main = 0, init = 0, firstSwap = 0, loading = 0, toInput = 0;
+    double main = 0, init = 0, firstSwap = 0, loading = 0, toInput = 0, faults = 0;
     double steps[EntryServices::STEP_COUNT] = {};
     for (auto _ : state)
     {
@@ -202,6 +211,7 @@ void BM_StartupFromExec(benchmark::State& state)
         firstSwap += MillisecondsBetween(execStart, report.firstSwap);
         toInput += MillisecondsBetween(execStart, report.menuInput);
         loading += report.loadingMs;
+        faults += static_cast<double>(report.firstSwapFaults);
         for (int step = 0; step <= EntryServices::FRAME_INIT; ++step)
         {
             steps[step] += report.stepMs[step];
@@ -211,6 +221,7 @@ void BM_StartupFromExec(benchmark::State& state)
     state.counters["main_ms"] = main / n;
     state.counters["startup_ms"] = init / n;
     state.counters["first_swap_ms"] = firstSwap / n;
+    state.counters["first_swap_faults"] = faults / n;
     state.counters["loading_ms"] = loading / n;
     state.counters["to_input_ms"] = toInput / n;
     for (int step = 0; step <= EntryServices::FRAME_INIT; ++step)
