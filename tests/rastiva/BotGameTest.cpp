@@ -27,9 +27,9 @@ using namespace Velmora::TestSupport;
 
 namespace
 {
-const unsigned FRAME_MS = 33;
+const unsigned FRAME_MS = 50;
 // About 40 minutes of play.
-const int FRAMES_MAX = 75000;
+const int FRAMES_MAX = 50000;
 const int NPC_NUMBERS[] = {MainGame::NUMBER_DEADLY_1, MainGame::NUMBER_HOURGLASS, MainGame::NUMBER_RED_ENEMY,
                            MainGame::NUMBER_DEADLY_2, MainGame::NUMBER_DEADLY_3};
 
