@@ -38,6 +38,8 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
     const std::string corvathMenu = "games/corvath/forms/MainMenuInit.cpp";
     const std::string dusmereMenu = "games/dusmere/forms/MainMenuInit.cpp";
     const std::string dusmereScores = "games/dusmere/forms/HighScoresScreenInit.cpp";
+    const std::string pellivarMenu = "games/pellivar/forms/MainMenuInit.cpp";
+    const std::string pellivarScores = "games/pellivar/forms/HighScoresScreenInit.cpp";
     const std::string selvaneMenu = "games/selvane/forms/MainMenuInit.cpp";
     const std::string selvaneMenuEnd = "games/selvane/forms/MainMenuDeinit.cpp";
     const std::string selvaneMenuLayer = "games/selvane/forms/MainMenuLayer.cpp";
@@ -49,6 +51,7 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
          {{"tavelin", BASE + "CursorSimpleInit.cpp"},
           {"corvath", BASE + "CursorSimpleInitImageOnly.cpp"},
           {"dusmere", BASE + "CursorSimpleInitImageOnly.cpp"},
+          {"pellivar", BASE + "CursorSimpleInitImageOnly.cpp"},
           {"quenlow", BASE + "CursorSimpleInit.cpp"},
           {"rastiva", BASE + "CursorSimpleInitImageOnly.cpp"},
           {"selvane", BASE + "CursorSimpleInit.cpp"}}},
@@ -57,6 +60,7 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
          {{"tavelin", BASE + "CursorSimpleDraw.cpp"},
           {"corvath", BASE + "CursorSimpleDraw.cpp"},
           {"dusmere", BASE + "CursorSimpleDrawLoaded.cpp"},
+          {"pellivar", BASE + "CursorSimpleDrawLoaded.cpp"},
           {"quenlow", BASE + "CursorSimpleDraw.cpp"},
           {"rastiva", BASE + "CursorSimpleDrawLoaded.cpp"},
           {"selvane", BASE + "CursorSimpleDraw.cpp"}}},
@@ -65,6 +69,7 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
          {{"tavelin", BASE + "MainUpdateInit.cpp"},
           {"corvath", BASE + "MainUpdateInitUnseeded.cpp"},
           {"dusmere", BASE + "MainUpdateLater.cpp"},
+          {"pellivar", BASE + "MainUpdateLater.cpp"},
           {"quenlow", BASE + "MainUpdateInit.cpp"},
           {"rastiva", BASE + "MainUpdateLater.cpp"},
           {"selvane", BASE + "MainUpdateInit.cpp"}}},
@@ -73,6 +78,7 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
          {{"tavelin", BASE + "MainUpdateRun.cpp"},
           {"corvath", BASE + "MainUpdateRun.cpp"},
           {"dusmere", BASE + "MainUpdateLater.cpp"},
+          {"pellivar", BASE + "MainUpdateLater.cpp"},
           {"quenlow", BASE + "MainUpdateRun.cpp"},
           {"rastiva", BASE + "MainUpdateLater.cpp"},
           {"selvane", BASE + "MainUpdateRun.cpp"}}},
@@ -81,22 +87,26 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
          {{"tavelin", BASE + "LoadingScreenRun.cpp"},
           {"corvath", BASE + "LoadingScreenRunSeeded.cpp"},
           {"dusmere", BASE + "LoadingScreenRun.cpp"},
+          {"pellivar", BASE + "LoadingScreenRun.cpp"},
           {"quenlow", BASE + "LoadingScreenRun.cpp"},
           {"rastiva", BASE + "LoadingScreenRun.cpp"},
           {"selvane", BASE + "LoadingScreenRun.cpp"}}},
         {"HighScoresScreen::Init",
-         {BASE + "HighScoresScreenInit.cpp", dusmereScores},
+         {BASE + "HighScoresScreenInit.cpp", dusmereScores, pellivarScores},
          {{"tavelin", BASE + "HighScoresScreenInit.cpp"},
           {"corvath", BASE + "HighScoresScreenInit.cpp"},
           {"dusmere", dusmereScores},
+          {"pellivar", pellivarScores},
           {"quenlow", BASE + "HighScoresScreenInit.cpp"},
           {"rastiva", BASE + "HighScoresScreenInit.cpp"},
           {"selvane", BASE + "HighScoresScreenInit.cpp"}}},
         {"MainMenu::Init",
-         {BASE + "MainMenuInit.cpp", corvathMenu, dusmereMenu, quenlowMenu, rastivaMenu, selvaneMenu},
+         {BASE + "MainMenuInit.cpp", corvathMenu, dusmereMenu, pellivarMenu, quenlowMenu, rastivaMenu,
+          selvaneMenu},
          {{"tavelin", BASE + "MainMenuInit.cpp"},
           {"corvath", corvathMenu},
           {"dusmere", dusmereMenu},
+          {"pellivar", pellivarMenu},
           {"quenlow", quenlowMenu},
           {"rastiva", rastivaMenu},
           {"selvane", selvaneMenu}}},
@@ -105,6 +115,7 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
          {{"tavelin", BASE + "MainMenuUpdate.cpp"},
           {"corvath", BASE + "MainMenuUpdate.cpp"},
           {"dusmere", BASE + "MainMenuUpdateMusic.cpp"},
+          {"pellivar", BASE + "MainMenuUpdateMusic.cpp"},
           {"quenlow", BASE + "MainMenuUpdateMusic6.cpp"},
           {"rastiva", BASE + "MainMenuUpdateMusic6.cpp"},
           {"selvane", BASE + "MainMenuUpdate.cpp"}}},
@@ -113,6 +124,7 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
          {{"tavelin", BASE + "MainMenuDeinit.cpp"},
           {"corvath", BASE + "MainMenuDeinitBackgroundOff.cpp"},
           {"dusmere", BASE + "MainMenuDeinitBackgroundOff.cpp"},
+          {"pellivar", BASE + "MainMenuDeinitBackgroundOff.cpp"},
           {"quenlow", BASE + "MainMenuDeinit.cpp"},
           {"rastiva", BASE + "MainMenuDeinitBackgroundOff.cpp"},
           {"selvane", selvaneMenuEnd}}},
@@ -121,6 +133,7 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
          {{"tavelin", BASE + "MainMenuLayer.cpp"},
           {"corvath", BASE + "MainMenuLayer.cpp"},
           {"dusmere", BASE + "MainMenuLayer.cpp"},
+          {"pellivar", BASE + "MainMenuLayer.cpp"},
           {"quenlow", BASE + "MainMenuLayer.cpp"},
           {"rastiva", BASE + "MainMenuLayer.cpp"},
           {"selvane", selvaneMenuLayer}}},
@@ -129,12 +142,13 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
          {{"tavelin", BASE + "SetupMenuLayer.cpp"},
           {"corvath", BASE + "SetupMenuLayerMenuChange.cpp"},
           {"dusmere", BASE + "SetupMenuLayerMenuChange.cpp"},
+          {"pellivar", BASE + "SetupMenuLayerMenuChange.cpp"},
           {"quenlow", BASE + "SetupMenuLayerMenuChange.cpp"},
           {"rastiva", BASE + "SetupMenuLayerMenuChange.cpp"},
           {"selvane", BASE + "SetupMenuLayer.cpp"}}},
     };
     const std::map<std::string, std::set<std::string>> selected = ListingRead();
-    for (const char* game : {"tavelin", "corvath", "dusmere", "quenlow", "rastiva", "selvane"})
+    for (const char* game : {"tavelin", "corvath", "dusmere", "pellivar", "quenlow", "rastiva", "selvane"})
     {
         auto found = selected.find(game);
         ASSERT_NE(found, selected.end()) << game << " selects no forms";
