@@ -68,6 +68,17 @@ void ProgramEndToEndTest::ProgramStart()
     ASSERT_TRUE(program.WindowAwait(title)) << Output();
 }
 
+void ProgramEndToEndTest::LowTableWrite()
+{
+    ASSERT_EQ(CommandRun("mkdir -p '" + saveFolder + "'"), 0);
+    std::string table = "{\"HighScores\": [";
+    for (int i = 0; i < 10; i++)
+    {
+        table += std::string(i ? ", " : "") + "{\"Score\": -1, \"Name\": \"Nobody\"}";
+    }
+    FileWrite(saveFolder + "HighScores.json", table + "]}\n");
+}
+
 Shot ProgramEndToEndTest::Await(const std::function<bool(const Shot&)>& ready, const char* what,
                                 double seconds)
 {

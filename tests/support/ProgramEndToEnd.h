@@ -45,6 +45,8 @@ protected:
     std::string Output();
     // The program started and its window shown.
     void ProgramStart();
+    // A high-score table in the save folder that any score beats (ten entries of -1).
+    void LowTableWrite();
 
     Shot Await(const std::function<bool(const Shot&)>& ready, const char* what, double seconds = 60.0);
     // The next shot in which rect has held still over the last three shots (no fade,
