@@ -176,9 +176,11 @@ public:
     // The goal or water under the player once a hop has ended.
     void ProcessCurrentCube();
 
+    // The camera's fly-in from the player's start, and its fly-out from where it is.
+    void StartCameraInit();
+    void StartCameraDeinit();
     // The hand-off with no life left; nothing while a game-state change is pending.
     void GameOverHandOff();
-    void QuitConfirmed() override;
 
     // The cube under a point, or null.
     static VornCubeCommon* CubeUnderGet(const Point3<float>& p);
@@ -215,6 +217,7 @@ private:
     void EffectsUnload();
     void LevelDataRead(int n);
     void MusicKeep();
+    void LevelTextsShow(int n);
     void ScrollingTextUpdate(unsigned dt);
     void StateStep(unsigned dt);
     void PlayStep(unsigned dt);
@@ -223,7 +226,5 @@ private:
     void TimeBonusStep(unsigned dt);
     // The camera follows the player: eye P + L + O, target P + L.
     void CameraFollow();
-    void CameraStartInit();
-    void CameraEndInit();
 };
 } // namespace Velmora
