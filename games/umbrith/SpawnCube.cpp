@@ -12,7 +12,6 @@ namespace Velmora
 {
 namespace
 {
-const int VEHICLE_FIRST = 100;
 const int VEHICLE_KINDS = 7;
 // A spawned object sits this share of a cube width in front of the cube's middle.
 const float FRONT_SHARE = 0.25f;
@@ -36,12 +35,17 @@ struct Lane
 };
 
 const Lane LANES[] = {
-    {10, 151, 1, -1, FLIP_KEPT},
-    {20, 151, 1, 1, FLIP_KEPT},
-    {0, 150, 0, 1, FLIP_OFF},
-    {0, 150, 0, -1, FLIP_ON},
+    {10, MainGame::NUMBER_LOG_ALONG_Z, 1, -1, FLIP_KEPT},
+    {20, MainGame::NUMBER_LOG_ALONG_Z, 1, 1, FLIP_KEPT},
+    {0, MainGame::NUMBER_LOG_ALONG_X, 0, 1, FLIP_OFF},
+    {0, MainGame::NUMBER_LOG_ALONG_X, 0, -1, FLIP_ON},
 };
 } // namespace
+
+void SpawnCube::Init(VornCubeOpenGL* vornCube)
+{
+    Init(vornCube, MainGame::instance.carArrowData, MainGame::instance.logArrowData);
+}
 
 void SpawnCube::Init(VornCubeOpenGL* vornCube, const ArrowData* carData, const ArrowData* logData)
 {
@@ -93,9 +97,9 @@ void SpawnCube::Update(unsigned dt)
 VornSprite* SpawnCube::Spawn()
 {
     const Lane& lane = LANES[direction];
-    const int number =
-        isCar ? VEHICLE_FIRST + static_cast<int>(QuibMath::Random(VEHICLE_KINDS)) + lane.vehicleOffset
-              : lane.logTemplate;
+    const int number = isCar ? MainGame::NUMBER_VEHICLE_FIRST +
+                                   static_cast<int>(QuibMath::Random(VEHICLE_KINDS)) + lane.vehicleOffset
+                             : lane.logTemplate;
     VornManagerOpenGL& world = VornManagerOpenGL::instance;
     VornSprite* sprite = world.SpriteAdd(number);
     if (!sprite)

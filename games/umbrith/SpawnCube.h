@@ -10,6 +10,7 @@
 // spawns nothing (a developer message); the timer runs on as after a spawn. Update before Init,
 // or after Deinit, does nothing. Deinit may be called any number of times.
 
+#include "MainGame.h"
 #include "UmbrithLevelData.h"
 
 namespace Velmora
@@ -20,11 +21,10 @@ class VornSprite;
 class SpawnCube
 {
 public:
-    // Cube Numbers of the two kinds.
-    static constexpr int CAR_FIRST = 1;
-    static constexpr int CAR_LAST = 24;
-    static constexpr int LOG_FIRST = 26;
-    static constexpr int LOG_LAST = 41;
+    static constexpr int CAR_FIRST = MainGame::CUBE_CAR_SPAWN_FIRST;
+    static constexpr int CAR_LAST = MainGame::CUBE_CAR_SPAWN_LAST;
+    static constexpr int LOG_FIRST = MainGame::CUBE_LOG_SPAWN_FIRST;
+    static constexpr int LOG_LAST = MainGame::CUBE_LOG_SPAWN_LAST;
     // The longest wait before a failed try is repeated.
     static constexpr int RETRY_MAX = 1000;
 

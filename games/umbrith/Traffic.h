@@ -8,6 +8,8 @@
 //
 // Failures: none; without a level nothing moves.
 
+#include "MainGame.h"
+
 namespace Velmora
 {
 class VornSprite;
@@ -15,17 +17,14 @@ class VornSprite;
 class Traffic
 {
 public:
-    static constexpr int VEHICLE_FIRST = 100;
-    static constexpr int VEHICLE_LAST = 126;
-    // Logs drifting along x and along z.
-    static constexpr int LOG_ALONG_X = 150;
-    static constexpr int LOG_ALONG_Z = 151;
-    // The lanes pre-run of a level start: rounds of ROUND_MS.
-    static constexpr int PRE_RUN_ROUNDS = 1000;
-    static constexpr unsigned ROUND_MS = 50;
-
-    static bool VehicleCheck(int number) { return number >= VEHICLE_FIRST && number <= VEHICLE_LAST; }
-    static bool LogCheck(int number) { return number == LOG_ALONG_X || number == LOG_ALONG_Z; }
+    static bool VehicleCheck(int number)
+    {
+        return number >= MainGame::NUMBER_VEHICLE_FIRST && number <= MainGame::NUMBER_VEHICLE_LAST;
+    }
+    static bool LogCheck(int number)
+    {
+        return number == MainGame::NUMBER_LOG_ALONG_X || number == MainGame::NUMBER_LOG_ALONG_Z;
+    }
 
     // Every vehicle and log moved by dt ms, the vehicles at factor times their speed.
     static void Step(unsigned dt, float factor);
@@ -39,14 +38,14 @@ public:
         }
         Step(dt, factor);
     }
-    // The lanes filled as if they had run PRE_RUN_ROUNDS × ROUND_MS, the vehicles at their own
-    // speed.
+    // The lanes filled as if they had run MainGame::PRE_RUN_ROUNDS rounds of PRE_RUN_STEP ms,
+    // the vehicles at their own speed.
     template <class SpawnCubes>
     static void PreRun(SpawnCubes& spawnCubes)
     {
-        for (int round = 0; round < PRE_RUN_ROUNDS; round++)
+        for (int round = 0; round < MainGame::PRE_RUN_ROUNDS; round++)
         {
-            Run(spawnCubes, ROUND_MS, 1.0f);
+            Run(spawnCubes, MainGame::PRE_RUN_STEP, 1.0f);
         }
     }
 

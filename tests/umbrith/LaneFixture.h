@@ -127,8 +127,8 @@ protected:
         }
     }
     // The world sprites of Numbers first to last that are not released, in table order.
-    std::vector<VornSprite*> LiveSprites(int first = Traffic::VEHICLE_FIRST,
-                                         int last = Traffic::LOG_ALONG_Z) const
+    std::vector<VornSprite*> LiveSprites(int first = MainGame::NUMBER_VEHICLE_FIRST,
+                                         int last = MainGame::NUMBER_LOG_ALONG_Z) const
     {
         std::vector<VornSprite*> live;
         for (int i = 0; i < world.sprites.SizeGet(); i++)
@@ -157,12 +157,12 @@ protected:
 
     static std::vector<int> TemplateNumbers()
     {
-        std::vector<int> numbers = {OTHER, Traffic::LOG_ALONG_X, Traffic::LOG_ALONG_Z};
+        std::vector<int> numbers = {OTHER, MainGame::NUMBER_LOG_ALONG_X, MainGame::NUMBER_LOG_ALONG_Z};
         for (int band = 0; band <= 20; band += 10)
         {
             for (int k = 0; k < 7; k++)
             {
-                numbers.push_back(Traffic::VEHICLE_FIRST + band + k);
+                numbers.push_back(MainGame::NUMBER_VEHICLE_FIRST + band + k);
             }
         }
         return numbers;

@@ -107,7 +107,7 @@ TEST_F(TrafficTest, PreRunFillsTheLanesAsFiftySecondsOfPlay)
         }
         else
         {
-            EXPECT_EQ(s->templateNumber, Traffic::LOG_ALONG_Z);
+            EXPECT_EQ(s->templateNumber, MainGame::NUMBER_LOG_ALONG_Z);
             EXPECT_NEAR(at.x, 35.0f, 1e-3f);
             logs.push_back(at.z);
         }
