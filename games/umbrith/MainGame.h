@@ -173,6 +173,11 @@ public:
     void BonusesUpdate(unsigned dt);
     // The player's touches with vehicles, logs and bonuses.
     void ProcessCollisions();
+    // A bonus sprite touched by the player: the collect effect, its kind's effect, used up;
+    // nothing for a sprite of no bonus.
+    void BonusCollect(VornSprite* sprite);
+    // The effect of a bonus kind (80 to 87; the surprise draws one of the others).
+    void BonusApply(int kind);
     // The goal or water under the player once a hop has ended.
     void ProcessCurrentCube();
 
