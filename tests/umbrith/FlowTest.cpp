@@ -6,6 +6,7 @@
 #include "GUI/LabelWidget.h"
 #include "GameStateManager.h"
 #include "HighScoresScreen.h"
+#include "JSONValue.h"
 #include "MainMenu.h"
 #include "SpritePlace.h"
 #include "UmbrithTestSupport.h"
@@ -217,6 +218,12 @@ TEST_F(FlowTest, ALostLifeReloadsTheLevelWithItsFullTimeAndKeepsTheScore)
     EXPECT_EQ(player.PositionGet().x, start.x);
     EXPECT_EQ(player.PositionGet().z, start.z);
     EXPECT_EQ(game.trafficFactor, 1.0f);
+    int traffic = 0;
+    for (int n = MainGame::NUMBER_VEHICLE_FIRST; n <= MainGame::NUMBER_LOG_ALONG_Z; n++)
+    {
+        traffic += SpritesCount(n);
+    }
+    EXPECT_GT(traffic, 4) << "the lanes are filled again";
 }
 
 TEST_F(FlowTest, AGameEndsAtTheHighScoresByItsOwnFormForEachEnd)
@@ -272,6 +279,22 @@ TEST_F(FlowTest, ALevelThatFailsToLoadEndsTheGame)
     EXPECT_FALSE(game.levelReady);
     ASSERT_TRUE(Until([]() { return Current() == &HighScoresScreen::instance; }));
     EXPECT_EQ(GameStateManager::instance.StateGet(0), &MainMenu::instance);
+}
+
+TEST_F(FlowTest, ALevelWithoutTimeHasNoTimeLimit)
+{
+    JSONValue* time = theConsts->ElementGet("LevelData")->ElementGet(0)->ElementGet("Time");
+    ASSERT_NE(time, nullptr);
+    const int seconds = static_cast<int>(*time);
+    time->Set(0);
+    GameStart(20);
+    time->Set(seconds);
+    EXPECT_NE(WarningsTake().find("LevelData/0/Time"), std::string::npos) << "the warning names the level";
+    PlayReach();
+    const std::string shown = LabelTextGet("MainGame.LevelTime");
+    Frames(50, 100);
+    EXPECT_EQ(game.state, MainGame::STATE_PLAY);
+    EXPECT_EQ(LabelTextGet("MainGame.LevelTime"), shown);
 }
 
 TEST_F(FlowTest, TheLevelsMessageCrossesTheScreenInEightSeconds)
