@@ -12,9 +12,9 @@
 // music, its arrow records read as zeros; a level whose "Time" is 0 has no time limit (warned,
 // naming the level). A level that fails to load sets nothing up and the hand-off is tried in every
 // frame until it is accepted. Texts "Level" and "TimeFormat" whose conversions do not fit are
-// shown with a fixed format. Templates the level lacks (anvil, splash, vehicles, logs) make
-// nothing (a developer message). Sounds that failed to load are skipped. Deinit releases
-// everything Init made and may be called again.
+// shown with a fixed format. Templates the level lacks make nothing (a developer message);
+// without an anvil the time's end costs the life at once. Sounds that failed to load are skipped. Deinit
+// releases everything Init made and may be called again.
 
 #include "GameScreen.h"
 #include "Point2.h"

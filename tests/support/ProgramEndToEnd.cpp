@@ -3,6 +3,7 @@
 #include "Memory.h"
 
 #include <chrono>
+#include <cstdio>
 #include <set>
 #include <thread>
 
@@ -55,6 +56,33 @@ Rect ProgramEndToEndTest::WidgetRect(const std::string& layer, const std::string
 std::string ProgramEndToEndTest::Output()
 {
     return FileRead(home.PathGet() + "out.txt");
+}
+
+void ProgramEndToEndTest::LowTableWrite()
+{
+    ASSERT_EQ(CommandRun("mkdir -p '" + saveFolder + "'"), 0);
+    std::string table = "{\"HighScores\": [";
+    for (int i = 0; i < 10; i++)
+    {
+        table += std::string(i ? ", " : "") + "{\"Score\": -1, \"Name\": \"Nobody\"}";
+    }
+    table += "]}\n";
+    FILE* file = std::fopen((saveFolder + "HighScores.json").c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs(table.c_str(), file);
+    std::fclose(file);
+}
+
+void ProgramEndToEndTest::ArchiveProgramFolderMake(const std::string& archive)
+{
+    const std::string prefix = home.PathGet() + "archive";
+    const std::string archiveFolder = prefix + "/share/velmora/" + programName;
+    const std::string built = std::string(VELMORA_BIN_DIR) + "/" + programName;
+    ASSERT_EQ(CommandRun("mkdir -p '" + prefix + "/bin' '" + archiveFolder + "' && ln -s '" + archive +
+                         "' '" + archiveFolder + "/resource.dat' && (ln '" + built + "' '" + prefix +
+                         "/bin/' 2>/dev/null || cp '" + built + "' '" + prefix + "/bin/')"),
+              0);
+    programFolder = prefix + "/bin";
 }
 
 void ProgramEndToEndTest::ProgramStart()
