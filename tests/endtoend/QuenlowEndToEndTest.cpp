@@ -7,7 +7,6 @@
 #include "ProgramEndToEnd.h"
 
 #include <chrono>
-#include <cstdio>
 
 using namespace Velmora;
 using TestSupport::Rect;

@@ -7,8 +7,6 @@
 // under the build folder in "artefacts/endtoend/selvane".
 #include "ProgramEndToEnd.h"
 
-#include <cstdio>
-
 using namespace Velmora;
 using TestSupport::Rect;
 using TestSupport::Shot;

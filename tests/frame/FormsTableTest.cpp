@@ -38,6 +38,8 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
     const std::string corvathMenu = "games/corvath/forms/MainMenuInit.cpp";
     const std::string dusmereMenu = "games/dusmere/forms/MainMenuInit.cpp";
     const std::string dusmereScores = "games/dusmere/forms/HighScoresScreenInit.cpp";
+    const std::string pellivarMenu = "games/pellivar/forms/MainMenuInit.cpp";
+    const std::string pellivarScores = "games/pellivar/forms/HighScoresScreenInit.cpp";
     const std::string selvaneMenu = "games/selvane/forms/MainMenuInit.cpp";
     const std::string selvaneMenuEnd = "games/selvane/forms/MainMenuDeinit.cpp";
     const std::string selvaneMenuLayer = "games/selvane/forms/MainMenuLayer.cpp";
@@ -50,6 +52,7 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
          {{"tavelin", BASE + "CursorSimpleInit.cpp"},
           {"corvath", BASE + "CursorSimpleInitImageOnly.cpp"},
           {"dusmere", BASE + "CursorSimpleInitImageOnly.cpp"},
+          {"pellivar", BASE + "CursorSimpleInitImageOnly.cpp"},
           {"quenlow", BASE + "CursorSimpleInit.cpp"},
           {"selvane", BASE + "CursorSimpleInit.cpp"},
           {"umbrith", BASE + "CursorSimpleInitImageOnly.cpp"}}},
@@ -58,6 +61,7 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
          {{"tavelin", BASE + "CursorSimpleDraw.cpp"},
           {"corvath", BASE + "CursorSimpleDraw.cpp"},
           {"dusmere", BASE + "CursorSimpleDrawLoaded.cpp"},
+          {"pellivar", BASE + "CursorSimpleDrawLoaded.cpp"},
           {"quenlow", BASE + "CursorSimpleDraw.cpp"},
           {"selvane", BASE + "CursorSimpleDraw.cpp"},
           {"umbrith", BASE + "CursorSimpleDrawLoaded.cpp"}}},
@@ -66,6 +70,7 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
          {{"tavelin", BASE + "MainUpdateInit.cpp"},
           {"corvath", BASE + "MainUpdateInitUnseeded.cpp"},
           {"dusmere", BASE + "MainUpdateLater.cpp"},
+          {"pellivar", BASE + "MainUpdateLater.cpp"},
           {"quenlow", BASE + "MainUpdateInit.cpp"},
           {"selvane", BASE + "MainUpdateInit.cpp"},
           {"umbrith", BASE + "MainUpdateLater.cpp"}}},
@@ -74,6 +79,7 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
          {{"tavelin", BASE + "MainUpdateRun.cpp"},
           {"corvath", BASE + "MainUpdateRun.cpp"},
           {"dusmere", BASE + "MainUpdateLater.cpp"},
+          {"pellivar", BASE + "MainUpdateLater.cpp"},
           {"quenlow", BASE + "MainUpdateRun.cpp"},
           {"selvane", BASE + "MainUpdateRun.cpp"},
           {"umbrith", BASE + "MainUpdateLater.cpp"}}},
@@ -82,22 +88,26 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
          {{"tavelin", BASE + "LoadingScreenRun.cpp"},
           {"corvath", BASE + "LoadingScreenRunSeeded.cpp"},
           {"dusmere", BASE + "LoadingScreenRun.cpp"},
+          {"pellivar", BASE + "LoadingScreenRun.cpp"},
           {"quenlow", BASE + "LoadingScreenRun.cpp"},
           {"selvane", BASE + "LoadingScreenRun.cpp"},
           {"umbrith", BASE + "LoadingScreenRun.cpp"}}},
         {"HighScoresScreen::Init",
-         {BASE + "HighScoresScreenInit.cpp", dusmereScores},
+         {BASE + "HighScoresScreenInit.cpp", dusmereScores, pellivarScores},
          {{"tavelin", BASE + "HighScoresScreenInit.cpp"},
           {"corvath", BASE + "HighScoresScreenInit.cpp"},
           {"dusmere", dusmereScores},
+          {"pellivar", pellivarScores},
           {"quenlow", BASE + "HighScoresScreenInit.cpp"},
           {"selvane", BASE + "HighScoresScreenInit.cpp"},
           {"umbrith", BASE + "HighScoresScreenInit.cpp"}}},
         {"MainMenu::Init",
-         {BASE + "MainMenuInit.cpp", corvathMenu, dusmereMenu, quenlowMenu, selvaneMenu, umbrithMenu},
+         {BASE + "MainMenuInit.cpp", corvathMenu, dusmereMenu, pellivarMenu, quenlowMenu, selvaneMenu,
+          umbrithMenu},
          {{"tavelin", BASE + "MainMenuInit.cpp"},
           {"corvath", corvathMenu},
           {"dusmere", dusmereMenu},
+          {"pellivar", pellivarMenu},
           {"quenlow", quenlowMenu},
           {"selvane", selvaneMenu},
           {"umbrith", umbrithMenu}}},
@@ -107,6 +117,7 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
          {{"tavelin", BASE + "MainMenuUpdate.cpp"},
           {"corvath", BASE + "MainMenuUpdate.cpp"},
           {"dusmere", BASE + "MainMenuUpdateMusic.cpp"},
+          {"pellivar", BASE + "MainMenuUpdateMusic.cpp"},
           {"quenlow", BASE + "MainMenuUpdateMusic6.cpp"},
           {"selvane", BASE + "MainMenuUpdate.cpp"},
           {"umbrith", umbrithMenuUpdate}}},
@@ -115,6 +126,7 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
          {{"tavelin", BASE + "MainMenuDeinit.cpp"},
           {"corvath", BASE + "MainMenuDeinitBackgroundOff.cpp"},
           {"dusmere", BASE + "MainMenuDeinitBackgroundOff.cpp"},
+          {"pellivar", BASE + "MainMenuDeinitBackgroundOff.cpp"},
           {"quenlow", BASE + "MainMenuDeinit.cpp"},
           {"selvane", selvaneMenuEnd},
           {"umbrith", BASE + "MainMenuDeinit.cpp"}}},
@@ -123,6 +135,7 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
          {{"tavelin", BASE + "MainMenuLayer.cpp"},
           {"corvath", BASE + "MainMenuLayer.cpp"},
           {"dusmere", BASE + "MainMenuLayer.cpp"},
+          {"pellivar", BASE + "MainMenuLayer.cpp"},
           {"quenlow", BASE + "MainMenuLayer.cpp"},
           {"selvane", selvaneMenuLayer},
           {"umbrith", BASE + "MainMenuLayer.cpp"}}},
@@ -131,12 +144,13 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
          {{"tavelin", BASE + "SetupMenuLayer.cpp"},
           {"corvath", BASE + "SetupMenuLayerMenuChange.cpp"},
           {"dusmere", BASE + "SetupMenuLayerMenuChange.cpp"},
+          {"pellivar", BASE + "SetupMenuLayerMenuChange.cpp"},
           {"quenlow", BASE + "SetupMenuLayerMenuChange.cpp"},
           {"selvane", BASE + "SetupMenuLayer.cpp"},
           {"umbrith", BASE + "SetupMenuLayerMenuChange.cpp"}}},
     };
     const std::map<std::string, std::set<std::string>> selected = ListingRead();
-    for (const char* game : {"tavelin", "corvath", "dusmere", "quenlow", "selvane", "umbrith"})
+    for (const char* game : {"tavelin", "corvath", "dusmere", "pellivar", "quenlow", "selvane", "umbrith"})
     {
         auto found = selected.find(game);
         ASSERT_NE(found, selected.end()) << game << " selects no forms";

@@ -12,6 +12,7 @@
 #include "ImageManagerOpenGL.h"
 #include "JSONValue.h"
 #include "KeyboardManager.h"
+#include "MainMenu.h"
 #include "MainUpdate.h"
 #include "MouseManagerManyMouse.h"
 #include "Platform/Clock.h"
@@ -22,6 +23,8 @@
 #include "SpriteManager.h"
 #include "TextManager.h"
 #include "TextureManagerOpenGL.h"
+#include "Vorn/VornCubeOpenGL.h"
+#include "Vorn/VornManagerOpenGL.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -129,6 +132,29 @@ void GameFixture::ScreenStart(GameState* screen, unsigned seed)
     QuibMath::Seed2 = seed;
     GameStateManager::instance.Init(screen, SCREEN_STACK_CAPACITY, HEAP_DEFAULT);
     started = true;
+}
+
+void GameFixture::ScreenStart(GameState* screen, unsigned seed, bool overMenu)
+{
+    ScreenStart(screen, seed);
+    if (overMenu)
+    {
+        GameStateManager::instance.InsertBelow(screen, &MainMenu::instance);
+    }
+}
+
+VornCubeCommon* GameFixture::CubeFlatSet(int column, int row, float altitude, int number)
+{
+    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    const int index = column + row * static_cast<int>(world.worldSizeInCubes.x);
+    VornCubeCommon* cube = world.CubeGet(index);
+    if (!cube)
+    {
+        cube = world.CubeAdd(number, index);
+    }
+    cube->VerticesSet(altitude, altitude, altitude, altitude, 0.0f, 0.0f, 0.0f, 0.0f);
+    cube->templateNumber = number;
+    return cube;
 }
 
 void GameFixture::GameStop()

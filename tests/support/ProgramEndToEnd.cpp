@@ -3,7 +3,6 @@
 #include "Memory.h"
 
 #include <chrono>
-#include <cstdio>
 #include <set>
 #include <thread>
 
@@ -58,21 +57,6 @@ std::string ProgramEndToEndTest::Output()
     return FileRead(home.PathGet() + "out.txt");
 }
 
-void ProgramEndToEndTest::LowTableWrite()
-{
-    ASSERT_EQ(CommandRun("mkdir -p '" + saveFolder + "'"), 0);
-    std::string table = "{\"HighScores\": [";
-    for (int i = 0; i < 10; i++)
-    {
-        table += std::string(i ? ", " : "") + "{\"Score\": -1, \"Name\": \"Nobody\"}";
-    }
-    table += "]}\n";
-    FILE* file = std::fopen((saveFolder + "HighScores.json").c_str(), "w");
-    ASSERT_NE(file, nullptr);
-    std::fputs(table.c_str(), file);
-    std::fclose(file);
-}
-
 void ProgramEndToEndTest::ArchiveProgramFolderMake(const std::string& archive)
 {
     const std::string prefix = home.PathGet() + "archive";
@@ -94,6 +78,17 @@ void ProgramEndToEndTest::ProgramStart()
                                "LSAN_OPTIONS=suppressions=" VELMORA_SOURCE_DIR "/scripts/lsan.supp"},
                               home.PathGet() + "out.txt"));
     ASSERT_TRUE(program.WindowAwait(title)) << Output();
+}
+
+void ProgramEndToEndTest::LowTableWrite()
+{
+    ASSERT_EQ(CommandRun("mkdir -p '" + saveFolder + "'"), 0);
+    std::string table = "{\"HighScores\": [";
+    for (int i = 0; i < 10; i++)
+    {
+        table += std::string(i ? ", " : "") + "{\"Score\": -1, \"Name\": \"Nobody\"}";
+    }
+    FileWrite(saveFolder + "HighScores.json", table + "]}\n");
 }
 
 Shot ProgramEndToEndTest::Await(const std::function<bool(const Shot&)>& ready, const char* what,

@@ -45,7 +45,7 @@ protected:
     std::string Output();
     // The program started and its window shown.
     void ProgramStart();
-    // A high-score table in the save folder that any score beats.
+    // A high-score table in the save folder that any score beats (ten entries of -1).
     void LowTableWrite();
     // The program started from a folder of its own with archive beside it in place of its data
     // (the program hard-linked there, or copied across file systems).

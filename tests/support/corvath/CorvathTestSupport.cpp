@@ -31,11 +31,7 @@ void CorvathFixture::TearDown()
 
 void CorvathFixture::GameStart(unsigned seed, bool overMenu)
 {
-    ScreenStart(&game, seed);
-    if (overMenu)
-    {
-        GameStateManager::instance.InsertBelow(&game, &MainMenu::instance);
-    }
+    ScreenStart(&game, seed, overMenu);
 }
 
 void CorvathFixture::PlayReach(bool keepFormation)
