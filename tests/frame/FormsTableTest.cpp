@@ -45,6 +45,8 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
     const std::string selvaneMenuLayer = "games/selvane/forms/MainMenuLayer.cpp";
     const std::string quenlowMenu = "games/quenlow/forms/MainMenuInit.cpp";
     const std::string rastivaMenu = "games/rastiva/forms/MainMenuInit.cpp";
+    const std::string umbrithMenu = "games/umbrith/forms/MainMenuInit.cpp";
+    const std::string umbrithMenuUpdate = "games/umbrith/forms/MainMenuUpdate.cpp";
     const std::vector<Operation> table = {
         {"CursorSimple::Init",
          {BASE + "CursorSimpleInit.cpp", BASE + "CursorSimpleInitImageOnly.cpp"},
@@ -54,7 +56,8 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
           {"pellivar", BASE + "CursorSimpleInitImageOnly.cpp"},
           {"quenlow", BASE + "CursorSimpleInit.cpp"},
           {"rastiva", BASE + "CursorSimpleInitImageOnly.cpp"},
-          {"selvane", BASE + "CursorSimpleInit.cpp"}}},
+          {"selvane", BASE + "CursorSimpleInit.cpp"},
+          {"umbrith", BASE + "CursorSimpleInitImageOnly.cpp"}}},
         {"CursorSimple::Draw",
          {BASE + "CursorSimpleDraw.cpp", BASE + "CursorSimpleDrawLoaded.cpp"},
          {{"tavelin", BASE + "CursorSimpleDraw.cpp"},
@@ -63,7 +66,8 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
           {"pellivar", BASE + "CursorSimpleDrawLoaded.cpp"},
           {"quenlow", BASE + "CursorSimpleDraw.cpp"},
           {"rastiva", BASE + "CursorSimpleDrawLoaded.cpp"},
-          {"selvane", BASE + "CursorSimpleDraw.cpp"}}},
+          {"selvane", BASE + "CursorSimpleDraw.cpp"},
+          {"umbrith", BASE + "CursorSimpleDrawLoaded.cpp"}}},
         {"MainUpdate::Init",
          {BASE + "MainUpdateInit.cpp", BASE + "MainUpdateInitUnseeded.cpp", BASE + "MainUpdateLater.cpp"},
          {{"tavelin", BASE + "MainUpdateInit.cpp"},
@@ -72,7 +76,8 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
           {"pellivar", BASE + "MainUpdateLater.cpp"},
           {"quenlow", BASE + "MainUpdateInit.cpp"},
           {"rastiva", BASE + "MainUpdateLater.cpp"},
-          {"selvane", BASE + "MainUpdateInit.cpp"}}},
+          {"selvane", BASE + "MainUpdateInit.cpp"},
+          {"umbrith", BASE + "MainUpdateLater.cpp"}}},
         {"MainUpdate::Deinit, MainUpdate::Update",
          {BASE + "MainUpdateRun.cpp", BASE + "MainUpdateLater.cpp"},
          {{"tavelin", BASE + "MainUpdateRun.cpp"},
@@ -81,7 +86,8 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
           {"pellivar", BASE + "MainUpdateLater.cpp"},
           {"quenlow", BASE + "MainUpdateRun.cpp"},
           {"rastiva", BASE + "MainUpdateLater.cpp"},
-          {"selvane", BASE + "MainUpdateRun.cpp"}}},
+          {"selvane", BASE + "MainUpdateRun.cpp"},
+          {"umbrith", BASE + "MainUpdateLater.cpp"}}},
         {"LoadingScreen",
          {BASE + "LoadingScreenRun.cpp", BASE + "LoadingScreenRunSeeded.cpp"},
          {{"tavelin", BASE + "LoadingScreenRun.cpp"},
@@ -90,7 +96,8 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
           {"pellivar", BASE + "LoadingScreenRun.cpp"},
           {"quenlow", BASE + "LoadingScreenRun.cpp"},
           {"rastiva", BASE + "LoadingScreenRun.cpp"},
-          {"selvane", BASE + "LoadingScreenRun.cpp"}}},
+          {"selvane", BASE + "LoadingScreenRun.cpp"},
+          {"umbrith", BASE + "LoadingScreenRun.cpp"}}},
         {"HighScoresScreen::Init",
          {BASE + "HighScoresScreenInit.cpp", dusmereScores, pellivarScores},
          {{"tavelin", BASE + "HighScoresScreenInit.cpp"},
@@ -99,26 +106,30 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
           {"pellivar", pellivarScores},
           {"quenlow", BASE + "HighScoresScreenInit.cpp"},
           {"rastiva", BASE + "HighScoresScreenInit.cpp"},
-          {"selvane", BASE + "HighScoresScreenInit.cpp"}}},
+          {"selvane", BASE + "HighScoresScreenInit.cpp"},
+          {"umbrith", BASE + "HighScoresScreenInit.cpp"}}},
         {"MainMenu::Init",
          {BASE + "MainMenuInit.cpp", corvathMenu, dusmereMenu, pellivarMenu, quenlowMenu, rastivaMenu,
-          selvaneMenu},
+          selvaneMenu, umbrithMenu},
          {{"tavelin", BASE + "MainMenuInit.cpp"},
           {"corvath", corvathMenu},
           {"dusmere", dusmereMenu},
           {"pellivar", pellivarMenu},
           {"quenlow", quenlowMenu},
           {"rastiva", rastivaMenu},
-          {"selvane", selvaneMenu}}},
+          {"selvane", selvaneMenu},
+          {"umbrith", umbrithMenu}}},
         {"MainMenu::Update",
-         {BASE + "MainMenuUpdate.cpp", BASE + "MainMenuUpdateMusic.cpp", BASE + "MainMenuUpdateMusic6.cpp"},
+         {BASE + "MainMenuUpdate.cpp", BASE + "MainMenuUpdateMusic.cpp", BASE + "MainMenuUpdateMusic6.cpp",
+          umbrithMenuUpdate},
          {{"tavelin", BASE + "MainMenuUpdate.cpp"},
           {"corvath", BASE + "MainMenuUpdate.cpp"},
           {"dusmere", BASE + "MainMenuUpdateMusic.cpp"},
           {"pellivar", BASE + "MainMenuUpdateMusic.cpp"},
           {"quenlow", BASE + "MainMenuUpdateMusic6.cpp"},
           {"rastiva", BASE + "MainMenuUpdateMusic6.cpp"},
-          {"selvane", BASE + "MainMenuUpdate.cpp"}}},
+          {"selvane", BASE + "MainMenuUpdate.cpp"},
+          {"umbrith", umbrithMenuUpdate}}},
         {"MainMenu::Deinit",
          {BASE + "MainMenuDeinit.cpp", BASE + "MainMenuDeinitBackgroundOff.cpp", selvaneMenuEnd},
          {{"tavelin", BASE + "MainMenuDeinit.cpp"},
@@ -127,7 +138,8 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
           {"pellivar", BASE + "MainMenuDeinitBackgroundOff.cpp"},
           {"quenlow", BASE + "MainMenuDeinit.cpp"},
           {"rastiva", BASE + "MainMenuDeinitBackgroundOff.cpp"},
-          {"selvane", selvaneMenuEnd}}},
+          {"selvane", selvaneMenuEnd},
+          {"umbrith", BASE + "MainMenuDeinit.cpp"}}},
         {"MainMenu::OnGUILayerInit, MainMenu::OnPlayClick",
          {BASE + "MainMenuLayer.cpp", selvaneMenuLayer},
          {{"tavelin", BASE + "MainMenuLayer.cpp"},
@@ -136,7 +148,8 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
           {"pellivar", BASE + "MainMenuLayer.cpp"},
           {"quenlow", BASE + "MainMenuLayer.cpp"},
           {"rastiva", BASE + "MainMenuLayer.cpp"},
-          {"selvane", selvaneMenuLayer}}},
+          {"selvane", selvaneMenuLayer},
+          {"umbrith", BASE + "MainMenuLayer.cpp"}}},
         {"SetupMenu::OnGUILayerInit",
          {BASE + "SetupMenuLayer.cpp", BASE + "SetupMenuLayerMenuChange.cpp"},
          {{"tavelin", BASE + "SetupMenuLayer.cpp"},
@@ -148,24 +161,34 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
           {"selvane", BASE + "SetupMenuLayer.cpp"}}},
     };
     const std::map<std::string, std::set<std::string>> selected = ListingRead();
-    for (const char* game : {"tavelin", "corvath", "dusmere", "pellivar", "quenlow", "rastiva", "selvane"})
+    {"selvane", BASE + "SetupMenuLayer.cpp"},
     {
-        auto found = selected.find(game);
-        ASSERT_NE(found, selected.end()) << game << " selects no forms";
-        for (const Operation& operation : table)
-        {
-            std::vector<std::string> taken;
-            for (const std::string& form : operation.forms)
-            {
-                if (found->second.count(form))
-                {
-                    taken.push_back(form);
-                }
-            }
-            ASSERT_EQ(taken.size(), 1u)
-                << game << " takes " << taken.size() << " forms of " << operation.name;
-            EXPECT_EQ(taken[0], operation.chosen.at(game)) << game << ": " << operation.name;
-        }
+        "umbrith", BASE + "SetupMenuLayerMenuChange.cpp"
     }
+}
+}
+,
+}
+;
+const std::map<std::string, std::set<std::string>> selected = ListingRead();
+for (const char* game :
+     {"tavelin", "corvath", "dusmere", "pellivar", "quenlow", "rastiva", "selvane", "umbrith"})
+{
+    auto found = selected.find(game);
+    ASSERT_NE(found, selected.end()) << game << " selects no forms";
+    for (const Operation& operation : table)
+    {
+        std::vector<std::string> taken;
+        for (const std::string& form : operation.forms)
+        {
+            if (found->second.count(form))
+            {
+                taken.push_back(form);
+            }
+        }
+        ASSERT_EQ(taken.size(), 1u) << game << " takes " << taken.size() << " forms of " << operation.name;
+        EXPECT_EQ(taken[0], operation.chosen.at(game)) << game << ": " << operation.name;
+    }
+}
 }
 } // namespace
