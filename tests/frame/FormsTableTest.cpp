@@ -158,37 +158,29 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
           {"pellivar", BASE + "SetupMenuLayerMenuChange.cpp"},
           {"quenlow", BASE + "SetupMenuLayerMenuChange.cpp"},
           {"rastiva", BASE + "SetupMenuLayerMenuChange.cpp"},
-          {"selvane", BASE + "SetupMenuLayer.cpp"}}},
+          {"selvane", BASE + "SetupMenuLayer.cpp"},
+          {"umbrith", BASE + "SetupMenuLayerMenuChange.cpp"}}},
     };
     const std::map<std::string, std::set<std::string>> selected = ListingRead();
-    {"selvane", BASE + "SetupMenuLayer.cpp"},
+    for (const char* game :
+         {"tavelin", "corvath", "dusmere", "pellivar", "quenlow", "rastiva", "selvane", "umbrith"})
     {
-        "umbrith", BASE + "SetupMenuLayerMenuChange.cpp"
-    }
-}
-}
-,
-}
-;
-const std::map<std::string, std::set<std::string>> selected = ListingRead();
-for (const char* game :
-     {"tavelin", "corvath", "dusmere", "pellivar", "quenlow", "rastiva", "selvane", "umbrith"})
-{
-    auto found = selected.find(game);
-    ASSERT_NE(found, selected.end()) << game << " selects no forms";
-    for (const Operation& operation : table)
-    {
-        std::vector<std::string> taken;
-        for (const std::string& form : operation.forms)
+        auto found = selected.find(game);
+        ASSERT_NE(found, selected.end()) << game << " selects no forms";
+        for (const Operation& operation : table)
         {
-            if (found->second.count(form))
+            std::vector<std::string> taken;
+            for (const std::string& form : operation.forms)
             {
-                taken.push_back(form);
+                if (found->second.count(form))
+                {
+                    taken.push_back(form);
+                }
             }
+            ASSERT_EQ(taken.size(), 1u)
+                << game << " takes " << taken.size() << " forms of " << operation.name;
+            EXPECT_EQ(taken[0], operation.chosen.at(game)) << game << ": " << operation.name;
         }
-        ASSERT_EQ(taken.size(), 1u) << game << " takes " << taken.size() << " forms of " << operation.name;
-        EXPECT_EQ(taken[0], operation.chosen.at(game)) << game << ": " << operation.name;
     }
-}
 }
 } // namespace
