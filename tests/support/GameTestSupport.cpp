@@ -6,6 +6,8 @@
 #include "FontManager.h"
 #include "GUI/GUIManager.h"
 #include "GUI/LabelWidget.h"
+#include "GUI/SpriteWidget.h"
+#include "GUI/WidgetChildSprite.h"
 #include "GameStateManager.h"
 #include "ImageManagerOpenGL.h"
 #include "JSONValue.h"
@@ -17,6 +19,7 @@
 #include "Platform/Screen.h"
 #include "QuibMath.h"
 #include "SoundManagerOpenAL.h"
+#include "SpriteAnimation.h"
 #include "SpriteManager.h"
 #include "TextManager.h"
 #include "TextureManagerOpenGL.h"
@@ -234,6 +237,17 @@ std::string GameFixture::LabelTextGet(const char* path)
     }
     const char* text = label->TextGet();
     return text ? text : "";
+}
+
+std::string GameFixture::SpriteWidgetAnimationGet(const char* path)
+{
+    SpriteWidget* widget = dynamic_cast<SpriteWidget*>(GUIManager::instance.WidgetGetByPath(path));
+    WidgetChildSprite* sprite = widget ? widget->WidgetChildSpriteGet() : nullptr;
+    if (!sprite || !sprite->animation || !sprite->animation->name)
+    {
+        return "(none)";
+    }
+    return sprite->animation->name;
 }
 
 std::string GameFixture::WarningsTake()

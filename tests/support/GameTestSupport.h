@@ -67,6 +67,8 @@ protected:
     void FrameRecorded(Replay* replay, const FrameInput& input);
     // The label's text, or "(none)" without the label.
     static std::string LabelTextGet(const char* path);
+    // The animation a sprite widget shows, or "(none)".
+    static std::string SpriteWidgetAnimationGet(const char* path);
     // The warnings logged since the last call.
     std::string WarningsTake();
 

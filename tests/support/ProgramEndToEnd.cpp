@@ -57,6 +57,18 @@ std::string ProgramEndToEndTest::Output()
     return FileRead(home.PathGet() + "out.txt");
 }
 
+void ProgramEndToEndTest::ArchiveProgramFolderMake(const std::string& archive)
+{
+    const std::string prefix = home.PathGet() + "archive";
+    const std::string archiveFolder = prefix + "/share/velmora/" + programName;
+    const std::string built = std::string(VELMORA_BIN_DIR) + "/" + programName;
+    ASSERT_EQ(CommandRun("mkdir -p '" + prefix + "/bin' '" + archiveFolder + "' && ln -s '" + archive +
+                         "' '" + archiveFolder + "/resource.dat' && (ln '" + built + "' '" + prefix +
+                         "/bin/' 2>/dev/null || cp '" + built + "' '" + prefix + "/bin/')"),
+              0);
+    programFolder = prefix + "/bin";
+}
+
 void ProgramEndToEndTest::ProgramStart()
 {
     shots = ProgramShots(saveFolder);

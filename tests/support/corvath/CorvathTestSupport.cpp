@@ -70,17 +70,6 @@ void CorvathFixture::HoldRelease()
     }
 }
 
-std::string CorvathFixture::SpriteWidgetAnimationGet(const char* path)
-{
-    SpriteWidget* widget = dynamic_cast<SpriteWidget*>(GUIManager::instance.WidgetGetByPath(path));
-    WidgetChildSprite* sprite = widget ? widget->WidgetChildSpriteGet() : nullptr;
-    if (!sprite || !sprite->animation || !sprite->animation->name)
-    {
-        return "(none)";
-    }
-    return sprite->animation->name;
-}
-
 std::string CorvathFixture::ShipAnimationGet() const
 {
     VornSprite* sprite = player.sprite;

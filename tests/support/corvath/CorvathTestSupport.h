@@ -34,8 +34,6 @@ protected:
     void FormationClear();
     // The stand-in enemy out of the table: the level is won in the next playing slice.
     void HoldRelease();
-    // The animation a sprite widget shows, or "(none)".
-    static std::string SpriteWidgetAnimationGet(const char* path);
     // The ship's current animation, or "".
     std::string ShipAnimationGet() const;
 
