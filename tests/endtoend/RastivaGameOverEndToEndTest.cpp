@@ -6,7 +6,6 @@
 // The screenshots are kept in "artefacts/endtoend/rastiva".
 #include "ProgramEndToEnd.h"
 
-#include <cstdio>
 #include <string>
 
 using namespace Velmora;
@@ -19,22 +18,6 @@ class RastivaGameOverEndToEndTest : public TestSupport::ProgramEndToEndTest
 {
 protected:
     RastivaGameOverEndToEndTest() : ProgramEndToEndTest("rastiva", "Rastiva") {}
-
-    // A high-score table in the save folder that any score beats.
-    void LowTableWrite()
-    {
-        ASSERT_EQ(TestSupport::CommandRun("mkdir -p '" + saveFolder + "'"), 0);
-        std::string table = "{\"HighScores\": [";
-        for (int i = 0; i < 10; i++)
-        {
-            table += std::string(i ? ", " : "") + "{\"Score\": -1, \"Name\": \"Nobody\"}";
-        }
-        table += "]}\n";
-        FILE* file = std::fopen((saveFolder + "HighScores.json").c_str(), "w");
-        ASSERT_NE(file, nullptr);
-        std::fputs(table.c_str(), file);
-        std::fclose(file);
-    }
 
     // One hop: the key held over a frame or more but less than a hop, then the landing waited for.
     static void Hop(const std::string& key)
