@@ -27,13 +27,13 @@ ContainerWidget* DisplayGet()
     return dynamic_cast<ContainerWidget*>(GUIManager::instance.WidgetGetByPath(DISPLAY_PATH));
 }
 
-// A new container under parent, from a widget specification when there is one.
-ContainerWidget* ContainerAdd(ContainerWidget* parent, const char* name, JSONValue* specification)
+// A new container under parent, laid out by a widget layout when there is one.
+ContainerWidget* ContainerAdd(ContainerWidget* parent, const char* name, JSONValue* layout)
 {
     ContainerWidget* box = new ContainerWidget;
-    if (specification)
+    if (layout)
     {
-        box->Init(name, parent, specification);
+        box->Init(name, parent, layout);
     }
     else
     {
