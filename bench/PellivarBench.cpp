@@ -87,25 +87,15 @@ void BubbleCountersSet(benchmark::State& state)
 
 void BubblesFrameUpdate(benchmark::State& state)
 {
-    if (!PlayReach())
-    {
-        state.SkipWithError("the float-in never ended");
-        return;
-    }
-    GameBench::FramesRun(state, LONG_FRAME_MS, BubblesBlow, false);
-    BubbleCountersSet(state);
+    GameBench::PlayFramesRun(state, PlayReach, "the float-in never ended", LONG_FRAME_MS, BubblesBlow, false,
+                             BubbleCountersSet);
 }
 BENCHMARK(BubblesFrameUpdate)->Iterations(120)->Unit(benchmark::kMicrosecond);
 
 void BubblesFrame(benchmark::State& state)
 {
-    if (!PlayReach())
-    {
-        state.SkipWithError("the float-in never ended");
-        return;
-    }
-    GameBench::FramesRun(state, LONG_FRAME_MS, BubblesBlow, true);
-    BubbleCountersSet(state);
+    GameBench::PlayFramesRun(state, PlayReach, "the float-in never ended", LONG_FRAME_MS, BubblesBlow, true,
+                             BubbleCountersSet);
 }
 BENCHMARK(BubblesFrame)->Iterations(120)->Unit(benchmark::kMillisecond);
 

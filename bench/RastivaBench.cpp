@@ -152,25 +152,15 @@ void CountsReport(benchmark::State& state)
 
 void FrameUpdate(benchmark::State& state)
 {
-    if (!PlayReach())
-    {
-        state.SkipWithError("the fly-in never ended");
-        return;
-    }
-    GameBench::FramesRun(state, FRAME_MS, HopsPrepare, false);
-    CountsReport(state);
+    GameBench::PlayFramesRun(state, PlayReach, "the fly-in never ended", FRAME_MS, HopsPrepare, false,
+                             CountsReport);
 }
 BENCHMARK(FrameUpdate)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 void Frame(benchmark::State& state)
 {
-    if (!PlayReach())
-    {
-        state.SkipWithError("the fly-in never ended");
-        return;
-    }
-    GameBench::FramesRun(state, FRAME_MS, HopsPrepare, true);
-    CountsReport(state);
+    GameBench::PlayFramesRun(state, PlayReach, "the fly-in never ended", FRAME_MS, HopsPrepare, true,
+                             CountsReport);
 }
 BENCHMARK(Frame)->Iterations(120)->Unit(benchmark::kMillisecond);
 // Creatures of every kind spawned until BUSY_CREATURES are in play (those fallen below the
@@ -200,25 +190,15 @@ void CreaturesReport(benchmark::State& state)
 
 void BusiestFrameUpdate(benchmark::State& state)
 {
-    if (!PlayReach())
-    {
-        state.SkipWithError("the fly-in never ended");
-        return;
-    }
-    GameBench::FramesRun(state, FRAME_MS, BusyPrepare, false);
-    CreaturesReport(state);
+    GameBench::PlayFramesRun(state, PlayReach, "the fly-in never ended", FRAME_MS, BusyPrepare, false,
+                             CreaturesReport);
 }
 BENCHMARK(BusiestFrameUpdate)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 void BusiestFrame(benchmark::State& state)
 {
-    if (!PlayReach())
-    {
-        state.SkipWithError("the fly-in never ended");
-        return;
-    }
-    GameBench::FramesRun(state, FRAME_MS, BusyPrepare, true);
-    CreaturesReport(state);
+    GameBench::PlayFramesRun(state, PlayReach, "the fly-in never ended", FRAME_MS, BusyPrepare, true,
+                             CreaturesReport);
 }
 BENCHMARK(BusiestFrame)->Iterations(120)->Unit(benchmark::kMillisecond);
 

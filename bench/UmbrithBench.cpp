@@ -102,25 +102,15 @@ BENCHMARK(LevelStart)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 void FrameUpdate(benchmark::State& state)
 {
-    if (!PlayReach())
-    {
-        state.SkipWithError("the fly-in never ended");
-        return;
-    }
-    GameBench::FramesRun(state, FRAME_MS, PlayPrepare, false);
-    CountsReport(state);
+    GameBench::PlayFramesRun(state, PlayReach, "the fly-in never ended", FRAME_MS, PlayPrepare, false,
+                             CountsReport);
 }
 BENCHMARK(FrameUpdate)->Iterations(400)->Unit(benchmark::kMicrosecond);
 
 void Frame(benchmark::State& state)
 {
-    if (!PlayReach())
-    {
-        state.SkipWithError("the fly-in never ended");
-        return;
-    }
-    GameBench::FramesRun(state, FRAME_MS, PlayPrepare, true);
-    CountsReport(state);
+    GameBench::PlayFramesRun(state, PlayReach, "the fly-in never ended", FRAME_MS, PlayPrepare, true,
+                             CountsReport);
 }
 BENCHMARK(Frame)->Iterations(120)->Unit(benchmark::kMillisecond);
 
