@@ -1,7 +1,8 @@
 // Umbrith's playing screen on the real data, seeded, with the clock and keys injected and nothing
 // drawn: the timer's end and the anvil, the goal with its rising cube, time bonus, spin, fly-out
-// and next level, the freeze's end, a lost life, the ways a game ends, the message line and the
-// silent pause key.
+// and next level, the freeze's end, a lost life, the ways a game ends, the message line (each
+// level's message whole on its line) and the silent pause key.
+#include "Font.h"
 #include "GUI/GUIManager.h"
 #include "GUI/LabelWidget.h"
 #include "GameStateManager.h"
@@ -15,6 +16,7 @@
 #include "Vorn/VornSprite.h"
 
 #include <string>
+#include <vector>
 
 using namespace Velmora;
 using namespace Velmora::TestSupport;
@@ -317,6 +319,33 @@ TEST_F(FlowTest, TheLevelsMessageCrossesTheScreenInEightSeconds)
     const float last = LabelPositionGet("MainGame.ScrollingText").x;
     Frame(1000);
     EXPECT_EQ(LabelPositionGet("MainGame.ScrollingText").x, last) << "it stays after its crossing";
+}
+
+// A message wider than its line is cut at the line's edge as it crosses; one that fits starts
+// right of the screen and ends left of it.
+TEST_F(FlowTest, EveryLevelsMessageFitsItsLineAndCrossesTheWholeScreen)
+{
+    GameStart(20);
+    LabelWidget* line =
+        dynamic_cast<LabelWidget*>(GUIManager::instance.WidgetGetByPath("MainGame.ScrollingText"));
+    ASSERT_NE(line, nullptr);
+    Font* font = line->FontGet();
+    ASSERT_NE(font, nullptr);
+    const Box2<float> box = line->TextBoundsGet();
+    std::vector<std::string> keys = {"OutOfTime"};
+    for (int n = 1; n <= World().levelCount; ++n)
+    {
+        keys.push_back("Level" + std::to_string(n));
+    }
+    for (const std::string& key : keys)
+    {
+        const float width =
+            font->OpaqueBoundsGet(GameScreen::TextGet(key.c_str()), false).width * line->TextScaleGet().x;
+        EXPECT_LE(width, box.width) << key;
+        const float left = box.x + (box.width - width) / 2.0f;
+        EXPECT_GE(MainGame::SCROLLING_TEXT_START_POSITION.x + left, 1024.0f) << key;
+        EXPECT_LE(MainGame::SCROLLING_TEXT_END_POSITION.x + left + width, 0.0f) << key;
+    }
 }
 
 TEST_F(FlowTest, TheMenuKeyPausesAndResumesWithoutASound)

@@ -58,12 +58,14 @@ def cube_faces(top, left, front, right):
     return "|".join([top, "NULL", left, front, right, "NULL"])
 
 
-def sprite_template(name, number, animation, width, height, box, shadow=False, skills=None):
-    """A sprite template of the level definition."""
+def sprite_template(name, number, animation, width, height, box, shadow=False, skills=None, shadow_offset=None):
+    """A sprite template of the level definition; shadow_offset ("x|y|z") moves its shadow."""
     out = {"Name": name, "Number": number, "Sprite": animation, "Width": width, "Height": height,
            "Transparency": 100, "CollisionBox": box}
     if shadow:
         out["Shadow"] = True
+    if shadow_offset:
+        out["ShadowOffset"] = shadow_offset
     if skills:
         out["Skills"] = skills
     return out

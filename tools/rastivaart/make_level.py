@@ -430,18 +430,19 @@ TEXTURES = {name: "Textures/" + name for name in TEXTURE_NAMES}
 
 # Sprite templates: name, Number, animation, width, height, collision box (x|y|z|w|h|d from the
 # foot), shadow. The camera looks down at about 40 degrees, so the upright sprites are drawn a third
-# taller than their pictures to look right from it. The platform's sprite fills its cube's height,
-# its disc at the cube's top, and its box reaches above the top so that the hopper standing there
-# touches it.
+# taller than their pictures to look right from it. The creatures' pictures fill less of their cells
+# than the hopper's, so they are drawn a little larger than it to read on the landscape. The
+# platform's sprite fills its cube's height, its disc at the cube's top, and its box reaches above
+# the top so that the hopper standing there touches it.
 SPRITES = [
     ("Player", 1, "player_1", 12, 16, "-3|0|-3|6|8|6", True),
     ("PlayerShoes", 2, "PlayerShoes", 3.6, 3.2, "0|0|0|0.1|0.1|0.1", False),
     ("Platform", 50, "Platform", 15, CUBE, "-5|0|-5|10|18|10", False),
-    ("Rock", 55, "Rock", 8.5, 11, "-3|0|-3|6|6|6", True),
-    ("Hourglass", 56, "Hourglass", 8, 11, "-3|0|-3|6|7|6", True),
-    ("RedEnemy", 60, "RedFront", 9, 12, "-3|0|-3|6|6|6", True),
-    ("GreenEnemy", 70, "GreenFront", 9, 12, "-3|0|-3|6|6|6", True),
-    ("PinkEnemy", 111, "PinkFront", 9, 12, "-3|0|-3|6|6|6", True),
+    ("Rock", 55, "Rock", 12, 15.5, "-3|0|-3|6|6|6", True),
+    ("Hourglass", 56, "Hourglass", 11.5, 15.5, "-3|0|-3|6|7|6", True),
+    ("RedEnemy", 60, "RedFront", 12.5, 16.5, "-3|0|-3|6|6|6", True),
+    ("GreenEnemy", 70, "GreenFront", 12.5, 16.5, "-3|0|-3|6|6|6", True),
+    ("PinkEnemy", 111, "PinkFront", 12.5, 16.5, "-3|0|-3|6|6|6", True),
 ]
 
 SKIES = ["Backgrounds/RastivaSky1", "Backgrounds/RastivaSky2"]

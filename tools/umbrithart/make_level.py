@@ -70,9 +70,11 @@ SIDE_LENGTHS = {"Compact": 38, "Sedan": 48, "Taxi": 48, "Van": 52, "Truck": 78, 
 END_WIDTHS = {"Compact": 30, "Sedan": 30, "Taxi": 30, "Van": 33, "Truck": 33, "Bus": 33, "IceCream": 33}
 BONUS_NAMES = ["BonusTime", "BonusFast", "BonusSlow", "BonusPoints", "BonusSurprise", "BonusFreeze", "BonusTraffic",
                "BonusWater"]
-SPRITES = [("Player", 1, "QuibIdleFront", 32, 32, "-7|0|-14|14|18|12", True)]
+# What stands on a cube stands at its front edge: the shadows move half a cube back, onto it.
+ON_CUBE_SHADOW = "0|0|%g" % (-CUBE / 2)
+SPRITES = [("Player", 1, "QuibIdleFront", 32, 32, "-7|0|-14|14|18|12", True, None, ON_CUBE_SHADOW)]
 for _k, _name in enumerate(BONUS_NAMES):
-    SPRITES.append((_name, 80 + _k, _name, 28, 28, "-10|0|-15|20|20|12", True))
+    SPRITES.append((_name, 80 + _k, _name, 28, 28, "-10|0|-15|20|20|12", True, None, ON_CUBE_SHADOW))
 for _k, _name in enumerate(VEHICLE_KINDS):
     half = SIDE_LENGTHS[_name] / 2 - 2
     SPRITES.append((_name + "Side", 100 + _k, _name + "Side", 96, 36, "%g|0|-7|%g|20|14" % (-half, 2 * half)))
@@ -84,7 +86,7 @@ for _k, _name in enumerate(VEHICLE_KINDS):
                                                                                             depth)))
 SPRITES.append(("LogAlongX", 150, "LogAlongX", 104, 24, "-47|-4|-8|94|12|16", False))
 SPRITES.append(("LogAlongZ", 151, "LogAlongZ", 32, 40, "-8|-4|-47|16|12|94", False))
-SPRITES.append(("AnvilTemplate", 160, "Anvil", 32, 32, "-12|0|-8|24|16|16", True))
+SPRITES.append(("AnvilTemplate", 160, "Anvil", 32, 32, "-12|0|-8|24|16|16", True, None, ON_CUBE_SHADOW))
 SPRITES.append(("Splash", 161, "Splash", 48, 48, "-2|0|-2|4|4|4", False))
 
 # The levels from the front (the start) to the back (the goal). Lanes: ("road" or "river",
@@ -303,7 +305,8 @@ CONSTS = {
     "PlayerBlinkAnimationPercent": 25,
     "PlayerDewlapAnimationPercent": 15,
     "PlayerTongueAnimationPercent": 15,
-    "FireworksBox": "-120|40|-200|240|90|120",
+    # Over the goal, seen from the camera as it follows the player: the upper middle of the screen.
+    "FireworksBox": "-100|50|-100|200|60|60",
     "FireworksCount": 9,
     "BonusDropTime": 4500,
     "BonusDropChance": 65,
@@ -340,12 +343,12 @@ TEXTS = {
     "OutOfTime": "Out of time!",
 }
 MESSAGES = [
-    "Quib is late for breakfast! Hop over the road and the river to the golden star.",
-    "Market day: three lanes of traffic and a wide river. Watch the logs!",
-    "The bridge is out. Ride the logs straight onto a star at the far bank.",
-    "Rush hour! Four lanes, four rivers and more roads behind them.",
-    "Two rivers and a five-lane road. A clock bonus buys you time.",
-    "The carnival is in town. Last crossing - make it count!",
+    "Quib is late! Hop over the road and the river to the star.",
+    "Three lanes of traffic and a wide river. Watch the logs!",
+    "The bridge is out: ride the logs onto a star.",
+    "Four lanes, four rivers and more roads behind them!",
+    "Two rivers and a five-lane road. Clocks buy time.",
+    "The carnival is in town. Last crossing: make it count!",
 ]
 for _n, _message in enumerate(MESSAGES, 1):
     TEXTS["Level%d" % _n] = "Level %d: %s - %s" % (_n, LEVELS[_n - 1]["title"], _message)

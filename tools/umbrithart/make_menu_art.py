@@ -57,11 +57,12 @@ def ground():
 def backdrop():
     body = svgkit.svg_body(art.sky())
     defs = "".join(art.DEFS)
-    # Kept clear of the menus' panels: vehicles at the sides, Quib hopping at the lower right.
+    # Kept clear of the menus' panels (the glass lets the picture through): vehicles at the sides,
+    # Quib hopping right of the widest panel.
     taxi = '<g transform="translate(-30 545) scale(1.15)">%s</g>' % art.vehicle_side("Taxi", "taxi", 0)
     bus = '<g transform="translate(1010 578) scale(-1.05 1.05)">%s</g>' % art.vehicle_side("Bus", "bus", 1)
     log = '<g transform="translate(60 680)">%s</g>' % art.log_along_x(0)
-    quib = '<g transform="translate(820 600) scale(2.4) translate(-32 -64)">%s</g>' % art.quib_side(-0.3, 10, legs=0.5)
+    quib = '<g transform="translate(955 600) scale(2) translate(-32 -64)">%s</g>' % art.quib_side(-0.3, 10, legs=0.5)
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % (W, H, W, H) +
             body.replace("<defs>", "<defs>" + defs, 1) + ground() + log + taxi + bus + quib + '</svg>\n')
 

@@ -618,28 +618,49 @@ def shadow_svg():
             'fill="url(#s)"/></svg>\n')
 
 
+def wrapped(x, width, body):
+    """The shape drawn at x and, where it crosses an edge of the 1024-wide sky, again one sky
+    width over, so that the scrolling sky joins without a seam."""
+    copies = [0] + ([1024] if x - width < 0 else []) + ([-1024] if x + width > 1024 else [])
+    return "".join(body(x + dx) for dx in copies)
+
+
+def hills(base, amplitude, waves, phase, colour):
+    """A ridge of whole sine waves across the sky's width, the same height at both edges."""
+    points = []
+    for k in range(65):
+        x = k * 16
+        y = base - sum(a * math.sin(2 * math.pi * n * x / 1024 + p) for a, n, p in zip(amplitude, waves, phase))
+        points.append("%s %s" % (f(x), f(y)))
+    return '<path d="M%s V768 H0 Z" fill="%s"/>' % (" L".join(points), colour)
+
+
 def sky():
-    """The sky behind the world: a morning blue over far hills and a little town."""
+    """The sky behind the world: a morning blue over far hills and a little town, seamless from
+    its right edge to its left for the scrolling background."""
     rnd = random.Random(11)
-    clouds = "".join('<g opacity="0.9"><ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#ffffff"/>'
-                     '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#ffffff"/></g>' % (
-                         f(x), f(y), f(w), f(w * 0.35), f(x + w * 0.4), f(y - w * 0.15), f(w * 0.5), f(w * 0.3))
+
+    def cloud(x, y, w):
+        return ('<g opacity="0.9"><ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#ffffff"/>'
+                '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#ffffff"/></g>' % (
+                    f(x), f(y), f(w), f(w * 0.35), f(x + w * 0.4), f(y - w * 0.15), f(w * 0.5), f(w * 0.3)))
+    clouds = "".join(wrapped(x, w * 1.3, lambda at, y=y, w=w: cloud(at, y, w))
                      for x, y, w in [(rnd.uniform(0, 1024), rnd.uniform(60, 320), rnd.uniform(50, 110))
                                      for _ in range(9)])
     houses = []
     for k in range(26):
-        x = k * 40 + rnd.uniform(-6, 6)
+        x = k * 1024 / 26 + rnd.uniform(-4, 4)
         h = rnd.uniform(30, 80)
-        houses.append('<rect x="%s" y="%s" width="34" height="%s" fill="%s"/>' % (
-            f(x), f(560 - h), f(h + 20), rnd.choice(("#8aa4d8", "#9ab4e4", "#7a94c8"))))
+        colour = rnd.choice(("#8aa4d8", "#9ab4e4", "#7a94c8"))
+        houses.append(wrapped(x, 34, lambda at, h=h, colour=colour: '<rect x="%s" y="%s" width="34" height="%s" '
+                              'fill="%s"/>' % (f(at), f(560 - h), f(h + 20), colour)))
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="1024" height="768" viewBox="0 0 1024 768"><defs>'
             '<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#3f8ef0"/>'
             '<stop offset="0.6" stop-color="#9ad4ff"/><stop offset="1" stop-color="#e4f6ff"/></linearGradient>'
             '</defs><rect width="1024" height="768" fill="url(#sky)"/>' + clouds +
-            '<path d="M0 560 Q120 470 260 520 T520 500 T780 520 T1024 490 V768 H0 Z" fill="#7ac0e8"/>' +
-            "".join(houses) +
-            '<path d="M0 600 Q160 540 340 590 T700 570 T1024 590 V768 H0 Z" fill="#5aad2e"/>'
-            '<path d="M0 640 Q200 610 420 640 T860 630 T1024 640 V768 H0 Z" fill="#4e9a26"/></svg>\n')
+            hills(520, (30, 12), (2, 5), (0.4, 1.3), "#7ac0e8") + "".join(houses) +
+            hills(585, (22, 9), (3, 7), (2.1, 0.2), "#5aad2e") +
+            hills(632, (12, 6), (2, 5), (1.0, 2.6), "#4e9a26") + '</svg>\n')
 
 
 def main():
