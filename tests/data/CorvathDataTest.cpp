@@ -21,7 +21,6 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -119,10 +118,9 @@ TEST_F(CorvathDataTest, AMissingAndAnOutOfRangeConstantAreReportedByTheTableAndB
     // The built constants without "PlayerMaxVelocity", with snow in 130 % of the levels and the
     // double gun's delay at 0, as a set of its own named like Corvath's.
     const std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
-    std::string crafted =
-        std::regex_replace(text, std::regex("\"PlayerMaxVelocity\"\\s*:\\s*[-0-9.e]+\\s*,?"), "");
-    crafted = std::regex_replace(crafted, std::regex("\"SnowChance\"\\s*:\\s*[0-9]+"), "\"SnowChance\": 130");
-    crafted = std::regex_replace(crafted, std::regex("\"Delay\"\\s*:\\s*150\\b"), "\"Delay\": 0");
+    std::string crafted = MemberEdit(text, "PlayerMaxVelocity", nullptr);
+    crafted = MemberEdit(crafted, "SnowChance", "130");
+    crafted = MemberEdit(crafted, "Delay", "0", "150");
     ASSERT_NE(crafted, text);
     TemporaryFolder folder;
     const std::string set = folder.PathGet() + "corvath/";

@@ -1,10 +1,10 @@
 #pragma once
 // What the games' data tests share: a file of the built tree, a number member, the conversions of
-// a printf format, the keys a game's constants table finds missing or out of range, a level map as
-// the world manager reads it, a widget of a layout found by its dotted path, the sprite templates
-// of a level definition and the fixture that loads the documents of a game's built tree and of a
-// crafted constants document, checks the assets a game names (constants, level maps, cube and
-// sprite templates, animations, layers, effects, texts) and runs datacheck on a crafted set.
+// a printf format, a constants text edited for a crafted set, the keys a game's constants table
+// finds missing or out of range, a level map as the world manager reads it, a widget of a layout found by its
+// dotted path, the sprite templates of a level definition and the fixture that loads the documents of a
+// game's built tree and of a crafted constants document, checks the assets a game names (constants, level
+// maps, cube and sprite templates, animations, layers, effects, texts) and runs datacheck on a crafted set.
 
 #include "ConstReader.h"
 #include "DataTestSupport.h"
@@ -203,6 +203,71 @@ inline std::set<int> CubeTemplatesCheck(JSONValue* cubes, JSONValue* textures)
         EXPECT_EQ(faces, 6) << text;
     }
     return numbers;
+}
+
+// The end of the JSON scalar value (a number or a string) at `at` of a text, or npos when none
+// starts there.
+inline size_t ScalarEndGet(const std::string& text, size_t at)
+{
+    if (at < text.size() && text[at] == '"')
+    {
+        const size_t close = text.find('"', at + 1);
+        return close == std::string::npos ? close : close + 1;
+    }
+    const size_t end = text.find_first_not_of("-+.0123456789eE", at);
+    return end == at ? std::string::npos : end;
+}
+
+// A constants text with the scalar members named key edited, for a crafted set: each member (the
+// first only with firstOnly) whose value reads was (any number or string when was is empty) gets
+// the value now, or with now null is taken out with the blanks and comma after it.
+inline std::string MemberEdit(std::string text, const std::string& key, const char* now,
+                              const std::string& was = "", bool firstOnly = false)
+{
+    const std::string quoted = "\"" + key + "\"";
+    const char* blanks = " \t\r\n";
+    size_t next = 0;
+    for (size_t at = text.find(quoted); at != std::string::npos; at = text.find(quoted, next))
+    {
+        next = at + 1;
+        size_t value = text.find_first_not_of(blanks, at + quoted.size());
+        if (value == std::string::npos || text[value] != ':')
+        {
+            continue;
+        }
+        value = text.find_first_not_of(blanks, value + 1);
+        const size_t end = value == std::string::npos ? value : ScalarEndGet(text, value);
+        if (end == std::string::npos || (!was.empty() && text.compare(value, end - value, was) != 0))
+        {
+            continue;
+        }
+        if (now)
+        {
+            text.replace(at, end - at, quoted + ": " + now);
+        }
+        else
+        {
+            size_t after = text.find_first_not_of(blanks, end);
+            after = after != std::string::npos && text[after] == ',' ? after + 1 : end;
+            text.erase(at, after - at);
+            next = at;
+        }
+        if (firstOnly)
+        {
+            break;
+        }
+    }
+    return text;
+}
+
+// The text with every from replaced by to.
+inline std::string TextReplace(std::string text, const std::string& from, const std::string& to)
+{
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    {
+        text.replace(at, from.size(), to);
+    }
+    return text;
 }
 
 // The widget at a dotted path below a layout's root ("ScorePanel.ScoreText"), or null.

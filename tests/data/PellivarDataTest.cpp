@@ -27,7 +27,6 @@
 #include <cstring>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -198,11 +197,9 @@ TEST_F(PellivarDataTest, FaultyConstantsAreReportedByTheTableAndByDatacheck)
     // The built constants without "FruitSpeed", with a bubble life of 2 ms and a collection
     // delay longer than the collection time, as a set of its own named like Pellivar's.
     const std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
-    std::string crafted = std::regex_replace(text, std::regex("\"FruitSpeed\"\\s*:\\s*[-0-9.e]+\\s*,?"), "");
-    crafted = std::regex_replace(crafted, std::regex("\"BubbleLifeDuration\"\\s*:\\s*[0-9]+"),
-                                 "\"BubbleLifeDuration\": 2");
-    crafted = std::regex_replace(crafted, std::regex("\"PlayerCollectionDelay\"\\s*:\\s*[0-9]+"),
-                                 "\"PlayerCollectionDelay\": 99999");
+    std::string crafted = MemberEdit(text, "FruitSpeed", nullptr);
+    crafted = MemberEdit(crafted, "BubbleLifeDuration", "2");
+    crafted = MemberEdit(crafted, "PlayerCollectionDelay", "99999");
     ASSERT_NE(crafted, text);
     TemporaryFolder folder;
     const std::string set = folder.PathGet() + "pellivar/";

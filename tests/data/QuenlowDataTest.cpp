@@ -24,7 +24,6 @@
 #include <cstring>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -130,15 +129,11 @@ TEST_F(QuenlowDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
     // level 3, a board of three rows on level 1 and a letter outside the layout table on level 2,
     // as a set of its own named like Quenlow's.
     const std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
-    std::string crafted =
-        std::regex_replace(text, std::regex("\"PlayerMaxVelocity\"\\s*:\\s*[-0-9.e]+\\s*,?"), "");
-    crafted = std::regex_replace(crafted, std::regex("\"ThrottledUpdateInterval\"\\s*:\\s*[0-9]+"),
-                                 "\"ThrottledUpdateInterval\": 0");
-    crafted = std::regex_replace(crafted, std::regex("\"FloorType\"\\s*:\\s*3\\b"), "\"FloorType\": 5",
-                                 std::regex_constants::format_first_only);
-    crafted = std::regex_replace(crafted, std::regex("\"LevelHeight\"\\s*:\\s*[0-9]+"), "\"LevelHeight\": 3",
-                                 std::regex_constants::format_first_only);
-    crafted = std::regex_replace(crafted, std::regex("\"  MM    MM  \""), "\"  MM    MZ  \"");
+    std::string crafted = MemberEdit(text, "PlayerMaxVelocity", nullptr);
+    crafted = MemberEdit(crafted, "ThrottledUpdateInterval", "0");
+    crafted = MemberEdit(crafted, "FloorType", "5", "3", true);
+    crafted = MemberEdit(crafted, "LevelHeight", "3", "", true);
+    crafted = TextReplace(crafted, "\"  MM    MM  \"", "\"  MM    MZ  \"");
     ASSERT_NE(crafted.find("\"ThrottledUpdateInterval\": 0"), std::string::npos);
     ASSERT_NE(crafted.find("MZ"), std::string::npos);
     TemporaryFolder folder;

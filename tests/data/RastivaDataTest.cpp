@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -205,15 +204,12 @@ TEST_F(RastivaDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
     // the total line, "BlockType" 5 on level 1, no foes on level 2 and a partial cell on level 3,
     // as a set of its own named like Rastiva's.
     const std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
-    std::string crafted = std::regex_replace(text, std::regex("\"NPCInitTime\"\\s*:\\s*[0-9]+\\s*,?"), "");
-    crafted = std::regex_replace(crafted, std::regex("\"DustParticleEmitterDelay\"\\s*:\\s*[0-9]+"),
-                                 "\"DustParticleEmitterDelay\": 0");
-    crafted = std::regex_replace(crafted, std::regex("\"TotalText\""), "\"TotalSum\"");
-    crafted = std::regex_replace(crafted, std::regex("\"BlockType\"\\s*:\\s*[0-9]+"), "\"BlockType\": 5",
-                                 std::regex_constants::format_first_only);
-    crafted = std::regex_replace(crafted, std::regex("\"Enemies\"\\s*:\\s*\"009\""), "\"Enemies\": \"\"");
-    crafted = std::regex_replace(crafted, std::regex("\"   X01A01A01A01A01A01A01\""),
-                                 "\"   X01A01A01A01A01A01A01C0\"");
+    std::string crafted = MemberEdit(text, "NPCInitTime", nullptr);
+    crafted = MemberEdit(crafted, "DustParticleEmitterDelay", "0");
+    crafted = TextReplace(crafted, "\"TotalText\"", "\"TotalSum\"");
+    crafted = MemberEdit(crafted, "BlockType", "5", "", true);
+    crafted = MemberEdit(crafted, "Enemies", "\"\"", "\"009\"");
+    crafted = TextReplace(crafted, "\"   X01A01A01A01A01A01A01\"", "\"   X01A01A01A01A01A01A01C0\"");
     ASSERT_NE(crafted.find("\"Enemies\": \"\""), std::string::npos);
     ASSERT_NE(crafted.find("A01C0\""), std::string::npos);
     TemporaryFolder folder;

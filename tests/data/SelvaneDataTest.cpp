@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -430,9 +429,9 @@ TEST_F(SelvaneDataTest, AChoiceOutOfRangeAndAMissingCellSizeAreReportedByDatache
     // The built constants with a level and a difficulty out of range and no "CubeSize", as a set of
     // its own named like Selvane's.
     const std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
-    std::string crafted = std::regex_replace(text, std::regex("\"Level\"\\s*:\\s*[0-9]+"), "\"Level\": 9");
-    crafted = std::regex_replace(crafted, std::regex("\"Difficulty\"\\s*:\\s*[0-9]+"), "\"Difficulty\": 0");
-    crafted = std::regex_replace(crafted, std::regex("\"CubeSize\"\\s*:\\s*[0-9]+\\s*,?"), "");
+    std::string crafted = MemberEdit(text, "Level", "9");
+    crafted = MemberEdit(crafted, "Difficulty", "0");
+    crafted = MemberEdit(crafted, "CubeSize", nullptr);
     ASSERT_NE(crafted, text);
     TemporaryFolder folder;
     const std::string set = folder.PathGet() + "selvane/";

@@ -21,7 +21,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -291,9 +290,7 @@ TEST_F(TavelinDataTest, AMissingAndAnOutOfRangeConstantAreReportedByTheTableAndB
     // The built constants without "PlayerMaxVelocity" and with a board of 20 rows, as a set of
     // its own named like Tavelin's.
     std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
-    const std::string crafted = std::regex_replace(
-        std::regex_replace(text, std::regex("\"PlayerMaxVelocity\"\\s*:\\s*[-0-9.e]+\\s*,?"), ""),
-        std::regex("\"BoardSize\"\\s*:\\s*[0-9]+"), "\"BoardSize\": 20");
+    const std::string crafted = MemberEdit(MemberEdit(text, "PlayerMaxVelocity", nullptr), "BoardSize", "20");
     ASSERT_NE(crafted, text);
     TemporaryFolder folder;
     const std::string set = folder.PathGet() + "tavelin/";

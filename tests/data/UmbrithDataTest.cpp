@@ -21,7 +21,6 @@
 #include <cstring>
 #include <deque>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -125,13 +124,10 @@ TEST_F(UmbrithDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
     // The built constants without "PlayerSpinFlipTime", with "BonusLiveTime" 0, level 1's time 0
     // and level 2 without music, as a set of its own named like Umbrith's.
     const std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
-    std::string crafted =
-        std::regex_replace(text, std::regex("\"PlayerSpinFlipTime\"\\s*:\\s*[-0-9.e]+\\s*,?"), "");
-    crafted =
-        std::regex_replace(crafted, std::regex("\"BonusLiveTime\"\\s*:\\s*[0-9]+"), "\"BonusLiveTime\": 0");
-    crafted = std::regex_replace(crafted, std::regex("\"Time\"\\s*:\\s*[0-9]+"), "\"Time\": 0",
-                                 std::regex_constants::format_first_only);
-    crafted = std::regex_replace(crafted, std::regex("\"Music\"\\s*:\\s*\"Music/Level2\"\\s*,"), "");
+    std::string crafted = MemberEdit(text, "PlayerSpinFlipTime", nullptr);
+    crafted = MemberEdit(crafted, "BonusLiveTime", "0");
+    crafted = MemberEdit(crafted, "Time", "0", "", true);
+    crafted = MemberEdit(crafted, "Music", nullptr, "\"Music/Level2\"");
     ASSERT_NE(crafted.find("\"Time\": 0"), std::string::npos);
     ASSERT_EQ(crafted.find("Music/Level2"), std::string::npos);
     TemporaryFolder folder;
