@@ -153,5 +153,20 @@ void FramesRun(benchmark::State& state, unsigned ms, Prepare prepare, bool draw)
         state.counters["polygons"] = screen.polygonCount;
     }
 }
+
+// FramesRun once reach() has brought the game into play, then report(state) sets the counters;
+// when reach() fails, the benchmark is skipped with the message skip.
+template <class Reach, class Prepare, class Report>
+void PlayFramesRun(benchmark::State& state, Reach reach, const char* skip, unsigned ms, Prepare prepare,
+                   bool draw, Report report)
+{
+    if (!reach())
+    {
+        state.SkipWithError(skip);
+        return;
+    }
+    FramesRun(state, ms, prepare, draw);
+    report(state);
+}
 } // namespace GameBench
 } // namespace Velmora

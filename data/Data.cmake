@@ -43,7 +43,16 @@ if(VELMORA_BUILD_DATA)
         ENVIRONMENT "SDL_VIDEODRIVER=x11;ALSOFT_DRIVERS=null;VELMORA_ALERTS=stderr;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp")
     endif()
   endforeach()
-  if(TARGET endtoendTests AND TARGET data_dusmere)
-    include(${CMAKE_SOURCE_DIR}/tests/endtoend/RideArchive.cmake)
+  # The end-to-end tests' small levels: Dusmere's ride, Umbrith's crossing.
+  if(TARGET endtoendTests)
+    include(${CMAKE_SOURCE_DIR}/tests/endtoend/TestArchive.cmake)
+    if(TARGET data_dusmere)
+      velmora_endtoend_archive(dusmere_ride dusmere ${CMAKE_SOURCE_DIR}/tests/endtoend/ridelevel RideLevel
+                               VELMORA_RIDE_ARCHIVE)
+    endif()
+    if(TARGET data_umbrith)
+      velmora_endtoend_archive(umbrith_cross umbrith ${CMAKE_SOURCE_DIR}/tests/endtoend/crosslevel CrossLevel
+                               VELMORA_CROSS_ARCHIVE)
+    endif()
   endif()
 endif()

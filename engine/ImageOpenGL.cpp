@@ -49,7 +49,8 @@ void ImageOpenGL::QuadDraw(const ImageSegment& segment, float left, float top, f
     const Point3<float> corners[4] = {Point3<float>(left, top, depth), Point3<float>(left, bottom, depth),
                                       Point3<float>(right, top, depth), Point3<float>(right, bottom, depth)};
     const float texCoords[8] = {u0, v0, u0, v1, u1, v0, u1, v1};
-    Screen::instance.QuadAdd(segment.texture->textureID, corners, texCoords, colour);
+    const Point2<int> textureSize(segment.texture->WidthGet(), segment.texture->HeightGet());
+    Screen::instance.QuadAdd(segment.texture->textureID, corners, texCoords, colour, textureSize);
 }
 
 void ImageOpenGL::Draw(const Point2<float>& position, const ColorRGBA8& colour, float depth)

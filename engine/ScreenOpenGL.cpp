@@ -162,9 +162,28 @@ bool ScreenOpenGL::OpenGLInit()
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    CopySamplerInit();
 
     DrawMode2D(false);
     return true;
+}
+
+void ScreenOpenGL::CopySamplerInit()
+{
+    copySampler = 0;
+    const int version = epoxy_gl_version();
+    const bool samplers = epoxy_is_desktop_gl()
+                              ? version >= 33 || epoxy_has_gl_extension("GL_ARB_sampler_objects")
+                              : version >= 30;
+    if (!samplers)
+    {
+        return;
+    }
+    glGenSamplers(1, &copySampler);
+    glSamplerParameteri(copySampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(copySampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(copySampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(copySampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 void ScreenOpenGL::OpenGLDeinit()
@@ -176,6 +195,11 @@ void ScreenOpenGL::OpenGLDeinit()
     ShaderProgramDeinit(&untexturedVertexShader, &untexturedFragmentShader, &untexturedProgram);
     ShaderProgramDeinit(&batchVertexShader, &batchFragmentShader, &batchProgram);
     ShaderProgramDeinit(&worldVertexShader, &worldFragmentShader, &worldProgram);
+    if (copySampler)
+    {
+        glDeleteSamplers(1, &copySampler);
+        copySampler = 0;
+    }
     DeviceCacheReset();
 }
 
@@ -378,6 +402,7 @@ void ScreenOpenGL::DrawMode2D(bool native)
     scaling.At(0, 0) = scale.x;
     scaling.At(1, 1) = scale.y;
     ProjectionNativeSet(scaling * orthographic);
+    pixelsExact = scale.x == 1.0f && scale.y == 1.0f && size == frameBufferSize;
 
     float width = static_cast<float>(frameBufferSize.x);
     float height = static_cast<float>(frameBufferSize.y);
@@ -496,6 +521,7 @@ void ScreenOpenGL::ProjectionNativeSet(const Matrix44& matrix)
     BatchFlush();
     ProgramBind(programCurrent);
     projection = matrix;
+    pixelsExact = false;
     ++projectionSerial;
     glUniformMatrix4fv(uniformProjectionMatrix, 1, GL_FALSE, projection.elements);
 }
@@ -583,15 +609,18 @@ void ScreenOpenGL::TextureRelease(unsigned texture)
 }
 
 void ScreenOpenGL::QuadAdd(unsigned texture, const Point3<float> corners[4], const float texCoords[8],
-                           const ColorRGBA8& colour)
+                           const ColorRGBA8& colour, const Point2<int>& textureSize)
 {
-    if (texture != batch.texture || batch.FullCheck())
+    const Matrix43 top = MatrixGet();
+    const Point3<float> placed[4] = {top * corners[0], top * corners[1], top * corners[2], top * corners[3]};
+    const bool texelExact =
+        copySampler != 0 && pixelsExact && QuadBatch::TexelExactCheck(placed, texCoords, textureSize);
+    if (texture != batch.texture || texelExact != batch.texelExact || batch.FullCheck())
     {
         BatchFlush();
         batch.texture = texture;
+        batch.texelExact = texelExact;
     }
-    const Matrix43 top = MatrixGet();
-    const Point3<float> placed[4] = {top * corners[0], top * corners[1], top * corners[2], top * corners[3]};
     batch.Add(placed, texCoords, colour);
     polygonCount += 2;
 }
@@ -615,7 +644,16 @@ void ScreenOpenGL::BatchFlush()
     glVertexAttribPointer(VertexAttributePositionLocationGet(), 3, GL_FLOAT, GL_FALSE, stride, &vertices->x);
     glVertexAttribPointer(VertexAttributeTexCoord0LocationGet(), 2, GL_FLOAT, GL_FALSE, stride, &vertices->u);
     glVertexAttribPointer(VertexAttributeColorLocationGet(), 4, GL_FLOAT, GL_FALSE, stride, &vertices->red);
+    // Copies are sampled nearest for this call only; the texture keeps its own filtering.
+    if (batch.texelExact)
+    {
+        glBindSampler(0, copySampler);
+    }
     glDrawElements(GL_TRIANGLES, batch.QuadCountGet() * 6, GL_UNSIGNED_SHORT, batch.IndicesGet());
+    if (batch.texelExact)
+    {
+        glBindSampler(0, 0);
+    }
     ++drawCallCount;
     batch.Clear();
 }

@@ -50,9 +50,10 @@ public:
     virtual Point2<int> DesktopSizeGet();
 
     // Device start-up: refuses (fatally) a system without OpenGL 2.0 or 1024x1024 textures,
-    // builds both programs, sets blending and enters the two-dimensional mode. True.
+    // builds both programs, sets blending, makes the copy sampler where the device has sampler
+    // objects and enters the two-dimensional mode. True.
     bool OpenGLInit();
-    // Deletes both programs.
+    // Deletes both programs and the copy sampler.
     void OpenGLDeinit();
     // The smaller of the largest square 32-bit and 24-bit textures the device accepts; both
     // are also stored.
@@ -106,8 +107,11 @@ public:
     // bottom-left, top-right, bottom-right), placed by the top model-view matrix now, texture
     // coordinates as four (u, v) pairs, a straight-alpha colour. The gathered quads are drawn
     // first when the texture differs or the batch is full. Adds 2 to the polygon count.
+    // Given the texture's size, a quad that lands in the two-dimensional mode as a copy of one
+    // texel to a pixel (QuadBatch::TexelExactCheck) is sampled nearest, which draws the same
+    // picture with less work; such quads and the others are gathered apart.
     void QuadAdd(unsigned texture, const Point3<float> corners[4], const float texCoords[8],
-                 const ColorRGBA8& colour);
+                 const ColorRGBA8& colour, const Point2<int>& textureSize = Point2<int>());
     // Draws the gathered quads in one call; nothing when there are none.
     void BatchFlush();
     // Before drawing from a vertex buffer of world-space corners (position, texture coordinates,
@@ -189,6 +193,12 @@ public:
     int uniformColorModulative = -1;
     int textureSizeMax32Bit = 0;
     int textureSizeMax24Bit = 0;
+    // Samples nearest, for quads that copy a texel to a pixel; 0 on a device without sampler
+    // objects (such quads are then sampled as their texture says).
+    unsigned copySampler = 0;
+    // Whether the projection maps a unit to a pixel with pixel edges on whole units: the
+    // two-dimensional mode over a frame buffer of its own size.
+    bool pixelsExact = false;
 
 private:
     void ProgramBind(unsigned program);
@@ -196,6 +206,8 @@ private:
     // Untextured program, matrix, colour and the position array alone.
     void UntexturedDrawPrepare(const ColorRGBA8& colour);
     void PositionsDraw(unsigned mode, const float* positions, int count);
+    // Makes copySampler where the device has sampler objects.
+    void CopySamplerInit();
 
     QuadBatch batch;
 };

@@ -1,5 +1,7 @@
 #include "HighScoresScreen.h"
 
+#include "AnimatedBackgroundManager.h"
+
 #include "Allocator.h"
 #include "Debug.h"
 #include "FileManager.h"
@@ -40,7 +42,7 @@ const int SCORE_TEXT_SIZE = 10;
 
 HighScoresScreen HighScoresScreen::instance;
 
-void HighScoresScreen::Enter()
+void HighScoresScreen::Enter(const char* background)
 {
     document = SavedDocumentLoad();
     if (!document && JSONParser::ExistsCheck(DEFAULT_NAME, theFiles))
@@ -51,6 +53,11 @@ void HighScoresScreen::Enter()
     changed = false;
     GUIManager::instance.Preload(NAME_ENTER);
     InitDataStructuresFromJSON();
+    AnimatedBackgroundManager& backgrounds = AnimatedBackgroundManager::instance;
+    if (background && !backgrounds.path)
+    {
+        backgrounds.BackgroundSet(background);
+    }
     insertIndex = NewHighScoreCheck(newScore);
     if (insertIndex < 0)
     {

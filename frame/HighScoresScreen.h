@@ -30,8 +30,9 @@ public:
     // Reads the document, pushes the layer and, when newScore beats an entry, "NameEnter" (one
     // form first sets the menus' animated background when none is set).
     void Init() override;
-    // The steps of Init every form shares: all of the base form.
-    void Enter();
+    // The steps of Init every form shares: all of the base form. With a background, that animated
+    // background is set, when none is, just before newScore is compared with the table.
+    void Enter(const char* background = nullptr);
     // Saves after a change, frees the tables, removes "NameEnter" when it is still up and pops
     // the layer; newScore goes back to 0.
     void Deinit() override;

@@ -1,10 +1,14 @@
 #include "MainMenu.h"
 
+#include "AnimatedBackgroundManager.h"
+#include "FileManager.h"
+#include "GUI/GUIManager.h"
 #include "GameStateManager.h"
 #include "HelpScreen.h"
 #include "HighScoresScreen.h"
 #include "MainUpdate.h"
 #include "SetupMenu.h"
+#include "SoundManagerOpenAL.h"
 
 namespace Velmora
 {
@@ -13,6 +17,19 @@ const char* const MainMenu::MUSIC_PATHS[MainMenu::MUSIC_COUNT] = {
     "Music/Background5", "Music/Background6", "Music/Background7"};
 
 MainMenu MainMenu::instance;
+
+void MainMenu::LaterEnter(const char* background)
+{
+    MenuState::Init();
+    GUIManager::instance.PressSoundSet(SoundManagerOpenAL::instance.Get("Sounds/MenuChange", theFiles));
+    AnimatedBackgroundManager& backgrounds = AnimatedBackgroundManager::instance;
+    if (!backgrounds.path)
+    {
+        backgrounds.BackgroundSet(background);
+    }
+    playClicked = false;
+    exitClicked = false;
+}
 
 bool MainMenu::ClickIgnoredCheck()
 {

@@ -18,6 +18,10 @@ public:
     // Starts the layer, a tune picked at random (every time the menu starts), the GUI's press
     // sound "Sounds/MenuEnter"; clears the flags.
     void Init() override;
+    // The later builds' Init: the layer, "Sounds/MenuChange" as the press sound when it is
+    // loaded (none otherwise), background as the animated background when none is set; no music
+    // (the menu's update starts it); clears the flags.
+    void LaterEnter(const char* background);
     // Sets the application object's quit flag when the exit button started the leave; then
     // pops the layer.
     void Deinit() override;

@@ -119,7 +119,7 @@ endif()
 # The end-to-end tests drive the game programs on their data, and compare the pictures of the
 # engine demo and the level viewer with their references.
 if(TARGET endtoendTests)
-  add_dependencies(endtoendTests tavelin corvath dusmere quenlow selvane vornview engine-demo)
+  add_dependencies(endtoendTests tavelin corvath dusmere pellivar quenlow rastiva selvane umbrith vornview engine-demo)
 endif()
 if(TARGET VornTests)
   target_include_directories(VornTests PRIVATE ${CMAKE_SOURCE_DIR}/tests)

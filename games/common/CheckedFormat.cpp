@@ -70,4 +70,14 @@ void CheckedFormat::IntegerFormat(char* out, size_t size, const char* format, in
     }
     snprintf(out, size, "%s %i", format ? format : "", n);
 }
+
+void CheckedFormat::IntegerPairFormat(char* out, size_t size, const char* format, const char* fallback, int a,
+                                      int b)
+{
+    const char* used = IntegersCheck(format, 2) ? format : fallback;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    snprintf(out, size, used, a, b);
+#pragma GCC diagnostic pop
+}
 } // namespace Velmora

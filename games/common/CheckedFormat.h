@@ -16,5 +16,9 @@ public:
     // format with n when it takes exactly one integer, else "<format> <n>"; a null format reads
     // as "". out is always terminated (size above 0).
     static void IntegerFormat(char* out, size_t size, const char* format, int n);
+    // format with a and b when it takes exactly two integers, else fallback (a literal format
+    // taking two integers) with them. out is always terminated (size above 0).
+    static void IntegerPairFormat(char* out, size_t size, const char* format, const char* fallback, int a,
+                                  int b);
 };
 } // namespace Velmora

@@ -294,6 +294,7 @@ void GameScreen::SlicedUpdate(unsigned sliceMs)
     {
         return;
     }
+    FrameStep();
     const unsigned dt = Clock::instance.LoopDurationGet();
     VornManagerOpenGL::instance.Update(dt);
     TimeSlicer::ForEachSlice(dt, sliceMs, [this](unsigned slice) { ThrottledUpdate(slice); });

@@ -138,9 +138,12 @@ public:
     bool pauseMouseStep = true;
 
 protected:
-    // A frame stepped by slices: the menu's update and the pause key; unless paused, the world
-    // manager's frame update, then ThrottledUpdate for each slice of sliceMs (TimeSlicer).
+    // A frame stepped by slices: the menu's update and the pause key; unless paused FrameStep,
+    // the world manager's frame update, then ThrottledUpdate for each slice of sliceMs
+    // (TimeSlicer).
     void SlicedUpdate(unsigned sliceMs);
+    // The once-a-frame step of SlicedUpdate before the world's update; nothing here.
+    virtual void FrameStep() {}
     // One slice of SlicedUpdate; nothing here.
     virtual void ThrottledUpdate(unsigned) {}
     // The font named fontName and the transition read from transition (finished at once).

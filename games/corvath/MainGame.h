@@ -15,6 +15,7 @@
 
 #include "CorvathConstants.h"
 #include "ExtraLifeTable.h"
+#include "ContinueLayer.h"
 #include "GameScreen.h"
 #include "Point2.h"
 #include "Point3.h"
@@ -31,6 +32,7 @@ class Explosion;
 class JSONValue;
 class LayerWidget;
 class ParticleEffect2D;
+class Player;
 class PressButtonWidget;
 class VornSprite;
 class WeaponSphere;
@@ -52,6 +54,8 @@ public:
         RESULT_OUT_OF_LIVES = 1,
         RESULT_FINISHED = 2
     };
+    static constexpr int CONTINUE_LIVES = 5;
+    static constexpr Result CONTINUE_QUIT_RESULT = RESULT_QUIT;
     enum SoundId
     {
         SOUND_ALIEN_RESCUE = 0,
@@ -143,9 +147,8 @@ public:
     // Puts an explosion from the pool at p with its animation; nothing when the pool is empty.
     void ExplosionStart(const Point3<float>& p);
 
-    static void OnContinueMenuInit(LayerWidget* layer, void* userData);
-    static void OnContinueContinueClick(PressButtonWidget* button, void* userData);
-    static void OnContinueQuitClick(PressButtonWidget* button, void* userData);
+    // The "Continue" layer's callbacks.
+    using ContinueButtons = ContinueLayer<MainGame, Player>;
 
     State state = STATE_FLY_IN;
     bool deathFadeStarted = false;

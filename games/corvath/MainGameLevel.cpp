@@ -27,7 +27,6 @@ namespace
 {
 const unsigned LEVEL_FADE_IN_MS = 500;
 const float LANE_SPACING_IN_CUBES = 8.0f;
-const int CONTINUE_LIVES = 5;
 const unsigned FIREWORKS_DELAY_RANGE = 1000;
 
 template <class T>
@@ -209,21 +208,4 @@ void MainGame::FireworksStart()
     Fireworks::Start(fireworkSpecification, ship, FIREWORKS_BOX, FIREWORKS_COUNT, FIREWORKS_DELAY_RANGE);
 }
 
-void MainGame::OnContinueMenuInit(LayerWidget*, void*)
-{
-    PressButtonWidget::OnClickRegister("Continue.MenuPanel.Continue", OnContinueContinueClick, nullptr);
-    PressButtonWidget::OnClickRegister("Continue.MenuPanel.Quit", OnContinueQuitClick, nullptr);
-}
-
-void MainGame::OnContinueContinueClick(PressButtonWidget*, void*)
-{
-    GUIManager::instance.Remove("Continue");
-    Player::instance.LivesSet(CONTINUE_LIVES);
-    instance.LevelReload();
-}
-
-void MainGame::OnContinueQuitClick(PressButtonWidget*, void*)
-{
-    instance.Exit(RESULT_QUIT);
-}
 } // namespace Velmora

@@ -16,6 +16,7 @@
 
 #include "Barrel.h"
 #include "DusmereConstants.h"
+#include "ContinueLayer.h"
 #include "GameScreen.h"
 #include "Point3.h"
 #include "Pool.h"
@@ -31,6 +32,7 @@ class Door;
 class JSONValue;
 class LayerWidget;
 class Monkey;
+class Player;
 class PressButtonWidget;
 class Rhino;
 class VornCubeCommon;
@@ -79,7 +81,8 @@ public:
     static const int DOOR_LAST = 143;
     static const unsigned LEVEL_FADE_MS = 1500;
     static const unsigned FIREWORKS_DELAY_RANGE = 2000;
-    static const int CONTINUE_LIVES = 3;
+    static constexpr int CONTINUE_LIVES = 3;
+    static constexpr Result CONTINUE_QUIT_RESULT = RESULT_QUIT;
     // One path per SoundId, in its order (checked when compiled).
     static const char* const SOUND_PATHS[];
     static constexpr int MUSIC_COUNT = 4;
@@ -164,9 +167,8 @@ public:
     void AnimationsUpdate(unsigned ms);
     void AnimalsUpdate(unsigned ms);
 
-    static void OnContinueMenuInit(LayerWidget* layer, void* userData);
-    static void OnContinueContinueClick(PressButtonWidget* button, void* userData);
-    static void OnContinueQuitClick(PressButtonWidget* button, void* userData);
+    // The "Continue" layer's callbacks.
+    using ContinueButtons = ContinueLayer<MainGame, Player>;
 
     State state = STATE_FLY_IN;
     // Owned by the screen from LevelInit to LevelDeinit; the world manager owns their sprites.

@@ -91,7 +91,7 @@ bool MainGame::Exit(Result r)
 {
     if (r == RESULT_OUT_OF_LIVES)
     {
-        return ContinueOffer(OnContinueMenuInit);
+        return ContinueOffer(ContinueButtons::OnMenuInit);
     }
     return HighScoresHandOff(static_cast<double>(Player::instance.ScoreGet()));
 }
@@ -107,21 +107,4 @@ void MainGame::FireworksInit()
                      FIREWORKS_DELAY_RANGE);
 }
 
-void MainGame::OnContinueMenuInit(LayerWidget*, void*)
-{
-    PressButtonWidget::OnClickRegister("Continue.MenuPanel.Continue", OnContinueContinueClick, nullptr);
-    PressButtonWidget::OnClickRegister("Continue.MenuPanel.Quit", OnContinueQuitClick, nullptr);
-}
-
-void MainGame::OnContinueContinueClick(PressButtonWidget*, void*)
-{
-    GUIManager::instance.Remove("Continue");
-    Player::instance.LivesSet(CONTINUE_LIVES);
-    instance.LevelReload();
-}
-
-void MainGame::OnContinueQuitClick(PressButtonWidget*, void*)
-{
-    instance.Exit(RESULT_QUIT);
-}
 } // namespace Velmora

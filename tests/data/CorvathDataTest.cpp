@@ -257,8 +257,7 @@ TEST_F(CorvathDataTest, EverySpriteTemplateAndAnimationTheGameNamesIsDrawable)
     JSONValue* levels = Document("Graphics/Vorn/Levels");
     ASSERT_NE(levels, nullptr);
     JSONValue* templates = DefinitionGet(levels, 1, "VornSpriteTemplates");
-    JSONValue* animations =
-        Document(std::string("Graphics/") + static_cast<const char*>(*levels->Get("ParentSpriteFile")));
+    JSONValue* animations = ParentSpritesGet(levels);
     ASSERT_NE(animations, nullptr);
     auto check = [&](JSONValue* sprite, const std::string& what)
     {
@@ -349,22 +348,10 @@ TEST_F(CorvathDataTest, LayersEffectsBackgroundAndTextsTheGameNamesExist)
     {
         EXPECT_NE(mainGameSprites->ElementGet(name), nullptr) << name;
     }
-    const std::pair<const char*, const char*> buttons[] = {
-        {"Pause", "MenuPanel.Continue"}, {"Pause", "MenuPanel.Quit"},        {"ConfirmQuit", "MenuPanel.Yes"},
-        {"ConfirmQuit", "MenuPanel.No"}, {"Continue", "MenuPanel.Continue"}, {"Continue", "MenuPanel.Quit"}};
-    for (const auto& button : buttons)
-    {
-        JSONValue* layer = Document(std::string("Graphics/GUI/") + button.first + "/Widgets");
-        ASSERT_NE(layer, nullptr) << button.first;
-        EXPECT_NE(WidgetFind(layer, button.second), nullptr) << button.first << "." << button.second;
-    }
-    for (const char* effect :
-         {"WarpEffect", "SnowEffect", "TextEffect", "FireworkEffect", "AlienEffect", "WeaponBonusEffect"})
-    {
-        JSONValue* emitters = Document(std::string("Graphics/Sprites/Particles/") + effect);
-        ASSERT_NE(emitters, nullptr) << effect;
-        EXPECT_GT(emitters->SizeGet(), 0) << effect;
-    }
+    PauseLayersExpect();
+    LayerWidgetsExpect({{"Continue", "MenuPanel.Continue"}, {"Continue", "MenuPanel.Quit"}});
+    EffectsExpect("Graphics/Sprites/Particles/", {"WarpEffect", "SnowEffect", "TextEffect", "FireworkEffect",
+                                                  "AlienEffect", "WeaponBonusEffect"});
     AnimatedBackgroundExpect("BG");
     JSONValue* text = Document("Text/English/Text");
     ASSERT_NE(text, nullptr);

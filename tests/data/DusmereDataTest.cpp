@@ -335,8 +335,7 @@ TEST_F(DusmereDataTest, EveryTemplateAndAnimationTheGameNamesIsDrawable)
     JSONValue* levels = Document("Graphics/Vorn/Levels");
     ASSERT_NE(levels, nullptr);
     TemplatesRead(levels);
-    JSONValue* animations =
-        Document(std::string("Graphics/") + static_cast<const char*>(*levels->Get("ParentSpriteFile")));
+    JSONValue* animations = ParentSpritesGet(levels);
     ASSERT_NE(animations, nullptr);
     auto check = [&](JSONValue* sprite, const std::string& what)
     {
@@ -425,22 +424,11 @@ TEST_F(DusmereDataTest, LayersEffectsSoundsTunesAndTextsTheGameNamesExist)
     JSONValue* lives = WidgetFind(mainGame, "LivesPanel.LivesText");
     ASSERT_NE(lives, nullptr);
     EXPECT_STREQ(static_cast<const char*>(*lives->Get("Text")), "3");
-    const std::pair<const char*, const char*> buttons[] = {
-        {"Pause", "MenuPanel.Continue"}, {"Pause", "MenuPanel.Quit"},        {"ConfirmQuit", "MenuPanel.Yes"},
-        {"ConfirmQuit", "MenuPanel.No"}, {"Continue", "MenuPanel.Continue"}, {"Continue", "MenuPanel.Quit"}};
-    for (const auto& button : buttons)
-    {
-        JSONValue* layer = Document(std::string("Graphics/GUI/") + button.first + "/Widgets");
-        ASSERT_NE(layer, nullptr) << button.first;
-        EXPECT_NE(WidgetFind(layer, button.second), nullptr) << button.first << "." << button.second;
-    }
+    PauseLayersExpect();
+    LayerWidgetsExpect({{"Continue", "MenuPanel.Continue"}, {"Continue", "MenuPanel.Quit"}});
     // Loaded by whole path, not through the graphics folders.
-    for (const char* effect : {"BoneEffect", "BoneIdleEffect", "DustEffect", "FireworkEffect", "KeyEffect"})
-    {
-        JSONValue* emitters = Document(std::string("Graphics/Vorn/Particles/") + effect);
-        ASSERT_NE(emitters, nullptr) << effect;
-        EXPECT_GT(emitters->SizeGet(), 0) << effect;
-    }
+    EffectsExpect("Graphics/Vorn/Particles/",
+                  {"BoneEffect", "BoneIdleEffect", "DustEffect", "FireworkEffect", "KeyEffect"});
     AnimatedBackgroundExpect("BG");
     FilesExpect("Sounds/",
                 {"BirdJump", "DestroyWall", "EatGem", "EatKey", "ExtraLife", "GameStart", "GlueTile", "Jump",

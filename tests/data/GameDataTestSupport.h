@@ -3,7 +3,8 @@
 // a printf format, the keys a game's constants table finds missing or out of range, a level map as
 // the world manager reads it, a widget of a layout found by its dotted path, the sprite templates
 // of a level definition and the fixture that loads the documents of a game's built tree and of a
-// crafted constants document, and runs datacheck on a crafted set.
+// crafted constants document, checks the assets a game names (constants, level maps, cube and
+// sprite templates, animations, layers, effects, texts) and runs datacheck on a crafted set.
 
 #include "ConstReader.h"
 #include "DataTestSupport.h"
@@ -95,6 +96,19 @@ std::vector<std::string> ConstTableFaultsGet(JSONValue* consts)
     }
     return faults;
 }
+
+// The constants are whole: no key of the table is missing or out of range, and the whole check
+// and the read into record (the game's Constants) find no fault and warn of nothing.
+template <class Constants>
+void ConstantsWholeExpect(JSONValue* consts, Constants& record)
+{
+    EXPECT_EQ(ConstTableFaultsGet<Constants>(consts), std::vector<std::string>());
+    AlertRecorder quiet;
+    EXPECT_EQ(Constants::Check(consts), 0);
+    EXPECT_EQ(record.ReadAll(consts), 0);
+    EXPECT_EQ(quiet.alerts, std::vector<std::string>());
+}
+
 // A level's ".map" file: its cube size, its grid (each cell's template id, 0 for none, and its four
 // top corners) and its sprite records (Number and point).
 struct LevelMapFile
@@ -215,6 +229,41 @@ inline JSONValue* WidgetFind(JSONValue* layer, const std::string& path)
     return widget;
 }
 
+// Each name is a member of the document (an animation of a sprite file, a sprite of a layer).
+inline void ElementsExpect(JSONValue* document, std::initializer_list<const char*> names)
+{
+    for (const char* name : names)
+    {
+        EXPECT_NE(document->ElementGet(name), nullptr) << name;
+    }
+}
+
+// Each animation of the sprite file is there and plays once.
+inline void OneShotsExpect(JSONValue* animations, const std::vector<std::string>& names)
+{
+    for (const std::string& name : names)
+    {
+        JSONValue* animation = animations->ElementGet(name.c_str());
+        ASSERT_NE(animation, nullptr) << name;
+        EXPECT_STREQ(static_cast<const char*>(*animation->Get("PlayType")), "OneShot") << name;
+    }
+}
+
+// Each text of the texts document is a printf format whose conversions are the given ones, "d"
+// counted as "i".
+inline void TextFormatsExpect(JSONValue* text,
+                              std::initializer_list<std::pair<const char*, const char*>> formats)
+{
+    for (const auto& format : formats)
+    {
+        const char* value = *text->Get(format.first);
+        ASSERT_NE(value, nullptr) << format.first;
+        std::string conversions = FormatConversionsGet(value);
+        std::replace(conversions.begin(), conversions.end(), 'd', 'i');
+        EXPECT_EQ(conversions, format.second) << format.first << ": " << value;
+    }
+}
+
 // The numbers of a template's "Skills" ("3|0|1"), in order.
 inline std::vector<int> SkillsGet(JSONValue* t)
 {
@@ -286,6 +335,34 @@ protected:
         ASSERT_NE(background, nullptr) << name;
         EXPECT_GT(static_cast<int>(*background->Get("Duration")), 0) << name;
         EXPECT_GT(background->Get("Items")->SizeGet(), 0) << name;
+    }
+    // Each (layer, dotted path) is a widget of the layer's "Graphics/GUI/<layer>/Widgets".
+    void LayerWidgetsExpect(std::initializer_list<std::pair<const char*, const char*>> widgets)
+    {
+        for (const auto& widget : widgets)
+        {
+            JSONValue* layer = Document(std::string("Graphics/GUI/") + widget.first + "/Widgets");
+            ASSERT_NE(layer, nullptr) << widget.first;
+            EXPECT_NE(WidgetFind(layer, widget.second), nullptr) << widget.first << "." << widget.second;
+        }
+    }
+    // The pause layer's Continue and Quit buttons and the quit confirmation's Yes and No are there.
+    void PauseLayersExpect()
+    {
+        LayerWidgetsExpect({{"Pause", "MenuPanel.Continue"},
+                            {"Pause", "MenuPanel.Quit"},
+                            {"ConfirmQuit", "MenuPanel.Yes"},
+                            {"ConfirmQuit", "MenuPanel.No"}});
+    }
+    // Each effect (folder + name) is a document of one emitter or more.
+    void EffectsExpect(const char* folder, std::initializer_list<const char*> effects)
+    {
+        for (const char* effect : effects)
+        {
+            JSONValue* emitters = Document(folder + std::string(effect));
+            ASSERT_NE(emitters, nullptr) << effect;
+            EXPECT_GT(emitters->SizeGet(), 0) << effect;
+        }
     }
     // The "Filename" of every entry of the constants' "LoadingScreenResources".
     std::set<std::string> LoadingScreenFilesGet()
@@ -362,6 +439,47 @@ protected:
     {
         return LevelFileGet(levels, n, "ChildMap", "ParentMapFile");
     }
+    // Level n's map into map, its size that of the definition's world; false when it does not load.
+    bool LevelMapLoad(JSONValue* levels, int n, LevelMapFile& map)
+    {
+        if (!map.Load(std::string(tree) + "/Graphics/" + MapNameGet(levels, n) + ".map"))
+        {
+            return false;
+        }
+        const Point2<float> size = *DefinitionGet(levels, n, "WorldSizeInCubes");
+        EXPECT_EQ(map.columns, static_cast<int>(size.x));
+        EXPECT_EQ(map.rows, static_cast<int>(size.y));
+        return true;
+    }
+    // Level n's map holds no cube nor sprite (the game builds the world) and its square cubes are
+    // the definition's.
+    void EmptyLevelMapExpect(JSONValue* levels, int n, const LevelMapFile& map)
+    {
+        const Point2<float> cubeSize = *DefinitionGet(levels, n, "CubeSizeInUnits");
+        EXPECT_EQ(static_cast<float>(map.cube), cubeSize.x);
+        EXPECT_EQ(cubeSize.x, cubeSize.y);
+        EXPECT_EQ(map.sprites.size(), 0u);
+        EXPECT_TRUE(std::all_of(map.templates.begin(), map.templates.end(), [](int t) { return t == 0; }));
+    }
+    // The Numbers of level 1's cube templates.
+    std::set<int> CubeTemplatesGet(JSONValue* levels)
+    {
+        std::set<int> numbers;
+        JSONValue* cubes = DefinitionGet(levels, 1, "VornCubeTemplates");
+        for (int i = 0; i < cubes->SizeGet(); ++i)
+        {
+            numbers.insert(static_cast<int>(*cubes->Get(i)->Get("Number")));
+        }
+        return numbers;
+    }
+    // The level list's sprite file (the animations of the templates), kept until the test ends.
+    JSONValue* ParentSpritesGet(JSONValue* levels)
+    {
+        return Document(std::string("Graphics/") +
+                        static_cast<const char*>(*levels->Get("ParentSpriteFile")));
+    }
+    // A sprite template's "CollisionBox".
+    static Box3<float> BoxGet(JSONValue* sprite) { return *sprite->Get("CollisionBox"); }
     // The sprite templates of level 1's definition by Number and by name (byNumber, byName).
     void TemplatesRead(JSONValue* levels)
     {

@@ -344,8 +344,7 @@ TEST_F(PellivarDataTest, EveryTemplateAnimationAndPointsValueTheGameNamesIsThere
     JSONValue* levels = Document("Graphics/Vorn/Levels");
     ASSERT_NE(levels, nullptr);
     TemplatesRead(levels);
-    JSONValue* animations =
-        Document(std::string("Graphics/") + static_cast<const char*>(*levels->Get("ParentSpriteFile")));
+    JSONValue* animations = ParentSpritesGet(levels);
     ASSERT_NE(animations, nullptr);
     auto check = [&](JSONValue* sprite, const std::string& what)
     {
@@ -420,15 +419,8 @@ TEST_F(PellivarDataTest, LayersSoundsTunesAndTextsTheGameNamesExist)
     JSONValue* lives = WidgetFind(mainGame, "LivesPanel.LivesText");
     ASSERT_NE(lives, nullptr);
     EXPECT_STREQ(static_cast<const char*>(*lives->Get("Text")), "3");
-    const std::pair<const char*, const char*> buttons[] = {
-        {"Pause", "MenuPanel.Continue"}, {"Pause", "MenuPanel.Quit"},        {"ConfirmQuit", "MenuPanel.Yes"},
-        {"ConfirmQuit", "MenuPanel.No"}, {"Continue", "MenuPanel.Continue"}, {"Continue", "MenuPanel.Quit"}};
-    for (const auto& button : buttons)
-    {
-        JSONValue* layer = Document(std::string("Graphics/GUI/") + button.first + "/Widgets");
-        ASSERT_NE(layer, nullptr) << button.first;
-        EXPECT_NE(WidgetFind(layer, button.second), nullptr) << button.first << "." << button.second;
-    }
+    PauseLayersExpect();
+    LayerWidgetsExpect({{"Continue", "MenuPanel.Continue"}, {"Continue", "MenuPanel.Quit"}});
     AnimatedBackgroundExpect("Background");
     FilesExpect("Sounds/",
                 {"BubbleDestroy", "BubbleHitEnemy", "BubbleKillEnemy", "BubbleSpawn", "Devil", "EnemyFree",

@@ -82,17 +82,6 @@ protected:
         }
         return found;
     }
-    std::set<int> CubeTemplatesGet(JSONValue* levels)
-    {
-        std::set<int> numbers;
-        JSONValue* cubes = DefinitionGet(levels, 1, "VornCubeTemplates");
-        for (int i = 0; i < cubes->SizeGet(); ++i)
-        {
-            numbers.insert(static_cast<int>(*cubes->Get(i)->Get("Number")));
-        }
-        return numbers;
-    }
-    static Box3<float> BoxGet(JSONValue* sprite) { return *sprite->Get("CollisionBox"); }
 };
 
 TEST_F(QuenlowDataTest, ConstantsHaveEveryKeyInItsFormAndAgree)
@@ -100,14 +89,8 @@ TEST_F(QuenlowDataTest, ConstantsHaveEveryKeyInItsFormAndAgree)
     JSONValue* consts = Document("Scripts/Consts");
     JSONValue* levels = Document("Graphics/Vorn/Levels");
     ASSERT_TRUE(consts && levels);
-    EXPECT_EQ(ConstTableFaultsGet<QuenlowConstants>(consts), std::vector<std::string>());
     QuenlowConstants record;
-    {
-        AlertRecorder quiet;
-        EXPECT_EQ(QuenlowConstants::Check(consts), 0);
-        EXPECT_EQ(record.ReadAll(consts), 0);
-        EXPECT_EQ(quiet.alerts, std::vector<std::string>());
-    }
+    ConstantsWholeExpect(consts, record);
     // Every bonus can be drawn while one ball is in play: the nine-ball bonus needs room for nine more.
     EXPECT_GE(record.BALL_MAX_COUNT, 10);
     // The face tests tell the paddle's far face from its sides only on a box wider and deeper
@@ -209,16 +192,9 @@ TEST_F(QuenlowDataTest, EveryLevelHasItsDataAnEmptyMapHoldingItsBoardBlocksToBre
             EXPECT_EQ(level.LayoutCheck(), 0);
         }
         // The map holds no cube nor sprite (the game builds the board) and has room for it.
-        const Point2<float> size = *DefinitionGet(levels, n, "WorldSizeInCubes");
-        const Point2<float> cubeSize = *DefinitionGet(levels, n, "CubeSizeInUnits");
         LevelMapFile map;
-        ASSERT_TRUE(map.Load(std::string(TREE) + "/Graphics/" + MapNameGet(levels, n) + ".map"));
-        EXPECT_EQ(map.columns, static_cast<int>(size.x));
-        EXPECT_EQ(map.rows, static_cast<int>(size.y));
-        EXPECT_EQ(static_cast<float>(map.cube), cubeSize.x);
-        EXPECT_EQ(cubeSize.x, cubeSize.y);
-        EXPECT_EQ(map.sprites.size(), 0u);
-        EXPECT_TRUE(std::all_of(map.templates.begin(), map.templates.end(), [](int t) { return t == 0; }));
+        ASSERT_TRUE(LevelMapLoad(levels, n, map));
+        EmptyLevelMapExpect(levels, n, map);
         EXPECT_GE(map.columns, level.levelWidth + 2);
         EXPECT_GE(map.rows, level.levelHeight);
 
@@ -240,7 +216,7 @@ TEST_F(QuenlowDataTest, EveryLevelHasItsDataAnEmptyMapHoldingItsBoardBlocksToBre
                   QuenlowLevelData::KIND_FLOOR);
 
         // The paddle has room near the open edge, with no cube in its share of the board.
-        const float cube = cubeSize.x;
+        const float cube = static_cast<Point2<float>>(*DefinitionGet(levels, n, "CubeSizeInUnits")).x;
         const float depth = level.levelHeight * cube;
         const float zoneStart = (1.0f - constants.PLAYER_BOUNDS_DEPTH_PERCENT) * depth - cube;
         EXPECT_GT(constants.PLAYER_BOUNDS_DEPTH_PERCENT * depth - constants.PLAYER_BOTTOM_OFFSET, 0.0f);
@@ -325,8 +301,7 @@ TEST_F(QuenlowDataTest, EveryTemplateAndAnimationTheGameNamesIsDrawable)
     JSONValue* consts = Document("Scripts/Consts");
     ASSERT_TRUE(levels && consts);
     std::map<int, JSONValue*> sprites = SpriteTemplatesGet(levels);
-    JSONValue* animations =
-        Document(std::string("Graphics/") + static_cast<const char*>(*levels->Get("ParentSpriteFile")));
+    JSONValue* animations = ParentSpritesGet(levels);
     ASSERT_NE(animations, nullptr);
     auto check = [&](int number, const char* name)
     {
@@ -444,24 +419,10 @@ TEST_F(QuenlowDataTest, LayersEffectsSoundsTunesAndTextsTheGameNamesExist)
     JSONValue* lives = WidgetFind(mainGame, "LivesPanel.LivesText");
     ASSERT_NE(lives, nullptr);
     EXPECT_STREQ(static_cast<const char*>(*lives->Get("Text")), "3");
-    const std::pair<const char*, const char*> buttons[] = {{"Pause", "MenuPanel.Continue"},
-                                                           {"Pause", "MenuPanel.Quit"},
-                                                           {"ConfirmQuit", "MenuPanel.Yes"},
-                                                           {"ConfirmQuit", "MenuPanel.No"}};
-    for (const auto& button : buttons)
-    {
-        JSONValue* layer = Document(std::string("Graphics/GUI/") + button.first + "/Widgets");
-        ASSERT_NE(layer, nullptr) << button.first;
-        EXPECT_NE(WidgetFind(layer, button.second), nullptr) << button.first << "." << button.second;
-    }
+    PauseLayersExpect();
     // Loaded by whole path, not through the graphics folders.
-    for (const char* effect :
-         {"BrickExplodeEffect", "EnemyDieEffect", "BonusCollectEffect", "LastBrickEffect"})
-    {
-        JSONValue* emitters = Document(std::string("Graphics/Vorn/Particles/") + effect);
-        ASSERT_NE(emitters, nullptr) << effect;
-        EXPECT_GT(emitters->SizeGet(), 0) << effect;
-    }
+    EffectsExpect("Graphics/Vorn/Particles/",
+                  {"BrickExplodeEffect", "EnemyDieEffect", "BonusCollectEffect", "LastBrickEffect"});
     // The game's sound table, in the spellings it loads them by.
     FilesExpect("Sounds/",
                 {"Bonus", "DestroyBlock", "DowngradeBlock", "EnemyExplode", "ExtraLife", "GameOver",
@@ -473,10 +434,7 @@ TEST_F(QuenlowDataTest, LayersEffectsSoundsTunesAndTextsTheGameNamesExist)
     // "Level" is a format of exactly one integer, the level's number.
     JSONValue* text = Document("Text/English/Text");
     ASSERT_NE(text, nullptr);
-    const char* level = *text->Get("Level");
-    ASSERT_NE(level, nullptr);
-    const std::string conversions = FormatConversionsGet(level);
-    EXPECT_TRUE(conversions == "i" || conversions == "d") << level;
+    TextFormatsExpect(text, {{"Level", "i"}});
     LoadedAtStartExpect({"MainGame", "Pause", "ConfirmQuit", "Sounds/MenuChange"});
 }
 } // namespace

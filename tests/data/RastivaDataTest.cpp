@@ -137,17 +137,6 @@ class RastivaDataTest : public GameDataTest
 {
 protected:
     RastivaDataTest() : GameDataTest(TREE) {}
-    std::set<int> CubeTemplatesGet(JSONValue* levels)
-    {
-        std::set<int> numbers;
-        JSONValue* cubes = DefinitionGet(levels, 1, "VornCubeTemplates");
-        for (int i = 0; i < cubes->SizeGet(); ++i)
-        {
-            numbers.insert(static_cast<int>(*cubes->Get(i)->Get("Number")));
-        }
-        return numbers;
-    }
-    static Box3<float> BoxGet(JSONValue* sprite) { return *sprite->Get("CollisionBox"); }
     // Each level of "LevelData", read with no fault.
     std::vector<RastivaLevelData> LevelsRead(JSONValue* consts)
     {
@@ -168,14 +157,8 @@ TEST_F(RastivaDataTest, ConstantsHaveEveryKeyInItsFormAndAgree)
     JSONValue* consts = Document("Scripts/Consts");
     JSONValue* mainGame = Document("Graphics/GUI/MainGame/Sprites");
     ASSERT_TRUE(consts && mainGame);
-    EXPECT_EQ(ConstTableFaultsGet<RastivaConstants>(consts), std::vector<std::string>());
     RastivaConstants record;
-    {
-        AlertRecorder quiet;
-        EXPECT_EQ(RastivaConstants::Check(consts), 0);
-        EXPECT_EQ(record.ReadAll(consts), 0);
-        EXPECT_EQ(quiet.alerts, std::vector<std::string>());
-    }
+    ConstantsWholeExpect(consts, record);
     // New foes drop from above onto the start; the fast ones hop faster; a rock leaves dust within
     // each hop; the camera looks from above and in front; the fireworks go off round the hopper.
     EXPECT_GT(record.NPC_START_POSITION_OFFSET.y, 0.0f);
@@ -283,16 +266,9 @@ TEST_F(RastivaDataTest, EveryLevelHasItsDataAnEmptyMapAndALandscapeTheHopperCanC
             EXPECT_EQ(level.LayoutCheck(), 0);
         }
         // The map holds no cube nor sprite (the game builds the landscape).
-        const Point2<float> size = *DefinitionGet(levels, n, "WorldSizeInCubes");
-        const Point2<float> cubeSize = *DefinitionGet(levels, n, "CubeSizeInUnits");
         LevelMapFile map;
-        ASSERT_TRUE(map.Load(std::string(TREE) + "/Graphics/" + MapNameGet(levels, n) + ".map"));
-        EXPECT_EQ(map.columns, static_cast<int>(size.x));
-        EXPECT_EQ(map.rows, static_cast<int>(size.y));
-        EXPECT_EQ(static_cast<float>(map.cube), cubeSize.x);
-        EXPECT_EQ(cubeSize.x, cubeSize.y);
-        EXPECT_EQ(map.sprites.size(), 0u);
-        EXPECT_TRUE(std::all_of(map.templates.begin(), map.templates.end(), [](int t) { return t == 0; }));
+        ASSERT_TRUE(LevelMapLoad(levels, n, map));
+        EmptyLevelMapExpect(levels, n, map);
 
         // Every cell lies inside the world (a longer row would spill into the next one), every
         // cube it builds has its template, and every cube and platform is reached by hops from
@@ -372,8 +348,7 @@ TEST_F(RastivaDataTest, EveryTemplateAndAnimationTheGameNamesIsDrawable)
     JSONValue* levels = Document("Graphics/Vorn/Levels");
     ASSERT_NE(levels, nullptr);
     TemplatesRead(levels);
-    JSONValue* animations =
-        Document(std::string("Graphics/") + static_cast<const char*>(*levels->Get("ParentSpriteFile")));
+    JSONValue* animations = ParentSpritesGet(levels);
     ASSERT_NE(animations, nullptr);
     const Point2<float> cubeSize = *DefinitionGet(levels, 1, "CubeSizeInUnits");
     // Made by name: the hopper, its sneakers and the five kinds of foe.
@@ -429,12 +404,7 @@ TEST_F(RastivaDataTest, EveryTemplateAndAnimationTheGameNamesIsDrawable)
     {
         oneShots.push_back(name);
     }
-    for (const std::string& name : oneShots)
-    {
-        JSONValue* animation = animations->ElementGet(name.c_str());
-        ASSERT_NE(animation, nullptr) << name;
-        EXPECT_STREQ(static_cast<const char*>(*animation->Get("PlayType")), "OneShot") << name;
-    }
+    OneShotsExpect(animations, oneShots);
     for (const char* colour : {"Red", "Green", "Pink"})
     {
         for (const char* view : {"Front", "Right", "Back"})
@@ -443,11 +413,8 @@ TEST_F(RastivaDataTest, EveryTemplateAndAnimationTheGameNamesIsDrawable)
                 << colour << view;
         }
     }
-    for (const char* name :
-         {"PlayerWin", "ClockIcon", "RockIcon", "GreenEnemyIcon", "RedEnemyIcon", "PinkEnemyIcon"})
-    {
-        EXPECT_NE(animations->ElementGet(name), nullptr) << name;
-    }
+    ElementsExpect(animations,
+                   {"PlayerWin", "ClockIcon", "RockIcon", "GreenEnemyIcon", "RedEnemyIcon", "PinkEnemyIcon"});
 
     // Cube templates: for each block set the types the letters give and their shadowed variants,
     // and the platform's; named by Number, six faces each from the textures document.
@@ -488,59 +455,24 @@ TEST_F(RastivaDataTest, LayersEffectsSoundsTunesAndTextsTheGameNamesExist)
         EXPECT_STREQ(static_cast<const char*>(*found->Get("Type")), widget.second) << widget.first;
     }
     // The lives sprite takes its looks from the layer's own sprite file.
-    for (const char* name : {"Lives1", "Lives2", "Lives3"})
-    {
-        EXPECT_NE(mainGameSprites->ElementGet(name), nullptr) << name;
-    }
-    const std::pair<const char*, const char*> buttons[] = {{"Pause", "MenuPanel.Continue"},
-                                                           {"Pause", "MenuPanel.Quit"},
-                                                           {"ConfirmQuit", "MenuPanel.Yes"},
-                                                           {"ConfirmQuit", "MenuPanel.No"}};
-    for (const auto& button : buttons)
-    {
-        JSONValue* layer = Document(std::string("Graphics/GUI/") + button.first + "/Widgets");
-        ASSERT_NE(layer, nullptr) << button.first;
-        EXPECT_NE(WidgetFind(layer, button.second), nullptr) << button.first << "." << button.second;
-    }
+    ElementsExpect(mainGameSprites, {"Lives1", "Lives2", "Lives3"});
+    PauseLayersExpect();
     // World effects are found under the graphics folder.
-    for (const char* effect : {"EnemyDieEffect", "FireworkEffect", "DustEffect"})
-    {
-        JSONValue* emitters = Document(std::string("Graphics/Vorn/Particles/") + effect);
-        ASSERT_NE(emitters, nullptr) << effect;
-        EXPECT_GT(emitters->SizeGet(), 0) << effect;
-    }
+    EffectsExpect("Graphics/Vorn/Particles/", {"EnemyDieEffect", "FireworkEffect", "DustEffect"});
     // The game's sound table, in the spellings it loads them by.
-    for (const char* sound :
-         {"CubeDowngrade", "CubeHalfUpgrade", "CubeUpgrade",  "EatClock",  "EatRedEnemy",
-          "EscKey",        "ExtraLife",       "GameOver",     "GameStart", "NewClock",
-          "NewGreenEnemy", "NewRedEnemy",     "NewPinkEnemy", "NewRock",   "Platform",
-          "PlayerDie",     "PlayerFall",      "PlayerJump",   "PlayerWin", "RedEnemyJump"})
-    {
-        EXPECT_TRUE(FileCheck(std::string("Sounds/") + sound + ".wav")) << sound;
-    }
+    FilesExpect("Sounds/", {"CubeDowngrade", "CubeHalfUpgrade", "CubeUpgrade",  "EatClock",  "EatRedEnemy",
+                            "EscKey",        "ExtraLife",       "GameOver",     "GameStart", "NewClock",
+                            "NewGreenEnemy", "NewRedEnemy",     "NewPinkEnemy", "NewRock",   "Platform",
+                            "PlayerDie",     "PlayerFall",      "PlayerJump",   "PlayerWin", "RedEnemyJump"},
+                ".wav");
     // A tune for each "LevelType" and the menu's.
-    for (int n = 1; n <= 6; ++n)
-    {
-        EXPECT_TRUE(FileCheck("Music/Music" + std::to_string(n) + ".snd")) << n;
-    }
+    NumberedFilesExpect("Music/Music", 6, ".snd");
     EXPECT_TRUE(FileCheck("Graphics/AnimatedBackgrounds/BG.json"));
     EXPECT_TRUE(FileCheck("Graphics/Interface/TitleLogo.png"));
     // "Level" is a format of exactly one integer, the level's number.
     JSONValue* text = Document("Text/English/Text");
     ASSERT_NE(text, nullptr);
-    const char* level = *text->Get("Level");
-    ASSERT_NE(level, nullptr);
-    const std::string conversions = FormatConversionsGet(level);
-    EXPECT_TRUE(conversions == "i" || conversions == "d") << level;
-    JSONValue* resources = Document("Scripts/Consts")->Get("LoadingScreenResources");
-    std::set<std::string> loaded;
-    for (int i = 0; i < resources->SizeGet(); ++i)
-    {
-        loaded.insert(static_cast<const char*>(*resources->Get(i)->Get("Filename")));
-    }
-    for (const char* name : {"MainGame", "Pause", "ConfirmQuit", "Sounds/MenuChange"})
-    {
-        EXPECT_TRUE(loaded.count(name)) << name;
-    }
+    TextFormatsExpect(text, {{"Level", "i"}});
+    LoadedAtStartExpect({"MainGame", "Pause", "ConfirmQuit", "Sounds/MenuChange"});
 }
 } // namespace

@@ -411,12 +411,7 @@ TEST_F(SelvaneDataTest, SoundsTunesEffectsAndTextsTheGameNamesExist)
     {
         EXPECT_TRUE(TreeFileCheck(TREE, std::string("Music/") + tune + ".snd")) << tune;
     }
-    for (const char* effect : {"LevelUpSparkle", "Plop", "Plop2", "Plop3"})
-    {
-        JSONValue* emitters = Document(std::string("Graphics/Sprites/Particles/") + effect);
-        ASSERT_NE(emitters, nullptr) << effect;
-        EXPECT_GT(emitters->SizeGet(), 0) << effect;
-    }
+    EffectsExpect("Graphics/Sprites/Particles/", {"LevelUpSparkle", "Plop", "Plop2", "Plop3"});
     EXPECT_NE(Document("Graphics/Sprites/MainGame"), nullptr);
     // The texts the game formats: used as arguments, so they hold no conversion of their own.
     JSONValue* text = Document("Text/English/Text");

@@ -93,31 +93,14 @@ class UmbrithDataTest : public GameDataTest
 {
 protected:
     UmbrithDataTest() : GameDataTest(TREE) {}
-    std::set<int> CubeTemplatesGet(JSONValue* levels)
-    {
-        std::set<int> numbers;
-        JSONValue* cubes = DefinitionGet(levels, 1, "VornCubeTemplates");
-        for (int i = 0; i < cubes->SizeGet(); ++i)
-        {
-            numbers.insert(static_cast<int>(*cubes->Get(i)->Get("Number")));
-        }
-        return numbers;
-    }
-    static Box3<float> BoxGet(JSONValue* sprite) { return *sprite->Get("CollisionBox"); }
 };
 
 TEST_F(UmbrithDataTest, ConstantsHaveEveryKeyInItsFormAndAgree)
 {
     JSONValue* consts = Document("Scripts/Consts");
     ASSERT_NE(consts, nullptr);
-    EXPECT_EQ(ConstTableFaultsGet<UmbrithConstants>(consts), std::vector<std::string>());
     UmbrithConstants record;
-    {
-        AlertRecorder quiet;
-        EXPECT_EQ(UmbrithConstants::Check(consts), 0);
-        EXPECT_EQ(record.ReadAll(consts), 0);
-        EXPECT_EQ(quiet.alerts, std::vector<std::string>());
-    }
+    ConstantsWholeExpect(consts, record);
     // The idle variety draws one number under 100 for the three extra animations.
     EXPECT_LE(record.PLAYER_BLINK_ANIMATION_PERCENT + record.PLAYER_DEWLAP_ANIMATION_PERCENT +
                   record.PLAYER_TONGUE_ANIMATION_PERCENT,
@@ -203,11 +186,8 @@ TEST_F(UmbrithDataTest, EveryLevelIsFedPlayableAndHarderThanTheLast)
             ASSERT_EQ(level.Read(consts, n - 1), 0);
         }
         EXPECT_TRUE(FileCheck(std::string(level.music) + ".snd")) << level.music;
-        const Point2<float> size = *DefinitionGet(levels, n, "WorldSizeInCubes");
         LevelMapFile map;
-        ASSERT_TRUE(map.Load(std::string(TREE) + "/Graphics/" + MapNameGet(levels, n) + ".map"));
-        EXPECT_EQ(map.columns, static_cast<int>(size.x));
-        EXPECT_EQ(map.rows, static_cast<int>(size.y));
+        ASSERT_TRUE(LevelMapLoad(levels, n, map));
 
         // Every lane is one row fed by one spawn cube at its upstream end, pointing into the row,
         // whose record makes traffic; a river row is fed by logs.
@@ -329,8 +309,7 @@ TEST_F(UmbrithDataTest, EveryTemplateAndAnimationTheGameNamesIsDrawable)
     JSONValue* levels = Document("Graphics/Vorn/Levels");
     ASSERT_NE(levels, nullptr);
     TemplatesRead(levels);
-    JSONValue* animations =
-        Document(std::string("Graphics/") + static_cast<const char*>(*levels->Get("ParentSpriteFile")));
+    JSONValue* animations = ParentSpritesGet(levels);
     ASSERT_NE(animations, nullptr);
     auto check = [&](JSONValue* sprite)
     {
@@ -369,15 +348,10 @@ TEST_F(UmbrithDataTest, EveryTemplateAndAnimationTheGameNamesIsDrawable)
             << name << " " << number;
     }
     // The idle variety starts when an animation has finished, so the player's looks play once.
-    for (const char* name :
-         {"QuibMoveRight", "QuibMoveFront", "QuibMoveBack", "QuibIdleRight", "QuibIdleFront", "QuibIdleBack",
-          "QuibIdleBlinkRight", "QuibIdleDewlapRight", "QuibIdleTongueRight", "QuibIdleBlinkFront",
-          "QuibIdleDewlapFront", "QuibIdleTongueFront", "QuibDead"})
-    {
-        JSONValue* animation = animations->ElementGet(name);
-        ASSERT_NE(animation, nullptr) << name;
-        EXPECT_STREQ(static_cast<const char*>(*animation->Get("PlayType")), "OneShot") << name;
-    }
+    OneShotsExpect(animations,
+                   {"QuibMoveRight", "QuibMoveFront", "QuibMoveBack", "QuibIdleRight", "QuibIdleFront",
+                    "QuibIdleBack", "QuibIdleBlinkRight", "QuibIdleDewlapRight", "QuibIdleTongueRight",
+                    "QuibIdleBlinkFront", "QuibIdleDewlapFront", "QuibIdleTongueFront", "QuibDead"});
     EXPECT_NE(animations->ElementGet("QuibWin"), nullptr);
     JSONValue* splash = animations->ElementGet(static_cast<const char*>(*byName["Splash"]->Get("Sprite")));
     ASSERT_NE(splash, nullptr);
@@ -398,26 +372,9 @@ TEST_F(UmbrithDataTest, LayersEffectsSoundsTunesAndTextsTheGameNamesExist)
     EXPECT_STREQ(static_cast<const char*>(*WidgetFind(mainGame, "LivesPanel.LivesText")->Get("Text")), "3");
     EXPECT_STREQ(static_cast<const char*>(*WidgetFind(mainGame, "LivesPanel.LivesSprite")->Get("Animation")),
                  "Lives3");
-    for (const char* lives : {"Lives1", "Lives2", "Lives3"})
-    {
-        EXPECT_NE(mainGameSprites->ElementGet(lives), nullptr) << lives;
-    }
-    const std::pair<const char*, const char*> buttons[] = {{"Pause", "MenuPanel.Continue"},
-                                                           {"Pause", "MenuPanel.Quit"},
-                                                           {"ConfirmQuit", "MenuPanel.Yes"},
-                                                           {"ConfirmQuit", "MenuPanel.No"}};
-    for (const auto& button : buttons)
-    {
-        JSONValue* layer = Document(std::string("Graphics/GUI/") + button.first + "/Widgets");
-        ASSERT_NE(layer, nullptr) << button.first;
-        EXPECT_NE(WidgetFind(layer, button.second), nullptr) << button.first << "." << button.second;
-    }
-    for (const char* effect : {"FireworkEffect", "BonusIdleEffect", "BonusCollectEffect"})
-    {
-        JSONValue* emitters = Document(std::string("Graphics/Vorn/Particles/") + effect);
-        ASSERT_NE(emitters, nullptr) << effect;
-        EXPECT_GT(emitters->SizeGet(), 0) << effect;
-    }
+    ElementsExpect(mainGameSprites, {"Lives1", "Lives2", "Lives3"});
+    PauseLayersExpect();
+    EffectsExpect("Graphics/Vorn/Particles/", {"FireworkEffect", "BonusIdleEffect", "BonusCollectEffect"});
     // The game's sound table, in its order and spellings.
     FilesExpect("Sounds/",
                 {"BonusBad", "BonusGood", "BonusPoint", "BonusSpawn", "CarHorn", "CashRegister", "Death",
@@ -433,15 +390,7 @@ TEST_F(UmbrithDataTest, LayersEffectsSoundsTunesAndTextsTheGameNamesExist)
     // scrolling message.
     JSONValue* text = Document("Text/English/Text");
     ASSERT_NE(text, nullptr);
-    const std::pair<const char*, std::string> formats[] = {{"Level", "i"}, {"TimeFormat", "ii"}};
-    for (const auto& format : formats)
-    {
-        const char* value = *text->Get(format.first);
-        ASSERT_NE(value, nullptr) << format.first;
-        std::string conversions = FormatConversionsGet(value);
-        std::replace(conversions.begin(), conversions.end(), 'd', 'i');
-        EXPECT_EQ(conversions, format.second) << format.first << ": " << value;
-    }
+    TextFormatsExpect(text, {{"Level", "i"}, {"TimeFormat", "ii"}});
     EXPECT_NE(static_cast<const char*>(*text->Get("OutOfTime")), nullptr);
     const int count = consts->Get("LevelData")->SizeGet();
     for (int n = 1; n <= count; ++n)

@@ -98,7 +98,7 @@ TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAndPoolAccountedFor)
             // Every life lost: "Continue"'s Quit hands the score over.
             quitOffered = true;
             outOfLives = true;
-            MainGame::OnContinueQuitClick(nullptr, nullptr);
+            MainGame::ContinueButtons::OnQuitClick(nullptr, nullptr);
         }
         if (bot.StuckCheck() && !quitOffered)
         {

@@ -129,7 +129,7 @@ TEST_F(FlowTest, TheLastLifeLostOffersContinueWhichRestartsTheLevelWithTheScoreK
     Frame();
     ASSERT_TRUE(LayerShownCheck("Continue"));
     EXPECT_TRUE(game.continueOffered);
-    MainGame::OnContinueContinueClick(nullptr, nullptr);
+    MainGame::ContinueButtons::OnContinueClick(nullptr, nullptr);
     Frame();
     EXPECT_FALSE(LayerShownCheck("Continue"));
     EXPECT_EQ(player.lives, 3);

@@ -69,21 +69,6 @@ protected:
         EXPECT_EQ(TestSupport::FileRead(saveFolder + "Log.txt"), "") << Output();
     }
 
-    // The program started from a folder of its own with the ride archive beside it (the program
-    // hard-linked there, or copied across file systems).
-    void RideProgramFolderMake()
-    {
-        const std::string prefix = home.PathGet() + "ride";
-        const std::string archiveFolder = prefix + "/share/velmora/dusmere";
-        const std::string built = std::string(VELMORA_BIN_DIR) + "/dusmere";
-        ASSERT_EQ(TestSupport::CommandRun("mkdir -p '" + prefix + "/bin' '" + archiveFolder + "' && ln -s '" +
-                                          VELMORA_RIDE_ARCHIVE + "' '" + archiveFolder +
-                                          "/resource.dat' && (ln '" + built + "' '" + prefix +
-                                          "/bin/' 2>/dev/null || cp '" + built + "' '" + prefix + "/bin/')"),
-                  0);
-        programFolder = prefix + "/bin";
-    }
-
     // The key held for the milliseconds.
     static void KeyHold(const char* key, int milliseconds)
     {
@@ -144,7 +129,7 @@ TEST_F(DusmereEndToEndTest, RidesTheRhinoThroughTheWallToTheNextLevelThenQuitsTo
     {
         GTEST_SKIP() << "built without the game data";
     }
-    RideProgramFolderMake();
+    ArchiveProgramFolderMake(VELMORA_RIDE_ARCHIVE);
     ASSERT_FALSE(HasFailure());
     ProgramStart();
     const Rect lives = WidgetRect("MainGame", "LivesPanel.LivesText");

@@ -7,7 +7,6 @@
 #include "ProgramEndToEnd.h"
 
 #include <chrono>
-#include <cstdio>
 
 using namespace Velmora;
 using TestSupport::Rect;
@@ -19,22 +18,6 @@ class QuenlowEndToEndTest : public TestSupport::ProgramEndToEndTest
 {
 protected:
     QuenlowEndToEndTest() : ProgramEndToEndTest("quenlow", "Quenlow") {}
-
-    // A high-score table in the save folder that any score beats.
-    void LowTableWrite()
-    {
-        ASSERT_EQ(TestSupport::CommandRun("mkdir -p '" + saveFolder + "'"), 0);
-        std::string table = "{\"HighScores\": [";
-        for (int i = 0; i < 10; i++)
-        {
-            table += std::string(i ? ", " : "") + "{\"Score\": -1, \"Name\": \"Nobody\"}";
-        }
-        table += "]}\n";
-        FILE* file = std::fopen((saveFolder + "HighScores.json").c_str(), "w");
-        ASSERT_NE(file, nullptr);
-        std::fputs(table.c_str(), file);
-        std::fclose(file);
-    }
 };
 
 TEST_F(QuenlowEndToEndTest, PlaysBreaksBlocksQuitsThenLosesEveryBallToTheNameEntry)

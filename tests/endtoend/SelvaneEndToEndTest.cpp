@@ -7,8 +7,6 @@
 // under the build folder in "artefacts/endtoend/selvane".
 #include "ProgramEndToEnd.h"
 
-#include <cstdio>
-
 using namespace Velmora;
 using TestSupport::Rect;
 using TestSupport::Shot;
@@ -31,22 +29,6 @@ protected:
         }
         levelThree = WidgetRect("LevelSelect", "MenuPanel.LevelThree");
         hard = WidgetRect("DifficultySelect", "MenuPanel.Hard");
-    }
-
-    // A high-score table in the save folder that any score beats.
-    void LowTableWrite()
-    {
-        ASSERT_EQ(TestSupport::CommandRun("mkdir -p '" + saveFolder + "'"), 0);
-        std::string table = "{\"HighScores\": [";
-        for (int i = 0; i < 10; i++)
-        {
-            table += std::string(i ? ", " : "") + "{\"Score\": -1, \"Name\": \"Nobody\"}";
-        }
-        table += "]}\n";
-        FILE* file = std::fopen((saveFolder + "HighScores.json").c_str(), "w");
-        ASSERT_NE(file, nullptr);
-        std::fputs(table.c_str(), file);
-        std::fclose(file);
     }
 
     // The home panel fully in: its Play button standing still and lit.

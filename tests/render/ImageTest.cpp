@@ -408,4 +408,71 @@ TEST_F(ImageTest, SharedAndPrivateLoads)
     Load("icon");
     Load("icon");
 }
+// The pixels of the box (x, y, size, size) that are neither black nor white.
+int GreysCount(const Picture& frame, int x, int y, int size)
+{
+    int greys = 0;
+    for (int row = y; row < y + size; ++row)
+    {
+        for (int column = x; column < x + size; ++column)
+        {
+            const ColorRGBA8& c = frame.At(column, row);
+            const bool black = TestSupport::ColorNear(c, COLOR_RGBA8_BLACK, 2);
+            const bool white = TestSupport::ColorNear(c, COLOR_RGBA8_WHITE, 2);
+            greys += black || white ? 0 : 1;
+        }
+    }
+    return greys;
+}
+
+TEST_F(ImageTest, PixelCopiesKeepTheirTexelsAndOtherPlacementsStayFiltered)
+{
+    // One-pixel checks: any blend of neighbouring texels shows as grey.
+    Picture checks(32, 32);
+    for (int y = 0; y < checks.height; ++y)
+    {
+        for (int x = 0; x < checks.width; ++x)
+        {
+            checks.At(x, y) = (x + y) % 2 ? COLOR_RGBA8_WHITE : COLOR_RGBA8_BLACK;
+        }
+    }
+    files.files["Graphics/checks.png"] = TestSupport::PngBytes(checks);
+    ImageOpenGL* image = Load("checks");
+    Screen& screen = Screen::instance;
+    screen.PreDraw();
+    // A copy, a stretched one, one half a pixel off, and a copy again after those.
+    image->Draw(Point2<float>(10, 10), COLOR_RGBA8_WHITE, 0.0f);
+    screen.MatrixPush();
+    screen.MatrixTranslate(Point3<float>(100, 10, 0));
+    screen.MatrixPreScale(Point3<float>(2, 2, 1));
+    image->Draw(Point2<float>(0, 0), COLOR_RGBA8_WHITE, 0.0f);
+    screen.MatrixPop();
+    image->Draw(Point2<float>(200.5f, 10), COLOR_RGBA8_WHITE, 0.0f);
+    image->Draw(Point2<float>(10, 100), COLOR_RGBA8_WHITE, 0.0f);
+    Picture frame = TestSupport::FrameRead();
+    screen.PostDraw();
+
+    Picture expected = Expected(checks, 10, 10);
+    Picture both = Expected(checks, 10, 100);
+    for (int y = 0; y < 32; ++y)
+    {
+        for (int x = 0; x < 32; ++x)
+        {
+            expected.At(10 + x, 100 + y) = both.At(10 + x, 100 + y);
+        }
+    }
+    int wrong = 0;
+    for (int y = 0; y < 150; ++y)
+    {
+        for (int x = 0; x < 50; ++x)
+        {
+            wrong += TestSupport::ColorNear(frame.At(x, y), expected.At(x, y), 0) ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    // Inside the stretched and the shifted pictures every pixel blends two texels or more.
+    EXPECT_GT(GreysCount(frame, 102, 12, 60), 60 * 60 * 9 / 10);
+    EXPECT_GT(GreysCount(frame, 202, 12, 28), 28 * 28 * 9 / 10);
+}
+
 } // namespace

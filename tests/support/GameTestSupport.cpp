@@ -6,19 +6,25 @@
 #include "FontManager.h"
 #include "GUI/GUIManager.h"
 #include "GUI/LabelWidget.h"
+#include "GUI/SpriteWidget.h"
+#include "GUI/WidgetChildSprite.h"
 #include "GameStateManager.h"
 #include "ImageManagerOpenGL.h"
 #include "JSONValue.h"
 #include "KeyboardManager.h"
+#include "MainMenu.h"
 #include "MainUpdate.h"
 #include "MouseManagerManyMouse.h"
 #include "Platform/Clock.h"
 #include "Platform/Screen.h"
 #include "QuibMath.h"
 #include "SoundManagerOpenAL.h"
+#include "SpriteAnimation.h"
 #include "SpriteManager.h"
 #include "TextManager.h"
 #include "TextureManagerOpenGL.h"
+#include "Vorn/VornCubeOpenGL.h"
+#include "Vorn/VornManagerOpenGL.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -128,6 +134,29 @@ void GameFixture::ScreenStart(GameState* screen, unsigned seed)
     started = true;
 }
 
+void GameFixture::ScreenStart(GameState* screen, unsigned seed, bool overMenu)
+{
+    ScreenStart(screen, seed);
+    if (overMenu)
+    {
+        GameStateManager::instance.InsertBelow(screen, &MainMenu::instance);
+    }
+}
+
+VornCubeCommon* GameFixture::CubeFlatSet(int column, int row, float altitude, int number)
+{
+    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    const int index = column + row * static_cast<int>(world.worldSizeInCubes.x);
+    VornCubeCommon* cube = world.CubeGet(index);
+    if (!cube)
+    {
+        cube = world.CubeAdd(number, index);
+    }
+    cube->VerticesSet(altitude, altitude, altitude, altitude, 0.0f, 0.0f, 0.0f, 0.0f);
+    cube->templateNumber = number;
+    return cube;
+}
+
 void GameFixture::GameStop()
 {
     GameStateManager::instance.Deinit();
@@ -208,6 +237,17 @@ std::string GameFixture::LabelTextGet(const char* path)
     }
     const char* text = label->TextGet();
     return text ? text : "";
+}
+
+std::string GameFixture::SpriteWidgetAnimationGet(const char* path)
+{
+    SpriteWidget* widget = dynamic_cast<SpriteWidget*>(GUIManager::instance.WidgetGetByPath(path));
+    WidgetChildSprite* sprite = widget ? widget->WidgetChildSpriteGet() : nullptr;
+    if (!sprite || !sprite->animation || !sprite->animation->name)
+    {
+        return "(none)";
+    }
+    return sprite->animation->name;
 }
 
 std::string GameFixture::WarningsTake()

@@ -19,6 +19,7 @@
 namespace Velmora
 {
 class GameState;
+class VornCubeCommon;
 class Sound;
 
 namespace TestSupport
@@ -37,8 +38,23 @@ protected:
     // Starts screen as the game-state stack's only screen (its Init), after seeding the random
     // generator.
     void ScreenStart(GameState* screen, unsigned seed);
+    // The same, with the main menu put under it on the stack when overMenu.
+    void ScreenStart(GameState* screen, unsigned seed, bool overMenu);
     // Ends the screen (its Deinit); ScreenStart may follow.
     void GameStop();
+    // Frames of ms until the condition holds; false after the bound.
+    template <class Condition>
+    bool Until(Condition condition, int frames = 2000, unsigned ms = 16)
+    {
+        for (int i = 0; i < frames && !condition(); ++i)
+        {
+            Frame(ms);
+        }
+        return condition();
+    }
+    // The cube of a cell of the loaded level, made from the template Number when the cell is
+    // empty; its top set flat at altitude (bottom 0) and its Number set.
+    static VornCubeCommon* CubeFlatSet(int column, int row, float altitude, int number);
     // One frame of ms: the keys held (those not named are released), the state changes, the
     // fade, the GUI and the screen's early update and update. No drawing.
     void Frame(unsigned ms = 16, std::initializer_list<int> keys = {});
@@ -51,6 +67,8 @@ protected:
     void FrameRecorded(Replay* replay, const FrameInput& input);
     // The label's text, or "(none)" without the label.
     static std::string LabelTextGet(const char* path);
+    // The animation a sprite widget shows, or "(none)".
+    static std::string SpriteWidgetAnimationGet(const char* path);
     // The warnings logged since the last call.
     std::string WarningsTake();
 

@@ -57,6 +57,18 @@ std::string ProgramEndToEndTest::Output()
     return FileRead(home.PathGet() + "out.txt");
 }
 
+void ProgramEndToEndTest::ArchiveProgramFolderMake(const std::string& archive)
+{
+    const std::string prefix = home.PathGet() + "archive";
+    const std::string archiveFolder = prefix + "/share/velmora/" + programName;
+    const std::string built = std::string(VELMORA_BIN_DIR) + "/" + programName;
+    ASSERT_EQ(CommandRun("mkdir -p '" + prefix + "/bin' '" + archiveFolder + "' && ln -s '" + archive +
+                         "' '" + archiveFolder + "/resource.dat' && (ln '" + built + "' '" + prefix +
+                         "/bin/' 2>/dev/null || cp '" + built + "' '" + prefix + "/bin/')"),
+              0);
+    programFolder = prefix + "/bin";
+}
+
 void ProgramEndToEndTest::ProgramStart()
 {
     shots = ProgramShots(saveFolder);
@@ -66,6 +78,17 @@ void ProgramEndToEndTest::ProgramStart()
                                "LSAN_OPTIONS=suppressions=" VELMORA_SOURCE_DIR "/scripts/lsan.supp"},
                               home.PathGet() + "out.txt"));
     ASSERT_TRUE(program.WindowAwait(title)) << Output();
+}
+
+void ProgramEndToEndTest::LowTableWrite()
+{
+    ASSERT_EQ(CommandRun("mkdir -p '" + saveFolder + "'"), 0);
+    std::string table = "{\"HighScores\": [";
+    for (int i = 0; i < 10; i++)
+    {
+        table += std::string(i ? ", " : "") + "{\"Score\": -1, \"Name\": \"Nobody\"}";
+    }
+    FileWrite(saveFolder + "HighScores.json", table + "]}\n");
 }
 
 Shot ProgramEndToEndTest::Await(const std::function<bool(const Shot&)>& ready, const char* what,

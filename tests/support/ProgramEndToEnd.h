@@ -45,6 +45,11 @@ protected:
     std::string Output();
     // The program started and its window shown.
     void ProgramStart();
+    // A high-score table in the save folder that any score beats (ten entries of -1).
+    void LowTableWrite();
+    // The program started from a folder of its own with archive beside it in place of its data
+    // (the program hard-linked there, or copied across file systems).
+    void ArchiveProgramFolderMake(const std::string& archive);
 
     Shot Await(const std::function<bool(const Shot&)>& ready, const char* what, double seconds = 60.0);
     // The next shot in which rect has held still over the last three shots (no fade,

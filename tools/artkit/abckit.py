@@ -156,8 +156,8 @@ BAND_DRUMS = {
 class BandTune:
     """A tune of sections, a chord and a written-out melody bar each, with a bass style, a drum style
     and a style of the game's own per section; the bass, the chord voice and the drums are made
-    from them. A game's tune derives from it with its voices (voices) and drum table (drums:
-    metre -> style -> bar, with a "fill" per metre).
+    from them. A game's tune derives from it with its voices (voices; lead_voices makes a band of
+    three) and drum table (drums: metre -> style -> bar, with a "fill" per metre).
 
     check() compares every melody note with the bass note under it and the bar's chord: a
     semitone, major seventh or minor ninth between them stops the script, naming the tune and bar.
@@ -250,6 +250,15 @@ class BandTune:
     def voices(self):
         """[(name, program, volume, bar(section, index) -> ABC)] of the pitched voices."""
         raise NotImplementedError
+
+    def lead_voices(self, lead, bass, chords, volumes=(100, 100, 62)):
+        """The voices of a band of three (programs lead, bass, chords; their volumes): the melody,
+        the bass in each section's bass style and the chord voice in its own style, stopping
+        where the bass stops."""
+        return [("Melody", lead, volumes[0], lambda s, i: s[1][i][1]),
+                ("Bass", bass, volumes[1], lambda s, i: self.bass_bar(s[1][i][0], s[2])[1]),
+                ("Chords", chords, volumes[2],
+                 lambda s, i: self.chord_bar(s[1][i][0], "stop" if s[2] == "stop" else s[4]))]
 
     def abc(self):
         """The tune's ABC text and its number of bars."""

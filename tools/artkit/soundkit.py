@@ -1,6 +1,8 @@
 """Sound recipes (".sox", data/README.md) built from synth layers, shared by the games' sound
-generators: one layer, a run of notes, the mix of the layers and the writing of the recipes."""
+generators: one layer, a run of notes, the mix of the layers, the writing of the recipes and a
+generator's main."""
 import os
+import sys
 
 N = "-n -r 44100 -b 16 -c 1"
 
@@ -40,3 +42,9 @@ def recipes_write(folder, sounds):
         lines = ["# " + comment] + layers + [mix(len(layers), effects)]
         with open(os.path.join(folder, name + ".sox"), "w") as out:
             out.write("\n".join(lines) + "\n")
+
+
+def recipes_main(game, sounds):
+    """recipes_write into <data>/Sounds, data being the script's argument, else data/<game>."""
+    data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data", game)
+    recipes_write(os.path.join(data, "Sounds"), sounds)

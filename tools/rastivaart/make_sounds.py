@@ -10,9 +10,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-from soundkit import arpeggio, recipes_write, tone  # noqa: E402
+from soundkit import arpeggio, recipes_main, tone  # noqa: E402
 
-DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/rastiva")
 BELL = "tremolo 6 30 lowpass 6000"
 
 
@@ -106,9 +105,5 @@ SOUNDS = {
 }
 
 
-def main():
-    recipes_write(os.path.join(DATA, "Sounds"), SOUNDS)
-
-
 if __name__ == "__main__":
-    main()
+    recipes_main("rastiva", SOUNDS)

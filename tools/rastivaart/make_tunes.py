@@ -36,10 +36,7 @@ class Tune(BandTune):
         self.lead, self.chords = lead, chords
 
     def voices(self):
-        # Sections: (name, bars, bass style, drum style, chord style).
-        return [("Melody", self.lead, 100, lambda s, i: s[1][i][1]),
-                ("Bass", ACOUSTIC_BASS, 100, lambda s, i: self.bass_bar(s[1][i][0], s[2])[1]),
-                ("Chords", self.chords, 62, lambda s, i: self.chord_bar(s[1][i][0], "stop" if s[2] == "stop" else s[4]))]
+        return self.lead_voices(self.lead, ACOUSTIC_BASS, self.chords)
 
 
 def tunes():

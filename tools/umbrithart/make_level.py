@@ -90,24 +90,24 @@ SPRITES.append(("Splash", 161, "Splash", 48, 48, "-2|0|-2|4|4|4", False))
 # The levels from the front (the start) to the back (the goal). Lanes: ("road" or "river",
 # direction, record); "goal" lists the goal columns.
 LEVELS = [
-    dict(title="Morning Commute", time=40, rows=[
+    dict(title="Morning Commute", time=30, rows=[
         ("start",), ("road", RIGHT, 0), ("road", LEFT, 1), ("grass",), ("river", RIGHT, 0), ("river", LEFT, 1),
         ("grass",), ("goal", [9])]),
-    dict(title="Market Day", time=45, rows=[
+    dict(title="Market Day", time=36, rows=[
         ("start",), ("road", RIGHT, 0), ("road", LEFT, 1), ("road", RIGHT, 2), ("grass",), ("river", LEFT, 0),
         ("river", RIGHT, 1), ("river", LEFT, 2), ("grass",), ("goal", [5, 13])]),
-    dict(title="Bridge Out", time=45, rows=[
+    dict(title="Bridge Out", time=40, rows=[
         ("start",), ("road", LEFT, 0), ("road", RIGHT, 1), ("grass",), ("road", LEFT, 2), ("road", RIGHT, 3),
         ("grass",), ("river", RIGHT, 0), ("river", LEFT, 1), ("river", RIGHT, 2), ("goal", [4, 9, 14])]),
-    dict(title="Rush Hour", time=55, rows=[
+    dict(title="Rush Hour", time=50, rows=[
         ("start",), ("road", RIGHT, 0), ("road", LEFT, 1), ("road", RIGHT, 2), ("road", LEFT, 3), ("grass",),
         ("river", LEFT, 0), ("river", RIGHT, 1), ("river", LEFT, 2), ("river", RIGHT, 3), ("grass",),
         ("road", RIGHT, 4), ("road", LEFT, 5), ("grass",), ("goal", [9])]),
-    dict(title="Two Rivers", time=55, rows=[
+    dict(title="Two Rivers", time=48, rows=[
         ("start",), ("road", LEFT, 0), ("road", RIGHT, 1), ("grass",), ("river", RIGHT, 0), ("river", LEFT, 1),
         ("river", RIGHT, 0), ("grass",), ("road", LEFT, 2), ("road", RIGHT, 3), ("road", LEFT, 4), ("grass",), ("river", RIGHT, 2),
         ("river", LEFT, 3), ("goal", [3, 15])]),
-    dict(title="Carnival Night", time=60, rows=[
+    dict(title="Carnival Night", time=52, rows=[
         ("start",), ("road", RIGHT, 0), ("road", LEFT, 1), ("road", RIGHT, 2), ("grass",), ("river", LEFT, 0),
         ("river", RIGHT, 1), ("grass",), ("road", LEFT, 3), ("road", RIGHT, 4), ("road", LEFT, 5), ("grass",),
         ("river", RIGHT, 2), ("river", LEFT, 3), ("river", RIGHT, 0), ("goal", [9])]),
@@ -120,7 +120,7 @@ def arrow_data(n):
     i = n - 1
     cars = [{"Delay": 2600 - 120 * i + 350 * (k % 3), "Random": 55 + 4 * i, "Speed": 52 + 9 * i + 7 * k}
             for k in range(6)]
-    logs = [{"Delay": 2300 + 120 * i + 200 * (k % 2), "Random": 88 - 6 * i, "Speed": 30 + 4 * i + 4 * k}
+    logs = [{"Delay": 2300 + 160 * i + 200 * (k % 2), "Random": 88 - 8 * i, "Speed": 30 + 4 * i + 4 * k}
             for k in range(4)]
     return cars, logs
 

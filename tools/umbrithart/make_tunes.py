@@ -48,10 +48,7 @@ class MarchTune(BandTune):
                          "F", "4/4", "1/4=126", 8, ORCHESTRA, 80, {"B": -1}, chord_parser(QUALITY), True, DRUMS)
 
     def voices(self):
-        # Sections: (name, bars, bass style, drum style, chord style).
-        return [("Melody", TRUMPET, 104, lambda s, i: s[1][i][1]),
-                ("Bass", TUBA, 100, lambda s, i: self.bass_bar(s[1][i][0], s[2])[1]),
-                ("Chords", GLOCKENSPIEL, 58, lambda s, i: self.chord_bar(s[1][i][0], s[4]))]
+        return self.lead_voices(TRUMPET, TUBA, GLOCKENSPIEL, (104, 100, 58))
 
 
 def octave_down(bar):

@@ -104,7 +104,7 @@ int PellivarConstants::RulesApply(JSONValue*)
     if (PLAYER_COLLECTION_DELAY > PLAYER_COLLECTION_TIME)
     {
         WarningPrintf("Constant \"PlayerCollectionDelay\" is above \"PlayerCollectionTime\"; the collection "
-                      "time ends as soon as the last fruit is gone.\n");
+                      "time is not cut short when the last fruit is gone.\n");
         faults++;
     }
     if (FADE_OUT_DURATION > LEVEL_END_DURATION)

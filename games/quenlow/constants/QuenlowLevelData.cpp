@@ -21,29 +21,24 @@ const float COUNT_MAX = 1000000.0f;
 
 std::vector<ConstKey> QuenlowLevelData::KeysGet(int index)
 {
-    levelPath = "LevelData/" + std::to_string(index);
-    paths.clear();
-    for (int i = 0; i < LEVEL_KEY_COUNT; i++)
-    {
-        paths.push_back(levelPath + "/" + LEVEL_KEYS[i]);
-    }
+    paths.Make(index, LEVEL_KEYS, LEVEL_KEY_COUNT);
     using namespace ConstTableNames;
     return {
-        {paths[0].c_str(), INTEGER, RANGE, &levelWidth, 1.0f, GRID_SIDE_MAX - 2.0f},
+        {paths[0], INTEGER, RANGE, &levelWidth, 1.0f, GRID_SIDE_MAX - 2.0f},
         // An enemy spawns on rows 1 to LevelHeight - 3.
-        {paths[1].c_str(), INTEGER, RANGE, &levelHeight, 4.0f, GRID_SIDE_MAX},
-        {paths[2].c_str(), NUMBER, POSITIVE, &ballSpeed},
-        {paths[3].c_str(), NUMBER, POSITIVE, &maxBallSpeed},
+        {paths[1], INTEGER, RANGE, &levelHeight, 4.0f, GRID_SIDE_MAX},
+        {paths[2], NUMBER, POSITIVE, &ballSpeed},
+        {paths[3], NUMBER, POSITIVE, &maxBallSpeed},
         // Floor templates 100 to 130: FloorType 0 would give a full-height template 90.
-        {paths[4].c_str(), INTEGER, RANGE, &floorType, 1.0f, 4.0f},
+        {paths[4], INTEGER, RANGE, &floorType, 1.0f, 4.0f},
         // Border templates from 140.
-        {paths[5].c_str(), INTEGER, RANGE, &borderType, 1.0f, COUNT_MAX},
-        {paths[6].c_str(), INTEGER, RANGE, &bonusPercentage, 0.0f, 100.0f},
-        {paths[7].c_str(), INTEGER, NONE, &enemiesType},
-        {paths[8].c_str(), INTEGER, RANGE, &enemyFrequency, 0.0f, COUNT_MAX},
-        {paths[9].c_str(), INTEGER, RANGE, &enemySpeed, 0.0f, COUNT_MAX},
-        {paths[10].c_str(), INTEGER, RANGE, &maxEnemies, 0.0f, COUNT_MAX},
-        {paths[11].c_str(), ConstKind::MEMBER, NONE, &layout},
+        {paths[5], INTEGER, RANGE, &borderType, 1.0f, COUNT_MAX},
+        {paths[6], INTEGER, RANGE, &bonusPercentage, 0.0f, 100.0f},
+        {paths[7], INTEGER, NONE, &enemiesType},
+        {paths[8], INTEGER, RANGE, &enemyFrequency, 0.0f, COUNT_MAX},
+        {paths[9], INTEGER, RANGE, &enemySpeed, 0.0f, COUNT_MAX},
+        {paths[10], INTEGER, RANGE, &maxEnemies, 0.0f, COUNT_MAX},
+        {paths[11], ConstKind::MEMBER, NONE, &layout},
     };
 }
 
@@ -58,7 +53,7 @@ int QuenlowLevelData::LayoutCheck() const
     {
         return 0; // warned by Read
     }
-    const char* key = paths.empty() ? "Layout" : paths.back().c_str();
+    const char* key = paths.LastGet("Layout");
     if (!layout->ArrayCheck())
     {
         WarningPrintf("Constant \"%s\" is not an array of rows; the board is all floor.\n", key);
@@ -87,7 +82,7 @@ int QuenlowLevelData::LayoutCheck() const
 
 int QuenlowLevelData::RowCheck(int row, bool* blocks) const
 {
-    const char* key = paths.back().c_str();
+    const char* key = paths.LastGet("Layout");
     JSONValue* element = layout->ElementGet(row);
     if (element->_valueType != JSONValue::TYPE_STRING)
     {
@@ -121,27 +116,12 @@ int QuenlowLevelData::RowCheck(int row, bool* blocks) const
 
 int QuenlowLevelData::CheckAll(JSONValue* document)
 {
-    ConstReader reader(document);
-    JSONValue* levels = reader.MemberGet("LevelData");
-    if (!levels || !levels->ArrayCheck() || levels->SizeGet() == 0)
-    {
-        WarningPrintf("Constant \"LevelData\" is not an array of levels; no level can be played.\n");
-        return 1;
-    }
-    int faults = 0;
-    for (int i = 0; i < levels->SizeGet(); i++)
-    {
-        QuenlowLevelData level;
-        faults += level.Read(document, i);
-        faults += level.LayoutCheck();
-    }
-    return faults;
+    return LevelDataPaths::CheckAll<QuenlowLevelData>(document);
 }
 
 int QuenlowLevelData::CountGet(JSONValue* document)
 {
-    JSONValue* levels = document ? document->ElementGet("LevelData") : nullptr;
-    return levels && levels->ArrayCheck() ? levels->SizeGet() : 0;
+    return LevelDataPaths::CountGet(document);
 }
 
 int QuenlowLevelData::LayoutTemplateGet(int character, int floorType)

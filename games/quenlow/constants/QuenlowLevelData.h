@@ -12,6 +12,7 @@
 // layout without a block to break. Each returns its number of faults and changes no document.
 
 #include "ConstReader.h"
+#include "LevelDataPaths.h"
 
 #include <string>
 #include <vector>
@@ -74,7 +75,6 @@ private:
     int RowCheck(int row, bool* blocks) const;
 
     // The keys' paths, which the table points into.
-    std::vector<std::string> paths;
-    std::string levelPath;
+    LevelDataPaths paths;
 };
 } // namespace Velmora

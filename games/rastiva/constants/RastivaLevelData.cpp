@@ -24,20 +24,15 @@ const int CELL = 3;
 
 std::vector<ConstKey> RastivaLevelData::KeysGet(int index)
 {
-    levelPath = "LevelData/" + std::to_string(index);
-    paths.clear();
-    for (int i = 0; i < LEVEL_KEY_COUNT; i++)
-    {
-        paths.push_back(levelPath + "/" + LEVEL_KEYS[i]);
-    }
+    paths.Make(index, LEVEL_KEYS, LEVEL_KEY_COUNT);
     using namespace ConstTableNames;
     return {
-        {paths[0].c_str(), INTEGER, RANGE, &levelType, 1.0f, LEVEL_TYPE_MAX},
+        {paths[0], INTEGER, RANGE, &levelType, 1.0f, LEVEL_TYPE_MAX},
         // 0 is mended by RulesApply, with its own warning.
-        {paths[1].c_str(), MS, NONE, &frequency},
-        {paths[2].c_str(), TEXT, NONE, &enemies},
-        {paths[3].c_str(), INTEGER, RANGE, &blockType, 1.0f, BLOCK_TYPE_MAX},
-        {paths[4].c_str(), ConstKind::MEMBER, NONE, &layout},
+        {paths[1], MS, NONE, &frequency},
+        {paths[2], TEXT, NONE, &enemies},
+        {paths[3], INTEGER, RANGE, &blockType, 1.0f, BLOCK_TYPE_MAX},
+        {paths[4], ConstKind::MEMBER, NONE, &layout},
     };
 }
 
@@ -55,7 +50,7 @@ int RastivaLevelData::RulesApply(JSONValue* level)
         frequency = 1;
         if (level && level->ElementGet("Frequency"))
         {
-            WarningPrintf("Constant \"%s\" is 0; it reads as 1.\n", paths[1].c_str());
+            WarningPrintf("Constant \"%s\" is 0; it reads as 1.\n", paths[1]);
             faults++;
         }
     }
@@ -63,7 +58,7 @@ int RastivaLevelData::RulesApply(JSONValue* level)
     {
         if (level && level->ElementGet("Enemies"))
         {
-            WarningPrintf("Constant \"%s\" is empty; nothing spawns.\n", paths[2].c_str());
+            WarningPrintf("Constant \"%s\" is empty; nothing spawns.\n", paths[2]);
             faults++;
         }
         return faults;
@@ -72,8 +67,8 @@ int RastivaLevelData::RulesApply(JSONValue* level)
     {
         if (!isdigit(static_cast<unsigned char>(*at)))
         {
-            WarningPrintf("Constant \"%s\" holds '%c', which is not a digit; it spawns nothing.\n",
-                          paths[2].c_str(), *at);
+            WarningPrintf("Constant \"%s\" holds '%c', which is not a digit; it spawns nothing.\n", paths[2],
+                          *at);
             faults++;
         }
     }
@@ -107,7 +102,7 @@ int RastivaLevelData::LayoutCheck() const
     {
         return 0; // warned by Read
     }
-    const char* key = paths.empty() ? "Layout" : paths.back().c_str();
+    const char* key = paths.LastGet("Layout");
     if (!layout->ArrayCheck())
     {
         WarningPrintf("Constant \"%s\" is not an array of rows; the level has no cube.\n", key);
@@ -135,7 +130,7 @@ int RastivaLevelData::LayoutCheck() const
 
 int RastivaLevelData::RowCheck(int row, int* cubes, bool* start) const
 {
-    const char* key = paths.back().c_str();
+    const char* key = paths.LastGet("Layout");
     JSONValue* element = layout->Get(row);
     if (element->_valueType != JSONValue::TYPE_STRING)
     {
@@ -159,7 +154,7 @@ int RastivaLevelData::RowCheck(int row, int* cubes, bool* start) const
 
 int RastivaLevelData::CellCheck(int row, const char* cell, int* cubes, bool* start) const
 {
-    const char* key = paths.back().c_str();
+    const char* key = paths.LastGet("Layout");
     const char letter = cell[0];
     if (letter == ' ')
     {
@@ -191,20 +186,6 @@ int RastivaLevelData::CellCheck(int row, const char* cell, int* cubes, bool* sta
 
 int RastivaLevelData::CheckAll(JSONValue* document)
 {
-    ConstReader reader(document);
-    JSONValue* levels = reader.MemberGet("LevelData");
-    if (!levels || !levels->ArrayCheck() || levels->SizeGet() == 0)
-    {
-        WarningPrintf("Constant \"LevelData\" is not an array of levels; no level can be played.\n");
-        return 1;
-    }
-    int faults = 0;
-    for (int i = 0; i < levels->SizeGet(); i++)
-    {
-        RastivaLevelData level;
-        faults += level.Read(document, i);
-        faults += level.LayoutCheck();
-    }
-    return faults;
+    return LevelDataPaths::CheckAll<RastivaLevelData>(document);
 }
 } // namespace Velmora

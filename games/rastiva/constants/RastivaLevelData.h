@@ -13,6 +13,7 @@
 // ('A') or without a cube to fill. Each returns its number of faults and changes no document.
 
 #include "ConstReader.h"
+#include "LevelDataPaths.h"
 
 #include <string>
 #include <vector>
@@ -78,7 +79,6 @@ private:
     int CellCheck(int row, const char* cell, int* cubes, bool* start) const;
 
     // The keys' paths, which the table points into.
-    std::vector<std::string> paths;
-    std::string levelPath;
+    LevelDataPaths paths;
 };
 } // namespace Velmora

@@ -31,11 +31,7 @@ void CorvathFixture::TearDown()
 
 void CorvathFixture::GameStart(unsigned seed, bool overMenu)
 {
-    ScreenStart(&game, seed);
-    if (overMenu)
-    {
-        GameStateManager::instance.InsertBelow(&game, &MainMenu::instance);
-    }
+    ScreenStart(&game, seed, overMenu);
 }
 
 void CorvathFixture::PlayReach(bool keepFormation)
@@ -72,17 +68,6 @@ void CorvathFixture::HoldRelease()
     {
         game.enemies.erase(found);
     }
-}
-
-std::string CorvathFixture::SpriteWidgetAnimationGet(const char* path)
-{
-    SpriteWidget* widget = dynamic_cast<SpriteWidget*>(GUIManager::instance.WidgetGetByPath(path));
-    WidgetChildSprite* sprite = widget ? widget->WidgetChildSpriteGet() : nullptr;
-    if (!sprite || !sprite->animation || !sprite->animation->name)
-    {
-        return "(none)";
-    }
-    return sprite->animation->name;
 }
 
 std::string CorvathFixture::ShipAnimationGet() const

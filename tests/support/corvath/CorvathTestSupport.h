@@ -27,16 +27,6 @@ protected:
 
     // The game screen as the stack's only screen, or over the main menu.
     void GameStart(unsigned seed = 1, bool overMenu = false);
-    // Frames of ms until the condition holds; false after the bound.
-    template <class Condition>
-    bool Until(Condition condition, int frames = 2000, unsigned ms = 16)
-    {
-        for (int i = 0; i < frames && !condition(); ++i)
-        {
-            Frame(ms);
-        }
-        return condition();
-    }
     // Frames until the screen plays (state 1) with a stand-in enemy, so the level lasts; the
     // level's formation is taken out first unless asked to stay.
     void PlayReach(bool keepFormation = false);
@@ -44,8 +34,6 @@ protected:
     void FormationClear();
     // The stand-in enemy out of the table: the level is won in the next playing slice.
     void HoldRelease();
-    // The animation a sprite widget shows, or "(none)".
-    static std::string SpriteWidgetAnimationGet(const char* path);
     // The ship's current animation, or "".
     std::string ShipAnimationGet() const;
 

@@ -34,11 +34,7 @@ void DusmereFixture::TearDown()
 
 void DusmereFixture::GameStart(unsigned seed, bool overMenu)
 {
-    ScreenStart(&game, seed);
-    if (overMenu)
-    {
-        GameStateManager::instance.InsertBelow(&game, &MainMenu::instance);
-    }
+    ScreenStart(&game, seed, overMenu);
     VornCubeCommon* start = VornManagerOpenGL::instance.CubeGet(VornManagerOpenGL::instance.playerStartPoint);
     plainNumber = start ? start->templateNumber : 0;
 }
@@ -47,20 +43,6 @@ void DusmereFixture::PlayReach()
 {
     ASSERT_TRUE(Until([this]() { return game.state == MainGame::STATE_PLAYING; }))
         << "the fly-in never ended";
-}
-
-VornCubeCommon* DusmereFixture::CubeFlatSet(int column, int row, float altitude, int number)
-{
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
-    const int index = column + row * static_cast<int>(world.worldSizeInCubes.x);
-    VornCubeCommon* cube = world.CubeGet(index);
-    if (!cube)
-    {
-        cube = world.CubeAdd(number, index);
-    }
-    cube->VerticesSet(altitude, altitude, altitude, altitude, 0.0f, 0.0f, 0.0f, 0.0f);
-    cube->templateNumber = number;
-    return cube;
 }
 
 void DusmereFixture::PatchSet(int column, int row, const float neighbours[8])

@@ -26,21 +26,8 @@ protected:
 
     // The game screen as the stack's only screen, or over the main menu.
     void GameStart(unsigned seed = 1, bool overMenu = false);
-    // Frames of ms until the condition holds; false after the bound.
-    template <class Condition>
-    bool Until(Condition condition, int frames = 2000, unsigned ms = 16)
-    {
-        for (int i = 0; i < frames && !condition(); ++i)
-        {
-            Frame(ms);
-        }
-        return condition();
-    }
     // Frames until the screen plays (state 1).
     void PlayReach();
-    // The cube of a cell, made from the template Number when the cell is empty; its top set
-    // flat at altitude (bottom 0) and its Number set.
-    VornCubeCommon* CubeFlatSet(int column, int row, float altitude, int number);
     // A 3 x 3 patch of flat cubes of the plain Number around a cell: the centre at 0, each
     // neighbour (in the order right, left, back, front, back-left, back-right, front-left,
     // front-right) at its altitude, or no cube where that altitude is NO_CUBE.

@@ -1,0 +1,59 @@
+#pragma once
+// The constant array "LevelData" that holds one object per level (Quenlow, Rastiva): the paths
+// "LevelData/<index>/<key>" of one element's keys, kept for a constants table to point into and
+// for warnings to name the level; the number of levels; and a check of every level. Main thread
+// only (the paths are plain strings).
+//
+// Failures: CountGet gives 0 when "LevelData" is missing or not an array. CheckAll warns once and
+// counts one fault when it is not a non-empty array; no document is changed.
+
+#include "ConstReader.h"
+#include "Debug.h"
+#include "JSONValue.h"
+
+#include <string>
+#include <vector>
+
+namespace Velmora
+{
+class LevelDataPaths
+{
+public:
+    // The paths of keys[0 .. count - 1] in element index, replacing those made before.
+    void Make(int index, const char* const* keys, int count);
+    // Path i of the last Make.
+    const char* operator[](int i) const { return paths[i].c_str(); }
+    // The last key's path; fallback before the first Make.
+    const char* LastGet(const char* fallback) const
+    {
+        return paths.empty() ? fallback : paths.back().c_str();
+    }
+
+    // The number of elements of "LevelData"; 0 when it is not an array.
+    static int CountGet(JSONValue* document);
+    // Level's Read and LayoutCheck of every element of "LevelData", which must be a non-empty
+    // array; the number of faults.
+    template <class Level>
+    static int CheckAll(JSONValue* document)
+    {
+        ConstReader reader(document);
+        JSONValue* levels = reader.MemberGet("LevelData");
+        if (!levels || !levels->ArrayCheck() || levels->SizeGet() == 0)
+        {
+            WarningPrintf("Constant \"LevelData\" is not an array of levels; no level can be played.\n");
+            return 1;
+        }
+        int faults = 0;
+        for (int i = 0; i < levels->SizeGet(); i++)
+        {
+            Level level;
+            faults += level.Read(document, i);
+            faults += level.LayoutCheck();
+        }
+        return faults;
+    }
+
+private:
+    std::vector<std::string> paths;
+};
+} // namespace Velmora

@@ -1,0 +1,173 @@
+#include "Bubble.h"
+
+#include "Debug.h"
+#include "Enemy.h"
+#include "MainGame.h"
+#include "QuibMath.h"
+#include "SpritePlace.h"
+#include "Vorn/VornManagerOpenGL.h"
+#include "Vorn/VornSprite.h"
+
+#include <algorithm>
+
+namespace Velmora
+{
+const char* const Bubble::BUBBLE_ANIMATIONS[ANIMATION_COUNT] = {"BubbleClear", "BubbleRed", "BubbleGreen",
+                                                                "BubbleYellow"};
+
+namespace
+{
+const char* const BUBBLE_TEMPLATE = "BubbleClear";
+const unsigned char OPAQUE = 255;
+// The velocity curve's control point pulls the sideways speed back by this divisor.
+const float CONTROL_DIVISOR = -5.0f;
+} // namespace
+
+void Bubble::Init()
+{
+    enemy = nullptr;
+    sprite = VornManagerOpenGL::instance.SpriteAdd(BUBBLE_TEMPLATE);
+    if (!sprite)
+    {
+        DebugPrintf("No sprite template \"%s\"; skipped.\n", BUBBLE_TEMPLATE);
+    }
+    else
+    {
+        sprite->color =
+            ColorRGBA8(OPAQUE, OPAQUE, OPAQUE, static_cast<unsigned char>(MainGame::instance.BUBBLE_ALPHA));
+        const Point2<float> size = sprite->SizeInUnitsGet();
+        baseWidth = size.x;
+        baseHeight = size.y;
+    }
+    ActiveSet(false, false);
+}
+
+void Bubble::Deinit()
+{
+    SpritePlace::Release(sprite);
+    sprite = nullptr;
+    enemy = nullptr;
+}
+
+void Bubble::SizeSet(float factor)
+{
+    if (!sprite)
+    {
+        return;
+    }
+    sprite->size.y = baseHeight * factor;
+    sprite->sizePercent.y = 0.0f;
+    sprite->AnimationOffsetSet();
+    sprite->size.x = baseWidth * factor;
+    sprite->sizePercent.x = 0.0f;
+    sprite->AnimationOffsetSet();
+}
+
+void Bubble::VelocityTransitionStart(const Point3<float>& begin, const Point3<float>& control,
+                                     const Point3<float>& end, unsigned ms)
+{
+    velocityTransition.Start(0, ms, &ProgressionLinear::instance);
+    velocityTransition.beginValue = begin;
+    velocityTransition.control = control;
+    velocityTransition.endValue = end;
+}
+
+void Bubble::ActiveSet(bool a, bool left)
+{
+    MainGame& game = MainGame::instance;
+    active = a;
+    lifeTime = 0;
+    flashTime = 0;
+    scale = 0.0f;
+    if (a)
+    {
+        SizeSet(START_SCALE);
+        if (sprite)
+        {
+            sprite->visible = true;
+            sprite->AnimationSet(BUBBLE_ANIMATIONS[0]);
+        }
+        Point3<float> s = game.BUBBLE_STARTING_VELOCITY;
+        Point3<float> e = game.BUBBLE_ENDING_VELOCITY;
+        if (left)
+        {
+            s.x = -s.x;
+            e.x = -e.x;
+        }
+        VelocityTransitionStart(s, Point3<float>(s.x / CONTROL_DIVISOR, e.y / 2.0f, 0.0f), e,
+                                game.BUBBLE_LIFE_DURATION / 3);
+        return;
+    }
+    if (sprite)
+    {
+        sprite->visible = false;
+    }
+    if (enemy)
+    {
+        enemy->trapped = false;
+        enemy->GroundedSet(false);
+        enemy = nullptr;
+        game.SoundRestart(MainGame::SOUND_ENEMY_FREE);
+    }
+    const Point3<float> s = game.BUBBLE_STARTING_VELOCITY;
+    VelocityTransitionStart(s, s, s, 0);
+}
+
+void Bubble::EnemySet(Enemy* e)
+{
+    enemy = e;
+    if (!e)
+    {
+        return;
+    }
+    e->trapped = true;
+    e->GroundedSet(false);
+    lifeTime = 0;
+    velocityTransition.FinishedSet();
+    velocity = MainGame::instance.BUBBLE_ENDING_VELOCITY;
+}
+
+void Bubble::Update(unsigned ms)
+{
+    if (!active)
+    {
+        return;
+    }
+    MainGame& game = MainGame::instance;
+    lifeTime += ms;
+    if (lifeTime >= game.BUBBLE_LIFE_DURATION)
+    {
+        ActiveSet(false, false);
+        return;
+    }
+    flashTime += ms;
+    if (lifeTime >= game.BUBBLE_WARNING_TIME && flashTime >= game.BUBBLE_FLASH_INTERVAL)
+    {
+        flashTime = 0;
+        const char* animation = BUBBLE_ANIMATIONS[QuibMath::Random(ANIMATION_COUNT)];
+        if (sprite)
+        {
+            sprite->AnimationSet(animation);
+        }
+    }
+    if (scale < 1.0f)
+    {
+        scale = std::min(1.0f, scale + game.BUBBLE_SCALE_RATE * static_cast<float>(ms));
+        SizeSet(scale);
+    }
+    if (!velocityTransition.FinishedCheck())
+    {
+        velocityTransition.Update(ms);
+        velocity = velocityTransition.ValueGet();
+    }
+    const float t = static_cast<float>(ms) / 1000.0f;
+    const Point3<float> p = SpritePlace::PositionGet(sprite);
+    const float y = std::min(game.levelMaxY + game.BUBBLE_MAX_ALTITUDE_OFFSET, p.y + velocity.y * t);
+    const Point3<float> next(p.x + velocity.x * t, y, game.PlatformDepthGet(y, p.z));
+    SpritePlace::PositionSet(sprite, next);
+    if (enemy)
+    {
+        SpritePlace::PositionSet(enemy->sprite, next);
+    }
+}
+} // namespace Velmora

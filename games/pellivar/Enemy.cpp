@@ -1,0 +1,229 @@
+#include "Enemy.h"
+
+#include "CubeTop.h"
+#include "MainGame.h"
+#include "QuibMath.h"
+#include "SpritePlace.h"
+#include "Vorn/VornCubeOpenGL.h"
+#include "Vorn/VornManagerOpenGL.h"
+#include "Vorn/VornSprite.h"
+
+#include <algorithm>
+
+namespace Velmora
+{
+namespace
+{
+const int ROBOT_LAST = 65;
+const int SPRING_LAST = 67;
+const int BEE_LAST = 75;
+const int FISH_LAST = 81;
+const unsigned char OPAQUE = 255;
+
+VornCubeCommon* CubeUnder(const Point3<float>& p)
+{
+    return VornManagerOpenGL::instance.CubeGet(p);
+}
+
+bool Touches(VornSprite* sprite, VornCubeCommon* cube)
+{
+    // Every cube of the grid is the drawing kind.
+    return cube && sprite->CollisionCheck(static_cast<VornCubeOpenGL*>(cube));
+}
+} // namespace
+
+Enemy::Kind Enemy::KindGet(int number)
+{
+    if (number <= ROBOT_LAST)
+    {
+        return KIND_ROBOT;
+    }
+    if (number <= SPRING_LAST)
+    {
+        return KIND_SPRING;
+    }
+    if (number <= BEE_LAST)
+    {
+        return KIND_BEE;
+    }
+    return number <= FISH_LAST ? KIND_FISH : KIND_DEVIL;
+}
+
+float Enemy::SpeedGet() const
+{
+    const MainGame& game = MainGame::instance;
+    switch (kind)
+    {
+        case KIND_BEE:
+            return game.ENEMY_VELOCITY_BEE;
+        case KIND_ROBOT:
+            return game.ENEMY_VELOCITY_ROBOT;
+        case KIND_FISH:
+            return game.ENEMY_VELOCITY_FISH;
+        case KIND_SPRING:
+            return game.ENEMY_VELOCITY_SPRING;
+        case KIND_DEVIL:
+            break;
+    }
+    return game.ENEMY_VELOCITY_DEVIL;
+}
+
+void Enemy::Init(VornSprite* s)
+{
+    MainGame& game = MainGame::instance;
+    sprite = s;
+    trapped = false;
+    age = 0;
+    inactiveTime = 0;
+    kind = KindGet(sprite->templateNumber);
+    velocityX = SpeedGet();
+    if (kind == KIND_DEVIL)
+    {
+        inactiveTime = game.ENEMY_INACTIVE_TIME;
+        sprite->color =
+            ColorRGBA8(OPAQUE, OPAQUE, OPAQUE, static_cast<unsigned char>(game.ENEMY_INACTIVE_ALPHA));
+    }
+    velocityY = 0.0f;
+    GroundedSet(true);
+    if (VornCubeCommon* cube = CubeUnder(SpritePlace::PositionGet(sprite)))
+    {
+        SpritePlace::PositionSet(sprite, CubeTop::StandPointGet(cube));
+    }
+    groundY = SpritePlace::PositionGet(sprite).y;
+    if (sprite->templateNumber % 2 != 0)
+    {
+        velocityX = -velocityX;
+        sprite->flipX = true;
+    }
+}
+
+void Enemy::Deinit()
+{
+    SpritePlace::Release(sprite);
+    sprite = nullptr;
+}
+
+void Enemy::GroundedSet(bool b)
+{
+    grounded = b;
+    VornCubeCommon* cube = CubeUnder(SpritePlace::PositionGet(sprite));
+    if (!cube)
+    {
+        grounded = false;
+        return;
+    }
+    if (b)
+    {
+        groundY = cube->FaceUpAltitudeGet();
+    }
+}
+
+void Enemy::InactiveTimeUpdate(unsigned ms)
+{
+    if (inactiveTime == 0)
+    {
+        return;
+    }
+    if (ms < inactiveTime)
+    {
+        inactiveTime -= ms;
+        return;
+    }
+    inactiveTime = 0;
+    sprite->color = COLOR_RGBA8_WHITE;
+}
+
+void Enemy::Update(unsigned ms)
+{
+    if (!sprite)
+    {
+        return;
+    }
+    MainGame& game = MainGame::instance;
+    age += ms;
+    InactiveTimeUpdate(ms);
+    if (trapped)
+    {
+        return;
+    }
+    const float t = static_cast<float>(ms) / 1000.0f;
+    const Point3<float> p = SpritePlace::PositionGet(sprite);
+    Point3<float> q = p;
+    if (kind == KIND_SPRING)
+    {
+        const float bounce = QuibMath::Sin(game.ENEMY_BOUNCE_FACTOR * static_cast<float>(age));
+        q.y = (bounce + 1.0f) * 0.5f * game.ENEMY_MAX_ALTITUDE + groundY;
+    }
+    q.x += velocityX * t;
+    if (!grounded)
+    {
+        // The falling speed is kept on landing: freed again, the enemy falls on from it.
+        velocityY = std::max(velocityY - game.GRAVITY_ACCELERATION * t, -game.FALL_VELOCITY_MAX);
+        q.y = p.y + velocityY * t;
+        VornCubeCommon* ground = CubeUnder(q);
+        if (ground && ground->FaceUpAltitudeGet() >= q.y)
+        {
+            GroundedSet(true);
+            q.y = ground->FaceUpAltitudeGet();
+        }
+    }
+    if (grounded)
+    {
+        if (CanMove(q))
+        {
+            SpritePlace::PositionSet(sprite, q);
+            return;
+        }
+        velocityX = -velocityX;
+        sprite->flipX = velocityX < 0.0f;
+        return;
+    }
+    // Falling: straight down, at the depth of the altitude reached.
+    SpritePlace::PositionSet(sprite, Point3<float>(p.x, q.y, game.PlatformDepthGet(q.y, p.z)));
+}
+
+bool Enemy::CanMove(const Point3<float>& p)
+{
+    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornCubeCommon* to = CubeUnder(p);
+    if (!to || !sprite)
+    {
+        return false;
+    }
+    const Point3<float> here = SpritePlace::PositionGet(sprite);
+    SpritePlace::PositionSet(sprite, p);
+    bool ok = !Touches(sprite, to);
+    const float halfWidth = sprite->SizeInUnitsGet().x / 2.0f;
+    VornCubeCommon* side = nullptr;
+    if (p.x < here.x && CubeTop::LeftGet(to) > p.x - halfWidth)
+    {
+        side = world.AdjacentLeftCubeGet(to);
+    }
+    else if (p.x >= here.x && p.x + halfWidth > CubeTop::RightGet(to))
+    {
+        side = world.AdjacentRightCubeGet(to);
+    }
+    if (side && side->templateNumber != MainGame::CUBE_PASS_THROUGH && Touches(sprite, side))
+    {
+        ok = false;
+    }
+    SpritePlace::PositionSet(sprite, here);
+    return ok && AltitudeAllowedCheck(p, to->FaceUpAltitudeGet());
+}
+
+bool Enemy::AltitudeAllowedCheck(const Point3<float>& p, float m) const
+{
+    switch (kind)
+    {
+        case KIND_BEE:
+            return m <= p.y;
+        case KIND_SPRING:
+            return p.y <= MainGame::instance.ENEMY_MAX_ALTITUDE + m && m <= p.y;
+        case KIND_ROBOT:
+        case KIND_FISH:
+        case KIND_DEVIL:
+            break;
+    }
+    return m == p.y;
+}
+} // namespace Velmora

@@ -1,0 +1,94 @@
+#include "Fruit.h"
+
+#include "CandidatePick.h"
+#include "CubeTop.h"
+#include "Debug.h"
+#include "MainGame.h"
+#include "QuibMath.h"
+#include "SpritePlace.h"
+#include "Vorn/VornCubeOpenGL.h"
+#include "Vorn/VornManagerOpenGL.h"
+#include "Vorn/VornSprite.h"
+
+#include <cmath>
+
+namespace Velmora
+{
+const char* const Fruit::TYPE_NAMES[TYPE_COUNT] = {"Apple",  "Banana", "Cherry",    "Guava",
+                                                   "Orange", "Pear",   "Watermelon"};
+
+void Fruit::Init(const Point3<float>& p)
+{
+    bounces = 0;
+    idleTime = 0;
+    flashTime = 0;
+    type = static_cast<int>(QuibMath::Random(TYPE_COUNT));
+    sprite = VornManagerOpenGL::instance.SpriteAdd(TYPE_NAMES[type]);
+    if (!sprite)
+    {
+        DebugPrintf("No sprite template \"%s\"; skipped.\n", TYPE_NAMES[type]);
+    }
+    SpritePlace::PositionSet(sprite, p);
+    BounceInit();
+}
+
+void Fruit::Deinit()
+{
+    SpritePlace::Release(sprite);
+    sprite = nullptr;
+}
+
+void Fruit::BounceInit()
+{
+    MainGame& game = MainGame::instance;
+    const Point3<float> p = SpritePlace::PositionGet(sprite);
+    VornCubeCommon* under = VornManagerOpenGL::instance.CubeGet(p);
+    const float a = under ? under->FaceUpAltitudeGet() : p.y;
+    VornCubeOpenGL* target =
+        CandidatePick::From(game.cubes,
+                            [a](VornCubeOpenGL* cube)
+                            {
+                                return cube->templateNumber != MainGame::CUBE_WALL &&
+                                       std::fabs(a - cube->FaceUpAltitudeGet()) >= HOP_HEIGHT_MIN;
+                            });
+    // With nowhere else to go the hop ends where it starts.
+    const Point3<float> e = target ? CubeTop::StandPointGet(target) : p;
+    const float distance = Length(e - p);
+    const unsigned ms =
+        game.FRUIT_SPEED > 0.0f ? static_cast<unsigned>(distance / game.FRUIT_SPEED * 1000.0f) : 0;
+    transition.Start(0, ms, &ProgressionLinear::instance);
+    transition.beginValue = p;
+    transition.endValue = e;
+}
+
+void Fruit::Update(unsigned ms)
+{
+    MainGame& game = MainGame::instance;
+    if (!transition.FinishedCheck())
+    {
+        transition.Update(ms);
+        SpritePlace::PositionSet(sprite, transition.ValueGet());
+        return;
+    }
+    bounces++;
+    if (bounces < game.FRUIT_BOUNCE_COUNT)
+    {
+        BounceInit();
+        return;
+    }
+    idleTime += ms;
+    if (idleTime < game.FRUIT_FLASH_TIME)
+    {
+        return;
+    }
+    flashTime += ms;
+    if (game.FRUIT_FLASH_INTERVAL != 0 && flashTime >= game.FRUIT_FLASH_INTERVAL)
+    {
+        flashTime %= game.FRUIT_FLASH_INTERVAL;
+        if (sprite)
+        {
+            sprite->visible = !sprite->visible;
+        }
+    }
+}
+} // namespace Velmora

@@ -1,0 +1,325 @@
+// MainGame's levels: loading, the set-up of cubes, platforms, the level box and the pools, the
+// tear-down, the start point, the depth of the platforms, the reset after a death, the hand-off
+// and the "Continue" layer's callbacks.
+#include "MainGame.h"
+
+#include "BackgroundBubble.h"
+#include "Bubble.h"
+#include "CubeTop.h"
+#include "Debug.h"
+#include "Enemy.h"
+#include "FadeManager.h"
+#include "Fruit.h"
+#include "GUI/GUIManager.h"
+#include "GUI/PressButtonWidget.h"
+#include "GameStateManager.h"
+#include "LevelFlow.h"
+#include "Platform/Clock.h"
+#include "Player.h"
+#include "PopEffect.h"
+#include "QuibMath.h"
+#include "Vorn/VornCubeOpenGL.h"
+#include "Vorn/VornManagerOpenGL.h"
+#include "Vorn/VornSprite.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace Velmora
+{
+void MainGame::LevelLoad(int n)
+{
+    levelReady = LevelFlow::Load(*this, n);
+}
+
+void MainGame::LevelReload()
+{
+    levelReady = LevelFlow::Reload(*this);
+}
+
+void MainGame::NextLevelLoad()
+{
+    if (!LevelFlow::MoreCheck())
+    {
+        Exit(RESULT_FINISHED);
+        return;
+    }
+    levelReady = LevelFlow::Next(*this);
+}
+
+void MainGame::PreviousLevelLoad()
+{
+    if (VornManagerOpenGL::instance.currentLevel < 2)
+    {
+        return;
+    }
+    LevelDeinit();
+    levelReady = VornManagerOpenGL::instance.PreviousLevelLoad();
+    if (levelReady)
+    {
+        LevelInit();
+    }
+}
+
+void MainGame::LevelInit()
+{
+    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    Clock::instance.ResetRequest();
+    FadeManager& fade = FadeManager::instance;
+    fade.ColorSet(COLOR_RGBA8_BLACK);
+    fade.FadeToColor(COLOR_RGBA8_TRANSPARENT, FADE_IN_DURATION);
+    char line[64];
+    snprintf(line, sizeof(line), "%s %i", TextGet("Level"), world.currentLevel);
+    LabelTextSet("MainGame.LevelPanel.LevelText", line);
+    Player::instance.LevelInit();
+    devilTime = 0;
+    backgroundBubbleTime = 0;
+    bubbles.Fill(BUBBLE_POOL_SIZE,
+                 []()
+                 {
+                     Bubble* bubble = new Bubble;
+                     bubble->Init();
+                     return bubble;
+                 });
+    EnemiesCreate();
+    BackgroundBubblesCreate();
+    CubesRead();
+    StateSet(STATE_LEVEL_START);
+}
+
+void MainGame::EnemiesCreate()
+{
+    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    for (int i = 0; i < world.sprites.SizeGet(); i++)
+    {
+        VornSprite* sprite = world.sprites[i];
+        if (sprite && !sprite->removeRequested && EnemyCheck(sprite->templateNumber))
+        {
+            Enemy* enemy = new Enemy;
+            enemy->Init(sprite);
+            enemies.push_back(enemy);
+        }
+    }
+}
+
+void MainGame::BackgroundBubblesCreate()
+{
+    backgroundBubbles.reserve(static_cast<size_t>(BACKGROUND_BUBBLE_POOL_SIZE));
+    for (int i = 0; i < BACKGROUND_BUBBLE_POOL_SIZE; i++)
+    {
+        BackgroundBubble* bubble = new BackgroundBubble;
+        bubble->Init();
+        backgroundBubbles.push_back(bubble);
+    }
+}
+
+void MainGame::CubesRead()
+{
+    levelMinX = levelMinY = levelMinZ = BOX_START_MIN;
+    levelMaxX = levelMaxY = levelMaxZ = BOX_START_MAX;
+    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    for (int i = 0; i < world.cubes.SizeGet(); i++)
+    {
+        VornCubeOpenGL* cube = world.cubes[i];
+        if (!cube || cube->templateNumber == CUBE_PASS_THROUGH)
+        {
+            continue;
+        }
+        cubes.push_back(cube);
+        if (cube->templateNumber == CUBE_WALL)
+        {
+            continue;
+        }
+        float bottom = cube->vertices[4].y;
+        float top = cube->vertices[0].y;
+        for (int c = 0; c < 4; c++)
+        {
+            bottom = std::min(bottom, cube->vertices[4 + c].y);
+            top = std::max(top, cube->vertices[c].y);
+        }
+        levelMinX = std::min(levelMinX, CubeTop::LeftGet(cube));
+        levelMaxX = std::max(levelMaxX, CubeTop::RightGet(cube));
+        levelMinY = std::min(levelMinY, bottom);
+        levelMaxY = std::max(levelMaxY, top);
+        levelMinZ = std::min(levelMinZ, CubeTop::BackGet(cube));
+        levelMaxZ = std::max(levelMaxZ, CubeTop::FrontGet(cube));
+        const float altitude = cube->FaceUpAltitudeGet();
+        const bool known = std::any_of(platforms.begin(), platforms.end(),
+                                       [altitude](const PlatformData& p)
+                                       { return std::fabs(p.altitude - altitude) <= PLATFORM_MERGE; });
+        if (!known)
+        {
+            platforms.push_back(PlatformData{altitude, CubeTop::BackGet(cube), CubeTop::FrontGet(cube)});
+        }
+    }
+    std::stable_sort(platforms.begin(), platforms.end(), PlatformDataComparator);
+}
+
+void MainGame::LevelDeinit()
+{
+    for (const std::vector<Bubble*>* table : {&bubbles.ActiveGet(), &bubbles.FreeGet()})
+    {
+        for (Bubble* bubble : *table)
+        {
+            bubble->Deinit();
+        }
+    }
+    bubbles.Clear();
+    ObjectsDelete();
+    platforms.clear();
+    cubes.clear();
+    Player::instance.Deinit();
+    levelReady = false;
+}
+
+void MainGame::ObjectsDelete()
+{
+    for (BackgroundBubble* bubble : backgroundBubbles)
+    {
+        bubble->Deinit();
+        delete bubble;
+    }
+    backgroundBubbles.clear();
+    for (Enemy* enemy : enemies)
+    {
+        enemy->Deinit();
+        delete enemy;
+    }
+    enemies.clear();
+    for (Fruit* fruit : fruits)
+    {
+        fruit->Deinit();
+        delete fruit;
+    }
+    fruits.clear();
+    for (PopEffect* effect : popEffects)
+    {
+        effect->Deinit();
+        delete effect;
+    }
+    popEffects.clear();
+}
+
+Point3<float> MainGame::StartPositionGet()
+{
+    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    if (VornCubeCommon* cube = world.CubeGet(world.playerStartPoint))
+    {
+        return CubeTop::StandPointGet(cube);
+    }
+    const int columns = static_cast<int>(world.worldSizeInCubes.x);
+    const int rows = static_cast<int>(world.worldSizeInCubes.y);
+    for (int row = rows - 1; row >= 0; row--)
+    {
+        VornCubeCommon* leftmost = nullptr;
+        VornCubeCommon* rightmost = nullptr;
+        for (int column = 0; column < columns; column++)
+        {
+            if (VornCubeCommon* cube = world.CubeGet(column + row * columns))
+            {
+                leftmost = leftmost ? leftmost : cube;
+                rightmost = cube;
+            }
+        }
+        if (!leftmost)
+        {
+            continue;
+        }
+        const float rowZ = (static_cast<float>(row) + 0.5f) * world.cubeSizeInUnits.y;
+        const Point3<float> middle((leftmost->CentreGet().x + rightmost->CentreGet().x) * 0.5f, 0.0f, rowZ);
+        if (VornCubeCommon* cube = world.CubeGet(middle))
+        {
+            return CubeTop::StandPointGet(cube);
+        }
+        WarningPrintf("Calculated start position does not have a valid cube!\n");
+        return Point3<float>(middle.x, 0.0f, rowZ - 4.0f);
+    }
+    WarningPrintf("Calculated start position does not have a valid cube!\n");
+    return Point3<float>(0.0f, 0.0f, 0.0f);
+}
+
+float MainGame::PlatformDepthGet(float y, float callerZ) const
+{
+    const float inFront = 4.0f;
+    if (platforms.empty())
+    {
+        return callerZ;
+    }
+    size_t i = 0;
+    while (i < platforms.size() && platforms[i].altitude > y)
+    {
+        i++;
+    }
+    if (i == 0 || i == platforms.size())
+    {
+        const PlatformData& only = platforms[i == 0 ? 0 : platforms.size() - 1];
+        return only.frontZ - inFront;
+    }
+    const PlatformData& below = platforms[i];
+    const PlatformData& above = platforms[i - 1];
+    const float span = above.altitude - below.altitude;
+    const float f = span != 0.0f ? (y - below.altitude) / span : 0.0f;
+    return (below.frontZ - inFront) + ((above.frontZ - inFront) - (below.frontZ - inFront)) * f;
+}
+
+void MainGame::LevelReset()
+{
+    if (Player::instance.lives > 0)
+    {
+        LevelReload();
+        return;
+    }
+    StateSet(STATE_OUT_OF_LIVES);
+    continueOffered = Exit(RESULT_OUT_OF_LIVES);
+}
+
+bool MainGame::Exit(Result r)
+{
+    if (r == RESULT_QUIT)
+    {
+        if (GameStateManager::instance.StateChangePendingCheck())
+        {
+            return false;
+        }
+        StateChangeTransitionBegin(true);
+        GameStateManager::instance.Pop();
+        return true;
+    }
+    if (r == RESULT_FINISHED)
+    {
+        return HighScoresHandOff(static_cast<double>(Player::instance.ScoreGet()));
+    }
+    return ContinueOffer(ContinueButtons::OnMenuInit);
+}
+
+void MainGame::QuitConfirmed()
+{
+    Exit(RESULT_QUIT);
+}
+
+void MainGame::BackgroundBubblesUpdate(unsigned ms)
+{
+    if (backgroundBubbleTime < ms)
+    {
+        for (BackgroundBubble* bubble : backgroundBubbles)
+        {
+            if (!bubble->active)
+            {
+                bubble->ActiveSet(true);
+                break;
+            }
+        }
+        backgroundBubbleTime =
+            BACKGROUND_BUBBLE_SPAWN_TIME_MIN + QuibMath::Random(BACKGROUND_BUBBLE_SPAWN_TIME_DEVIATION);
+    }
+    else
+    {
+        backgroundBubbleTime -= ms;
+    }
+    for (BackgroundBubble* bubble : backgroundBubbles)
+    {
+        bubble->Update(ms);
+    }
+}
+} // namespace Velmora

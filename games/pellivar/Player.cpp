@@ -1,0 +1,202 @@
+#include "Player.h"
+
+#include "Debug.h"
+#include "ExtraLifeModulo.h"
+#include "MainGame.h"
+#include "Progression.h"
+#include "SpritePlace.h"
+#include "Vorn/VornManagerOpenGL.h"
+#include "Vorn/VornSprite.h"
+
+#include <cstdio>
+
+namespace Velmora
+{
+Player Player::instance;
+
+const char* const Player::ANIMATION_ROTATE = "PlayerRotate";
+const char* const Player::ANIMATION_RIGHT = "PlayerRight";
+const char* const Player::ANIMATION_DIE = "PlayerDie";
+
+namespace
+{
+const char* const SCORE_LABEL = "MainGame.ScorePanel.ScoreText";
+const char* const LIVES_LABEL = "MainGame.LivesPanel.LivesText";
+const char* const HERO_TEMPLATE = "Player";
+const char* const BUBBLE_TEMPLATE = "BubbleClear";
+const unsigned char OPAQUE = 255;
+
+VornSprite* SpriteMake(const char* name)
+{
+    VornSprite* sprite = VornManagerOpenGL::instance.SpriteAdd(name);
+    if (!sprite)
+    {
+        DebugPrintf("No sprite template \"%s\"; skipped.\n", name);
+    }
+    return sprite;
+}
+
+void AlphaSet(VornSprite* sprite, int alpha)
+{
+    if (sprite)
+    {
+        sprite->color = ColorRGBA8(OPAQUE, OPAQUE, OPAQUE, static_cast<unsigned char>(alpha));
+    }
+}
+} // namespace
+
+void Player::Init()
+{
+    rolling.score = 0;
+    rolling.shown = 0.0f;
+    rolling.scaleBase = 1.0f;
+    rolling.scale = 1.0f;
+    rolling.scaleRate = 0.0f;
+    lives = START_LIVES;
+    invincible = false;
+    facingLeft = false;
+    ScoreUpdate(0);
+}
+
+void Player::LevelInit()
+{
+    MainGame& game = MainGame::instance;
+    const Point3<float> start = game.StartPositionGet() + game.PLAYER_LEVEL_START_OFFSET;
+    bubbleTime = game.PLAYER_BUBBLE_INTERVAL;
+    sprite = SpriteMake(HERO_TEMPLATE);
+    if (sprite)
+    {
+        sprite->updateEnabled = false;
+    }
+    SpritePlace::PositionSet(sprite, start);
+    bubbleSprite = SpriteMake(BUBBLE_TEMPLATE);
+    SpritePlace::PositionSet(bubbleSprite, start);
+    AlphaSet(bubbleSprite, game.BUBBLE_ALPHA);
+    temporarilyInvincible = false;
+    invincibleTime = 0;
+    walkDistance = 0.0f;
+    velocityY = 0.0f;
+    StateSet(PLAYER_LEVEL_START);
+}
+
+void Player::Deinit()
+{
+    SpritePlace::Release(sprite);
+    sprite = nullptr;
+    SpritePlace::Release(bubbleSprite);
+    bubbleSprite = nullptr;
+}
+
+void Player::StateSet(PlayerState s)
+{
+    MainGame& game = MainGame::instance;
+    state = s;
+    const bool bubbled = s == PLAYER_LEVEL_START || s == PLAYER_LEVEL_END;
+    if (bubbleSprite)
+    {
+        bubbleSprite->visible = bubbled;
+    }
+    const char* animation =
+        bubbled ? ANIMATION_ROTATE : (s == PLAYER_DYING ? ANIMATION_DIE : ANIMATION_RIGHT);
+    if (sprite)
+    {
+        sprite->AnimationSet(animation);
+    }
+    switch (s)
+    {
+        case PLAYER_LEVEL_START:
+        {
+            const Point3<float> start = game.StartPositionGet();
+            FloatStart(start + game.PLAYER_LEVEL_START_OFFSET, start, game.LEVEL_START_DURATION);
+            break;
+        }
+        case PLAYER_PLAYING:
+            TemporarilyInvincibleSet(true);
+            break;
+        case PLAYER_DYING:
+            LivesSet(lives - 1);
+            break;
+        case PLAYER_LEVEL_END:
+        {
+            const Point3<float> here = SpritePlace::PositionGet(sprite);
+            FloatStart(here, here + game.PLAYER_LEVEL_END_OFFSET, game.LEVEL_END_DURATION);
+            break;
+        }
+    }
+}
+
+void Player::FloatStart(const Point3<float>& from, const Point3<float>& to, unsigned ms)
+{
+    moveTransition.Start(0, ms, &ProgressionSmooth::instance);
+    moveTransition.beginValue = from;
+    moveTransition.endValue = to;
+}
+
+void Player::Die()
+{
+    // One life per death: a second contact finds the hero no longer playing.
+    if (state != PLAYER_PLAYING)
+    {
+        return;
+    }
+    if (invincible || temporarilyInvincible)
+    {
+        DebugPrintf("Player would have died!\n");
+        return;
+    }
+    StateSet(PLAYER_DYING);
+    MainGame::instance.StateSet(MainGame::STATE_DYING);
+}
+
+void Player::TemporarilyInvincibleSet(bool on)
+{
+    temporarilyInvincible = on;
+    if (on)
+    {
+        invincibleTime = MainGame::instance.PLAYER_INVINCIBLE_TIME;
+        AlphaSet(sprite, MainGame::instance.PLAYER_INVINCIBLE_ALPHA);
+        return;
+    }
+    invincibleTime = 0;
+    AlphaSet(sprite, OPAQUE);
+}
+
+void Player::TemporarilyInvincibleUpdate(unsigned ms)
+{
+    if (invincibleTime == 0)
+    {
+        return;
+    }
+    if (ms < invincibleTime)
+    {
+        invincibleTime -= ms;
+        return;
+    }
+    TemporarilyInvincibleSet(false);
+}
+
+void Player::ScoreSet(int s)
+{
+    if (ExtraLifeModulo::EarnedCheck(rolling.score, s, MainGame::instance.PLAYER_SCORE_EXTRA_LIFE))
+    {
+        LivesSet(lives + 1);
+        MainGame::instance.SoundRestart(MainGame::SOUND_EXTRA_LIFE);
+    }
+    rolling.score = s;
+}
+
+void Player::ScoreUpdate(unsigned dt)
+{
+    MainGame& game = MainGame::instance;
+    GameScreen::ScoreLabelUpdate(SCORE_LABEL, rolling, dt, game.PLAYER_SCORE_SCROLL,
+                                 game.PLAYER_SCORE_MAXIMUM_SCALE_OFFSET);
+}
+
+void Player::LivesSet(int n)
+{
+    lives = n;
+    char text[16];
+    snprintf(text, sizeof(text), "%i", n);
+    GameScreen::LabelTextSet(LIVES_LABEL, text);
+}
+} // namespace Velmora

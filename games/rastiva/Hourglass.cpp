@@ -1,0 +1,24 @@
+#include "Hourglass.h"
+
+#include "MainGame.h"
+#include "Vorn/VornManagerOpenGL.h"
+
+namespace Velmora
+{
+void Hourglass::Deinit()
+{
+    NPC::Deinit();
+}
+
+void Hourglass::Init()
+{
+    MainGame::instance.SoundPlay(MainGame::SOUND_NEW_CLOCK, false);
+    NPC::Init(VornManagerOpenGL::instance.SpriteTemplateGet("Hourglass"));
+}
+
+void Hourglass::Update(unsigned ms)
+{
+    MovementUpdate(ms);
+    NPC::Update(ms);
+}
+} // namespace Velmora

@@ -1,0 +1,306 @@
+#include "MainGame.h"
+
+#include "Platform/Clock.h"
+#include "EffectDocument.h"
+#include "GUI/GUIManager.h"
+#include "GUI/LabelWidget.h"
+#include "GUI/PressButtonWidget.h"
+#include "JSONValue.h"
+#include "Platform/Screen.h"
+#include "Player.h"
+#include "Progression.h"
+#include "Vorn/VornCamera.h"
+#include "Vorn/VornManagerOpenGL.h"
+
+namespace Velmora
+{
+MainGame MainGame::instance;
+
+const char* const MainGame::SOUND_PATHS[] = {
+    "Sounds/CubeDowngrade", "Sounds/CubeHalfUpgrade", "Sounds/CubeUpgrade",   "Sounds/EatClock",
+    "Sounds/EatRedEnemy",   "Sounds/EscKey",          "Sounds/ExtraLife",     "Sounds/GameOver",
+    "Sounds/GameStart",     "Sounds/NewClock",        "Sounds/NewGreenEnemy", "Sounds/NewRedEnemy",
+    "Sounds/NewPinkEnemy",  "Sounds/NewRock",         "Sounds/Platform",      "Sounds/PlayerDie",
+    "Sounds/PlayerFall",    "Sounds/PlayerJump",      "Sounds/PlayerWin",     "Sounds/RedEnemyJump",
+};
+static_assert(sizeof(MainGame::SOUND_PATHS) / sizeof(MainGame::SOUND_PATHS[0]) == MainGame::SOUND_COUNT,
+              "one path per sound number");
+
+namespace
+{
+const char* const GUI_LAYERS[] = {"Pause", "ConfirmQuit"};
+const char* const CLOCK_LABEL = "MainGame.ClockTime";
+
+VornManagerOpenGL& World()
+{
+    return VornManagerOpenGL::instance;
+}
+
+Point3<float> PlayerPosition()
+{
+    return Player::instance.position;
+}
+} // namespace
+
+void MainGame::Init()
+{
+    current = this;
+    pauseKeyForm = PAUSE_KEY_SOUNDED;
+    pauseSoundNumber = -1;
+    pauseMouseStep = false;
+    MenuState::Init();
+    pause.Reset();
+    state = STATE_FLY_IN;
+    stateTime = 0;
+    for (const char* layer : GUI_LAYERS)
+    {
+        GUIManager::instance.Preload(layer);
+    }
+    RastivaConstants::ReadAll(theConsts);
+    PressButtonWidget::OnClickRegister("MainGame.QuitButton", OnQuitButtonClick, nullptr);
+    World().Init();
+    SoundsLoad(SOUND_PATHS, SOUND_COUNT);
+    EffectsLoad();
+    Player::instance.Init();
+    LevelLoad(1);
+}
+
+void MainGame::EffectsLoad()
+{
+    EffectsUnload();
+    enemyDieEffect = EffectDocument::Load("Graphics/Vorn/Particles/EnemyDieEffect");
+    fireworkEffect = EffectDocument::Load("Graphics/Vorn/Particles/FireworkEffect");
+    dustEffect = EffectDocument::Load("Graphics/Vorn/Particles/DustEffect");
+}
+
+void MainGame::EffectsUnload()
+{
+    EffectDocument::Free(enemyDieEffect);
+    EffectDocument::Free(fireworkEffect);
+    EffectDocument::Free(dustEffect);
+}
+
+void MainGame::Deinit()
+{
+    for (const char* layer : GUI_LAYERS)
+    {
+        GUIManager::instance.UndoPreload(layer);
+    }
+    LevelDeinit();
+    World().Deinit();
+    SoundsUnload();
+    EffectsUnload();
+    PauseLayersRemove();
+    GameScreen::Deinit();
+}
+
+void MainGame::Update()
+{
+    MenuState::Update();
+    ProcessInput();
+    if (pause.paused)
+    {
+        return;
+    }
+    const unsigned dt = Clock::instance.LoopDurationGet();
+    stateTime += dt;
+    World().Update(dt);
+    World().UpdateTimeStep(dt);
+    cameraTransition.Update(dt);
+    if (!levelReady)
+    {
+        // Without a level only the level change (which skips a failing level) or the hand-off is
+        // left.
+        if (state == STATE_LEVEL_CHANGE)
+        {
+            NextLevelLoad();
+        }
+        else
+        {
+            GameOverTry();
+        }
+        return;
+    }
+    Player::instance.Update(dt);
+    StateStep(dt);
+}
+
+void MainGame::Draw()
+{
+    World().Draw();
+    Screen::instance.DrawMode2D(false);
+}
+
+void MainGame::SoundPlay(int n, bool restart)
+{
+    if (restart)
+    {
+        sounds.Restart(n);
+    }
+    else
+    {
+        sounds.Play(n);
+    }
+}
+
+void MainGame::StateSet(State s)
+{
+    stateTime = 0;
+    if (state == STATE_PLATFORM)
+    {
+        DisplayBonusClear();
+    }
+    state = s;
+    StateEnter(s);
+}
+
+void MainGame::StateEnter(State s)
+{
+    Player& player = Player::instance;
+    switch (s)
+    {
+        case STATE_FLY_IN:
+            StartCameraInit();
+            break;
+        case STATE_PLAY:
+            lookAtTransition.Start(0, 0, &ProgressionLinear::instance);
+            lookAtTransition.beginValue = lookAtTransition.endValue = PlayerPosition();
+            player.state = Player::PLAYER_PLAYING;
+            break;
+        case STATE_CLOCK:
+            SoundPlay(SOUND_EAT_CLOCK, false);
+            clockTime = CLOCK_DURATION;
+            break;
+        case STATE_PLATFORM:
+            DisplayBonus();
+            SoundPlay(SOUND_PLATFORM, false);
+            break;
+        case STATE_FALLING:
+            SoundPlay(SOUND_PLAYER_FALL, false);
+            break;
+        case STATE_KILLED:
+            StartCameraDeinit();
+            break;
+        case STATE_LEVEL_WON:
+            if (dynamic_cast<LabelWidget*>(GUIManager::instance.WidgetGetByPath(CLOCK_LABEL)))
+            {
+                Widget::VisibleSet(CLOCK_LABEL, false);
+            }
+            SoundPlay(SOUND_PLAYER_WIN, false);
+            FireworksInit();
+            player.StateSet(Player::PLAYER_WON);
+            StartCameraDeinit();
+            break;
+        case STATE_LEVEL_CHANGE:
+            StartCameraDeinit();
+            break;
+    }
+}
+
+void MainGame::StateStep(unsigned dt)
+{
+    switch (state)
+    {
+        case STATE_FLY_IN:
+            FlyCameraSet();
+            if (cameraTransition.FinishedCheck())
+            {
+                StateSet(STATE_PLAY);
+            }
+            break;
+        case STATE_PLAY:
+            PlayStep(dt);
+            break;
+        case STATE_CLOCK:
+            ClockTimeUpdate(dt);
+            FollowCameraSet();
+            ProcessCollisions();
+            break;
+        case STATE_PLATFORM:
+            FollowCameraSet();
+            break;
+        case STATE_FALLING:
+            // A fall that cost the last life while a change was pending: the hand-off again.
+            if (Player::instance.state == Player::PLAYER_DYING)
+            {
+                LevelReset();
+            }
+            break;
+        case STATE_KILLED:
+            FlyCameraSet();
+            if (cameraTransition.FinishedCheck())
+            {
+                LevelReset();
+            }
+            break;
+        case STATE_LEVEL_WON:
+            FlyCameraSet();
+            if (cameraTransition.FinishedCheck())
+            {
+                StateSet(STATE_LEVEL_CHANGE);
+            }
+            break;
+        case STATE_LEVEL_CHANGE:
+            NextLevelLoad();
+            break;
+    }
+}
+
+void MainGame::PlayStep(unsigned dt)
+{
+    NPCsUpdate(dt);
+    World().fadeCentre = VornCamera::instance.eye;
+    lookAtTransition.ProgressGet();
+    lookAtTransition.Update(dt);
+    const Point3<float> V = lookAtTransition.ValueGet();
+    const Point3<float>& L = CAMERA_LOOK_AT_OFFSET;
+    VornCamera::instance.LookAt(V + L + CAMERA_OFFSET, V + L);
+    UpdateSpawns(dt);
+    ProcessCollisions();
+}
+
+void MainGame::FollowCameraSet()
+{
+    World().fadeCentre = VornCamera::instance.eye;
+    const Point3<float> P = PlayerPosition();
+    const Point3<float>& L = CAMERA_LOOK_AT_OFFSET;
+    VornCamera::instance.LookAt(P + L + CAMERA_OFFSET, P + L);
+}
+
+void MainGame::FlyCameraSet()
+{
+    const Point3<float> P = PlayerPosition();
+    const Point3<float>& L = CAMERA_LOOK_AT_OFFSET;
+    World().fadeCentre = P + CAMERA_OFFSET + L;
+    VornCamera::instance.LookAt(cameraTransition.PointGet(), P + L);
+}
+
+void MainGame::StartCameraInit()
+{
+    cameraTransition.Start(PlayerPosition(), CAMERA_FLYIN_START_OFFSET, CAMERA_FLYIN_MIDDLE_OFFSET,
+                           CAMERA_OFFSET, CAMERA_LOOK_AT_OFFSET, CAMERA_FLYIN_DURATION,
+                           &ProgressionSmoothStop::instance);
+}
+
+void MainGame::StartCameraDeinit()
+{
+    cameraTransition.Start(PlayerPosition(), CAMERA_OFFSET, CAMERA_FLYOUT_MIDDLE_OFFSET,
+                           CAMERA_FLYOUT_END_OFFSET, CAMERA_LOOK_AT_OFFSET, CAMERA_FLYOUT_DURATION,
+                           &ProgressionSmoothStop::instance);
+}
+
+void MainGame::ClockTimeUpdate(unsigned ms)
+{
+    if (clockTime < ms)
+    {
+        Widget::VisibleSet(CLOCK_LABEL, false);
+        StateSet(STATE_PLAY);
+        return;
+    }
+    Widget::VisibleSet(CLOCK_LABEL, true);
+    clockTime -= ms;
+    char text[16];
+    snprintf(text, sizeof(text), "%u", clockTime / 1000 + 1);
+    LabelTextSet(CLOCK_LABEL, text);
+}
+} // namespace Velmora

@@ -1,0 +1,33 @@
+#include "PinkEnemy.h"
+
+#include "CubeHop.h"
+#include "MainGame.h"
+#include "Vorn/VornManagerOpenGL.h"
+
+namespace Velmora
+{
+void PinkEnemy::Deinit()
+{
+    NPC::Deinit();
+}
+
+void PinkEnemy::Init()
+{
+    MainGame::instance.SoundPlay(MainGame::SOUND_NEW_PINK_ENEMY, false);
+    NPC::Init(VornManagerOpenGL::instance.SpriteTemplateGet("PinkEnemy"));
+}
+
+void PinkEnemy::Update(unsigned ms)
+{
+    const bool every[CubeHop::DIRECTION_COUNT] = {true, true, true, true};
+    WalkUpdate(ms, every);
+    // The facing of a hop set just now shows in the next update.
+    AnimationUpdate();
+    NPC::Update(ms);
+}
+
+void PinkEnemy::AnimationUpdate()
+{
+    FacingShow("PinkFront", "PinkRight", "PinkBack");
+}
+} // namespace Velmora

@@ -1,0 +1,33 @@
+#include "Rock.h"
+
+#include "MainGame.h"
+#include "Vorn/VornManagerOpenGL.h"
+
+namespace Velmora
+{
+void Rock::Deinit()
+{
+    NPC::Deinit();
+}
+
+void Rock::Init()
+{
+    dustTime = 0;
+    MainGame::instance.SoundPlay(MainGame::SOUND_NEW_ROCK, false);
+    NPC::Init(VornManagerOpenGL::instance.SpriteTemplateGet("Rock"));
+}
+
+void Rock::Update(unsigned ms)
+{
+    const unsigned interval = MainGame::instance.DUST_PARTICLE_EMITTER_DELAY;
+    dustTime += ms;
+    if (interval > 0 && dustTime >= interval)
+    {
+        // A long frame still makes one cloud and keeps the remainder.
+        dustTime %= interval;
+        MainGame::EffectAt(MainGame::instance.dustEffect, PositionGet(), 0);
+    }
+    MovementUpdate(ms);
+    NPC::Update(ms);
+}
+} // namespace Velmora

@@ -1,0 +1,28 @@
+// MainMenu::Init, Rastiva's form: "Sounds/MenuChange" as the press sound when it is loaded (none
+// otherwise), the animated background "AnimatedBackgrounds/BG" when none is set and the tune
+// "Music/Music6".
+#include "MainMenu.h"
+
+#include "AnimatedBackgroundManager.h"
+#include "FileManager.h"
+#include "GUI/GUIManager.h"
+#include "Sound.h"
+#include "SoundManagerOpenAL.h"
+
+namespace Velmora
+{
+void MainMenu::Init()
+{
+    MenuState::Init();
+    SoundManagerOpenAL& sound = SoundManagerOpenAL::instance;
+    GUIManager::instance.PressSoundSet(sound.Get("Sounds/MenuChange", theFiles));
+    AnimatedBackgroundManager& backgrounds = AnimatedBackgroundManager::instance;
+    if (!backgrounds.path)
+    {
+        backgrounds.BackgroundSet("AnimatedBackgrounds/BG");
+    }
+    sound.MusicPlay("Music/Music6", true, 100, Sound::POSITION_DEFAULT, Sound::VELOCITY_DEFAULT, theFiles);
+    playClicked = false;
+    exitClicked = false;
+}
+} // namespace Velmora

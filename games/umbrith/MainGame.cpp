@@ -1,0 +1,451 @@
+#include "MainGame.h"
+
+#include "CheckedFormat.h"
+#include "Platform/Clock.h"
+#include "Debug.h"
+#include "EffectDocument.h"
+#include "FileManager.h"
+#include "Fireworks.h"
+#include "GUI/GUIManager.h"
+#include "JSONValue.h"
+#include "GUI/LabelWidget.h"
+#include "GUI/PressButtonWidget.h"
+#include "Platform/Screen.h"
+#include "Player.h"
+#include "Progression.h"
+#include "Sound.h"
+#include "SoundManagerOpenAL.h"
+#include "SpritePlace.h"
+#include "Vorn/VornCamera.h"
+#include "Vorn/VornCubeCommon.h"
+#include "Vorn/VornManagerOpenGL.h"
+#include "Vorn/VornSprite.h"
+
+namespace Velmora
+{
+MainGame MainGame::instance;
+
+const char* const MainGame::SOUND_PATHS[] = {
+    "Sounds/BonusBad", "Sounds/BonusGood",    "Sounds/BonusPoint", "Sounds/BonusSpawn",
+    "Sounds/CarHorn",  "Sounds/CashRegister", "Sounds/Death",      "Sounds/Fly",
+    "Sounds/QuibHop",  "Sounds/QuibSpin",     "Sounds/Splash",
+};
+static_assert(sizeof(MainGame::SOUND_PATHS) / sizeof(MainGame::SOUND_PATHS[0]) == MainGame::SOUND_COUNT,
+              "one path per sound number");
+
+const Point2<float> MainGame::SCROLLING_TEXT_START_POSITION(1024.0f, 0.0f);
+const Point2<float> MainGame::SCROLLING_TEXT_END_POSITION(-1024.0f, 0.0f);
+
+namespace
+{
+const char* const GUI_LAYERS[] = {"Pause", "ConfirmQuit"};
+
+VornManagerOpenGL& World()
+{
+    return VornManagerOpenGL::instance;
+}
+
+Player& ThePlayer()
+{
+    return Player::instance;
+}
+} // namespace
+
+void MainGame::Init()
+{
+    current = this;
+    pauseKeyForm = PAUSE_KEY_SOUNDED;
+    pauseSoundNumber = -1;
+    pauseMouseStep = false;
+    MenuState::Init();
+    pause.Reset();
+    state = STATE_FLY_IN;
+    stateTime = 0;
+    for (const char* layer : GUI_LAYERS)
+    {
+        GUIManager::instance.Preload(layer);
+    }
+    UmbrithConstants::ReadAll(theConsts);
+    scrollingLabel =
+        dynamic_cast<LabelWidget*>(GUIManager::instance.WidgetGetByPath("MainGame.ScrollingText"));
+    scrollTransition.Start(0, 0, &ProgressionLinear::instance);
+    scrollTransition.beginValue = scrollTransition.endValue = Point2<float>(0.0f, 0.0f);
+    PressButtonWidget::OnClickRegister("MainGame.QuitButton", OnQuitButtonClick, nullptr);
+    World().Init();
+    SoundsLoad(SOUND_PATHS, SOUND_COUNT);
+    EffectsLoad();
+    ThePlayer().Init();
+    LevelLoad(1);
+}
+
+void MainGame::EffectsLoad()
+{
+    EffectsUnload();
+    fireworkEffect = EffectDocument::Load("Graphics/Vorn/Particles/FireworkEffect");
+    bonusIdleEffect = EffectDocument::Load("Graphics/Vorn/Particles/BonusIdleEffect");
+    bonusCollectEffect = EffectDocument::Load("Graphics/Vorn/Particles/BonusCollectEffect");
+}
+
+void MainGame::EffectsUnload()
+{
+    EffectDocument::Free(fireworkEffect);
+    EffectDocument::Free(bonusIdleEffect);
+    EffectDocument::Free(bonusCollectEffect);
+}
+
+void MainGame::Deinit()
+{
+    for (const char* layer : GUI_LAYERS)
+    {
+        GUIManager::instance.UndoPreload(layer);
+    }
+    LevelDeinit();
+    World().Deinit();
+    SoundsUnload();
+    EffectsUnload();
+    PauseLayersRemove();
+    scrollingLabel = nullptr;
+    GameScreen::Deinit();
+}
+
+void MainGame::Update()
+{
+    MenuState::Update();
+    ProcessInput();
+    if (pause.paused)
+    {
+        return;
+    }
+    const unsigned dt = Clock::instance.LoopDurationGet();
+    stateTime += dt;
+    World().Update(dt);
+    World().UpdateTimeStep(dt);
+    ScrollingTextUpdate(dt);
+    // Without a level there is nothing to play with: only the hand-off is left.
+    if (!levelReady)
+    {
+        GameOverHandOff();
+        return;
+    }
+    MusicKeep();
+    cameraTransition.Update(dt);
+    ThePlayer().Update(dt);
+    if (state != STATE_TRAFFIC_FROZEN)
+    {
+        SpawnCubesUpdate(dt);
+        TrafficStep(dt, trafficFactor);
+    }
+    BonusesUpdate(dt);
+    StateStep(dt);
+}
+
+void MainGame::Draw()
+{
+    World().Draw();
+    Screen::instance.DrawMode2D(false);
+}
+
+void MainGame::ScrollingTextUpdate(unsigned dt)
+{
+    scrollTransition.ProgressGet();
+    if (scrollTransition.finished)
+    {
+        return;
+    }
+    scrollTransition.Update(dt);
+    if (scrollingLabel)
+    {
+        scrollingLabel->PositionAbsoluteSet(scrollTransition.ValueGet());
+    }
+}
+
+void MainGame::ScrollingTextSet(const char* text, bool scroll)
+{
+    if (scrollingLabel)
+    {
+        scrollingLabel->TextSet(text);
+    }
+    scrollTransition.Start(0, scroll ? SCROLLING_TEXT_DURATION : 0, &ProgressionLinear::instance);
+    if (scroll)
+    {
+        scrollTransition.beginValue = SCROLLING_TEXT_START_POSITION;
+        scrollTransition.endValue = SCROLLING_TEXT_END_POSITION;
+        return;
+    }
+    scrollTransition.beginValue = scrollTransition.endValue = Point2<float>(0.0f, 0.0f);
+    if (scrollingLabel)
+    {
+        scrollingLabel->PositionAbsoluteSet(Point2<float>(0.0f, 0.0f));
+    }
+}
+
+void MainGame::MusicKeep()
+{
+    SoundManagerOpenAL& sound = SoundManagerOpenAL::instance;
+    if (level.music[0] && sound.musicSource.StoppedCheck())
+    {
+        sound.MusicPlay(level.music, true, 100, Sound::POSITION_DEFAULT, Sound::VELOCITY_DEFAULT, theFiles);
+    }
+}
+
+void MainGame::StateSet(State s)
+{
+    stateTime = 0;
+    state = s;
+    Player& player = ThePlayer();
+    switch (s)
+    {
+        case STATE_FLY_IN:
+            StartCameraInit();
+            break;
+        case STATE_PLAY:
+            player.StateSet(Player::PLAYER_PLAYING);
+            break;
+        case STATE_LIFE_LOST:
+        case STATE_NEXT_LEVEL:
+            StartCameraDeinit();
+            break;
+        case STATE_OUT_OF_TIME:
+        {
+            player.StateSet(Player::PLAYER_OUT_OF_TIME);
+            ScrollingTextSet(TextGet("OutOfTime"), false);
+            anvil = World().SpriteAdd("AnvilTemplate");
+            const Point3<float> P = player.PositionGet();
+            if (anvil)
+            {
+                SpritePlace::PositionSet(anvil, Point3<float>(P.x, ANVIL_START_HEIGHT, P.z));
+            }
+            else
+            {
+                DebugPrintf("No sprite template \"AnvilTemplate\"; the time's end strikes at once.\n");
+            }
+            break;
+        }
+        case STATE_TIME_BONUS:
+            FireworksInit();
+            break;
+        case STATE_SPIN:
+            player.StateSet(Player::PLAYER_SPINNING);
+            SoundPlay(SOUND_QUIB_SPIN);
+            break;
+        case STATE_FLY_OUT:
+            SoundPlay(SOUND_FLY);
+            player.StateSet(Player::PLAYER_FLYING_AWAY);
+            break;
+        case STATE_TRAFFIC_FROZEN:
+        case STATE_GOAL:
+            break;
+    }
+}
+
+void MainGame::StateStep(unsigned dt)
+{
+    const Point3<float> P = ThePlayer().PositionGet();
+    const Point3<float>& L = CAMERA_LOOK_AT_OFFSET;
+    const Point3<float>& O = CAMERA_OFFSET;
+    switch (state)
+    {
+        case STATE_FLY_IN:
+            World().fadeCentre = P + O + L;
+            VornCamera::instance.LookAt(cameraTransition.PointGet(), P + L);
+            if (cameraTransition.FinishedCheck())
+            {
+                StateSet(STATE_PLAY);
+            }
+            break;
+        case STATE_TRAFFIC_FROZEN:
+            if (stateTime >= BONUS_FROZEN_TIME)
+            {
+                StateSet(STATE_PLAY);
+            }
+            PlayStep(dt);
+            break;
+        case STATE_PLAY:
+            PlayStep(dt);
+            break;
+        case STATE_LIFE_LOST:
+            World().fadeCentre = P + O + L;
+            VornCamera::instance.LookAt(cameraTransition.PointGet(), P + L);
+            if (cameraTransition.FinishedCheck())
+            {
+                LevelReset();
+            }
+            break;
+        case STATE_OUT_OF_TIME:
+            AnvilStep(dt);
+            break;
+        case STATE_GOAL:
+            GoalStep(dt);
+            break;
+        case STATE_TIME_BONUS:
+            CameraFollow();
+            TimeBonusStep(dt);
+            break;
+        case STATE_SPIN:
+            if (stateTime > PLAYER_SPIN_DURATION)
+            {
+                StateSet(STATE_FLY_OUT);
+            }
+            break;
+        case STATE_FLY_OUT:
+            if (stateTime > PLAYER_FLYOUT_DURATION)
+            {
+                StateSet(STATE_NEXT_LEVEL);
+            }
+            break;
+        case STATE_NEXT_LEVEL:
+            NextLevelLoad();
+            break;
+    }
+}
+
+void MainGame::PlayStep(unsigned dt)
+{
+    LevelTimeUpdate(dt);
+    // The time's end leaves play: nothing more is touched in this frame.
+    if (state != STATE_PLAY && state != STATE_TRAFFIC_FROZEN)
+    {
+        return;
+    }
+    BonusDropUpdate(dt);
+    // The fade follows the eye as the last frame aimed it.
+    World().fadeCentre = VornCamera::instance.eye;
+    CameraFollow();
+    ProcessCollisions();
+    if (state == STATE_PLAY || state == STATE_TRAFFIC_FROZEN)
+    {
+        ProcessCurrentCube();
+    }
+}
+
+void MainGame::ProcessCurrentCube()
+{
+    Player& player = ThePlayer();
+    const VornCubeCommon* cube = CubeUnderGet(player.PositionGet());
+    if (!cube || !player.hopTransition.FinishedCheck())
+    {
+        return;
+    }
+    if (cube->templateNumber == CUBE_GOAL)
+    {
+        player.StateSet(Player::PLAYER_GOAL);
+        StateSet(STATE_GOAL);
+    }
+    else if (cube->templateNumber == CUBE_WATER && !player.onLog)
+    {
+        player.Drown();
+    }
+}
+
+void MainGame::AnvilStep(unsigned dt)
+{
+    if (!anvil)
+    {
+        ThePlayer().Die();
+        return;
+    }
+    Point3<float> at = SpritePlace::PositionGet(anvil);
+    const VornCubeCommon* cube = CubeUnderGet(at);
+    const float y = at.y - ANVIL_FALL_SPEED * static_cast<float>(dt);
+    // Where no cube is under it the anvil lands on the ground at 0.
+    const float floor = cube ? cube->FaceUpAltitudeGet() : 0.0f;
+    at.y = y;
+    const bool landed = cube ? floor > y : y <= 0.0f;
+    if (landed)
+    {
+        at.y = floor;
+    }
+    SpritePlace::PositionSet(anvil, at);
+    if (landed)
+    {
+        ThePlayer().Die();
+    }
+}
+
+void MainGame::GoalStep(unsigned dt)
+{
+    Player& player = ThePlayer();
+    if (VornCubeCommon* cube = CubeUnderGet(player.PositionGet()))
+    {
+        CameraFollow();
+        cube->FaceAltitudeOffsetSet(static_cast<float>(dt) * GOAL_RISE_SPEED / 1000.0f);
+        SpritePlace::PositionSet(player.sprite, Player::CubeTopCentreGet(cube));
+    }
+    if (stateTime >= GOAL_RISE_DURATION)
+    {
+        StateSet(STATE_TIME_BONUS);
+    }
+}
+
+void MainGame::TimeBonusStep(unsigned dt)
+{
+    RollingScore& rolling = ThePlayer().rolling;
+    const int increment = PLAYER_TIME_BONUS_INCREMENT > 0 ? PLAYER_TIME_BONUS_INCREMENT : 0;
+    const unsigned i = dt * static_cast<unsigned>(increment);
+    if (timeRemaining > i)
+    {
+        timeRemaining -= i;
+        rolling.score += static_cast<int>(static_cast<float>(i) * PLAYER_TIME_BONUS_FACTOR);
+        SoundPlay(SOUND_BONUS_POINT);
+        LevelTimeUpdate(0);
+        return;
+    }
+    rolling.score += static_cast<int>(static_cast<float>(timeRemaining) * PLAYER_TIME_BONUS_FACTOR);
+    timeRemaining = 0;
+    LevelTimeUpdate(0);
+    StateSet(STATE_SPIN);
+}
+
+void MainGame::LevelTimeUpdate(unsigned dt)
+{
+    if (!timeLimited)
+    {
+        return;
+    }
+    if (timeRemaining > dt)
+    {
+        timeRemaining -= dt;
+    }
+    else if (state != STATE_TIME_BONUS)
+    {
+        timeRemaining = 0;
+        StateSet(STATE_OUT_OF_TIME);
+    }
+    char text[64];
+    CheckedFormat::IntegerPairFormat(text, sizeof(text), TextGet("TimeFormat"), "%i:%02i",
+                                     static_cast<int>(timeRemaining / 60000),
+                                     static_cast<int>(timeRemaining % 60000 / 1000));
+    LabelTextSet("MainGame.LevelTime", text);
+}
+
+void MainGame::FireworksInit()
+{
+    Fireworks::Start(fireworkEffect, ThePlayer().PositionGet(), FIREWORKS_BOX, FIREWORKS_COUNT,
+                     FIREWORKS_DELAY_RANGE);
+}
+
+void MainGame::CameraFollow()
+{
+    const Point3<float> target = ThePlayer().PositionGet() + CAMERA_LOOK_AT_OFFSET;
+    VornCamera::instance.LookAt(target + CAMERA_OFFSET, target);
+}
+
+void MainGame::StartCameraInit()
+{
+    cameraTransition.Start(ThePlayer().PositionGet(), CAMERA_FLYIN_START_OFFSET, CAMERA_FLYIN_MIDDLE_OFFSET,
+                           CAMERA_OFFSET, CAMERA_LOOK_AT_OFFSET, CAMERA_FLYIN_DURATION,
+                           &ProgressionSmoothStop::instance);
+}
+
+void MainGame::StartCameraDeinit()
+{
+    cameraTransition.Start(ThePlayer().PositionGet(), CAMERA_OFFSET, CAMERA_FLYOUT_MIDDLE_OFFSET,
+                           CAMERA_FLYOUT_END_OFFSET, CAMERA_LOOK_AT_OFFSET, CAMERA_FLYOUT_DURATION,
+                           &ProgressionSmoothStop::instance);
+}
+
+VornCubeCommon* MainGame::CubeUnderGet(const Point3<float>& p)
+{
+    return World().CubeGet(p);
+}
+} // namespace Velmora

@@ -1,0 +1,235 @@
+#pragma once
+// Umbrith's playing screen (layer "MainGame"): a lane-crossing hopper on a grid of world cubes.
+// The whole frame is one step. A level flies in (state 0) and is played (1) against its timer,
+// with the traffic frozen by a bonus (2); a lost life (3, after the anvil of an ended timer, 4)
+// reloads the level; the goal cube rises (5), the time left turns into points (6), the player
+// spins (7) and flies off (8) and the next level loads (9). With no life left the stack is
+// cleared for the main menu and the high-score screen; after the last level the playing screen
+// is popped and the high-score screen pushed. Spawn cubes feed the vehicle and log lanes; the
+// frame shared by every game (pause, sounds, camera curve) is GameScreen's. Main thread only.
+//
+// Failures: a level without a "LevelData" entry or without "Music" is warned and plays without
+// music, its arrow records read as zeros; a level whose "Time" is 0 has no time limit (warned,
+// naming the level). A level that fails to load sets nothing up and the hand-off is tried in every
+// frame until it is accepted. Texts "Level" and "TimeFormat" whose conversions do not fit are
+// shown with a fixed format. Templates the level lacks make nothing (a developer message);
+// without an anvil the time's end costs the life at once. Sounds that failed to load are skipped. Deinit
+// releases everything Init made and may be called again.
+
+#include "GameScreen.h"
+#include "Point2.h"
+#include "Point3.h"
+#include "TimedTransition.h"
+#include "UmbrithConstants.h"
+#include "UmbrithLevelData.h"
+
+#include <vector>
+
+namespace Velmora
+{
+class Bonus;
+class JSONValue;
+class LabelWidget;
+class SpawnCube;
+class VornCubeCommon;
+class VornSprite;
+
+class MainGame : public GameScreen, public UmbrithConstants
+{
+public:
+    enum State
+    {
+        STATE_FLY_IN = 0,
+        STATE_PLAY = 1,
+        STATE_TRAFFIC_FROZEN = 2,
+        STATE_LIFE_LOST = 3,
+        STATE_OUT_OF_TIME = 4,
+        STATE_GOAL = 5,
+        STATE_TIME_BONUS = 6,
+        STATE_SPIN = 7,
+        STATE_FLY_OUT = 8,
+        STATE_NEXT_LEVEL = 9
+    };
+    enum SoundId
+    {
+        SOUND_BONUS_BAD = 0,
+        SOUND_BONUS_GOOD,
+        SOUND_BONUS_POINT,
+        SOUND_BONUS_SPAWN,
+        SOUND_CAR_HORN,
+        SOUND_CASH_REGISTER,
+        SOUND_DEATH,
+        SOUND_FLY,
+        SOUND_QUIB_HOP,
+        SOUND_QUIB_SPIN,
+        SOUND_SPLASH,
+        SOUND_COUNT
+    };
+    // Cube template Numbers.
+    enum CubeNumber
+    {
+        CUBE_CAR_SPAWN_FIRST = 1,
+        CUBE_CAR_SPAWN_LAST = 24,
+        CUBE_LOG_SPAWN_FIRST = 26,
+        CUBE_LOG_SPAWN_LAST = 41,
+        CUBE_GOAL = 43,
+        CUBE_WATER = 44
+    };
+    // World sprite template Numbers.
+    enum SpriteNumber
+    {
+        NUMBER_PLAYER_FIRST = 1,
+        NUMBER_PLAYER_LAST = 4,
+        NUMBER_BONUS_FIRST = 80,
+        NUMBER_BONUS_LAST = 87,
+        // 100 to 106 drive along x, 110 to 116 towards -z, 120 to 126 towards +z.
+        NUMBER_VEHICLE_FIRST = 100,
+        NUMBER_VEHICLE_LAST = 126,
+        NUMBER_LOG_ALONG_X = 150,
+        NUMBER_LOG_ALONG_Z = 151
+    };
+    // The bonuses by Number.
+    enum BonusNumber
+    {
+        BONUS_KIND_TIME = 80,
+        BONUS_KIND_FAST,
+        BONUS_KIND_SLOW,
+        BONUS_KIND_POINTS,
+        BONUS_KIND_SURPRISE,
+        BONUS_KIND_FREEZE,
+        BONUS_KIND_TRAFFIC,
+        BONUS_KIND_WALK_ON_WATER
+    };
+    static const int MAX_CAR_DATA_COUNT = UmbrithLevelData::MAX_CAR_DATA_COUNT;
+    static const int MAX_LOG_DATA_COUNT = UmbrithLevelData::MAX_LOG_DATA_COUNT;
+    // One path per SoundId, in its order (checked when compiled).
+    static const char* const SOUND_PATHS[];
+    // The message line's crossing, right to left over a 1024-wide view.
+    static const Point2<float> SCROLLING_TEXT_START_POSITION;
+    static const Point2<float> SCROLLING_TEXT_END_POSITION;
+    static const unsigned SCROLLING_TEXT_DURATION = 8000;
+    // The lanes' pre-run at a level start: rounds of PRE_RUN_STEP ms.
+    static const int PRE_RUN_ROUNDS = 1000;
+    static const unsigned PRE_RUN_STEP = 50;
+    // The anvil's start height and fall in units per ms.
+    static constexpr float ANVIL_START_HEIGHT = 50.0f;
+    static constexpr float ANVIL_FALL_SPEED = 0.5f;
+    // How long the goal cube rises, and how fast (units per second).
+    static const unsigned GOAL_RISE_DURATION = 1400;
+    static constexpr float GOAL_RISE_SPEED = 90.0f;
+    // The fireworks' start delays are drawn below this (ms).
+    static const unsigned FIREWORKS_DELAY_RANGE = 2000;
+
+    // A new game at level 1 with 3 lives and score 0.
+    void Init() override;
+    // Releases everything Init made.
+    void Deinit() override;
+    // The frame, whole: pause key, world, message line, music, camera, player, lanes, bonuses and
+    // the state's step.
+    void Update() override;
+    // The world; nothing of the game's own in 2D.
+    void Draw() override;
+
+    // Resets the state time and runs the state's entry.
+    void StateSet(State s);
+
+    // Levels, over the world manager's list.
+    void LevelLoad(int n);
+    void NextLevelLoad();
+    void PreviousLevelLoad();
+    void LevelReload();
+    // A lost life: the level again while lives remain, else the hand-off.
+    void LevelReset();
+    // The current level's set-up after its load: texts, data, music, time, player, spawn cubes,
+    // bonuses, the lanes' pre-run, state 0.
+    void LevelInit();
+    // Forgets the anvil, releases the player's sprite, deletes bonuses and spawn cubes.
+    void LevelDeinit();
+    // Counts the level time down by dt (state 4 at 0, except in state 6) and shows it.
+    void LevelTimeUpdate(unsigned dt);
+    // The message line: crossing the screen in 8 s, or shown at (0, 0) at once.
+    void ScrollingTextSet(const char* text, bool scroll);
+    // The goal's fireworks around the player.
+    void FireworksInit();
+
+    // A spawn cube for every cube of the grid numbered 1 to 24 or 26 to 41, in cell order.
+    void SpawnCubesInit();
+    // Every spawn cube forgets its cube and is deleted.
+    void SpawnCubesClear();
+    // The lanes filled: PRE_RUN_ROUNDS of the spawn cubes and the traffic by PRE_RUN_STEP, at
+    // factor 1.
+    void LanesPreRun();
+    // Every spawn cube's update by dt in table order.
+    void SpawnCubesUpdate(unsigned dt);
+    // Vehicles (by factor) and logs move by dt; those over no cube are released.
+    void TrafficStep(unsigned dt, float factor);
+    // A hidden, waiting bonus for every world sprite numbered 80 to 87.
+    void BonusesInit();
+    // Every bonus forgets its sprite and effect and is deleted.
+    void BonusesClear();
+    // The bonus drop test by dt (states 1 and 2).
+    void BonusDropUpdate(unsigned dt);
+    // Used bonuses deleted, the others updated by dt, last to first.
+    void BonusesUpdate(unsigned dt);
+    // The player's touches with vehicles, logs and bonuses.
+    void ProcessCollisions();
+    // A bonus sprite touched by the player: the collect effect, its kind's effect, used up;
+    // nothing for a sprite of no bonus.
+    void BonusCollect(VornSprite* sprite);
+    // The effect of a bonus kind (80 to 87; the surprise draws one of the others).
+    void BonusApply(int kind);
+    // The goal or water under the player once a hop has ended.
+    void ProcessCurrentCube();
+
+    // The camera's fly-in from the player's start, and its fly-out from where it is.
+    void StartCameraInit();
+    void StartCameraDeinit();
+    // The hand-off with no life left; nothing while a game-state change is pending.
+    void GameOverHandOff();
+
+    // The cube under a point, or null.
+    static VornCubeCommon* CubeUnderGet(const Point3<float>& p);
+
+    // The current level's entry of "LevelData" (not owned), or null.
+    JSONValue* levelData = nullptr;
+    State state = STATE_FLY_IN;
+    // Carries over between levels and games.
+    unsigned bonusDropTimer = 0;
+    unsigned timeRemaining = 0;
+    // Whether the level has a time limit ("Time" above 0).
+    bool timeLimited = true;
+    float trafficFactor = 1.0f;
+    std::vector<SpawnCube*> spawnCubes;
+    std::vector<Bonus*> bonuses;
+    ArrowData carArrowData[MAX_CAR_DATA_COUNT];
+    ArrowData logArrowData[MAX_LOG_DATA_COUNT];
+    // The current level's "LevelData" record.
+    UmbrithLevelData level;
+    // Whether a level is set up (its load succeeded).
+    bool levelReady = false;
+    // The falling anvil of state 4; the world manager owns it.
+    VornSprite* anvil = nullptr;
+    LabelWidget* scrollingLabel = nullptr;
+    TimedTransitionLinear<Point2<float>> scrollTransition;
+    JSONValue* fireworkEffect = nullptr;
+    JSONValue* bonusIdleEffect = nullptr;
+    JSONValue* bonusCollectEffect = nullptr;
+
+    static MainGame instance;
+
+private:
+    void EffectsLoad();
+    void EffectsUnload();
+    void LevelDataRead(int n);
+    void MusicKeep();
+    void LevelTextsShow(int n);
+    void ScrollingTextUpdate(unsigned dt);
+    void StateStep(unsigned dt);
+    void PlayStep(unsigned dt);
+    void AnvilStep(unsigned dt);
+    void GoalStep(unsigned dt);
+    void TimeBonusStep(unsigned dt);
+    // The camera follows the player: eye P + L + O, target P + L.
+    void CameraFollow();
+};
+} // namespace Velmora

@@ -1,0 +1,138 @@
+// MainGame's level operations: loading, set-up and tear-down of a level, the lost life and the
+// hand-offs that end a game.
+#include "MainGame.h"
+
+#include "CheckedFormat.h"
+#include "ConstReader.h"
+#include "FileManager.h"
+#include "JSONValue.h"
+#include "LevelFlow.h"
+#include "Player.h"
+#include "Sound.h"
+#include "SoundManagerOpenAL.h"
+
+#include <cstdio>
+
+namespace Velmora
+{
+namespace
+{
+VornManagerOpenGL& World()
+{
+    return VornManagerOpenGL::instance;
+}
+} // namespace
+
+void MainGame::LevelLoad(int n)
+{
+    LevelFlow::Load(*this, n);
+}
+
+void MainGame::NextLevelLoad()
+{
+    if (LevelFlow::MoreCheck())
+    {
+        LevelFlow::Next(*this);
+        return;
+    }
+    // The last level is won: the high-score screen comes up over the main menu.
+    HighScoresHandOff(static_cast<double>(static_cast<float>(Player::instance.rolling.score)));
+}
+
+void MainGame::PreviousLevelLoad()
+{
+    LevelDeinit();
+    if (World().PreviousLevelLoad())
+    {
+        LevelInit();
+    }
+}
+
+void MainGame::LevelReload()
+{
+    LevelFlow::Reload(*this);
+}
+
+void MainGame::LevelReset()
+{
+    if (Player::instance.lives > 0)
+    {
+        LevelFlow::Reload(*this);
+        return;
+    }
+    GameOverHandOff();
+}
+
+void MainGame::GameOverHandOff()
+{
+    GameScreen::GameOverHandOff(Player::instance.rolling.score);
+}
+
+void MainGame::LevelInit()
+{
+    const int n = World().currentLevel;
+    LevelTextsShow(n);
+    trafficFactor = 1.0f;
+    LevelDataRead(n);
+    if (level.music[0])
+    {
+        SoundManagerOpenAL::instance.MusicPlay(level.music, true, 100, Sound::POSITION_DEFAULT,
+                                               Sound::VELOCITY_DEFAULT, theFiles);
+    }
+    // A level without time (warned as its key is read) has no time limit.
+    timeLimited = level.time > 0;
+    timeRemaining = level.time * 1000;
+    LevelTimeUpdate(0);
+    char key[32];
+    snprintf(key, sizeof(key), "Level%i", n);
+    ScrollingTextSet(TextGet(key), true);
+    for (int i = 0; i < MAX_CAR_DATA_COUNT; i++)
+    {
+        carArrowData[i] = level.carArrowData[i];
+    }
+    for (int i = 0; i < MAX_LOG_DATA_COUNT; i++)
+    {
+        logArrowData[i] = level.logArrowData[i];
+    }
+    Player::instance.LevelInit();
+    SpawnCubesInit();
+    BonusesInit();
+    LanesPreRun();
+    levelReady = true;
+    StateSet(STATE_FLY_IN);
+}
+
+void MainGame::LevelTextsShow(int n)
+{
+    char text[64];
+    CheckedFormat::IntegerFormat(text, sizeof(text), TextGet("Level"), n);
+    LabelTextSet("MainGame.LevelText", text);
+}
+
+void MainGame::LevelDataRead(int n)
+{
+    level = UmbrithLevelData();
+    levelData = nullptr;
+    JSONValue* levels = ConstReader(theConsts).MemberGet("LevelData");
+    if (levels && levels->ArrayCheck() && n >= 1 && n <= levels->SizeGet())
+    {
+        levelData = levels->ElementGet(n - 1);
+    }
+    // Warns, naming the keys, for a missing entry or music; what is missing reads as 0.
+    level.Read(theConsts, n - 1);
+    if (!level.music)
+    {
+        level.music = "";
+    }
+}
+
+void MainGame::LevelDeinit()
+{
+    levelReady = false;
+    // The level owns the anvil and removes it with its sprites.
+    anvil = nullptr;
+    Player::instance.Deinit();
+    BonusesClear();
+    SpawnCubesClear();
+}
+} // namespace Velmora

@@ -1,0 +1,433 @@
+#include "Player.h"
+
+#include "Debug.h"
+#include "GameScreen.h"
+#include "LivesDisplay.h"
+#include "MainGame.h"
+#include "Progression.h"
+#include "QuibMath.h"
+#include "SpritePlace.h"
+#include "Vorn/VornCubeCommon.h"
+#include "Vorn/VornManagerOpenGL.h"
+#include "Vorn/VornSprite.h"
+
+#include <cstdio>
+
+namespace Velmora
+{
+Player Player::instance;
+
+namespace
+{
+MainGame& Game()
+{
+    return MainGame::instance;
+}
+
+VornManagerOpenGL& World()
+{
+    return VornManagerOpenGL::instance;
+}
+
+// The turn to each direction: move animation, the idle one queued after it, mirrored or not.
+struct Facing
+{
+    const char* move;
+    const char* idle;
+    bool flipX;
+};
+const Facing FACINGS[] = {
+    {nullptr, nullptr, false},
+    {"QuibMoveRight", "QuibIdleRight", false},
+    {"QuibMoveFront", "QuibIdleFront", false},
+    {"QuibMoveRight", "QuibIdleRight", true},
+    {"QuibMoveBack", "QuibIdleBack", false},
+};
+
+// The idle variety of one side: blink, dewlap, tongue, plain.
+struct IdleSet
+{
+    const char* blink;
+    const char* dewlap;
+    const char* tongue;
+    const char* plain;
+};
+const IdleSet IDLE_RIGHT = {"QuibIdleBlinkRight", "QuibIdleDewlapRight", "QuibIdleTongueRight",
+                            "QuibIdleRight"};
+const IdleSet IDLE_FRONT = {"QuibIdleBlinkFront", "QuibIdleDewlapFront", "QuibIdleTongueFront",
+                            "QuibIdleFront"};
+
+const char* const LIVES_SPRITES[] = {"Lives1", "Lives2", "Lives3"};
+} // namespace
+
+void Player::Init()
+{
+    startPosition = Point3<float>(0.0f, 0.0f, 0.0f);
+    rolling.score = 0;
+    rolling.shown = 0.0f;
+    lives = START_LIVES;
+    spinTime = 0;
+    invincible = false;
+}
+
+void Player::LevelInit()
+{
+    sprite = nullptr;
+    Table<VornSprite*>& sprites = World().sprites;
+    for (int i = 0; i < sprites.SizeGet() && !sprite; i++)
+    {
+        const int number = sprites[i]->templateNumber;
+        if (number >= MainGame::NUMBER_PLAYER_FIRST && number <= MainGame::NUMBER_PLAYER_LAST)
+        {
+            sprite = sprites[i];
+        }
+    }
+    if (sprite)
+    {
+        DirectionSet(DIRECTION_FRONT);
+    }
+    startPosition = PositionGet();
+    walkOnWater = false;
+    speedFactor = 1.0f;
+    rideVelocity = Point3<float>(0.0f, 0.0f, 0.0f);
+    onLog = false;
+    rolling.Reset(Game().PLAYER_SCORE_SCALE_RATE);
+    if (const VornCubeCommon* cube = MainGame::CubeUnderGet(startPosition))
+    {
+        SpritePlace::PositionSet(sprite, CubeTopCentreGet(cube));
+    }
+    hopTransition.Start(0, 0, &ProgressionSmooth::instance);
+    hopTransition.beginValue = hopTransition.endValue = PositionGet();
+    StateSet(PLAYER_START);
+}
+
+void Player::Update(unsigned dt)
+{
+    if (static_cast<int>(rolling.shown) != rolling.score)
+    {
+        ScoreUpdate(dt);
+    }
+    if (!sprite)
+    {
+        return;
+    }
+    Direction wanted = DIRECTION_NONE;
+    switch (state)
+    {
+        case PLAYER_START:
+            IdleAnimationUpdate();
+            break;
+        case PLAYER_PLAYING:
+            IdleAnimationUpdate();
+            wanted = WantedDirectionGet();
+            break;
+        case PLAYER_HIT:
+            Rise(dt, HIT_RISE_SPEED);
+            break;
+        case PLAYER_SPINNING:
+            SpinStep(dt);
+            break;
+        case PLAYER_FLYING_AWAY:
+            Rise(dt, FLY_AWAY_SPEED);
+            break;
+        default:
+            break;
+    }
+    HopStep(dt, wanted);
+    // The world manager updates the sprite by the plain frame time as well.
+    sprite->Update(static_cast<unsigned>(static_cast<int>(static_cast<float>(dt) * speedFactor)));
+}
+
+Player::Direction Player::WantedDirectionGet()
+{
+    VornManagerOpenGL& world = World();
+    if (world.KeyLeftPressed())
+    {
+        return DIRECTION_LEFT;
+    }
+    if (world.KeyRightPressed())
+    {
+        return DIRECTION_RIGHT;
+    }
+    if (world.KeyDownPressed())
+    {
+        return DIRECTION_FRONT;
+    }
+    return world.KeyUpPressed() ? DIRECTION_BACK : DIRECTION_NONE;
+}
+
+void Player::Rise(unsigned dt, float speed)
+{
+    sprite->position.y += speed * static_cast<float>(dt) / 1000.0f;
+}
+
+void Player::SpinStep(unsigned dt)
+{
+    const unsigned flipTime = Game().PLAYER_SPIN_FLIP_TIME;
+    spinTime += dt;
+    // Without a flip time the spin shows no flips.
+    if (flipTime > 0 && spinTime >= flipTime)
+    {
+        sprite->flipX = !sprite->flipX;
+        spinTime %= flipTime;
+    }
+}
+
+void Player::HopStep(unsigned dt, Direction wanted)
+{
+    hopTransition.ProgressGet();
+    if (!hopTransition.finished)
+    {
+        if (hopTransition.active)
+        {
+            hopTransition.elapsed +=
+                static_cast<unsigned>(static_cast<int>(static_cast<float>(dt) * speedFactor));
+        }
+        SpritePlace::PositionSet(sprite, hopTransition.ValueGet());
+        return;
+    }
+    if (CanMove(wanted))
+    {
+        DirectionSet(wanted);
+    }
+    else if (Game().state != MainGame::STATE_TRAFFIC_FROZEN)
+    {
+        Ride(dt);
+    }
+}
+
+void Player::Ride(unsigned dt)
+{
+    // The speed is the one the last frame's collisions found.
+    const Point3<float> here = PositionGet();
+    const Point3<float> next = here + rideVelocity * (static_cast<float>(dt) / 1000.0f);
+    const VornCubeCommon* from = MainGame::CubeUnderGet(here);
+    const VornCubeCommon* to = MainGame::CubeUnderGet(next);
+    if (from && to && from->FaceUpAltitudeGet() == to->FaceUpAltitudeGet())
+    {
+        SpritePlace::PositionSet(sprite, next);
+    }
+}
+
+bool Player::CanMove(const Direction& d)
+{
+    VornCubeCommon* from = MainGame::CubeUnderGet(PositionGet());
+    if (d == DIRECTION_NONE || !from)
+    {
+        return false;
+    }
+    VornManagerOpenGL& world = World();
+    VornCubeCommon* to = nullptr;
+    switch (d)
+    {
+        case DIRECTION_RIGHT:
+            to = world.AdjacentRightCubeGet(from);
+            break;
+        case DIRECTION_FRONT:
+            to = world.AdjacentFrontCubeGet(from);
+            break;
+        case DIRECTION_LEFT:
+            to = world.AdjacentLeftCubeGet(from);
+            break;
+        default:
+            to = world.AdjacentBackCubeGet(from);
+            break;
+    }
+    if (!to)
+    {
+        return false;
+    }
+    const float rise = to->FaceUpAltitudeGet() - from->FaceUpAltitudeGet();
+    if (rise > 0.0f && rise > HOP_STEP_UP_LIMIT)
+    {
+        return false;
+    }
+    hopTransition.Start(0, Game().PLAYER_MOVEMENT_DURATION, &ProgressionSmooth::instance);
+    hopTransition.beginValue = PositionGet();
+    hopTransition.endValue = CubeTopCentreGet(to);
+    Game().SoundPlay(MainGame::SOUND_QUIB_HOP);
+    return true;
+}
+
+void Player::DirectionSet(Direction d)
+{
+    direction = d;
+    if (!sprite || d == DIRECTION_NONE)
+    {
+        return;
+    }
+    const Facing& facing = FACINGS[d];
+    sprite->AnimationSet(facing.move);
+    sprite->AnimationEnqueue(facing.idle);
+    sprite->flipX = facing.flipX;
+}
+
+void Player::IdleAnimationUpdate()
+{
+    if (!sprite || !sprite->FinishedPlayingCheck() || direction == DIRECTION_BACK)
+    {
+        return;
+    }
+    const int r = static_cast<int>(QuibMath::Random(100));
+    if (direction == DIRECTION_NONE)
+    {
+        return;
+    }
+    const IdleSet& set = direction == DIRECTION_FRONT ? IDLE_FRONT : IDLE_RIGHT;
+    MainGame& game = Game();
+    const int blink = game.PLAYER_BLINK_ANIMATION_PERCENT;
+    const int dewlap = blink + game.PLAYER_DEWLAP_ANIMATION_PERCENT;
+    const int tongue = dewlap + game.PLAYER_TONGUE_ANIMATION_PERCENT;
+    const char* animation = r < blink    ? set.blink
+                            : r < dewlap ? set.dewlap
+                            : r < tongue ? set.tongue
+                                         : set.plain;
+    sprite->AnimationSet(animation);
+}
+
+void Player::StateSet(PlayerState s)
+{
+    onLog = false;
+    rideVelocity = Point3<float>(0.0f, 0.0f, 0.0f);
+    state = s;
+    switch (s)
+    {
+        case PLAYER_START:
+            rolling.shown = static_cast<float>(rolling.score);
+            break;
+        case PLAYER_HIT:
+            if (sprite)
+            {
+                sprite->AnimationSet("QuibDead");
+                sprite->depth += HIT_DEPTH_STEP;
+                sprite->color = ColorRGBA8(255, 255, 255, HIT_ALPHA);
+            }
+            break;
+        case PLAYER_GOAL:
+            if (sprite)
+            {
+                sprite->AnimationSet("QuibWin");
+                sprite->flipX = false;
+            }
+            break;
+        case PLAYER_SPINNING:
+            if (sprite)
+            {
+                sprite->AnimationSet("QuibMoveRight");
+            }
+            spinTime = 0;
+            break;
+        default:
+            break;
+    }
+}
+
+void Player::Die()
+{
+    // One death takes one life: a second vehicle, or the anvil after it, finds the player down.
+    if (!MortalCheck())
+    {
+        return;
+    }
+    if (invincible)
+    {
+        DebugPrintf("Player would have died!\n");
+        return;
+    }
+    LivesSet(lives - 1);
+    StateSet(PLAYER_HIT);
+    Game().SoundPlay(MainGame::SOUND_DEATH);
+    LifeLostFinish();
+}
+
+void Player::Drown()
+{
+    if (!MortalCheck())
+    {
+        return;
+    }
+    if (walkOnWater)
+    {
+        DebugPrintf("Walk on water bonus\n");
+        return;
+    }
+    if (invincible)
+    {
+        DebugPrintf("Player would have drowned!\n");
+        return;
+    }
+    LivesSet(lives - 1);
+    StateSet(PLAYER_DROWNED);
+    if (sprite)
+    {
+        sprite->visible = false;
+    }
+    if (const VornCubeCommon* cube = MainGame::CubeUnderGet(PositionGet()))
+    {
+        VornSprite* splash = World().SpriteAdd("Splash");
+        if (splash)
+        {
+            SpritePlace::PositionSet(splash, CubeTopCentreGet(cube));
+        }
+        else
+        {
+            DebugPrintf("No sprite template \"Splash\"; no splash.\n");
+        }
+    }
+    Game().SoundPlay(MainGame::SOUND_SPLASH);
+    LifeLostFinish();
+}
+
+void Player::LifeLostFinish()
+{
+    MainGame& game = Game();
+    game.StartCameraDeinit();
+    game.StateSet(MainGame::STATE_LIFE_LOST);
+}
+
+void Player::LivesSet(int n)
+{
+    lives = n;
+    const int count = static_cast<int>(sizeof(LIVES_SPRITES) / sizeof(LIVES_SPRITES[0]));
+    GameScreen::SpriteWidgetAnimationSet("MainGame.LivesPanel.LivesSprite",
+                                         LIVES_SPRITES[LivesDisplay::SpriteIndexGet(n, count)]);
+    char text[16];
+    snprintf(text, sizeof(text), "%i", n);
+    GameScreen::LabelTextSet("MainGame.LivesPanel.LivesText", text);
+}
+
+void Player::ScoreUpdate(unsigned dt)
+{
+    MainGame& game = Game();
+    GameScreen::ScoreLabelFitUpdate("MainGame.ScorePanel.ScoreText", rolling, dt, game.PLAYER_SCORE_SCROLL,
+                                    game.PLAYER_SCORE_MAXIMUM_SCALE_OFFSET, SCORE_LABEL_PADDING);
+}
+
+void Player::LogSet(bool on)
+{
+    onLog = on;
+    if (!on)
+    {
+        rideVelocity = Point3<float>(0.0f, 0.0f, 0.0f);
+    }
+}
+
+void Player::Deinit()
+{
+    SpritePlace::Release(sprite);
+    sprite = nullptr;
+}
+
+Point3<float> Player::PositionGet() const
+{
+    return SpritePlace::PositionGet(sprite);
+}
+
+Point3<float> Player::CubeTopCentreGet(const VornCubeCommon* cube)
+{
+    const Point3<float>* v = cube->vertices;
+    const float x = (v[0].x + v[3].x) * 0.5f;
+    const float y = (v[0].y + v[1].y + v[2].y + v[3].y) * 0.25f;
+    return Point3<float>(x, y, v[0].z - 0.01f);
+}
+} // namespace Velmora

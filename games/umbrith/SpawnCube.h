@@ -1,0 +1,60 @@
+#pragma once
+// A lane feeder: a world cube of Number 1 to 24 (vehicles) or 26 to 41 (logs) whose Number gives
+// the direction the spawned objects move and the level's arrow record that times and speeds them.
+// Every delay milliseconds it tries to spawn; a failed try is repeated after min(delay, 1000) ms.
+// A spawned vehicle or log is a world sprite of the world manager, put on the cube's top a quarter
+// cube width towards the front, with its Skills holding its x and z speeds (see Traffic). Owned by
+// the playing screen's table spawnCubes; the cube by the world manager. Main thread only.
+//
+// Failures: a Number outside both ranges fails an assertion in Init. A template the level lacks
+// spawns nothing (a developer message); the timer runs on as after a spawn. Update before Init,
+// or after Deinit, does nothing. Deinit may be called any number of times.
+
+#include "MainGame.h"
+#include "UmbrithLevelData.h"
+
+namespace Velmora
+{
+class VornCubeOpenGL;
+class VornSprite;
+
+class SpawnCube
+{
+public:
+    static constexpr int CAR_FIRST = MainGame::CUBE_CAR_SPAWN_FIRST;
+    static constexpr int CAR_LAST = MainGame::CUBE_CAR_SPAWN_LAST;
+    static constexpr int LOG_FIRST = MainGame::CUBE_LOG_SPAWN_FIRST;
+    static constexpr int LOG_LAST = MainGame::CUBE_LOG_SPAWN_LAST;
+    // The longest wait before a failed try is repeated.
+    static constexpr int RETRY_MAX = 1000;
+
+    // Whether a cube Number makes a spawn cube.
+    static bool NumberCheck(int number)
+    {
+        return (number >= CAR_FIRST && number <= CAR_LAST) || (number >= LOG_FIRST && number <= LOG_LAST);
+    }
+
+    // Kind, direction and record from the cube's Number and the playing screen's arrow data.
+    void Init(VornCubeOpenGL* vornCube);
+    // The same with the records given: carData holds MAX_CAR_DATA_COUNT records, logData
+    // MAX_LOG_DATA_COUNT.
+    void Init(VornCubeOpenGL* vornCube, const ArrowData* carData, const ArrowData* logData);
+    // The timer and, when a try is due, the try.
+    void Update(unsigned dt);
+    // Forgets the cube.
+    void Deinit() { cube = nullptr; }
+
+    // The sprite a successful try makes; null without the template.
+    VornSprite* Spawn();
+
+    VornCubeOpenGL* cube = nullptr;
+    int isCar = 0;
+    // 0 towards -z, 1 towards +z, 2 towards +x, 3 towards -x.
+    int direction = 0;
+    int delay = 0;
+    int chance = 0;
+    int speed = 0;
+    // Milliseconds since the last try.
+    unsigned timer = 0;
+};
+} // namespace Velmora

@@ -1,0 +1,83 @@
+// The program "rastiva" on its real data, driven through xdotool as a player would, to the end
+// of a game: Play, the first rocks dropping onto the landscape while the player hops about, then
+// the left arrow held so that the player hops off the landscape again and again until every life
+// is gone and the high-score screen asks for a name (the save folder's table starts with entries
+// every score beats); the name typed and OK, the table, Back and Exit, with nothing in the log.
+// The screenshots are kept in "artefacts/endtoend/rastiva".
+#include "ProgramEndToEnd.h"
+
+#include <string>
+
+using namespace Velmora;
+using TestSupport::Rect;
+using TestSupport::Shot;
+
+namespace
+{
+class RastivaGameOverEndToEndTest : public TestSupport::ProgramEndToEndTest
+{
+protected:
+    RastivaGameOverEndToEndTest() : ProgramEndToEndTest("rastiva", "Rastiva") {}
+
+    // One hop: the key held over a frame or more but less than a hop, then the landing waited for.
+    static void Hop(const std::string& key)
+    {
+        X("keydown " + key);
+        Pause(240);
+        X("keyup " + key);
+        Pause(460);
+    }
+};
+
+TEST_F(RastivaGameOverEndToEndTest, HopsAmongTheCreaturesThenFallsOffUntilTheNameEntry)
+{
+    LowTableWrite();
+    ProgramStart();
+    const Rect score = WidgetRect("MainGame", "ScorePanel.ScoreText");
+    const Rect scorePanel{score.x - 30, 0, 240, 80};
+    const Rect nameEntry = WidgetRect("NameEnter", "MenuPanel.NameEntry");
+    const Rect nameOk = WidgetRect("NameEnter", "MenuPanel.OK");
+    const Rect back = WidgetRect("HighScores", "Back");
+    ASSERT_FALSE(HasFailure());
+    const Shot menu = MainMenuAwait("G1-MainMenu");
+    ASSERT_FALSE(HasFailure());
+    PlayStart(menu, scorePanel, "G2-FlyIn");
+    ASSERT_FALSE(HasFailure());
+    // The fly-in lasts 2.4 s; the first rock comes 6 s into play, the next 6 s later.
+    Pause(3500);
+    const Shot ready = shots.Snap();
+    Keep(ready, "G3-Ready");
+    Pause(6500);
+    Keep(shots.Snap(), "G4-FirstRock");
+    for (const char* key : {"Up", "Right", "Down", "Down", "Left", "Up"})
+    {
+        Hop(key);
+    }
+    Pause(2500);
+    Keep(shots.Snap(), "G5-Creatures");
+
+    // The left arrow held: hop after hop off the edge, a life each time, to the end.
+    X("keydown Left");
+    const Shot playing = shots.Snap();
+    Await([&](const Shot& s) { return s.ChangedShare(playing, scorePanel) > 0.5; }, "the game's end", 300.0);
+    X("keyup Left");
+    const Shot entry = AwaitStill(
+        nameEntry, [&](const Shot& s) { return s.ChangedShare(playing, nameEntry) > 0.3; }, "the name entry");
+    Keep(entry, "G6-NameEntry");
+    ASSERT_FALSE(HasFailure());
+    X("type --delay 120 Tester");
+    Pause(300);
+    Click(nameOk.CentreX(), nameOk.CentreY());
+    Keep(AwaitStill(
+             back, [](const Shot& s) { return s.Brightness(s.Whole()) > 10; }, "the high-score table"),
+         "G7-HighScores");
+    ASSERT_FALSE(HasFailure());
+    Click(back.CentreX(), back.CentreY());
+    MainMenuAwait("G8-MainMenuLast");
+    ASSERT_FALSE(HasFailure());
+    Click(quit.CentreX(), quit.CentreY());
+    EXPECT_EQ(program.Wait(60.0), 0) << Output();
+    EXPECT_EQ(TestSupport::FileRead(saveFolder + "Log.txt"), "") << Output();
+    EXPECT_NE(TestSupport::FileRead(saveFolder + "HighScores.json").find("Tester"), std::string::npos);
+}
+} // namespace

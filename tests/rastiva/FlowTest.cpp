@@ -1,0 +1,232 @@
+// Rastiva's playing screen on the real data, seeded, with the clock and keys injected and nothing
+// drawn: the clock, the tunes by level type, the bonus tally, a death and a fall rebuilding the
+// level, the way past the last level and out of lives, and quitting.
+#include "GUI/ContainerWidget.h"
+#include "GUI/GUIManager.h"
+#include "GUI/LabelWidget.h"
+#include "GUI/SpriteWidget.h"
+#include "GUI/WidgetChildSprite.h"
+#include "GameStateManager.h"
+#include "HighScoresScreen.h"
+#include "MainMenu.h"
+#include "Platform/Screen.h"
+#include "RastivaTestSupport.h"
+#include "SpriteAnimation.h"
+#include "SpritePlace.h"
+#include "Vorn/VornManagerOpenGL.h"
+#include "Vorn/VornSprite.h"
+
+#include <string>
+#include <vector>
+
+using namespace Velmora;
+using namespace Velmora::TestSupport;
+
+namespace
+{
+class FlowTest : public RastivaFixture
+{
+protected:
+    static GameState* Current() { return GameStateManager::instance.StateCurrentGet(); }
+    static Widget* WidgetAt(const std::string& path)
+    {
+        return GUIManager::instance.WidgetGetByPath(path.c_str());
+    }
+    static std::string TextAt(const std::string& path)
+    {
+        LabelWidget* label = dynamic_cast<LabelWidget*>(WidgetAt(path));
+        return label ? label->TextGet() : "(none)";
+    }
+};
+
+TEST_F(FlowTest, TheClockShowsFourFirstAndPlayResumesInTheFrameItCannotPay)
+{
+    for (unsigned ms : {1u, 16u, 250u, 999u, 1000u})
+    {
+        GameStart(4);
+        PlayReach();
+        game.StateSet(MainGame::STATE_CLOCK);
+        Frame(ms);
+        EXPECT_EQ(LabelTextGet("MainGame.ClockTime"), "4") << ms;
+        EXPECT_TRUE(WidgetAt("MainGame.ClockTime")->VisibleCheck());
+        int frames = 1;
+        while (game.state == MainGame::STATE_CLOCK && frames < 5000)
+        {
+            const unsigned left = game.clockTime;
+            Frame(ms);
+            frames++;
+            EXPECT_EQ(game.state == MainGame::STATE_PLAY, left < ms) << ms << " ms with " << left << " left";
+            if (game.state == MainGame::STATE_CLOCK)
+            {
+                EXPECT_EQ(LabelTextGet("MainGame.ClockTime"), std::to_string(game.clockTime / 1000 + 1));
+            }
+        }
+        EXPECT_EQ(game.state, MainGame::STATE_PLAY) << ms;
+        EXPECT_FALSE(WidgetAt("MainGame.ClockTime")->VisibleCheck()) << "hidden when the clock runs out";
+        GameStop();
+    }
+}
+
+TEST_F(FlowTest, EachLevelPlaysTheTuneOfItsLevelType)
+{
+    GameStart(5);
+    EXPECT_EQ(MusicNameGet(), "Music/Music1");
+    // Level 7 is of type 2: the tune follows the type, not the level number.
+    for (int level : {3, 7, 2})
+    {
+        game.LevelLoad(level);
+        EXPECT_EQ(MusicNameGet(), "Music/Music" + std::to_string(game.levelData.levelType)) << level;
+    }
+    EXPECT_EQ(MusicNameGet(), "Music/Music2");
+    game.LevelLoad(7);
+    EXPECT_EQ(MusicNameGet(), "Music/Music2");
+}
+
+TEST_F(FlowTest, TheTallyShowsOneLinePerClassInItsOrderAndItsTotal)
+{
+    GameStart(6);
+    PlayReach();
+    const float height = static_cast<float>(Screen::instance.gameSize.y);
+    int counts[MainGame::BONUS_CLASS_COUNT] = {};
+    counts[MainGame::BONUS_GREEN] = 2;
+    counts[MainGame::BONUS_ROCK] = 1;
+    EXPECT_EQ(game.DisplayBonusShow(counts), 400);
+    const std::string box = "MainGame.DisplayContainer.BonusContainerWidget";
+    ASSERT_NE(WidgetAt(box), nullptr);
+    EXPECT_FLOAT_EQ(WidgetAt(box)->PositionAbsoluteGet().y, height - 600.0f);
+    struct Line
+    {
+        const char* icon;
+        const char* modifier;
+        const char* amount;
+    };
+    const Line lines[] = {{"RockIcon", " ", "200"}, {"GreenEnemyIcon", "x 2", "200"}};
+    for (int m = 0; m < 2; m++)
+    {
+        const std::string line = box + ".BonusLine" + std::to_string(m);
+        SpriteWidget* icon = dynamic_cast<SpriteWidget*>(WidgetAt(line + ".Icon"));
+        ASSERT_NE(icon, nullptr) << m;
+        Sprite* shown = icon->WidgetChildSpriteGet();
+        ASSERT_TRUE(shown && shown->animation) << m;
+        EXPECT_STREQ(shown->animation->name, lines[m].icon) << m;
+        EXPECT_EQ(TextAt(line + ".ModifierText"), lines[m].modifier) << m;
+        EXPECT_EQ(TextAt(line + ".AmountText"), lines[m].amount) << m;
+        EXPECT_FLOAT_EQ(WidgetAt(line)->PositionRelativeGet().y, 100.0f * static_cast<float>(m));
+    }
+    EXPECT_EQ(WidgetAt(box + ".BonusLine2"), nullptr);
+    EXPECT_FLOAT_EQ(WidgetAt(box + ".TotalLine")->PositionRelativeGet().y, 200.0f);
+    EXPECT_EQ(TextAt(box + ".TotalLine.TotalText"), "400");
+    game.DisplayBonusClear();
+    EXPECT_EQ(WidgetAt(box), nullptr);
+    game.DisplayBonusClear();
+}
+
+TEST_F(FlowTest, AnEmptyTallyAddsAnEmptyContainerAndNothingToTheScoreAndGoesWithTheRide)
+{
+    GameStart(7);
+    PlayReach();
+    player.rolling.score = 150;
+    game.StateSet(MainGame::STATE_PLATFORM);
+    EXPECT_EQ(player.rolling.score, 150);
+    ContainerWidget* box =
+        dynamic_cast<ContainerWidget*>(WidgetAt("MainGame.DisplayContainer.BonusContainerWidget"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->ChildCountGet(), 0);
+    EXPECT_FLOAT_EQ(box->PositionAbsoluteGet().y, static_cast<float>(Screen::instance.gameSize.y) - 400.0f);
+    game.StateSet(MainGame::STATE_PLAY);
+    EXPECT_EQ(WidgetAt("MainGame.DisplayContainer.BonusContainerWidget"), nullptr);
+}
+
+TEST_F(FlowTest, ADeathRebuildsTheLevelWithTheScoreKept)
+{
+    GameStart(8);
+    PlayReach();
+    LayoutSet({"", "   A01B01B01"});
+    Hop(KEY_RIGHT);
+    const int score = player.rolling.score;
+    ASSERT_GT(score, 0);
+    EXPECT_EQ(TemplateAt(2, 1), 10);
+    SpriteOn(MainGame::NUMBER_DEADLY_1, 2, 1);
+    Frame();
+    EXPECT_EQ(game.state, MainGame::STATE_KILLED);
+    EXPECT_EQ(player.lives, 2);
+    EXPECT_EQ(LabelTextGet("MainGame.LivesPanel.LivesText"), "2");
+    ASSERT_TRUE(Until([this]() { return game.state == MainGame::STATE_FLY_IN; }));
+    EXPECT_EQ(player.rolling.score, score);
+    EXPECT_EQ(player.lives, 2);
+    for (Cube* cube : game.cubes)
+    {
+        EXPECT_FALSE(cube->done) << "every cube back to its first type";
+    }
+    PlayReach();
+}
+
+TEST_F(FlowTest, AFallEntersStateFourAtOnceAndCostsALifeBelowAltitudeZero)
+{
+    for (bool invincible : {false, true})
+    {
+        GameStart(9);
+        PlayReach();
+        LayoutSet({"", "   A02"});
+        player.InvincibleSet(invincible);
+        Frame(16, {KEY_LEFT});
+        ASSERT_TRUE(Until([this]() { return player.movementTransition.FinishedCheck(); }));
+        EXPECT_EQ(game.state, MainGame::STATE_PLAY);
+        Frame();
+        EXPECT_EQ(game.state, MainGame::STATE_FALLING) << "the first frame of the fall";
+        EXPECT_EQ(Playing(MainGame::SOUND_PLAYER_FALL), 1);
+        int frames = 0;
+        float lowest = player.position.y;
+        while (game.state == MainGame::STATE_FALLING && frames++ < 1000)
+        {
+            lowest = player.position.y;
+            Frame();
+        }
+        EXPECT_GE(lowest, 0.0f);
+        EXPECT_EQ(game.state, MainGame::STATE_FLY_IN) << "the level starts again";
+        EXPECT_EQ(player.lives, invincible ? 3 : 2);
+        GameStop();
+    }
+}
+
+TEST_F(FlowTest, PastTheLastLevelOrOutOfLivesTheScoreGoesToTheHighScoresOverTheMenu)
+{
+    for (bool lastLevel : {true, false})
+    {
+        GameStart(10, true);
+        if (lastLevel)
+        {
+            game.LevelLoad(VornManagerOpenGL::instance.levelCount);
+        }
+        PlayReach();
+        LayoutSet({"", "   A01B01"});
+        player.rolling.score = 4321;
+        if (lastLevel)
+        {
+            Hop(KEY_RIGHT);
+            Hop(KEY_LEFT);
+            EXPECT_EQ(game.state, MainGame::STATE_LEVEL_WON);
+        }
+        else
+        {
+            player.lives = 1;
+            SpriteOn(MainGame::NUMBER_DEADLY_2, 1, 1);
+        }
+        const int score = player.rolling.score;
+        HighScoresScreen::instance.newScore = 0.0;
+        ASSERT_TRUE(Until([]() { return Current() == &HighScoresScreen::instance; })) << lastLevel;
+        EXPECT_EQ(HighScoresScreen::instance.newScore, static_cast<double>(score));
+        EXPECT_EQ(GameStateManager::instance.StateGet(0), &MainMenu::instance) << "the menu stays below";
+        GameStop();
+    }
+}
+
+TEST_F(FlowTest, ConfirmingTheQuitPopsBackToTheMenu)
+{
+    GameStart(11, true);
+    PlayReach();
+    GameScreen::OnConfirmQuitYesClick(nullptr, nullptr);
+    ASSERT_TRUE(Until([]() { return Current() == &MainMenu::instance; }));
+    EXPECT_EQ(GameStateManager::instance.StateGet(0), &MainMenu::instance);
+}
+} // namespace
