@@ -179,15 +179,21 @@ void ProgramEndToEndTest::NameEnterToExit(const std::function<bool(const Shot&)>
                                           const char* tableShot, const char* menuShot, bool zeroScoreWarned,
                                           const char* typedShot)
 {
+    const Rect nameEntry = WidgetRect("NameEnter", "MenuPanel.NameEntry");
     const Rect nameOk = WidgetRect("NameEnter", "MenuPanel.OK");
     const Rect back = WidgetRect("HighScores", "Back");
     X("type --delay 120 Tester");
     Pause(300);
+    const Shot typed = shots.Snap();
     if (typedShot)
     {
-        Keep(shots.Snap(), typedShot);
+        Keep(typed, typedShot);
     }
-    Click(nameOk.CentreX(), nameOk.CentreY());
+    // OK again while the name entry stays (the field, which the button's hover leaves alone): a
+    // click may land while the program takes no input.
+    ClickAwait(
+        nameOk, [&](const Shot& s) { return s.ChangedShare(typed, nameEntry) > 0.3; },
+        "the name entry closing");
     Keep(AwaitStill(back, tableReady, "the high-score table"), tableShot);
     ASSERT_FALSE(HasFailure());
     Click(back.CentreX(), back.CentreY());
