@@ -8,9 +8,15 @@ if(TARGET TextDocumentBench)
   target_compile_definitions(TextDocumentBench PRIVATE VELMORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endif()
 # The start-up benchmark runs Tavelin (its game, the frame with the base forms, the toolkit) on
-# its archive.
+# its archive; StartupBenchCorvath the same start-up of Corvath, with the forms it selects.
 if(TARGET StartupBench AND TARGET velmora_game_tavelin)
   velmora_game_harness(StartupBench tavelin)
+endif()
+if(TARGET StartupBench AND TARGET velmora_game_corvath)
+  add_executable(StartupBenchCorvath ${CMAKE_CURRENT_LIST_DIR}/StartupBench.cpp)
+  velmora_program(StartupBenchCorvath TOOLKIT first velmora_frame benchmark::benchmark benchmark::benchmark_main)
+  velmora_game_harness(StartupBenchCorvath corvath)
+  target_compile_definitions(StartupBenchCorvath PRIVATE VELMORA_STARTUP_GAME="corvath")
 endif()
 # The widget toolkit's benchmarks run on the toolkit.
 foreach(name GUIBench TextDocumentBench)

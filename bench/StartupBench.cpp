@@ -1,12 +1,11 @@
-// Start-up of the program Tavelin on its resource archive, each run a fresh process: the
-// benchmark starts this program again (exec) with the start-up run as its only benchmark and
-// times it from the exec. Passes run as the program runs them (window-system events drained
-// first) until the main menu takes input. The counters: the exec to main, to the end of the
-// start-up steps, to the first swap of the frame buffer (the first picture) and to the main
-// menu's input; the page faults by the first swap (the pages touched for the first time, which
-// cost far more than their use on some virtual machines); the loading screen's loading; the
-// start-up steps that take a noticeable share.
-// Needs a display (scripts/with-xvfb.sh).
+// Start-up of a game's program on its resource archive (Tavelin's unless the build names another in
+// VELMORA_STARTUP_GAME), each run a fresh process: the benchmark starts this program again (exec) with the
+// start-up run as its only benchmark and times it from the exec. Passes run as the program runs them
+// (window-system events drained first) until the main menu takes input. The counters: the exec to main, to
+// the end of the start-up steps, to the first swap of the frame buffer (the first picture) and to the main
+// menu's input; the page faults by the first swap (the pages touched for the first time, which cost far
+// more than their use on some virtual machines); the loading screen's loading; the start-up steps that take
+// a noticeable share. Needs a display (scripts/with-xvfb.sh).
 #include "Entry.h"
 #include "EntryServicesEngine.h"
 #include "GUIManager.h"
@@ -62,9 +61,13 @@ double MillisecondsBetween(int64_t start, int64_t end)
     return static_cast<double>(end - start) / 1e6;
 }
 
-// The engine's services, with the game data taken from Tavelin's archive; each start-up step
+#ifndef VELMORA_STARTUP_GAME
+#define VELMORA_STARTUP_GAME "tavelin"
+#endif
+
+// The engine's services, with the game data taken from the game's archive; each start-up step
 // timed and the end of the first frame pass (its swap) noted.
-class TavelinServices : public EntryServicesEngine
+class GameServices : public EntryServicesEngine
 {
 public:
     void Run(Step step) override
@@ -77,7 +80,7 @@ public:
         else
         {
             char archive[PATH_MAX];
-            if (ResourceArchivePathGet("tavelin", archive, sizeof(archive)))
+            if (ResourceArchivePathGet(VELMORA_STARTUP_GAME, archive, sizeof(archive)))
             {
                 *strrchr(archive, '/') = '\0';
                 GameFilesInit(archive);
@@ -133,7 +136,7 @@ private:
 // The started process's one run, reported to the descriptor it was given.
 void BM_StartupOfOneProcess(benchmark::State& state)
 {
-    TavelinServices services;
+    GameServices services;
     services.report.mainEntered = NanosecondsNow();
     theEntryServices = &services;
     for (auto _ : state)

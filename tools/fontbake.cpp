@@ -5,6 +5,10 @@
 // usage: fontbake FONT.ttf PIXEL_SIZE OUTPUT_FOLDER NAME [--color R|G|B|A] [--outline PIXELS]
 //                 [--outline-color R|G|B|A] [--spacing PIXELS] [--columns N] [--chars TEXT]
 //
+// The picture's sides are powers of two, the cells at its top left, so that the engine takes it
+// as its texture as it stands. Without --columns the grid is as wide as makes that picture
+// smallest (and of equal ones the most nearly square), its sides at most 1024 where possible.
+//
 // The engine advances the pen by a glyph's opaque width (outline included) plus the font's one
 // character spacing. Without --spacing that spacing is the typeface's own: the usual room its
 // letters and digits leave beside their ink, less the outline on both sides, so that outlined
@@ -46,7 +50,8 @@ struct Options
     ColorRGBA8 outlineColor = COLOR_RGBA8_BLACK;
     int spacing = 0;
     bool spacingGiven = false;
-    int columns = 16;
+    // 0: chosen for the smallest picture.
+    int columns = 0;
     std::string characters;
 };
 
@@ -64,6 +69,46 @@ struct Glyph
     bool rendered = false;
     std::vector<unsigned char> coverage;
 };
+
+const int SHEET_SIDE_MAX = 1024;
+
+int PowerOfTwoAtLeast(int length)
+{
+    int power = 1;
+    while (power < length)
+    {
+        power <<= 1;
+    }
+    return power;
+}
+
+// The columns of a grid of count cells whose picture, padded to powers of two, is smallest; of
+// equal ones the one whose longer side is shortest. 16 (or count) when no grid fits the limit.
+int ColumnsChoose(int count, int cellWidth, int cellHeight)
+{
+    int best = std::min(16, count);
+    long bestArea = 0;
+    int bestSide = 0;
+    for (int columns = 1; columns <= count; ++columns)
+    {
+        const int rows = (count + columns - 1) / columns;
+        const int width = PowerOfTwoAtLeast(columns * cellWidth);
+        const int height = PowerOfTwoAtLeast(rows * cellHeight);
+        if (width > SHEET_SIDE_MAX || height > SHEET_SIDE_MAX)
+        {
+            continue;
+        }
+        const long area = static_cast<long>(width) * height;
+        const int side = std::max(width, height);
+        if (bestArea == 0 || area < bestArea || (area == bestArea && side < bestSide))
+        {
+            best = columns;
+            bestArea = area;
+            bestSide = side;
+        }
+    }
+    return best;
+}
 
 void Usage()
 {
@@ -357,15 +402,18 @@ int main(int argc, char** argv)
     const int cellWidth = widest + 2 * pad;
     const int ascent = above + pad;
     const int cellHeight = ascent + below + pad;
-    const int columns = std::min<int>(options.columns, static_cast<int>(glyphs.size()));
-    const int rows = (static_cast<int>(glyphs.size()) + columns - 1) / columns;
+    const int count = static_cast<int>(glyphs.size());
+    const int columns =
+        options.columns > 0 ? std::min(options.columns, count) : ColumnsChoose(count, cellWidth, cellHeight);
+    const int rows = (count + columns - 1) / columns;
+    const int sheetWidth = PowerOfTwoAtLeast(columns * cellWidth);
+    const int sheetHeight = PowerOfTwoAtLeast(rows * cellHeight);
 
     QuibMemoryInit();
     Bitmap* sheet = BitmapManagerDefault::instance.BitmapCreate(Bitmap::RGBA8, HEAP_DEFAULT);
-    sheet->Allocate(Point2<int>(columns * cellWidth, rows * cellHeight), Bitmap::RGBA8, theAllocatorDefault);
+    sheet->Allocate(Point2<int>(sheetWidth, sheetHeight), Bitmap::RGBA8, theAllocatorDefault);
     unsigned char* pixels = static_cast<unsigned char*>(sheet->DataGet());
-    const int sheetWidth = columns * cellWidth;
-    memset(pixels, 0, static_cast<size_t>(sheetWidth) * rows * cellHeight * 4);
+    memset(pixels, 0, static_cast<size_t>(sheetWidth) * sheetHeight * 4);
 
     std::vector<std::string> lines(static_cast<size_t>(rows));
     for (size_t i = 0; i < glyphs.size(); ++i)
@@ -461,6 +509,6 @@ int main(int argc, char** argv)
         return 1;
     }
     printf("%s: %zu characters in %d x %d cells, %d x %d pixels\n", options.name, glyphs.size(), cellWidth,
-           cellHeight, sheetWidth, rows * cellHeight);
+           cellHeight, sheetWidth, sheetHeight);
     return 0;
 }

@@ -112,6 +112,26 @@ std::vector<int16_t> SamplesGet(const std::string& bytes, int* rate)
     }
     return samples;
 }
+
+// The characters of a font document's grid, row after row (plain characters only).
+std::string GridCharactersGet(const std::string& document)
+{
+    std::string characters;
+    const size_t lines = document.find("\"Lines\"");
+    if (lines == std::string::npos)
+    {
+        return characters;
+    }
+    size_t at = document.find('[', lines);
+    const size_t end = document.find(']', at);
+    while (at != std::string::npos && (at = document.find('"', at + 1)) < end)
+    {
+        const size_t close = document.find('"', at + 1);
+        characters += document.substr(at + 1, close - at - 1);
+        at = close;
+    }
+    return characters;
+}
 } // namespace
 
 TEST_F(DataPipelineTest, EachKindOfSourceBecomesItsFileAndTheGameWins)
@@ -129,7 +149,7 @@ TEST_F(DataPipelineTest, EachKindOfSourceBecomesItsFileAndTheGameWins)
     EXPECT_TRUE(fs::exists(Tree() + "Graphics/Interface/Wide.img"));
     EXPECT_FALSE(fs::exists(Tree() + "Graphics/Interface/Wide.png"));
     // A font recipe gives the document and its glyph picture.
-    EXPECT_NE(FileRead(Tree() + "Graphics/Fonts/Tiny.json").find("\"ABC\""), std::string::npos);
+    EXPECT_EQ(GridCharactersGet(FileRead(Tree() + "Graphics/Fonts/Tiny.json")), "ABC");
     EXPECT_TRUE(fs::exists(Tree() + "Graphics/Fonts/Tiny.png"));
     // The game's files replace the common ones of the same built name.
     EXPECT_EQ(FileRead(Tree() + "Text/English/Note.txt"), "game\n");

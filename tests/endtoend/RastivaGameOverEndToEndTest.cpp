@@ -56,13 +56,14 @@ TEST_F(RastivaGameOverEndToEndTest, HopsAmongTheCreaturesThenFallsOffUntilTheNam
     Pause(2500);
     Keep(shots.Snap(), "G5-Creatures");
 
-    // The left arrow held: hop after hop off the edge, a life each time, to the end.
+    // The left arrow held: hop after hop off the edge, a life each time, to the end. The hops above
+    // may already have cost the last life on a slow machine, so the end is told from the ready
+    // screen, which surely shows play.
     X("keydown Left");
-    const Shot playing = shots.Snap();
-    Await([&](const Shot& s) { return s.ChangedShare(playing, scorePanel) > 0.5; }, "the game's end", 300.0);
+    Await([&](const Shot& s) { return s.ChangedShare(ready, scorePanel) > 0.5; }, "the game's end", 300.0);
     X("keyup Left");
     const Shot entry = AwaitStill(
-        nameEntry, [&](const Shot& s) { return s.ChangedShare(playing, nameEntry) > 0.3; }, "the name entry");
+        nameEntry, [&](const Shot& s) { return s.ChangedShare(ready, nameEntry) > 0.3; }, "the name entry");
     Keep(entry, "G6-NameEntry");
     ASSERT_FALSE(HasFailure());
     X("type --delay 120 Tester");

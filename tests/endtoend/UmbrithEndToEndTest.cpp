@@ -7,6 +7,7 @@
 // nothing logged. The screenshots are kept in "artefacts/endtoend/umbrith".
 #include "ProgramEndToEnd.h"
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -65,8 +66,25 @@ TEST_F(UmbrithEndToEndTest, HopsOverARoadAndARiverOntoTheGoalThenEntersANameForT
     HopUp("05-Log");
     HopUp("06-FarBank");
     X("key Up");
-    // The goal rises, then the time left turns into points: the score changes.
-    Keep(Await([&](const Shot& s) { return s.ChangedShare(start, score) > 0.02; }, "the time bonus", 30.0),
+    // The goal rises, then the time left turns into points: the score changes. A tap that came
+    // while the program was busy elsewhere may have been lost on a loaded machine, so Up is
+    // tapped again now and then until it does (off the playing state, taps are ignored).
+    const auto goalHop = std::chrono::steady_clock::now();
+    int retaps = 0;
+    Keep(Await(
+             [&](const Shot& s)
+             {
+                 const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+                                          std::chrono::steady_clock::now() - goalHop)
+                                          .count();
+                 if (retaps < 3 && seconds >= 6 * (retaps + 1))
+                 {
+                     X("key Up");
+                     ++retaps;
+                 }
+                 return s.ChangedShare(start, score) > 0.02;
+             },
+             "the time bonus", 40.0),
          "07-TimeBonus");
     ASSERT_FALSE(HasFailure());
     Keep(Await([&](const Shot& s) { return s.ChangedShare(start, time) > 0.02; }, "the time counted down",

@@ -12,7 +12,9 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <sys/wait.h>
 
@@ -149,6 +151,64 @@ TEST_F(FontbakeTest, LettersAreSpacedAsTheTypefaceSetsThem)
         const float width = font->OpaqueBoundsGet(text.c_str(), false).width;
         // A pixel of rounding per letter at most.
         EXPECT_NEAR(width, typeface + 2 * outline, 0.5f * text.size()) << "outline " << outline;
+    }
+}
+
+// The picture is as the engine takes it for one texture, sides powers of two, and no larger than
+// the 16-column grid padded so: the grid's width is chosen for the smallest such picture.
+TEST_F(FontbakeTest, PictureSidesArePowersOfTwoAndTheGridKeepsThemSmall)
+{
+    struct Case
+    {
+        int pixelSize;
+        int outline;
+    };
+    for (const Case& c : {Case{12, 0}, Case{18, 1}, Case{24, 2}, Case{40, 2}})
+    {
+        const std::string name = "Sheet" + std::to_string(c.pixelSize);
+        ASSERT_EQ(Fontbake(std::string(DEJAVU_BOLD) + " " + std::to_string(c.pixelSize) + " " +
+                           folder.PathGet() + " " + name + " --outline " + std::to_string(c.outline)),
+                  0)
+            << TestSupport::FileRead(folder.PathGet() + "err");
+        const std::string png = TestSupport::FileRead(folder.PathGet() + name + ".png");
+        ASSERT_GE(png.size(), 24u);
+        auto bigEndian = [&png](size_t at)
+        {
+            return (static_cast<unsigned char>(png[at]) << 24) |
+                   (static_cast<unsigned char>(png[at + 1]) << 16) |
+                   (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+        };
+        const unsigned width = bigEndian(16);
+        const unsigned height = bigEndian(20);
+        EXPECT_EQ(width & (width - 1), 0u) << name << " " << width;
+        EXPECT_EQ(height & (height - 1), 0u) << name << " " << height;
+        EXPECT_LE(std::max(width, height), 1024u) << name;
+
+        files.files[name + ".json"] = TestSupport::FileRead(folder.PathGet() + name + ".json");
+        JSONParser parser;
+        JSONValue* document = parser.Load(name.c_str(), &files, HEAP_DEFAULT, HEAP_TEMP);
+        ASSERT_NE(document, nullptr);
+        const int cellWidth = static_cast<int>(*document->Get("Width"));
+        const int cellHeight = static_cast<int>(*document->Get("Height"));
+        JSONValue* lines = document->Get("Bitmaps")->Get(0)->Get("Lines");
+        const int rows = lines->SizeGet();
+        const int columns = static_cast<int>(strlen(static_cast<const char*>(*lines->Get(0))));
+        document->Deinit();
+        delete document;
+        // Every cell lies in the picture (the default characters are ASCII, one byte each).
+        EXPECT_LE(static_cast<unsigned>(columns * cellWidth), width) << name;
+        EXPECT_LE(static_cast<unsigned>(rows * cellHeight), height) << name;
+        auto powerOfTwoAtLeast = [](unsigned length)
+        {
+            unsigned power = 1;
+            while (power < length)
+            {
+                power <<= 1;
+            }
+            return power;
+        };
+        const unsigned sixteenColumns = powerOfTwoAtLeast(16 * cellWidth) * powerOfTwoAtLeast(6 * cellHeight);
+        EXPECT_LE(width * height, sixteenColumns) << name;
     }
 }
 
