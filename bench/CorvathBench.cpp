@@ -130,30 +130,30 @@ void SliceWithEveryBullet(benchmark::State& state)
 }
 BENCHMARK(SliceWithEveryBullet)->Iterations(120)->Unit(benchmark::kMicrosecond);
 
-void FrameWithEveryBullet(benchmark::State& state)
+// Play reached with every idle bullet fired once (BulletsFill), their number kept.
+int bulletsFired = 0;
+bool EveryBulletReach()
 {
     if (!PlayReach())
     {
-        state.SkipWithError("the fly-in never ended");
-        return;
+        return false;
     }
-    state.counters["bullets"] = BulletsFill();
-    Screen& screen = Screen::instance;
-    for (int i = 0; i < 3; ++i)
-    {
-        GameBench::FrameDrawSubmit();
-        screen.PostDraw();
-    }
-    for (auto _ : state)
-    {
-        FrameUpdate();
-        GameBench::FrameDrawSubmit();
-        state.PauseTiming();
-        screen.PostDraw();
-        state.ResumeTiming();
-    }
+    bulletsFired = BulletsFill();
+    return true;
+}
+
+void NothingPrepare() {}
+
+void BulletsReport(benchmark::State& state)
+{
+    state.counters["bullets"] = bulletsFired;
     state.counters["flying"] = static_cast<double>(game.playerBullets.size() + game.enemyBullets.size());
-    state.counters["polygons"] = screen.polygonCount;
+}
+
+void FrameWithEveryBullet(benchmark::State& state)
+{
+    GameBench::PlayFramesRun(state, EveryBulletReach, "the fly-in never ended", FRAME_MS, NothingPrepare,
+                             true, BulletsReport);
 }
 BENCHMARK(FrameWithEveryBullet)->Iterations(120)->Unit(benchmark::kMillisecond);
 
@@ -227,27 +227,15 @@ void BusiestSlice(benchmark::State& state)
 }
 BENCHMARK(BusiestSlice)->Iterations(120)->Unit(benchmark::kMicrosecond);
 
+void EnemiesReport(benchmark::State& state)
+{
+    state.counters["enemies"] = static_cast<double>(game.enemies.size());
+}
+
 void BusiestFrame(benchmark::State& state)
 {
-    if (!BusiestReach())
-    {
-        state.SkipWithError("the last level never came into play");
-        return;
-    }
-    Screen& screen = Screen::instance;
-    for (auto _ : state)
-    {
-        state.PauseTiming();
-        PoolsFill();
-        state.ResumeTiming();
-        FrameUpdate();
-        GameBench::FrameDrawSubmit();
-        state.PauseTiming();
-        screen.PostDraw();
-        state.ResumeTiming();
-    }
-    state.counters["enemies"] = static_cast<double>(game.enemies.size());
-    state.counters["polygons"] = screen.polygonCount;
+    GameBench::PlayFramesRun(state, BusiestReach, "the last level never came into play", FRAME_MS, PoolsFill,
+                             true, EnemiesReport);
 }
 BENCHMARK(BusiestFrame)->Iterations(120)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -70,26 +70,24 @@ void LevelStart(benchmark::State& state)
 }
 BENCHMARK(LevelStart)->Iterations(20)->Unit(benchmark::kMillisecond);
 
+void NothingReport(benchmark::State&) {}
+
+void PlayingReport(benchmark::State& state)
+{
+    state.counters["playing"] = game.state == MainGame::STATE_PLAYING ? 1 : 0;
+}
+
 void LongFrameUpdate(benchmark::State& state)
 {
-    if (!PlayReach())
-    {
-        state.SkipWithError("the fly-in never ended");
-        return;
-    }
-    GameBench::FramesRun(state, LONG_FRAME_MS, WalkStart, false);
-    state.counters["playing"] = game.state == MainGame::STATE_PLAYING ? 1 : 0;
+    GameBench::PlayFramesRun(state, PlayReach, "the fly-in never ended", LONG_FRAME_MS, WalkStart, false,
+                             PlayingReport);
 }
 BENCHMARK(LongFrameUpdate)->Iterations(120)->Unit(benchmark::kMicrosecond);
 
 void LongFrame(benchmark::State& state)
 {
-    if (!PlayReach())
-    {
-        state.SkipWithError("the fly-in never ended");
-        return;
-    }
-    GameBench::FramesRun(state, LONG_FRAME_MS, WalkStart, true);
+    GameBench::PlayFramesRun(state, PlayReach, "the fly-in never ended", LONG_FRAME_MS, WalkStart, true,
+                             NothingReport);
 }
 BENCHMARK(LongFrame)->Iterations(120)->Unit(benchmark::kMillisecond);
 
@@ -126,27 +124,23 @@ void BarrelsThrow()
     GameBench::KeysHold({});
 }
 
-void BarrelsFrameUpdate(benchmark::State& state)
+void BarrelsReport(benchmark::State& state)
 {
-    if (!BarrelsLevelReach())
-    {
-        state.SkipWithError("level 6 never played");
-        return;
-    }
-    GameBench::FramesRun(state, LONG_FRAME_MS, BarrelsThrow, false);
     state.counters["barrels"] = static_cast<double>(game.barrels.ActiveGet().size());
     state.counters["animals"] = static_cast<double>(game.birds.size() + game.rhinos.size());
+}
+
+void BarrelsFrameUpdate(benchmark::State& state)
+{
+    GameBench::PlayFramesRun(state, BarrelsLevelReach, "level 6 never played", LONG_FRAME_MS, BarrelsThrow,
+                             false, BarrelsReport);
 }
 BENCHMARK(BarrelsFrameUpdate)->Iterations(120)->Unit(benchmark::kMicrosecond);
 
 void BarrelsFrame(benchmark::State& state)
 {
-    if (!BarrelsLevelReach())
-    {
-        state.SkipWithError("level 6 never played");
-        return;
-    }
-    GameBench::FramesRun(state, LONG_FRAME_MS, BarrelsThrow, true);
+    GameBench::PlayFramesRun(state, BarrelsLevelReach, "level 6 never played", LONG_FRAME_MS, BarrelsThrow,
+                             true, NothingReport);
 }
 BENCHMARK(BarrelsFrame)->Iterations(120)->Unit(benchmark::kMillisecond);
 } // namespace

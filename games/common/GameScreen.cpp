@@ -39,7 +39,59 @@ const float SWIPE_LENGTH_CAP = 3.0f;
 const float TEXT_OFFSET_Y = 100.0f;
 const float LINE2_OFFSET_Y = 75.0f;
 const int ALIGN_CENTRE = 5;
+const char* const PLAY_LAYERS[] = {"Pause", "ConfirmQuit"};
 } // namespace
+
+void GameScreen::SoundPlay(int n, bool restart)
+{
+    if (restart)
+    {
+        sounds.Restart(n);
+    }
+    else
+    {
+        sounds.Play(n);
+    }
+}
+
+void GameScreen::Draw()
+{
+    VornManagerOpenGL::instance.Draw();
+    Screen::instance.DrawMode2D(false);
+}
+
+void GameScreen::PlayOpen(bool mouseStep)
+{
+    current = this;
+    pauseKeyForm = PAUSE_KEY_SOUNDED;
+    pauseSoundNumber = -1;
+    pauseMouseStep = mouseStep;
+    MenuState::Init();
+    pause.Reset();
+    stateTime = 0;
+    for (const char* layer : PLAY_LAYERS)
+    {
+        GUIManager::instance.Preload(layer);
+    }
+}
+
+void GameScreen::PlayWorldOpen(const char* const* soundPaths, int soundCount)
+{
+    PressButtonWidget::OnClickRegister("MainGame.QuitButton", OnQuitButtonClick, nullptr);
+    VornManagerOpenGL::instance.Init();
+    SoundsLoad(soundPaths, soundCount);
+}
+
+void GameScreen::PlayWorldClose()
+{
+    for (const char* layer : PLAY_LAYERS)
+    {
+        GUIManager::instance.UndoPreload(layer);
+    }
+    VornManagerOpenGL::instance.Deinit();
+    SoundsUnload();
+    PauseLayersRemove();
+}
 
 void GameScreen::UpdateEarly()
 {

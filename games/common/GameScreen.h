@@ -63,6 +63,10 @@ public:
     void MouseControlAllowedSet(bool allowed);
     // Plays sound n unless it is playing already or failed to load.
     void SoundPlay(int n) { sounds.Play(n); }
+    // Sound n; with restart a playing instance starts over, without it the sound waits for none.
+    void SoundPlay(int n, bool restart);
+    // The world manager's scene, then the 2D mode for what is drawn over it.
+    void Draw() override;
     // Copies the lines that are not null and restarts the display (for TEXT_DURATION, or for
     // duration ms), its transition and the sparkles.
     void ShowText(const char* line1, const char* line2);
@@ -138,6 +142,16 @@ public:
     bool pauseMouseStep = true;
 
 protected:
+    // A playing screen's Init, its first part: this screen the callbacks' one, the menu key's
+    // sounded pause without a sound of its own, pauseMouseStep from mouseStep, the menu state's
+    // Init, the pause and the state time reset, "Pause" and "ConfirmQuit" preloaded.
+    void PlayOpen(bool mouseStep);
+    // Its part after the game's constants: the Quit button's click, the world manager's Init and
+    // the sound table (SoundsLoad).
+    void PlayWorldOpen(const char* const* soundPaths, int soundCount);
+    // The Deinit's part once the game has released its level: the preloads given back, the world
+    // manager's Deinit, the sounds unloaded, "Pause" and "ConfirmQuit" removed.
+    void PlayWorldClose();
     // A frame stepped by slices: the menu's update and the pause key; unless paused FrameStep,
     // the world manager's frame update, then ThrottledUpdate for each slice of sliceMs
     // (TimeSlicer).

@@ -417,8 +417,7 @@ Point2<float> MainGame::WorldToMap(const Point3<float>& p, int lane) const
 
 void MainGame::Draw()
 {
-    VornManagerOpenGL::instance.Draw();
-    Screen::instance.DrawMode2D(false);
+    GameScreen::Draw();
     warpEffect->Draw();
     snowEffect->Draw();
     // The sparkles show only with the text.

@@ -6,7 +6,6 @@
 #include "GUI/GUIManager.h"
 #include "GUI/PressButtonWidget.h"
 #include "JSONValue.h"
-#include "Platform/Screen.h"
 #include "Player.h"
 #include "Progression.h"
 #include "SpritePlace.h"
@@ -235,11 +234,5 @@ void MainGame::StartCameraDeinit()
     cameraTransition.Start(HeroPositionGet(), CAMERA_OFFSET, CAMERA_FLYOUT_MIDDLE_OFFSET,
                            CAMERA_FLYOUT_END_OFFSET, CAMERA_LOOK_AT_OFFSET, CAMERA_FLYOUT_DURATION,
                            &ProgressionSmooth::instance);
-}
-
-void MainGame::Draw()
-{
-    VornManagerOpenGL::instance.Draw();
-    Screen::instance.DrawMode2D(false);
 }
 } // namespace Velmora

@@ -117,8 +117,6 @@ public:
     void Deinit() override;
     // The frame: the pause key, the world manager's frame update, then the slices.
     void Update() override;
-    // The world, then the 2D mode for the layer.
-    void Draw() override;
     // Registers the quit button.
     void OnGUILayerInit(LayerWidget* layer) override;
     // One slice of game time (at most 16 ms).

@@ -12,14 +12,14 @@
 // may be called any number of times.
 
 #include "Point3.h"
-#include "RollingScore.h"
+#include "ScoreLives.h"
 
 namespace Velmora
 {
 class Rhino;
 class VornSprite;
 
-class Player
+class Player : public ScoreLives
 {
 public:
     enum PlayerState
@@ -89,7 +89,6 @@ public:
     // The score; a gain past a multiple of "PlayerScoreExtraLife" earns a life (sound 4).
     void ScoreSet(int s);
     void ScoreUpdate(unsigned dt);
-    void LivesSet(int n);
     void InvincibleSet(bool on) { invincible = on; }
     int ScoreGet() const { return rolling.score; }
     // The direction of the held keys while walking.
@@ -101,9 +100,6 @@ public:
 
     PlayerState state = PLAYER_STARTING;
     VornSprite* sprite = nullptr;
-    // score, scoreShown, scoreScale and scoreScaleRate (resting scale 1).
-    RollingScore rolling;
-    int lives = 0;
     bool invincible = false;
     Point3<float> previousPosition;
     float velocityX = 0.0f;

@@ -7,7 +7,6 @@
 #include "GUI/PressButtonWidget.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
-#include "Platform/Screen.h"
 #include "Player.h"
 #include "Progression.h"
 #include "SpritePlace.h"
@@ -319,11 +318,5 @@ void MainGame::ParticleAdd(JSONValue* effect, const Point3<float>& p)
     {
         VornManagerOpenGL::instance.ParticleAdd(effect, p + PARTICLE_POSITION_OFFSET, 0);
     }
-}
-
-void MainGame::Draw()
-{
-    VornManagerOpenGL::instance.Draw();
-    Screen::instance.DrawMode2D(false);
 }
 } // namespace Velmora

@@ -114,8 +114,6 @@ public:
     // The frame: the pause key; unless paused the music, the world manager's frame update, then
     // the slices.
     void Update() override;
-    // The world, then the 2D mode for the layer.
-    void Draw() override;
     // One slice of game time (at most 10 ms).
     void ThrottledUpdate(unsigned ms) override;
 

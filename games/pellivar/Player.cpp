@@ -1,14 +1,11 @@
 #include "Player.h"
 
 #include "Debug.h"
-#include "ExtraLifeModulo.h"
 #include "MainGame.h"
 #include "Progression.h"
 #include "SpritePlace.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
-
-#include <cstdio>
 
 namespace Velmora
 {
@@ -20,8 +17,6 @@ const char* const Player::ANIMATION_DIE = "PlayerDie";
 
 namespace
 {
-const char* const SCORE_LABEL = "MainGame.ScorePanel.ScoreText";
-const char* const LIVES_LABEL = "MainGame.LivesPanel.LivesText";
 const char* const HERO_TEMPLATE = "Player";
 const char* const BUBBLE_TEMPLATE = "BubbleClear";
 const unsigned char OPAQUE = 255;
@@ -177,26 +172,16 @@ void Player::TemporarilyInvincibleUpdate(unsigned ms)
 
 void Player::ScoreSet(int s)
 {
-    if (ExtraLifeModulo::EarnedCheck(rolling.score, s, MainGame::instance.PLAYER_SCORE_EXTRA_LIFE))
+    MainGame& game = MainGame::instance;
+    if (ScoreChange(s, game.PLAYER_SCORE_EXTRA_LIFE))
     {
-        LivesSet(lives + 1);
-        MainGame::instance.SoundRestart(MainGame::SOUND_EXTRA_LIFE);
+        game.SoundRestart(MainGame::SOUND_EXTRA_LIFE);
     }
-    rolling.score = s;
 }
 
 void Player::ScoreUpdate(unsigned dt)
 {
     MainGame& game = MainGame::instance;
-    GameScreen::ScoreLabelUpdate(SCORE_LABEL, rolling, dt, game.PLAYER_SCORE_SCROLL,
-                                 game.PLAYER_SCORE_MAXIMUM_SCALE_OFFSET);
-}
-
-void Player::LivesSet(int n)
-{
-    lives = n;
-    char text[16];
-    snprintf(text, sizeof(text), "%i", n);
-    GameScreen::LabelTextSet(LIVES_LABEL, text);
+    ScoreShow(dt, game.PLAYER_SCORE_SCROLL, game.PLAYER_SCORE_MAXIMUM_SCALE_OFFSET);
 }
 } // namespace Velmora

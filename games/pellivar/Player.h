@@ -12,7 +12,7 @@
 // of times.
 
 #include "Point3.h"
-#include "RollingScore.h"
+#include "ScoreLives.h"
 #include "TimedTransition.h"
 
 namespace Velmora
@@ -20,7 +20,7 @@ namespace Velmora
 class VornCubeCommon;
 class VornSprite;
 
-class Player
+class Player : public ScoreLives
 {
 public:
     enum PlayerState
@@ -65,7 +65,6 @@ public:
     void ScoreSet(int s);
     void ScoreAdd(int n) { ScoreSet(rolling.score + n); }
     void ScoreUpdate(unsigned dt);
-    void LivesSet(int n);
     void InvincibleSet(bool on) { invincible = on; }
     int ScoreGet() const { return rolling.score; }
 
@@ -74,9 +73,6 @@ public:
     PlayerState state = PLAYER_LEVEL_START;
     VornSprite* sprite = nullptr;
     VornSprite* bubbleSprite = nullptr;
-    // score, scoreShown, scoreScale (1) and scoreScaleRate (0).
-    RollingScore rolling;
-    int lives = 0;
     TimedTransitionLinear<Point3<float>> moveTransition;
     float walkDistance = 0.0f;
     bool facingLeft = false;

@@ -2,8 +2,6 @@
 
 #include "Ball.h"
 #include "EffectDocument.h"
-#include "GUI/GUIManager.h"
-#include "GUI/PressButtonWidget.h"
 #include "GameStateManager.h"
 #include "JSONValue.h"
 #include "MouseManagerManyMouse.h"
@@ -33,7 +31,6 @@ static_assert(sizeof(MainGame::SOUND_PATHS) / sizeof(MainGame::SOUND_PATHS[0]) =
 
 namespace
 {
-const char* const GUI_LAYERS[] = {"Pause", "ConfirmQuit"};
 
 VornManagerOpenGL& World()
 {
@@ -43,23 +40,12 @@ VornManagerOpenGL& World()
 
 void MainGame::Init()
 {
-    current = this;
-    pauseKeyForm = PAUSE_KEY_SOUNDED;
-    pauseSoundNumber = -1;
-    MenuState::Init();
-    pause.Reset();
+    PlayOpen(true);
     state = STATE_FLY_IN;
-    stateTime = 0;
-    for (const char* layer : GUI_LAYERS)
-    {
-        GUIManager::instance.Preload(layer);
-    }
     QuenlowConstants::ReadAll(theConsts);
-    EffectsLoad();
-    PressButtonWidget::OnClickRegister("MainGame.QuitButton", OnQuitButtonClick, nullptr);
-    World().Init();
+    PlayWorldOpen(SOUND_PATHS, SOUND_COUNT);
     MouseControlAllowedSet(true);
-    SoundsLoad(SOUND_PATHS, SOUND_COUNT);
+    EffectsLoad();
     Player::instance.Init();
     for (TimedTransitionLinear<Point3<float>>* zoom : {&zoomLookAtTransition, &zoomOffsetTransition})
     {
@@ -97,15 +83,9 @@ void MainGame::EffectsUnload()
 void MainGame::Deinit()
 {
     MouseControlAllowedSet(false);
-    for (const char* layer : GUI_LAYERS)
-    {
-        GUIManager::instance.UndoPreload(layer);
-    }
     LevelDeinit();
-    World().Deinit();
-    SoundsUnload();
+    PlayWorldClose();
     EffectsUnload();
-    PauseLayersRemove();
     GameScreen::Deinit();
 }
 
@@ -122,24 +102,6 @@ void MainGame::MouseCentre()
 {
     const Point2<int> size = Screen::instance.gameSize;
     MouseManagerManyMouse::mouse.position = Point2<int>(size.x / 2, size.y / 2);
-}
-
-void MainGame::Draw()
-{
-    World().Draw();
-    Screen::instance.DrawMode2D(false);
-}
-
-void MainGame::SoundPlay(int n, bool restart)
-{
-    if (restart)
-    {
-        sounds.Restart(n);
-    }
-    else
-    {
-        sounds.Play(n);
-    }
 }
 
 void MainGame::ThrottledUpdate(unsigned ms)

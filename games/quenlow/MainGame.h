@@ -94,6 +94,8 @@ public:
     };
     // One path per SoundId, in its order (checked when compiled).
     static const char* const SOUND_PATHS[];
+    // The main menu's tune, started again whenever the music has stopped.
+    static constexpr const char* MENU_MUSIC = "Music/Music6";
     static const int MUSIC_COUNT = 7;
     // The zoom's move in and out.
     static const unsigned ZOOM_DURATION = 500;
@@ -104,15 +106,11 @@ public:
     void Deinit() override;
     // The frame: the pause key, the world manager's frame update, the chunks, the mouse re-centred.
     void Update() override;
-    // The world; nothing of the game's own in 2D.
-    void Draw() override;
 
     // One chunk of ms.
     void ThrottledUpdate(unsigned ms) override;
     // Resets the state time and runs the state's entry.
     void StateSet(State s);
-    // Sound n; unless restart, not while an instance of it plays.
-    void SoundPlay(int n, bool restart);
 
     // Levels, over the world manager's list.
     void LevelLoad(int n);

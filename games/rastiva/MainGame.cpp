@@ -4,9 +4,7 @@
 #include "EffectDocument.h"
 #include "GUI/GUIManager.h"
 #include "GUI/LabelWidget.h"
-#include "GUI/PressButtonWidget.h"
 #include "JSONValue.h"
-#include "Platform/Screen.h"
 #include "Player.h"
 #include "Progression.h"
 #include "Vorn/VornCamera.h"
@@ -28,7 +26,6 @@ static_assert(sizeof(MainGame::SOUND_PATHS) / sizeof(MainGame::SOUND_PATHS[0]) =
 
 namespace
 {
-const char* const GUI_LAYERS[] = {"Pause", "ConfirmQuit"};
 const char* const CLOCK_LABEL = "MainGame.ClockTime";
 
 VornManagerOpenGL& World()
@@ -44,22 +41,10 @@ Point3<float> PlayerPosition()
 
 void MainGame::Init()
 {
-    current = this;
-    pauseKeyForm = PAUSE_KEY_SOUNDED;
-    pauseSoundNumber = -1;
-    pauseMouseStep = false;
-    MenuState::Init();
-    pause.Reset();
+    PlayOpen(false);
     state = STATE_FLY_IN;
-    stateTime = 0;
-    for (const char* layer : GUI_LAYERS)
-    {
-        GUIManager::instance.Preload(layer);
-    }
     RastivaConstants::ReadAll(theConsts);
-    PressButtonWidget::OnClickRegister("MainGame.QuitButton", OnQuitButtonClick, nullptr);
-    World().Init();
-    SoundsLoad(SOUND_PATHS, SOUND_COUNT);
+    PlayWorldOpen(SOUND_PATHS, SOUND_COUNT);
     EffectsLoad();
     Player::instance.Init();
     LevelLoad(1);
@@ -82,15 +67,9 @@ void MainGame::EffectsUnload()
 
 void MainGame::Deinit()
 {
-    for (const char* layer : GUI_LAYERS)
-    {
-        GUIManager::instance.UndoPreload(layer);
-    }
     LevelDeinit();
-    World().Deinit();
-    SoundsUnload();
+    PlayWorldClose();
     EffectsUnload();
-    PauseLayersRemove();
     GameScreen::Deinit();
 }
 
@@ -123,24 +102,6 @@ void MainGame::Update()
     }
     Player::instance.Update(dt);
     StateStep(dt);
-}
-
-void MainGame::Draw()
-{
-    World().Draw();
-    Screen::instance.DrawMode2D(false);
-}
-
-void MainGame::SoundPlay(int n, bool restart)
-{
-    if (restart)
-    {
-        sounds.Restart(n);
-    }
-    else
-    {
-        sounds.Play(n);
-    }
 }
 
 void MainGame::StateSet(State s)

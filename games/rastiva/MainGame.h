@@ -93,6 +93,8 @@ public:
     };
     // One path per SoundId, in its order (checked when compiled).
     static const char* const SOUND_PATHS[];
+    // The main menu's tune, started again whenever the music has stopped.
+    static constexpr const char* MENU_MUSIC = "Music/Music6";
     // The clock an hourglass starts.
     static constexpr unsigned CLOCK_DURATION = 4000;
     // The fireworks' start delays are drawn below this.
@@ -110,13 +112,9 @@ public:
     // The frame: the pause key; unless paused the world manager's update, the camera curve, the
     // player and the state's step, all by the whole frame time.
     void Update() override;
-    // The world; nothing of the game's own in 2D.
-    void Draw() override;
 
     // Resets the state time, clears the tally when leaving state 3 and runs the state's entry.
     void StateSet(State s);
-    // Sound n; unless restart, not while an instance of it plays.
-    void SoundPlay(int n, bool restart);
 
     // Levels, over the world manager's list.
     void LevelLoad(int n);

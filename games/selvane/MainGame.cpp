@@ -9,7 +9,6 @@
 #include "JSONValue.h"
 #include "KeyboardManager.h"
 #include "Platform/Clock.h"
-#include "Platform/Screen.h"
 #include "QuibMath.h"
 #include "Player.h"
 #include "Sound.h"
@@ -188,8 +187,7 @@ void MainGame::Update()
 
 void MainGame::Draw()
 {
-    VornManagerOpenGL::instance.Draw();
-    Screen::instance.DrawMode2D(false);
+    GameScreen::Draw();
     TextDraw();
 }
 

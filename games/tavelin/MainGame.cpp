@@ -8,7 +8,6 @@
 #include "FadeManager.h"
 #include "GUI/PressButtonWidget.h"
 #include "Platform/Clock.h"
-#include "Platform/Screen.h"
 #include "Player.h"
 #include "Progression.h"
 #include "QuibMath.h"
@@ -142,8 +141,7 @@ void MainGame::Update()
 
 void MainGame::Draw()
 {
-    VornManagerOpenGL::instance.Draw();
-    Screen::instance.DrawMode2D(false);
+    GameScreen::Draw();
     TextDraw();
 }
 

@@ -9,8 +9,6 @@
 #include "GUI/GUIManager.h"
 #include "JSONValue.h"
 #include "GUI/LabelWidget.h"
-#include "GUI/PressButtonWidget.h"
-#include "Platform/Screen.h"
 #include "Player.h"
 #include "Progression.h"
 #include "Sound.h"
@@ -38,7 +36,6 @@ const Point2<float> MainGame::SCROLLING_TEXT_END_POSITION(-1024.0f, 0.0f);
 
 namespace
 {
-const char* const GUI_LAYERS[] = {"Pause", "ConfirmQuit"};
 
 VornManagerOpenGL& World()
 {
@@ -53,26 +50,14 @@ Player& ThePlayer()
 
 void MainGame::Init()
 {
-    current = this;
-    pauseKeyForm = PAUSE_KEY_SOUNDED;
-    pauseSoundNumber = -1;
-    pauseMouseStep = false;
-    MenuState::Init();
-    pause.Reset();
+    PlayOpen(false);
     state = STATE_FLY_IN;
-    stateTime = 0;
-    for (const char* layer : GUI_LAYERS)
-    {
-        GUIManager::instance.Preload(layer);
-    }
     UmbrithConstants::ReadAll(theConsts);
     scrollingLabel =
         dynamic_cast<LabelWidget*>(GUIManager::instance.WidgetGetByPath("MainGame.ScrollingText"));
     scrollTransition.Start(0, 0, &ProgressionLinear::instance);
     scrollTransition.beginValue = scrollTransition.endValue = Point2<float>(0.0f, 0.0f);
-    PressButtonWidget::OnClickRegister("MainGame.QuitButton", OnQuitButtonClick, nullptr);
-    World().Init();
-    SoundsLoad(SOUND_PATHS, SOUND_COUNT);
+    PlayWorldOpen(SOUND_PATHS, SOUND_COUNT);
     EffectsLoad();
     ThePlayer().Init();
     LevelLoad(1);
@@ -95,15 +80,9 @@ void MainGame::EffectsUnload()
 
 void MainGame::Deinit()
 {
-    for (const char* layer : GUI_LAYERS)
-    {
-        GUIManager::instance.UndoPreload(layer);
-    }
     LevelDeinit();
-    World().Deinit();
-    SoundsUnload();
+    PlayWorldClose();
     EffectsUnload();
-    PauseLayersRemove();
     scrollingLabel = nullptr;
     GameScreen::Deinit();
 }
@@ -137,12 +116,6 @@ void MainGame::Update()
     }
     BonusesUpdate(dt);
     StateStep(dt);
-}
-
-void MainGame::Draw()
-{
-    World().Draw();
-    Screen::instance.DrawMode2D(false);
 }
 
 void MainGame::ScrollingTextUpdate(unsigned dt)

@@ -104,6 +104,8 @@ public:
     static const int MAX_LOG_DATA_COUNT = UmbrithLevelData::MAX_LOG_DATA_COUNT;
     // One path per SoundId, in its order (checked when compiled).
     static const char* const SOUND_PATHS[];
+    // The main menu's tune, started again whenever the music has stopped.
+    static constexpr const char* MENU_MUSIC = "Music/MainMenu";
     // The message line's crossing, right to left over a 1024-wide view.
     static const Point2<float> SCROLLING_TEXT_START_POSITION;
     static const Point2<float> SCROLLING_TEXT_END_POSITION;
@@ -127,8 +129,6 @@ public:
     // The frame, whole: pause key, world, message line, music, camera, player, lanes, bonuses and
     // the state's step.
     void Update() override;
-    // The world; nothing of the game's own in 2D.
-    void Draw() override;
 
     // Resets the state time and runs the state's entry.
     void StateSet(State s);

@@ -87,7 +87,6 @@ TEST_F(PellivarEndToEndTest, AGameLostAmongTheEnemiesEntersItsNameInTheHighScore
     const Rect livesPanel{lives.x - 70, 0, 220, 70};
     const Rect continueQuit = WidgetRect("Continue", "MenuPanel.Quit");
     const Rect nameEntry = WidgetRect("NameEnter", "MenuPanel.NameEntry");
-    const Rect nameOk = WidgetRect("NameEnter", "MenuPanel.OK");
     const Rect back = WidgetRect("HighScores", "Back");
     ASSERT_FALSE(HasFailure());
     const Shot menu = MainMenuAwait("G1-MainMenu");
@@ -133,23 +132,9 @@ TEST_F(PellivarEndToEndTest, AGameLostAmongTheEnemiesEntersItsNameInTheHighScore
              nameEntry, [](const Shot&) { return true; }, "the name entry at rest"),
          "G5-NameEntry");
     ASSERT_FALSE(HasFailure());
-    X("type --delay 120 Tester");
-    Pause(300);
-    Click(nameOk.CentreX(), nameOk.CentreY());
-    Keep(AwaitStill(
-             back, [&](const Shot& s) { return s.ChangedShare(entry, back) > 0.3; }, "the high-score table"),
-         "G6-HighScores");
-    ASSERT_FALSE(HasFailure());
-    Click(back.CentreX(), back.CentreY());
-    MainMenuAwait("G7-MainMenuAgain");
-    ASSERT_FALSE(HasFailure());
-    Click(quit.CentreX(), quit.CentreY());
-    EXPECT_EQ(program.Wait(60.0), 0) << Output();
     // A game that scored nothing enters the table as 0, which the high-score screen reports as an
     // entry without data; nothing else may be logged.
-    const std::string log = TestSupport::FileRead(saveFolder + "Log.txt");
-    EXPECT_TRUE(log.empty() || log == "High score list is missing data for high score 0\n")
-        << log << Output();
-    EXPECT_NE(TestSupport::FileRead(saveFolder + "HighScores.json").find("Tester"), std::string::npos);
+    NameEnterToExit([&](const Shot& s) { return s.ChangedShare(entry, back) > 0.3; }, "G6-HighScores",
+                    "G7-MainMenuAgain", true);
 }
 } // namespace

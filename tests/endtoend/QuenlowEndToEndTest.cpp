@@ -29,8 +29,6 @@ TEST_F(QuenlowEndToEndTest, PlaysBreaksBlocksQuitsThenLosesEveryBallToTheNameEnt
     const Rect pauseQuit = WidgetRect("Pause", "MenuPanel.Quit");
     const Rect yes = WidgetRect("ConfirmQuit", "MenuPanel.Yes");
     const Rect nameEntry = WidgetRect("NameEnter", "MenuPanel.NameEntry");
-    const Rect nameOk = WidgetRect("NameEnter", "MenuPanel.OK");
-    const Rect back = WidgetRect("HighScores", "Back");
     const Rect board{312, 150, 400, 330};
     ASSERT_FALSE(HasFailure());
     const Shot menu = MainMenuAwait("01-MainMenu");
@@ -103,23 +101,9 @@ TEST_F(QuenlowEndToEndTest, PlaysBreaksBlocksQuitsThenLosesEveryBallToTheNameEnt
         nameEntry, [&](const Shot& s) { return s.ChangedShare(playing, nameEntry) > 0.3; }, "the name entry");
     Keep(entry, "11-NameEntry");
     ASSERT_FALSE(HasFailure());
-    X("type --delay 120 Tester");
-    Pause(300);
-    Click(nameOk.CentreX(), nameOk.CentreY());
-    Keep(AwaitStill(
-             back, [](const Shot& s) { return s.Brightness(s.Whole()) > 10; }, "the high-score table"),
-         "12-HighScores");
-    ASSERT_FALSE(HasFailure());
-    Click(back.CentreX(), back.CentreY());
-    MainMenuAwait("13-MainMenuLast");
-    ASSERT_FALSE(HasFailure());
-    Click(quit.CentreX(), quit.CentreY());
-    EXPECT_EQ(program.Wait(60.0), 0) << Output();
     // A game that scored nothing enters this test's table as 0, which the high-score screen
     // reports as an entry without data; nothing else may be logged.
-    const std::string log = TestSupport::FileRead(saveFolder + "Log.txt");
-    EXPECT_TRUE(log.empty() || log == "High score list is missing data for high score 0\n")
-        << log << Output();
-    EXPECT_NE(TestSupport::FileRead(saveFolder + "HighScores.json").find("Tester"), std::string::npos);
+    NameEnterToExit([](const Shot& s) { return s.Brightness(s.Whole()) > 10; }, "12-HighScores",
+                    "13-MainMenuLast", true);
 }
 } // namespace

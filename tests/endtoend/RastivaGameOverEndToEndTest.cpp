@@ -36,8 +36,6 @@ TEST_F(RastivaGameOverEndToEndTest, HopsAmongTheCreaturesThenFallsOffUntilTheNam
     const Rect score = WidgetRect("MainGame", "ScorePanel.ScoreText");
     const Rect scorePanel{score.x - 30, 0, 240, 80};
     const Rect nameEntry = WidgetRect("NameEnter", "MenuPanel.NameEntry");
-    const Rect nameOk = WidgetRect("NameEnter", "MenuPanel.OK");
-    const Rect back = WidgetRect("HighScores", "Back");
     ASSERT_FALSE(HasFailure());
     const Shot menu = MainMenuAwait("G1-MainMenu");
     ASSERT_FALSE(HasFailure());
@@ -66,19 +64,7 @@ TEST_F(RastivaGameOverEndToEndTest, HopsAmongTheCreaturesThenFallsOffUntilTheNam
         nameEntry, [&](const Shot& s) { return s.ChangedShare(ready, nameEntry) > 0.3; }, "the name entry");
     Keep(entry, "G6-NameEntry");
     ASSERT_FALSE(HasFailure());
-    X("type --delay 120 Tester");
-    Pause(300);
-    Click(nameOk.CentreX(), nameOk.CentreY());
-    Keep(AwaitStill(
-             back, [](const Shot& s) { return s.Brightness(s.Whole()) > 10; }, "the high-score table"),
-         "G7-HighScores");
-    ASSERT_FALSE(HasFailure());
-    Click(back.CentreX(), back.CentreY());
-    MainMenuAwait("G8-MainMenuLast");
-    ASSERT_FALSE(HasFailure());
-    Click(quit.CentreX(), quit.CentreY());
-    EXPECT_EQ(program.Wait(60.0), 0) << Output();
-    EXPECT_EQ(TestSupport::FileRead(saveFolder + "Log.txt"), "") << Output();
-    EXPECT_NE(TestSupport::FileRead(saveFolder + "HighScores.json").find("Tester"), std::string::npos);
+    NameEnterToExit([](const Shot& s) { return s.Brightness(s.Whole()) > 10; }, "G7-HighScores",
+                    "G8-MainMenuLast", false);
 }
 } // namespace

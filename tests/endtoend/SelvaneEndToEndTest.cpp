@@ -32,7 +32,7 @@ protected:
     }
 
     // The home panel fully in: its Play button standing still and lit.
-    Shot HomeAwait(const char* name)
+    Shot MainMenuAwait(const char* name) override
     {
         Shot panel = AwaitStill(
             play, [&](const Shot& s) { return s.Brightness(play) > 40; }, "the home panel");
@@ -73,10 +73,8 @@ TEST_F(SelvaneEndToEndTest, ChoosesLevelAndDifficultyPlaysPausesAndEndsAtTheName
     ProgramStart();
     const Rect pauseContinue = WidgetRect("Pause", "MenuPanel.Continue");
     const Rect nameEntry = WidgetRect("NameEnter", "MenuPanel.NameEntry");
-    const Rect nameOk = WidgetRect("NameEnter", "MenuPanel.OK");
-    const Rect scoresBack = WidgetRect("HighScores", "Back");
     ASSERT_FALSE(HasFailure());
-    const Shot menu = HomeAwait("01-Home");
+    const Shot menu = MainMenuAwait("01-Home");
     ASSERT_FALSE(HasFailure());
     const Shot levels = StepAwait(play, menu, levelThree, "the level choice", "02-LevelSelect");
     ASSERT_FALSE(HasFailure());
@@ -128,27 +126,10 @@ TEST_F(SelvaneEndToEndTest, ChoosesLevelAndDifficultyPlaysPausesAndEndsAtTheName
     X("keyup Down");
     Keep(entry, "10-NameEntry");
     ASSERT_FALSE(HasFailure());
-    X("type --delay 120 Tester");
-    Pause(300);
-    Keep(shots.Snap(), "11-NameTyped");
-    Click(nameOk.CentreX(), nameOk.CentreY());
-    Shot table = AwaitStill(
-        scoresBack, [&](const Shot& s) { return s.ChangedShare(entry, nameEntry) > 0.1; },
-        "the high-score table");
-    Keep(table, "12-HighScores");
-    ASSERT_FALSE(HasFailure());
-    Click(scoresBack.CentreX(), scoresBack.CentreY());
-    HomeAwait("13-HomeAgain");
-    ASSERT_FALSE(HasFailure());
-
-    // Exit: a clean shut-down with nothing logged.
-    Click(quit.CentreX(), quit.CentreY());
-    EXPECT_EQ(program.Wait(60.0), 0) << Output();
-    // A game that cleared nothing scores 0, which the table shows as an empty entry, with its
-    // warning; nothing else may be logged.
-    const std::string log = TestSupport::FileRead(saveFolder + "Log.txt");
-    EXPECT_TRUE(log.empty() || log == "High score list is missing data for high score 0\n")
-        << log << Output();
-    EXPECT_NE(TestSupport::FileRead(saveFolder + "HighScores.json").find("Tester"), std::string::npos);
+    // The name, the table, back to the home panel and Exit: a clean shut-down. A game that cleared
+    // nothing scores 0, which the table shows as an empty entry, with its warning; nothing else
+    // may be logged.
+    NameEnterToExit([&](const Shot& s) { return s.ChangedShare(entry, nameEntry) > 0.1; }, "12-HighScores",
+                    "13-HomeAgain", true, "11-NameTyped");
 }
 } // namespace

@@ -50,8 +50,6 @@ TEST_F(UmbrithEndToEndTest, HopsOverARoadAndARiverOntoTheGoalThenEntersANameForT
     const Rect time = WidgetRect("MainGame", "LevelTime");
     const Rect panels{0, 0, 620, 80};
     const Rect nameEntry = WidgetRect("NameEnter", "MenuPanel.NameEntry");
-    const Rect nameOk = WidgetRect("NameEnter", "MenuPanel.OK");
-    const Rect back = WidgetRect("HighScores", "Back");
     ASSERT_FALSE(HasFailure());
     const Shot menu = MainMenuAwait("01-MainMenu");
     ASSERT_FALSE(HasFailure());
@@ -95,19 +93,7 @@ TEST_F(UmbrithEndToEndTest, HopsOverARoadAndARiverOntoTheGoalThenEntersANameForT
         90.0);
     Keep(entry, "09-NameEntry");
     ASSERT_FALSE(HasFailure());
-    X("type --delay 120 Tester");
-    Pause(300);
-    Click(nameOk.CentreX(), nameOk.CentreY());
-    Keep(AwaitStill(
-             back, [](const Shot& s) { return s.Brightness(s.Whole()) > 10; }, "the high-score table"),
-         "10-HighScores");
-    ASSERT_FALSE(HasFailure());
-    Click(back.CentreX(), back.CentreY());
-    MainMenuAwait("11-MainMenuLast");
-    ASSERT_FALSE(HasFailure());
-    Click(quit.CentreX(), quit.CentreY());
-    EXPECT_EQ(program.Wait(60.0), 0) << Output();
-    EXPECT_EQ(TestSupport::FileRead(saveFolder + "Log.txt"), "") << Output();
-    EXPECT_NE(TestSupport::FileRead(saveFolder + "HighScores.json").find("Tester"), std::string::npos);
+    NameEnterToExit([](const Shot& s) { return s.Brightness(s.Whole()) > 10; }, "10-HighScores",
+                    "11-MainMenuLast", false);
 }
 } // namespace

@@ -46,7 +46,6 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
     const std::string quenlowMenu = "games/quenlow/forms/MainMenuInit.cpp";
     const std::string rastivaMenu = "games/rastiva/forms/MainMenuInit.cpp";
     const std::string umbrithMenu = "games/umbrith/forms/MainMenuInit.cpp";
-    const std::string umbrithMenuUpdate = "games/umbrith/forms/MainMenuUpdate.cpp";
     const std::vector<Operation> table = {
         {"CursorSimple::Init",
          {BASE + "CursorSimpleInit.cpp", BASE + "CursorSimpleInitImageOnly.cpp"},
@@ -120,8 +119,7 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
           {"selvane", selvaneMenu},
           {"umbrith", umbrithMenu}}},
         {"MainMenu::Update",
-         {BASE + "MainMenuUpdate.cpp", BASE + "MainMenuUpdateMusic.cpp", BASE + "MainMenuUpdateMusic6.cpp",
-          umbrithMenuUpdate},
+         {BASE + "MainMenuUpdate.cpp", BASE + "MainMenuUpdateMusic.cpp", BASE + "MainMenuUpdateMusic6.cpp"},
          {{"tavelin", BASE + "MainMenuUpdate.cpp"},
           {"corvath", BASE + "MainMenuUpdate.cpp"},
           {"dusmere", BASE + "MainMenuUpdateMusic.cpp"},
@@ -129,7 +127,7 @@ TEST(FormsTableTest, EveryDeliverableTakesItsFormOfEachOperation)
           {"quenlow", BASE + "MainMenuUpdateMusic6.cpp"},
           {"rastiva", BASE + "MainMenuUpdateMusic6.cpp"},
           {"selvane", BASE + "MainMenuUpdate.cpp"},
-          {"umbrith", umbrithMenuUpdate}}},
+          {"umbrith", BASE + "MainMenuUpdateMusic6.cpp"}}},
         {"MainMenu::Deinit",
          {BASE + "MainMenuDeinit.cpp", BASE + "MainMenuDeinitBackgroundOff.cpp", selvaneMenuEnd},
          {{"tavelin", BASE + "MainMenuDeinit.cpp"},

@@ -175,6 +175,45 @@ Shot ProgramEndToEndTest::MainMenuAwait(const char* name)
     return menu;
 }
 
+void ProgramEndToEndTest::NameEnterToExit(const std::function<bool(const Shot&)>& tableReady,
+                                          const char* tableShot, const char* menuShot, bool zeroScoreWarned,
+                                          const char* typedShot)
+{
+    const Rect nameEntry = WidgetRect("NameEnter", "MenuPanel.NameEntry");
+    const Rect nameOk = WidgetRect("NameEnter", "MenuPanel.OK");
+    const Rect back = WidgetRect("HighScores", "Back");
+    X("type --delay 120 Tester");
+    Pause(300);
+    const Shot typed = shots.Snap();
+    if (typedShot)
+    {
+        Keep(typed, typedShot);
+    }
+    // OK again while the name entry stays (the field, which the button's hover leaves alone): a
+    // click may land while the program takes no input.
+    ClickAwait(
+        nameOk, [&](const Shot& s) { return s.ChangedShare(typed, nameEntry) > 0.3; },
+        "the name entry closing");
+    Keep(AwaitStill(back, tableReady, "the high-score table"), tableShot);
+    ASSERT_FALSE(HasFailure());
+    Click(back.CentreX(), back.CentreY());
+    MainMenuAwait(menuShot);
+    ASSERT_FALSE(HasFailure());
+    Click(quit.CentreX(), quit.CentreY());
+    EXPECT_EQ(program.Wait(60.0), 0) << Output();
+    const std::string log = FileRead(saveFolder + "Log.txt");
+    if (zeroScoreWarned)
+    {
+        EXPECT_TRUE(log.empty() || log == "High score list is missing data for high score 0\n")
+            << log << Output();
+    }
+    else
+    {
+        EXPECT_EQ(log, "") << Output();
+    }
+    EXPECT_NE(FileRead(saveFolder + "HighScores.json").find("Tester"), std::string::npos);
+}
+
 Shot ProgramEndToEndTest::ClickAwait(const Rect& target, const std::function<bool(const Shot&)>& ready,
                                      const char* what)
 {

@@ -64,13 +64,22 @@ protected:
     // First into the top-left corner, then there.
     void Click(int x, int y);
     // The main menu fully in (its Play button standing still over the background), kept.
-    Shot MainMenuAwait(const char* name);
+    virtual Shot MainMenuAwait(const char* name);
     // A click on the rectangle's centre, repeated (at most three times) while what it should
     // bring has not been seen after a while: a click may land while the program takes no input.
     Shot ClickAwait(const Rect& target, const std::function<bool(const Shot&)>& ready, const char* what);
     // Play: the fly-in over the world, the playing screen's panel changing where the main menu
     // showed something else, kept.
     Shot PlayStart(const Shot& menu, const Rect& panel, const char* name);
+
+    // A game's end from the name entry: "Tester" typed (the screen then kept as typedShot when one
+    // is named), OK, the high-score table standing still at its Back button once tableReady holds
+    // (kept as tableShot), Back, the main menu (MainMenuAwait, kept as menuShot) and Exit. Then the
+    // program's exit code is 0, its log empty (with zeroScoreWarned, or holding only the warning
+    // of a table entry scored 0, which a game that scored nothing enters) and "Tester" is in
+    // HighScores.json.
+    void NameEnterToExit(const std::function<bool(const Shot&)>& tableReady, const char* tableShot,
+                         const char* menuShot, bool zeroScoreWarned, const char* typedShot = nullptr);
 
     // The next shot in which rect has held still over the last three shots and ready holds; met
     // tells whether one came within the seconds.
