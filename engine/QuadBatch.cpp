@@ -73,6 +73,7 @@ bool QuadBatch::TexelExactCheck(const Point3<float> corners[4], const float texC
 void QuadBatch::Add(const Point3<float> corners[4], const float texCoords[8], const ColorRGBA8& colour)
 {
     QUIB_ASSERT(quadCount < QUADS_MAX);
+    coloursOpaque = coloursOpaque && colour.alpha == 255;
     const float alpha = colour.alpha / 255.0f;
     const float red = colour.red / 255.0f * alpha;
     const float green = colour.green / 255.0f * alpha;

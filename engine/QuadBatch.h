@@ -39,7 +39,11 @@ public:
     static bool TexelExactCheck(const Point3<float> corners[4], const float texCoords[8],
                                 const Point2<int>& textureSize);
     // Forgets the quads; the texture stays.
-    void Clear() { quadCount = 0; }
+    void Clear()
+    {
+        quadCount = 0;
+        coloursOpaque = true;
+    }
     bool EmptyCheck() const { return quadCount == 0; }
     bool FullCheck() const { return quadCount == QUADS_MAX; }
     int QuadCountGet() const { return quadCount; }
@@ -51,6 +55,8 @@ public:
     unsigned texture = 0;
     // Whether every quad gathered passed TexelExactCheck.
     bool texelExact = false;
+    // Whether every colour gathered has full alpha (true while empty).
+    bool coloursOpaque = true;
 
 private:
     Vertex vertices[QUADS_MAX * 4];

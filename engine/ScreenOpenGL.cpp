@@ -606,6 +606,25 @@ void ScreenOpenGL::TextureRelease(unsigned texture)
         glBindTexture(GL_TEXTURE_2D, 0);
         textureBound = 0;
     }
+    TextureOpaqueSet(texture, false);
+}
+
+void ScreenOpenGL::TextureOpaqueSet(unsigned texture, bool opaque)
+{
+    if (texture >= texturesOpaque.size())
+    {
+        if (!opaque)
+        {
+            return;
+        }
+        texturesOpaque.resize(texture + 1, false);
+    }
+    texturesOpaque[texture] = opaque;
+}
+
+bool ScreenOpenGL::TextureOpaqueCheck(unsigned texture) const
+{
+    return texture < texturesOpaque.size() && texturesOpaque[texture];
 }
 
 void ScreenOpenGL::QuadAdd(unsigned texture, const Point3<float> corners[4], const float texCoords[8],
@@ -649,7 +668,17 @@ void ScreenOpenGL::BatchFlush()
     {
         glBindSampler(0, copySampler);
     }
+    // Opaque pixels in opaque colours replace what is below: blending would give the same.
+    const bool blendSkipped = batch.coloursOpaque && TextureOpaqueCheck(batch.texture);
+    if (blendSkipped)
+    {
+        glDisable(GL_BLEND);
+    }
     glDrawElements(GL_TRIANGLES, batch.QuadCountGet() * 6, GL_UNSIGNED_SHORT, batch.IndicesGet());
+    if (blendSkipped)
+    {
+        glEnable(GL_BLEND);
+    }
     if (batch.texelExact)
     {
         glBindSampler(0, 0);

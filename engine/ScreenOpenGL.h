@@ -20,6 +20,7 @@
 #include "Table.h"
 
 #include <cstddef>
+#include <vector>
 
 namespace Velmora
 {
@@ -99,9 +100,14 @@ public:
     int VertexAttributeCentreLocationGet() const { return 3; }
     // Binds a 2D texture unless it is the bound one.
     void TextureBind(unsigned texture);
-    // Before a texture's pixels change or its name is deleted: gathered quads of it are drawn and
-    // the bound-texture cache forgets it.
+    // Before a texture's pixels change or its name is deleted: gathered quads of it are drawn,
+    // the bound-texture cache forgets it and it counts as not opaque.
     void TextureRelease(unsigned texture);
+    // Records whether every pixel of a texture has full alpha (its upload tells); a texture never
+    // recorded is not opaque. Gathered quads of an opaque texture whose colours all have full
+    // alpha are drawn without blending, which gives the same picture with less work.
+    void TextureOpaqueSet(unsigned texture, bool opaque);
+    bool TextureOpaqueCheck(unsigned texture) const;
 
     // Gathers a textured quad: corners in model space as a triangle strip (top-left,
     // bottom-left, top-right, bottom-right), placed by the top model-view matrix now, texture
@@ -210,5 +216,7 @@ private:
     void CopySamplerInit();
 
     QuadBatch batch;
+    // By texture name: whether its pixels are all opaque.
+    std::vector<bool> texturesOpaque;
 };
 } // namespace Velmora

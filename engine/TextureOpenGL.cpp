@@ -6,8 +6,27 @@
 #include "Platform/Screen.h"
 #include "OpenGLVersion.h"
 
+#include <cstddef>
+#include <cstdint>
+
 namespace Velmora
 {
+namespace
+{
+// Whether the byte at offset of every pixel of stride bytes is 255.
+bool BytesAllFullCheck(const uint8_t* bytes, size_t pixels, size_t stride, size_t offset)
+{
+    for (size_t i = 0; i < pixels; ++i)
+    {
+        if (bytes[i * stride + offset] != 0xFF)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
 bool TextureOpenGL::Init(HeapID)
 {
     GLuint name = 0;
@@ -99,6 +118,38 @@ bool TextureOpenGL::ParametersGet(Bitmap::Format format, int* internalFormat, un
     return true;
 }
 
+bool TextureOpenGL::OpaqueCheck(const Bitmap* bitmap)
+{
+    const size_t pixels = static_cast<size_t>(bitmap->WidthGet()) * static_cast<size_t>(bitmap->HeightGet());
+    const uint8_t* bytes = static_cast<const uint8_t*>(bitmap->DataGet());
+    switch (bitmap->FormatGet())
+    {
+        case Bitmap::RGB8:
+        case Bitmap::BGR8:
+        case Bitmap::RGB565:
+            return true;
+        case Bitmap::RGBA8:
+        case Bitmap::BGRA8:
+            return BytesAllFullCheck(bytes, pixels, 4, 3);
+        case Bitmap::LA8:
+            return BytesAllFullCheck(bytes, pixels, 2, 1);
+        case Bitmap::RGBA4:
+        {
+            const uint16_t* words = static_cast<const uint16_t*>(bitmap->DataGet());
+            for (size_t i = 0; i < pixels; ++i)
+            {
+                if ((words[i] & 0xF) != 0xF)
+                {
+                    return false;
+                }
+            }
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
 bool TextureOpenGL::BitmapSet(Bitmap* _bitmap)
 {
     QUIB_ASSERT(_bitmap);
@@ -116,6 +167,7 @@ bool TextureOpenGL::BitmapSet(Bitmap* _bitmap)
     glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, _bitmap->WidthGet(), _bitmap->HeightGet(), 0, pixelFormat,
                  pixelType, _bitmap->DataGet());
     SamplingApply();
+    screen.TextureOpaqueSet(textureID, OpaqueCheck(_bitmap));
     bitmap = _bitmap;
     return true;
 }
@@ -137,6 +189,7 @@ bool TextureOpenGL::BitmapUpdate()
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap->WidthGet(), bitmap->HeightGet(), pixelFormat, pixelType,
                     bitmap->DataGet());
+    screen.TextureOpaqueSet(textureID, OpaqueCheck(bitmap));
     return true;
 }
 

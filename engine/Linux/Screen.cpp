@@ -71,6 +71,8 @@ Screen Screen::instance;
 Screen::Screen()
 {
     gameSize = Point2<int>(1024, 768);
+    nanosecondsGet = NanosecondsGet;
+    nanosecondsSleep = NanosecondsSleep;
 }
 
 bool Screen::Init(ScreenParameters* parameters)
@@ -244,17 +246,22 @@ void Screen::FramePace()
     {
         return;
     }
-    uint64_t now = NanosecondsGet();
+    uint64_t now = nanosecondsGet();
     if (pacedByTimer)
     {
-        // Deadlines a period apart; a frame that falls more than a period behind starts afresh.
-        if (frameDeadline == 0 || now > frameDeadline + framePeriod)
+        // As vertical sync would: the frame waits for the first grid point not before now.
+        if (frameDeadline == 0 || framePeriod == 0)
         {
             frameDeadline = now;
         }
-        else if (now < frameDeadline)
+        else if (now > frameDeadline)
         {
-            NanosecondsSleep(frameDeadline - now);
+            const uint64_t periodsLate = (now - frameDeadline + framePeriod - 1) / framePeriod;
+            frameDeadline += periodsLate * framePeriod;
+        }
+        if (now < frameDeadline)
+        {
+            nanosecondsSleep(frameDeadline - now);
         }
         frameDeadline += framePeriod;
         return;
@@ -264,8 +271,8 @@ void Screen::FramePace()
     uint64_t minimum = framePeriod * VSYNC_MINIMUM_SHARE_PERCENT / 100;
     if (frameEndPrevious != 0 && now - frameEndPrevious < minimum)
     {
-        NanosecondsSleep(minimum - (now - frameEndPrevious));
-        now = NanosecondsGet();
+        nanosecondsSleep(minimum - (now - frameEndPrevious));
+        now = nanosecondsGet();
         if (++pacedSleepStreak >= VSYNC_SLEEP_STREAK_MAX)
         {
             pacedByTimer = true;

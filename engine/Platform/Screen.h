@@ -111,7 +111,10 @@ public:
     bool active = false;
     bool pointerHeldWhileFocused = false;
     // Frame pacing: whether vertical sync was asked for, whether the driver accepted it, whether
-    // frames are paced to the refresh rate with a timer, and the pacing state in nanoseconds.
+    // frames are paced to the refresh rate with a timer, and the pacing state in nanoseconds. The
+    // timer stands in for vertical sync: frames end on a grid a period apart, and a frame that
+    // misses a grid point waits for the next one. frameDeadline is the next grid point (0 before
+    // the first paced frame).
     bool vsync = false;
     bool vsyncAccepted = false;
     bool pacedByTimer = false;
@@ -119,6 +122,13 @@ public:
     uint64_t framePeriod = 0;
     uint64_t frameDeadline = 0;
     uint64_t frameEndPrevious = 0;
+    // The monotonic clock in nanoseconds and a sleep of nanoseconds the pacing uses.
+    uint64_t (*nanosecondsGet)() = nullptr;
+    void (*nanosecondsSleep)(uint64_t duration) = nullptr;
+
+    // Paces the frame that just swapped (PostDraw calls it): nothing without vertical sync asked
+    // for; otherwise the timer's grid, or the check that accepted vertical sync really waits.
+    void FramePace();
 
 private:
     void ActiveSet(bool activeNew);
@@ -127,6 +137,5 @@ private:
     // Switches to the best mode or takes the desktop full screen; fatal failures name caller.
     void FullScreenEnter(const char* captureMessage);
     void FullScreenLeave();
-    void FramePace();
 };
 } // namespace Velmora

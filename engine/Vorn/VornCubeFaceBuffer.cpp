@@ -158,11 +158,31 @@ void VornCubeFaceBuffer::FaceAdd(unsigned texture, int cell, Slot slot)
 
 void VornCubeFaceBuffer::Draw(const Fade& fade)
 {
-    if (!listedCount)
+    GroupsDraw(fade, false);
+}
+
+void VornCubeFaceBuffer::OpaqueDraw(const Fade& fade)
+{
+    GroupsDraw(fade, true);
+}
+
+void VornCubeFaceBuffer::GroupsDraw(const Fade& fade, bool opaqueOnly)
+{
+    Screen& screen = Screen::instance;
+    order.clear();
+    for (Group& group : groups)
+    {
+        if (!group.indices.empty() && (!opaqueOnly || screen.TextureOpaqueCheck(group.texture)))
+        {
+            order.push_back(&group);
+        }
+    }
+    if (order.empty())
     {
         return;
     }
-    Screen& screen = Screen::instance;
+    std::sort(order.begin(), order.end(),
+              [](const Group* a, const Group* b) { return a->texture < b->texture; });
     screen.WorldDrawPrepare(fade.shaded, fade.centre, fade.fromDistance, fade.toDistance);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     const GLsizei stride = sizeof(Vertex);
@@ -174,27 +194,33 @@ void VornCubeFaceBuffer::Draw(const Fade& fade)
                           reinterpret_cast<const void*>(offsetof(Vertex, centreX)));
     glVertexAttribPointer(screen.VertexAttributeColorLocationGet(), 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<const void*>(offsetof(Vertex, red)));
-    order.clear();
-    for (Group& group : groups)
-    {
-        if (!group.indices.empty())
-        {
-            order.push_back(&group);
-        }
-    }
-    std::sort(order.begin(), order.end(),
-              [](const Group* a, const Group* b) { return a->texture < b->texture; });
     for (Group* group : order)
     {
-        screen.TextureBind(group->texture);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(group->indices.size()), GL_UNSIGNED_INT,
-                       group->indices.data());
-        ++screen.drawCallCount;
-        screen.polygonCount += static_cast<int>(group->indices.size() / 3);
-        group->indices.clear();
+        GroupDraw(group);
     }
     glBindBuffer(GL_ARRAY_BUFFER, 0);
-    listedCount = 0;
+}
+
+void VornCubeFaceBuffer::GroupDraw(Group* group)
+{
+    Screen& screen = Screen::instance;
+    screen.TextureBind(group->texture);
+    // Every listed face has full alpha: over an opaque texture blending would change nothing.
+    const bool blendSkipped = screen.TextureOpaqueCheck(group->texture);
+    if (blendSkipped)
+    {
+        glDisable(GL_BLEND);
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(group->indices.size()), GL_UNSIGNED_INT,
+                   group->indices.data());
+    if (blendSkipped)
+    {
+        glEnable(GL_BLEND);
+    }
+    ++screen.drawCallCount;
+    screen.polygonCount += static_cast<int>(group->indices.size() / 3);
+    listedCount -= static_cast<int>(group->indices.size() / 6);
+    group->indices.clear();
 }
 
 const VornCubeFaceBuffer::Vertex* VornCubeFaceBuffer::CornersGet(int cell, Slot slot) const

@@ -5,7 +5,8 @@
 // draw of a level; after that only the cells whose cube, corners or colour changed are written
 // again. Each frame the faces to show are listed with the texture of their current frame and drawn
 // with one call per texture, in ascending order of texture name and, within a texture, in the
-// order listed.
+// order listed. Only full-alpha faces are listed, so faces of an opaque texture cover what is
+// behind them whatever the order.
 //
 // Nothing here fails: without cells nothing is drawn; FaceAdd of a cell or slot outside the grid
 // is an assertion. Deinit deletes the device buffer and may be called any number of times; the next
@@ -64,9 +65,12 @@ public:
     void Sync(const Table<VornCubeOpenGL*>& cubes, bool coloursUsed);
     // Lists a face of the cell's cube for the next Draw.
     void FaceAdd(unsigned texture, int cell, Slot slot);
-    // Draws the listed faces with the screen's world program, then forgets them. Adds 2 to the
+    // Draws the listed faces with the screen's world program, then forgets them; faces of an
+    // opaque texture (ScreenOpenGL::TextureOpaqueCheck) are drawn without blending. Adds 2 to the
     // polygon count per face.
     void Draw(const Fade& fade);
+    // The same for the listed faces of opaque textures only; the others stay listed.
+    void OpaqueDraw(const Fade& fade);
     // Deletes the device buffer and forgets every cell.
     void Deinit();
 
@@ -95,6 +99,8 @@ private:
     void BufferMake(int cellCount);
     void RangeUpload(int firstCell, int endCell);
     Group& GroupGet(unsigned texture);
+    void GroupsDraw(const Fade& fade, bool opaqueOnly);
+    void GroupDraw(Group* group);
 
     std::vector<Vertex> vertices;
     std::vector<CellState> cells;

@@ -271,21 +271,26 @@ Matrix44 VornManagerOpenGL::ProjectionGet(float aspect, float nearPlane, float f
     return projection;
 }
 
+Box2<int> VornManagerOpenGL::ViewportPixelsCurrentGet() const
+{
+    Screen& screen = Screen::instance;
+    const Point2<float> compensation =
+        screen.AspectRatioCompensateCheck() ? screen.AspectRatioCompensationGet() : Point2<float>(1.0f, 1.0f);
+    return ViewportPixelsGet(screen.gameSize, screen.frameBufferSize, compensation, viewport);
+}
+
 void VornManagerOpenGL::Draw()
 {
     Screen& screen = Screen::instance;
     screen.DrawMode2D(false);
     screen.MatrixPush();
     screen.MatrixSet(Matrix43::identity);
-    const Point2<float> compensation =
-        screen.AspectRatioCompensateCheck() ? screen.AspectRatioCompensationGet() : Point2<float>(1.0f, 1.0f);
-    const Box2<int> pixels =
-        ViewportPixelsGet(screen.gameSize, screen.frameBufferSize, compensation, viewport);
+    const Box2<int> pixels = ViewportPixelsCurrentGet();
     screen.BatchFlush();
     glScissor(pixels.x, pixels.y, pixels.width, pixels.height);
     glEnable(GL_SCISSOR_TEST);
-    BackgroundDraw();
-    screen.BatchFlush();
+    // The background comes behind the first opaque cube faces (CubeFacesDraw).
+    backgroundPending = true;
     glViewport(pixels.x, pixels.y, pixels.width, pixels.height);
     screen.TexturingEnabledSet(true, false);
     glEnable(GL_DEPTH_TEST);
@@ -299,6 +304,29 @@ void VornManagerOpenGL::Draw()
     WorldDraw();
     screen.BatchFlush();
     screen.MatrixPop();
+}
+
+void VornManagerOpenGL::BackgroundBehindDraw()
+{
+    backgroundPending = false;
+    Screen& screen = Screen::instance;
+    const Matrix44 worldProjection = screen.projection;
+    const Box2<int> pixels = ViewportPixelsCurrentGet();
+    screen.DrawMode2D(false);
+    glScissor(pixels.x, pixels.y, pixels.width, pixels.height);
+    // At the far end of the depth range the background stays wherever no face was drawn.
+    glEnable(GL_DEPTH_TEST);
+    glDepthRange(1.0, 1.0);
+    screen.MatrixPush();
+    screen.MatrixSet(Matrix43::identity);
+    BackgroundDraw();
+    screen.BatchFlush();
+    screen.MatrixPop();
+    glDepthRange(0.0, 1.0);
+    glViewport(pixels.x, pixels.y, pixels.width, pixels.height);
+    screen.TexturingEnabledSet(true, false);
+    glDepthMask(GL_TRUE);
+    screen.ProjectionNativeSet(worldProjection);
 }
 
 void VornManagerOpenGL::BackgroundDraw()
@@ -396,6 +424,11 @@ void VornManagerOpenGL::CubeFacesDraw()
 {
     VornCubeFaceBuffer::Fade fade{fadeApplied, fadeAppliedCentre, fadeAppliedFromDistance,
                                   fadeAppliedToDistance};
+    if (backgroundPending)
+    {
+        faceBuffer.OpaqueDraw(fade);
+        BackgroundBehindDraw();
+    }
     faceBuffer.Draw(fade);
     cubeFaces.Sort(CubeFaceOrderComparator);
     Screen& screen = Screen::instance;

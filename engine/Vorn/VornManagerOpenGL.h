@@ -96,7 +96,9 @@ public:
     void Deinit();
     // The input step, then the world's update.
     void UpdateTimeStep(unsigned dt);
-    // The world in perspective inside the viewport; see the class comment.
+    // The world in perspective inside the viewport; see the class comment. The background is
+    // drawn after the cube faces of opaque textures, at the far end of the depth range, so that
+    // only its pixels no such face covers are drawn: the picture is the one of drawing it first.
     void Draw();
     // Takes a cube face for the frame's world drawing: opaque faces (colour alpha 255) are
     // gathered and drawn grouped by texture, in their order within a texture; a translucent face
@@ -153,6 +155,8 @@ private:
     // The opaque cube faces gathered while the world draws.
     Table<CubeFace> cubeFaces;
     VornCubeFaceBuffer faceBuffer;
+    // The background pass of the frame being drawn is still to come.
+    bool backgroundPending = false;
     void CubeFacesDraw();
 
     bool JustPressedCheck(int action) const
@@ -166,6 +170,9 @@ private:
     void WidgetsPress();
     void OppositesRelease();
     void BackgroundDraw();
+    // The background pass behind the cube faces drawn so far, then the world's draw state again.
+    void BackgroundBehindDraw();
+    Box2<int> ViewportPixelsCurrentGet() const;
     void WorldDraw();
     void DrawablesDraw();
 };

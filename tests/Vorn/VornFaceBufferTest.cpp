@@ -1,6 +1,7 @@
 // The cube faces kept on the device: a cube lowered, raised, removed, added or recoloured after
 // the first draw is drawn exactly as a level made that way from the start, only its cell is
 // written again, and the distance fade shades each cube with the grey of its centre's distance.
+// The background shows wherever no opaque face covers it, also behind translucent ones.
 #include "DisplayTestSupport.h"
 #include "Platform/Screen.h"
 #include "VornTestSupport.h"
@@ -19,6 +20,8 @@ const int HEIGHT = 240;
 const ColorRGBA8 GRASS(60, 170, 60, 255);
 const ColorRGBA8 EARTH(130, 90, 50, 255);
 const ColorRGBA8 WHITE(255, 255, 255, 255);
+const ColorRGBA8 SKY(90, 120, 200, 255);
+const ColorRGBA8 GLASS(255, 255, 255, 128);
 
 class VornFaceBufferTest : public VornFixture
 {
@@ -31,14 +34,23 @@ protected:
         files.files["Graphics/Pics/Grass.png"] = PngBytes(Picture(8, 8, GRASS));
         files.files["Graphics/Pics/Earth.png"] = PngBytes(Picture(8, 8, EARTH));
         files.files["Graphics/Pics/White.png"] = PngBytes(Picture(8, 8, WHITE));
+        files.files["Graphics/Pics/Glass.png"] = PngBytes(Picture(8, 8, GLASS));
+        files.files["Graphics/Pics/Sky.png"] = PngBytes(Picture(40, 30, SKY));
         DocumentSet("Vorn/Levels", VORN_LEVELS);
-        DocumentSet("Vorn/Textures",
-                    R"({"Grass": "Pics/Grass", "Earth": "Pics/Earth", "White": "Pics/White"})");
+        DocumentSet("Vorn/Textures", R"({"Grass": "Pics/Grass", "Earth": "Pics/Earth", "White": "Pics/White",
+          "Glass": "Pics/Glass"})");
+        DefinitionSet("");
+    }
+    // The level definition with the three cube templates and the extra members given.
+    void DefinitionSet(const std::string& extra)
+    {
         DocumentSet("Vorn/Def", R"({"WorldSizeInCubes": "5|4", "CubeSizeInUnits": "8|8",
-          "VornSpriteTemplates": [],
+          "VornSpriteTemplates": [],)" +
+                                    extra + R"(
           "VornCubeTemplates": [
             {"Name": "CubeTemplate1", "Number": 1, "Textures": "Grass|NULL|Earth|Earth|Earth|NULL"},
-            {"Name": "CubeTemplate2", "Number": 2, "Textures": "White|NULL|White|White|White|NULL"}]})");
+            {"Name": "CubeTemplate2", "Number": 2, "Textures": "White|NULL|White|White|White|NULL"},
+            {"Name": "CubeTemplate3", "Number": 3, "Textures": "Glass|NULL|Glass|Glass|Glass|NULL"}]})");
     }
     void TearDown() override
     {
@@ -51,7 +63,8 @@ protected:
     void LevelLoad(const std::string& rows)
     {
         MapSet("Vorn/Map", "columns 5\nrows 4\ncube 8\nlegend A 1 top 8 bottom 0\n"
-                           "legend D 1 top 0 bottom -8\nlegend W 2 top 8 bottom 0\ngrid\n" +
+                           "legend D 1 top 0 bottom -8\nlegend W 2 top 8 bottom 0\n"
+                           "legend G 3 top 8 bottom 0\ngrid\n" +
                                rows);
         if (world.levelCount == 0)
         {
@@ -163,5 +176,70 @@ TEST_F(VornFaceBufferTest, ColoursAndTheFadeShadeEachCube)
     EXPECT_EQ(world.FaceBufferGet().CellsWrittenGet(), recoloured);
     EXPECT_GT(PixelsDifferentCount(shaded, tinted, 0), 1000);
     EXPECT_EQ(PixelsDifferentCount(shaded, greys, 1), 0);
+}
+
+TEST_F(VornFaceBufferTest, TheBackgroundShowsWhereNoOpaqueFaceCoversIt)
+{
+    DefinitionSet(R"("VornScrollingBackground": {"Name": "Sky", "Filename": "Pics/Sky",
+        "SizePercent": "100|100", "Speed": "0|0"},)");
+    LevelLoad(".....\n.....\n.....\n.....\n");
+    const Picture sky = Shot();
+    ASSERT_EQ(sky.At(WIDTH / 2, HEIGHT / 2), SKY);
+
+    // Opaque cubes cover the background with their own colours.
+    LevelLoad("AAAAA\n.....\n..A..\n.....\n");
+    const Picture cubes = Shot();
+    int grass = 0;
+    int other = 0;
+    for (int y = 0; y < HEIGHT; ++y)
+    {
+        for (int x = 0; x < WIDTH; ++x)
+        {
+            const ColorRGBA8& p = cubes.At(x, y);
+            grass += p == GRASS;
+            other += !(p == GRASS || p == EARTH || p == sky.At(x, y));
+        }
+    }
+    EXPECT_GT(grass, 1000);
+    EXPECT_EQ(other, 0);
+
+    // A cube of a translucent texture, and one of an opaque texture in a translucent colour: the
+    // background is seen through either.
+    const struct
+    {
+        const char* what;
+        const char* rows;
+        ColorRGBA8 colour;
+    } cases[] = {{"a translucent texture", ".....\n..G..\n.....\n.....\n", WHITE},
+                 {"a translucent colour", ".....\n..W..\n.....\n.....\n", GLASS}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        LevelLoad(c.rows);
+        world.CubeGet(7)->color = c.colour;
+        const Picture seen = Shot();
+        int through = 0;
+        int wrong = 0;
+        for (int y = 0; y < HEIGHT; ++y)
+        {
+            for (int x = 0; x < WIDTH; ++x)
+            {
+                if (seen.At(x, y) == sky.At(x, y))
+                {
+                    continue;
+                }
+                Picture expected(1, 1, sky.At(x, y));
+                const float a = 128 / 255.0f;
+                ColorRGBA8& e = expected.At(0, 0);
+                e.red = static_cast<unsigned char>(255 * a + e.red * (1 - a) + 0.5f);
+                e.green = static_cast<unsigned char>(255 * a + e.green * (1 - a) + 0.5f);
+                e.blue = static_cast<unsigned char>(255 * a + e.blue * (1 - a) + 0.5f);
+                ++through;
+                wrong += !ColorNear(seen.At(x, y), e, 2);
+            }
+        }
+        EXPECT_GT(through, 200);
+        EXPECT_EQ(wrong, 0);
+    }
 }
 } // namespace

@@ -24,6 +24,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 using namespace Velmora;
 using TestSupport::Picture;
@@ -191,6 +192,162 @@ TEST(ScreenWindowTest, FramesArePacedWhenVerticalSyncIsNotAvailable)
     // The first frame sets the pace; the others wait for it.
     EXPECT_GE(elapsed, (frames - 2) * period);
     TestSupport::ScreenStop();
+}
+
+namespace
+{
+// A clock that only the frames' work and the pacing's sleeps move.
+struct PacingClock
+{
+    static uint64_t now;
+    static std::vector<uint64_t> sleeps;
+    static uint64_t Get() { return now; }
+    static void Sleep(uint64_t duration)
+    {
+        sleeps.push_back(duration);
+        now += duration;
+    }
+};
+uint64_t PacingClock::now = 0;
+std::vector<uint64_t> PacingClock::sleeps;
+
+const uint64_t MS = 1000000;
+
+// The screen's pacing on the fake clock, vertical sync asked for, with the given state.
+class ScreenPacingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        saved = screen;
+        Reset();
+    }
+    // The fake clock at 1 s and no frame paced yet.
+    void Reset()
+    {
+        PacingClock::now = 1000 * MS;
+        PacingClock::sleeps.clear();
+        screen.nanosecondsGet = PacingClock::Get;
+        screen.nanosecondsSleep = PacingClock::Sleep;
+        screen.vsync = true;
+        screen.framePeriod = 10 * MS;
+        screen.frameDeadline = 0;
+        screen.frameEndPrevious = 0;
+        screen.pacedSleepStreak = 0;
+    }
+    void TearDown() override
+    {
+        screen.nanosecondsGet = saved.nanosecondsGet;
+        screen.nanosecondsSleep = saved.nanosecondsSleep;
+        screen.vsync = saved.vsync;
+        screen.vsyncAccepted = saved.vsyncAccepted;
+        screen.pacedByTimer = saved.pacedByTimer;
+        screen.framePeriod = saved.framePeriod;
+        screen.frameDeadline = saved.frameDeadline;
+        screen.frameEndPrevious = saved.frameEndPrevious;
+        screen.pacedSleepStreak = saved.pacedSleepStreak;
+    }
+    // A frame whose work takes the given time, then the pacing; the sleep it made (0 for none).
+    uint64_t Frame(uint64_t work)
+    {
+        PacingClock::now += work;
+        size_t before = PacingClock::sleeps.size();
+        screen.FramePace();
+        return PacingClock::sleeps.size() > before ? PacingClock::sleeps.back() : 0;
+    }
+
+    Screen& screen = Screen::instance;
+    struct Saved
+    {
+        uint64_t (*nanosecondsGet)();
+        void (*nanosecondsSleep)(uint64_t);
+        bool vsync, vsyncAccepted, pacedByTimer;
+        uint64_t framePeriod, frameDeadline, frameEndPrevious;
+        int pacedSleepStreak;
+        Saved& operator=(const Screen& s)
+        {
+            nanosecondsGet = s.nanosecondsGet;
+            nanosecondsSleep = s.nanosecondsSleep;
+            vsync = s.vsync;
+            vsyncAccepted = s.vsyncAccepted;
+            pacedByTimer = s.pacedByTimer;
+            framePeriod = s.framePeriod;
+            frameDeadline = s.frameDeadline;
+            frameEndPrevious = s.frameEndPrevious;
+            pacedSleepStreak = s.pacedSleepStreak;
+            return *this;
+        }
+    } saved;
+};
+} // namespace
+
+TEST_F(ScreenPacingTest, TheTimerEndsFramesOnTheRefreshGridAsVerticalSyncWould)
+{
+    screen.pacedByTimer = true;
+    const uint64_t start = PacingClock::now;
+    // Each frame's work and the wait that brings its end to the next grid point (10 ms apart).
+    struct Case
+    {
+        uint64_t work;
+        uint64_t sleep;
+        uint64_t endOnGrid;
+    };
+    const Case cases[] = {
+        {0, 0, 0},                  // the first frame sets the grid
+        {4 * MS, 6 * MS, 10 * MS},  // early: waits for its grid point
+        {13 * MS, 7 * MS, 30 * MS}, // misses 20 ms: waits for 30, not back to back
+        {25 * MS, 5 * MS, 60 * MS}, // misses two points: waits for the third
+        {10 * MS, 0, 70 * MS},      // ends on a grid point: no wait
+        {0, 10 * MS, 80 * MS},      // no work: a whole period
+        {10 * MS + 1, 10 * MS - 1, 100 * MS},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(Frame(c.work), c.sleep) << "work " << c.work;
+        EXPECT_EQ(PacingClock::now - start, c.endOnGrid) << "work " << c.work;
+    }
+    // Steady late frames settle at every other grid point: 50 frames a second of a 100 Hz grid.
+    for (int i = 0; i < 5; ++i)
+    {
+        Frame(12 * MS);
+        EXPECT_EQ((PacingClock::now - start) % (10 * MS), 0u);
+    }
+    EXPECT_EQ(PacingClock::now - start, 200 * MS);
+}
+
+TEST_F(ScreenPacingTest, AcceptedVerticalSyncThatDoesNotWaitHandsOverToTheTimer)
+{
+    struct Case
+    {
+        const char* driver;
+        // The time the swap itself takes.
+        uint64_t swap;
+        bool timerTakesOver;
+    };
+    const Case cases[] = {{"waits a period", 10 * MS, false}, {"returns at once", 0, true}};
+    for (const Case& c : cases)
+    {
+        Reset();
+        screen.vsyncAccepted = true;
+        screen.pacedByTimer = false;
+        for (int i = 0; i < 12; ++i)
+        {
+            uint64_t sleep = Frame(c.swap);
+            // Until the timer takes over, a frame that came too soon is held to 3/4 of a period.
+            if (i > 0 && c.timerTakesOver && i < 8)
+            {
+                EXPECT_EQ(sleep, 7500000u) << c.driver << " frame " << i;
+            }
+        }
+        EXPECT_EQ(screen.pacedByTimer, c.timerTakesOver) << c.driver;
+        EXPECT_EQ(PacingClock::sleeps.empty(), !c.timerTakesOver) << c.driver;
+    }
+    // Without vertical sync asked for nothing waits.
+    Reset();
+    screen.vsync = false;
+    screen.pacedByTimer = true;
+    EXPECT_EQ(Frame(0), 0u);
+    EXPECT_EQ(Frame(0), 0u);
 }
 
 TEST(ScreenFocusTest, FocusFollowsTheWindowsInputFocus)

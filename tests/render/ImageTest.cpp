@@ -1,5 +1,7 @@
 // Images from PNG pictures and ".img" files: their segments, what they draw, sub-images, clones,
 // opaque bounds, refusal of damaged files and sharing.
+#include <epoxy/gl.h>
+
 #include "DisplayTestSupport.h"
 #include "ImageManagerOpenGL.h"
 #include "ImageOpenGL.h"
@@ -173,6 +175,50 @@ TEST_F(ImageTest, ImagesDrawTheirPictureInEverySegment)
     frame = Drawn(image, Point2<float>(0, 0), nullptr, ColorRGBA8(255, 255, 255, 128));
     EXPECT_EQ(
         TestSupport::PixelsDifferentCount(frame, Expected(picture, 0, 0, 0, 0, -1, -1, 128 / 255.0f), 2), 0);
+}
+
+TEST_F(ImageTest, OnlyOpaquePicturesInOpaqueColoursReplaceWhatIsBelow)
+{
+    // Opaque pictures are drawn without blending: the picture must be the blended one whenever a
+    // texel or the colour lets the background through.
+    Picture opaque = Pattern(32, 32);
+    for (int y = 0; y < opaque.height; ++y)
+    {
+        for (int x = 0; x < opaque.width; ++x)
+        {
+            opaque.At(x, y).alpha = 255;
+        }
+    }
+    Picture holed = opaque;
+    holed.At(31, 31).alpha = 0;
+    files.files["Graphics/opaque.png"] = TestSupport::PngBytes(opaque);
+    files.files["Graphics/holed.png"] = TestSupport::PngBytes(holed);
+    const struct
+    {
+        const char* name;
+        const Picture& picture;
+        unsigned char alpha;
+        bool opaque;
+    } cases[] = {
+        {"opaque", opaque, 255, true},
+        {"opaque", opaque, 128, true},
+        {"holed", holed, 255, false},
+    };
+    Screen& screen = Screen::instance;
+    for (const auto& c : cases)
+    {
+        ImageOpenGL* image = Load(c.name);
+        const unsigned texture = image->segments[0].texture->TextureIDGet();
+        EXPECT_EQ(screen.TextureOpaqueCheck(texture), c.opaque) << c.name;
+        Picture frame = Drawn(image, Point2<float>(10, 7), nullptr, ColorRGBA8(255, 255, 255, c.alpha));
+        Picture expected = Expected(c.picture, 10, 7, 0, 0, -1, -1, c.alpha / 255.0f);
+        EXPECT_EQ(TestSupport::PixelsDifferentCount(frame, expected, 2), 0) << c.name << " " << int(c.alpha);
+        EXPECT_TRUE(glIsEnabled(GL_BLEND));
+        ImageManagerOpenGL::instance.Unload(image);
+        // A texture name handed back and made again is not taken as opaque from before.
+        screen.TextureRelease(texture);
+        EXPECT_FALSE(screen.TextureOpaqueCheck(texture));
+    }
 }
 
 TEST_F(ImageTest, QuadsOfOneTextureShareADrawCallAndKeepTheirOrder)

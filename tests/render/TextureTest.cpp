@@ -244,4 +244,33 @@ TEST_F(TextureTest, ClonesCopyPixelsAndFormatsWithoutParametersAreRefused)
               nullptr);
     TextureManagerOpenGL::instance.Unload(source);
 }
+TEST(TextureOpaqueTest, OnlyEveryAlphaFullIsOpaque)
+{
+    // Two pixels of each format; the second one's alpha is the one under test.
+    const struct
+    {
+        Bitmap::Format format;
+        std::string pixels;
+        bool opaque;
+    } cases[] = {
+        {Bitmap::RGB8, Bytes({1, 2, 3, 4, 5, 6}), true},
+        {Bitmap::BGR8, Bytes({1, 2, 3, 4, 5, 6}), true},
+        {Bitmap::RGB565, Bytes({0, 0, 0, 0}), true},
+        {Bitmap::RGBA8, Bytes({0, 0, 0, 255, 0, 0, 0, 255}), true},
+        {Bitmap::RGBA8, Bytes({255, 255, 255, 255, 255, 255, 255, 254}), false},
+        {Bitmap::BGRA8, Bytes({0, 0, 0, 255, 255, 255, 255, 0}), false},
+        {Bitmap::LA8, Bytes({0, 255, 0, 255}), true},
+        {Bitmap::LA8, Bytes({255, 255, 255, 128}), false},
+        {Bitmap::RGBA4, Bytes({0x0F, 0, 0xFF, 0xFF}), true},
+        {Bitmap::RGBA4, Bytes({0x0F, 0, 0xFE, 0xFF}), false},
+    };
+    for (const auto& c : cases)
+    {
+        std::string pixels = c.pixels;
+        Bitmap bitmap;
+        bitmap.DataSet(&pixels[0], Point2<int>(2, 1), c.format);
+        EXPECT_EQ(TextureOpenGL::OpaqueCheck(&bitmap), c.opaque) << int(c.format) << " " << c.opaque;
+    }
+}
+
 } // namespace
