@@ -168,8 +168,12 @@ void ProgramEndToEndTest::Click(int x, int y)
 Shot ProgramEndToEndTest::MainMenuAwait(const char* name)
 {
     const Rect above{0, 0, 1024, play.y > 40 ? play.y - 20 : 20};
+    // The button's outline and label in place: a loading screen showing the menu's backdrop is
+    // as still and as bright there, but smooth.
     Shot menu = AwaitStill(
-        play, [&](const Shot& s) { return s.Brightness(above) > 8 && s.Brightness(play) > 40; },
+        play,
+        [&](const Shot& s)
+        { return s.Brightness(above) > 8 && s.Brightness(play) > 40 && s.EdgeShare(play) > 0.03; },
         "the main menu");
     Keep(menu, name);
     return menu;

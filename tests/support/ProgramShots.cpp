@@ -77,6 +77,23 @@ double Shot::ChangedShare(const Shot& other, const Rect& rect, int step, int tol
     return total ? static_cast<double>(changed) / total : 0.0;
 }
 
+double Shot::EdgeShare(const Rect& rect, int step, int tolerance) const
+{
+    int edges = 0;
+    int total = 0;
+    for (int y = std::max(rect.y, 0); y < std::min(rect.y + rect.height, height); y += step)
+    {
+        for (int x = std::max(rect.x, 0); x + step < std::min(rect.x + rect.width, width); x += step)
+        {
+            Rgb a = At(x, y);
+            Rgb b = At(x + step, y);
+            edges += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > tolerance;
+            ++total;
+        }
+    }
+    return total ? static_cast<double>(edges) / total : 0.0;
+}
+
 double Shot::Brightness(const Rect& rect) const
 {
     double sum = 0;

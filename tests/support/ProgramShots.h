@@ -41,6 +41,10 @@ struct Shot
     double ChangedShare(const Shot& other, const Rect& rect, int step = 2, int tolerance = 48) const;
     // The mean of the three channels over the rectangle, sampled every 4 pixels.
     double Brightness(const Rect& rect) const;
+    // The share of the rectangle's pixels (every step-th) that differ from the pixel step to their
+    // right by more than tolerance summed over the channels: outlines and text score, a smooth
+    // backdrop does not.
+    double EdgeShare(const Rect& rect, int step = 2, int tolerance = 60) const;
     Rect Whole() const;
 };
 
