@@ -68,6 +68,11 @@ bool BusyReach(int n)
     return game.state == MainGame::STATE_PLAY && !game.bonuses.empty();
 }
 
+bool LastLevelBusyReach()
+{
+    return BusyReach(VornManagerOpenGL::instance.levelCount);
+}
+
 // The timer kept running and the landed bonuses kept glowing.
 void BusyPrepare()
 {
@@ -83,6 +88,13 @@ void CountsReport(benchmark::State& state)
 {
     state.counters["sprites"] = static_cast<double>(VornManagerOpenGL::instance.sprites.SizeGet());
     state.counters["spawnCubes"] = static_cast<double>(game.spawnCubes.size());
+}
+
+// The counts, with the bonuses.
+void BusyReport(benchmark::State& state)
+{
+    CountsReport(state);
+    state.counters["bonuses"] = static_cast<double>(game.bonuses.size());
 }
 
 void LevelStart(benchmark::State& state)
@@ -116,27 +128,15 @@ BENCHMARK(Frame)->Iterations(120)->Unit(benchmark::kMillisecond);
 
 void BusyFrameUpdate(benchmark::State& state)
 {
-    if (!BusyReach(VornManagerOpenGL::instance.levelCount))
-    {
-        state.SkipWithError("the last level never played");
-        return;
-    }
-    GameBench::FramesRun(state, FRAME_MS, BusyPrepare, false);
-    CountsReport(state);
-    state.counters["bonuses"] = static_cast<double>(game.bonuses.size());
+    GameBench::PlayFramesRun(state, LastLevelBusyReach, "the last level never played", FRAME_MS, BusyPrepare,
+                             false, BusyReport);
 }
 BENCHMARK(BusyFrameUpdate)->Iterations(400)->Unit(benchmark::kMicrosecond);
 
 void BusyFrame(benchmark::State& state)
 {
-    if (!BusyReach(VornManagerOpenGL::instance.levelCount))
-    {
-        state.SkipWithError("the last level never played");
-        return;
-    }
-    GameBench::FramesRun(state, FRAME_MS, BusyPrepare, true);
-    CountsReport(state);
-    state.counters["bonuses"] = static_cast<double>(game.bonuses.size());
+    GameBench::PlayFramesRun(state, LastLevelBusyReach, "the last level never played", FRAME_MS, BusyPrepare,
+                             true, BusyReport);
 }
 BENCHMARK(BusyFrame)->Iterations(120)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -627,6 +627,19 @@ bool ScreenOpenGL::TextureOpaqueCheck(unsigned texture) const
     return texture < texturesOpaque.size() && texturesOpaque[texture];
 }
 
+void ScreenOpenGL::TrianglesDraw(int indexCount, unsigned indexType, const void* indices, bool opaque)
+{
+    if (opaque)
+    {
+        glDisable(GL_BLEND);
+    }
+    glDrawElements(GL_TRIANGLES, indexCount, indexType, indices);
+    if (opaque)
+    {
+        glEnable(GL_BLEND);
+    }
+}
+
 void ScreenOpenGL::QuadAdd(unsigned texture, const Point3<float> corners[4], const float texCoords[8],
                            const ColorRGBA8& colour, const Point2<int>& textureSize)
 {
@@ -668,17 +681,8 @@ void ScreenOpenGL::BatchFlush()
     {
         glBindSampler(0, copySampler);
     }
-    // Opaque pixels in opaque colours replace what is below: blending would give the same.
-    const bool blendSkipped = batch.coloursOpaque && TextureOpaqueCheck(batch.texture);
-    if (blendSkipped)
-    {
-        glDisable(GL_BLEND);
-    }
-    glDrawElements(GL_TRIANGLES, batch.QuadCountGet() * 6, GL_UNSIGNED_SHORT, batch.IndicesGet());
-    if (blendSkipped)
-    {
-        glEnable(GL_BLEND);
-    }
+    TrianglesDraw(batch.QuadCountGet() * 6, GL_UNSIGNED_SHORT, batch.IndicesGet(),
+                  batch.coloursOpaque && TextureOpaqueCheck(batch.texture));
     if (batch.texelExact)
     {
         glBindSampler(0, 0);

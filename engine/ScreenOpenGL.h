@@ -108,6 +108,10 @@ public:
     // alpha are drawn without blending, which gives the same picture with less work.
     void TextureOpaqueSet(unsigned texture, bool opaque);
     bool TextureOpaqueCheck(unsigned texture) const;
+    // glDrawElements of triangles, with blending off for this call when opaque (opaque pixels in
+    // opaque colours replace what is below: blending would give the same). Blending stays on
+    // otherwise.
+    void TrianglesDraw(int indexCount, unsigned indexType, const void* indices, bool opaque);
 
     // Gathers a textured quad: corners in model space as a triangle strip (top-left,
     // bottom-left, top-right, bottom-right), placed by the top model-view matrix now, texture

@@ -206,17 +206,8 @@ void VornCubeFaceBuffer::GroupDraw(Group* group)
     Screen& screen = Screen::instance;
     screen.TextureBind(group->texture);
     // Every listed face has full alpha: over an opaque texture blending would change nothing.
-    const bool blendSkipped = screen.TextureOpaqueCheck(group->texture);
-    if (blendSkipped)
-    {
-        glDisable(GL_BLEND);
-    }
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(group->indices.size()), GL_UNSIGNED_INT,
-                   group->indices.data());
-    if (blendSkipped)
-    {
-        glEnable(GL_BLEND);
-    }
+    screen.TrianglesDraw(static_cast<int>(group->indices.size()), GL_UNSIGNED_INT, group->indices.data(),
+                         screen.TextureOpaqueCheck(group->texture));
     ++screen.drawCallCount;
     screen.polygonCount += static_cast<int>(group->indices.size() / 3);
     listedCount -= static_cast<int>(group->indices.size() / 6);
