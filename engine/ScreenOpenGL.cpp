@@ -607,6 +607,25 @@ void ScreenOpenGL::TextureRelease(unsigned texture)
         textureBound = 0;
     }
     TextureOpaqueSet(texture, false);
+    if (texture < texturesCoverage.size())
+    {
+        texturesCoverage[texture].Clear();
+    }
+}
+
+void ScreenOpenGL::TextureCoverageSet(unsigned texture, const Bitmap* bitmap)
+{
+    if (texture >= texturesCoverage.size())
+    {
+        texturesCoverage.resize(texture + 1);
+    }
+    // An opaque texture shows everywhere.
+    if (TextureOpaqueCheck(texture))
+    {
+        texturesCoverage[texture].Clear();
+        return;
+    }
+    texturesCoverage[texture].Build(bitmap);
 }
 
 void ScreenOpenGL::TextureOpaqueSet(unsigned texture, bool opaque)
@@ -643,6 +662,22 @@ void ScreenOpenGL::TrianglesDraw(int indexCount, unsigned indexType, const void*
 void ScreenOpenGL::QuadAdd(unsigned texture, const Point3<float> corners[4], const float texCoords[8],
                            const ColorRGBA8& colour, const Point2<int>& textureSize)
 {
+    Point3<float> trimmedCorners[4];
+    float trimmedTexCoords[8];
+    if (texture < texturesCoverage.size() && !texturesCoverage[texture].EmptyCheck() && !DepthWritesCheck())
+    {
+        switch (texturesCoverage[texture].TrimGet(corners, texCoords, trimmedCorners, trimmedTexCoords))
+        {
+            case TextureCoverage::TRIM_EMPTY:
+                return;
+            case TextureCoverage::TRIM_SMALLER:
+                corners = trimmedCorners;
+                texCoords = trimmedTexCoords;
+                break;
+            case TextureCoverage::TRIM_NONE:
+                break;
+        }
+    }
     const Matrix43 top = MatrixGet();
     const Point3<float> placed[4] = {top * corners[0], top * corners[1], top * corners[2], top * corners[3]};
     const bool texelExact =
@@ -655,6 +690,17 @@ void ScreenOpenGL::QuadAdd(unsigned texture, const Point3<float> corners[4], con
     }
     batch.Add(placed, texCoords, colour);
     polygonCount += 2;
+}
+
+bool ScreenOpenGL::DepthWritesCheck()
+{
+    if (batch.EmptyCheck())
+    {
+        GLboolean depthWrites = GL_FALSE;
+        glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
+        batchDepthWrites = depthWrites == GL_TRUE && glIsEnabled(GL_DEPTH_TEST);
+    }
+    return batchDepthWrites;
 }
 
 void ScreenOpenGL::BatchFlush()

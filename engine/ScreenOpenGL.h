@@ -18,6 +18,7 @@
 #include "QuadBatch.h"
 #include "ScreenCommon.h"
 #include "Table.h"
+#include "TextureCoverage.h"
 
 #include <cstddef>
 #include <vector>
@@ -108,6 +109,10 @@ public:
     // alpha are drawn without blending, which gives the same picture with less work.
     void TextureOpaqueSet(unsigned texture, bool opaque);
     bool TextureOpaqueCheck(unsigned texture) const;
+    // Records which texels of a texture show anything (its upload tells), so that gathered quads
+    // of it cover only those (TextureCoverage::TrimGet); a texture never recorded, or whose format
+    // has no alpha, keeps its quads whole.
+    void TextureCoverageSet(unsigned texture, const Bitmap* bitmap);
     // glDrawElements of triangles, with blending off for this call when opaque (opaque pixels in
     // opaque colours replace what is below: blending would give the same). Blending stays on
     // otherwise.
@@ -117,6 +122,8 @@ public:
     // bottom-left, top-right, bottom-right), placed by the top model-view matrix now, texture
     // coordinates as four (u, v) pairs, a straight-alpha colour. The gathered quads are drawn
     // first when the texture differs or the batch is full. Adds 2 to the polygon count.
+    // Where the texture's coverage is recorded and depth writes are off, the quad is first cut
+    // down to the texels that show, or left out when none does: the picture is the same.
     // Given the texture's size, a quad that lands in the two-dimensional mode as a copy of one
     // texel to a pixel (QuadBatch::TexelExactCheck) is sampled nearest, which draws the same
     // picture with less work; such quads and the others are gathered apart.
@@ -216,11 +223,18 @@ private:
     // Untextured program, matrix, colour and the position array alone.
     void UntexturedDrawPrepare(const ColorRGBA8& colour);
     void PositionsDraw(unsigned mode, const float* positions, int count);
+    // Whether drawing writes depth (depth test and depth writes on); read from the device when no
+    // quads are gathered, since the gathered quads are drawn before any change of either.
+    bool DepthWritesCheck();
     // Makes copySampler where the device has sampler objects.
     void CopySamplerInit();
 
     QuadBatch batch;
     // By texture name: whether its pixels are all opaque.
     std::vector<bool> texturesOpaque;
+    // By texture name: which of its texels show.
+    std::vector<TextureCoverage> texturesCoverage;
+    // Whether depth writes were on when the gathered quads began.
+    bool batchDepthWrites = false;
 };
 } // namespace Velmora

@@ -168,6 +168,7 @@ bool TextureOpenGL::BitmapSet(Bitmap* _bitmap)
                  pixelType, _bitmap->DataGet());
     SamplingApply();
     screen.TextureOpaqueSet(textureID, OpaqueCheck(_bitmap));
+    screen.TextureCoverageSet(textureID, _bitmap);
     bitmap = _bitmap;
     return true;
 }
@@ -190,6 +191,7 @@ bool TextureOpenGL::BitmapUpdate()
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap->WidthGet(), bitmap->HeightGet(), pixelFormat, pixelType,
                     bitmap->DataGet());
     screen.TextureOpaqueSet(textureID, OpaqueCheck(bitmap));
+    screen.TextureCoverageSet(textureID, bitmap);
     return true;
 }
 

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -219,6 +220,72 @@ TEST_F(ImageTest, OnlyOpaquePicturesInOpaqueColoursReplaceWhatIsBelow)
         screen.TextureRelease(texture);
         EXPECT_FALSE(screen.TextureOpaqueCheck(texture));
     }
+}
+
+TEST_F(ImageTest, QuadsCutToTheTexelsThatShowDrawTheSamePicture)
+{
+    // A soft disc in the middle of a clear square, and a square with nothing in it.
+    Picture disc(64, 64, ColorRGBA8(0, 0, 0, 0));
+    for (int y = 0; y < disc.height; ++y)
+    {
+        for (int x = 0; x < disc.width; ++x)
+        {
+            const float d = std::sqrt(float((x - 30) * (x - 30) + (y - 36) * (y - 36)));
+            if (d < 12.0f)
+            {
+                disc.At(x, y) =
+                    ColorRGBA8(static_cast<unsigned char>(x * 4), 200, static_cast<unsigned char>(y * 4),
+                               static_cast<unsigned char>(d < 8.0f ? 255 : (12.0f - d) * 60.0f));
+            }
+        }
+    }
+    files.files["Graphics/disc.png"] = TestSupport::PngBytes(disc);
+    files.files["Graphics/clear.png"] = TestSupport::PngBytes(Picture(64, 64, ColorRGBA8(0, 0, 0, 0)));
+    ImageOpenGL* image = Load("disc");
+    ImageOpenGL* clear = Load("clear");
+    Screen& screen = Screen::instance;
+    // Upright, turned and scaled, half a pixel off, and one sheet cell of it.
+    auto drawn = [&]()
+    {
+        screen.PreDraw();
+        image->Draw(Point2<float>(10, 10), COLOR_RGBA8_WHITE, 0.0f);
+        screen.MatrixPush();
+        screen.MatrixTranslate(Point3<float>(160, 40, 0));
+        screen.MatrixPreRotate(35.0f);
+        screen.MatrixPreScale(Point3<float>(2.5f, 1.5f, 1));
+        image->Draw(Point2<float>(0, 0), ColorRGBA8(255, 255, 255, 200), 0.0f);
+        screen.MatrixPop();
+        image->Draw(Point2<float>(20.5f, 200.25f), COLOR_RGBA8_WHITE, 0.0f);
+        const Box2<float> cell(16, 16, 32, 32);
+        image->Draw(cell, Point2<float>(200, 200), COLOR_RGBA8_WHITE, 0.0f);
+        Picture frame = TestSupport::FrameRead();
+        screen.PostDraw();
+        return frame;
+    };
+    Picture cut = drawn();
+    // Without the record of what shows the quads are drawn whole.
+    screen.TextureRelease(image->segments[0].texture->TextureIDGet());
+    Picture whole = drawn();
+    EXPECT_EQ(TestSupport::PixelsDifferentCount(cut, whole, 0), 0);
+    EXPECT_GT(TestSupport::PixelsDifferentCount(cut, Picture(SCREEN_SIZE.x, SCREEN_SIZE.y, BACKGROUND), 0),
+              1000);
+
+    // A picture with nothing to show adds no quad, unless its quad writes depth.
+    for (bool depthWrites : {false, true})
+    {
+        screen.PreDraw();
+        glDepthMask(depthWrites ? GL_TRUE : GL_FALSE);
+        glEnable(GL_DEPTH_TEST);
+        const int before = screen.polygonCount;
+        clear->Draw(Point2<float>(0, 0), COLOR_RGBA8_WHITE, 0.0f);
+        EXPECT_EQ(screen.polygonCount - before, depthWrites ? 2 : 0);
+        screen.BatchFlush();
+        glDepthMask(GL_FALSE);
+        glDisable(GL_DEPTH_TEST);
+        screen.PostDraw();
+    }
+    ImageManagerOpenGL::instance.Unload(image);
+    ImageManagerOpenGL::instance.Unload(clear);
 }
 
 TEST_F(ImageTest, QuadsOfOneTextureShareADrawCallAndKeepTheirOrder)

@@ -1,0 +1,274 @@
+#include "TextureCoverage.h"
+
+#include "Bitmap.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Velmora
+{
+namespace
+{
+// Below this many texels a quad is drawn whole: the search would cost more than it saves.
+const float TRIM_TEXELS_MIN = 256.0f;
+const float PARALLELOGRAM_TOLERANCE = 1.0e-3f;
+
+int LowestBitGet(uint64_t word)
+{
+    return __builtin_ctzll(word);
+}
+
+int HighestBitGet(uint64_t word)
+{
+    return 63 - __builtin_clzll(word);
+}
+
+// Bits [from, to) of word number index of a row, the others cleared.
+uint64_t WordMaskGet(int index, int from, int to)
+{
+    const int first = index * 64;
+    uint64_t mask = ~static_cast<uint64_t>(0);
+    if (from > first)
+    {
+        mask &= ~static_cast<uint64_t>(0) << (from - first);
+    }
+    if (to < first + 64)
+    {
+        mask &= (static_cast<uint64_t>(1) << (to - first)) - 1;
+    }
+    return mask;
+}
+
+// The texel coordinates at a span's first and second edge once the span, running from texel
+// coordinate from to to, keeps only [keepLow, keepHigh].
+void SpanKeep(float from, float to, float keepLow, float keepHigh, float* first, float* second)
+{
+    if (from <= to)
+    {
+        *first = std::max(from, keepLow);
+        *second = std::min(to, keepHigh);
+    }
+    else
+    {
+        *first = std::min(from, keepHigh);
+        *second = std::max(to, keepLow);
+    }
+}
+
+// The texture coordinate of texel coordinate x of a texture size texels long; the quad's own at
+// its own edges.
+float CoordinateAt(float x, float from, float to, float coordinateFrom, float coordinateTo, int size)
+{
+    if (x == from)
+    {
+        return coordinateFrom;
+    }
+    return x == to ? coordinateTo : x / static_cast<float>(size);
+}
+
+// The part (x - from) / (to - from) of an edge, multiplied first so that whole texels of a quad
+// drawn one texel to a unit land on whole units.
+Point3<float> EdgePart(const Point3<float>& edge, float x, float from, float to)
+{
+    const double part = static_cast<double>(x) - static_cast<double>(from);
+    const double whole = static_cast<double>(to) - static_cast<double>(from);
+    return Point3<float>(static_cast<float>(edge.x * part / whole), static_cast<float>(edge.y * part / whole),
+                         static_cast<float>(edge.z * part / whole));
+}
+
+Point3<float> Sum(const Point3<float>& a, const Point3<float>& b, const Point3<float>& c)
+{
+    return Point3<float>(a.x + b.x + c.x, a.y + b.y + c.y, a.z + b.z + c.z);
+}
+} // namespace
+
+bool TextureCoverage::Build(const Bitmap* bitmap)
+{
+    Clear();
+    const uint8_t* bytes = static_cast<const uint8_t*>(bitmap->DataGet());
+    int bytesPerTexel = 0;
+    switch (bitmap->FormatGet())
+    {
+        case Bitmap::RGBA8:
+        case Bitmap::BGRA8:
+            bytesPerTexel = 4;
+            break;
+        case Bitmap::LA8:
+            bytesPerTexel = 2;
+            break;
+        default:
+            return false;
+    }
+    if (!bytes || bitmap->WidthGet() <= 0 || bitmap->HeightGet() <= 0)
+    {
+        return false;
+    }
+    width = bitmap->WidthGet();
+    height = bitmap->HeightGet();
+    wordsPerRow = (width + 63) / 64;
+    bits.assign(static_cast<size_t>(wordsPerRow) * static_cast<size_t>(height), 0);
+    for (int y = 0; y < height; ++y)
+    {
+        const uint8_t* texel = bytes + static_cast<size_t>(y) * static_cast<size_t>(width) * bytesPerTexel;
+        uint64_t* row = &bits[static_cast<size_t>(y) * static_cast<size_t>(wordsPerRow)];
+        for (int x = 0; x < width; ++x, texel += bytesPerTexel)
+        {
+            bool shows = false;
+            for (int c = 0; c < bytesPerTexel; ++c)
+            {
+                shows = shows || texel[c] != 0;
+            }
+            if (shows)
+            {
+                row[x / 64] |= static_cast<uint64_t>(1) << (x % 64);
+            }
+        }
+    }
+    return true;
+}
+
+void TextureCoverage::Clear()
+{
+    width = 0;
+    height = 0;
+    wordsPerRow = 0;
+    std::vector<uint64_t>().swap(bits);
+}
+
+bool TextureCoverage::BoundsGet(int x0, int y0, int x1, int y1, int* left, int* top, int* right,
+                                int* bottom) const
+{
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, width);
+    y1 = std::min(y1, height);
+    if (x0 >= x1 || y0 >= y1)
+    {
+        return false;
+    }
+    const int firstWord = x0 / 64;
+    const int lastWord = (x1 - 1) / 64;
+    int foundLeft = x1;
+    int foundRight = x0 - 1;
+    int foundTop = -1;
+    int foundBottom = -1;
+    for (int y = y0; y < y1; ++y)
+    {
+        const uint64_t* row = &bits[static_cast<size_t>(y) * static_cast<size_t>(wordsPerRow)];
+        int rowLeft = -1;
+        int rowRight = -1;
+        for (int w = firstWord; w <= lastWord; ++w)
+        {
+            const uint64_t word = row[w] & WordMaskGet(w, x0, x1);
+            if (word)
+            {
+                if (rowLeft < 0)
+                {
+                    rowLeft = w * 64 + LowestBitGet(word);
+                }
+                rowRight = w * 64 + HighestBitGet(word);
+            }
+        }
+        if (rowLeft < 0)
+        {
+            continue;
+        }
+        foundTop = foundTop < 0 ? y : foundTop;
+        foundBottom = y;
+        foundLeft = std::min(foundLeft, rowLeft);
+        foundRight = std::max(foundRight, rowRight);
+    }
+    if (foundTop < 0)
+    {
+        return false;
+    }
+    *left = foundLeft;
+    *top = foundTop;
+    *right = foundRight + 1;
+    *bottom = foundBottom + 1;
+    return true;
+}
+
+TextureCoverage::Trim TextureCoverage::TrimGet(const Point3<float> corners[4], const float texCoords[8],
+                                               Point3<float> trimmedCorners[4],
+                                               float trimmedTexCoords[8]) const
+{
+    if (EmptyCheck())
+    {
+        return TRIM_NONE;
+    }
+    // Strip order: u runs from the left edge (0, 1) to the right (2, 3), v from the top (0, 2)
+    // to the bottom (1, 3).
+    const float u0 = texCoords[0];
+    const float v0 = texCoords[1];
+    const float u1 = texCoords[4];
+    const float v1 = texCoords[3];
+    if (texCoords[2] != u0 || texCoords[6] != u1 || texCoords[5] != v0 || texCoords[7] != v1 || u0 == u1 ||
+        v0 == v1)
+    {
+        return TRIM_NONE;
+    }
+    const Point3<float> across(corners[2].x - corners[0].x, corners[2].y - corners[0].y,
+                               corners[2].z - corners[0].z);
+    const Point3<float> opposite(corners[3].x - corners[1].x, corners[3].y - corners[1].y,
+                                 corners[3].z - corners[1].z);
+    const float scale = std::fabs(across.x) + std::fabs(across.y) + std::fabs(across.z) + 1.0f;
+    if (std::fabs(across.x - opposite.x) + std::fabs(across.y - opposite.y) +
+            std::fabs(across.z - opposite.z) >
+        PARALLELOGRAM_TOLERANCE * scale)
+    {
+        return TRIM_NONE;
+    }
+    // The quad's edges in texels.
+    const float left = u0 * static_cast<float>(width);
+    const float right = u1 * static_cast<float>(width);
+    const float top = v0 * static_cast<float>(height);
+    const float bottom = v1 * static_cast<float>(height);
+    const float spanLow = std::min(left, right);
+    const float spanHigh = std::max(left, right);
+    const float rowLow = std::min(top, bottom);
+    const float rowHigh = std::max(top, bottom);
+    if ((spanHigh - spanLow) * (rowHigh - rowLow) < TRIM_TEXELS_MIN)
+    {
+        return TRIM_NONE;
+    }
+    // Every texel a pixel of the quad may read: its centre lies within half a texel of the edges.
+    int shownLeft, shownTop, shownRight, shownBottom;
+    if (!BoundsGet(static_cast<int>(std::floor(spanLow - 0.5f)), static_cast<int>(std::floor(rowLow - 0.5f)),
+                   static_cast<int>(std::ceil(spanHigh + 0.5f)), static_cast<int>(std::ceil(rowHigh + 0.5f)),
+                   &shownLeft, &shownTop, &shownRight, &shownBottom))
+    {
+        return TRIM_EMPTY;
+    }
+    // A pixel more than a texel from every texel that shows reads only empty ones.
+    const float keepLow = static_cast<float>(shownLeft - 1);
+    const float keepHigh = static_cast<float>(shownRight + 1);
+    const float keepTop = static_cast<float>(shownTop - 1);
+    const float keepBottom = static_cast<float>(shownBottom + 1);
+    if (keepLow <= spanLow && keepHigh >= spanHigh && keepTop <= rowLow && keepBottom >= rowHigh)
+    {
+        return TRIM_NONE;
+    }
+    float first, second, firstRow, secondRow;
+    SpanKeep(left, right, keepLow, keepHigh, &first, &second);
+    SpanKeep(top, bottom, keepTop, keepBottom, &firstRow, &secondRow);
+    const Point3<float> down(corners[1].x - corners[0].x, corners[1].y - corners[0].y,
+                             corners[1].z - corners[0].z);
+    const Point3<float> acrossFirst = EdgePart(across, first, left, right);
+    const Point3<float> acrossSecond = EdgePart(across, second, left, right);
+    const Point3<float> downFirst = EdgePart(down, firstRow, top, bottom);
+    const Point3<float> downSecond = EdgePart(down, secondRow, top, bottom);
+    trimmedCorners[0] = Sum(corners[0], acrossFirst, downFirst);
+    trimmedCorners[1] = Sum(corners[0], acrossFirst, downSecond);
+    trimmedCorners[2] = Sum(corners[0], acrossSecond, downFirst);
+    trimmedCorners[3] = Sum(corners[0], acrossSecond, downSecond);
+    const float trimmedU0 = CoordinateAt(first, left, right, u0, u1, width);
+    const float trimmedU1 = CoordinateAt(second, left, right, u0, u1, width);
+    const float trimmedV0 = CoordinateAt(firstRow, top, bottom, v0, v1, height);
+    const float trimmedV1 = CoordinateAt(secondRow, top, bottom, v0, v1, height);
+    const float coordinates[8] = {trimmedU0, trimmedV0, trimmedU0, trimmedV1,
+                                  trimmedU1, trimmedV0, trimmedU1, trimmedV1};
+    std::copy(coordinates, coordinates + 8, trimmedTexCoords);
+    return TRIM_SMALLER;
+}
+} // namespace Velmora
