@@ -662,6 +662,11 @@ void ScreenOpenGL::TrianglesDraw(int indexCount, unsigned indexType, const void*
 void ScreenOpenGL::QuadAdd(unsigned texture, const Point3<float> corners[4], const float texCoords[8],
                            const ColorRGBA8& colour, const Point2<int>& textureSize)
 {
+    // The device's state may have changed since the last quads were drawn.
+    if (batch.EmptyCheck())
+    {
+        batchDepthWritesKnown = false;
+    }
     Point3<float> trimmedCorners[4];
     float trimmedTexCoords[8];
     if (texture < texturesCoverage.size() && !texturesCoverage[texture].EmptyCheck() && !DepthWritesCheck())
@@ -694,8 +699,9 @@ void ScreenOpenGL::QuadAdd(unsigned texture, const Point3<float> corners[4], con
 
 bool ScreenOpenGL::DepthWritesCheck()
 {
-    if (batch.EmptyCheck())
+    if (!batchDepthWritesKnown)
     {
+        batchDepthWritesKnown = true;
         GLboolean depthWrites = GL_FALSE;
         glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
         batchDepthWrites = depthWrites == GL_TRUE && glIsEnabled(GL_DEPTH_TEST);

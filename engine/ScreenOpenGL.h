@@ -223,8 +223,8 @@ private:
     // Untextured program, matrix, colour and the position array alone.
     void UntexturedDrawPrepare(const ColorRGBA8& colour);
     void PositionsDraw(unsigned mode, const float* positions, int count);
-    // Whether drawing writes depth (depth test and depth writes on); read from the device when no
-    // quads are gathered, since the gathered quads are drawn before any change of either.
+    // Whether drawing writes depth (depth test and depth writes on); read from the device once
+    // for the gathered quads, since they are drawn before any change of either.
     bool DepthWritesCheck();
     // Makes copySampler where the device has sampler objects.
     void CopySamplerInit();
@@ -234,7 +234,8 @@ private:
     std::vector<bool> texturesOpaque;
     // By texture name: which of its texels show.
     std::vector<TextureCoverage> texturesCoverage;
-    // Whether depth writes were on when the gathered quads began.
+    // Whether drawing wrote depth when the gathered quads began, once read for them.
     bool batchDepthWrites = false;
+    bool batchDepthWritesKnown = false;
 };
 } // namespace Velmora

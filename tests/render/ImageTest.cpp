@@ -279,6 +279,17 @@ TEST_F(ImageTest, QuadsCutToTheTexelsThatShowDrawTheSamePicture)
         const int before = screen.polygonCount;
         clear->Draw(Point2<float>(0, 0), COLOR_RGBA8_WHITE, 0.0f);
         EXPECT_EQ(screen.polygonCount - before, depthWrites ? 2 : 0);
+        // The same when quads of a texture without a record began the gathering, after the
+        // state had been read for other depth writes.
+        screen.BatchFlush();
+        glDepthMask(depthWrites ? GL_FALSE : GL_TRUE);
+        clear->Draw(Point2<float>(0, 0), COLOR_RGBA8_WHITE, 0.0f);
+        screen.BatchFlush();
+        glDepthMask(depthWrites ? GL_TRUE : GL_FALSE);
+        image->Draw(Point2<float>(0, 0), COLOR_RGBA8_WHITE, 0.0f);
+        const int middle = screen.polygonCount;
+        clear->Draw(Point2<float>(0, 0), COLOR_RGBA8_WHITE, 0.0f);
+        EXPECT_EQ(screen.polygonCount - middle, depthWrites ? 2 : 0);
         screen.BatchFlush();
         glDepthMask(GL_FALSE);
         glDisable(GL_DEPTH_TEST);
