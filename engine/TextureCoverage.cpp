@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Velmora
 {
@@ -37,6 +38,20 @@ uint64_t WordMaskGet(int index, int from, int to)
         mask &= (static_cast<uint64_t>(1) << (to - first)) - 1;
     }
     return mask;
+}
+
+// Whether any channel of a texel of 4 or 2 bytes is not zero, read as one word.
+bool TexelShowsCheck(const uint8_t* texel, int bytesPerTexel)
+{
+    if (bytesPerTexel == 4)
+    {
+        uint32_t word;
+        std::memcpy(&word, texel, sizeof(word));
+        return word != 0;
+    }
+    uint16_t word;
+    std::memcpy(&word, texel, sizeof(word));
+    return word != 0;
 }
 
 // The texel coordinates at a span's first and second edge once the span, running from texel
@@ -75,11 +90,6 @@ Point3<float> EdgePart(const Point3<float>& edge, float x, float from, float to)
     return Point3<float>(static_cast<float>(edge.x * part / whole), static_cast<float>(edge.y * part / whole),
                          static_cast<float>(edge.z * part / whole));
 }
-
-Point3<float> Sum(const Point3<float>& a, const Point3<float>& b, const Point3<float>& c)
-{
-    return Point3<float>(a.x + b.x + c.x, a.y + b.y + c.y, a.z + b.z + c.z);
-}
 } // namespace
 
 bool TextureCoverage::Build(const Bitmap* bitmap)
@@ -113,15 +123,7 @@ bool TextureCoverage::Build(const Bitmap* bitmap)
         uint64_t* row = &bits[static_cast<size_t>(y) * static_cast<size_t>(wordsPerRow)];
         for (int x = 0; x < width; ++x, texel += bytesPerTexel)
         {
-            bool shows = false;
-            for (int c = 0; c < bytesPerTexel; ++c)
-            {
-                shows = shows || texel[c] != 0;
-            }
-            if (shows)
-            {
-                row[x / 64] |= static_cast<uint64_t>(1) << (x % 64);
-            }
+            row[x / 64] |= static_cast<uint64_t>(TexelShowsCheck(texel, bytesPerTexel)) << (x % 64);
         }
     }
     return true;
@@ -208,14 +210,10 @@ TextureCoverage::Trim TextureCoverage::TrimGet(const Point3<float> corners[4], c
     {
         return TRIM_NONE;
     }
-    const Point3<float> across(corners[2].x - corners[0].x, corners[2].y - corners[0].y,
-                               corners[2].z - corners[0].z);
-    const Point3<float> opposite(corners[3].x - corners[1].x, corners[3].y - corners[1].y,
-                                 corners[3].z - corners[1].z);
+    const Point3<float> across = corners[2] - corners[0];
+    const Point3<float> skew = corners[3] - corners[1] - across;
     const float scale = std::fabs(across.x) + std::fabs(across.y) + std::fabs(across.z) + 1.0f;
-    if (std::fabs(across.x - opposite.x) + std::fabs(across.y - opposite.y) +
-            std::fabs(across.z - opposite.z) >
-        PARALLELOGRAM_TOLERANCE * scale)
+    if (std::fabs(skew.x) + std::fabs(skew.y) + std::fabs(skew.z) > PARALLELOGRAM_TOLERANCE * scale)
     {
         return TRIM_NONE;
     }
@@ -252,16 +250,15 @@ TextureCoverage::Trim TextureCoverage::TrimGet(const Point3<float> corners[4], c
     float first, second, firstRow, secondRow;
     SpanKeep(left, right, keepLow, keepHigh, &first, &second);
     SpanKeep(top, bottom, keepTop, keepBottom, &firstRow, &secondRow);
-    const Point3<float> down(corners[1].x - corners[0].x, corners[1].y - corners[0].y,
-                             corners[1].z - corners[0].z);
+    const Point3<float> down = corners[1] - corners[0];
     const Point3<float> acrossFirst = EdgePart(across, first, left, right);
     const Point3<float> acrossSecond = EdgePart(across, second, left, right);
     const Point3<float> downFirst = EdgePart(down, firstRow, top, bottom);
     const Point3<float> downSecond = EdgePart(down, secondRow, top, bottom);
-    trimmedCorners[0] = Sum(corners[0], acrossFirst, downFirst);
-    trimmedCorners[1] = Sum(corners[0], acrossFirst, downSecond);
-    trimmedCorners[2] = Sum(corners[0], acrossSecond, downFirst);
-    trimmedCorners[3] = Sum(corners[0], acrossSecond, downSecond);
+    trimmedCorners[0] = corners[0] + acrossFirst + downFirst;
+    trimmedCorners[1] = corners[0] + acrossFirst + downSecond;
+    trimmedCorners[2] = corners[0] + acrossSecond + downFirst;
+    trimmedCorners[3] = corners[0] + acrossSecond + downSecond;
     const float trimmedU0 = CoordinateAt(first, left, right, u0, u1, width);
     const float trimmedU1 = CoordinateAt(second, left, right, u0, u1, width);
     const float trimmedV0 = CoordinateAt(firstRow, top, bottom, v0, v1, height);
