@@ -7,6 +7,8 @@
 // are kept under the build folder in "artefacts/endtoend/corvath".
 #include "ProgramEndToEnd.h"
 
+#include <chrono>
+
 using namespace Velmora;
 using TestSupport::Rect;
 using TestSupport::Shot;
@@ -138,8 +140,12 @@ TEST_F(CorvathEndToEndTest, AGameLostToTheEndEntersItsNameInTheHighScoreTable)
 
     // Flying right with the gun held runs the ship into the formation, shooting on the way; lane
     // changes bring it to the others. Every ship is lost within seconds, the game with the last.
+    // A ship that outlives the formation's fire for 45 s has the gun let go, so that it meets
+    // the enemies it would have shot.
     Pause(3500);
     X("keydown space Right");
+    const auto firing = std::chrono::steady_clock::now();
+    bool gunHeld = true;
     bool kept = false;
     const char* const laneKeys[] = {"a", "a", "z", "z"};
     int turn = 0;
@@ -156,6 +162,11 @@ TEST_F(CorvathEndToEndTest, AGameLostToTheEndEntersItsNameInTheHighScoreTable)
             if (PillCheck(s, ok) || PillCheck(s, back))
             {
                 return true;
+            }
+            if (gunHeld && std::chrono::steady_clock::now() - firing > std::chrono::seconds(45))
+            {
+                X("keyup space");
+                gunHeld = false;
             }
             X(std::string("key ") + laneKeys[turn++ % 4]);
             return false;

@@ -2,7 +2,8 @@
 // of a game: Play, the first rocks dropping onto the landscape while the player hops about, then
 // the left arrow held so that the player hops off the landscape again and again until every life
 // is gone and the high-score screen asks for a name (the save folder's table starts with entries
-// every score beats); the name typed and OK, the table, Back and Exit, with nothing in the log.
+// every score beats); the name typed and OK, the table, Back and Exit, with nothing in the log
+// but, when the lives went before any point was scored, the warning of a score of 0.
 // The screenshots are kept in "artefacts/endtoend/rastiva".
 #include "ProgramEndToEnd.h"
 
@@ -64,7 +65,8 @@ TEST_F(RastivaGameOverEndToEndTest, HopsAmongTheCreaturesThenFallsOffUntilTheNam
         nameEntry, [&](const Shot& s) { return s.ChangedShare(ready, nameEntry) > 0.3; }, "the name entry");
     Keep(entry, "G6-NameEntry");
     ASSERT_FALSE(HasFailure());
+    // On a slow machine the first hops may end the game before a rock gives a point.
     NameEnterToExit([](const Shot& s) { return s.Brightness(s.Whole()) > 10; }, "G7-HighScores",
-                    "G8-MainMenuLast", false);
+                    "G8-MainMenuLast", true);
 }
 } // namespace
