@@ -137,24 +137,22 @@ void TextureCoverage::Clear()
     std::vector<uint64_t>().swap(bits);
 }
 
-bool TextureCoverage::BoundsGet(int x0, int y0, int x1, int y1, int* left, int* top, int* right,
-                                int* bottom) const
+Box2<int> TextureCoverage::BoundsGet(const Box2<int>& area) const
 {
-    x0 = std::max(x0, 0);
-    y0 = std::max(y0, 0);
-    x1 = std::min(x1, width);
-    y1 = std::min(y1, height);
-    if (x0 >= x1 || y0 >= y1)
+    const Box2<int> inside = area.Intersection(Box2<int>(0, 0, width, height));
+    if (inside.width <= 0 || inside.height <= 0)
     {
-        return false;
+        return Box2<int>();
     }
+    const int x0 = inside.x;
+    const int x1 = inside.x + inside.width;
     const int firstWord = x0 / 64;
     const int lastWord = (x1 - 1) / 64;
-    int foundLeft = x1;
-    int foundRight = x0 - 1;
-    int foundTop = -1;
-    int foundBottom = -1;
-    for (int y = y0; y < y1; ++y)
+    int left = x1;
+    int right = x0 - 1;
+    int top = -1;
+    int bottom = -1;
+    for (int y = inside.y; y < inside.y + inside.height; ++y)
     {
         const uint64_t* row = &bits[static_cast<size_t>(y) * static_cast<size_t>(wordsPerRow)];
         int rowLeft = -1;
@@ -175,20 +173,16 @@ bool TextureCoverage::BoundsGet(int x0, int y0, int x1, int y1, int* left, int* 
         {
             continue;
         }
-        foundTop = foundTop < 0 ? y : foundTop;
-        foundBottom = y;
-        foundLeft = std::min(foundLeft, rowLeft);
-        foundRight = std::max(foundRight, rowRight);
+        top = top < 0 ? y : top;
+        bottom = y;
+        left = std::min(left, rowLeft);
+        right = std::max(right, rowRight);
     }
-    if (foundTop < 0)
+    if (top < 0)
     {
-        return false;
+        return Box2<int>();
     }
-    *left = foundLeft;
-    *top = foundTop;
-    *right = foundRight + 1;
-    *bottom = foundBottom + 1;
-    return true;
+    return Box2<int>(left, top, right - left + 1, bottom - top + 1);
 }
 
 TextureCoverage::Trim TextureCoverage::TrimGet(const Point3<float> corners[4], const float texCoords[8],
@@ -231,18 +225,20 @@ TextureCoverage::Trim TextureCoverage::TrimGet(const Point3<float> corners[4], c
         return TRIM_NONE;
     }
     // Every texel a pixel of the quad may read: its centre lies within half a texel of the edges.
-    int shownLeft, shownTop, shownRight, shownBottom;
-    if (!BoundsGet(static_cast<int>(std::floor(spanLow - 0.5f)), static_cast<int>(std::floor(rowLow - 0.5f)),
-                   static_cast<int>(std::ceil(spanHigh + 0.5f)), static_cast<int>(std::ceil(rowHigh + 0.5f)),
-                   &shownLeft, &shownTop, &shownRight, &shownBottom))
+    const int searchLeft = static_cast<int>(std::floor(spanLow - 0.5f));
+    const int searchTop = static_cast<int>(std::floor(rowLow - 0.5f));
+    const Box2<int> shown =
+        BoundsGet(Box2<int>(searchLeft, searchTop, static_cast<int>(std::ceil(spanHigh + 0.5f)) - searchLeft,
+                            static_cast<int>(std::ceil(rowHigh + 0.5f)) - searchTop));
+    if (shown.width == 0)
     {
         return TRIM_EMPTY;
     }
     // A pixel more than a texel from every texel that shows reads only empty ones.
-    const float keepLow = static_cast<float>(shownLeft - 1);
-    const float keepHigh = static_cast<float>(shownRight + 1);
-    const float keepTop = static_cast<float>(shownTop - 1);
-    const float keepBottom = static_cast<float>(shownBottom + 1);
+    const float keepLow = static_cast<float>(shown.x - 1);
+    const float keepHigh = static_cast<float>(shown.x + shown.width + 1);
+    const float keepTop = static_cast<float>(shown.y - 1);
+    const float keepBottom = static_cast<float>(shown.y + shown.height + 1);
     if (keepLow <= spanLow && keepHigh >= spanHigh && keepTop <= rowLow && keepBottom >= rowHigh)
     {
         return TRIM_NONE;

@@ -4,6 +4,7 @@
 // texel around them that linear filtering reads); TrimGet works out that smaller quad. Plain
 // value; any thread may call its operations, none of them allocates after Build.
 
+#include "Box2.h"
 #include "Point3.h"
 
 #include <cstdint>
@@ -30,9 +31,9 @@ public:
     void Clear();
     bool EmptyCheck() const { return width == 0; }
 
-    // The box of texels that show inside [x0, x1) x [y0, y1), clipped to the texture; false when
-    // none does (the box is then untouched).
-    bool BoundsGet(int x0, int y0, int x1, int y1, int* left, int* top, int* right, int* bottom) const;
+    // The box of texels that show inside area, clipped to the texture; an empty box (width and
+    // height 0) when none does.
+    Box2<int> BoundsGet(const Box2<int>& area) const;
 
     // For a quad given as a triangle strip (top-left, bottom-left, top-right, bottom-right) whose
     // corners form a parallelogram and whose texture coordinates (four (u, v) pairs) span an

@@ -43,11 +43,7 @@ struct Quad
 Quad QuadOf(float x0, float y0, float x1, float y1, float size, const Point3<float>& origin,
             const Point3<float>& across, const Point3<float>& down)
 {
-    auto at = [&](float s, float t)
-    {
-        return Point3<float>(origin.x + across.x * s + down.x * t, origin.y + across.y * s + down.y * t,
-                             origin.z + across.z * s + down.z * t);
-    };
+    auto at = [&](float s, float t) { return origin + across * s + down * t; };
     return Quad{{at(0, 0), at(0, 1), at(1, 0), at(1, 1)},
                 {x0 / size, y0 / size, x0 / size, y1 / size, x1 / size, y0 / size, x1 / size, y1 / size}};
 }
@@ -67,29 +63,26 @@ TEST(TextureCoverageTest, BoundsAreTheShowingTexelsInsideTheBox)
     // Alpha 0 with colour still adds to a premultiplied blend: it shows.
     texels.Show(2, 20, 200, 0);
     TextureCoverage coverage = texels.Coverage();
+    // An empty box when nothing shows.
     const struct
     {
-        int x0, y0, x1, y1;
-        bool found;
-        int left, top, right, bottom;
+        Box2<int> area;
+        Box2<int> shown;
     } cases[] = {
-        {0, 0, 150, 40, true, 2, 5, 131, 31},      {60, 0, 70, 40, true, 63, 5, 65, 10},
-        {64, 0, 128, 40, true, 64, 9, 65, 10},     {3, 0, 63, 40, false, 0, 0, 0, 0},
-        {-10, -10, 500, 500, true, 2, 5, 131, 31}, {131, 0, 150, 40, false, 0, 0, 0, 0},
-        {63, 6, 64, 40, false, 0, 0, 0, 0},
+        {{0, 0, 150, 40}, {2, 5, 129, 26}},
+        {{60, 0, 10, 40}, {63, 5, 2, 5}},
+        {{64, 0, 64, 40}, {64, 9, 1, 1}},
+        {{3, 0, 60, 40}, {}},
+        {{-10, -10, 510, 510}, {2, 5, 129, 26}},
+        {{131, 0, 19, 40}, {}},
+        {{63, 6, 1, 34}, {}},
     };
     for (const auto& c : cases)
     {
-        int left = -1, top = -1, right = -1, bottom = -1;
-        EXPECT_EQ(coverage.BoundsGet(c.x0, c.y0, c.x1, c.y1, &left, &top, &right, &bottom), c.found)
-            << c.x0 << "," << c.y0 << " " << c.x1 << "," << c.y1;
-        if (c.found)
-        {
-            EXPECT_EQ(left, c.left);
-            EXPECT_EQ(top, c.top);
-            EXPECT_EQ(right, c.right);
-            EXPECT_EQ(bottom, c.bottom);
-        }
+        const Box2<int> shown = coverage.BoundsGet(c.area);
+        EXPECT_EQ(shown, c.shown) << c.area.x << "," << c.area.y << " " << c.area.width << "x"
+                                  << c.area.height << ": " << shown.x << "," << shown.y << " " << shown.width
+                                  << "x" << shown.height;
     }
 }
 
@@ -165,12 +158,7 @@ TEST(TextureCoverageTest, QuadsAreCutToTheShowingTexelsAndOneAround)
             continue;
         }
         const Point3<float>* q = c.quad.corners;
-        auto at = [&](float s, float t)
-        {
-            return Point3<float>(q[0].x + (q[2].x - q[0].x) * s + (q[1].x - q[0].x) * t,
-                                 q[0].y + (q[2].y - q[0].y) * s + (q[1].y - q[0].y) * t,
-                                 q[0].z + (q[2].z - q[0].z) * s + (q[1].z - q[0].z) * t);
-        };
+        auto at = [&](float s, float t) { return q[0] + (q[2] - q[0]) * s + (q[1] - q[0]) * t; };
         EXPECT_TRUE(Near(corners[0], at(c.s0, c.t0))) << c.name;
         EXPECT_TRUE(Near(corners[1], at(c.s0, c.t1))) << c.name;
         EXPECT_TRUE(Near(corners[2], at(c.s1, c.t0))) << c.name;
