@@ -135,9 +135,25 @@ void TextureCoverage::Clear()
     height = 0;
     wordsPerRow = 0;
     std::vector<uint64_t>().swap(bits);
+    answers.fill(BoundsAnswer());
 }
 
 Box2<int> TextureCoverage::BoundsGet(const Box2<int>& area) const
+{
+    const unsigned hash = static_cast<unsigned>(area.x) * 73856093u ^
+                          static_cast<unsigned>(area.y) * 19349663u ^
+                          static_cast<unsigned>(area.width) * 83492791u ^ static_cast<unsigned>(area.height);
+    BoundsAnswer& answer = answers[(hash ^ hash >> 8) % answers.size()];
+    if (!answer.known || answer.area != area)
+    {
+        answer.area = area;
+        answer.shown = BoundsSearch(area);
+        answer.known = true;
+    }
+    return answer.shown;
+}
+
+Box2<int> TextureCoverage::BoundsSearch(const Box2<int>& area) const
 {
     const Box2<int> inside = area.Intersection(Box2<int>(0, 0, width, height));
     if (inside.width <= 0 || inside.height <= 0)

@@ -2,11 +2,13 @@
 // Which texels of a texture show anything: one bit per texel, set when any of its channels is not
 // zero. A quad drawn from a part of the texture need only cover the texels that show (and the
 // texel around them that linear filtering reads); TrimGet works out that smaller quad. Plain
-// value; any thread may call its operations, none of them allocates after Build.
+// value; one thread at a time (BoundsGet remembers its last answers); nothing allocates after
+// Build.
 
 #include "Box2.h"
 #include "Point3.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -32,7 +34,8 @@ public:
     bool EmptyCheck() const { return width == 0; }
 
     // The box of texels that show inside area, clipped to the texture; an empty box (width and
-    // height 0) when none does.
+    // height 0) when none does. The same areas come back frame after frame (the cells of a
+    // sheet), so the last answers are remembered.
     Box2<int> BoundsGet(const Box2<int>& area) const;
 
     // For a quad given as a triangle strip (top-left, bottom-left, top-right, bottom-right) whose
@@ -45,9 +48,20 @@ public:
                  float trimmedTexCoords[8]) const;
 
 private:
+    struct BoundsAnswer
+    {
+        Box2<int> area;
+        Box2<int> shown;
+        bool known = false;
+    };
+
+    Box2<int> BoundsSearch(const Box2<int>& area) const;
+
     int width = 0;
     int height = 0;
     int wordsPerRow = 0;
     std::vector<uint64_t> bits;
+    // By a hash of the area.
+    mutable std::array<BoundsAnswer, 16> answers;
 };
 } // namespace Velmora

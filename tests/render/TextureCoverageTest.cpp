@@ -20,12 +20,16 @@ struct Texels
         bytes[(static_cast<size_t>(y) * width + x) * 4] = red;
         bytes[(static_cast<size_t>(y) * width + x) * 4 + 3] = alpha;
     }
-    TextureCoverage Coverage()
+    void BuildInto(TextureCoverage* coverage)
     {
         Bitmap bitmap;
         bitmap.DataSet(bytes.data(), Point2<int>(width, height), Bitmap::RGBA8);
+        EXPECT_TRUE(coverage->Build(&bitmap));
+    }
+    TextureCoverage Coverage()
+    {
         TextureCoverage coverage;
-        EXPECT_TRUE(coverage.Build(&bitmap));
+        BuildInto(&coverage);
         return coverage;
     }
     int width, height;
@@ -77,13 +81,23 @@ TEST(TextureCoverageTest, BoundsAreTheShowingTexelsInsideTheBox)
         {{131, 0, 19, 40}, {}},
         {{63, 6, 1, 34}, {}},
     };
-    for (const auto& c : cases)
+    // The second round comes from the remembered answers.
+    for (int round = 0; round < 2; ++round)
     {
-        const Box2<int> shown = coverage.BoundsGet(c.area);
-        EXPECT_EQ(shown, c.shown) << c.area.x << "," << c.area.y << " " << c.area.width << "x"
-                                  << c.area.height << ": " << shown.x << "," << shown.y << " " << shown.width
-                                  << "x" << shown.height;
+        for (const auto& c : cases)
+        {
+            const Box2<int> shown = coverage.BoundsGet(c.area);
+            EXPECT_EQ(shown, c.shown)
+                << round << ": " << c.area.x << "," << c.area.y << " " << c.area.width << "x" << c.area.height
+                << ": " << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height;
+        }
     }
+    // Built again from another picture, the same areas are searched afresh.
+    Texels other(150, 40);
+    other.Show(100, 1);
+    other.BuildInto(&coverage);
+    EXPECT_EQ(coverage.BoundsGet(cases[0].area), Box2<int>(100, 1, 1, 1));
+    EXPECT_EQ(coverage.BoundsGet(cases[1].area), Box2<int>());
 }
 
 TEST(TextureCoverageTest, OnlyEightBitFormatsWithAlphaAreRecorded)
