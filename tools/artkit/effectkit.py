@@ -1,16 +1,8 @@
 """Particle effects, animated backgrounds and their resource files, shared by the games' effect
-generators."""
+generators: a game's emitters (Emitters: longhand, by their motion, or one-off bursts), the
+effects' files, and the main menu's animated background with its sprites."""
 import json
 import os
-
-
-def emitter_maker(art):
-    """An emitter(animation, **keys) taking its animation from the art resource file art."""
-    def emitter(animation, **keys):
-        out = {"SpriteResourceFilename": art, "Animation": animation}
-        out.update(keys)
-        return out
-    return emitter
 
 
 def colour_fade(begin, end):
@@ -22,6 +14,50 @@ def scale_fade(begin, end):
     return {"Type": "ScaleLinear", "ScaleBeginMin": "%s|%s" % (begin[0], begin[0]),
             "ScaleBeginMax": "%s|%s" % (begin[1], begin[1]), "ScaleEndMin": "%s|%s" % (end[0], end[0]),
             "ScaleEndMax": "%s|%s" % (end[1], end[1])}
+
+
+class Emitters:
+    """The emitters of one game's effects, their pictures being animations of its art resource file
+    art ("Sprites/<Game>Art"); bursts slow down by burst_damping. Each method answers one emitter
+    of an effect's list."""
+
+    def __init__(self, art, burst_damping=0.35):
+        self.art, self.burst_damping = art, burst_damping
+
+    def emitter(self, animation, **keys):
+        """An emitter given key by key, in the order given."""
+        out = {"SpriteResourceFilename": self.art, "Animation": animation}
+        out.update(keys)
+        return out
+
+    def particles(self, animation, count, rate, speed, life, colours, scales, angle=None, active=None, box=None,
+                  damping=None, gravity=None, spin=None, presimulate=False):
+        """Up to count particles, rate a second (for active milliseconds, else always), from a
+        point or, given box ("x|y|w|h"), from anywhere in it: speed (min, max), angle (direction,
+        deviation) in degrees, damping, gravity (the y acceleration), spin (the largest turn a
+        second either way), life (milliseconds, or (milliseconds, deviation)), colours and scales
+        (colour_fade and scale_fade's arguments); presimulate None leaves the key out. What is None
+        is left out."""
+        out = {"ParticleCountMax": count, "EmissionFrequency": rate}
+        optional = [("EmissionActiveDuration", active), ("EmitterType", "BoxFilled" if box else "Point"),
+                    ("EmissionBox", box), ("LinearSpeedMin", speed[0]), ("LinearSpeedMax", speed[1])]
+        if angle is not None:
+            optional += [("LinearVelocityAngle", angle[0]), ("LinearVelocityAngleDeviation", angle[1])]
+        optional += [("LinearDamping", damping), ("LinearAcceleration", None if gravity is None else "0|%d" % gravity)]
+        if spin is not None:
+            optional += [("AngularVelocityMin", -spin), ("AngularVelocityMax", spin)]
+        duration, deviation = life if isinstance(life, tuple) else (life, None)
+        optional += [("LifeDuration", duration), ("LifeDurationDeviation", deviation),
+                     ("PreSimulateOnInit", presimulate)]
+        out.update((key, value) for key, value in optional if value is not None)
+        out["Modifiers"] = [colour_fade(*colours), scale_fade(*scales)]
+        return self.emitter(animation, **out)
+
+    def burst(self, animation, count, speed, life, colours, scales, gravity=0, angle=270, deviation=180):
+        """A one-off burst of count particles from a point, spinning either way and living life
+        milliseconds give or take a quarter (particles' arguments)."""
+        return self.particles(animation, count, count * 25, speed, (life, life // 4), colours, scales,
+                              (angle, deviation), 40, damping=self.burst_damping, gravity=gravity, spin=360)
 
 
 def resource_write(path, value):
@@ -48,11 +84,31 @@ def menu_animations(gfx, art_name, pictures, picks):
     return anims
 
 
-def burst(emitter, animation, count, speed, life, colours, scales, gravity=0, angle=270, deviation=180, **keys):
-    """A one-off burst of count particles from a point, made by emitter (emitter_maker's):
-    speed a (min, max) pair, colours and scales the colour_fade and scale_fade arguments."""
-    return emitter(animation, ParticleCountMax=count, EmissionFrequency=count * 25, EmissionActiveDuration=40,
-                   EmitterType="Point", LinearSpeedMin=speed[0], LinearSpeedMax=speed[1], LinearVelocityAngle=angle,
-                   LinearVelocityAngleDeviation=deviation, LinearDamping=0.35, LinearAcceleration="0|%d" % gravity,
-                   AngularVelocityMin=-360, AngularVelocityMax=360, LifeDuration=life, LifeDurationDeviation=life // 4,
-                   PreSimulateOnInit=False, Modifiers=[colour_fade(*colours), scale_fade(*scales)], **keys)
+def backdrop_sprite(animation, position, scale=None, timing=None, velocity=None):
+    """An item of an animated background: the animation at position (x, y) at scale (a number, the
+    same on both axes, or the text "x|y"), shown from timing's start for its fade and opaque
+    durations (start, fade, opaque in milliseconds; else all the time), moving velocity (x, y)
+    pixels a second."""
+    out = {"Type": "Sprite", "Animation": animation}
+    if scale is not None:
+        out["Scale"] = scale if isinstance(scale, str) else "%s|%s" % (scale, scale)
+    if timing:
+        out["StartTime"], out["FadeDuration"], out["OpaqueDuration"] = timing
+    out["Position"] = "%d|%d" % position
+    if velocity:
+        out["Velocity"] = "%d|%d" % velocity
+    return out
+
+
+def menu_background_write(gfx, game, name, items, pictures, picks, drawn=()):
+    """The main menu's animated background AnimatedBackgrounds/<name>.json: items (backdrop_sprite)
+    over 16 seconds, their animations (menu_animations of pictures and picks from the game's art
+    file) in the sprite resource file Sprites/<game>Menu.json; drawn: (file name, SVG) pictures
+    written under Backgrounds/ first."""
+    for file_name, svg in drawn:
+        with open(os.path.join(gfx, "Backgrounds", file_name), "w") as out:
+            out.write(svg)
+    menu = "Sprites/%sMenu" % game
+    resource_write(os.path.join(gfx, "AnimatedBackgrounds", name + ".json"),
+                   {"Duration": 16000, "SpriteResourceFile": menu, "Items": items})
+    resource_write(os.path.join(gfx, menu + ".json"), menu_animations(gfx, game + "Art", pictures, picks))
