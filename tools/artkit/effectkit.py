@@ -1,8 +1,13 @@
 """Particle effects, animated backgrounds and their resource files, shared by the games' effect
-generators: a game's emitters (Emitters: longhand, by their motion, or one-off bursts), the
-effects' files, and the main menu's animated background with its sprites."""
+generators: a game's emitters (Emitters: longhand, by their motion, one-off bursts or a firework
+shell), the effects' files, and the main menu's animated background with its sprites.
+
+Emission angles follow the particle system: 0 points to +x, 90 to -y. On the screen -y is up; in
+the world -y is down, so "up" there is 270 and gravity a negative y acceleration."""
 import json
 import os
+
+from hudkit import write_json
 
 
 def colour_fade(begin, end):
@@ -59,12 +64,20 @@ class Emitters:
         return self.particles(animation, count, count * 25, speed, (life, life // 4), colours, scales,
                               (angle, deviation), 40, damping=self.burst_damping, gravity=gravity, spin=360)
 
+    def firework(self, sparks, dots):
+        """One firework shell: 40 spinning "Spark"s and 24 "Dot"s thrown every way at once, slowing
+        and falling back. sparks and dots: (speed, gravity, colours, scales) of each (particles')."""
+        speed, gravity, colours, scales = sparks
+        out = [self.particles("Spark", 40, 1000, speed, (1300, 300), colours, scales, (0, 180), 40, damping=0.35,
+                              gravity=gravity, spin=300)]
+        speed, gravity, colours, scales = dots
+        out.append(self.particles("Dot", 24, 600, speed, (1100, 250), colours, scales, (0, 180), 40, damping=0.4,
+                                  gravity=gravity))
+        return out
+
 
 def resource_write(path, value):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as out:
-        json.dump(value, out, indent=1)
-        out.write("\n")
+    write_json(path, value, indent=1)
 
 
 def effects_write(folder, effects):

@@ -143,10 +143,11 @@ def used_animations(widgets):
     return found
 
 
-def write_json(path, value):
+def write_json(path, value, indent=2):
+    """The value as JSON at path (its folder made), ending in a new line."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as out:
-        json.dump(value, out, indent=2)
+        json.dump(value, out, indent=indent)
         out.write("\n")
 
 

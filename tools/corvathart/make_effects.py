@@ -47,12 +47,9 @@ EFFECTS = {
                   angle=(0, 180), box="-12|-30|24|60", damping=0.6, spin=200),
     ],
     # World: one rescue firework, a burst in two colours falling back.
-    "FireworkEffect": [
-        particles("Spark", 40, 1000, (90, 190), (1300, 300), ("255|220|250|255", "255|40|200|0"),
-                  ((0.6, 0.8), (0.15, 0.25)), angle=(0, 180), active=40, damping=0.35, gravity=-70, spin=300),
-        particles("Dot", 24, 600, (60, 140), (1100, 250), ("200|255|255|255", "40|220|255|0"), ((0.5, 0.7), (0.1, 0.2)),
-                  angle=(0, 180), active=40, damping=0.4, gravity=-60),
-    ],
+    "FireworkEffect": emitters.firework(
+        ((90, 190), -70, ("255|220|250|255", "255|40|200|0"), ((0.6, 0.8), (0.15, 0.25))),
+        ((60, 140), -60, ("200|255|255|255", "40|220|255|0"), ((0.5, 0.7), (0.1, 0.2)))),
     # World: the beacon over a stranded alien, green motes rising.
     "AlienEffect": [
         particles("Dot", 30, 10, (14, 30), (1800, 400), ("160|255|120|230", "60|255|160|0"), ((0.45, 0.6), (0.1, 0.15)),

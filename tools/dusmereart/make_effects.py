@@ -5,9 +5,8 @@ sprite resource file "Sprites/DusmereMenu". Run it after make_sheets.py and comm
 
     python3 tools/dusmereart/make_effects.py [GRAPHICS_DIR]    (default data/dusmere/Graphics)
 
-The effects live in the world, sized for cubes of 32 units (a particle picture is 32 units across
-at scale 1). Emission angles: 0 points to +x, 90 to -y; in the world -y is down, so "up" is 270
-and gravity a negative y acceleration.
+The effects live in the world, sized for cubes of 32 units (a particle picture is 32 units across at
+scale 1). In the world -y is down: "up" is 270 and gravity negative (effectkit).
 """
 import os
 import random
@@ -19,7 +18,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import effectkit  # noqa: E402
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/dusmere/Graphics")
-particles = effectkit.Emitters("Sprites/DusmereArt").particles
+emitters = effectkit.Emitters("Sprites/DusmereArt")
+particles = emitters.particles
 backdrop_sprite = effectkit.backdrop_sprite
 
 
@@ -42,12 +42,9 @@ EFFECTS = {
                   angle=(270, 80), active=70, damping=0.6, spin=90),
     ],
     # The goal reached: one firework, a burst of gold and jungle green falling back.
-    "FireworkEffect": [
-        particles("Spark", 40, 1000, (40, 90), (1300, 300), ("255|248|200|255", "255|170|30|0"),
-                  ((0.3, 0.4), (0.08, 0.12)), angle=(0, 180), active=40, damping=0.35, gravity=-40, spin=300),
-        particles("Dot", 24, 600, (30, 70), (1100, 250), ("200|255|160|255", "60|220|90|0"), ((0.3, 0.4), (0.06, 0.1)),
-                  angle=(0, 180), active=40, damping=0.4, gravity=-36),
-    ],
+    "FireworkEffect": emitters.firework(
+        ((40, 90), -40, ("255|248|200|255", "255|170|30|0"), ((0.3, 0.4), (0.08, 0.12))),
+        ((30, 70), -36, ("200|255|160|255", "60|220|90|0"), ((0.3, 0.4), (0.06, 0.1)))),
     # A key taken: a ring of light and sparks rising where it stood.
     "KeyEffect": [
         particles("Spark", 24, 600, (40, 60), (700, 100), ("255|255|255|255", "255|200|60|0"),

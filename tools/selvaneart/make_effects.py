@@ -7,8 +7,7 @@ brighter than the one before. Run it after make_sheets.py and commit its output.
     python3 tools/selvaneart/make_effects.py [GRAPHICS_DIR]    (default data/selvane/Graphics)
 
 The bursts live in the world, sized for cells of 16 units (a particle picture is 32 units across at
-scale 1). Emission angles: 0 points to +x, 90 to -y; in the world -y is down, so "up" is 270 and
-gravity a negative y acceleration.
+scale 1). In the world -y is down: "up" is 270 and gravity negative (effectkit).
 """
 import os
 import sys

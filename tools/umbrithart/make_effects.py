@@ -4,9 +4,8 @@ Run it after make_sheets.py and commit its output.
 
     python3 tools/umbrithart/make_effects.py [GRAPHICS_DIR]    (default data/umbrith/Graphics)
 
-The effects live in the world, sized for cubes of 32 units (a particle picture is 32 units across
-at scale 1). Emission angles: 0 points to +x, 90 to -y; in the world -y is down, so "up" is 270
-and gravity a negative y acceleration.
+The effects live in the world, sized for cubes of 32 units (a particle picture is 32 units across at
+scale 1). In the world -y is down: "up" is 270 and gravity negative (effectkit).
 """
 import os
 import sys
