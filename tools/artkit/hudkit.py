@@ -5,6 +5,8 @@ counter panels, the Pause, ConfirmQuit and Continue layers, the writing of a lay
 import json
 import os
 
+from svgkit import linear_gradient
+
 WHITE = "255|255|255|255"
 CREAM = "255|244|214|255"
 
@@ -190,22 +192,48 @@ def main_menu_sprites_write(common_data, graphics, backdrop):
     write_json(os.path.join(graphics, "GUI/MainMenu/Sprites.json"), sprites)
 
 
+def hud_panel(name, x, y, children, transitions=None):
+    """The container "<name>Panel" of the glass panel picture "Hud<name>" placed at (x, y) (the
+    panel itself), with the children over it."""
+    return container(name + "Panel", x - 12, y - 10, [panel_at("Hud" + name, x, y)] + children, transitions)
+
+
+def counter_labels(name, x, y, width, title_colour, text, align="Center", scale=None):
+    """A titled number from (x, y): "<name>Title" (text key "Hud<name>") over "<name>Text"."""
+    return [label(name + "Title", x, y + 4, width, 22, "UIBody", title_colour, key="Hud" + name, align=align),
+            label(name + "Text", x, y + 24, width, 46, "UITitle", WHITE, text=text, scale=scale, align=align)]
+
+
 def counter_panel(name, icon, x, y, text_width, title_colour, text, transitions):
     """A glass panel "Hud<name>" at (x, y) with an icon and a titled number beside it: the
     container "<name>Panel" and its "<name>Icon", "<name>Title" (text key "Hud<name>") and
     "<name>Text"."""
-    return container(name + "Panel", x - 12, y - 10, [
-        panel_at("Hud" + name, x, y),
-        sprite_widget(name + "Icon", icon, x + 6, y + 10),
-        label(name + "Title", x + 56, y + 4, text_width, 22, "UIBody", title_colour, key="Hud" + name),
-        label(name + "Text", x + 56, y + 24, text_width, 46, "UITitle", WHITE, text=text),
-    ], transitions)
+    return hud_panel(name, x, y, [sprite_widget(name + "Icon", icon, x + 6, y + 10)] +
+                     counter_labels(name, x + 56, y, text_width, title_colour, text), transitions)
 
 
-def interface_write(graphics, screen, panels, glass, stroke, extra_defs, dim):
+def sliding(transitions, *widgets):
+    """The widgets, each given the transitions (widgets the game moves itself stand loose in the
+    layer, so they slide in on their own)."""
+    for widget in widgets:
+        widget["Transitions"] = transitions
+    return list(widgets)
+
+
+def pause_button(screen_width, delay):
+    """The small "QuitButton" (text key "ButtonPause") at the top right, sliding in after delay ms."""
+    return button("QuitButton", "ButtonPause", screen_width - 184 - 4, 4, small=True,
+                  enter=slide("FromTop", "ToTop", delay))
+
+
+def interface_write(graphics, screen, panels, glass, edge, dim):
     """The glass panel pictures (name -> (width, height)) and "ScreenDim" (dim: centre colour,
-    edge colour, edge opacity) for a screen of the given size, under graphics/Interface/."""
+    edge colour, edge opacity) for a screen of the given size, under graphics/Interface/. edge: the
+    panels' edge colour, or the stops ((offset, colour) pairs) of a gradient across them."""
     interface = os.path.join(graphics, "Interface")
+    stroke, extra_defs = edge, ""
+    if not isinstance(edge, str):
+        stroke, extra_defs = "url(#edge)", linear_gradient("edge", edge, 0, 0, 1, 1) + "\n"
     for name, (w, h) in panels.items():
         write_text(os.path.join(interface, name + ".svg"), panel_svg(w, h, glass, stroke, extra_defs))
     write_text(os.path.join(interface, "ScreenDim.svg"), dim_svg(screen[0], screen[1], *dim))
