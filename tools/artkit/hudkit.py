@@ -1,7 +1,8 @@
 """The family's game-screen layers in the glass style, shared by the games' HUD and menu art
 generators: panel, dimming and vignette pictures, the widget records the toolkit reads, the
 counter panels, the Pause, ConfirmQuit and Continue layers, the writing of a layer's
-"Widgets.json" and "Sprites.json" and of the menus' title and backdrop pictures."""
+"Widgets.json" and "Sprites.json", of the menus' title and backdrop pictures and of the desktop
+icon."""
 import json
 import os
 
@@ -9,6 +10,8 @@ from svgkit import linear_gradient
 
 WHITE = "255|255|255|255"
 CREAM = "255|244|214|255"
+SCREEN = (1024, 768)  # the view the interface is drawn for
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../data")
 
 
 def panel_svg(w, h, glass_stops, stroke, extra_defs=""):
@@ -183,10 +186,10 @@ def hud_animations_write(graphics, art_name, names):
     return hud
 
 
-def main_menu_sprites_write(common_data, graphics, backdrop):
-    """The shared main menu's sprites with the game's own backdrop picture (a path under
-    Graphics/), written as the game's "GUI/MainMenu/Sprites.json"."""
-    with open(os.path.join(common_data, "Graphics/GUI/MainMenu/Sprites.json")) as source:
+def main_menu_sprites_write(graphics, backdrop):
+    """The shared main menu's sprites (data/common) with the game's own backdrop picture (a path
+    under Graphics/), written as the game's "GUI/MainMenu/Sprites.json"."""
+    with open(os.path.join(DATA, "common/Graphics/GUI/MainMenu/Sprites.json")) as source:
         sprites = json.load(source)
     sprites["Backdrop"] = {"Filename": backdrop}
     write_json(os.path.join(graphics, "GUI/MainMenu/Sprites.json"), sprites)
@@ -257,13 +260,46 @@ def vignette_svg(w, h, colour):
             '<rect width="%d" height="%d" fill="url(#v)"/></svg>\n' % (w, h, w, h, colour, colour, w, h))
 
 
-def menu_pictures_write(graphics, title_logo, backdrop, common_data=None, vignette=None):
+def menu_pictures_write(graphics, title_logo, backdrop, vignette=None):
     """The menus' "Interface/TitleLogo" and "Interface/Backdrop" pictures (SVG texts). With a
-    vignette, also "Interface/MenuVignette", which the game's main menu then shows in its
-    backdrop's place (main_menu_sprites_write from common_data)."""
+    vignette colour, also "Interface/MenuVignette" (vignette_svg), which the game's main menu then
+    shows over its animated background in the backdrop's place (main_menu_sprites_write)."""
     interface = os.path.join(graphics, "Interface")
     write_text(os.path.join(interface, "TitleLogo.svg"), title_logo)
     write_text(os.path.join(interface, "Backdrop.img.svg"), backdrop)
     if vignette:
-        write_text(os.path.join(interface, "MenuVignette.img.svg"), vignette)
-        main_menu_sprites_write(common_data, graphics, "Interface/MenuVignette")
+        write_text(os.path.join(interface, "MenuVignette.img.svg"), vignette_svg(SCREEN[0], SCREEN[1], vignette))
+        main_menu_sprites_write(graphics, "Interface/MenuVignette")
+
+
+# The title logotype's usual filters: a soft drop shadow and a glow round the letters.
+SHADOW_FILTER = ('<filter id="shadow" x="-10%" y="-10%" width="120%" height="140%"><feGaussianBlur stdDeviation="3"/>'
+                 '</filter>\n')
+
+
+def glow_filter(blur):
+    return ('<filter id="glow" x="-10%%" y="-30%%" width="120%%" height="160%%"><feGaussianBlur stdDeviation="%s"/>'
+            '</filter>\n' % blur)
+
+
+def title_logo_svg(word, y, font, defs, layers, before="", after=""):
+    """600 x 128: the title logotype, the word in layers of bold text centred at (300, y) over the
+    picture before and under after. font: the font's size and spacing attributes; layers: each
+    layer's attributes (fill, outline, effects), bottom first; defs: their definitions."""
+    text = ('<text x="300" y="%s" text-anchor="middle" font-family="Lato" font-weight="900" %s %%s>%s</text>\n' %
+            (y, font, word))
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="600" height="128" viewBox="0 0 600 128">\n<defs>\n' +
+            defs + '</defs>\n' + before + "".join(text % layer for layer in layers) + after + '</svg>\n')
+
+
+def desktop_icon_svg(defs, tile, ink, body):
+    """256 x 256: the body drawn on a rounded tile filled with the gradient tile (id "tile") and
+    edged in ink; defs: the body's definitions."""
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256"><defs>%s%s</defs>'
+            '<rect x="8" y="8" width="240" height="240" rx="44" fill="url(#tile)" stroke="%s" stroke-width="6"/>%s'
+            '</svg>\n' % (defs, tile, ink, body))
+
+
+def desktop_icon_write(game, svg):
+    """The game's desktop icon, data/desktop/<game>.svg."""
+    write_text(os.path.join(DATA, "desktop", game + ".svg"), svg)

@@ -142,6 +142,14 @@ def svg_body(svg):
     return svg[svg.index("<defs>"):svg.rindex("</svg>")]
 
 
+def drawn_over(size, picture, defs, extra):
+    """A picture of size (w, h): the SVG picture with defs added to its definitions and extra (SVG)
+    drawn over it."""
+    w, h = size
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % (w, h, w, h) +
+            svg_body(picture).replace("<defs>", "<defs>" + defs, 1) + extra + '</svg>\n')
+
+
 def menu_backdrop(size, sky, ground, ground_y, ground_ids, extra=""):
     """A picture of size (w, h): the sky picture with the ground picture laid over it from
     ground_y down, the ground's ids named in ground_ids taking an "m" in front to keep them
