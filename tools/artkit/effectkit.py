@@ -4,10 +4,10 @@ shell), the effects' files, and the main menu's animated background with its spr
 
 Emission angles follow the particle system: 0 points to +x, 90 to -y. On the screen -y is up; in
 the world -y is down, so "up" there is 270 and gravity a negative y acceleration."""
-import json
 import os
 
 from hudkit import write_json
+from svgkit import art_animations
 
 
 def colour_fade(begin, end):
@@ -90,10 +90,7 @@ def menu_animations(gfx, art_name, pictures, picks):
     """The menu background's animations: whole pictures (name -> picture path) and copies of
     animations of the game's art file Sprites/<art_name>.json ((name, animation) pairs)."""
     anims = {name: {"Filename": path} for name, path in pictures.items()}
-    with open(os.path.join(gfx, "Sprites", art_name + ".json")) as source:
-        sheet = json.load(source)
-    for name, source_name in picks:
-        anims[name] = dict(sheet[source_name])
+    anims.update(art_animations(gfx, art_name, picks))
     return anims
 
 

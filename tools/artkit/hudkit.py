@@ -6,7 +6,7 @@ icon."""
 import json
 import os
 
-from svgkit import linear_gradient
+from svgkit import art_animations, linear_gradient
 
 WHITE = "255|255|255|255"
 CREAM = "255|244|214|255"
@@ -179,9 +179,7 @@ def write_layers(graphics, hud, layers):
 def hud_animations_write(graphics, art_name, names):
     """Takes the named animations from the game's art resource file (Sprites/<art_name>.json)
     into "Sprites/MainGame.json"; answers them by name."""
-    with open(os.path.join(graphics, "Sprites", art_name + ".json")) as source:
-        art = json.load(source)
-    hud = {name: art[name] for name in names}
+    hud = art_animations(graphics, art_name, [(name, name) for name in names])
     write_json(os.path.join(graphics, "Sprites/MainGame.json"), hud)
     return hud
 

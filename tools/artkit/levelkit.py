@@ -58,6 +58,13 @@ def texts_write(data, texts, help_text=None):
         write_text(os.path.join(data, "Text/English/HelpMac.txt"), help_text)
 
 
+def previews_write(folder, maps):
+    """Each level's map text as folder/Level<n>.map.txt (maps built for looking at with vornview,
+    not game data)."""
+    for n, text in enumerate(maps, 1):
+        write_text(os.path.join(folder, "Level%d.map.txt" % n), text)
+
+
 def cube_faces(top, left, front=None, right=None):
     """A cube template's textures: top, (unused), left, front, right, (unused); given two, the
     second is every side's."""

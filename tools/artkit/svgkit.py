@@ -97,6 +97,25 @@ class Pen:
         return self.width if sw is None else sw
 
 
+def shadow_svg(colour, stops, shape):
+    """64 x 64: the soft shadow the world lays under a sprite, shape (an SVG element's name and
+    place, as 'ellipse cx="32" cy="32" rx="30" ry="22"') filled with a radial gradient of the
+    colour through the stops ((offset, opacity) pairs)."""
+    gradient = "".join('<stop offset="%s" stop-color="%s" stop-opacity="%s"/>' % (offset, colour, opacity)
+                       for offset, opacity in stops)
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64"><defs>'
+            '<radialGradient id="s" cx="0.5" cy="0.5" r="0.5">%s</radialGradient></defs><%s fill="url(#s)"/></svg>' %
+            (gradient, shape))
+
+
+def faces_write(folder, prefix, faces, defs="", end="\n"):
+    """Each face ((name, body) pairs, or a dict) as the square picture folder/<prefix><name>.svg
+    (face_svg of defs and the body), ending in end."""
+    for name, body in (faces.items() if isinstance(faces, dict) else faces):
+        with open(os.path.join(folder, "%s%s.svg" % (prefix, name)), "w") as out:
+            out.write(face_svg(defs + body) + end)
+
+
 def face_svg(body, size=128):
     """A square picture (a cube face) of the given body."""
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">%s</svg>' %
@@ -120,6 +139,14 @@ class SheetWriter:
         with open(os.path.join(self.sprites, name), "w") as out:
             json.dump(self.animations, out, indent=1)
             out.write("\n")
+
+
+def art_animations(graphics, art_name, picks):
+    """Copies of animations of the game's art resource file graphics/Sprites/<art_name>.json
+    (SheetWriter's): picks are (name, animation) pairs; answers them by name."""
+    with open(os.path.join(graphics, "Sprites", art_name + ".json")) as source:
+        art = json.load(source)
+    return {name: dict(art[animation]) for name, animation in picks}
 
 
 def art_folders(graphics):

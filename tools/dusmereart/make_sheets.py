@@ -731,14 +731,6 @@ def faces():
     return out
 
 
-def shadow_svg():
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64"><defs>'
-            '<radialGradient id="s" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#000000" '
-            'stop-opacity="0.55"/><stop offset="0.6" stop-color="#000000" stop-opacity="0.3"/><stop offset="1" '
-            'stop-color="#000000" stop-opacity="0"/></radialGradient></defs><circle cx="32" cy="32" r="32" '
-            'fill="url(#s)"/></svg>\n')
-
-
 # ------------------------------------------------------------------------------------------ skies
 
 def canopy_layer(rnd, base, amp, colour, w=1024):
@@ -803,10 +795,9 @@ def main():
     for s in (hero_sheet(), rh, bd, monkey_sheet(), items_sheet(), plants_sheet(), particles_sheet(), hud_sheet()):
         writer.write(s)
     writer.animations_write("DusmereArt.json")
-    defs = "<defs>%s</defs>" % "".join(DEFS)
-    svgkit.pictures_write(tex, [("Dusmere%s.svg" % name, svgkit.face_svg(defs + body) + "\n")
-                                for name, body in faces().items()])
-    svgkit.pictures_write(tex, [("DusmereShadow.svg", shadow_svg())])
+    svgkit.faces_write(tex, "Dusmere", faces(), "<defs>%s</defs>" % "".join(DEFS))
+    shadow = svgkit.shadow_svg("#000000", ((0, 0.55), (0.6, 0.3), (1, 0)), 'circle cx="32" cy="32" r="32"')
+    svgkit.pictures_write(tex, [("DusmereShadow.svg", shadow + "\n")])
     svgkit.pictures_write(bgs, [("DusmereSky%d.img.svg" % kind, sky(kind)) for kind in (1, 2)])
 
 

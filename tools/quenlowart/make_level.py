@@ -20,8 +20,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
 import levelkit  # noqa: E402
 from hudkit import game_layer_texts  # noqa: E402
-from levelkit import (consts_write, cube_templates, level_definition, loading_list, scrolling_background,  # noqa: E402
-                      sprite_templates, texts_write, vorn_levels_write)
+from levelkit import (consts_write, cube_templates, level_definition, loading_list, previews_write,  # noqa: E402
+                      scrolling_background, sprite_templates, texts_write, vorn_levels_write)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PREVIEW = len(sys.argv) > 2 and sys.argv[1] == "--preview"
@@ -431,10 +431,7 @@ def map_text(n, grid=None):
 def main():
     levels = level_data()
     if PREVIEW:
-        os.makedirs(sys.argv[2], exist_ok=True)
-        for n, level in enumerate(levels, 1):
-            with open(os.path.join(sys.argv[2], "Level%d.map.txt" % n), "w") as out:
-                out.write(map_text(n, board(level)))
+        previews_write(sys.argv[2], [map_text(n, board(level)) for n, level in enumerate(levels, 1)])
         return
     children = [child_definition(n, levels[n - 1]) for n in range(2, len(levels) + 1)]
     vorn_levels_write(GFX, "QuenlowArt", [definition(levels)] + children, TEXTURES,

@@ -24,7 +24,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import levelkit  # noqa: E402
 from hudkit import game_layer_texts  # noqa: E402
 from levelkit import (consts_write, cube_template, cube_templates, level_definition, loading_list,  # noqa: E402
-                      scrolling_background, sprite_templates, texts_write, vorn_levels_write)
+                      previews_write, scrolling_background, sprite_templates, texts_write, vorn_levels_write)
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_sheets import BLOCK_SETS, CUBE_LOOKS, texture_names  # noqa: E402
@@ -496,10 +496,7 @@ def map_text(n, level=None):
 def main():
     levels = level_data()
     if PREVIEW:
-        os.makedirs(sys.argv[2], exist_ok=True)
-        for n, level in enumerate(levels, 1):
-            with open(os.path.join(sys.argv[2], "Level%d.map.txt" % n), "w") as out:
-                out.write(map_text(n, level))
+        previews_write(sys.argv[2], [map_text(n, level) for n, level in enumerate(levels, 1)])
         return
     children = [child_definition(n, levels[n - 1]) for n in range(2, len(levels) + 1)]
     vorn_levels_write(GFX, "RastivaArt", [definition(levels)] + children, TEXTURES,

@@ -453,14 +453,6 @@ def texture_names(block_set, cube_type, shaded):
             "Rastiva%sSide%s%s" % (name, "Filled" if filled else "", suffix))
 
 
-def shadow():
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64"><defs>'
-            '<radialGradient id="s" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#2a0a20" '
-            'stop-opacity="0.65"/><stop offset="0.6" stop-color="#2a0a20" stop-opacity="0.3"/>'
-            '<stop offset="1" stop-color="#2a0a20" stop-opacity="0"/></radialGradient></defs>'
-            '<rect width="64" height="64" fill="url(#s)"/></svg>\n')
-
-
 # ------------------------------------------------------------------------------------------ skies
 
 SKY_LOOKS = {
@@ -523,11 +515,6 @@ def sky(n):
 
 # ------------------------------------------------------------------------------------------ writing
 
-def face_write(folder, name, body):
-    with open(os.path.join(folder, "%s.svg" % name), "w") as out:
-        out.write(svgkit.face_svg(body))
-
-
 def main():
     sprites, textures, skies = svgkit.art_folders(OUT)
     writer = svgkit.SheetWriter(sprites)
@@ -562,18 +549,18 @@ def main():
     writer.write(s)
     writer.animations_write("RastivaArt.json")
 
+    faces = []
     for block_set in range(1, len(BLOCK_SETS) + 1):
         _, empty, filled = BLOCK_SETS[block_set - 1]
         for cube_type, (is_filled, mark) in CUBE_LOOKS.items():
             for shaded in (False, True):
                 top, side = texture_names(block_set, cube_type, shaded)
-                face_write(textures, top, top_face(filled if is_filled else empty, mark, shaded))
-                face_write(textures, side, side_face(filled if is_filled else empty, shaded))
-    with open(os.path.join(textures, "RastivaShadow.svg"), "w") as out:
-        out.write(shadow())
-    for n in SKY_LOOKS:
-        with open(os.path.join(skies, "RastivaSky%d.img.svg" % n), "w") as out:
-            out.write(sky(n))
+                faces.append((top, top_face(filled if is_filled else empty, mark, shaded)))
+                faces.append((side, side_face(filled if is_filled else empty, shaded)))
+    svgkit.faces_write(textures, "", faces, end="")
+    shadow = svgkit.shadow_svg("#2a0a20", ((0, 0.65), (0.6, 0.3), (1, 0)), 'rect width="64" height="64"')
+    svgkit.pictures_write(textures, [("RastivaShadow.svg", shadow + "\n")])
+    svgkit.pictures_write(skies, [("RastivaSky%d.img.svg" % n, sky(n)) for n in SKY_LOOKS])
 
 
 if __name__ == "__main__":

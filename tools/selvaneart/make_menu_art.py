@@ -9,7 +9,6 @@ after make_sheets.py and commit its output.
 
     python3 tools/selvaneart/make_menu_art.py [DATA_DIR]    (default data/selvane)
 """
-import json
 import os
 import random
 import sys
@@ -148,12 +147,9 @@ DIFFICULTIES = [("Easy", "ButtonEasy"), ("Normal", "ButtonNormal"), ("Hard", "Bu
 
 def icon_animations():
     """The worlds' icons of the level choice: a sprite of each world, beside its button."""
-    with open(os.path.join(GFX, "Sprites", "SelvaneArt.json")) as source:
-        sheet = json.load(source)
-    icons = {}
-    for (name, size), animation in zip(LEVEL_ICONS, ["MineCrystals", "ZenBoulder", "GardenHummingbird",
-                                                     "AlienShroom", "SeaFish"]):
-        icons[name] = dict(sheet[animation])
+    icons = art.svgkit.art_animations(GFX, "SelvaneArt", zip([name for name, _ in LEVEL_ICONS], [
+        "MineCrystals", "ZenBoulder", "GardenHummingbird", "AlienShroom", "SeaFish"]))
+    for name, size in LEVEL_ICONS:
         assert icons[name]["FrameSize"] == "%d|%d" % size, name
     return icons
 

@@ -586,13 +586,6 @@ def faces():
     return out
 
 
-def shadow_svg():
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64"><defs>'
-            '<radialGradient id="s" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#000000" '
-            'stop-opacity="0.55"/><stop offset="1" stop-color="#000000" stop-opacity="0"/></radialGradient></defs>'
-            '<circle cx="32" cy="32" r="32" fill="url(#s)"/></svg>\n')
-
-
 # ---------------------------------------------------------------- backdrops
 
 def backdrop(theme):
@@ -710,9 +703,9 @@ def main():
     for s in [jewel_sheet()] + scenery_sheets() + [particles_sheet(), hud_sheet()]:
         writer.write(s)
     writer.animations_write("SelvaneArt.json")
-    svgkit.pictures_write(tex, [("Selvane%s.svg" % name, svgkit.face_svg(body) + "\n")
-                                for name, body in faces().items()])
-    svgkit.pictures_write(tex, [("SelvaneShadow.svg", shadow_svg())])
+    svgkit.faces_write(tex, "Selvane", faces())
+    shadow = svgkit.shadow_svg("#000000", ((0, 0.55), (1, 0)), 'circle cx="32" cy="32" r="32"')
+    svgkit.pictures_write(tex, [("SelvaneShadow.svg", shadow + "\n")])
     svgkit.pictures_write(bgs, [("Selvane%s.img.svg" % theme, backdrop(theme)) for theme in THEMES])
 
 

@@ -610,14 +610,6 @@ def faces():
     return out
 
 
-def shadow_svg():
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64"><defs>'
-            '<radialGradient id="s" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#000000" '
-            'stop-opacity="0.55"/><stop offset="0.7" stop-color="#000000" stop-opacity="0.3"/><stop offset="1" '
-            'stop-color="#000000" stop-opacity="0"/></radialGradient></defs><rect width="64" height="64" '
-            'fill="url(#s)"/></svg>\n')
-
-
 def wrapped(x, width, body):
     """The shape drawn at x and, where it crosses an edge of the 1024-wide sky, again one sky
     width over, so that the scrolling sky joins without a seam."""
@@ -673,10 +665,9 @@ def main():
     for s in (quib_sheet(), side, ends, along_x, along_z, items, splashes, particles_sheet(), lives, icons):
         writer.write(s)
     writer.animations_write("UmbrithArt.json")
-    defs = "<defs>%s</defs>" % "".join(DEFS)
-    svgkit.pictures_write(tex, [("Umbrith%s.svg" % name, svgkit.face_svg(defs + body) + "\n")
-                                for name, body in faces().items()])
-    svgkit.pictures_write(tex, [("UmbrithShadow.svg", shadow_svg())])
+    svgkit.faces_write(tex, "Umbrith", faces(), "<defs>%s</defs>" % "".join(DEFS))
+    shadow = svgkit.shadow_svg("#000000", ((0, 0.55), (0.7, 0.3), (1, 0)), 'rect width="64" height="64"')
+    svgkit.pictures_write(tex, [("UmbrithShadow.svg", shadow + "\n")])
     svgkit.pictures_write(bgs, [("UmbrithSky.img.svg", sky())])
 
 
