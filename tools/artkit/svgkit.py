@@ -1,6 +1,7 @@
 """Drawing helpers the games' picture generators share: number formatting, sprite sheets with one
 animation per row, gradients and the outlined shapes of the family's style."""
 import json
+import math
 import os
 
 
@@ -52,6 +53,17 @@ class Sheet:
                 d["Origin"] = "Center"
             result[anim] = d
         return result
+
+
+def star_path(cx, cy, outer, inner=None, points=5, rot=-90):
+    """The path of a star of points points round (cx, cy), its tips outer and its notches inner
+    (else 0.45 outer) from the centre, the first tip rot degrees round (-90: straight up)."""
+    corners = []
+    for k in range(points * 2):
+        a = math.radians(rot + k * 180 / points)
+        r = outer if k % 2 == 0 else (outer * 0.45 if inner is None else inner)
+        corners.append("%s %s" % (fmt(cx + r * math.cos(a)), fmt(cy + r * math.sin(a))))
+    return "M" + " L".join(corners) + " Z"
 
 
 def linear_gradient(id_, stops, x1=0.2, y1=0.0, x2=0.7, y2=1.0):

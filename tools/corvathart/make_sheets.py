@@ -15,20 +15,13 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
 import svgkit  # noqa: E402
+from svgkit import fmt as f, glow_gradient as glow_grad, linear_gradient as grad, radial_gradient as rgrad  # noqa: E402
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/corvath/Graphics")
 INK = "#0a0c22"  # outline
 SW = 2.2
 
 CYAN, CYAN_LIGHT, MAGENTA, MAGENTA_LIGHT = "#2fe3ff", "#c8f8ff", "#ff3cc8", "#ffc0ee"
-
-
-f = svgkit.fmt
-
-
-grad = svgkit.linear_gradient
-rgrad = svgkit.radial_gradient
-glow_grad = svgkit.glow_gradient
 
 
 DEFS = [

@@ -15,18 +15,13 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
 import svgkit  # noqa: E402
+from svgkit import fmt as f, glow_gradient as glow, linear_gradient as grad, radial_gradient as rgrad  # noqa: E402
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/dusmere/Graphics")
 INK = "#21170c"
 SW = 2.0
-f = svgkit.fmt
 pen = svgkit.Pen(INK, SW)
 GOLD, GOLD_LIGHT, JUNGLE, JUNGLE_LIGHT, SAND = "#f2b632", "#ffe79a", "#2f7d32", "#8fd15a", "#d9b57a"
-
-
-grad = svgkit.linear_gradient
-rgrad = svgkit.radial_gradient
-glow = svgkit.glow_gradient
 
 
 DEFS = [

@@ -15,14 +15,12 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
 import svgkit  # noqa: E402
+from svgkit import fmt as f, linear_gradient as grad, radial_gradient as rgrad  # noqa: E402
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/pellivar/Graphics")
 INK = "#2a1236"
 SW = 2.0
-f = svgkit.fmt
 pen = svgkit.Pen(INK, SW)
-grad = svgkit.linear_gradient
-rgrad = svgkit.radial_gradient
 
 # The candy colours of the platforms: name -> (light, mid, dark).
 CANDY = {

@@ -15,11 +15,11 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
 import svgkit  # noqa: E402
+from svgkit import fmt as f, glow_gradient as glow, linear_gradient as grad, radial_gradient as rgrad  # noqa: E402
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/quenlow/Graphics")
 INK = "#1a0630"
 SW = 2.0
-f = svgkit.fmt
 pen = svgkit.Pen(INK, SW)
 
 # Neon colours: (light, base, dark) of each block colour.
@@ -41,11 +41,6 @@ NEON = {
     "Gold": ("#fff4b0", "#ffc83a", "#8a5a0a"),
 }
 PURPLE_DARK, PURPLE, PURPLE_LIGHT = "#12062a", "#2b1055", "#5a2a9a"
-
-
-grad = svgkit.linear_gradient
-rgrad = svgkit.radial_gradient
-glow = svgkit.glow_gradient
 
 
 DEFS = [

@@ -18,15 +18,13 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
 import svgkit  # noqa: E402
+from svgkit import (fmt as f, glow_gradient as glow, linear_gradient as grad, radial_gradient as rgrad,  # noqa: E402
+                    star_path)
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/rastiva/Graphics")
 INK = "#3a1430"
 SW = 2.0
-f = svgkit.fmt
 pen = svgkit.Pen(INK, SW)
-grad = svgkit.linear_gradient
-rgrad = svgkit.radial_gradient
-glow = svgkit.glow_gradient
 
 # The four block sets ("BlockType" 1 to 4): (name, empty cube (light, base, dark), filled cube
 # (light, base, dark)). Empty cubes are cool, filled ones glow in the sunset's colours.
@@ -336,27 +334,13 @@ def particle(kind):
         return ('<g fill="#ffffff" opacity="0.85"><circle cx="12" cy="18" r="8"/><circle cx="20" cy="16" r="9"/>'
                 '<circle cx="16" cy="11" r="7"/></g>')
     if kind == "Star":
-        pts = []
-        for k in range(10):
-            r = 14 if k % 2 == 0 else 6
-            t = math.radians(k * 36 - 90)
-            pts.append("%s %s" % (f(16 + r * math.cos(t)), f(16 + r * math.sin(t))))
-        return '<path d="M%s Z" fill="#ffffff" stroke="#fff0c0" stroke-width="1"/>' % " L".join(pts)
+        return '<path d="%s" fill="#ffffff" stroke="#fff0c0" stroke-width="1"/>' % star_path(16, 16, 14, 6)
     if kind == "Ring":
         return '<circle cx="16" cy="16" r="12" fill="none" stroke="#ffffff" stroke-width="3"/>'
     raise ValueError(kind)
 
 
 # ------------------------------------------------------------------------------------------ cube faces
-
-def star_path(cx, cy, r1, r2):
-    pts = []
-    for k in range(10):
-        r = r1 if k % 2 == 0 else r2
-        t = math.radians(k * 36 - 90)
-        pts.append("%s %s" % (f(cx + r * math.cos(t)), f(cy + r * math.sin(t))))
-    return "M" + " L".join(pts) + " Z"
-
 
 def top_face(colours, mark, shade):
     """128 x 128 top of a cube: a rounded tile bevelled from the top left, with its mark (None, "box2",

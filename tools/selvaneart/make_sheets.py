@@ -17,11 +17,11 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
 import svgkit  # noqa: E402
+from svgkit import fmt as f, glow_gradient as glow, linear_gradient as grad, radial_gradient as rgrad  # noqa: E402
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/selvane/Graphics")
 INK = "#0c0814"
 SW = 2.0
-f = svgkit.fmt
 pen = svgkit.Pen(INK, SW)
 BLOCK = 96  # a jewel block's picture; the preview shows it at half size
 
@@ -35,11 +35,6 @@ JEWELS = [
     ("Amethyst", (4, 45, 1.25), "#f0c8ff", "#9b34e0", "#30084e"),
     ("Aquamarine", (6, 0, 1.0), "#d0fffa", "#1ccfc4", "#00484a"),
 ]
-
-
-grad = svgkit.linear_gradient
-rgrad = svgkit.radial_gradient
-glow = svgkit.glow_gradient
 
 
 DEFS = [

@@ -10,20 +10,15 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
 import svgkit  # noqa: E402
+from svgkit import fmt as f, radial_gradient as rgrad  # noqa: E402
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/tavelin/Graphics")
 INK = "#2b1a12"  # outline
 SW = 1.8
 
 
-f = svgkit.fmt
-
-
 def grad(id_, stops, x1=0.2, y1=0.1, x2=0.8, y2=0.95):
     return svgkit.linear_gradient(id_, stops, x1, y1, x2, y2)
-
-
-rgrad = svgkit.radial_gradient
 
 
 COMMON_DEFS = [

@@ -16,14 +16,12 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
 import svgkit  # noqa: E402
+from svgkit import fmt as f, linear_gradient as grad, radial_gradient as rgrad, star_path  # noqa: E402
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/umbrith/Graphics")
 INK = "#1d2233"
 SW = 2.0
-f = svgkit.fmt
 pen = svgkit.Pen(INK, SW)
-grad = svgkit.linear_gradient
-rgrad = svgkit.radial_gradient
 
 # Vehicles: name -> (light, mid, dark body colours, kind).
 VEHICLES = [
@@ -98,15 +96,6 @@ def eye(cx, cy, r, look=(0.3, 0.1), lid=0.0):
 def x_eye(cx, cy, r):
     return pen.path("M%s %s l%s %s M%s %s l%s %s" % (f(cx - r), f(cy - r), f(2 * r), f(2 * r), f(cx + r), f(cy - r),
                                                       f(-2 * r), f(2 * r)), sw=2.4)
-
-
-def star_path(cx, cy, r, points=5, inner=0.45, rot=-90):
-    pts = []
-    for k in range(points * 2):
-        a = math.radians(rot + k * 180 / points)
-        rr = r if k % 2 == 0 else r * inner
-        pts.append("%s %s" % (f(cx + rr * math.cos(a)), f(cy + rr * math.sin(a))))
-    return "M" + " L".join(pts) + " Z"
 
 
 # ------------------------------------------------------------------------------------------ Quib
