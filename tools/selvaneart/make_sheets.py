@@ -583,6 +583,14 @@ def faces():
 
 # ---------------------------------------------------------------- backdrops
 
+def stars(rnd, count, bottom, radius, opacity):
+    """count white stars strewn over the picture's width down to bottom, their radius and
+    opacity drawn from the (min, max) ranges."""
+    return "".join('<circle cx="%s" cy="%s" r="%s" fill="#ffffff" opacity="%s"/>' % (
+        f(rnd.uniform(0, 1024)), f(rnd.uniform(0, bottom)), f(rnd.uniform(*radius)), f(rnd.uniform(*opacity)))
+        for _ in range(count))
+
+
 def backdrop(theme):
     """1024 x 768: what shows beyond the world's edges, in the world's mood, dark at the edges so
     that the distance fade to black meets it."""
@@ -612,9 +620,7 @@ def backdrop(theme):
                                         0, 0, 0, 1))
         s.append(glow("moon", "#fff4d8", 0.6))
         s.append('</defs><rect width="1024" height="768" fill="url(#bg)"/>')
-        for _ in range(80):
-            s.append('<circle cx="%s" cy="%s" r="%s" fill="#ffffff" opacity="%s"/>' % (
-                f(rnd.uniform(0, 1024)), f(rnd.uniform(0, 380)), f(rnd.uniform(0.6, 1.6)), f(rnd.uniform(0.3, 0.9))))
+        s.append(stars(rnd, 80, 380, (0.6, 1.6), (0.3, 0.9)))
         s.append('<circle cx="780" cy="150" r="120" fill="url(#moon)"/><circle cx="780" cy="150" r="44" '
                  'fill="#fff6e0"/>')
         for base, amp, colour in ((560, 180, "#4a3a6a"), (640, 120, "#2e2448"), (720, 70, "#1a1430")):
@@ -656,9 +662,7 @@ def backdrop(theme):
         s.append(svgkit.radial_gradient("ball", [(0, "#b0f0ff"), (0.5, "#3a8ab0"), (1, "#0e2a4a")]))
         s.append(svgkit.radial_gradient("moonB", [(0, "#ffd0f0"), (0.5, "#c04a8a"), (1, "#3a0a2a")]))
         s.append('</defs><rect width="1024" height="768" fill="url(#bg)"/>')
-        for _ in range(160):
-            s.append('<circle cx="%s" cy="%s" r="%s" fill="#ffffff" opacity="%s"/>' % (
-                f(rnd.uniform(0, 1024)), f(rnd.uniform(0, 768)), f(rnd.uniform(0.5, 1.8)), f(rnd.uniform(0.2, 1))))
+        s.append(stars(rnd, 160, 768, (0.5, 1.8), (0.2, 1)))
         s.append('<circle cx="760" cy="190" r="200" fill="url(#planet)"/><circle cx="760" cy="190" r="110" '
                  'fill="url(#ball)"/>')
         s.append('<ellipse cx="760" cy="190" rx="190" ry="30" fill="none" stroke="#c8f0ff" stroke-width="6" '
