@@ -1,5 +1,6 @@
 """Drawing helpers the games' picture generators share: number formatting, sprite sheets with one
-animation per row, gradients and the outlined shapes of the family's style."""
+animation per row and their art resource file, gradients, stars, the outlined shapes of the
+family's style, cube faces, the ground shadow, menu backdrops and the writing of pictures."""
 import json
 import math
 import os
