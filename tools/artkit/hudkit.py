@@ -250,11 +250,11 @@ def game_layers(screen_width, title_colour, main_game, continue_layer=False):
     return layers
 
 
-def game_layer_texts(quit_hint, continue_hint=None, pause_button=True):
+def game_layer_texts(quit_hint, continue_hint=None, with_pause_button=True):
     """The texts the game screen's layers (game_layers, pause_button) name: the pause button's (if
     it has one), the Pause layer's, ConfirmQuit's with its hint, Continue's with its hint (if it
     has one), and the answers'."""
-    texts = {"ButtonPause": "Pause"} if pause_button else {}
+    texts = {"ButtonPause": "Pause"} if with_pause_button else {}
     texts.update({"PauseTitle": "Paused", "ButtonContinue": "Continue", "ButtonQuitGame": "Quit Game",
                   "ConfirmQuitTitle": "Quit this game?", "ConfirmQuitHint": quit_hint})
     if continue_hint:

@@ -179,7 +179,7 @@ TEXTS = {
     "MapMiddle": "Middle lane",
     "MapFar": "Far lane",
     **game_layer_texts("The score of this game will be lost.", "Play on from this level with five ships.",
-                       pause_button=False),
+                       with_pause_button=False),
     "Level": "Level",
     "Extra": "Extra",
     "Life": "Life",
