@@ -486,7 +486,7 @@ TEXTS = {
     "ButtonContinue": "Continue",
     "ButtonQuitGame": "Quit Game",
     "ConfirmQuitTitle": "Quit this game?",
-    "ConfirmQuitHint": "Your score goes to the high-score table.",
+    "ConfirmQuitHint": "The high scores come next, with your score so far.",
     "ContinueTitle": "Continue?",
     "ContinueHint": "Try this temple again with three lives.",
     "ButtonYes": "Yes",
