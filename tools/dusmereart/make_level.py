@@ -479,7 +479,20 @@ TEXTS = {
     "GameSubtitle": "Treasure of the jungle temples",
     "HudScore": "Score",
     "HudLives": "Lives",
-    **game_layer_texts("Your score goes to the high-score table.", "Try this temple again with three lives."),
+<<<<<<< HEAD
+    **game_layer_texts("The high scores come next, with your score so far.", "Try this temple again with three lives."),
+=======
+    "ButtonPause": "Pause",
+    "PauseTitle": "Paused",
+    "ButtonContinue": "Continue",
+    "ButtonQuitGame": "Quit Game",
+    "ConfirmQuitTitle": "Quit this game?",
+    "ConfirmQuitHint": "The high scores come next, with your score so far.",
+    "ContinueTitle": "Continue?",
+    "ContinueHint": "Try this temple again with three lives.",
+    "ButtonYes": "Yes",
+    "ButtonNo": "No",
+>>>>>>> rules
     "Level": "Level",
 }
 
