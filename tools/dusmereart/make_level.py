@@ -479,20 +479,7 @@ TEXTS = {
     "GameSubtitle": "Treasure of the jungle temples",
     "HudScore": "Score",
     "HudLives": "Lives",
-<<<<<<< HEAD
     **game_layer_texts("The high scores come next, with your score so far.", "Try this temple again with three lives."),
-=======
-    "ButtonPause": "Pause",
-    "PauseTitle": "Paused",
-    "ButtonContinue": "Continue",
-    "ButtonQuitGame": "Quit Game",
-    "ConfirmQuitTitle": "Quit this game?",
-    "ConfirmQuitHint": "The high scores come next, with your score so far.",
-    "ContinueTitle": "Continue?",
-    "ContinueHint": "Try this temple again with three lives.",
-    "ButtonYes": "Yes",
-    "ButtonNo": "No",
->>>>>>> rules
     "Level": "Level",
 }
 
