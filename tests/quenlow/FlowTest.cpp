@@ -120,6 +120,33 @@ TEST_F(FlowTest, TheLayoutTableBuildsTheBoardBetweenItsBorders)
     rows.Deinit();
 }
 
+// A character of no cube template ('#', '"' to '/') was a block nothing could hit: the board could
+// never be won.
+TEST_F(FlowTest, ALayoutCharacterWithoutACubeTemplateIsBuiltAsFloor)
+{
+    GameStart(4);
+    JSONValue rows;
+    rows.ArraySet();
+    rows.Set(0, "#\"/A");
+    game.level.layout = &rows;
+    game.level.levelWidth = 12;
+    for (Cube* cube : game.cubes)
+    {
+        delete cube;
+    }
+    game.cubes.clear();
+    game.CubesBuild();
+    const int floor = QuenlowLevelData::FloorTemplateGet(game.level.floorType);
+    for (int column = 1; column <= 3; column++)
+    {
+        EXPECT_EQ(TemplateAt(column, 1), floor) << "column " << column;
+        EXPECT_EQ(CubeAt(column, 1)->kind, QuenlowLevelData::KIND_FLOOR) << "column " << column;
+    }
+    EXPECT_EQ(CubeAt(4, 1)->kind, QuenlowLevelData::KIND_BREAKABLE);
+    game.level.layout = nullptr;
+    rows.Deinit();
+}
+
 TEST_F(FlowTest, ThePaddleStartsInTheMiddleColumnByIntegerDivision)
 {
     GameStart(4);
