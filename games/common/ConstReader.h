@@ -1,18 +1,19 @@
 #pragma once
 // Typed reads of a game's constants, with no defaults: a key that is absent (or a document that
 // is missing) reads as zero, a zero point or a zero box, with a warning naming the key, and is
-// counted. Main thread only; the document is only read, never changed.
+// counted (a table entry that cannot take 0 reads as its safe value instead). Main thread only;
+// the document is only read, never changed.
 //
 // A game lists its constants once, in a table of ConstKey entries (key, kind, check,
 // destination, safe value, range), and reads them all with ReadAll; its data test and
 // datacheck's module for the game loop over the same table:
 //
+//     using namespace ConstTableNames;
 //     const ConstKey keys[] = {  // or a std::vector<ConstKey> made over a record's fields
-//         {"CameraFlyinDuration", ConstKind::MILLISECONDS, ConstCheck::POSITIVE, &CAMERA_FLYIN_DURATION,
-//         2000},
+//         {"CameraFlyinDuration", MS, POSITIVE, &CAMERA_FLYIN_DURATION, 2000},  // safe value 2000
 //         {"GameArea", ConstKind::BOX, ConstCheck::RIGHT_OF_LEFT, &GAME_AREA, "0|0|100|100"},
-//         {"BoardSize", ConstKind::INTEGER, ConstCheck::RANGE, &BOARD_SIZE, 14, 1, 14},
-//         {"PlayerBulletDef/2/Speed", ConstKind::NUMBER, ConstCheck::POSITIVE, &PLAYER_BULLET_SPEED[2], 300},
+//         {"BoardSize", INTEGER, RANGE, &BOARD_SIZE, 14, 1, 14},  // safe 14, from 1 to 14
+//         {"PlayerBulletDef/2/Speed", NUMBER, POSITIVE, &PLAYER_BULLET_SPEED[2], 300},
 //     };
 //     ConstReader(theConsts).ReadAll(keys);
 //
@@ -22,9 +23,8 @@
 //
 // Every value a table stores is one its rules can use. A number must be finite and lie within its
 // entry's bounds: a RANGE's low and high, above 0 up to high (when given, else VALUE_MAX) for
-// POSITIVE, and otherwise
-// -VALUE_MAX to VALUE_MAX (0 to VALUE_MAX for milliseconds); integers and milliseconds are
-// truncated toward 0 first. Every number of a point or a box must be finite and within
+// POSITIVE, and otherwise -VALUE_MAX to VALUE_MAX (0 to VALUE_MAX for milliseconds); integers and
+// milliseconds are truncated toward 0 first. Every number of a point or a box must be finite and within
 // -VALUE_MAX to VALUE_MAX, and a box must keep its check. A value that breaks this is warned once,
 // naming the key, the value and the value used instead, and replaced before it is stored: a RANGE
 // clamps a number into its bounds; anything else (NaN, a number a POSITIVE or unchecked entry

@@ -219,6 +219,18 @@ std::string RecordRead(JSONValue* document, Record& record)
     return warnings;
 }
 
+// Reads a document into a Record, with the warnings it gave; true when holds(record).
+template <class Record>
+std::function<bool(JSONValue*, std::string*)> Holding(bool (*holds)(const Record&))
+{
+    return [holds](JSONValue* document, std::string* warnings)
+    {
+        Record record;
+        *warnings = RecordRead(document, record);
+        return holds(record);
+    };
+}
+
 TEST_F(ConstantsMendTest, TheFaultsOnceFoundReadAsSafeValues)
 {
     struct Case
@@ -233,118 +245,72 @@ TEST_F(ConstantsMendTest, TheFaultsOnceFoundReadAsSafeValues)
         {"pellivar",
          {"BubblePoolSize", -4, nullptr,
           "Constant \"BubblePoolSize\" is -4; it must lie from 1 to 1000: it reads as 1."},
-         [](JSONValue* d, std::string* w)
-         {
-             PellivarConstants r;
-             *w = RecordRead(d, r);
-             return r.BUBBLE_POOL_SIZE == 1;
-         }},
+         Holding<PellivarConstants>([](const PellivarConstants& r) { return r.BUBBLE_POOL_SIZE == 1; })},
         {"pellivar",
          {"BackgroundBubblePoolSize", -4, nullptr, "it must lie from 0 to 1000: it reads as 0."},
-         [](JSONValue* d, std::string* w)
-         {
-             PellivarConstants r;
-             *w = RecordRead(d, r);
-             return r.BACKGROUND_BUBBLE_POOL_SIZE == 0;
-         }},
+         Holding<PellivarConstants>([](const PellivarConstants& r)
+                                    { return r.BACKGROUND_BUBBLE_POOL_SIZE == 0; })},
         // The fade began at the level end's first slice; the warning said there was none.
         {"pellivar",
          {"FadeOutDuration", 99999, nullptr,
           "Constant \"FadeOutDuration\" is 99999, above \"LevelEndDuration\" 2800; it reads as 2800: the "
           "level's "
           "end fades out over its whole length."},
-         [](JSONValue* d, std::string* w)
-         {
-             PellivarConstants r;
-             *w = RecordRead(d, r);
-             return r.FADE_OUT_DURATION == r.LEVEL_END_DURATION;
-         }},
+         Holding<PellivarConstants>([](const PellivarConstants& r)
+                                    { return r.FADE_OUT_DURATION == r.LEVEL_END_DURATION; })},
         // A negative rate made the walk's frame count a negative float converted to unsigned.
         {"pellivar",
          {"PlayerAnimationMagic", -14, nullptr, "it must be above 0: it reads as 14."},
-         [](JSONValue* d, std::string* w)
-         {
-             PellivarConstants r;
-             *w = RecordRead(d, r);
-             return r.PLAYER_ANIMATION_MAGIC == 14.0f;
-         }},
+         Holding<PellivarConstants>([](const PellivarConstants& r)
+                                    { return r.PLAYER_ANIMATION_MAGIC == 14.0f; })},
         {"tavelin",
          {"PlayerAnimationMagic", -30, nullptr, "it must be above 0: it reads as 30."},
-         [](JSONValue* d, std::string* w)
-         {
-             TavelinConstants r;
-             *w = RecordRead(d, r);
-             return r.PLAYER_ANIMATION_MAGIC == 30.0f;
-         }},
+         Holding<TavelinConstants>([](const TavelinConstants& r)
+                                   { return r.PLAYER_ANIMATION_MAGIC == 30.0f; })},
         // A negative scroll made the shown score fall for ever and then convert to int.
         {"tavelin",
          {"PlayerScoreScroll", -0.5, nullptr, "Constant \"PlayerScoreScroll\" is -0.5; it must be above 0"},
-         [](JSONValue* d, std::string* w)
-         {
-             TavelinConstants r;
-             *w = RecordRead(d, r);
-             return r.PLAYER_SCORE_SCROLL == 0.5f;
-         }},
+         Holding<TavelinConstants>([](const TavelinConstants& r) { return r.PLAYER_SCORE_SCROLL == 0.5f; })},
         // A camera constant beyond float range.
         {"umbrith",
          {"CameraOffset", 0, "1e39|230|280",
           "Constant \"CameraOffset\" is \"1e39|230|280\"; each of its numbers"},
-         [](JSONValue* d, std::string* w)
-         {
-             UmbrithConstants r;
-             *w = RecordRead(d, r);
-             return std::isfinite(r.CAMERA_OFFSET.x) &&
-                    std::fabs(r.CAMERA_OFFSET.x) <= ConstReader::VALUE_MAX;
-         }},
+         Holding<UmbrithConstants>(
+             [](const UmbrithConstants& r) {
+                 return std::isfinite(r.CAMERA_OFFSET.x) &&
+                        std::fabs(r.CAMERA_OFFSET.x) <= ConstReader::VALUE_MAX;
+             })},
         // 0 never counted the time down: the bonus never ended, its sound played every frame.
         {"umbrith",
          {"PlayerTimeBonusIncrement", 0, nullptr,
           "Constant \"PlayerTimeBonusIncrement\" is 0; it must be above 0: it reads as 15."},
-         [](JSONValue* d, std::string* w)
-         {
-             UmbrithConstants r;
-             *w = RecordRead(d, r);
-             return r.PLAYER_TIME_BONUS_INCREMENT == 15;
-         }},
+         Holding<UmbrithConstants>([](const UmbrithConstants& r)
+                                   { return r.PLAYER_TIME_BONUS_INCREMENT == 15; })},
         // A negative cap divided by a zero speed in the paddle's speed cap.
         {"quenlow",
          {"PlayerMaxVelocity", -440, nullptr, "it must be above 0: it reads as 440."},
-         [](JSONValue* d, std::string* w)
-         {
-             QuenlowConstants r;
-             *w = RecordRead(d, r);
-             return r.PLAYER_MAX_VELOCITY == 440.0f;
-         }},
+         Holding<QuenlowConstants>([](const QuenlowConstants& r)
+                                   { return r.PLAYER_MAX_VELOCITY == 440.0f; })},
         // The aliens' places converted a NaN edge to int.
         {"corvath",
          {"PlayerWarpBoundaryLeft", std::nan(""), nullptr,
           "Constant \"PlayerWarpBoundaryLeft\" is nan; it must lie from -1000000 to 1000000: it reads as "
           "384."},
-         [](JSONValue* d, std::string* w)
-         {
-             CorvathConstants r;
-             *w = RecordRead(d, r);
-             return r.PLAYER_WARP_BOUNDARY_LEFT == 384.0f && r.PLAYER_WARP_BOUNDARY_RIGHT == 2304.0f;
-         }},
+         Holding<CorvathConstants>(
+             [](const CorvathConstants& r)
+             { return r.PLAYER_WARP_BOUNDARY_LEFT == 384.0f && r.PLAYER_WARP_BOUNDARY_RIGHT == 2304.0f; })},
         {"corvath",
          {"PlayerWarpBoundaryRight", -5000, nullptr,
           "Constant \"PlayerWarpBoundaryRight\" is -5000, not right of \"PlayerWarpBoundaryLeft\" 384; they "
           "read as "
           "384 and 2304: the ship warps between those edges."},
-         [](JSONValue* d, std::string* w)
-         {
-             CorvathConstants r;
-             *w = RecordRead(d, r);
-             return r.PLAYER_WARP_BOUNDARY_LEFT == 384.0f && r.PLAYER_WARP_BOUNDARY_RIGHT == 2304.0f;
-         }},
+         Holding<CorvathConstants>(
+             [](const CorvathConstants& r)
+             { return r.PLAYER_WARP_BOUNDARY_LEFT == 384.0f && r.PLAYER_WARP_BOUNDARY_RIGHT == 2304.0f; })},
         {"corvath",
          {"PlayerWarpBoundaryLeft", 1e12, nullptr, "it must lie from -1000000 to 1000000: it reads as 384."},
-         [](JSONValue* d, std::string* w)
-         {
-             CorvathConstants r;
-             *w = RecordRead(d, r);
-             return r.PLAYER_WARP_BOUNDARY_LEFT == 384.0f;
-         }},
+         Holding<CorvathConstants>([](const CorvathConstants& r)
+                                   { return r.PLAYER_WARP_BOUNDARY_LEFT == 384.0f; })},
     };
     for (const Case& c : cases)
     {
