@@ -15,9 +15,8 @@ namespace Velmora
 {
 namespace
 {
-// The most numbers a point or a box holds, and room for them printed.
+// The most numbers a point or a box holds.
 const int SHAPE_NUMBERS_MAX = 6;
-const size_t SHAPE_TEXT_SIZE = 128;
 
 // The destination type each kind reads into.
 ConstDestination::Type DestinationTypeGet(ConstKind kind)
