@@ -1,10 +1,10 @@
 // The text of an alert box: the developer's prefix taken off the message, the lead kept, lines
 // wrapped at blanks to the columns and rows given, cut with a mark when too long.
 #include "AlertText.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,17 +17,6 @@ std::string Formatted(const std::string& text, int columns, int rows = 40, size_
     std::vector<char> buffer(bufferSize, '#');
     AlertText::Format(text.c_str(), columns, rows, buffer.data(), buffer.size());
     return buffer.data();
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::stringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-    {
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 // Characters of UTF-8 text (bytes that do not continue a character).
@@ -120,7 +109,7 @@ TEST(AlertTextTest, ALongReportFitsTheBoxAndEndsInTheCutMark)
     for (int rows : {6, 40})
     {
         const std::string shown = Formatted(message, 60, rows);
-        const std::vector<std::string> lines = Lines(shown);
+        const std::vector<std::string> lines = TestSupport::LinesGet(shown);
         EXPECT_EQ(shown.rfind("Warning -- Failed to create the grandparent of the game's\n", 0), 0u) << shown;
         EXPECT_LE(lines.size(), static_cast<size_t>(rows));
         for (const std::string& line : lines)
