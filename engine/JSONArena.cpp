@@ -40,6 +40,7 @@ void* JSONArena::Allocate(size_t size)
 {
     if (sealed)
     {
+        OutsideMark();
         return theAllocatorHeaps[heap]->Allocate(size);
     }
     size = AlignUp(size == 0 ? 1 : size);
@@ -166,6 +167,19 @@ void JSONArena::Adopt(JSONArena* other)
         return;
     }
     other->sibling = adopted;
+    other->adopter = this;
     adopted = other;
+    if (other->outside)
+    {
+        OutsideMark();
+    }
+}
+
+void JSONArena::OutsideMark()
+{
+    for (JSONArena* arena = this; arena && !arena->outside; arena = arena->adopter)
+    {
+        arena->outside = true;
+    }
 }
 } // namespace Velmora

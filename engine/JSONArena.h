@@ -1,12 +1,18 @@
 #pragma once
 // JSONArena: the storage of one loaded JSON document. While open it hands out memory from
-// chunks taken from one engine heap (4 KB first, each next chunk twice as large up to 16 MB),
+// chunks taken from one engine heap (4 KB first, each next chunk twice as large up to 1 MB),
 // so a document's values, keys, strings, maps, map nodes and tables cost one bump each and are
 // released together with the arena. Once sealed (the reader seals it when the document is
 // complete) it forwards allocations to the heap; Deallocate releases a block that is not in a
 // chunk to the heap and ignores one that is, so containers of the document may keep growing
 // and shrinking after the load. An arena may adopt another (a merged document's), whose chunks
 // then live and die with it.
+//
+// The arena also remembers whether its document may hold storage outside the chunks: a block
+// it forwarded to the heap once sealed, or whatever its values were given from outside
+// (OutsideMark). While it holds none, the document is released by dropping the chunks, without
+// visiting its values. The mark is never cleared, and it passes to the arena that adopted this
+// one.
 //
 // Results on failure: the engine heaps do not fail (they stop the program). Nothing is ever
 // released before the arena is destroyed. Main thread only, like the values.
@@ -28,7 +34,8 @@ public:
     JSONArena(const JSONArena&) = delete;
     JSONArena& operator=(const JSONArena&) = delete;
 
-    // Open: size bytes (8-byte aligned) from the chunks; sealed: a block of the heap.
+    // Open: size bytes (8-byte aligned) from the chunks; sealed: a block of the heap, which
+    // marks the document as holding storage outside the chunks.
     void* Allocate(size_t size) override;
     // Nothing for null or a block in a chunk (of this arena or an adopted one), and nothing at
     // all while open (every block then comes from the chunks); other blocks go back to the heap.
@@ -40,8 +47,15 @@ public:
     bool OpenCheck() const { return !sealed; }
     // Ends the bump allocation; the chunks are sorted by address for HoldsCheck.
     void Seal();
-    // Takes over other (and what it adopted); other must not be used by anyone else afterwards.
+    // Takes over other (and what it adopted, and its outside mark); other must not be used by
+    // anyone else afterwards.
     void Adopt(JSONArena* other);
+    // Notes that the document now holds storage outside the chunks (of this arena and of the
+    // one that adopted it).
+    void OutsideMark();
+    // Whether the document may hold storage outside the chunks of this arena and of those it
+    // adopted.
+    bool OutsideCheck() const { return outside; }
     // Bytes of the chunks of this arena, adopted ones excluded.
     size_t ChunkBytesGet() const { return chunkBytes; }
 
@@ -60,6 +74,7 @@ private:
 
     HeapID heap;
     bool sealed = false;
+    bool outside = false;
     Chunk* chunks = nullptr;
     char* cursor = nullptr;
     char* limit = nullptr;
@@ -70,5 +85,7 @@ private:
     int chunkCount = 0;
     JSONArena* adopted = nullptr;
     JSONArena* sibling = nullptr;
+    // The arena that adopted this one, which the outside mark reaches too.
+    JSONArena* adopter = nullptr;
 };
 } // namespace Velmora

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -377,6 +378,94 @@ TEST_F(JSONDocumentTest, LoadedDocumentsKeepWorkingWhenEditedAndReleaseEverythin
         trees.clear();
     }
     EXPECT_EQ(theMemory->AllocationCountGet(HEAP_DEFAULT), blocksBefore);
+    EXPECT_EQ(LogGet(), "");
+}
+
+// A loaded document keeps what it is given after the load outside its arena: values built in
+// code, other documents, values of a merged document edited afterwards. Releasing the document
+// still releases each of them (the engine count comes back; the sanitizers see no leak and no
+// double release), also when the storage came in through a document it adopted.
+TEST_F(JSONDocumentTest, ValuesFromOutsideTheArenaAreReleasedWithTheDocument)
+{
+    // A value built in code whose members are an engine block.
+    auto built = []
+    {
+        JSONValue* value = new JSONValue;
+        value->Init(HEAP_DEFAULT);
+        value->ObjectSet();
+        value->Set("B", 2);
+        value->Set("A", "text");
+        return value;
+    };
+    auto load = [this](const char* name, const char* text)
+    {
+        folder.files[std::string(name) + ".json"] = text;
+        JSONParser parser;
+        JSONValue* root = parser.Load(name, &folder, HEAP_DEFAULT, HEAP_TEMP);
+        EXPECT_NE(root, nullptr) << name;
+        return root;
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<void(JSONValue* root)> edit;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"member replaced by a built value", [&](JSONValue* root) { root->Set("X", built()); },
+         R"({"L":[1,2],"X":{"A":"text","B":2}})"},
+        {"element replaced by a built value", [&](JSONValue* root) { root->Get("L")->Set(1, built()); },
+         R"({"L":[1,{"A":"text","B":2}],"X":{"Y":1}})"},
+        {"built value appended", [&](JSONValue* root) { root->Get("L")->Add(built()); },
+         R"({"L":[1,2,{"A":"text","B":2}],"X":{"Y":1}})"},
+        {"built object merged", [&](JSONValue* root) { root->Get("X")->Merge(built()); },
+         R"({"L":[1,2],"X":{"A":"text","B":2,"Y":1}})"},
+        {"another document given as a member",
+         [&](JSONValue* root) { root->Set("X", load("other", "[true]")); }, R"({"L":[1,2],"X":[true]})"},
+        {"built value inside a member that is then removed",
+         [&](JSONValue* root)
+         {
+             root->Get("X")->Set("Y", built());
+             root->Remove("X");
+         },
+         R"({"L":[1,2]})"},
+        // The merged document's member replaces one of the same key, so the merge itself adds no
+        // storage: only the edit of the merged value afterwards does.
+        {"merged document edited afterwards",
+         [&](JSONValue* root)
+         {
+             root->Merge(load("other", R"({"X": {"Z": 3}})"));
+             root->Get("X")->Set("Z", built());
+         },
+         R"({"L":[1,2],"X":{"Z":{"A":"text","B":2}}})"},
+        {"document edited before it is merged",
+         [&](JSONValue* root)
+         {
+             JSONValue* other = load("other", R"({"X": {"Z": 3}})");
+             other->Get("X")->Set("Z", built());
+             root->Merge(other);
+         },
+         R"({"L":[1,2],"X":{"Z":{"A":"text","B":2}}})"},
+        {"merged into a merged document, then edited",
+         [&](JSONValue* root)
+         {
+             root->Merge(load("other", R"({"X": {"Z": 3}})"));
+             root->Get("X")->Merge(load("third", R"({"Z": {"W": 4}})"));
+             root->Get("X")->Get("Z")->Set("W", built());
+         },
+         R"({"L":[1,2],"X":{"Z":{"W":{"A":"text","B":2}}}})"},
+    };
+    const uint64_t blocksBefore = theMemory->AllocationCountGet(HEAP_DEFAULT);
+    for (const Case& c : cases)
+    {
+        JSONValue* root = load("doc", R"({"X": {"Y": 1}, "L": [1, 2]})");
+        ASSERT_NE(root, nullptr);
+        c.edit(root);
+        EXPECT_EQ(Write(root, nullptr), c.expected) << c.what;
+        root->Deinit();
+        delete root;
+        EXPECT_EQ(theMemory->AllocationCountGet(HEAP_DEFAULT), blocksBefore) << c.what;
+    }
     EXPECT_EQ(LogGet(), "");
 }
 
