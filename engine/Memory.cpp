@@ -110,9 +110,12 @@ void ReuseTune()
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
 }
 
-// The default heap's delegate: final, so that the calls below are direct.
+// The default heap's delegate: final, so that the calls below are direct. It lives as long as the
+// process, so its blocks are counted by thread.
 class DefaultHeapDelegate final : public HeapDelegateMalloc
 {
+public:
+    void ThreadSharesEnable() { allocationCounter.ThreadSharesEnable(); }
 };
 
 DefaultHeapDelegate* defaultDelegate = nullptr;
@@ -200,7 +203,8 @@ void Memory::Init()
     static DefaultHeapDelegate* fallback = new DefaultHeapDelegate;
     defaultDelegate = fallback;
     fallbackDelegate = fallback;
-    fallbackDelegate->Init(true);
+    fallback->Init(true);
+    fallback->ThreadSharesEnable();
     heapDelegates[HEAP_DEFAULT] = fallbackDelegate;
     AllocatorsInit();
     ProjectMemoryInit();
