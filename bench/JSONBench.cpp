@@ -23,6 +23,8 @@ using namespace Velmora;
 
 namespace
 {
+const int RELEASE_ITERATIONS = 20;
+
 // Game data of the kind the engine loads: objects of named sprites, animations with frame lists,
 // positions and colours in text form, numbers, flags and nested settings.
 class DocumentGenerator
@@ -278,9 +280,11 @@ void NlohmannLoadRelease(benchmark::State& state)
 BENCHMARK(JSONValueLoad)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(RapidJSONLoad)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(NlohmannLoad)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(JSONValueRelease)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(RapidJSONRelease)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(NlohmannRelease)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+// A release far shorter than its untimed load would make the library ask for very many
+// iterations: these run a fixed number.
+BENCHMARK(JSONValueRelease)->Arg(1)->Arg(10)->Iterations(RELEASE_ITERATIONS)->Unit(benchmark::kMillisecond);
+BENCHMARK(RapidJSONRelease)->Arg(1)->Arg(10)->Iterations(RELEASE_ITERATIONS)->Unit(benchmark::kMillisecond);
+BENCHMARK(NlohmannRelease)->Arg(1)->Arg(10)->Iterations(RELEASE_ITERATIONS)->Unit(benchmark::kMillisecond);
 BENCHMARK(JSONValueLoadRelease)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(RapidJSONLoadRelease)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(NlohmannLoadRelease)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);

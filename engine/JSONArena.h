@@ -22,6 +22,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace Velmora
 {
@@ -36,12 +37,32 @@ public:
 
     // Open: size bytes (8-byte aligned) from the chunks; sealed: a block of the heap, which
     // marks the document as holding storage outside the chunks.
-    void* Allocate(size_t size) override;
+    void* Allocate(size_t size) override
+    {
+        size = (size + ALIGNMENT - 1) & ~(ALIGNMENT - 1);
+        if (!sealed && size != 0 && static_cast<size_t>(limit - cursor) >= size)
+        {
+            void* block = cursor;
+            cursor += size;
+            return block;
+        }
+        return AllocateSlow(size);
+    }
     // Nothing for null or a block in a chunk (of this arena or an adopted one), and nothing at
     // all while open (every block then comes from the chunks); other blocks go back to the heap.
     void Deallocate(void* pointer) override;
     // A copy of length bytes and a terminator from the chunks; null once sealed.
-    char* StringCopy(const char* text, size_t length);
+    char* StringCopy(const char* text, size_t length)
+    {
+        if (sealed)
+        {
+            return nullptr;
+        }
+        char* copy = static_cast<char*>(Allocate(length + 1));
+        memcpy(copy, text, length);
+        copy[length] = 0;
+        return copy;
+    }
     // Whether pointer lies in a chunk of this arena or of an adopted one.
     bool HoldsCheck(const void* pointer) const;
     bool OpenCheck() const { return !sealed; }
@@ -59,6 +80,7 @@ public:
     // Bytes of the chunks of this arena, adopted ones excluded.
     size_t ChunkBytesGet() const { return chunkBytes; }
 
+    static const size_t ALIGNMENT = 8;
     static const size_t CHUNK_FIRST = 4096;
     static const size_t CHUNK_MAX = 1 << 20;
 
@@ -69,6 +91,8 @@ private:
         char* end;
     };
 
+    // Allocate once the current chunk is full, for a size of 0, or once sealed.
+    void* AllocateSlow(size_t size);
     void* ChunkAllocate(size_t size);
     bool ChunkHoldsCheck(uintptr_t address) const;
 

@@ -234,6 +234,8 @@ TEST_F(JSONDocumentTest, MalformedDocumentsLoadAsNullWithYAJLsMessage)
         {"[\"a\x01\"]", "lexical error: invalid character inside string.\n"},
         {"[\"\xff\"]", "lexical error: invalid bytes in UTF8 string.\n"},
         {"[99999999999999999999]", "parse error: integer overflow\n"},
+        {"[-9223372036854775808]", "parse error: integer overflow\n"},
+        {"[-1.8e308]", "parse error: numeric (floating point) overflow\n"},
         {"[1e400]", "parse error: numeric (floating point) overflow\n"},
         {"{\"a\":[1,2,{\"b\":3}]", "parse error: premature EOF\n"},
     };
@@ -528,6 +530,64 @@ TEST_F(JSONDocumentTest, IntegersKeepTheirLow32BitsAndDoublesStayExact)
     }
     // 2^53 + 1 as an integer: only its low 32 bits (1) remain.
     EXPECT_EQ(static_cast<double>(*root->Get(7)), 1.0);
+}
+
+// Every number with a fraction or an exponent reads as the C library reads its text, whether it
+// is short enough to be read exactly in one step or not; integers keep their low 32 bits up to
+// the ends of the 64-bit range.
+TEST_F(JSONDocumentTest, NumbersReadAsTheCLibraryReadsThem)
+{
+    const char* const doubles[] = {
+        "0.5",
+        "-0.0",
+        "0e0",
+        "-0.0e-999",
+        "0.000001",
+        "123456.789",
+        "-3.25e-7",
+        "1e22",
+        "1e23",
+        "1e-22",
+        "1e-23",
+        "9007199254740992.0",
+        "9007199254740993.0",
+        "1234567890123456789.0",
+        "12345678901234567890.0",
+        "0.1e1",
+        "100e-2",
+        "2.2250738585072014e-308",
+        "4.9e-324",
+        "1e-400",
+        "1.7976931348623157e308",
+        "17976931348623157e292",
+        "3.14159265358979323846264338327950288",
+        "1E5",
+        "1e+5",
+        "-0.30000000000000004",
+        // Longer than the reader's buffer on the stack.
+        "0.00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+        "00000000000000000000000000000000000000000000000000000000000000000000000000000001e10",
+    };
+    std::string text = "[";
+    for (const char* number : doubles)
+    {
+        text += std::string(text.size() > 1 ? "," : "") + number;
+    }
+    text += ", 9223372036854775807, -9223372036854775807, -4294967295]";
+    JSONValue* root = Parse(text);
+    ASSERT_NE(root, nullptr);
+    const int count = static_cast<int>(sizeof(doubles) / sizeof(doubles[0]));
+    ASSERT_EQ(root->SizeGet(), count + 3);
+    for (int i = 0; i < count; ++i)
+    {
+        const double expected = strtod(doubles[i], nullptr);
+        const double read = static_cast<double>(*root->Get(i));
+        EXPECT_EQ(memcmp(&read, &expected, sizeof(read)), 0) << doubles[i] << " read as " << read;
+    }
+    EXPECT_EQ(static_cast<int>(*root->Get(count)), -1);
+    EXPECT_EQ(static_cast<int>(*root->Get(count + 1)), 1);
+    EXPECT_EQ(static_cast<int>(*root->Get(count + 2)), 1);
+    EXPECT_EQ(LogGet(), "");
 }
 
 TEST_F(JSONDocumentTest, NestingDeeperThan512LevelsIsRefused)
