@@ -1,7 +1,8 @@
 #!/bin/bash
 # usage: fuzz/CorpusMake.sh BIN_DIR
 # Remakes the seed corpus of every fuzz target from the project's data, with the project's tools
-# (texconv, datpack, sndenc) from BIN_DIR. The seeds are committed; run this only to renew them.
+# (texconv, datpack, sndenc, mapmake) from BIN_DIR. The seeds are committed; run this only to
+# renew them.
 set -eu
 cd "$(dirname "$0")/.."
 bin=$1
@@ -68,4 +69,10 @@ cp "$tmp/mono8.wav" "$tmp/stereo16.wav" "$corpus/WAVFuzz/"
 mkdir -p "$tmp/archive/Demo"
 cp "$data/Demo/Spark.png" "$data/Demo/SpriteAnimations.json" "$tmp/archive/Demo/"
 "$bin/datpack" "$tmp/archive" "$corpus/ArchiveFuzz/resource.dat"
+# A level map of every kind of cell and sprite the target's definition has, made by mapmake.
+mkdir -p "$corpus/LevelMapFuzz"
+printf 'columns 4\nrows 3\ncube 8\nlegend A 1 top 8 bottom 0\nlegend B 2 top 8 8 16 16 bottom 0\n%s\n' \
+  'legend M 3 top 8 bottom 0 -2 0 0' >"$tmp/level.map.txt"
+printf 'grid\nAAAA\nB.AM\nAAAA\nsprite 1 12 8 12\nsprite 2 4 8 4 mirror-x mirror-y\n' >>"$tmp/level.map.txt"
+"$bin/mapmake" "$tmp/level.map.txt" "$corpus/LevelMapFuzz/level.map"
 du -sh "$corpus"

@@ -1,17 +1,19 @@
 #!/bin/bash
 # usage: scripts/fuzz.sh [SECONDS]
 # Builds the libFuzzer targets of fuzz/ with clang in a build folder of their own (FUZZ_BUILD_DIR,
-# default build/fuzz) and runs each for SECONDS (default 60) from its committed seed corpus, as
-# many targets at once as there are processors. Fails when any target finds a crash, a leak, a
-# timeout (20 s for one input) or an out-of-memory (2 GB); the input that did it is kept as
-# <build>/artifacts/<target>-crash-..., and belongs in a unit test once fixed.
+# default build/fuzz; a compiler warning fails the build) and runs each for SECONDS (default 60)
+# from its committed seed corpus, as many targets at once as there are processors. Fails when any
+# target finds a crash, a leak, a timeout (20 s for one input) or an out-of-memory (2 GB); the input
+# that did it is kept as <build>/artifacts/<target>-crash-..., and belongs in a unit test once
+# fixed.
 set -eu
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 build=${FUZZ_BUILD_DIR:-build/fuzz}
 bash scripts/deps.sh
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DVELMORA_FUZZ=ON -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCH=OFF -DVELMORA_REALTIME_THREADS=OFF >/dev/null
+  -DVELMORA_FUZZ=ON -DVELMORA_WERROR=ON -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCH=OFF \
+  -DVELMORA_REALTIME_THREADS=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target fuzz >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -1,6 +1,7 @@
 #!/bin/bash
-# Fails when a source file includes a layer above its own or the platform's headers from outside
-# the platform layer, or when a tracked source is not in the house style (.clang-format).
+# Fails when a source file includes a layer above its own, a game's file another game's header or
+# a file outside the platform layer the platform's headers, or when a tracked source is not in the
+# house style (.clang-format).
 set -eu
 cd "$(dirname "$0")/.."
 python3 scripts/layer-check.py

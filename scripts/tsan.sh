@@ -1,8 +1,8 @@
 #!/bin/bash
 # Builds the tests that start threads with ThreadSanitizer (clang, build folder TSAN_BUILD_DIR,
-# default build/tsan) and runs them with the null sound driver. Any data race, lock-order
-# inversion or misuse of a mutex fails the run. A new test that starts a thread (or drives the
-# sound thread) belongs in THREAD_TESTS: its program and a GoogleTest filter.
+# default build/tsan; a compiler warning fails the build) and runs them with the null sound driver.
+# Any data race, lock-order inversion or misuse of a mutex fails the run. A new test that starts a
+# thread (or drives the sound thread) belongs in THREAD_TESTS: its program and a GoogleTest filter.
 set -eu
 cd "$(dirname "$0")/.."
 THREAD_TESTS=(
@@ -16,7 +16,7 @@ done
 build=${TSAN_BUILD_DIR:-build/tsan}
 bash scripts/deps.sh
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DVELMORA_TSAN=ON -DVELMORA_BUILD_BENCH=OFF -DVELMORA_REALTIME_THREADS=OFF >/dev/null
+  -DVELMORA_TSAN=ON -DVELMORA_WERROR=ON -DVELMORA_BUILD_BENCH=OFF -DVELMORA_REALTIME_THREADS=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target "${programs[@]}" >/dev/null
 export ALSOFT_DRIVERS=null VELMORA_ALERTS=stderr
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/scripts/tsan.supp"

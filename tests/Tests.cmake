@@ -95,7 +95,7 @@ endforeach()
 
 # The tool tests run the programs they check.
 if(TARGET toolsTests)
-  add_dependencies(toolsTests imgdump fontbake texconv engine-demo)
+  add_dependencies(toolsTests imgdump fontbake texconv engine-demo demoart)
   # The font tests measure the typeface itself to compare the baked spacing with it.
   target_link_libraries(toolsTests PRIVATE PkgConfig::FREETYPE)
   # The build-rule test configures the project with CMake.

@@ -1,4 +1,5 @@
-// demoart OUTDIR: draws the engine demo's pictures in code and writes them as PNG files:
+// demoart OUTDIR: draws the engine demo's pictures in code and writes them as PNG files into
+// OUTDIR, made when it is missing:
 // "Backdrop.png" (1024x768, an evening sky over hills) and "Sprites.png" (a 256x64 sheet of four
 // 64x64 cells: a ball, a star, a ring and a gem). The demo ships the backdrop as an ".img" made
 // with texconv and the sheet as it is:
@@ -14,7 +15,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 using namespace Velmora;
 
@@ -224,10 +227,12 @@ int main(int argc, char** argv)
     }
     QuibMemoryInit();
     std::string folder = argv[1];
+    std::error_code folderError;
+    std::filesystem::create_directories(folder, folderError);
     Bitmap* backdrop = BackdropDraw();
     Bitmap* sheet = SheetDraw();
-    bool saved =
-        PictureSave(backdrop, folder + "/Backdrop.png") && PictureSave(sheet, folder + "/Sprites.png");
+    bool saved = !folderError && PictureSave(backdrop, folder + "/Backdrop.png") &&
+                 PictureSave(sheet, folder + "/Sprites.png");
     BitmapManagerDefault::instance.Unload(backdrop);
     BitmapManagerDefault::instance.Unload(sheet);
     if (!saved)

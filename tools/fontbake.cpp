@@ -1,6 +1,7 @@
 // fontbake: makes one of the engine's bitmap fonts from a TrueType font: the glyph picture
 // "<name>.png" (one cell per character, row by row) and the font document "<name>.json" that
-// lists the characters of each row, in the output folder (the game data's "Graphics/Fonts").
+// lists the characters of each row, in the output folder (the game data's "Graphics/Fonts"),
+// which it makes when it is missing.
 //
 // usage: fontbake FONT.ttf PIXEL_SIZE OUTPUT_FOLDER NAME [--color R|G|B|A] [--outline PIXELS]
 //                 [--outline-color R|G|B|A] [--spacing PIXELS] [--columns N] [--chars TEXT]
@@ -32,7 +33,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 using namespace Velmora;
@@ -463,8 +466,10 @@ int main(int argc, char** argv)
         }
     }
 
+    std::error_code folderError;
+    std::filesystem::create_directories(options.outputFolder, folderError);
     FileManagerStdio files;
-    if (!files.Init(options.outputFolder))
+    if (folderError || !files.Init(options.outputFolder))
     {
         fprintf(stderr, "fontbake: cannot use the folder %s\n", options.outputFolder);
         return 1;

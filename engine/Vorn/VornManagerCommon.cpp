@@ -736,7 +736,9 @@ unsigned char VornManagerCommon::FadeGreyGet(float d, float from, float to)
     {
         return 0;
     }
-    return static_cast<unsigned char>((1.0f - (d - from) / (to - from)) * 255.0f);
+    // A distance or bound that is not a number gives no grey in range: it counts as far.
+    const float grey = (1.0f - (d - from) / (to - from)) * 255.0f;
+    return grey >= 0.0f && grey <= 255.0f ? static_cast<unsigned char>(grey) : 0;
 }
 
 ColorRGBA8 VornManagerCommon::FadeToBlackColorGet(const Point3<float>& point, ColorRGBA8 color)

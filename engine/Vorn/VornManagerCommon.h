@@ -6,8 +6,9 @@
 //
 // Failures: LevelLoad returns false (the previous level already unloaded, nothing left loaded)
 // for an invalid number, a missing piece, a definition with zero or negative sizes or without
-// template arrays, and a ".map" whose sizes disagree with the definition or that is shorter than
-// its counts say (a warning names the file; nothing is read past its data). A missing level list
+// template arrays, and a ".map" whose sizes disagree with the definition, that is shorter than its
+// counts say or whose sprite coordinates are not all finite numbers (a warning names the file;
+// nothing is read past its data). A missing level list
 // gives a level count of 0. Queries answer null, -1 or 0 outside the grid or without a level;
 // none divides by zero. CubeAdd of a cube outside the grid deletes the cube with a warning.
 // Deinit and LevelDeinit may be called any number of times.
@@ -103,7 +104,8 @@ public:
     VornCubeCommon* AdjacentFrontLeftCubeGet(VornCubeCommon* cube);
     ColorRGBA8 FadeToBlackColorGet(const Point3<float>& point, ColorRGBA8 color);
 
-    // The grey level of the distance fade at distance d (255 near, 0 far); pure.
+    // The grey level of the distance fade at distance d (255 near, 0 far; 0 for a distance or
+    // bounds that are not numbers); pure.
     static unsigned char FadeGreyGet(float d, float fromDistance, float toDistance);
 
     Point2<float> worldSizeInCubes;

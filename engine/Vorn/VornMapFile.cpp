@@ -4,6 +4,7 @@
 #include "UTF8.h"
 
 #include <climits>
+#include <cmath>
 #include <cstring>
 
 namespace Velmora
@@ -72,6 +73,12 @@ bool VornMapFile::Parse(const void* data, size_t size, Allocator* allocator, cha
         sprite.y = LittleEndianFloatGet(record + 8);
         sprite.z = LittleEndianFloatGet(record + 12);
         sprite.flags = static_cast<uint16_t>(record[16] | record[17] << 8);
+        if (!std::isfinite(sprite.x) || !std::isfinite(sprite.y) || !std::isfinite(sprite.z))
+        {
+            char reason[96];
+            UTF8Snprintf(reason, sizeof(reason), "sprite %d has a coordinate that is not a finite number", i);
+            return Fail(this, error, errorSize, reason);
+        }
     }
     cells.allocator = allocator;
     cells.SizeSet(static_cast<int>(cellCount));

@@ -5,7 +5,8 @@
 // read. Used by the world manager, the level check and the map tool. Any thread (no shared state).
 //
 // Parse returns false, with a reason in the error buffer and the records emptied, for data too
-// short for its counts, negative counts or a cube size below 1. Deinit may be called any number of
+// short for its counts, negative counts, a cube size below 1 or a sprite coordinate that is not a
+// finite number (infinite or NaN). Deinit may be called any number of
 // times.
 
 #include "Table.h"

@@ -319,7 +319,7 @@ void Player::BodyAnimationSet(const char* name, bool flipX)
 
 void Player::RotationFrameShow()
 {
-    char name[16];
+    char name[32];
     snprintf(name, sizeof(name), "player_%i", rotationFrame);
     BodyAnimationSet(name, false);
 }
@@ -431,7 +431,7 @@ void Player::ScoreUpdate(unsigned ms)
 void Player::LivesSet(int n)
 {
     lives = n;
-    char name[16];
+    char name[32];
     snprintf(name, sizeof(name), "Lives%i", LivesDisplay::SpriteIndexGet(n, LIVES_SPRITES) + 1);
     GameScreen::SpriteWidgetAnimationSet(LIVES_SPRITE, name);
     char text[16];

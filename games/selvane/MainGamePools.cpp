@@ -119,7 +119,7 @@ void MainGame::PreviewDraw()
             DebugPrintf("MainGame::NewBlocksInit -- no sprite widget %s; its preview is skipped\n", path);
             continue;
         }
-        char animation[16];
+        char animation[32];
         snprintf(animation, sizeof(animation), "block_%d", next.type + 1);
         // From the layer's own sprites: the world's copy of the animation carries the world
         // sprites' anchor, which would shift the picture in the panel.

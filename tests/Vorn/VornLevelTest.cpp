@@ -7,6 +7,7 @@
 #include "Vorn/VornSprite.h"
 
 #include <cstring>
+#include <limits>
 
 using namespace Velmora;
 using namespace Velmora::TestSupport;
@@ -169,6 +170,11 @@ TEST_F(VornLevelTest, BadMapsAreRefusedNamingTheFile)
     hugeSpriteCount[11] = 0x7f;
     std::string negativeRows = good;
     negativeRows[12 + 2 * 24 + 3] = static_cast<char>(0x80);
+    // The second sprite's y (altitude) as a NaN, its z as an infinity.
+    std::string nanSprite = good;
+    nanSprite.replace(12 + 24 + 8, 4, "\x00\x00\xc0\x7f", 4);
+    std::string infiniteSprite = good;
+    infiniteSprite.replace(12 + 24 + 12, 4, "\x00\x00\x80\xff", 4);
     struct Case
     {
         std::string bytes;
@@ -183,6 +189,8 @@ TEST_F(VornLevelTest, BadMapsAreRefusedNamingTheFile)
         {zeroCube, "cube size below 1"},
         {hugeSpriteCount, "shorter than its sprite count says"},
         {negativeRows, "negative world size"},
+        {nanSprite, "sprite 1 has a coordinate that is not a finite number"},
+        {infiniteSprite, "sprite 1 has a coordinate that is not a finite number"},
     };
     StandardLevelSet();
     world.Init();
@@ -381,11 +389,18 @@ TEST_F(VornLevelTest, DistanceFade)
         float distance;
         unsigned char grey;
     };
-    const Case cases[] = {{0, 255}, {100, 255}, {150, 127}, {199.9f, 0}, {200, 0}, {1000, 0}};
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    const Case cases[] = {{0, 255},  {100, 255},   {150, 127},    {199.9f, 0},      {200, 0},
+                          {1000, 0}, {3.0e38f, 0}, {infinity, 0}, {-infinity, 255}, {nan, 0}};
     for (const Case& c : cases)
     {
         EXPECT_EQ(VornManagerCommon::FadeGreyGet(c.distance, 100, 200), c.grey) << c.distance;
     }
+    // Bounds that are not numbers, or whose span is not one.
+    EXPECT_EQ(VornManagerCommon::FadeGreyGet(150, nan, 200), 0);
+    EXPECT_EQ(VornManagerCommon::FadeGreyGet(150, -infinity, infinity), 0);
+    EXPECT_EQ(VornManagerCommon::FadeGreyGet(150, 100, infinity), 255);
     world.fadeFromDistance = 100;
     world.fadeToDistance = 200;
     world.fadeCentre = Point3<float>(0, 0, 0);

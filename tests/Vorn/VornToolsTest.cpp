@@ -2,6 +2,10 @@
 #include "VornTestSupport.h"
 #include "Vorn/VornLevelCheck.h"
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -17,6 +21,36 @@ protected:
     int MapMakeRun(const std::string& arguments, std::string* output)
     {
         return CommandRun(std::string(VELMORA_BIN_DIR) + "/mapmake " + arguments + " 2>&1", output);
+    }
+    // Runs mapmake with the arguments, its output dropped; its exit status (-1 when it did not
+    // exit) and the most memory it held at once, in KiB.
+    static int MapMakePeakRun(const std::vector<std::string>& arguments, long* peakKiB)
+    {
+        std::vector<std::string> words = {std::string(VELMORA_BIN_DIR) + "/mapmake"};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (std::string& word : words)
+        {
+            argv.push_back(&word[0]);
+        }
+        argv.push_back(nullptr);
+        const pid_t child = fork();
+        if (child == 0)
+        {
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, 1);
+            dup2(null, 2);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        int status = 0;
+        struct rusage usage = {};
+        if (child < 0 || wait4(child, &status, 0, &usage) != child)
+        {
+            return -1;
+        }
+        *peakKiB = usage.ru_maxrss;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     std::vector<std::pair<std::string, std::string>> problems;
     static void Record(const char* file, const char* message, void* user)
@@ -100,6 +134,9 @@ TEST_F(VornToolsTest, MapSourceErrorsNameTheLine)
         {"sprite 1 2 1e39 4\n", ":1: the coordinate 1e39 is out of range"},
         {"sprite 1 2 3 4 flags=0x10000\n", ":1: 'flags=0x10000' is not a 16-bit number"},
         {"sprite 1 2 3 4 flags=oops\n", ":1: 'flags=oops' is not a 16-bit number"},
+        // A size changed after the grid would no longer match its cells.
+        {"columns 2\nrows 1\ncube 8\ngrid\n..\ncolumns 3\n", ":6: 'columns' comes before 'grid'"},
+        {"columns 2\nrows 1\ncube 8\ngrid\n..\nrows 2\n", ":6: 'rows' comes before 'grid'"},
     };
     TemporaryFolder folder;
     for (const Case& c : cases)
@@ -117,6 +154,54 @@ TEST_F(VornToolsTest, MapSourceErrorsNameTheLine)
     EXPECT_EQ(MapMakeRun("--dump " + folder.PathGet() + "short.map", &output), 1);
     EXPECT_NE(output.find("shorter than its header"), std::string::npos) << output;
     EXPECT_EQ(MapMakeRun("", &output), 2);
+}
+
+TEST_F(VornToolsTest, MapDumpRefusesMapsWhoseTextWouldNotBuildAgain)
+{
+    const std::string good = MapMake(VORN_MAP);
+    const size_t cells = 12 + 2 * 24 + 8;
+    std::string negativeTemplate = good;
+    negativeTemplate.replace(cells + 36 * 5, 4, "\xfb\xff\xff\xff", 4);
+    std::string nanCoordinate = good;
+    nanCoordinate.replace(12 + 4, 4, "\x00\x00\xc0\x7f", 4);
+    std::string zeroRows = good.substr(0, cells);
+    zeroRows.replace(cells - 8, 4, std::string(4, '\0'));
+    std::string zeroColumns = good.substr(0, cells);
+    zeroColumns.replace(cells - 4, 4, std::string(4, '\0'));
+    struct Case
+    {
+        std::string bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {negativeTemplate, "the cell at column 1, row 1 has the cube template id -5 (ids start at 1)"},
+        {nanCoordinate, "sprite 0 has a coordinate that is not a finite number"},
+        {zeroRows, "a world of 4 x 0 cubes has no cell"},
+        {zeroColumns, "a world of 0 x 3 cubes has no cell"},
+        {good + "xy", "2 bytes follow the last cell"},
+    };
+    TemporaryFolder folder;
+    for (const Case& c : cases)
+    {
+        FileWrite(folder.PathGet() + "odd.map", c.bytes);
+        std::string output;
+        EXPECT_EQ(MapMakeRun("--dump " + folder.PathGet() + "odd.map", &output), 1) << c.reason;
+        EXPECT_NE(output.find("odd.map: " + std::string(c.reason)), std::string::npos) << output;
+    }
+}
+
+TEST_F(VornToolsTest, AGridWithoutItsRowsIsRefusedBeforeItsCellsAreMade)
+{
+    // The largest grid a level may have, and not one row of it.
+    TemporaryFolder folder;
+    FileWrite(folder.PathGet() + "big.txt", "columns 4096\nrows 4096\ncube 8\ngrid\n");
+    std::string output;
+    EXPECT_EQ(MapMakeRun(folder.PathGet() + "big.txt " + folder.PathGet() + "big.map", &output), 1);
+    EXPECT_NE(output.find("big.txt:4: the grid has 0 of 4096 rows"), std::string::npos) << output;
+    // Its cell records would take 600 MB.
+    long peakKiB = 0;
+    EXPECT_EQ(MapMakePeakRun({folder.PathGet() + "big.txt", folder.PathGet() + "big.map"}, &peakKiB), 1);
+    EXPECT_LT(peakKiB, 200 * 1024);
 }
 
 TEST_F(VornToolsTest, LevelCheckPassesAGoodLevel)

@@ -1,6 +1,7 @@
 // datacheck on a small sound data set and on copies of it broken in one way each, as a loose
 // folder and as an archive: every problem is reported with its file named, and the exit status
-// says whether there was any.
+// says whether there was any. The sets are Selvane's by their constants (the game's own), in
+// folders not named after it.
 #include "DataTestSupport.h"
 #include "DisplayTestSupport.h"
 #include "Memory.h"
@@ -18,6 +19,35 @@ using namespace Velmora::TestSupport;
 
 namespace
 {
+// Selvane's constants document with the start-up list given (a JSON array) and each scalar
+// member named in edits given its new JSON value.
+std::string GameConsts(const std::string& resources, const std::map<std::string, std::string>& edits = {})
+{
+    std::string text = FileRead(std::string(VELMORA_SOURCE_DIR) + "/data/selvane/Scripts/Consts.json");
+    const std::string key = "\"LoadingScreenResources\"";
+    const size_t open = text.find('[', text.find(key));
+    size_t close = open;
+    for (int depth = 0; close < text.size(); ++close)
+    {
+        depth += text[close] == '[' ? 1 : text[close] == ']' ? -1 : 0;
+        if (depth == 0)
+        {
+            break;
+        }
+    }
+    text.replace(open, close + 1 - open, resources);
+    for (const auto& edit : edits)
+    {
+        const size_t at = text.find("\"" + edit.first + "\"");
+        const size_t end = text.find_first_of(",}", at);
+        text.replace(at, end - at, "\"" + edit.first + "\": " + edit.second);
+    }
+    return text;
+}
+
+const char* const SOUND_SET_RESOURCES = R"([{"Type": "Sound", "Filename": "Sounds/Click"},
+    {"Type": "Font", "Filename": "Small"}, {"Type": "GUILayer", "Filename": "Menu"}])";
+
 // A mono 16-bit PCM WAV file of a short ramp.
 std::string WavBytes()
 {
@@ -78,8 +108,7 @@ std::map<std::string, std::string> SoundSet()
         {"Graphics/GUI/Menu/Scripts.lua", "function GUI.Menu.Go.OnClick() return 1 end\n"},
         {"Sounds/Click.wav", WavBytes()},
         {"Text/English/Notes.txt", "Press <Font=Small>I</Font> <Sprite=Dot>\n"},
-        {"Scripts/Consts.json", R"({"LoadingScreenResources": [{"Type": "Sound", "Filename": "Sounds/Click"},
-            {"Type": "Font", "Filename": "Small"}, {"Type": "GUILayer", "Filename": "Menu"}]})"},
+        {"Scripts/Consts.json", GameConsts(SOUND_SET_RESOURCES)},
     };
 }
 
@@ -156,7 +185,7 @@ TEST_F(DataCheckTest, EachBrokenSetIsReportedWithItsFile)
     {
         const char* what;
         const char* file;
-        const char* contents;
+        std::string contents;
         // Each must appear on one line of the report.
         std::vector<std::string> expected;
     };
@@ -172,7 +201,7 @@ TEST_F(DataCheckTest, EachBrokenSetIsReportedWithItsFile)
          {"Graphics/GUI/Menu/Widgets.json: \"ClickSound\" names the sound \"Sounds/Nope\""}},
         {"sound left out of the start-up list",
          "Scripts/Consts.json",
-         R"({"LoadingScreenResources": [{"Type": "Font", "Filename": "Small"}]})",
+         GameConsts(R"([{"Type": "Font", "Filename": "Small"}])"),
          {"Graphics/GUI/Menu/Widgets.json: the sound \"Sounds/Click\" is not in \"LoadingScreenResources\""}},
         {"bad JSON",
          "Scripts/Consts.json",
@@ -211,7 +240,7 @@ TEST_F(DataCheckTest, EachBrokenSetIsReportedWithItsFile)
     {
         SCOPED_TRACE(c.what);
         std::map<std::string, std::string> set = SoundSet();
-        if (*c.contents || std::string(c.file).find(".png") == std::string::npos)
+        if (!c.contents.empty() || std::string(c.file).find(".png") == std::string::npos)
         {
             set[c.file] = c.contents;
         }
@@ -226,6 +255,48 @@ TEST_F(DataCheckTest, EachBrokenSetIsReportedWithItsFile)
             EXPECT_NE(output.find(expected), std::string::npos) << expected << "\n" << output;
         }
     }
+}
+
+TEST_F(DataCheckTest, TheSetsConstantsNameItsGame)
+{
+    struct Case
+    {
+        const char* what;
+        std::string consts;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"the game's own fault", GameConsts(SOUND_SET_RESOURCES, {{"Level", "9"}}),
+         "engine warning: Constant \"Level\" is 9"},
+        {"the game's name in other letters",
+         GameConsts(SOUND_SET_RESOURCES, {{"Level", "9"}, {"SaveDataProjectFolder", "\"SELVANE\""}}),
+         "engine warning: Constant \"Level\" is 9"},
+        {"no game of that name", GameConsts(SOUND_SET_RESOURCES, {{"SaveDataProjectFolder", "\"Nowhere\""}}),
+         "\"SaveDataProjectFolder\" is \"Nowhere\", which names none of the games (tavelin, corvath"},
+        {"a name that is no text", GameConsts(SOUND_SET_RESOURCES, {{"SaveDataProjectFolder", "7"}}),
+         "\"SaveDataProjectFolder\" is not a text, which names none of the games"},
+    };
+    for (const Case& c : cases)
+    {
+        for (bool packed : {false, true})
+        {
+            SCOPED_TRACE(std::string(c.what) + (packed ? " (archive)" : " (folder)"));
+            std::map<std::string, std::string> set = SoundSet();
+            set["Scripts/Consts.json"] = c.consts;
+            std::string output;
+            EXPECT_EQ(Check(set, packed, &output), 1) << output;
+            const std::string file = packed ? "SCRIPTS/CONSTS.JSON: " : "Scripts/Consts.json: ";
+            EXPECT_NE(output.find(file + c.expected), std::string::npos) << output;
+        }
+    }
+    // A set without constants has no game either.
+    std::map<std::string, std::string> set = SoundSet();
+    set.erase("Scripts/Consts.json");
+    std::string output;
+    EXPECT_EQ(Check(set, false, &output), 1) << output;
+    EXPECT_NE(output.find("Scripts/Consts.json: is missing or does not parse, so the set's game is unknown"),
+              std::string::npos)
+        << output;
 }
 
 TEST_F(DataCheckTest, EveryLevelGoesThroughTheLevelCheck)

@@ -76,12 +76,15 @@ protected:
     {
         FileWriteMaking(root + name, contents);
     }
+    // The first build configures; the later ones find added and removed sources themselves (the
+    // pipeline's source lists are checked at every build).
     int Build(std::string* output = nullptr)
     {
         std::string text;
-        int status = CommandRun("cmake -S " + root + " -B " + root +
-                                    "build >/dev/null 2>&1 && cmake --build " + root + "build 2>&1",
-                                &text);
+        const std::string configure = fs::exists(root + "build/CMakeCache.txt")
+                                          ? ""
+                                          : "cmake -S " + root + " -B " + root + "build >/dev/null 2>&1 && ";
+        int status = CommandRun(configure + "cmake --build " + root + "build 2>&1", &text);
         if (output)
         {
             *output = text;
@@ -243,8 +246,13 @@ TEST_F(DataPipelineTest, ABrokenSourceFailsTheBuildNamingIt)
          TuneText("c8|e8|g8|c8|", "C,8|C,8|C,8|C,8|", "C,,4D,,4|C,,4D,,4|C,,4D,,4|C,,4D,,4|"),
          "the drums play the same bars"},
     };
+    // Only copied files beside each broken source, so that a build makes nothing else.
+    for (const char* made : {"Graphics/Interface/Red.svg", "Graphics/Interface/Wide.img.svg",
+                             "Graphics/Interface/Swap.svg", "Graphics/Fonts/Tiny.font", "Sounds/Beep.sox"})
+    {
+        fs::remove(root + "data/common/" + made);
+    }
     std::string output;
-    ASSERT_EQ(Build(&output), 0) << output;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -253,6 +261,7 @@ TEST_F(DataPipelineTest, ABrokenSourceFailsTheBuildNamingIt)
         EXPECT_NE(output.find(c.name + strlen("data/")), std::string::npos) << output;
         EXPECT_TRUE(!c.says || output.find(c.says) != std::string::npos) << output;
         fs::remove(root + c.name);
-        EXPECT_EQ(Build(&output), 0) << output;
     }
+    // Without them the build succeeds again.
+    EXPECT_EQ(Build(&output), 0) << output;
 }

@@ -449,8 +449,8 @@ protected:
             EXPECT_TRUE(loaded.count(name)) << name;
         }
     }
-    // text written as "Scripts/Consts.json" of a set of its own in folder set (ending in '/',
-    // named like the game's so that datacheck picks the game's module) and loaded, kept until the
+    // text written as "Scripts/Consts.json" of a set of its own in folder set (ending in '/'; its
+    // "SaveDataProjectFolder" makes datacheck pick the game's module) and loaded, kept until the
     // test ends; null when it does not load.
     JSONValue* CraftedConstsLoad(const std::string& set, const std::string& text)
     {

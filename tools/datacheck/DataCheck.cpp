@@ -44,6 +44,9 @@ namespace Velmora
 namespace
 {
 const char* const GRAPHICS = "Graphics/";
+const char* const CONSTS = "Scripts/Consts.json";
+// The constants key that names the set's game (its save folder is named after the game).
+const char* const GAME_KEY = "SaveDataProjectFolder";
 const char* const LANGUAGE_FOLDER = "Text/English/";
 
 // Keys whose string names an animation of the layer's sprite resource file.
@@ -177,9 +180,6 @@ bool DataCheck::Init(const char* root)
     }
     theFiles = files;
     initialized = true;
-    std::filesystem::path set = std::filesystem::absolute(root, error);
-    set = isFolder ? set : set.parent_path();
-    setName = (set.filename().empty() ? set.parent_path() : set).filename().string();
 
     EventManager::instance.Init(HEAP_DEFAULT);
     ScreenParameters parameters;
@@ -730,12 +730,12 @@ void DataCheck::LayoutNameCheck(const std::string& file, const Layer& layer, con
 
 void DataCheck::ConstantsCheck()
 {
-    auto constants = documents.find(Upper("Scripts/Consts.json"));
+    auto constants = documents.find(Upper(CONSTS));
     if (constants == documents.end())
     {
         return;
     }
-    const std::string file = Stored("Scripts/Consts.json");
+    const std::string file = Stored(CONSTS);
     JSONValue* list = constants->second->Get("LoadingScreenResources");
     std::set<std::string> loadedSounds;
     if (!list->ArrayCheck())
@@ -796,16 +796,43 @@ void DataCheck::ConstantsCheck()
     }
 }
 
+const DataCheckGame* DataCheck::GameFind()
+{
+    auto constants = documents.find(Upper(CONSTS));
+    if (constants == documents.end())
+    {
+        Report(Stored(CONSTS),
+               "is missing or does not parse, so the set's game is unknown and its checks cannot run");
+        return nullptr;
+    }
+    std::string games;
+    for (int i = 0; i < DATA_CHECK_GAME_COUNT; ++i)
+    {
+        games += std::string(i ? ", " : "") + DATA_CHECK_GAMES[i].name;
+    }
+    JSONValue* key = constants->second->Get(GAME_KEY);
+    const char* name = key->_valueType == JSONValue::TYPE_STRING ? key->stringValue : nullptr;
+    for (int i = 0; name && i < DATA_CHECK_GAME_COUNT; ++i)
+    {
+        if (Upper(name) == Upper(DATA_CHECK_GAMES[i].name))
+        {
+            return &DATA_CHECK_GAMES[i];
+        }
+    }
+    const std::string value = name ? "\"" + std::string(name) + "\"" : "not a text";
+    Report(Stored(CONSTS), "\"" + std::string(GAME_KEY) + "\" is " + value +
+                               ", which names none of the games (" + games +
+                               "), so the game's checks cannot run");
+    return nullptr;
+}
+
 void DataCheck::GameConstantsCheck()
 {
-    auto constants = documents.find(Upper("Scripts/Consts.json"));
-    for (int i = 0; i < DATA_CHECK_GAME_COUNT && constants != documents.end(); ++i)
+    const DataCheckGame* game = GameFind();
+    if (game)
     {
-        if (setName == DATA_CHECK_GAMES[i].name)
-        {
-            DATA_CHECK_GAMES[i].constantsCheck(constants->second);
-            WarningsCollect(Stored("Scripts/Consts.json"));
-        }
+        game->constantsCheck(documents[Upper(CONSTS)]);
+        WarningsCollect(Stored(CONSTS));
     }
 }
 

@@ -3,7 +3,8 @@
 // with the file it concerns: documents that do not parse, pictures and sounds that do not
 // decode, scripts that do not compile, names of animations, pictures, fonts, sounds, effects and
 // texts that lead nowhere, every level the game would refuse, every warning the engine gives
-// while loading, and the checks of the set's game (DataCheckGame).
+// while loading, and the checks of the set's game (DataCheckGame). A set whose game cannot be
+// told is a problem too.
 //
 // Init fails (false, after a message on standard error) when the data cannot be opened or the
 // screen cannot start; Run then must not be called. Run may be called once, after Init, and
@@ -20,9 +21,10 @@ namespace Velmora
 class FileManager;
 class JSONValue;
 
-// A game's own checks of its data set, found by the set's name (the folder of its archive, or
-// the folder itself): its constants table run on "Scripts/Consts" (each fault a warning; the
-// number of faults). One entry per game in GameModules.cpp.
+// A game's own checks of its data set: its constants table run on "Scripts/Consts" (each fault a
+// warning; the number of faults). The set's "Scripts/Consts" names its game: its
+// "SaveDataProjectFolder" is the game's name (case aside), wherever the set lies. One entry per
+// game in GameModules.cpp.
 struct DataCheckGame
 {
     const char* name;
@@ -76,6 +78,8 @@ private:
     void LayoutNameCheck(const std::string& file, const Layer& layer, const std::string& key,
                          const std::string& value);
     void ConstantsCheck();
+    // The game named by the set's constants; null, with the problem reported, when none is.
+    const DataCheckGame* GameFind();
     void GameConstantsCheck();
     // The level list and every level it names, when the set has a level list.
     void LevelsCheck();
@@ -89,8 +93,6 @@ private:
     bool soundStarted = false;
     FILE* out = stdout;
     int problemCount = 0;
-    // The set's name: the folder of its archive, or the folder itself.
-    std::string setName;
     std::string logFolder;
     std::string logPath;
     size_t logSeen = 0;

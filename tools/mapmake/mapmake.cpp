@@ -12,6 +12,9 @@
 //   ....AAAA....                       '.' is an empty cell
 //   sprite 20 12.5 0 30 mirror-x       template Number, x, y (altitude), z, optional mirror-x / mirror-y
 //
+// A map whose text would not build back into the same bytes (no cell, a negative cube template id,
+// bytes after the last cell, ...) is refused by --dump, as a damaged one is.
+//
 // usage: mapmake SOURCE OUTPUT | mapmake --dump MAP
 #include "LittleEndian.h"
 #include "Vorn/VornMapFile.h"
@@ -62,7 +65,9 @@ struct Level
     int columns = -1;
     int rows = -1;
     int cube = -1;
-    std::vector<Cell> cells;
+    std::map<char, Cell> legend;
+    // The grid's characters, row 0 first; it grows only with the rows read.
+    std::string grid;
     std::vector<SpriteEntry> sprites;
 };
 
@@ -107,14 +112,13 @@ private:
     }
     bool LineRead(std::istream& in, std::string* text);
     bool NumberRead(std::istringstream& words, int* value, const char* what);
-    bool LegendRead(std::istringstream& words);
+    bool LegendRead(std::istringstream& words, Level* level);
     bool AltitudesRead(std::istringstream& words, int* out);
     bool GridRead(std::istream& in, Level* level);
     bool SpriteRead(std::istringstream& words, Level* level);
 
     std::string file;
     int line = 0;
-    std::map<char, Cell> legend;
     bool gridDone = false;
 };
 
@@ -185,7 +189,7 @@ bool Reader::AltitudesRead(std::istringstream& words, int* out)
     return true;
 }
 
-bool Reader::LegendRead(std::istringstream& words)
+bool Reader::LegendRead(std::istringstream& words, Level* level)
 {
     std::string symbol;
     if (!(words >> symbol) || symbol.size() != 1 || symbol[0] == '#' || symbol[0] == EMPTY_CHARACTER)
@@ -214,11 +218,11 @@ bool Reader::LegendRead(std::istringstream& words)
     {
         return Fail("unexpected '" + word + "'");
     }
-    if (legend.count(symbol[0]))
+    if (level->legend.count(symbol[0]))
     {
         return Fail(std::string("legend character '") + symbol + "' defined twice");
     }
-    legend[symbol[0]] = cell;
+    level->legend[symbol[0]] = cell;
     return true;
 }
 
@@ -238,7 +242,6 @@ bool Reader::GridRead(std::istream& in, Level* level)
                     " cells are more than a level may have (" + std::to_string(VornMapFile::CELL_COUNT_MAX) +
                     ")");
     }
-    level->cells.assign(static_cast<size_t>(level->columns) * level->rows, Cell());
     for (int row = 0; row < level->rows; ++row)
     {
         std::string text;
@@ -252,20 +255,14 @@ bool Reader::GridRead(std::istream& in, Level* level)
             return Fail("grid row " + std::to_string(row) + " has " + std::to_string(text.size()) +
                         " characters, not " + std::to_string(level->columns));
         }
-        for (int column = 0; column < level->columns; ++column)
+        for (char symbol : text)
         {
-            char symbol = text[column];
-            if (symbol == EMPTY_CHARACTER)
-            {
-                continue;
-            }
-            auto entry = legend.find(symbol);
-            if (entry == legend.end())
+            if (symbol != EMPTY_CHARACTER && !level->legend.count(symbol))
             {
                 return Fail(std::string("character '") + symbol + "' is not in the legend");
             }
-            level->cells[static_cast<size_t>(row) * level->columns + column] = entry->second;
         }
+        level->grid += text;
     }
     gridDone = true;
     return true;
@@ -332,7 +329,11 @@ bool Reader::Read(std::istream& in, Level* level)
         std::string keyword;
         words >> keyword;
         bool ok = true;
-        if (keyword == "columns")
+        if (gridDone && (keyword == "columns" || keyword == "rows"))
+        {
+            ok = Fail("'" + keyword + "' comes before 'grid'");
+        }
+        else if (keyword == "columns")
         {
             ok = NumberRead(words, &level->columns, "columns");
         }
@@ -350,7 +351,7 @@ bool Reader::Read(std::istream& in, Level* level)
         }
         else if (keyword == "legend")
         {
-            ok = LegendRead(words);
+            ok = LegendRead(words, level);
         }
         else if (keyword == "grid")
         {
@@ -398,8 +399,9 @@ std::string MapBytes(const Level& level)
     }
     LittleEndian32Append(&out, static_cast<uint32_t>(level.rows));
     LittleEndian32Append(&out, static_cast<uint32_t>(level.columns));
-    for (const Cell& cell : level.cells)
+    for (char symbol : level.grid)
     {
+        const Cell cell = symbol == EMPTY_CHARACTER ? Cell() : level.legend.at(symbol);
         LittleEndian32Append(&out, static_cast<uint32_t>(cell.templateId));
         for (int altitude : cell.altitudes)
         {
@@ -498,6 +500,59 @@ bool MapText(const VornMapFile& map, std::string* out, std::string* error)
     return true;
 }
 
+// Why the map's text would not build back into the same bytes (the source format's limits), or ""
+// when it would.
+std::string DumpRefusalGet(const VornMapFile& map, size_t size)
+{
+    const std::string world = std::to_string(map.columns) + " x " + std::to_string(map.rows);
+    if (map.rows < 1 || map.columns < 1)
+    {
+        return "a world of " + world + " cubes has no cell; a map needs at least one column and one row";
+    }
+    if (static_cast<long long>(map.columns) * map.rows > VornMapFile::CELL_COUNT_MAX)
+    {
+        return world + " cells are more than a level may have (" +
+               std::to_string(VornMapFile::CELL_COUNT_MAX) + ")";
+    }
+    for (int i = 0; i < map.cells.SizeGet(); ++i)
+    {
+        if (map.cells[i].templateId < 0)
+        {
+            return "the cell at column " + std::to_string(i % map.columns) + ", row " +
+                   std::to_string(i / map.columns) + " has the cube template id " +
+                   std::to_string(map.cells[i].templateId) + " (ids start at 1)";
+        }
+    }
+    const size_t used = VornMapFile::HEADER_SIZE +
+                        static_cast<size_t>(map.sprites.SizeGet()) * VornMapFile::SPRITE_RECORD_SIZE +
+                        VornMapFile::SIZES_SIZE +
+                        static_cast<size_t>(map.cells.SizeGet()) * VornMapFile::CELL_RECORD_SIZE;
+    if (size > used)
+    {
+        return std::to_string(size - used) + " bytes follow the last cell";
+    }
+    return "";
+}
+
+// The text builds back into bytes; the reader's error otherwise.
+bool RebuildCheck(const std::string& text, const std::string& bytes, const char* path, std::string* error)
+{
+    std::istringstream in(text);
+    Level level;
+    Reader reader(path);
+    if (!reader.Read(in, &level))
+    {
+        *error = "its text does not build again: " + reader.error;
+        return false;
+    }
+    if (MapBytes(level) != bytes)
+    {
+        *error = "its text builds other bytes";
+        return false;
+    }
+    return true;
+}
+
 int Dump(const char* path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -516,8 +571,8 @@ int Dump(const char* path)
         return 1;
     }
     std::string text;
-    std::string error;
-    bool ok = MapText(map, &text, &error);
+    std::string error = DumpRefusalGet(map, bytes.size());
+    bool ok = error.empty() && MapText(map, &text, &error) && RebuildCheck(text, bytes, path, &error);
     map.Deinit();
     if (!ok)
     {
