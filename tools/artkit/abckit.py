@@ -1,6 +1,7 @@
-"""ABC notation helpers the games' tune generators share: note names, chord symbols, the reading
-of a written-out melody bar, all in eighths, BandTune, a tune of sections whose bass, chords
-and drums are made from a chord per bar, and revoice, a shared tune given a game's band."""
+"""ABC notation helpers the games' tune generators share: note names, key signatures, chord
+symbols, the reading of a written-out melody bar, all in eighths, BandTune, a tune of sections
+whose bass, chords and drums are made from a chord per bar, and revoice, a shared tune given a
+game's band; and the writing of tunes."""
 import os
 import re
 
@@ -9,6 +10,7 @@ NAMES_FLAT = ["=C", "_D", "=D", "_E", "=E", "=F", "_G", "=G", "_A", "=A", "_B", 
 PC = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
 ACCIDENTALS = {"=": 0, "^": 1, "_": -1, "^^": 2, "__": -2}
 TOKEN = re.compile(r"(\[[^\]]*\]|[=_^]*[A-Ga-gz][,']*)(\d*)(/?)(\d*)")
+COMMON_MUSIC = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../data/common/Music")
 
 
 def abc_name(midi, flats):
@@ -31,6 +33,34 @@ def chord_parser(qualities):
         root = PC[m.group(1)] + {"": 0, "b": -1, "#": 1}[m.group(2)]
         return root % 12, qualities[m.group(3)]
     return chord_parse
+
+
+# Chord symbols' suffixes and the chord's intervals from its root.
+CHORD_QUALITIES = {"": (0, 4, 7), "m": (0, 3, 7), "7": (0, 4, 7, 10), "maj7": (0, 4, 7, 11), "m7": (0, 3, 7, 10),
+                   "sus": (0, 5, 7), "add9": (0, 4, 7, 14)}
+chord_parse = chord_parser(CHORD_QUALITIES)
+
+# A major key's place on the circle of fifths (sharps above 0, flats below) by its letter.
+FIFTHS = {"F": -1, "C": 0, "G": 1, "D": 2, "A": 3, "E": 4, "B": 5}
+
+
+def key_fifths(key):
+    """The number of sharps (above 0) or flats (below 0) of a key such as "Bb", "F#m" or "Dm"."""
+    fifths = FIFTHS[key[0]] + 7 * {"#": 1, "b": -1}.get(key[1:2], 0)
+    return fifths - 3 if key.endswith("m") else fifths
+
+
+def key_signature(key):
+    """The key's sharpened or flattened letters (letter -> shift)."""
+    fifths = key_fifths(key)
+    if fifths >= 0:
+        return {letter: 1 for letter in "FCGDAEB"[:fifths]}
+    return {letter: -1 for letter in "BEADGCF"[:-fifths]}
+
+
+def key_flats(key):
+    """Whether the key is written with flats (its generated notes are named with flats too)."""
+    return key_fifths(key) < 0
 
 
 def length(num, slash, den):
@@ -156,18 +186,22 @@ BAND_DRUMS = {
 class BandTune:
     """A tune of sections, a chord and a written-out melody bar each, with a bass style, a drum style
     and a style of the game's own per section; the bass, the chord voice and the drums are made
-    from them. A game's tune derives from it with its voices (voices; lead_voices makes a band of
-    three) and drum table (drums: metre -> style -> bar, with a "fill" per metre).
+    from them. By default a band of three plays it (lead_voices: the programs lead, bass and
+    chords at their volumes); a game's tune may derive from it with voices of its own. drums: the
+    kit's bars (metre -> style -> bar, with a "fill" per metre; band_drums adds a game's styles).
+    The key (such as "Bb" or "Em") gives the signature and whether notes are named with flats.
 
     check() compares every melody note with the bass note under it and the bar's chord: a
     semitone, major seventh or minor ninth between them stops the script, naming the tune and bar.
     """
 
-    def __init__(self, game, number, title, comment, key, metre, tempo, bar_len, kit, drum_volume, signature,
-                 chord_parse, flats, drums):
+    def __init__(self, game, number, title, comment, key, metre, tempo, bar_len, lead, chords, kit, drum_volume=84,
+                 bass=None, drums=BAND_DRUMS, volumes=(100, 100, 62)):
         self.game, self.number, self.title, self.comment, self.key = game, number, title, comment, key
         self.metre, self.tempo, self.bar_len, self.kit, self.drum_volume = metre, tempo, bar_len, kit, drum_volume
-        self.signature, self.chord_parse, self.flats, self.drums = signature, chord_parse, flats, drums
+        self.lead, self.bass, self.chords, self.volumes = lead, bass, chords, volumes
+        self.signature, self.flats, self.chord_parse = key_signature(key), key_flats(key), chord_parse
+        self.drums = drums
         self.sections = []  # (name, [(chord, melody bar)], bass style, drum style, own style)
 
     def section(self, name, chords, melody, bass, drums, own):
@@ -249,7 +283,7 @@ class BandTune:
 
     def voices(self):
         """[(name, program, volume, bar(section, index) -> ABC)] of the pitched voices."""
-        raise NotImplementedError
+        return self.lead_voices(self.lead, self.bass, self.chords, self.volumes)
 
     def lead_voices(self, lead, bass, chords, volumes=(100, 100, 62)):
         """The voices of a band of three (programs lead, bass, chords; their volumes): the melody,
@@ -284,11 +318,34 @@ class BandTune:
         return "\n".join(out) + "\n", bars
 
 
+def band_drums(styles):
+    """BAND_DRUMS with a game's own styles (metre -> style -> bar) added."""
+    drums = {metre: dict(bars) for metre, bars in BAND_DRUMS.items()}
+    for metre, bars in styles.items():
+        drums.setdefault(metre, {}).update(bars)
+    return drums
+
+
+def tune_write(folder, name, tune):
+    """Writes the tune (BandTune) as folder/<name>.abc and says its length in bars."""
+    os.makedirs(folder, exist_ok=True)
+    text, bars = tune.abc()
+    with open(os.path.join(folder, name + ".abc"), "w") as out:
+        out.write(text)
+    print("%s: %d bars" % (name, bars))
+
+
 def write_tunes(out_dir, tunes, name="Background"):
     """Writes each tune as "<name><number>.abc" under out_dir and says its length in bars."""
-    os.makedirs(out_dir, exist_ok=True)
     for tune in tunes:
-        text, bars = tune.abc()
-        with open(os.path.join(out_dir, "%s%d.abc" % (name, tune.number)), "w") as out:
-            out.write(text)
-        print("%s%d: %d bars" % (name, tune.number, bars))
+        tune_write(out_dir, "%s%d" % (name, tune.number), tune)
+
+
+def revoiced_write(folder, name, source, number, title, tempo, programs, kit, lead_name):
+    """The family's shared tune "Background<source>" (data/common/Music) re-voiced (revoice: its
+    number, title, tempo, programs of voices 1 to 3, kit and lead's name) as folder/<name>.abc."""
+    with open(os.path.join(COMMON_MUSIC, "Background%d.abc" % source)) as shared:
+        text = shared.read()
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name + ".abc"), "w") as out:
+        out.write(revoice(text, number, title, tempo, programs, kit, lead_name))

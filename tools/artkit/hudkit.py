@@ -1,12 +1,17 @@
 """The family's game-screen layers in the glass style, shared by the games' HUD and menu art
 generators: panel, dimming and vignette pictures, the widget records the toolkit reads, the
 counter panels, the Pause, ConfirmQuit and Continue layers, the writing of a layer's
-"Widgets.json" and "Sprites.json" and of the menus' title and backdrop pictures."""
+"Widgets.json" and "Sprites.json", of the menus' title and backdrop pictures and of the desktop
+icon."""
 import json
 import os
 
+from svgkit import art_animations, linear_gradient
+
 WHITE = "255|255|255|255"
 CREAM = "255|244|214|255"
+SCREEN = (1024, 768)  # the view the interface is drawn for
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../data")
 
 
 def panel_svg(w, h, glass_stops, stroke, extra_defs=""):
@@ -143,10 +148,11 @@ def used_animations(widgets):
     return found
 
 
-def write_json(path, value):
+def write_json(path, value, indent=2):
+    """The value as JSON at path (its folder made), ending in a new line."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as out:
-        json.dump(value, out, indent=2)
+        json.dump(value, out, indent=indent)
         out.write("\n")
 
 
@@ -173,38 +179,62 @@ def write_layers(graphics, hud, layers):
 def hud_animations_write(graphics, art_name, names):
     """Takes the named animations from the game's art resource file (Sprites/<art_name>.json)
     into "Sprites/MainGame.json"; answers them by name."""
-    with open(os.path.join(graphics, "Sprites", art_name + ".json")) as source:
-        art = json.load(source)
-    hud = {name: art[name] for name in names}
+    hud = art_animations(graphics, art_name, [(name, name) for name in names])
     write_json(os.path.join(graphics, "Sprites/MainGame.json"), hud)
     return hud
 
 
-def main_menu_sprites_write(common_data, graphics, backdrop):
-    """The shared main menu's sprites with the game's own backdrop picture (a path under
-    Graphics/), written as the game's "GUI/MainMenu/Sprites.json"."""
-    with open(os.path.join(common_data, "Graphics/GUI/MainMenu/Sprites.json")) as source:
+def main_menu_sprites_write(graphics, backdrop):
+    """The shared main menu's sprites (data/common) with the game's own backdrop picture (a path
+    under Graphics/), written as the game's "GUI/MainMenu/Sprites.json"."""
+    with open(os.path.join(DATA, "common/Graphics/GUI/MainMenu/Sprites.json")) as source:
         sprites = json.load(source)
     sprites["Backdrop"] = {"Filename": backdrop}
     write_json(os.path.join(graphics, "GUI/MainMenu/Sprites.json"), sprites)
+
+
+def hud_panel(name, x, y, children, transitions=None):
+    """The container "<name>Panel" of the glass panel picture "Hud<name>" placed at (x, y) (the
+    panel itself), with the children over it."""
+    return container(name + "Panel", x - 12, y - 10, [panel_at("Hud" + name, x, y)] + children, transitions)
+
+
+def counter_labels(name, x, y, width, title_colour, text, align="Center", scale=None):
+    """A titled number from (x, y): "<name>Title" (text key "Hud<name>") over "<name>Text"."""
+    return [label(name + "Title", x, y + 4, width, 22, "UIBody", title_colour, key="Hud" + name, align=align),
+            label(name + "Text", x, y + 24, width, 46, "UITitle", WHITE, text=text, scale=scale, align=align)]
 
 
 def counter_panel(name, icon, x, y, text_width, title_colour, text, transitions):
     """A glass panel "Hud<name>" at (x, y) with an icon and a titled number beside it: the
     container "<name>Panel" and its "<name>Icon", "<name>Title" (text key "Hud<name>") and
     "<name>Text"."""
-    return container(name + "Panel", x - 12, y - 10, [
-        panel_at("Hud" + name, x, y),
-        sprite_widget(name + "Icon", icon, x + 6, y + 10),
-        label(name + "Title", x + 56, y + 4, text_width, 22, "UIBody", title_colour, key="Hud" + name),
-        label(name + "Text", x + 56, y + 24, text_width, 46, "UITitle", WHITE, text=text),
-    ], transitions)
+    return hud_panel(name, x, y, [sprite_widget(name + "Icon", icon, x + 6, y + 10)] +
+                     counter_labels(name, x + 56, y, text_width, title_colour, text), transitions)
 
 
-def interface_write(graphics, screen, panels, glass, stroke, extra_defs, dim):
+def sliding(transitions, *widgets):
+    """The widgets, each given the transitions (widgets the game moves itself stand loose in the
+    layer, so they slide in on their own)."""
+    for widget in widgets:
+        widget["Transitions"] = transitions
+    return list(widgets)
+
+
+def pause_button(screen_width, delay):
+    """The small "QuitButton" (text key "ButtonPause") at the top right, sliding in after delay ms."""
+    return button("QuitButton", "ButtonPause", screen_width - 184 - 4, 4, small=True,
+                  enter=slide("FromTop", "ToTop", delay))
+
+
+def interface_write(graphics, screen, panels, glass, edge, dim):
     """The glass panel pictures (name -> (width, height)) and "ScreenDim" (dim: centre colour,
-    edge colour, edge opacity) for a screen of the given size, under graphics/Interface/."""
+    edge colour, edge opacity) for a screen of the given size, under graphics/Interface/. edge: the
+    panels' edge colour, or the stops ((offset, colour) pairs) of a gradient across them."""
     interface = os.path.join(graphics, "Interface")
+    stroke, extra_defs = edge, ""
+    if not isinstance(edge, str):
+        stroke, extra_defs = "url(#edge)", linear_gradient("edge", edge, 0, 0, 1, 1) + "\n"
     for name, (w, h) in panels.items():
         write_text(os.path.join(interface, name + ".svg"), panel_svg(w, h, glass, stroke, extra_defs))
     write_text(os.path.join(interface, "ScreenDim.svg"), dim_svg(screen[0], screen[1], *dim))
@@ -220,6 +250,19 @@ def game_layers(screen_width, title_colour, main_game, continue_layer=False):
     return layers
 
 
+def game_layer_texts(quit_hint, continue_hint=None, with_pause_button=True):
+    """The texts the game screen's layers (game_layers, pause_button) name: the pause button's (if
+    it has one), the Pause layer's, ConfirmQuit's with its hint, Continue's with its hint (if it
+    has one), and the answers'."""
+    texts = {"ButtonPause": "Pause"} if with_pause_button else {}
+    texts.update({"PauseTitle": "Paused", "ButtonContinue": "Continue", "ButtonQuitGame": "Quit Game",
+                  "ConfirmQuitTitle": "Quit this game?", "ConfirmQuitHint": quit_hint})
+    if continue_hint:
+        texts.update({"ContinueTitle": "Continue?", "ContinueHint": continue_hint})
+    texts.update({"ButtonYes": "Yes", "ButtonNo": "No"})
+    return texts
+
+
 def vignette_svg(w, h, colour):
     """A clear picture darkening towards its edges, laid over an animated menu background."""
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d"><defs>'
@@ -228,13 +271,46 @@ def vignette_svg(w, h, colour):
             '<rect width="%d" height="%d" fill="url(#v)"/></svg>\n' % (w, h, w, h, colour, colour, w, h))
 
 
-def menu_pictures_write(graphics, title_logo, backdrop, common_data=None, vignette=None):
+def menu_pictures_write(graphics, title_logo, backdrop, vignette=None):
     """The menus' "Interface/TitleLogo" and "Interface/Backdrop" pictures (SVG texts). With a
-    vignette, also "Interface/MenuVignette", which the game's main menu then shows in its
-    backdrop's place (main_menu_sprites_write from common_data)."""
+    vignette colour, also "Interface/MenuVignette" (vignette_svg), which the game's main menu then
+    shows over its animated background in the backdrop's place (main_menu_sprites_write)."""
     interface = os.path.join(graphics, "Interface")
     write_text(os.path.join(interface, "TitleLogo.svg"), title_logo)
     write_text(os.path.join(interface, "Backdrop.img.svg"), backdrop)
     if vignette:
-        write_text(os.path.join(interface, "MenuVignette.img.svg"), vignette)
-        main_menu_sprites_write(common_data, graphics, "Interface/MenuVignette")
+        write_text(os.path.join(interface, "MenuVignette.img.svg"), vignette_svg(SCREEN[0], SCREEN[1], vignette))
+        main_menu_sprites_write(graphics, "Interface/MenuVignette")
+
+
+# The title logotype's usual filters: a soft drop shadow and a glow round the letters.
+SHADOW_FILTER = ('<filter id="shadow" x="-10%" y="-10%" width="120%" height="140%"><feGaussianBlur stdDeviation="3"/>'
+                 '</filter>\n')
+
+
+def glow_filter(blur):
+    return ('<filter id="glow" x="-10%%" y="-30%%" width="120%%" height="160%%"><feGaussianBlur stdDeviation="%s"/>'
+            '</filter>\n' % blur)
+
+
+def title_logo_svg(word, y, font, defs, layers, before="", after=""):
+    """600 x 128: the title logotype, the word in layers of bold text centred at (300, y) over the
+    picture before and under after. font: the font's size and spacing attributes; layers: each
+    layer's attributes (fill, outline, effects), bottom first; defs: their definitions."""
+    text = ('<text x="300" y="%s" text-anchor="middle" font-family="Lato" font-weight="900" %s %%s>%s</text>\n' %
+            (y, font, word))
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="600" height="128" viewBox="0 0 600 128">\n<defs>\n' +
+            defs + '</defs>\n' + before + "".join(text % layer for layer in layers) + after + '</svg>\n')
+
+
+def desktop_icon_svg(defs, tile, ink, body):
+    """256 x 256: the body drawn on a rounded tile filled with the gradient tile (id "tile") and
+    edged in ink; defs: the body's definitions."""
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256"><defs>%s%s</defs>'
+            '<rect x="8" y="8" width="240" height="240" rx="44" fill="url(#tile)" stroke="%s" stroke-width="6"/>%s'
+            '</svg>\n' % (defs, tile, ink, body))
+
+
+def desktop_icon_write(game, svg):
+    """The game's desktop icon, data/desktop/<game>.svg."""
+    write_text(os.path.join(DATA, "desktop", game + ".svg"), svg)

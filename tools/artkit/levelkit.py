@@ -31,13 +31,18 @@ def vorn_levels_write(graphics, art_name, definitions, textures, maps):
         write_text(os.path.join(vorn, "Level%d.map.txt" % n), text)
 
 
-def consts_write(data, consts, loading, extra=()):
-    """data/Scripts/Consts.json: the game's constants, then the extra (key, value) pairs, then
-    the loading screen's resources ((type, file name) pairs)."""
+def consts_document(consts, loading, extra=()):
+    """The constants document: the game's constants, then the extra (key, value) pairs, then the
+    loading screen's resources ((type, file name) pairs)."""
     out = dict(consts)
     out.update(extra)
     out["LoadingScreenResources"] = [{"Type": t, "Filename": f} for t, f in loading]
-    write_json(os.path.join(data, "Scripts/Consts.json"), out)
+    return out
+
+
+def consts_write(data, consts, loading, extra=()):
+    """data/Scripts/Consts.json, the constants document (consts_document)."""
+    write_json(os.path.join(data, "Scripts/Consts.json"), consts_document(consts, loading, extra))
 
 
 def texts_write(data, texts, help_text=None):
@@ -53,9 +58,52 @@ def texts_write(data, texts, help_text=None):
         write_text(os.path.join(data, "Text/English/HelpMac.txt"), help_text)
 
 
-def cube_faces(top, left, front, right):
-    """A cube template's textures: top, (unused), left, front, right, (unused)."""
+def previews_write(folder, maps):
+    """Each level's map text as folder/Level<n>.map.txt (maps built for looking at with vornview,
+    not game data)."""
+    for n, text in enumerate(maps, 1):
+        write_text(os.path.join(folder, "Level%d.map.txt" % n), text)
+
+
+def cube_faces(top, left, front=None, right=None):
+    """A cube template's textures: top, (unused), left, front, right, (unused); given two, the
+    second is every side's."""
+    if front is None:
+        front = right = left
     return "|".join([top, "NULL", left, front, right, "NULL"])
+
+
+def cube_template(number, faces):
+    """Cube template "CubeTemplate<number>" of the level definition; faces: its cube_faces names,
+    or None for a cube drawn without faces."""
+    textures = cube_faces(*faces) if faces else "|".join(["NULL"] * 6)
+    return {"Name": "CubeTemplate%d" % number, "Number": number, "Textures": textures}
+
+
+def cube_templates(cubes):
+    """The templates of cubes (number -> faces, as cube_template), in order of number."""
+    return [cube_template(number, cubes[number]) for number in sorted(cubes)]
+
+
+def scrolling_background(name, filename, speed):
+    """A level's background picture filling the view, scrolling speed pixels a second across."""
+    return {"Name": name, "Filename": filename, "SizePercent": "100|100", "Speed": "%d|0" % speed}
+
+
+def level_definition(size, cube, planes, fade, start, shadow, background, sprites, cubes):
+    """A Vorn level definition: size (columns, rows) in cubes of cube units, the near and far
+    planes, the fog's (from, to) distances, the player's start (column, row), the shadow texture,
+    the background (scrolling_background), the sprite and cube templates. A fade or start of None
+    is left out (the engine's, or the game's own)."""
+    out = {"WorldSizeInCubes": "%d|%d" % size, "CubeSizeInUnits": "%d|%d" % (cube, cube),
+           "NearPlaneDistance": planes[0], "FarPlaneDistance": planes[1]}
+    if fade:
+        out["FadeFromDistance"], out["FadeToDistance"] = fade
+    if start:
+        out["PlayerStartPointInCubes"] = "%d|%d" % start
+    out.update({"ShadowTexture": shadow, "VornScrollingBackground": background, "VornSpriteTemplates": sprites,
+                "VornCubeTemplates": cubes})
+    return out
 
 
 def sprite_template(name, number, animation, width, height, box, shadow=False, skills=None, shadow_offset=None):
@@ -71,14 +119,19 @@ def sprite_template(name, number, animation, width, height, box, shadow=False, s
     return out
 
 
-def loading_list(layers=()):
+def sprite_templates(rows):
+    """The sprite templates of rows of sprite_template's arguments."""
+    return [sprite_template(*row) for row in rows]
+
+
+def loading_list(layers=(), menus=()):
     """The start-up resources of a game's "LoadingScreenResources": the menu sounds, the fonts,
-    the menu layers, the game screen's "MainGame", "Pause" and "ConfirmQuit", then the game's own
-    layers."""
+    the main menu, the game's own menus, the set-up, help and high-score layers, the game screen's
+    "MainGame", "Pause" and "ConfirmQuit", then the game's own layers."""
     out = [("Sound", "Sounds/MenuEnter"), ("Sound", "Sounds/MenuChange"), ("Sound", "Sounds/MenuPress"),
            ("Sound", "Sounds/MenuInvalid"), ("Font", "UITitle"), ("Font", "UIButton"), ("Font", "UIBody")]
-    out.extend(("GUILayer", name) for name in ("MainMenu", "Setup", "Help", "HighScores", "MainGame", "Pause",
-                                               "ConfirmQuit") + tuple(layers))
+    names = ("MainMenu",) + tuple(menus) + ("Setup", "Help", "HighScores", "MainGame", "Pause", "ConfirmQuit")
+    out.extend(("GUILayer", name) for name in names + tuple(layers))
     return out
 
 

@@ -1,31 +1,41 @@
 """Sound recipes (".sox", data/README.md) built from synth layers, shared by the games' sound
-generators: one layer, a run of notes, the mix of the layers, the writing of the recipes and a
-generator's main."""
+generators: one layer, a run of notes, the mix of the layers, the writing of the recipes (which
+numbers the layers' scratch files) and a generator's main."""
+import collections
 import os
 import sys
 
 N = "-n -r 44100 -b 16 -c 1"
 
 
-def tone(out, length, voice, fade_out, extra="", pad=0.0):
-    """One synth layer into scratch file out."""
+Layer = collections.namedtuple("Layer", "length voice fade_out extra pad")
+
+
+def tone(length, voice, fade_out, extra="", pad=0.0):
+    """One synth layer: length seconds of the voice fading out over fade_out seconds, then the
+    extra effects, the whole delayed by pad seconds. A recipe numbers its layers itself ($T1 on)."""
+    return Layer(length, voice, fade_out, extra, pad)
+
+
+def layer_line(out, layer):
+    """The layer's sox command into scratch file out."""
     # Half level first, so that filters and the mix have headroom; the build normalises the peak.
-    line = "%s %s synth %s %s vol 0.5 fade q 0.002 %s %s" % (N, out, length, voice, length, fade_out)
-    if extra:
-        line += " " + extra
-    if pad:
-        line += " pad %s" % pad
+    line = "%s %s synth %s %s vol 0.5 fade q 0.002 %s %s" % (N, out, layer.length, layer.voice, layer.length,
+                                                              layer.fade_out)
+    if layer.extra:
+        line += " " + layer.extra
+    if layer.pad:
+        line += " pad %s" % layer.pad
     return line
 
 
 def arpeggio(notes, step, last, voice="square", extra="lowpass 4000 vol 0.35"):
-    """Layers $T1... of a run of notes (Hz), step seconds apart, the last held for last seconds."""
-    lines = []
+    """The layers of a run of notes (Hz), step seconds apart, the last held for last seconds."""
+    layers = []
     for i, hz in enumerate(notes):
         held = last if i == len(notes) - 1 else step * 1.4
-        lines.append(tone("$T%d" % (i + 1), "%.3f" % held, "%s %s" % (voice, hz), "%.3f" % (held * 0.8), extra,
-                          round(i * step, 3)))
-    return lines
+        layers.append(tone("%.3f" % held, "%s %s" % (voice, hz), "%.3f" % (held * 0.8), extra, round(i * step, 3)))
+    return layers
 
 
 def mix(count, effects="", volumes=None):
@@ -36,10 +46,12 @@ def mix(count, effects="", volumes=None):
 
 
 def recipes_write(folder, sounds):
-    """Each sound (name -> (comment, layers, effects)) as folder/<name>.sox."""
+    """Each sound (name -> (comment, layers, effects)) as folder/<name>.sox, its layers made into
+    scratch files $T1, $T2, ... in their order and mixed."""
     os.makedirs(folder, exist_ok=True)
     for name, (comment, layers, effects) in sounds.items():
-        lines = ["# " + comment] + layers + [mix(len(layers), effects)]
+        lines = ["# " + comment] + [layer_line("$T%d" % (i + 1), layer) for i, layer in enumerate(layers)]
+        lines.append(mix(len(layers), effects))
         with open(os.path.join(folder, name + ".sox"), "w") as out:
             out.write("\n".join(lines) + "\n")
 

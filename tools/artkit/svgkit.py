@@ -1,6 +1,8 @@
 """Drawing helpers the games' picture generators share: number formatting, sprite sheets with one
-animation per row, gradients and the outlined shapes of the family's style."""
+animation per row and their art resource file, gradients, stars, the outlined shapes of the
+family's style, cube faces, the ground shadow, menu backdrops and the writing of pictures."""
 import json
+import math
 import os
 
 
@@ -54,6 +56,17 @@ class Sheet:
         return result
 
 
+def star_path(cx, cy, outer, inner=None, points=5, rot=-90):
+    """The path of a star of points points round (cx, cy), its tips outer and its notches inner
+    (else 0.45 outer) from the centre, the first tip rot degrees round (-90: straight up)."""
+    corners = []
+    for k in range(points * 2):
+        a = math.radians(rot + k * 180 / points)
+        r = outer if k % 2 == 0 else (outer * 0.45 if inner is None else inner)
+        corners.append("%s %s" % (fmt(cx + r * math.cos(a)), fmt(cy + r * math.sin(a))))
+    return "M" + " L".join(corners) + " Z"
+
+
 def linear_gradient(id_, stops, x1=0.2, y1=0.0, x2=0.7, y2=1.0):
     """By default a gradient running down and a little to the right, the family's lit-from-above look."""
     s = "".join('<stop offset="%s" stop-color="%s"/>' % (o, c) for o, c in stops)
@@ -97,6 +110,25 @@ class Pen:
         return self.width if sw is None else sw
 
 
+def shadow_svg(colour, stops, shape):
+    """64 x 64: the soft shadow the world lays under a sprite, shape (an SVG element's name and
+    place, as 'ellipse cx="32" cy="32" rx="30" ry="22"') filled with a radial gradient of the
+    colour through the stops ((offset, opacity) pairs)."""
+    gradient = "".join('<stop offset="%s" stop-color="%s" stop-opacity="%s"/>' % (offset, colour, opacity)
+                       for offset, opacity in stops)
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64"><defs>'
+            '<radialGradient id="s" cx="0.5" cy="0.5" r="0.5">%s</radialGradient></defs><%s fill="url(#s)"/></svg>' %
+            (gradient, shape))
+
+
+def faces_write(folder, prefix, faces, defs="", end="\n"):
+    """Each face ((name, body) pairs, or a dict) as the square picture folder/<prefix><name>.svg
+    (face_svg of defs and the body), ending in end."""
+    for name, body in (faces.items() if isinstance(faces, dict) else faces):
+        with open(os.path.join(folder, "%s%s.svg" % (prefix, name)), "w") as out:
+            out.write(face_svg(defs + body) + end)
+
+
 def face_svg(body, size=128):
     """A square picture (a cube face) of the given body."""
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">%s</svg>' %
@@ -122,6 +154,14 @@ class SheetWriter:
             out.write("\n")
 
 
+def art_animations(graphics, art_name, picks):
+    """Copies of animations of the game's art resource file graphics/Sprites/<art_name>.json
+    (SheetWriter's): picks are (name, animation) pairs; answers them by name."""
+    with open(os.path.join(graphics, "Sprites", art_name + ".json")) as source:
+        art = json.load(source)
+    return {name: dict(art[animation]) for name, animation in picks}
+
+
 def art_folders(graphics):
     """Makes the Sprites, Textures and Backgrounds folders under graphics; answers their paths."""
     folders = tuple(os.path.join(graphics, name) for name in ("Sprites", "Textures", "Backgrounds"))
@@ -140,6 +180,14 @@ def pictures_write(folder, pictures):
 def svg_body(svg):
     """What lies inside an SVG picture's root element, from its <defs> on."""
     return svg[svg.index("<defs>"):svg.rindex("</svg>")]
+
+
+def drawn_over(size, picture, defs, extra):
+    """A picture of size (w, h): the SVG picture with defs added to its definitions and extra (SVG)
+    drawn over it."""
+    w, h = size
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % (w, h, w, h) +
+            svg_body(picture).replace("<defs>", "<defs>" + defs, 1) + extra + '</svg>\n')
 
 
 def menu_backdrop(size, sky, ground, ground_y, ground_ids, extra=""):

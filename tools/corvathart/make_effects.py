@@ -11,32 +11,27 @@ the world (the fireworks, the alien's beacon, the sphere's sparkle) -y is down, 
 picture is 32 units across at scale 1).
 """
 import os
+import random
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 import make_sheets as art  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
 import effectkit  # noqa: E402
-from effectkit import colour_fade, scale_fade  # noqa: E402
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/corvath/Graphics")
-ART = "Sprites/CorvathArt"
-
-
-emitter = effectkit.emitter_maker(ART)
+emitters = effectkit.Emitters("Sprites/CorvathArt")
+emitter, particles = emitters.emitter, emitters.particles
+backdrop_sprite = effectkit.backdrop_sprite
 
 
 EFFECTS = {
     # Screen space, at the screen's centre: a burst of cyan light and streaks when the ship warps.
     "WarpEffect": [
-        emitter("Dot", ParticleCountMax=60, EmissionFrequency=500, EmissionActiveDuration=120, EmitterType="Point",
-                LinearSpeedMin=500, LinearSpeedMax=1300, LinearVelocityAngle=0, LinearVelocityAngleDeviation=180,
-                LinearDamping=0.5, LifeDuration=450, LifeDurationDeviation=120,
-                Modifiers=[colour_fade("200|250|255|255", "40|200|255|0"), scale_fade((0.6, 0.9), (0.1, 0.2))]),
-        emitter("Streak", ParticleCountMax=40, EmissionFrequency=320, EmissionActiveDuration=120,
-                EmitterType="BoxFilled", EmissionBox="-500|-300|1000|600", LinearSpeedMin=900, LinearSpeedMax=1600,
-                LinearVelocityAngle=0, LinearVelocityAngleDeviation=2, LifeDuration=400, LifeDurationDeviation=100,
-                Modifiers=[colour_fade("255|255|255|220", "255|60|200|0"), scale_fade((2.5, 4.0), (1.0, 1.5))]),
+        particles("Dot", 60, 500, (500, 1300), (450, 120), ("200|250|255|255", "40|200|255|0"),
+                  ((0.6, 0.9), (0.1, 0.2)), angle=(0, 180), active=120, damping=0.5, presimulate=None),
+        particles("Streak", 40, 320, (900, 1600), (400, 100), ("255|255|255|220", "255|60|200|0"),
+                  ((2.5, 4.0), (1.0, 1.5)), angle=(0, 2), active=120, box="-500|-300|1000|600", presimulate=None),
     ],
     # Screen space, from above the top edge: snow drifting down.
     "SnowEffect": [
@@ -48,48 +43,26 @@ EFFECTS = {
     ],
     # Screen space, moved along the centred text by the game: sparkles left behind.
     "TextEffect": [
-        emitter("Spark", ParticleCountMax=80, EmissionFrequency=60, EmitterType="BoxFilled",
-                EmissionBox="-12|-30|24|60", LinearSpeedMin=20, LinearSpeedMax=70, LinearVelocityAngle=0,
-                LinearVelocityAngleDeviation=180, LinearDamping=0.6, AngularVelocityMin=-200,
-                AngularVelocityMax=200, LifeDuration=900, LifeDurationDeviation=250, PreSimulateOnInit=False,
-                Modifiers=[colour_fade("255|255|255|255", "255|80|220|0"), scale_fade((0.4, 0.7), (0.05, 0.1))]),
+        particles("Spark", 80, 60, (20, 70), (900, 250), ("255|255|255|255", "255|80|220|0"), ((0.4, 0.7), (0.05, 0.1)),
+                  angle=(0, 180), box="-12|-30|24|60", damping=0.6, spin=200),
     ],
     # World: one rescue firework, a burst in two colours falling back.
-    "FireworkEffect": [
-        emitter("Spark", ParticleCountMax=40, EmissionFrequency=1000, EmissionActiveDuration=40, EmitterType="Point",
-                LinearSpeedMin=90, LinearSpeedMax=190, LinearVelocityAngle=0, LinearVelocityAngleDeviation=180,
-                LinearDamping=0.35, LinearAcceleration="0|-70", AngularVelocityMin=-300, AngularVelocityMax=300,
-                LifeDuration=1300, LifeDurationDeviation=300, PreSimulateOnInit=False,
-                Modifiers=[colour_fade("255|220|250|255", "255|40|200|0"), scale_fade((0.6, 0.8), (0.15, 0.25))]),
-        emitter("Dot", ParticleCountMax=24, EmissionFrequency=600, EmissionActiveDuration=40, EmitterType="Point",
-                LinearSpeedMin=60, LinearSpeedMax=140, LinearVelocityAngle=0, LinearVelocityAngleDeviation=180,
-                LinearDamping=0.4, LinearAcceleration="0|-60", LifeDuration=1100, LifeDurationDeviation=250,
-                PreSimulateOnInit=False,
-                Modifiers=[colour_fade("200|255|255|255", "40|220|255|0"), scale_fade((0.5, 0.7), (0.1, 0.2))]),
-    ],
+    "FireworkEffect": emitters.firework(
+        ((90, 190), -70, ("255|220|250|255", "255|40|200|0"), ((0.6, 0.8), (0.15, 0.25))),
+        ((60, 140), -60, ("200|255|255|255", "40|220|255|0"), ((0.5, 0.7), (0.1, 0.2)))),
     # World: the beacon over a stranded alien, green motes rising.
     "AlienEffect": [
-        emitter("Dot", ParticleCountMax=30, EmissionFrequency=10, EmitterType="BoxFilled", EmissionBox="-12|0|24|8",
-                LinearSpeedMin=14, LinearSpeedMax=30, LinearVelocityAngle=270, LinearVelocityAngleDeviation=12,
-                LifeDuration=1800, LifeDurationDeviation=400, PreSimulateOnInit=False,
-                Modifiers=[colour_fade("160|255|120|230", "60|255|160|0"), scale_fade((0.45, 0.6), (0.1, 0.15))]),
-        emitter("Spark", ParticleCountMax=8, EmissionFrequency=3, EmitterType="BoxFilled", EmissionBox="-18|0|36|40",
-                LinearSpeedMin=4, LinearSpeedMax=10, LinearVelocityAngle=270, LinearVelocityAngleDeviation=40,
-                AngularVelocityMin=-120, AngularVelocityMax=120, LifeDuration=900, LifeDurationDeviation=200,
-                PreSimulateOnInit=False,
-                Modifiers=[colour_fade("230|255|200|255", "120|255|120|0"), scale_fade((0.3, 0.45), (0.05, 0.1))]),
+        particles("Dot", 30, 10, (14, 30), (1800, 400), ("160|255|120|230", "60|255|160|0"), ((0.45, 0.6), (0.1, 0.15)),
+                  angle=(270, 12), box="-12|0|24|8"),
+        particles("Spark", 8, 3, (4, 10), (900, 200), ("230|255|200|255", "120|255|120|0"), ((0.3, 0.45), (0.05, 0.1)),
+                  angle=(270, 40), box="-18|0|36|40", spin=120),
     ],
     # World: sparkles rising round the weapon sphere.
     "WeaponBonusEffect": [
-        emitter("Spark", ParticleCountMax=30, EmissionFrequency=14, EmitterType="BoxFilled",
-                EmissionBox="-22|0|44|44", LinearSpeedMin=8, LinearSpeedMax=24, LinearVelocityAngle=270,
-                LinearVelocityAngleDeviation=50, AngularVelocityMin=-240, AngularVelocityMax=240, LifeDuration=900,
-                LifeDurationDeviation=250, PreSimulateOnInit=False,
-                Modifiers=[colour_fade("255|255|255|255", "255|60|210|0"), scale_fade((0.35, 0.5), (0.05, 0.1))]),
-        emitter("Dot", ParticleCountMax=12, EmissionFrequency=6, EmitterType="BoxFilled", EmissionBox="-16|4|32|36",
-                LinearSpeedMin=4, LinearSpeedMax=12, LinearVelocityAngle=270, LinearVelocityAngleDeviation=30,
-                LifeDuration=1200, LifeDurationDeviation=200, PreSimulateOnInit=False,
-                Modifiers=[colour_fade("160|250|255|200", "40|200|255|0"), scale_fade((0.5, 0.7), (0.2, 0.3))]),
+        particles("Spark", 30, 14, (8, 24), (900, 250), ("255|255|255|255", "255|60|210|0"), ((0.35, 0.5), (0.05, 0.1)),
+                  angle=(270, 50), box="-22|0|44|44", spin=240),
+        particles("Dot", 12, 6, (4, 12), (1200, 200), ("160|250|255|200", "40|200|255|0"), ((0.5, 0.7), (0.2, 0.3)),
+                  angle=(270, 30), box="-16|4|32|36"),
     ],
 }
 
@@ -104,18 +77,8 @@ def menu_ground():
          '<stop offset="1" stop-color="#0a0c26"/></linearGradient>',
          '<linearGradient id="g2" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#2e3678"/>'
          '<stop offset="1" stop-color="#0c0e2c"/></linearGradient>', "".join(art.DEFS), '</defs>']
-    import math
-    import random
     rnd = random.Random(7)
 
-    def ridge(base, amp, step, fill, seed):
-        r = random.Random(seed)
-        pts, y = [], base
-        for x in range(0, w + step, step):
-            y = max(base - amp, min(base + amp, y + r.uniform(-amp * 0.5, amp * 0.5)))
-            pts.append("L%d %s" % (x, art.f(y)))
-        return '<path d="M0 %d %s L%d %d Z" fill="%s" stroke="%s" stroke-width="2"/>' % (h, " ".join(pts), w, h, fill,
-                                                                                         art.INK)
     def ridge_line(base, amp, step, seed):
         r = random.Random(seed)
         pts, y = [], base
@@ -164,52 +127,34 @@ def menu_ground():
     return "".join(s)
 
 
-def menu_sheets(gfx):
-    """Sprites/CorvathMenu: the sky, the ground strip, the saucer, the ship and a shooting star."""
-    bg = os.path.join(gfx, "Backgrounds")
-    with open(os.path.join(bg, "CorvathMenuGround.svg"), "w") as out:
-        out.write(menu_ground())
-    return effectkit.menu_animations(
-        gfx, "CorvathArt", {"MenuSky": "Backgrounds/CorvathSky2", "MenuGround": "Backgrounds/CorvathMenuGround"},
-        (("MenuSaucer", "Ufo"), ("MenuShip", "PlayerAccelerate"), ("MenuDrone", "SimpleBlue"), ("MenuStreak", "Streak"),
-         ("MenuStar", "Spark")))
-
-
-def animated_background():
-    items = [
-        {"Type": "Sprite", "Animation": "MenuSky", "Position": "0|0"},
+def menu_items():
+    """The aurora sky, shooting stars, the saucer and a drone over the ridge, the ship sweeping by."""
+    return [
+        backdrop_sprite("MenuSky", (0, 0)),
         # two shooting stars
-        {"Type": "Sprite", "Animation": "MenuStreak", "Scale": "4|1", "StartTime": 1500, "FadeDuration": 200,
-         "OpaqueDuration": 500, "Position": "900|60", "Velocity": "-700|160"},
-        {"Type": "Sprite", "Animation": "MenuStreak", "Scale": "3|1", "StartTime": 10500, "FadeDuration": 200,
-         "OpaqueDuration": 400, "Position": "300|90", "Velocity": "-650|140"},
+        backdrop_sprite("MenuStreak", (900, 60), scale="4|1", timing=(1500, 200, 500), velocity=(-700, 160)),
+        backdrop_sprite("MenuStreak", (300, 90), scale="3|1", timing=(10500, 200, 400), velocity=(-650, 140)),
         # twinkling stars
-        {"Type": "Sprite", "Animation": "MenuStar", "Scale": "0.9|0.9", "StartTime": 0, "FadeDuration": 900,
-         "OpaqueDuration": 300, "Position": "180|120"},
-        {"Type": "Sprite", "Animation": "MenuStar", "Scale": "0.7|0.7", "StartTime": 4000, "FadeDuration": 900,
-         "OpaqueDuration": 300, "Position": "860|260"},
-        {"Type": "Sprite", "Animation": "MenuStar", "Scale": "1|1", "StartTime": 8000, "FadeDuration": 900,
-         "OpaqueDuration": 300, "Position": "560|70"},
-        {"Type": "Sprite", "Animation": "MenuStar", "Scale": "0.8|0.8", "StartTime": 12500, "FadeDuration": 900,
-         "OpaqueDuration": 300, "Position": "70|330"},
+        backdrop_sprite("MenuStar", (180, 120), scale=0.9, timing=(0, 900, 300)),
+        backdrop_sprite("MenuStar", (860, 260), scale=0.7, timing=(4000, 900, 300)),
+        backdrop_sprite("MenuStar", (560, 70), scale=1, timing=(8000, 900, 300)),
+        backdrop_sprite("MenuStar", (70, 330), scale=0.8, timing=(12500, 900, 300)),
         # the saucer drifts over the ridge, a drone follows it later
-        {"Type": "Sprite", "Animation": "MenuSaucer", "StartTime": 2500, "FadeDuration": 800, "OpaqueDuration": 6800,
-         "Position": "-40|330", "Velocity": "130|-8"},
-        {"Type": "Sprite", "Animation": "MenuDrone", "Scale": "0.8|0.8", "StartTime": 9000, "FadeDuration": 600,
-         "OpaqueDuration": 5400, "Position": "1000|380", "Velocity": "-150|6"},
-        {"Type": "Sprite", "Animation": "MenuGround", "Position": "0|468"},
+        backdrop_sprite("MenuSaucer", (-40, 330), timing=(2500, 800, 6800), velocity=(130, -8)),
+        backdrop_sprite("MenuDrone", (1000, 380), scale=0.8, timing=(9000, 600, 5400), velocity=(-150, 6)),
+        backdrop_sprite("MenuGround", (0, 468)),
         # the ship sweeps over the ground, right to left
-        {"Type": "Sprite", "Animation": "MenuShip", "Scale": "1.2|1.2", "StartTime": 5000, "FadeDuration": 400,
-         "OpaqueDuration": 3800, "Position": "1080|560", "Velocity": "-300|-10"},
+        backdrop_sprite("MenuShip", (1080, 560), scale=1.2, timing=(5000, 400, 3800), velocity=(-300, -10)),
     ]
-    return {"Duration": 16000, "SpriteResourceFile": "Sprites/CorvathMenu", "Items": items}
 
 
 def main():
-    gfx = OUT
-    effectkit.effects_write(os.path.join(gfx, "Sprites", "Particles"), EFFECTS)
-    effectkit.resource_write(os.path.join(gfx, "AnimatedBackgrounds", "BG.json"), animated_background())
-    effectkit.resource_write(os.path.join(gfx, "Sprites", "CorvathMenu.json"), menu_sheets(gfx))
+    effectkit.effects_write(os.path.join(OUT, "Sprites", "Particles"), EFFECTS)
+    effectkit.menu_background_write(
+        OUT, "Corvath", "BG", menu_items(),
+        {"MenuSky": "Backgrounds/CorvathSky2", "MenuGround": "Backgrounds/CorvathMenuGround"},
+        (("MenuSaucer", "Ufo"), ("MenuShip", "PlayerAccelerate"), ("MenuDrone", "SimpleBlue"), ("MenuStreak", "Streak"),
+         ("MenuStar", "Spark")), [("CorvathMenuGround.svg", menu_ground())])
 
 
 if __name__ == "__main__":

@@ -13,8 +13,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-from hudkit import (WHITE, container, game_layers, hud_animations_write, interface_write, label, layer,  # noqa: E402
-                    panel_at, slide, sprite_widget, write_layers, write_text)
+from hudkit import (WHITE, container, counter_labels, game_layers, hud_animations_write, hud_panel,  # noqa: E402
+                    interface_write, label, layer, slide, sprite_widget, write_layers, write_text)
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/corvath")
 GFX = os.path.join(DATA, "Graphics")
@@ -22,8 +22,7 @@ W, H = 1024, 768
 
 # The panels' glass, top to bottom, and their edge: a cyan-to-magenta gradient.
 GLASS = [("#1c2a66", "0.9"), ("#121a4a", "0.86"), ("#0c1034", "0.9")]
-EDGE = ('<linearGradient id="edge" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#7af0ff"/>'
-        '<stop offset="1" stop-color="#ff5ad0"/></linearGradient>\n')
+EDGE = [(0, "#7af0ff"), (1, "#ff5ad0")]
 
 CYAN = "90|232|255|255"
 TITLE = "255|120|220|255"
@@ -62,25 +61,19 @@ def map_frame_svg():
 
 
 def main_game_layer():
-    children = []
+    y = 10
     # Top left: the score.
-    x, y = 14, 10
-    children.append(container("ScorePanel", x - 12, y - 10, [
-        panel_at("HudScore", x, y),
-        label("ScoreTitle", x, y + 4, 232, 22, "UIBody", CYAN, key="HudScore"),
-        label("ScoreText", x, y + 24, 232, 46, "UITitle", WHITE, text="0"),
-    ], slide("FromTop", "ToTop")))
+    x = 14
+    children = [hud_panel("Score", x, y, counter_labels("Score", x, y, 232, CYAN, "0"), slide("FromTop", "ToTop"))]
     # Top centre: the ships left.
     x = (W - 212) // 2
-    children.append(container("LivesPanel", x - 12, y - 10, [
-        panel_at("HudLives", x, y),
+    children.append(hud_panel("Lives", x, y, [
         sprite_widget("LivesSprite", "ThreeShipsShine", x + 8, y + 8),
         label("LivesText", x + 132, y, 76, 64, "UITitle", WHITE, text="5"),
     ], slide("FromTop", "ToTop", 60)))
     # Top right: the weapon and its ammunition.
     x = W - 156 - 14
-    children.append(container("WeaponPanel", x - 12, y - 10, [
-        panel_at("HudWeapon", x, y),
+    children.append(hud_panel("Weapon", x, y, [
         sprite_widget("CurrentWeaponSprite", "SingleFireOn", x + 8, y),
         label("AmmoText", x + 74, y, 78, 64, "UITitle", WHITE, text=" "),
     ], slide("FromTop", "ToTop", 120)))
@@ -97,7 +90,7 @@ def main_game_layer():
 
 def main():
     hud = hud_animations_write(GFX, "CorvathArt", HUD_ANIMATIONS)
-    interface_write(GFX, (W, H), PANELS, GLASS, "url(#edge)", EDGE, ("#060a24", "#02030c", "0.75"))
+    interface_write(GFX, (W, H), PANELS, GLASS, EDGE, ("#060a24", "#02030c", "0.75"))
     write_text(os.path.join(GFX, "Interface", "MapFrame.svg"), map_frame_svg())
     write_layers(GFX, hud, game_layers(W, TITLE, main_game_layer(), continue_layer=True))
 

@@ -20,7 +20,9 @@ import random
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-from levelkit import cube_faces, sprite_template, texts_write, vorn_levels_write, write_text  # noqa: E402
+from hudkit import game_layer_texts  # noqa: E402
+from levelkit import (consts_document, cube_templates, level_definition, loading_list,  # noqa: E402
+                      scrolling_background, sprite_templates, texts_write, vorn_levels_write, write_text)
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/corvath")
 GFX = os.path.join(DATA, "Graphics")
@@ -165,11 +167,7 @@ CONSTS = {
     "UFOEnemyVelocity": "150|60",
 }
 
-LOADING = [("Sound", "Sounds/MenuEnter"), ("Sound", "Sounds/MenuChange"), ("Sound", "Sounds/MenuPress"),
-           ("Sound", "Sounds/MenuInvalid"), ("Font", "UITitle"), ("Font", "UIButton"), ("Font", "UIBody"),
-           ("GUILayer", "MainMenu"), ("GUILayer", "Setup"), ("GUILayer", "Help"), ("GUILayer", "HighScores"),
-           ("GUILayer", "MainGame"), ("GUILayer", "Pause"), ("GUILayer", "ConfirmQuit"),
-           ("GUILayer", "Continue")]
+LOADING = loading_list(("Continue",))
 
 TEXTS = {
     "GameTitle": "Corvath",
@@ -180,50 +178,25 @@ TEXTS = {
     "MapNear": "Near lane",
     "MapMiddle": "Middle lane",
     "MapFar": "Far lane",
-    "PauseTitle": "Paused",
-    "ButtonContinue": "Continue",
-    "ButtonQuitGame": "Quit Game",
-    "ConfirmQuitTitle": "Quit this game?",
-    "ConfirmQuitHint": "The score of this game will be lost.",
-    "ContinueTitle": "Continue?",
-    "ContinueHint": "Play on from this level with five ships.",
-    "ButtonYes": "Yes",
-    "ButtonNo": "No",
+    **game_layer_texts("The score of this game will be lost.", "Play on from this level with five ships.",
+                       with_pause_button=False),
     "Level": "Level",
     "Extra": "Extra",
     "Life": "Life",
 }
 
 
-def cube_textures(number):
-    return cube_faces(*CUBES[number])
-
-
-def sprite_templates():
-    return [sprite_template(*sprite) for sprite in SPRITES]
+def background(level):
+    return scrolling_background("NightSky", SKIES[(level - 1) % 2], 5)
 
 
 def definition():
-    return {
-        "WorldSizeInCubes": "%d|%d" % (COLUMNS, ROWS),
-        "CubeSizeInUnits": "%d|%d" % (CUBE, CUBE),
-        "NearPlaneDistance": 10,
-        "FarPlaneDistance": 4000,
-        "FadeFromDistance": 900,
-        "FadeToDistance": 2600,
-        "PlayerStartPointInCubes": "%d|%d" % START,
-        "ShadowTexture": "Textures/CorvathShadow",
-        "VornScrollingBackground": {"Name": "NightSky", "Filename": SKIES[0], "SizePercent": "100|100",
-                                    "Speed": "5|0"},
-        "VornSpriteTemplates": sprite_templates(),
-        "VornCubeTemplates": [{"Name": "CubeTemplate%d" % n, "Number": n, "Textures": cube_textures(n)}
-                              for n in sorted(CUBES)],
-    }
+    return level_definition((COLUMNS, ROWS), CUBE, (10, 4000), (900, 2600), START, "Textures/CorvathShadow",
+                            background(1), sprite_templates(SPRITES), cube_templates(CUBES))
 
 
 def child_definition(level):
-    return {"VornScrollingBackground": {"Name": "NightSky", "Filename": SKIES[(level - 1) % 2],
-                                        "SizePercent": "100|100", "Speed": "5|0"}}
+    return {"VornScrollingBackground": background(level)}
 
 
 def quantise(value):
@@ -386,8 +359,7 @@ def check():
 
 
 def consts():
-    out = dict(CONSTS)
-    out["LoadingScreenResources"] = [{"Type": t, "Filename": f} for t, f in LOADING]
+    out = consts_document(CONSTS, LOADING)
     out["EnemyFomationData"] = [{"EnemyForces": formation} for formation in FORMATIONS]
     text = json.dumps(out, indent=2)
     # One line per formation row, so that the formations read as pictures.

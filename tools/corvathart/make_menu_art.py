@@ -20,33 +20,25 @@ import hudkit  # noqa: E402
 import svgkit  # noqa: E402
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/corvath")
-COMMON = os.path.join(os.path.dirname(__file__), "../../data/common")
 GFX = os.path.join(DATA, "Graphics")
 W, H = 1024, 768
 
 
 def title_logo():
     """600 x 128: CORVATH in slanted chrome letters, cyan to magenta, a saucer over the V."""
-    text = ('<text x="300" y="106" text-anchor="middle" font-family="Lato" font-weight="900" font-style="italic" '
-            'font-size="108" letter-spacing="6" %s>CORVATH</text>')
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="600" height="128" viewBox="0 0 600 128">\n<defs>\n'
-            '<linearGradient id="letters" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ffffff"/>'
-            '<stop offset="0.42" stop-color="#8af4ff"/><stop offset="0.5" stop-color="#1a9ad0"/>'
-            '<stop offset="0.75" stop-color="#d04ad8"/><stop offset="1" stop-color="#ff8ae8"/></linearGradient>\n'
-            '<linearGradient id="rim" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="%s"/>'
-            '<stop offset="1" stop-color="%s"/></linearGradient>\n'
-            '<filter id="shadow" x="-10%%" y="-10%%" width="120%%" height="140%%"><feGaussianBlur stdDeviation="3"/>'
-            '</filter>\n<filter id="glow" x="-10%%" y="-30%%" width="120%%" height="160%%"><feGaussianBlur '
-            'stdDeviation="6"/></filter>\n%s</defs>\n' % (art.CYAN, art.MAGENTA, "".join(art.DEFS)) +
-            text % 'fill="#2fe3ff" opacity="0.55" filter="url(#glow)"' + "\n" +
-            text % 'fill="#000010" opacity="0.6" filter="url(#shadow)" transform="translate(4 7)"' + "\n" +
-            text % ('fill="none" stroke="%s" stroke-width="12" stroke-linejoin="round"' % art.INK) + "\n" +
-            text % 'fill="none" stroke="url(#rim)" stroke-width="5" stroke-linejoin="round"' + "\n" +
-            text % 'fill="url(#letters)"' + "\n" +
-            '<path d="M40 60 L560 60" stroke="#ffffff" stroke-width="1.5" opacity="0.35"/>\n' +
-            '<g transform="translate(506 2) scale(0.55)">%s</g>\n' % art.ufo(1, 8) +
-            '<g transform="translate(20 14) scale(0.5)">%s</g>\n' % art.ship(0.9, 0.3) +
-            '</svg>\n')
+    defs = (svgkit.linear_gradient("letters", [(0, "#ffffff"), (0.42, "#8af4ff"), (0.5, "#1a9ad0"), (0.75, "#d04ad8"),
+                                               (1, "#ff8ae8")], 0, 0, 0, 1) + "\n" +
+            svgkit.linear_gradient("rim", [(0, art.CYAN), (1, art.MAGENTA)], 0, 0, 1, 0) + "\n" +
+            hudkit.SHADOW_FILTER + hudkit.glow_filter(6) + "".join(art.DEFS))
+    return hudkit.title_logo_svg("CORVATH", 106, 'font-style="italic" font-size="108" letter-spacing="6"', defs, [
+        'fill="#2fe3ff" opacity="0.55" filter="url(#glow)"',
+        'fill="#000010" opacity="0.6" filter="url(#shadow)" transform="translate(4 7)"',
+        'fill="none" stroke="%s" stroke-width="12" stroke-linejoin="round"' % art.INK,
+        'fill="none" stroke="url(#rim)" stroke-width="5" stroke-linejoin="round"',
+        'fill="url(#letters)"',
+    ], after='<path d="M40 60 L560 60" stroke="#ffffff" stroke-width="1.5" opacity="0.35"/>\n' +
+        '<g transform="translate(506 2) scale(0.55)">%s</g>\n' % art.ufo(1, 8) +
+        '<g transform="translate(20 14) scale(0.5)">%s</g>\n' % art.ship(0.9, 0.3))
 
 
 def backdrop():
@@ -57,7 +49,7 @@ def backdrop():
 
 
 def main():
-    hudkit.menu_pictures_write(GFX, title_logo(), backdrop(), COMMON, hudkit.vignette_svg(W, H, "#02030c"))
+    hudkit.menu_pictures_write(GFX, title_logo(), backdrop(), "#02030c")
 
 
 if __name__ == "__main__":

@@ -15,20 +15,13 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
 import svgkit  # noqa: E402
+from svgkit import fmt as f, glow_gradient as glow_grad, linear_gradient as grad, radial_gradient as rgrad  # noqa: E402
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/corvath/Graphics")
 INK = "#0a0c22"  # outline
 SW = 2.2
 
 CYAN, CYAN_LIGHT, MAGENTA, MAGENTA_LIGHT = "#2fe3ff", "#c8f8ff", "#ff3cc8", "#ffc0ee"
-
-
-f = svgkit.fmt
-
-
-grad = svgkit.linear_gradient
-rgrad = svgkit.radial_gradient
-glow_grad = svgkit.glow_gradient
 
 
 DEFS = [
@@ -720,14 +713,6 @@ def warp_top():
     return face_svg(body + light_overlay(True))
 
 
-def shadow_picture():
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64"><defs>'
-            '<radialGradient id="s" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#02030c" '
-            'stop-opacity="0.6"/><stop offset="0.6" stop-color="#02030c" stop-opacity="0.4"/>'
-            '<stop offset="1" stop-color="#02030c" stop-opacity="0"/></radialGradient></defs>'
-            '<ellipse cx="32" cy="32" rx="30" ry="22" fill="url(#s)"/></svg>')
-
-
 # ---------------------------------------------------------------- skies (1024x768, tile horizontally)
 
 def sky(variant):
@@ -916,14 +901,10 @@ def main():
         "RidgeTop": rock_top(71, "#1e2250", ["#262a5e", "#181c44", "#2c306a"]),
         "RidgeSide": rock_side(81, "#11133a", ["#181a48", "#0e1032", "#1c1e50"], "#0a0c28"),
     }
-    for name, svg in faces.items():
-        with open(os.path.join(tex, "Corvath%s.svg" % name), "w") as out:
-            out.write(svg)
-    with open(os.path.join(tex, "CorvathShadow.svg"), "w") as out:
-        out.write(shadow_picture())
-    for variant in (1, 2):
-        with open(os.path.join(bgs, "CorvathSky%d.img.svg" % variant), "w") as out:
-            out.write(sky(variant))
+    svgkit.pictures_write(tex, [("Corvath%s.svg" % name, svg) for name, svg in faces.items()])
+    shadow = svgkit.shadow_svg("#02030c", ((0, 0.6), (0.6, 0.4), (1, 0)), 'ellipse cx="32" cy="32" rx="30" ry="22"')
+    svgkit.pictures_write(tex, [("CorvathShadow.svg", shadow)])
+    svgkit.pictures_write(bgs, [("CorvathSky%d.img.svg" % variant, sky(variant)) for variant in (1, 2)])
 
     writer.animations_write("CorvathArt.json")
 

@@ -5,9 +5,8 @@ sprite resource file "Sprites/DusmereMenu". Run it after make_sheets.py and comm
 
     python3 tools/dusmereart/make_effects.py [GRAPHICS_DIR]    (default data/dusmere/Graphics)
 
-The effects live in the world, sized for cubes of 32 units (a particle picture is 32 units across
-at scale 1). Emission angles: 0 points to +x, 90 to -y; in the world -y is down, so "up" is 270
-and gravity a negative y acceleration.
+The effects live in the world, sized for cubes of 32 units (a particle picture is 32 units across at
+scale 1). In the world -y is down: "up" is 270 and gravity negative (effectkit).
 """
 import os
 import random
@@ -17,68 +16,41 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_sheets as art  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
 import effectkit  # noqa: E402
-from effectkit import colour_fade, scale_fade  # noqa: E402
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/dusmere/Graphics")
-ART = "Sprites/DusmereArt"
-
-
-emitter = effectkit.emitter_maker(ART)
+emitters = effectkit.Emitters("Sprites/DusmereArt")
+particles = emitters.particles
+backdrop_sprite = effectkit.backdrop_sprite
 
 
 EFFECTS = {
     # A bone or gem collected: a fountain of gold sparks and a soft flash.
     "BoneEffect": [
-        emitter("Spark", ParticleCountMax=26, EmissionFrequency=400, EmissionActiveDuration=60, EmitterType="Point",
-                LinearSpeedMin=30, LinearSpeedMax=80, LinearVelocityAngle=270, LinearVelocityAngleDeviation=60,
-                LinearDamping=0.3, LinearAcceleration="0|-90", AngularVelocityMin=-300, AngularVelocityMax=300,
-                LifeDuration=800, LifeDurationDeviation=200, PreSimulateOnInit=False,
-                Modifiers=[colour_fade("255|250|200|255", "255|180|40|0"), scale_fade((0.25, 0.35), (0.05, 0.1))]),
-        emitter("Dot", ParticleCountMax=6, EmissionFrequency=200, EmissionActiveDuration=30, EmitterType="Point",
-                LinearSpeedMin=2, LinearSpeedMax=8, LinearVelocityAngle=270, LinearVelocityAngleDeviation=180,
-                LifeDuration=400, PreSimulateOnInit=False,
-                Modifiers=[colour_fade("255|240|180|220", "255|200|80|0"), scale_fade((0.8, 1.0), (1.4, 1.8))]),
+        particles("Spark", 26, 400, (30, 80), (800, 200), ("255|250|200|255", "255|180|40|0"),
+                  ((0.25, 0.35), (0.05, 0.1)), angle=(270, 60), active=60, damping=0.3, gravity=-90, spin=300),
+        particles("Dot", 6, 200, (2, 8), 400, ("255|240|180|220", "255|200|80|0"), ((0.8, 1.0), (1.4, 1.8)),
+                  angle=(270, 180), active=30),
     ],
     # A bone or gem waiting: a few slow glints rising round it.
     "BoneIdleEffect": [
-        emitter("Spark", ParticleCountMax=10, EmissionFrequency=5, EmitterType="BoxFilled",
-                EmissionBox="-9|2|18|16", LinearSpeedMin=4, LinearSpeedMax=10, LinearVelocityAngle=270,
-                LinearVelocityAngleDeviation=30, AngularVelocityMin=-200, AngularVelocityMax=200,
-                LifeDuration=900, LifeDurationDeviation=200, PreSimulateOnInit=False,
-                Modifiers=[colour_fade("255|255|230|255", "255|210|90|0"), scale_fade((0.16, 0.24), (0.03, 0.06))]),
+        particles("Spark", 10, 5, (4, 10), (900, 200), ("255|255|230|255", "255|210|90|0"),
+                  ((0.16, 0.24), (0.03, 0.06)), angle=(270, 30), box="-9|2|18|16", spin=200),
     ],
     # A rolling barrel's dust: a short puff of sandy dust that spreads and fades.
     "DustEffect": [
-        emitter("Puff", ParticleCountMax=5, EmissionFrequency=60, EmissionActiveDuration=70, EmitterType="Point",
-                LinearSpeedMin=6, LinearSpeedMax=16, LinearVelocityAngle=270, LinearVelocityAngleDeviation=80,
-                LinearDamping=0.6, AngularVelocityMin=-90, AngularVelocityMax=90, LifeDuration=520,
-                LifeDurationDeviation=120, PreSimulateOnInit=False,
-                Modifiers=[colour_fade("226|200|150|200", "200|170|120|0"), scale_fade((0.2, 0.3), (0.5, 0.7))]),
+        particles("Puff", 5, 60, (6, 16), (520, 120), ("226|200|150|200", "200|170|120|0"), ((0.2, 0.3), (0.5, 0.7)),
+                  angle=(270, 80), active=70, damping=0.6, spin=90),
     ],
     # The goal reached: one firework, a burst of gold and jungle green falling back.
-    "FireworkEffect": [
-        emitter("Spark", ParticleCountMax=40, EmissionFrequency=1000, EmissionActiveDuration=40, EmitterType="Point",
-                LinearSpeedMin=40, LinearSpeedMax=90, LinearVelocityAngle=0, LinearVelocityAngleDeviation=180,
-                LinearDamping=0.35, LinearAcceleration="0|-40", AngularVelocityMin=-300, AngularVelocityMax=300,
-                LifeDuration=1300, LifeDurationDeviation=300, PreSimulateOnInit=False,
-                Modifiers=[colour_fade("255|248|200|255", "255|170|30|0"), scale_fade((0.3, 0.4), (0.08, 0.12))]),
-        emitter("Dot", ParticleCountMax=24, EmissionFrequency=600, EmissionActiveDuration=40, EmitterType="Point",
-                LinearSpeedMin=30, LinearSpeedMax=70, LinearVelocityAngle=0, LinearVelocityAngleDeviation=180,
-                LinearDamping=0.4, LinearAcceleration="0|-36", LifeDuration=1100, LifeDurationDeviation=250,
-                PreSimulateOnInit=False,
-                Modifiers=[colour_fade("200|255|160|255", "60|220|90|0"), scale_fade((0.3, 0.4), (0.06, 0.1))]),
-    ],
+    "FireworkEffect": emitters.firework(
+        ((40, 90), -40, ("255|248|200|255", "255|170|30|0"), ((0.3, 0.4), (0.08, 0.12))),
+        ((30, 70), -36, ("200|255|160|255", "60|220|90|0"), ((0.3, 0.4), (0.06, 0.1)))),
     # A key taken: a ring of light and sparks rising where it stood.
     "KeyEffect": [
-        emitter("Spark", ParticleCountMax=24, EmissionFrequency=600, EmissionActiveDuration=40, EmitterType="Point",
-                LinearSpeedMin=40, LinearSpeedMax=60, LinearVelocityAngle=0, LinearVelocityAngleDeviation=180,
-                LinearDamping=0.8, AngularVelocityMin=-300, AngularVelocityMax=300, LifeDuration=700,
-                LifeDurationDeviation=100, PreSimulateOnInit=False,
-                Modifiers=[colour_fade("255|255|255|255", "255|200|60|0"), scale_fade((0.3, 0.35), (0.06, 0.1))]),
-        emitter("Dot", ParticleCountMax=16, EmissionFrequency=40, EmissionActiveDuration=400, EmitterType="BoxFilled",
-                EmissionBox="-8|0|16|8", LinearSpeedMin=20, LinearSpeedMax=40, LinearVelocityAngle=270,
-                LinearVelocityAngleDeviation=10, LifeDuration=700, LifeDurationDeviation=150, PreSimulateOnInit=False,
-                Modifiers=[colour_fade("255|240|180|255", "255|200|80|0"), scale_fade((0.3, 0.4), (0.05, 0.1))]),
+        particles("Spark", 24, 600, (40, 60), (700, 100), ("255|255|255|255", "255|200|60|0"),
+                  ((0.3, 0.35), (0.06, 0.1)), angle=(0, 180), active=40, damping=0.8, spin=300),
+        particles("Dot", 16, 40, (20, 40), (700, 150), ("255|240|180|255", "255|200|80|0"), ((0.3, 0.4), (0.05, 0.1)),
+                  angle=(270, 10), active=400, box="-8|0|16|8"),
     ],
 }
 
@@ -127,48 +99,38 @@ def menu_ground():
     return "".join(s)
 
 
-def menu_sprites(gfx):
-    with open(os.path.join(gfx, "Backgrounds", "DusmereMenuGround.svg"), "w") as out:
-        out.write(menu_ground())
-    return effectkit.menu_animations(
-        gfx, "DusmereArt", {"MenuSky": "Backgrounds/DusmereSky1", "MenuGround": "Backgrounds/DusmereMenuGround"},
-        (("MenuParrot", "Parrot"), ("MenuToucan", "Toucan"), ("MenuRhino", "RhinoSaddled"), ("MenuLeaf", "LeafGreen"),
-         ("MenuGlint", "Spark"), ("MenuHero", "player_3")))
-
-
-def animated_background():
-    items = [{"Type": "Sprite", "Animation": "MenuSky", "Position": "0|0"},
+def menu_items():
+    """Birds crossing the jungle sky, glints of the sun stone, the explorer and a rhino walking the
+    lowest terrace, leaves drifting down."""
+    items = [backdrop_sprite("MenuSky", (0, 0)),
              # birds crossing the sky
-             {"Type": "Sprite", "Animation": "MenuParrot", "Scale": "1.1|1.1", "StartTime": 800,
-              "FadeDuration": 400, "OpaqueDuration": 7400, "Position": "-80|200", "Velocity": "150|-12"},
-             {"Type": "Sprite", "Animation": "MenuToucan", "StartTime": 6500, "FadeDuration": 400,
-              "OpaqueDuration": 7400, "Position": "-90|140", "Velocity": "160|8"},
-             {"Type": "Sprite", "Animation": "MenuParrot", "Scale": "0.7|0.7", "StartTime": 11000,
-              "FadeDuration": 400, "OpaqueDuration": 6000, "Position": "-60|300", "Velocity": "190|-20"},
-             {"Type": "Sprite", "Animation": "MenuGround", "Position": "0|438"}]
+             backdrop_sprite("MenuParrot", (-80, 200), scale=1.1, timing=(800, 400, 7400), velocity=(150, -12)),
+             backdrop_sprite("MenuToucan", (-90, 140), timing=(6500, 400, 7400), velocity=(160, 8)),
+             backdrop_sprite("MenuParrot", (-60, 300), scale=0.7, timing=(11000, 400, 6000), velocity=(190, -20)),
+             backdrop_sprite("MenuGround", (0, 438))]
     # glints of the sun stone
     for t, x, y in ((0, 512, 520), (4000, 470, 560), (9000, 556, 540), (13000, 512, 505)):
-        items.append({"Type": "Sprite", "Animation": "MenuGlint", "Scale": "0.9|0.9", "StartTime": t,
-                      "FadeDuration": 500, "OpaqueDuration": 300, "Position": "%d|%d" % (x, y)})
+        items.append(backdrop_sprite("MenuGlint", (x, y), scale=0.9, timing=(t, 500, 300)))
     # the explorer walking along the lowest terrace, a saddled rhino following him
-    items.append({"Type": "Sprite", "Animation": "MenuHero", "Scale": "1.3|1.3", "StartTime": 2000,
-                  "FadeDuration": 500, "OpaqueDuration": 9000, "Position": "-60|586", "Velocity": "110|0"})
-    items.append({"Type": "Sprite", "Animation": "MenuRhino", "Scale": "1.1|1.1", "StartTime": 4500,
-                  "FadeDuration": 500, "OpaqueDuration": 9000, "Position": "-100|600", "Velocity": "105|0"})
+    items.append(backdrop_sprite("MenuHero", (-60, 586), scale=1.3, timing=(2000, 500, 9000), velocity=(110, 0)))
+    items.append(backdrop_sprite("MenuRhino", (-100, 600), scale=1.1, timing=(4500, 500, 9000), velocity=(105, 0)))
     # leaves drifting down
     rnd = random.Random(4)
     for k in range(8):
-        items.append({"Type": "Sprite", "Animation": "MenuLeaf", "Scale": "%.2f|%.2f" % ((0.5 + 0.3 * rnd.random(),) * 2),
-                      "StartTime": k * 2000, "FadeDuration": 800, "OpaqueDuration": 4200,
-                      "Position": "%d|-20" % rnd.randint(60, 960), "Velocity": "%d|%d" % (rnd.randint(-30, 30), 70)})
-    return {"Duration": 16000, "SpriteResourceFile": "Sprites/DusmereMenu", "Items": items}
+        scale = "%.2f|%.2f" % ((0.5 + 0.3 * rnd.random(),) * 2)
+        x, drift = rnd.randint(60, 960), rnd.randint(-30, 30)
+        items.append(backdrop_sprite("MenuLeaf", (x, -20), scale=scale, timing=(k * 2000, 800, 4200),
+                                     velocity=(drift, 70)))
+    return items
 
 
 def main():
-    gfx = OUT
-    effectkit.effects_write(os.path.join(gfx, "Vorn", "Particles"), EFFECTS)
-    effectkit.resource_write(os.path.join(gfx, "AnimatedBackgrounds", "BG.json"), animated_background())
-    effectkit.resource_write(os.path.join(gfx, "Sprites", "DusmereMenu.json"), menu_sprites(gfx))
+    effectkit.effects_write(os.path.join(OUT, "Vorn", "Particles"), EFFECTS)
+    effectkit.menu_background_write(
+        OUT, "Dusmere", "BG", menu_items(),
+        {"MenuSky": "Backgrounds/DusmereSky1", "MenuGround": "Backgrounds/DusmereMenuGround"},
+        (("MenuParrot", "Parrot"), ("MenuToucan", "Toucan"), ("MenuRhino", "RhinoSaddled"), ("MenuLeaf", "LeafGreen"),
+         ("MenuGlint", "Spark"), ("MenuHero", "player_3")), [("DusmereMenuGround.svg", menu_ground())])
 
 
 if __name__ == "__main__":

@@ -12,8 +12,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-from hudkit import (button, container, counter_panel, game_layers, hud_animations_write,  # noqa: E402
-                    interface_write, label, layer, panel_at, slide, write_layers)
+from hudkit import (counter_panel, game_layers, hud_animations_write, hud_panel, interface_write,  # noqa: E402
+                    label, layer, pause_button, slide, write_layers)
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/dusmere")
 GFX = os.path.join(DATA, "Graphics")
@@ -21,8 +21,7 @@ W, H = 1024, 768
 
 # Deep jungle-green glass with a gold edge.
 GLASS = [("#1e4a2c", "0.9"), ("#143a22", "0.86"), ("#0c2616", "0.9")]
-EDGE = ('<linearGradient id="edge" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#ffe79a"/>'
-        '<stop offset="0.5" stop-color="#f2b632"/><stop offset="1" stop-color="#8fd15a"/></linearGradient>\n')
+EDGE = [(0, "#ffe79a"), (0.5, "#f2b632"), (1, "#8fd15a")]
 GOLD = "255|214|92|255"
 LEAF = "150|230|120|255"
 TITLE = GOLD
@@ -32,24 +31,20 @@ PANELS = {"HudScore": (232, 72), "HudLives": (148, 72), "HudLevel": (200, 52)}
 
 
 def main_game_layer():
-    children = []
     x, y = 14, 10
-    children.append(counter_panel("Score", "HudGem", x, y, 170, LEAF, "0", slide("FromTop", "ToTop")))
+    children = [counter_panel("Score", "HudGem", x, y, 170, LEAF, "0", slide("FromTop", "ToTop"))]
     x = 14 + 232 + 16
     children.append(counter_panel("Lives", "HudHero", x, y, 88, LEAF, "3", slide("FromTop", "ToTop", 60)))
     x = (W - 200) // 2 + 90
-    children.append(container("LevelPanel", x - 12, y - 10, [
-        panel_at("HudLevel", x, y),
-        label("LevelText", x, y + 2, 200, 48, "UIButton", GOLD, text=" "),
-    ], slide("FromTop", "ToTop", 120)))
-    children.append(button("QuitButton", "ButtonPause", W - 184 - 4, 4, small=True,
-                           enter=slide("FromTop", "ToTop", 180)))
+    children.append(hud_panel("Level", x, y, [label("LevelText", x, y + 2, 200, 48, "UIButton", GOLD, text=" ")],
+                              slide("FromTop", "ToTop", 120)))
+    children.append(pause_button(W, 180))
     return layer(children)
 
 
 def main():
     hud = hud_animations_write(GFX, "DusmereArt", HUD_ANIMATIONS)
-    interface_write(GFX, (W, H), PANELS, GLASS, "url(#edge)", EDGE, ("#0a1a0e", "#020804", "0.75"))
+    interface_write(GFX, (W, H), PANELS, GLASS, EDGE, ("#0a1a0e", "#020804", "0.75"))
     write_layers(GFX, hud, game_layers(W, TITLE, main_game_layer(), continue_layer=True))
 
 

@@ -17,7 +17,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-from levelkit import consts_write, cube_faces, sprite_template, texts_write, vorn_levels_write  # noqa: E402
+from hudkit import game_layer_texts  # noqa: E402
+from levelkit import (consts_write, cube_templates, level_definition, loading_list, scrolling_background,  # noqa: E402
+                      sprite_templates, texts_write, vorn_levels_write)
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/dusmere")
 GFX = os.path.join(DATA, "Graphics")
@@ -470,27 +472,14 @@ CONSTS = {
     "BirdCollisionFactor": 0.5,
 }
 
-LOADING = [("Sound", "Sounds/MenuEnter"), ("Sound", "Sounds/MenuChange"), ("Sound", "Sounds/MenuPress"),
-           ("Sound", "Sounds/MenuInvalid"), ("Font", "UITitle"), ("Font", "UIButton"), ("Font", "UIBody"),
-           ("GUILayer", "MainMenu"), ("GUILayer", "Setup"), ("GUILayer", "Help"), ("GUILayer", "HighScores"),
-           ("GUILayer", "MainGame"), ("GUILayer", "Pause"), ("GUILayer", "ConfirmQuit"),
-           ("GUILayer", "Continue")]
+LOADING = loading_list(("Continue",))
 
 TEXTS = {
     "GameTitle": "Dusmere",
     "GameSubtitle": "Treasure of the jungle temples",
     "HudScore": "Score",
     "HudLives": "Lives",
-    "ButtonPause": "Pause",
-    "PauseTitle": "Paused",
-    "ButtonContinue": "Continue",
-    "ButtonQuitGame": "Quit Game",
-    "ConfirmQuitTitle": "Quit this game?",
-    "ConfirmQuitHint": "Your score goes to the high-score table.",
-    "ContinueTitle": "Continue?",
-    "ContinueHint": "Try this temple again with three lives.",
-    "ButtonYes": "Yes",
-    "ButtonNo": "No",
+    **game_layer_texts("The high scores come next, with your score so far.", "Try this temple again with three lives."),
     "Level": "Level",
 }
 
@@ -523,39 +512,21 @@ An extra life every 10,000 points.
 """
 
 
-def cube_textures(number):
-    return cube_faces(*CUBES[number])
-
-
-def sprite_templates():
-    return [sprite_template(*sprite) for sprite in SPRITES]
-
-
 SKIES = ["Backgrounds/DusmereSky1", "Backgrounds/DusmereSky2"]
 
 
+def background(level):
+    return scrolling_background("Jungle", SKIES[(level.number - 1) % 2], 4)
+
+
 def definition(level):
-    return {
-        "WorldSizeInCubes": "%d|%d" % (level.width, level.height),
-        "CubeSizeInUnits": "%d|%d" % (CUBE, CUBE),
-        "NearPlaneDistance": 8,
-        "FarPlaneDistance": 2400,
-        "FadeFromDistance": 420,
-        "FadeToDistance": 1100,
-        "PlayerStartPointInCubes": "%d|%d" % level.start,
-        "ShadowTexture": "Textures/DusmereShadow",
-        "VornScrollingBackground": {"Name": "Jungle", "Filename": SKIES[0], "SizePercent": "100|100",
-                                    "Speed": "4|0"},
-        "VornSpriteTemplates": sprite_templates(),
-        "VornCubeTemplates": [{"Name": "CubeTemplate%d" % n, "Number": n, "Textures": cube_textures(n)}
-                              for n in sorted(CUBES)],
-    }
+    return level_definition((level.width, level.height), CUBE, (8, 2400), (420, 1100), level.start,
+                            "Textures/DusmereShadow", background(level), sprite_templates(SPRITES),
+                            cube_templates(CUBES))
 
 
 def child_definition(level):
-    return {"PlayerStartPointInCubes": "%d|%d" % level.start,
-            "VornScrollingBackground": {"Name": "Jungle", "Filename": SKIES[(level.number - 1) % 2],
-                                        "SizePercent": "100|100", "Speed": "4|0"}}
+    return {"PlayerStartPointInCubes": "%d|%d" % level.start, "VornScrollingBackground": background(level)}
 
 
 LEGEND_CHARACTERS = ("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"

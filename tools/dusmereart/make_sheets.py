@@ -15,18 +15,13 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
 import svgkit  # noqa: E402
+from svgkit import fmt as f, glow_gradient as glow, linear_gradient as grad, radial_gradient as rgrad  # noqa: E402
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/dusmere/Graphics")
 INK = "#21170c"
 SW = 2.0
-f = svgkit.fmt
 pen = svgkit.Pen(INK, SW)
 GOLD, GOLD_LIGHT, JUNGLE, JUNGLE_LIGHT, SAND = "#f2b632", "#ffe79a", "#2f7d32", "#8fd15a", "#d9b57a"
-
-
-grad = svgkit.linear_gradient
-rgrad = svgkit.radial_gradient
-glow = svgkit.glow_gradient
 
 
 DEFS = [
@@ -731,14 +726,6 @@ def faces():
     return out
 
 
-def shadow_svg():
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64"><defs>'
-            '<radialGradient id="s" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#000000" '
-            'stop-opacity="0.55"/><stop offset="0.6" stop-color="#000000" stop-opacity="0.3"/><stop offset="1" '
-            'stop-color="#000000" stop-opacity="0"/></radialGradient></defs><circle cx="32" cy="32" r="32" '
-            'fill="url(#s)"/></svg>\n')
-
-
 # ------------------------------------------------------------------------------------------ skies
 
 def canopy_layer(rnd, base, amp, colour, w=1024):
@@ -803,10 +790,9 @@ def main():
     for s in (hero_sheet(), rh, bd, monkey_sheet(), items_sheet(), plants_sheet(), particles_sheet(), hud_sheet()):
         writer.write(s)
     writer.animations_write("DusmereArt.json")
-    defs = "<defs>%s</defs>" % "".join(DEFS)
-    svgkit.pictures_write(tex, [("Dusmere%s.svg" % name, svgkit.face_svg(defs + body) + "\n")
-                                for name, body in faces().items()])
-    svgkit.pictures_write(tex, [("DusmereShadow.svg", shadow_svg())])
+    svgkit.faces_write(tex, "Dusmere", faces(), "<defs>%s</defs>" % "".join(DEFS))
+    shadow = svgkit.shadow_svg("#000000", ((0, 0.55), (0.6, 0.3), (1, 0)), 'circle cx="32" cy="32" r="32"')
+    svgkit.pictures_write(tex, [("DusmereShadow.svg", shadow + "\n")])
     svgkit.pictures_write(bgs, [("DusmereSky%d.img.svg" % kind, sky(kind)) for kind in (1, 2)])
 
 

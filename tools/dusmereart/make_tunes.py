@@ -1,13 +1,12 @@
 #!/usr/bin/env python3
 """Writes Dusmere's four tunes as ABC (data/dusmere/Music/Background1-4.abc): a melody written
-out below over a chord per bar, from which the bass, the string chords and the timpani are
-made in each section's own pattern, and a drum part with a pattern per section, a fill in each
-section's last bar and a crash after it. Run it after changing the tables and commit its output.
+out below over a chord per bar, from which abckit's BandTune makes the bass, the string chords and
+(here) the timpani in each section's own pattern, and a drum part with a pattern per section, a
+fill in each section's last bar and a crash after it. Run it after changing the tables and commit
+its output; a melody note that clashes with the bass or the chord stops it, naming the tune and
+the bar.
 
     python3 tools/dusmereart/make_tunes.py [MUSIC_DIR]    (default data/dusmere/Music)
-
-Before writing, every melody note is compared with the bass note under it and the bar's chord: a
-semitone, major seventh or minor ninth between them stops the script, naming the tune and the bar.
 """
 import os
 import sys
@@ -15,21 +14,30 @@ import sys
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/dusmere/Music")
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-from abckit import BandTune, abc_name, chord_parser, fmt_len, write_tunes  # noqa: E402
+from abckit import BandTune, abc_name, band_drums, fmt_len, write_tunes  # noqa: E402
 
-QUALITY = {"": (0, 4, 7), "m": (0, 3, 7), "7": (0, 4, 7, 10)}
-KEYS = {"G": {"F": 1}, "Dm": {"B": -1}, "Em": {"F": 1}, "Am": {}}
-chord_parse = chord_parser(QUALITY)
+# The band's drum styles and, for the gallops, its 6/8 bars.
+DRUMS = band_drums({
+    "6/8": {
+        "gallop": "[=C,,^F,,] ^F,, ^F,, [=D,,^F,,] ^F,, [=C,,^F,,]",
+        "toms": "[=C,,=A,,] =A,, =F,, [=D,,=C,] =A,, =F,,",
+        "ride": "[=C,,_E,] _E, _E, [=D,,_E,] _E, [=C,,_E,]",
+        "quiet": "^F,,3 ^F,,3",
+        "fill": "=D,,/ =D,,/ =D,, =C, =A,,/ =A,,/ =F,, =F,,",
+    },
+})
 
 
 class Tune(BandTune):
+    """A tune for lead, bass and strings (programs) with the timpani in each section's own style."""
+
     def __init__(self, number, title, comment, key, metre, tempo, bar_len, programs, kit, drum_volume=88):
-        super().__init__("Dusmere", number, title, comment, key, metre, tempo, bar_len, kit, drum_volume, KEYS[key],
-                         chord_parse, key in ("Dm",), DRUMS)
-        self.programs = programs
+        lead, bass, strings = programs
+        super().__init__("Dusmere", number, title, comment, key, metre, tempo, bar_len, lead, strings, kit,
+                         drum_volume, bass, DRUMS)
 
     def timpani_bar(self, chord, style, last):
-        root, _ = chord_parse(chord)
+        root, _ = self.chord_parse(chord)
         r = 45 + ((root - 9) % 12)
         if r > 52:
             r -= 12
@@ -50,37 +58,11 @@ class Tune(BandTune):
 
     def voices(self):
         # Sections: (name, bars, bass style, drum style, timpani style).
-        return [("Melody", self.programs[0], 100, lambda s, i: s[1][i][1]),
-                ("Bass", self.programs[1], 104, lambda s, i: self.bass_bar(s[1][i][0], s[2])[1]),
-                ("Strings", self.programs[2], 70,
+        return [("Melody", self.lead, 100, lambda s, i: s[1][i][1]),
+                ("Bass", self.bass, 104, lambda s, i: self.bass_bar(s[1][i][0], s[2])[1]),
+                ("Strings", self.chords, 70,
                  lambda s, i: self.chord_bar(s[1][i][0], "stop" if s[2] == "stop" else "hold")),
                 ("Timpani", 47, 84, lambda s, i: self.timpani_bar(s[1][i][0], s[4], i == len(s[1]) - 1))]
-
-
-DRUMS = {
-    "4/4": {
-        "hats": "[=C,,^F,,] ^F,, [=D,,^F,,] ^F,, [=C,,^F,,] [=C,,^F,,] [=D,,^F,,] ^F,,",
-        "ride": "[=C,,_E,] _E, [=D,,_E,] _E, [=C,,_E,] [=C,,_E,] [=D,,_E,] [=D,,_E,]",
-        "half": "[=C,,^F,,] ^F,, ^F,, ^F,, [=D,,^F,,] ^F,, ^F,, [=C,,^F,,]",
-        "toms": "[=C,,=A,,] =A,, =F,, =A,, [=C,,=D,] =C, =A,, =F,,",
-        "quiet": "^F,,2 ^F,,2 ^F,,2 ^F,,2",
-        "fill": "=D,, =D,, =C, =C, =A,,/ =A,,/ =A,,/ =A,,/ =F,,/ =F,,/ =F,,/ =F,,/",
-    },
-    "6/8": {
-        "gallop": "[=C,,^F,,] ^F,, ^F,, [=D,,^F,,] ^F,, [=C,,^F,,]",
-        "toms": "[=C,,=A,,] =A,, =F,, [=D,,=C,] =A,, =F,,",
-        "ride": "[=C,,_E,] _E, _E, [=D,,_E,] _E, [=C,,_E,]",
-        "quiet": "^F,,3 ^F,,3",
-        "fill": "=D,,/ =D,,/ =D,, =C, =A,,/ =A,,/ =F,, =F,,",
-    },
-    "12/8": {
-        "shuffle": "[=C,,_E,]2 _E, [=D,,_E,]2 _E, [=C,,_E,]2 [=C,,_E,] [=D,,_E,]2 _E,",
-        "brush": "[=C,,^F,,]2 ^F,, [=D,,^F,,]2 ^F,, [=C,,^F,,]2 ^F,, [=D,,^F,,]2 =D,,",
-        "stop": "[=C,,=D,,]3 z9",
-        "quiet": "^F,,3 ^F,,3 ^F,,3 ^F,,3",
-        "fill": "=D,,2 =D,, =D,,2 =C, =A,,2 =A,, =F,, =F,, =F,,",
-    },
-}
 
 
 def tunes():

@@ -6,9 +6,8 @@ make_sheets.py and commit its output.
 
     python3 tools/pellivarart/make_effects.py [GRAPHICS_DIR]    (default data/pellivar/Graphics)
 
-The effects live in the world, sized for cubes of 32 units (a particle picture is 32 units across
-at scale 1). Emission angles: 0 points to +x, 90 to -y; in the world -y is down, so "up" is 270
-and gravity a negative y acceleration.
+The effects live in the world, sized for cubes of 32 units (a particle picture is 32 units across at
+scale 1). In the world -y is down: "up" is 270 and gravity negative (effectkit).
 """
 import os
 import random
@@ -18,50 +17,32 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_sheets as art  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
 import effectkit  # noqa: E402
-from effectkit import colour_fade, scale_fade  # noqa: E402
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/pellivar/Graphics")
-ART = "Sprites/PellivarArt"
-
-emitter = effectkit.emitter_maker(ART)
+particles = effectkit.Emitters("Sprites/PellivarArt").particles
+backdrop_sprite = effectkit.backdrop_sprite
 
 EFFECTS = {
     # A bubble traps an enemy: a splash of little bubbles and a soft ring of light.
     "BubbleEffect": [
-        emitter("Ring", ParticleCountMax=14, EmissionFrequency=400, EmissionActiveDuration=40, EmitterType="Point",
-                LinearSpeedMin=20, LinearSpeedMax=60, LinearVelocityAngle=0, LinearVelocityAngleDeviation=180,
-                LinearDamping=0.6, LinearAcceleration="0|20", LifeDuration=700, LifeDurationDeviation=200,
-                PreSimulateOnInit=False,
-                Modifiers=[colour_fade("220|248|255|255", "160|220|255|0"), scale_fade((0.18, 0.3), (0.25, 0.4))]),
-        emitter("Dot", ParticleCountMax=4, EmissionFrequency=200, EmissionActiveDuration=20, EmitterType="Point",
-                LinearSpeedMin=0, LinearSpeedMax=4, LinearVelocityAngle=270, LinearVelocityAngleDeviation=180,
-                LifeDuration=350, PreSimulateOnInit=False,
-                Modifiers=[colour_fade("255|255|255|200", "190|240|255|0"), scale_fade((0.9, 1.1), (1.6, 2.0))]),
+        particles("Ring", 14, 400, (20, 60), (700, 200), ("220|248|255|255", "160|220|255|0"),
+                  ((0.18, 0.3), (0.25, 0.4)), angle=(0, 180), active=40, damping=0.6, gravity=20),
+        particles("Dot", 4, 200, (0, 4), 350, ("255|255|255|200", "190|240|255|0"), ((0.9, 1.1), (1.6, 2.0)),
+                  angle=(270, 180), active=20),
     ],
     # A piece of fruit collected: a fountain of candy-coloured sparks and hearts.
     "FruitEffect": [
-        emitter("Spark", ParticleCountMax=22, EmissionFrequency=500, EmissionActiveDuration=40, EmitterType="Point",
-                LinearSpeedMin=30, LinearSpeedMax=80, LinearVelocityAngle=270, LinearVelocityAngleDeviation=70,
-                LinearDamping=0.3, LinearAcceleration="0|-90", AngularVelocityMin=-300, AngularVelocityMax=300,
-                LifeDuration=800, LifeDurationDeviation=200, PreSimulateOnInit=False,
-                Modifiers=[colour_fade("255|250|210|255", "255|140|200|0"), scale_fade((0.25, 0.35), (0.05, 0.1))]),
-        emitter("Heart", ParticleCountMax=6, EmissionFrequency=150, EmissionActiveDuration=40, EmitterType="Point",
-                LinearSpeedMin=16, LinearSpeedMax=30, LinearVelocityAngle=270, LinearVelocityAngleDeviation=40,
-                LinearDamping=0.5, LifeDuration=900, LifeDurationDeviation=150, PreSimulateOnInit=False,
-                Modifiers=[colour_fade("255|170|210|255", "255|120|180|0"), scale_fade((0.3, 0.4), (0.2, 0.3))]),
+        particles("Spark", 22, 500, (30, 80), (800, 200), ("255|250|210|255", "255|140|200|0"),
+                  ((0.25, 0.35), (0.05, 0.1)), angle=(270, 70), active=40, damping=0.3, gravity=-90, spin=300),
+        particles("Heart", 6, 150, (16, 30), (900, 150), ("255|170|210|255", "255|120|180|0"), ((0.3, 0.4), (0.2, 0.3)),
+                  angle=(270, 40), active=40, damping=0.5),
     ],
     # The devils leave: a puff of dark red smoke and embers.
     "DevilEffect": [
-        emitter("Puff", ParticleCountMax=10, EmissionFrequency=200, EmissionActiveDuration=60, EmitterType="Point",
-                LinearSpeedMin=8, LinearSpeedMax=24, LinearVelocityAngle=270, LinearVelocityAngleDeviation=90,
-                LinearDamping=0.5, AngularVelocityMin=-90, AngularVelocityMax=90, LifeDuration=900,
-                LifeDurationDeviation=200, PreSimulateOnInit=False,
-                Modifiers=[colour_fade("140|40|60|220", "60|10|30|0"), scale_fade((0.5, 0.7), (1.1, 1.5))]),
-        emitter("Spark", ParticleCountMax=18, EmissionFrequency=400, EmissionActiveDuration=50, EmitterType="Point",
-                LinearSpeedMin=30, LinearSpeedMax=70, LinearVelocityAngle=0, LinearVelocityAngleDeviation=180,
-                LinearDamping=0.4, LinearAcceleration="0|30", AngularVelocityMin=-300, AngularVelocityMax=300,
-                LifeDuration=700, LifeDurationDeviation=150, PreSimulateOnInit=False,
-                Modifiers=[colour_fade("255|220|120|255", "255|60|40|0"), scale_fade((0.25, 0.3), (0.05, 0.08))]),
+        particles("Puff", 10, 200, (8, 24), (900, 200), ("140|40|60|220", "60|10|30|0"), ((0.5, 0.7), (1.1, 1.5)),
+                  angle=(270, 90), active=60, damping=0.5, spin=90),
+        particles("Spark", 18, 400, (30, 70), (700, 150), ("255|220|120|255", "255|60|40|0"),
+                  ((0.25, 0.3), (0.05, 0.08)), angle=(0, 180), active=50, damping=0.4, gravity=30, spin=300),
     ],
 }
 
@@ -104,57 +85,42 @@ def menu_ground():
     return "".join(s)
 
 
-def menu_sprites(gfx):
-    with open(os.path.join(gfx, "Backgrounds", "PellivarMenuGround.svg"), "w") as out:
-        out.write(menu_ground())
-    return effectkit.menu_animations(
-        gfx, "PellivarArt", {"MenuCave": "Backgrounds/PellivarCave1", "MenuGround": "Backgrounds/PellivarMenuGround"},
-        (("MenuBubble", "BubbleClear"), ("MenuHero", "PlayerRotate"), ("MenuHeroWalk", "PlayerRight"),
-         ("MenuRobot", "Robot"), ("MenuBee", "Bee"), ("MenuFish", "Fish"), ("MenuSpring", "Spring"),
-         ("MenuCherry", "Cherry"), ("MenuGlint", "Spark")))
-
-
-def animated_background():
-    items = [{"Type": "Sprite", "Animation": "MenuCave", "Position": "0|0"},
-             {"Type": "Sprite", "Animation": "MenuGround", "Position": "0|468"}]
+def menu_items():
+    """Bubbles rising in the cave, the hero floating in one and walking the lowest ledge, enemies
+    going about their business, a cherry and glints on the ledges."""
+    items = [backdrop_sprite("MenuCave", (0, 0)),
+             backdrop_sprite("MenuGround", (0, 468))]
     rnd = random.Random(5)
     # bubbles rising from the floor all the time
     for k in range(14):
         scale = 0.5 + rnd.random() * 0.9
-        items.append({"Type": "Sprite", "Animation": "MenuBubble", "Scale": "%.2f|%.2f" % (scale, scale),
-                      "StartTime": k * 1150, "FadeDuration": 700, "OpaqueDuration": 6000,
-                      "Position": "%d|780" % rnd.randint(40, 980),
-                      "Velocity": "%d|%d" % (rnd.randint(-14, 14), -rnd.randint(70, 120))})
+        x, drift, rise = rnd.randint(40, 980), rnd.randint(-14, 14), rnd.randint(70, 120)
+        items.append(backdrop_sprite("MenuBubble", (x, 780), scale="%.2f|%.2f" % (scale, scale),
+                                     timing=(k * 1150, 700, 6000), velocity=(drift, -rise)))
     # the hero floats across in a bubble, then walks the lowest ledge
-    items.append({"Type": "Sprite", "Animation": "MenuBubble", "Scale": "1.6|1.6", "StartTime": 500,
-                  "FadeDuration": 500, "OpaqueDuration": 7600, "Position": "-80|330", "Velocity": "140|-6"})
-    items.append({"Type": "Sprite", "Animation": "MenuHero", "Scale": "1.2|1.2", "StartTime": 500,
-                  "FadeDuration": 500, "OpaqueDuration": 7600, "Position": "-76|340", "Velocity": "140|-6"})
-    items.append({"Type": "Sprite", "Animation": "MenuHeroWalk", "Scale": "1.3|1.3", "StartTime": 9500,
-                  "FadeDuration": 500, "OpaqueDuration": 5600, "Position": "-60|607", "Velocity": "120|0"})
+    items.append(backdrop_sprite("MenuBubble", (-80, 330), scale=1.6, timing=(500, 500, 7600), velocity=(140, -6)))
+    items.append(backdrop_sprite("MenuHero", (-76, 340), scale=1.2, timing=(500, 500, 7600), velocity=(140, -6)))
+    items.append(backdrop_sprite("MenuHeroWalk", (-60, 607), scale=1.3, timing=(9500, 500, 5600), velocity=(120, 0)))
     # enemies going about their business (facing right, as they are drawn)
-    items.append({"Type": "Sprite", "Animation": "MenuRobot", "Scale": "1.2|1.2", "StartTime": 2000,
-                  "FadeDuration": 500, "OpaqueDuration": 7000, "Position": "-80|614", "Velocity": "90|0"})
-    items.append({"Type": "Sprite", "Animation": "MenuBee", "Scale": "1.1|1.1", "StartTime": 4500,
-                  "FadeDuration": 500, "OpaqueDuration": 8000, "Position": "-60|200", "Velocity": "150|10"})
-    items.append({"Type": "Sprite", "Animation": "MenuSpring", "Scale": "1.1|1.1", "StartTime": 7000,
-                  "FadeDuration": 600, "OpaqueDuration": 5000, "Position": "430|440", "Velocity": "20|0"})
-    items.append({"Type": "Sprite", "Animation": "MenuFish", "Scale": "1.1|1.1", "StartTime": 11000,
-                  "FadeDuration": 500, "OpaqueDuration": 4500, "Position": "-80|614", "Velocity": "130|0"})
+    items.append(backdrop_sprite("MenuRobot", (-80, 614), scale=1.2, timing=(2000, 500, 7000), velocity=(90, 0)))
+    items.append(backdrop_sprite("MenuBee", (-60, 200), scale=1.1, timing=(4500, 500, 8000), velocity=(150, 10)))
+    items.append(backdrop_sprite("MenuSpring", (430, 440), scale=1.1, timing=(7000, 600, 5000), velocity=(20, 0)))
+    items.append(backdrop_sprite("MenuFish", (-80, 614), scale=1.1, timing=(11000, 500, 4500), velocity=(130, 0)))
     # a cherry and glints on the ledges
-    items.append({"Type": "Sprite", "Animation": "MenuCherry", "Scale": "1.2|1.2", "StartTime": 0,
-                  "FadeDuration": 800, "OpaqueDuration": 14000, "Position": "860|505"})
+    items.append(backdrop_sprite("MenuCherry", (860, 505), scale=1.2, timing=(0, 800, 14000)))
     for t, x, y in ((1000, 150, 585), (5000, 520, 515), (9000, 880, 565), (13000, 300, 690)):
-        items.append({"Type": "Sprite", "Animation": "MenuGlint", "Scale": "0.8|0.8", "StartTime": t,
-                      "FadeDuration": 500, "OpaqueDuration": 300, "Position": "%d|%d" % (x, y)})
-    return {"Duration": 16000, "SpriteResourceFile": "Sprites/PellivarMenu", "Items": items}
+        items.append(backdrop_sprite("MenuGlint", (x, y), scale=0.8, timing=(t, 500, 300)))
+    return items
 
 
 def main():
-    gfx = OUT
-    effectkit.effects_write(os.path.join(gfx, "Vorn", "Particles"), EFFECTS)
-    effectkit.resource_write(os.path.join(gfx, "AnimatedBackgrounds", "Background.json"), animated_background())
-    effectkit.resource_write(os.path.join(gfx, "Sprites", "PellivarMenu.json"), menu_sprites(gfx))
+    effectkit.effects_write(os.path.join(OUT, "Vorn", "Particles"), EFFECTS)
+    effectkit.menu_background_write(
+        OUT, "Pellivar", "Background", menu_items(),
+        {"MenuCave": "Backgrounds/PellivarCave1", "MenuGround": "Backgrounds/PellivarMenuGround"},
+        (("MenuBubble", "BubbleClear"), ("MenuHero", "PlayerRotate"), ("MenuHeroWalk", "PlayerRight"),
+         ("MenuRobot", "Robot"), ("MenuBee", "Bee"), ("MenuFish", "Fish"), ("MenuSpring", "Spring"),
+         ("MenuCherry", "Cherry"), ("MenuGlint", "Spark")), [("PellivarMenuGround.svg", menu_ground())])
 
 
 if __name__ == "__main__":

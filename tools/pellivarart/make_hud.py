@@ -13,8 +13,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-from hudkit import (button, container, counter_panel, game_layers, hud_animations_write,  # noqa: E402
-                    interface_write, label, layer, panel_at, slide, write_layers)
+from hudkit import (counter_panel, game_layers, hud_animations_write, hud_panel, interface_write,  # noqa: E402
+                    label, layer, pause_button, slide, write_layers)
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/pellivar")
 GFX = os.path.join(DATA, "Graphics")
@@ -22,8 +22,7 @@ W, H = 1024, 768
 
 # Deep plum glass with a candy edge from pink to mint.
 GLASS = [("#3a1a52", "0.9"), ("#2a1040", "0.86"), ("#1a0828", "0.9")]
-EDGE = ('<linearGradient id="edge" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#ffd6e8"/>'
-        '<stop offset="0.5" stop-color="#ff8cc0"/><stop offset="1" stop-color="#7ee8c0"/></linearGradient>\n')
+EDGE = [(0, "#ffd6e8"), (0.5, "#ff8cc0"), (1, "#7ee8c0")]
 PINK = "255|140|192|255"
 MINT = "126|232|192|255"
 LEMON = "255|224|102|255"
@@ -34,26 +33,22 @@ PANELS = {"HudScore": (232, 72), "HudLives": (148, 72), "HudLevel": (176, 52), "
 
 
 def main_game_layer():
-    children = []
     x, y = 14, 10
-    children.append(counter_panel("Score", "HudFruit", x, y, 170, MINT, "0", slide("FromTop", "ToTop")))
+    children = [counter_panel("Score", "HudFruit", x, y, 170, MINT, "0", slide("FromTop", "ToTop"))]
     x = 14 + 232 + 16
     children.append(counter_panel("Lives", "HudHero", x, y, 88, MINT, "3", slide("FromTop", "ToTop", 60)))
     x = 14 + 232 + 16 + 148 + 16
-    children.append(container("LevelPanel", x - 12, y - 10, [
-        panel_at("HudLevel", x, y),
-        label("LevelText", x, y + 2, 176, 48, "UIButton", LEMON, text=" "),
-    ], slide("FromTop", "ToTop", 120)))
+    children.append(hud_panel("Level", x, y, [label("LevelText", x, y + 2, 176, 48, "UIButton", LEMON, text=" ")],
+                              slide("FromTop", "ToTop", 120)))
     x = W - 184 - 8 - 148 - 12
     children.append(counter_panel("Enemies", "HudEnemy", x, y, 88, PINK, "0", slide("FromTop", "ToTop", 180)))
-    children.append(button("QuitButton", "ButtonPause", W - 184 - 4, 4, small=True,
-                           enter=slide("FromTop", "ToTop", 240)))
+    children.append(pause_button(W, 240))
     return layer(children)
 
 
 def main():
     hud = hud_animations_write(GFX, "PellivarArt", HUD_ANIMATIONS)
-    interface_write(GFX, (W, H), PANELS, GLASS, "url(#edge)", EDGE, ("#1a0828", "#08020e", "0.75"))
+    interface_write(GFX, (W, H), PANELS, GLASS, EDGE, ("#1a0828", "#08020e", "0.75"))
     write_layers(GFX, hud, game_layers(W, TITLE, main_game_layer(), continue_layer=True))
 
 

@@ -21,7 +21,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-from levelkit import consts_write, cube_faces, sprite_template, texts_write, vorn_levels_write  # noqa: E402
+from hudkit import game_layer_texts  # noqa: E402
+from levelkit import (consts_write, cube_templates, level_definition, loading_list, scrolling_background,  # noqa: E402
+                      sprite_templates, texts_write, vorn_levels_write)
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/pellivar")
 GFX = os.path.join(DATA, "Graphics")
@@ -319,11 +321,7 @@ CONSTS = {
     "PopEffectVelocity": 40,
 }
 
-LOADING = [("Sound", "Sounds/MenuEnter"), ("Sound", "Sounds/MenuChange"), ("Sound", "Sounds/MenuPress"),
-           ("Sound", "Sounds/MenuInvalid"), ("Font", "UITitle"), ("Font", "UIButton"), ("Font", "UIBody"),
-           ("GUILayer", "MainMenu"), ("GUILayer", "Setup"), ("GUILayer", "Help"), ("GUILayer", "HighScores"),
-           ("GUILayer", "MainGame"), ("GUILayer", "Pause"), ("GUILayer", "ConfirmQuit"),
-           ("GUILayer", "Continue")]
+LOADING = loading_list(("Continue",))
 
 TEXTS = {
     "GameTitle": "Pellivar",
@@ -331,16 +329,7 @@ TEXTS = {
     "HudScore": "Score",
     "HudLives": "Lives",
     "HudEnemies": "Left",
-    "ButtonPause": "Pause",
-    "PauseTitle": "Paused",
-    "ButtonContinue": "Continue",
-    "ButtonQuitGame": "Quit Game",
-    "ConfirmQuitTitle": "Quit this game?",
-    "ConfirmQuitHint": "This game's score is not kept.",
-    "ContinueTitle": "Continue?",
-    "ContinueHint": "Play this cave again with three lives.",
-    "ButtonYes": "Yes",
-    "ButtonNo": "No",
+    **game_layer_texts("This game's score is not kept.", "Play this cave again with three lives."),
     "Level": "Cave",
 }
 
@@ -374,38 +363,17 @@ An extra life every 10,000 points.
 """
 
 
-def cube_textures(number):
-    faces = CUBES[number]
-    if faces is None:
-        return "|".join(["NULL"] * 6)
-    top, side = faces
-    return cube_faces(top, side, side, side)
-
-
-def sprite_templates():
-    return [sprite_template(*sprite) for sprite in SPRITES]
-
-
 CAVES = {1: "Backgrounds/PellivarCave1", 2: "Backgrounds/PellivarCave2"}
 
 
 def background(level):
-    return {"Name": "Cave", "Filename": CAVES[level.sky], "SizePercent": "100|100", "Speed": "3|0"}
+    return scrolling_background("Cave", CAVES[level.sky], 3)
 
 
 def definition(level):
-    return {
-        "WorldSizeInCubes": "%d|%d" % (COLUMNS, TIERS),
-        "CubeSizeInUnits": "%d|%d" % (CUBE, CUBE),
-        "NearPlaneDistance": 16,
-        "FarPlaneDistance": 3000,
-        "PlayerStartPointInCubes": "%d|%d" % (level.start[0], level.row(0)),
-        "ShadowTexture": "Textures/PellivarShadow",
-        "VornScrollingBackground": background(level),
-        "VornSpriteTemplates": sprite_templates(),
-        "VornCubeTemplates": [{"Name": "CubeTemplate%d" % n, "Number": n, "Textures": cube_textures(n)}
-                              for n in sorted(CUBES)],
-    }
+    return level_definition((COLUMNS, TIERS), CUBE, (16, 3000), None, (level.start[0], level.row(0)),
+                            "Textures/PellivarShadow", background(level), sprite_templates(SPRITES),
+                            cube_templates(CUBES))
 
 
 def child_definition(level):

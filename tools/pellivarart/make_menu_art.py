@@ -21,33 +21,26 @@ import hudkit  # noqa: E402
 import svgkit  # noqa: E402
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/pellivar")
-COMMON = os.path.join(os.path.dirname(__file__), "../../data/common")
-DESKTOP = os.path.join(os.path.dirname(__file__), "../../data/desktop")
 GFX = os.path.join(DATA, "Graphics")
 W, H = 1024, 768
 
 
 def title_logo():
     """600 x 128: PELLIVAR in round candy letters with a plum outline, bubbles round it."""
-    text = ('<text x="300" y="100" text-anchor="middle" font-family="Lato" font-weight="900" font-size="96" '
-            'letter-spacing="6" %s>PELLIVAR</text>')
     bubbles = "".join('<g transform="translate(%s %s) scale(%s) translate(-32 -64)">%s</g>' % (
         art.f(x), art.f(y), art.f(k), art.bubble("BubbleClear", i)) for x, y, k, i in (
         (22, 70, 0.55, 0), (44, 40, 0.35, 1), (578, 74, 0.5, 2), (556, 36, 0.3, 3)))
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="600" height="128" viewBox="0 0 600 128">\n<defs>\n'
-            '<linearGradient id="letters" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#fff0f8"/>'
-            '<stop offset="0.35" stop-color="#ffb0d8"/><stop offset="0.6" stop-color="#ff6aa8"/>'
-            '<stop offset="0.85" stop-color="#c4a0ff"/><stop offset="1" stop-color="#86cfff"/></linearGradient>\n'
-            '<filter id="shadow" x="-10%%" y="-10%%" width="120%%" height="140%%"><feGaussianBlur stdDeviation="3"/>'
-            '</filter>\n<filter id="glow" x="-10%%" y="-30%%" width="120%%" height="160%%"><feGaussianBlur '
-            'stdDeviation="6"/></filter>\n%s</defs>\n' % "".join(art.DEFS) + bubbles +
-            text % 'fill="#ff8cc0" opacity="0.5" filter="url(#glow)"' + "\n" +
-            text % 'fill="#0a0410" opacity="0.6" filter="url(#shadow)" transform="translate(4 7)"' + "\n" +
-            text % ('fill="none" stroke="%s" stroke-width="13" stroke-linejoin="round"' % art.INK) + "\n" +
-            text % 'fill="none" stroke="#ffffff" stroke-width="5" stroke-linejoin="round"' + "\n" +
-            text % 'fill="url(#letters)"' + "\n" +
-            '<path d="M70 38 q60 -10 120 -4" stroke="#ffffff" stroke-width="5" fill="none" stroke-linecap="round" '
-            'opacity="0.7"/>\n</svg>\n')
+    defs = (svgkit.linear_gradient("letters", [(0, "#fff0f8"), (0.35, "#ffb0d8"), (0.6, "#ff6aa8"), (0.85, "#c4a0ff"),
+                                               (1, "#86cfff")], 0, 0, 0, 1) + "\n" +
+            hudkit.SHADOW_FILTER + hudkit.glow_filter(6) + "".join(art.DEFS))
+    return hudkit.title_logo_svg("PELLIVAR", 100, 'font-size="96" letter-spacing="6"', defs, [
+        'fill="#ff8cc0" opacity="0.5" filter="url(#glow)"',
+        'fill="#0a0410" opacity="0.6" filter="url(#shadow)" transform="translate(4 7)"',
+        'fill="none" stroke="%s" stroke-width="13" stroke-linejoin="round"' % art.INK,
+        'fill="none" stroke="#ffffff" stroke-width="5" stroke-linejoin="round"',
+        'fill="url(#letters)"',
+    ], bubbles, '<path d="M70 38 q60 -10 120 -4" stroke="#ffffff" stroke-width="5" fill="none" stroke-linecap="round" '
+                'opacity="0.7"/>\n')
 
 
 def backdrop():
@@ -56,23 +49,21 @@ def backdrop():
 
 def icon():
     """256 x 256: Pelli in a bubble on a plum tile with a candy ledge."""
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256"><defs>%s'
-            '<linearGradient id="tile" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#6a3a9a"/>'
-            '<stop offset="1" stop-color="#1e0c34"/></linearGradient></defs>'
-            '<rect x="8" y="8" width="240" height="240" rx="44" fill="url(#tile)" stroke="%s" stroke-width="6"/>'
-            '<rect x="30" y="196" width="196" height="26" rx="10" fill="#ff8cc0" stroke="%s" stroke-width="4"/>'
-            '<rect x="38" y="200" width="180" height="8" rx="4" fill="#ffd6e8"/>'
-            '<g transform="translate(128 190) scale(2.6) translate(-32 -62)">%s</g>'
-            '<g transform="translate(128 200) scale(3.1) translate(-32 -64)">%s</g>'
-            '<g transform="translate(52 92) scale(0.9) translate(-32 -64)">%s</g>'
-            '<g transform="translate(206 70) scale(0.6) translate(-32 -64)">%s</g>'
-            '</svg>\n' % ("".join(art.DEFS), art.INK, art.INK, art.hero(0, blow=0.6), art.bubble("BubbleClear", 0),
-                          art.bubble("BubbleClear", 1), art.bubble("BubbleClear", 2)))
+    tile = svgkit.linear_gradient("tile", [(0, "#6a3a9a"), (1, "#1e0c34")], 0, 0, 0, 1)
+    return hudkit.desktop_icon_svg("".join(art.DEFS), tile, art.INK, (
+        '<rect x="30" y="196" width="196" height="26" rx="10" fill="#ff8cc0" stroke="%s" stroke-width="4"/>'
+        '<rect x="38" y="200" width="180" height="8" rx="4" fill="#ffd6e8"/>'
+        '<g transform="translate(128 190) scale(2.6) translate(-32 -62)">%s</g>'
+        '<g transform="translate(128 200) scale(3.1) translate(-32 -64)">%s</g>'
+        '<g transform="translate(52 92) scale(0.9) translate(-32 -64)">%s</g>'
+        '<g transform="translate(206 70) scale(0.6) translate(-32 -64)">%s</g>' % (
+            art.INK, art.hero(0, blow=0.6), art.bubble("BubbleClear", 0), art.bubble("BubbleClear", 1),
+            art.bubble("BubbleClear", 2))))
 
 
 def main():
-    hudkit.menu_pictures_write(GFX, title_logo(), backdrop(), COMMON, hudkit.vignette_svg(W, H, "#0e0418"))
-    hudkit.write_text(os.path.join(DESKTOP, "pellivar.svg"), icon())
+    hudkit.menu_pictures_write(GFX, title_logo(), backdrop(), "#0e0418")
+    hudkit.desktop_icon_write("pellivar", icon())
 
 
 if __name__ == "__main__":

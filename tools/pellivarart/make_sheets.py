@@ -15,14 +15,12 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
 import svgkit  # noqa: E402
+from svgkit import fmt as f, linear_gradient as grad, radial_gradient as rgrad  # noqa: E402
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/pellivar/Graphics")
 INK = "#2a1236"
 SW = 2.0
-f = svgkit.fmt
 pen = svgkit.Pen(INK, SW)
-grad = svgkit.linear_gradient
-rgrad = svgkit.radial_gradient
 
 # The candy colours of the platforms: name -> (light, mid, dark).
 CANDY = {
@@ -620,14 +618,6 @@ def wall_side():
     return "".join(out)
 
 
-def shadow_svg():
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64"><defs>'
-            '<radialGradient id="s" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#1a0628" '
-            'stop-opacity="0.55"/><stop offset="0.6" stop-color="#1a0628" stop-opacity="0.3"/><stop offset="1" '
-            'stop-color="#1a0628" stop-opacity="0"/></radialGradient></defs><circle cx="32" cy="32" r="32" '
-            'fill="url(#s)"/></svg>\n')
-
-
 # ------------------------------------------------------------------------------------------ the cave
 
 def cave(kind):
@@ -701,11 +691,10 @@ def main():
               particles_sheet(), hud_sheet()):
         writer.write(s)
     writer.animations_write("PellivarArt.json")
-    defs = "<defs>%s</defs>" % "".join(DEFS)
-    svgkit.pictures_write(tex, [("Pellivar%s.svg" % name, svgkit.face_svg(defs + body) + "\n")
-                                for name, body in faces().items()])
+    svgkit.faces_write(tex, "Pellivar", faces(), "<defs>%s</defs>" % "".join(DEFS))
+    shadow = svgkit.shadow_svg("#1a0628", ((0, 0.55), (0.6, 0.3), (1, 0)), 'circle cx="32" cy="32" r="32"')
     svgkit.pictures_write(tex, [("PellivarCaveSide.svg", wall_side()), ("PellivarFloorSide.svg", floor_side()),
-                                ("PellivarShadow.svg", shadow_svg())])
+                                ("PellivarShadow.svg", shadow + "\n")])
     svgkit.pictures_write(bgs, [("PellivarCave%d.img.svg" % kind, cave(kind)) for kind in (1, 2)])
 
 

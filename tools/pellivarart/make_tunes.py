@@ -1,37 +1,27 @@
 #!/usr/bin/env python3
 """Writes Pellivar's four tunes as ABC (data/pellivar/Music/Background1-4.abc): a melody written
-out below over a chord per bar, from which the bass and the chord voice are made in each
-section's own pattern, and a drum part with a pattern per section, a fill in each section's last
-bar and a crash after it. Music box and clarinet lead in turn over a fingered electric bass.
-Run it after changing the tables and commit its output.
+out below over a chord per bar, from which abckit's BandTune makes the bass and the chord voice in
+each section's own pattern, and a drum part with a pattern per section, a fill in each section's
+last bar and a crash after it. Music box and clarinet lead in turn over a fingered electric bass.
+Run it after changing the tables and commit its output; a melody note that clashes with the bass
+or the chord stops it, naming the tune and the bar.
 
     python3 tools/pellivarart/make_tunes.py [MUSIC_DIR]    (default data/pellivar/Music)
-
-Before writing, every melody note is compared with the bass note under it and the bar's chord: a
-semitone, major seventh or minor ninth between them stops the script, naming the tune and the bar.
 """
+import functools
 import os
 import sys
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/pellivar/Music")
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-from abckit import BAND_DRUMS, BandTune, chord_parser, write_tunes  # noqa: E402
+from abckit import BandTune, write_tunes  # noqa: E402
 
-QUALITY = {"": (0, 4, 7), "m": (0, 3, 7), "7": (0, 4, 7, 10)}
-KEYS = {"C": {}, "F": {"B": -1}, "G": {"F": 1}, "Dm": {"B": -1}}
-chord_parse = chord_parser(QUALITY)
 MUSIC_BOX, CLARINET, FINGER_BASS, STRINGS, ACCORDION = 10, 71, 33, 48, 21
 
-
-class Tune(BandTune):
-    def __init__(self, number, title, comment, key, metre, tempo, bar_len, lead, chords, kit, drum_volume=84):
-        super().__init__("Pellivar", number, title, comment, key, metre, tempo, bar_len, kit, drum_volume, KEYS[key],
-                         chord_parse, key in ("F", "Dm"), BAND_DRUMS)
-        self.lead, self.chords = lead, chords
-
-    def voices(self):
-        return self.lead_voices(self.lead, FINGER_BASS, self.chords)
+# A tune of Pellivar's band: (number, title, comment, key, metre, tempo, bar length, lead, chords,
+# kit, drum volume) over the fingered bass.
+Tune = functools.partial(BandTune, "Pellivar", bass=FINGER_BASS)
 
 
 def tunes():

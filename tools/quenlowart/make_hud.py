@@ -12,8 +12,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-from hudkit import (WHITE, button, container, counter_panel, game_layers, hud_animations_write,  # noqa: E402
-                    interface_write, label, layer, panel_at, slide, sprite_widget, write_layers)
+from hudkit import (counter_labels, counter_panel, game_layers, hud_animations_write, hud_panel,  # noqa: E402
+                    interface_write, label, layer, panel_at, pause_button, slide, sliding, sprite_widget,
+                    write_layers)
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/quenlow")
 GFX = os.path.join(DATA, "Graphics")
@@ -21,8 +22,7 @@ W, H = 1024, 768
 
 # Dark violet glass with a cyan-to-magenta neon edge.
 GLASS = [("#3a1670", "0.88"), ("#24104a", "0.85"), ("#140828", "0.9")]
-EDGE = ('<linearGradient id="edge" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#9af6ff"/>'
-        '<stop offset="0.5" stop-color="#3ce8ff"/><stop offset="1" stop-color="#ff3cd2"/></linearGradient>\n')
+EDGE = [(0, "#9af6ff"), (0.5, "#3ce8ff"), (1, "#ff3cd2")]
 CYAN = "92|240|255|255"
 PINK = "255|112|220|255"
 TITLE = CYAN
@@ -32,29 +32,22 @@ PANELS = {"HudScore": (260, 72), "HudLives": (148, 72), "HudLevel": (200, 52)}
 
 
 def main_game_layer():
-    children = []
     x, y = 14, 10
-    children.append(container("ScorePanel", x - 12, y - 10, [
-        panel_at("HudScore", x, y),
-        sprite_widget("ScoreIcon", "HudStar", x + 6, y + 10),
-        label("ScoreTitle", x + 60, y + 4, 180, 22, "UIBody", PINK, key="HudScore", align="Left"),
-        label("ScoreText", x + 60, y + 24, 180, 46, "UITitle", WHITE, text="0", align="Left"),
-    ], slide("FromTop", "ToTop")))
+    children = [hud_panel("Score", x, y, [sprite_widget("ScoreIcon", "HudStar", x + 6, y + 10)] +
+                          counter_labels("Score", x + 60, y, 180, PINK, "0", "Left"), slide("FromTop", "ToTop"))]
     x = 14 + 260 + 16
     children.append(counter_panel("Lives", "HudBall", x, y, 88, PINK, "3", slide("FromTop", "ToTop", 60)))
     # The level: the game writes the label itself, straight under the layer.
     x = (W - 200) // 2 + 110
-    for widget in (panel_at("HudLevel", x, y), label("LevelText", x, y + 2, 200, 48, "UIButton", CYAN, text=" ")):
-        widget["Transitions"] = slide("FromTop", "ToTop", 120)
-        children.append(widget)
-    children.append(button("QuitButton", "ButtonPause", W - 184 - 4, 4, small=True,
-                           enter=slide("FromTop", "ToTop", 180)))
+    children += sliding(slide("FromTop", "ToTop", 120), panel_at("HudLevel", x, y),
+                        label("LevelText", x, y + 2, 200, 48, "UIButton", CYAN, text=" "))
+    children.append(pause_button(W, 180))
     return layer(children)
 
 
 def main():
     hud = hud_animations_write(GFX, "QuenlowArt", HUD_ANIMATIONS)
-    interface_write(GFX, (W, H), PANELS, GLASS, "url(#edge)", EDGE, ("#1a0838", "#06020f", "0.78"))
+    interface_write(GFX, (W, H), PANELS, GLASS, EDGE, ("#1a0838", "#06020f", "0.78"))
     write_layers(GFX, hud, game_layers(W, TITLE, main_game_layer()))
 
 

@@ -19,8 +19,9 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
 import levelkit  # noqa: E402
-from levelkit import (consts_write, cube_faces, loading_list, sprite_template, texts_write,  # noqa: E402
-                      vorn_levels_write)
+from hudkit import game_layer_texts  # noqa: E402
+from levelkit import (consts_write, cube_templates, level_definition, loading_list, previews_write,  # noqa: E402
+                      scrolling_background, sprite_templates, texts_write, vorn_levels_write)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PREVIEW = len(sys.argv) > 2 and sys.argv[1] == "--preview"
@@ -40,24 +41,21 @@ BORDERS = {140: "Cyan", 150: "Magenta", 160: "Gold"}  # BorderType 1 to 3
 STEEL = 1
 
 
-def cube_templates():
-    """Number -> (top, left, front, right) texture names."""
-    cubes = {STEEL: ("SteelTop", "SteelSide", "SteelSide", "SteelSide")}
+def cube_table():
+    """Number -> (top, side) texture names."""
+    cubes = {STEEL: ("SteelTop", "SteelSide")}
     for i, colour in enumerate(BLOCK_COLOURS):
-        cubes[20 + i] = ("Block%sTop" % colour, "Block%sSide" % colour, "Block%sSide" % colour,
-                         "Block%sSide" % colour)
+        cubes[20 + i] = ("Block%sTop" % colour, "Block%sSide" % colour)
     for i, colour in enumerate(ARMOUR_COLOURS):
-        cubes[49 + i] = ("Armour%sTop" % colour, "Armour%sSide" % colour, "Armour%sSide" % colour,
-                         "Armour%sSide" % colour)
+        cubes[49 + i] = ("Armour%sTop" % colour, "Armour%sSide" % colour)
     for number, name in FLOORS.items():
-        cubes[number] = ("Floor%s" % name, "FloorSide", "FloorSide", "FloorSide")
+        cubes[number] = ("Floor%s" % name, "FloorSide")
     for number, colour in BORDERS.items():
-        cubes[number] = ("Border%sTop" % colour, "Border%sSide" % colour, "Border%sSide" % colour,
-                         "Border%sSide" % colour)
+        cubes[number] = ("Border%sTop" % colour, "Border%sSide" % colour)
     return cubes
 
 
-CUBES = cube_templates()
+CUBES = cube_table()
 TEXTURE_NAMES = sorted({name for faces in CUBES.values() for name in faces})
 TEXTURES = {name: "Textures/Quenlow" + name for name in TEXTURE_NAMES}
 
@@ -320,14 +318,7 @@ TEXTS = {
     "GameSubtitle": "Break the neon sky",
     "HudScore": "Score",
     "HudLives": "Balls",
-    "ButtonPause": "Pause",
-    "PauseTitle": "Paused",
-    "ButtonContinue": "Continue",
-    "ButtonQuitGame": "Quit Game",
-    "ConfirmQuitTitle": "Quit this game?",
-    "ConfirmQuitHint": "You go back to the main menu.",
-    "ButtonYes": "Yes",
-    "ButtonNo": "No",
+    **game_layer_texts("You go back to the main menu."),
     # A format with one integer, the level's number.
     "Level": "Level %i",
 }
@@ -409,42 +400,24 @@ def board(level):
     return grid
 
 
-def cube_textures(number):
-    return cube_faces(*CUBES[number])
-
-
-def sprite_templates():
-    return [sprite_template(*sprite) for sprite in SPRITES]
-
-
 SKIES = ["Backgrounds/QuenlowSky1", "Backgrounds/QuenlowSky2", "Backgrounds/QuenlowSky3"]
 
 
 def background(level_number):
-    return {"Name": "Sky", "Filename": SKIES[(level_number - 1) // 4 % len(SKIES)], "SizePercent": "100|100",
-            "Speed": "3|0"}
+    return scrolling_background("Sky", SKIES[(level_number - 1) // 4 % len(SKIES)], 3)
+
+
+def start(level):
+    return level["LevelWidth"] // 2 + 1, level["LevelHeight"] - 1
 
 
 def definition(levels):
-    return {
-        "WorldSizeInCubes": "%d|%d" % (COLUMNS, ROWS),
-        "CubeSizeInUnits": "%d|%d" % (CUBE, CUBE),
-        "NearPlaneDistance": 8,
-        "FarPlaneDistance": 4000,
-        "FadeFromDistance": 1100,
-        "FadeToDistance": 2600,
-        "PlayerStartPointInCubes": "%d|%d" % (levels[0]["LevelWidth"] // 2 + 1, levels[0]["LevelHeight"] - 1),
-        "ShadowTexture": "Textures/QuenlowShadow",
-        "VornScrollingBackground": background(1),
-        "VornSpriteTemplates": sprite_templates(),
-        "VornCubeTemplates": [{"Name": "CubeTemplate%d" % n, "Number": n, "Textures": cube_textures(n)}
-                              for n in sorted(CUBES)],
-    }
+    return level_definition((COLUMNS, ROWS), CUBE, (8, 4000), (1100, 2600), start(levels[0]), "Textures/QuenlowShadow",
+                            background(1), sprite_templates(SPRITES), cube_templates(CUBES))
 
 
 def child_definition(level_number, level):
-    return {"PlayerStartPointInCubes": "%d|%d" % (level["LevelWidth"] // 2 + 1, level["LevelHeight"] - 1),
-            "VornScrollingBackground": background(level_number)}
+    return {"PlayerStartPointInCubes": "%d|%d" % start(level), "VornScrollingBackground": background(level_number)}
 
 
 def map_text(n, grid=None):
@@ -458,10 +431,7 @@ def map_text(n, grid=None):
 def main():
     levels = level_data()
     if PREVIEW:
-        os.makedirs(sys.argv[2], exist_ok=True)
-        for n, level in enumerate(levels, 1):
-            with open(os.path.join(sys.argv[2], "Level%d.map.txt" % n), "w") as out:
-                out.write(map_text(n, board(level)))
+        previews_write(sys.argv[2], [map_text(n, board(level)) for n, level in enumerate(levels, 1)])
         return
     children = [child_definition(n, levels[n - 1]) for n in range(2, len(levels) + 1)]
     vorn_levels_write(GFX, "QuenlowArt", [definition(levels)] + children, TEXTURES,

@@ -17,7 +17,6 @@ import hudkit  # noqa: E402
 import svgkit  # noqa: E402
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/quenlow")
-DESKTOP = os.path.join(os.path.dirname(__file__), "../../data/desktop")
 GFX = os.path.join(DATA, "Graphics")
 W, H = 1024, 768
 f = art.f
@@ -27,21 +26,17 @@ ROW_COLOURS = ["Magenta", "Violet", "Blue", "Cyan", "Green", "Yellow", "Orange",
 
 def title_logo():
     """600 x 128: QUENLOW in white-hot neon tubes glowing cyan and magenta."""
-    text = ('<text x="300" y="100" text-anchor="middle" font-family="Lato" font-weight="900" font-size="96" '
-            'letter-spacing="10" %s>QUENLOW</text>')
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="600" height="128" viewBox="0 0 600 128">\n<defs>\n'
-            '<linearGradient id="letters" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#9af6ff"/>'
-            '<stop offset="0.5" stop-color="#ffffff"/><stop offset="1" stop-color="#ffb0f0"/></linearGradient>\n'
-            '<linearGradient id="tube" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#3ce8ff"/>'
-            '<stop offset="1" stop-color="#ff3cd2"/></linearGradient>\n'
+    defs = (svgkit.linear_gradient("letters", [(0, "#9af6ff"), (0.5, "#ffffff"), (1, "#ffb0f0")], 0, 0, 1, 0) + "\n" +
+            svgkit.linear_gradient("tube", [(0, "#3ce8ff"), (1, "#ff3cd2")], 0, 0, 1, 0) + "\n" +
             '<filter id="glow" x="-10%" y="-40%" width="120%" height="180%"><feGaussianBlur stdDeviation="7"/>'
-            '</filter>\n<filter id="shadow" x="-10%" y="-10%" width="120%" height="140%"><feGaussianBlur '
-            'stdDeviation="3"/></filter>\n</defs>\n' +
-            text % 'fill="url(#tube)" opacity="0.9" filter="url(#glow)"' + "\n" +
-            text % 'fill="#05010f" opacity="0.6" filter="url(#shadow)" transform="translate(4 6)"' + "\n" +
-            text % ('fill="none" stroke="%s" stroke-width="12" stroke-linejoin="round"' % INK) + "\n" +
-            text % 'fill="none" stroke="url(#tube)" stroke-width="6" stroke-linejoin="round"' + "\n" +
-            text % 'fill="url(#letters)"' + "\n</svg>\n")
+            '</filter>\n' + hudkit.SHADOW_FILTER)
+    return hudkit.title_logo_svg("QUENLOW", 100, 'font-size="96" letter-spacing="10"', defs, [
+        'fill="url(#tube)" opacity="0.9" filter="url(#glow)"',
+        'fill="#05010f" opacity="0.6" filter="url(#shadow)" transform="translate(4 6)"',
+        'fill="none" stroke="%s" stroke-width="12" stroke-linejoin="round"' % INK,
+        'fill="none" stroke="url(#tube)" stroke-width="6" stroke-linejoin="round"',
+        'fill="url(#letters)"',
+    ])
 
 
 def project(x, z):
@@ -101,16 +96,13 @@ def board():
 
 
 def backdrop():
-    body = svgkit.svg_body(art.sky(1))
-    defs = "".join(art.DEFS)
     # The paddle, the ball and a capsule stand clear of the menus' panels and Back buttons.
     paddle = '<g transform="translate(700 650) scale(2.0)">%s</g>' % art.paddle("Paddle", 1)
     ball = '<g transform="translate(870 470) scale(2.4) translate(-16 -16)">%s</g>' % art.ball(False, 0)
     trail = "".join('<circle cx="%s" cy="%s" r="%s" fill="#3ce8ff" opacity="%s"/>' % (
         f(870 - 14 * k), f(470 + 30 * k), f(14 - k * 1.6), f(0.5 - k * 0.06)) for k in range(1, 7))
     capsule = '<g transform="translate(190 600) scale(1.4)">%s</g>' % art.capsule("capsuleGreen", "heart", 1)
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % (W, H, W, H) +
-            body.replace("<defs>", "<defs>" + defs, 1) + board() + trail + ball + capsule + paddle + '</svg>\n')
+    return svgkit.drawn_over((W, H), art.sky(1), "".join(art.DEFS), board() + trail + ball + capsule + paddle)
 
 
 def icon():
@@ -123,20 +115,18 @@ def icon():
             blocks.append('<rect x="%d" y="%d" width="42" height="26" rx="4" fill="%s" stroke="%s" stroke-width="3"/>'
                           '<path d="M%d %d L%d %d" stroke="%s" stroke-width="3" stroke-linecap="round"/>' % (
                               x, y, base, INK, x + 6, y + 6, x + 30, y + 6, light))
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256"><defs>%s'
-            '<linearGradient id="tile" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#4a1a8a"/>'
-            '<stop offset="1" stop-color="#12062a"/></linearGradient></defs>'
-            '<rect x="8" y="8" width="240" height="240" rx="44" fill="url(#tile)" stroke="%s" stroke-width="6"/>'
-            '<rect x="14" y="14" width="228" height="228" rx="40" fill="none" stroke="#3ce8ff" stroke-width="2" '
-            'opacity="0.6"/>%s'
-            '<g transform="translate(150 150) scale(2.6) translate(-16 -16)">%s</g>'
-            '<g transform="translate(52 186) scale(1.2)">%s</g>'
-            '</svg>\n' % ("".join(art.DEFS), INK, "".join(blocks), art.ball(False, 0), art.paddle("Paddle", 1)))
+    tile = svgkit.linear_gradient("tile", [(0, "#4a1a8a"), (1, "#12062a")], 0, 0, 0, 1)
+    return hudkit.desktop_icon_svg("".join(art.DEFS), tile, INK, (
+        '<rect x="14" y="14" width="228" height="228" rx="40" fill="none" stroke="#3ce8ff" stroke-width="2" '
+        'opacity="0.6"/>%s'
+        '<g transform="translate(150 150) scale(2.6) translate(-16 -16)">%s</g>'
+        '<g transform="translate(52 186) scale(1.2)">%s</g>' % (
+            "".join(blocks), art.ball(False, 0), art.paddle("Paddle", 1))))
 
 
 def main():
     hudkit.menu_pictures_write(GFX, title_logo(), backdrop())
-    hudkit.write_text(os.path.join(DESKTOP, "quenlow.svg"), icon())
+    hudkit.desktop_icon_write("quenlow", icon())
 
 
 if __name__ == "__main__":

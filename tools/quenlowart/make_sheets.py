@@ -15,11 +15,11 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
 import svgkit  # noqa: E402
+from svgkit import fmt as f, glow_gradient as glow, linear_gradient as grad, radial_gradient as rgrad  # noqa: E402
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/quenlow/Graphics")
 INK = "#1a0630"
 SW = 2.0
-f = svgkit.fmt
 pen = svgkit.Pen(INK, SW)
 
 # Neon colours: (light, base, dark) of each block colour.
@@ -41,11 +41,6 @@ NEON = {
     "Gold": ("#fff4b0", "#ffc83a", "#8a5a0a"),
 }
 PURPLE_DARK, PURPLE, PURPLE_LIGHT = "#12062a", "#2b1055", "#5a2a9a"
-
-
-grad = svgkit.linear_gradient
-rgrad = svgkit.radial_gradient
-glow = svgkit.glow_gradient
 
 
 DEFS = [
@@ -574,14 +569,6 @@ def floor_side():
     return ('<rect width="128" height="128" fill="#170830"/><path d="M0 4 L128 4" stroke="#5a2a9a" stroke-width="4"/>')
 
 
-def shadow():
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64"><defs>'
-            '<radialGradient id="s" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#000000" '
-            'stop-opacity="0.7"/><stop offset="0.6" stop-color="#000000" stop-opacity="0.35"/>'
-            '<stop offset="1" stop-color="#000000" stop-opacity="0"/></radialGradient></defs>'
-            '<rect width="64" height="64" fill="url(#s)"/></svg>\n')
-
-
 # ------------------------------------------------------------------------------------------ skies
 
 SKY_LOOKS = {
@@ -641,11 +628,6 @@ def sky(n):
 
 # ------------------------------------------------------------------------------------------ writing
 
-def face_write(folder, name, body):
-    with open(os.path.join(folder, "Quenlow%s.svg" % name), "w") as out:
-        out.write(svgkit.face_svg(body))
-
-
 def main():
     sprites, textures, skies = svgkit.art_folders(OUT)
     writer = svgkit.SheetWriter(sprites)
@@ -686,28 +668,26 @@ def main():
     writer.write(s)
     writer.animations_write("QuenlowArt.json")
 
+    faces = []
     for colour in NEON:
         if colour == "Gold":
             continue
         light, base, dark = NEON[colour]
-        face_write(textures, "Block%sTop" % colour, bevel_face(light, base, dark))
-        face_write(textures, "Block%sSide" % colour, side_face(base, base, dark, light))
+        faces.append(("Block%sTop" % colour, bevel_face(light, base, dark)))
+        faces.append(("Block%sSide" % colour, side_face(base, base, dark, light)))
     for colour in ("Red", "Orange", "Yellow", "Green", "Cyan", "Blue", "Violet", "Magenta", "White"):
-        face_write(textures, "Armour%sTop" % colour, armour_top(colour))
-        face_write(textures, "Armour%sSide" % colour, armour_side(colour))
-    face_write(textures, "SteelTop", steel_top())
-    face_write(textures, "SteelSide", steel_side())
-    for style in ("Grid", "Hex", "Circuit", "Checker"):
-        face_write(textures, "Floor%s" % style, floor_face(style))
-    face_write(textures, "FloorSide", floor_side())
+        faces.append(("Armour%sTop" % colour, armour_top(colour)))
+        faces.append(("Armour%sSide" % colour, armour_side(colour)))
+    faces += [("SteelTop", steel_top()), ("SteelSide", steel_side())]
+    faces += [("Floor%s" % style, floor_face(style)) for style in ("Grid", "Hex", "Circuit", "Checker")]
+    faces.append(("FloorSide", floor_side()))
     for colour in ("Cyan", "Magenta", "Gold"):
-        face_write(textures, "Border%sTop" % colour, border_top(colour))
-        face_write(textures, "Border%sSide" % colour, border_side(colour))
-    with open(os.path.join(textures, "QuenlowShadow.svg"), "w") as out:
-        out.write(shadow())
-    for n in SKY_LOOKS:
-        with open(os.path.join(skies, "QuenlowSky%d.img.svg" % n), "w") as out:
-            out.write(sky(n))
+        faces.append(("Border%sTop" % colour, border_top(colour)))
+        faces.append(("Border%sSide" % colour, border_side(colour)))
+    svgkit.faces_write(textures, "Quenlow", faces, end="")
+    shadow = svgkit.shadow_svg("#000000", ((0, 0.7), (0.6, 0.35), (1, 0)), 'rect width="64" height="64"')
+    svgkit.pictures_write(textures, [("QuenlowShadow.svg", shadow + "\n")])
+    svgkit.pictures_write(skies, [("QuenlowSky%d.img.svg" % n, sky(n)) for n in SKY_LOOKS])
 
 
 if __name__ == "__main__":

@@ -12,10 +12,9 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "artkit"))
-from abckit import revoice  # noqa: E402
+from abckit import revoiced_write  # noqa: E402
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "../../data/quenlow")
-COMMON = os.path.join(HERE, "../../data/common/Music")
 
 # abc2midi programs count from 0: General MIDI 82 (saw lead) is 81, 63 (synth brass 1) is 62.
 SAW, BRASS, BRASS2 = 81, 62, 63
@@ -38,15 +37,9 @@ TUNES = {
 
 
 def main():
-    folder = os.path.join(DATA, "Music")
-    os.makedirs(folder, exist_ok=True)
-    for n in TUNES:
-        with open(os.path.join(COMMON, "Background%d.abc" % n)) as source:
-            text = source.read()
-        with open(os.path.join(folder, "Music%d.abc" % n), "w") as out:
-            title, tempo, lead, chords, kit = TUNES[n]
-            out.write(revoice(text, n, "Quenlow %d: %s" % (n, title), tempo, {1: lead, 2: ELECTRIC_BASS, 3: chords},
-                              kit, NAMES[lead]))
+    for n, (title, tempo, lead, chords, kit) in TUNES.items():
+        revoiced_write(os.path.join(DATA, "Music"), "Music%d" % n, n, n, "Quenlow %d: %s" % (n, title), tempo,
+                       {1: lead, 2: ELECTRIC_BASS, 3: chords}, kit, NAMES[lead])
 
 
 if __name__ == "__main__":

@@ -5,9 +5,8 @@ Run it after make_sheets.py and commit its output.
 
     python3 tools/rastivaart/make_effects.py [GRAPHICS_DIR]    (default data/rastiva/Graphics)
 
-The effects live in the world, sized for cubes of 12 units (a particle picture is 32 units across
-at scale 1). Emission angles: 0 points to +x, 90 to -y; in the world -y is down, so "up" is 270 and
-gravity a negative y acceleration.
+The effects live in the world, sized for cubes of 12 units (a particle picture is 32 units across at
+scale 1). In the world -y is down: "up" is 270 and gravity negative (effectkit).
 """
 import os
 import random
@@ -15,19 +14,11 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
 import effectkit  # noqa: E402
-from effectkit import colour_fade, scale_fade  # noqa: E402
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/rastiva/Graphics")
-emitter = effectkit.emitter_maker("Sprites/RastivaArt")
-
-
-def burst(animation, count, speed, life, colours, scales, gravity=0, angle=270, deviation=180, **keys):
-    """A one-off burst of count particles from a point."""
-    return emitter(animation, ParticleCountMax=count, EmissionFrequency=count * 25, EmissionActiveDuration=40,
-                   EmitterType="Point", LinearSpeedMin=speed[0], LinearSpeedMax=speed[1], LinearVelocityAngle=angle,
-                   LinearVelocityAngleDeviation=deviation, LinearDamping=0.4, LinearAcceleration="0|%d" % gravity,
-                   AngularVelocityMin=-360, AngularVelocityMax=360, LifeDuration=life, LifeDurationDeviation=life // 4,
-                   PreSimulateOnInit=False, Modifiers=[colour_fade(*colours), scale_fade(*scales)], **keys)
+emitters = effectkit.Emitters("Sprites/RastivaArt", burst_damping=0.4)
+burst, particles = emitters.burst, emitters.particles
+backdrop_sprite = effectkit.backdrop_sprite
 
 
 def firework(colour):
@@ -51,35 +42,28 @@ EFFECTS = {
     ],
     # A rolling rock kicks up a little sandy dust behind it.
     "DustEffect": [
-        emitter("Puff", ParticleCountMax=3, EmissionFrequency=40, EmissionActiveDuration=60, EmitterType="Point",
-                LinearSpeedMin=2, LinearSpeedMax=6, LinearVelocityAngle=270, LinearVelocityAngleDeviation=80,
-                LinearDamping=0.6, LifeDuration=520, LifeDurationDeviation=120, PreSimulateOnInit=False,
-                Modifiers=[colour_fade("230|200|160|190", "200|170|130|0"), scale_fade((0.08, 0.12), (0.2, 0.28))]),
+        particles("Puff", 3, 40, (2, 6), (520, 120), ("230|200|160|190", "200|170|130|0"), ((0.08, 0.12), (0.2, 0.28)),
+                  angle=(270, 80), active=60, damping=0.6),
     ],
 }
 
 
-def animated_background():
+def menu_items():
     """16 s over the sunset sky: clouds drifting, a hopper and foes bouncing across, sparkles."""
-    items = [{"Type": "Sprite", "Animation": "MenuSky", "Position": "0|0"}]
+    items = [backdrop_sprite("MenuSky", (0, 0))]
     rnd = random.Random(7)
     for k in range(8):
         scale = 0.8 + rnd.random() * 0.8
-        items.append({"Type": "Sprite", "Animation": "MenuCloud", "Scale": "%.2f|%.2f" % (scale, scale * 0.7),
-                      "StartTime": k * 2000, "FadeDuration": 1500, "OpaqueDuration": 9000,
-                      "Position": "%d|%d" % (rnd.randint(-120, 900), rnd.randint(60, 420)),
-                      "Velocity": "%d|0" % rnd.randint(10, 24)})
-    items.append({"Type": "Sprite", "Animation": "MenuHopper", "Scale": "1.4|1.4", "StartTime": 800,
-                  "FadeDuration": 500, "OpaqueDuration": 8000, "Position": "-80|600", "Velocity": "130|0"})
+        x, y, drift = rnd.randint(-120, 900), rnd.randint(60, 420), rnd.randint(10, 24)
+        items.append(backdrop_sprite("MenuCloud", (x, y), scale="%.2f|%.2f" % (scale, scale * 0.7),
+                                     timing=(k * 2000, 1500, 9000), velocity=(drift, 0)))
+    items.append(backdrop_sprite("MenuHopper", (-80, 600), scale=1.4, timing=(800, 500, 8000), velocity=(130, 0)))
     for t, name, y, v in ((3500, "MenuRed", 640, 110), (6500, "MenuGreen", 610, 140), (10500, "MenuPink", 650, 100),
                           (12500, "MenuRock", 660, 160)):
-        items.append({"Type": "Sprite", "Animation": name, "Scale": "1.3|1.3", "StartTime": t,
-                      "FadeDuration": 500, "OpaqueDuration": 7000, "Position": "-60|%d" % y,
-                      "Velocity": "%d|0" % v})
+        items.append(backdrop_sprite(name, (-60, y), scale=1.3, timing=(t, 500, 7000), velocity=(v, 0)))
     for t, x, y in ((1000, 150, 120), (4000, 820, 200), (7000, 520, 90), (11000, 300, 260), (14000, 900, 80)):
-        items.append({"Type": "Sprite", "Animation": "MenuGlint", "Scale": "0.9|0.9", "StartTime": t,
-                      "FadeDuration": 500, "OpaqueDuration": 300, "Position": "%d|%d" % (x, y)})
-    return {"Duration": 16000, "SpriteResourceFile": "Sprites/RastivaMenu", "Items": items}
+        items.append(backdrop_sprite("MenuGlint", (x, y), scale=0.9, timing=(t, 500, 300)))
+    return items
 
 
 def cloud():
@@ -91,19 +75,13 @@ def cloud():
             '<ellipse cx="110" cy="58" rx="90" ry="8" fill="#ff9a8a" opacity="0.5"/></g></svg>\n')
 
 
-def menu_sprites(gfx):
-    with open(os.path.join(gfx, "Backgrounds", "RastivaMenuCloud.svg"), "w") as out:
-        out.write(cloud())
-    return effectkit.menu_animations(
-        gfx, "RastivaArt", {"MenuSky": "Backgrounds/RastivaSky1", "MenuCloud": "Backgrounds/RastivaMenuCloud"},
-        (("MenuHopper", "PlayerWin"), ("MenuRed", "RedRight"), ("MenuGreen", "GreenRight"), ("MenuPink", "PinkRight"),
-         ("MenuRock", "Rock"), ("MenuGlint", "Spark")))
-
-
 def main():
     effectkit.effects_write(os.path.join(OUT, "Vorn", "Particles"), EFFECTS)
-    effectkit.resource_write(os.path.join(OUT, "AnimatedBackgrounds", "BG.json"), animated_background())
-    effectkit.resource_write(os.path.join(OUT, "Sprites", "RastivaMenu.json"), menu_sprites(OUT))
+    effectkit.menu_background_write(
+        OUT, "Rastiva", "BG", menu_items(),
+        {"MenuSky": "Backgrounds/RastivaSky1", "MenuCloud": "Backgrounds/RastivaMenuCloud"},
+        (("MenuHopper", "PlayerWin"), ("MenuRed", "RedRight"), ("MenuGreen", "GreenRight"), ("MenuPink", "PinkRight"),
+         ("MenuRock", "Rock"), ("MenuGlint", "Spark")), [("RastivaMenuCloud.svg", cloud())])
 
 
 if __name__ == "__main__":

@@ -16,8 +16,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-from hudkit import (WHITE, button, container, game_layers, hud_animations_write, interface_write,  # noqa: E402
-                    label, layer, panel_at, slide, sprite_widget, write_layers)
+from hudkit import (container, counter_labels, game_layers, hud_animations_write, hud_panel,  # noqa: E402
+                    interface_write, label, layer, panel_at, pause_button, slide, sliding, sprite_widget,
+                    write_layers)
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/rastiva")
 GFX = os.path.join(DATA, "Graphics")
@@ -25,8 +26,7 @@ W, H = 1024, 768
 
 # Plum glass with a sunset edge from gold to coral to teal.
 GLASS = [("#4a1a4a", "0.88"), ("#32123a", "0.85"), ("#1e0a28", "0.9")]
-EDGE = ('<linearGradient id="edge" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#ffe08a"/>'
-        '<stop offset="0.5" stop-color="#ff8a5a"/><stop offset="1" stop-color="#5ae6d6"/></linearGradient>\n')
+EDGE = [(0, "#ffe08a"), (0.5, "#ff8a5a"), (1, "#5ae6d6")]
 ORANGE = "255|180|90|255"
 TEAL = "90|230|214|255"
 GOLD = "255|214|96|255"
@@ -39,38 +39,28 @@ PANELS = {"HudScore": (236, 72), "HudLives": (212, 72), "HudLevel": (200, 52),
 
 
 def main_game_layer():
-    children = []
     x, y = 14, 10
-    children.append(container("ScorePanel", x - 12, y - 10, [
-        panel_at("HudScore", x, y),
-        label("ScoreTitle", x + 18, y + 4, 200, 22, "UIBody", TEAL, key="HudScore", align="Left"),
-        label("ScoreText", x + 18, y + 24, 200, 46, "UITitle", WHITE, text="0", align="Left"),
-    ], slide("FromTop", "ToTop")))
+    children = [hud_panel("Score", x, y, counter_labels("Score", x + 18, y, 200, TEAL, "0", "Left"),
+                          slide("FromTop", "ToTop"))]
     x = 14 + 236 + 16
-    children.append(container("LivesPanel", x - 12, y - 10, [
-        panel_at("HudLives", x, y),
-        sprite_widget("LivesSprite", "Lives3", x + 4, y + 8),
-        label("LivesTitle", x + 128, y + 4, 76, 22, "UIBody", TEAL, key="HudLives"),
-        label("LivesText", x + 128, y + 24, 76, 46, "UITitle", WHITE, text="3"),
-    ], slide("FromTop", "ToTop", 60)))
+    children.append(hud_panel("Lives", x, y, [sprite_widget("LivesSprite", "Lives3", x + 4, y + 8)] +
+                              counter_labels("Lives", x + 128, y, 76, TEAL, "3"), slide("FromTop", "ToTop", 60)))
     # The level and the clock: the game writes both labels itself, straight under the layer.
     x = W - 184 - 4 - 16 - 200
-    for widget in (panel_at("HudLevel", x, y), label("LevelText", x, y + 2, 200, 48, "UIButton", ORANGE, text=" ")):
-        widget["Transitions"] = slide("FromTop", "ToTop", 120)
-        children.append(widget)
+    children += sliding(slide("FromTop", "ToTop", 120), panel_at("HudLevel", x, y),
+                        label("LevelText", x, y + 2, 200, 48, "UIButton", ORANGE, text=" "))
     clock = label("ClockTime", (W - 120) // 2, 96, 120, 110, "UITitle", GOLD, text="4", scale="2|2")
     clock["Visible"] = False
     children.append(clock)
     children.append(container("DisplayContainer", 0, 0, []))
-    children.append(button("QuitButton", "ButtonPause", W - 184 - 4, 4, small=True,
-                           enter=slide("FromTop", "ToTop", 180)))
+    children.append(pause_button(W, 180))
     return layer(children)
 
 
 def main():
     hud = hud_animations_write(GFX, "RastivaArt", HUD_ANIMATIONS)
     hud.update({name: {"Filename": "Interface/" + name} for name in ("TallyPanel", "TallyTotal")})
-    interface_write(GFX, (W, H), PANELS, GLASS, "url(#edge)", EDGE, ("#2a0a28", "#0a0210", "0.75"))
+    interface_write(GFX, (W, H), PANELS, GLASS, EDGE, ("#2a0a28", "#0a0210", "0.75"))
     write_layers(GFX, hud, game_layers(W, TITLE, main_game_layer()))
 
 

@@ -22,8 +22,9 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
 import levelkit  # noqa: E402
-from levelkit import (consts_write, cube_faces, loading_list, sprite_template, texts_write,  # noqa: E402
-                      vorn_levels_write)
+from hudkit import game_layer_texts  # noqa: E402
+from levelkit import (consts_write, cube_template, cube_templates, level_definition, loading_list,  # noqa: E402
+                      previews_write, scrolling_background, sprite_templates, texts_write, vorn_levels_write)
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_sheets import BLOCK_SETS, CUBE_LOOKS, texture_names  # noqa: E402
@@ -304,14 +305,7 @@ TEXTS = {
     "GameSubtitle": "Hop the sunset cubes",
     "HudScore": "Score",
     "HudLives": "Lives",
-    "ButtonPause": "Pause",
-    "PauseTitle": "Paused",
-    "ButtonContinue": "Continue",
-    "ButtonQuitGame": "Quit Game",
-    "ConfirmQuitTitle": "Quit this game?",
-    "ConfirmQuitHint": "You go back to the main menu.",
-    "ButtonYes": "Yes",
-    "ButtonNo": "No",
+    **game_layer_texts("You go back to the main menu."),
     "TallyTotal": "Bonus",
     # A format with one integer, the level's number.
     "Level": "Level %i",
@@ -411,20 +405,20 @@ def level_data():
     return out
 
 
-def cube_templates():
-    """Number -> (top, left, front, right) texture names: for each block set the cube types the
-    letters use and their shadowed variants, and the escape platform's cube, drawn by its sprite."""
+def cube_table():
+    """Number -> (top, side) texture names: for each block set the cube types the letters use and
+    their shadowed variants."""
     cubes = {}
     for block_set in range(1, len(BLOCK_SETS) + 1):
         for cube_type in CUBE_LOOKS:
             for shaded in (False, True):
                 top, side = texture_names(block_set, cube_type, shaded)
                 number = 20 * (block_set - 1) + cube_type + (SHADOWED if shaded else 0)
-                cubes[number] = (top, side, side, side)
+                cubes[number] = (top, side)
     return cubes
 
 
-CUBES = cube_templates()
+CUBES = cube_table()
 TEXTURE_NAMES = sorted({name for faces in CUBES.values() for name in faces})
 TEXTURES = {name: "Textures/" + name for name in TEXTURE_NAMES}
 
@@ -449,8 +443,7 @@ SKIES = ["Backgrounds/RastivaSky1", "Backgrounds/RastivaSky2"]
 
 
 def background(level_number):
-    return {"Name": "Sky", "Filename": SKIES[(level_number - 1) % len(SKIES)], "SizePercent": "100|100",
-            "Speed": "2|0"}
+    return scrolling_background("Sky", SKIES[(level_number - 1) % len(SKIES)], 2)
 
 
 def start_cell(level):
@@ -462,22 +455,10 @@ def start_cell(level):
 
 
 def definition(levels):
-    return {
-        "WorldSizeInCubes": "%d|%d" % (COLUMNS, ROWS),
-        "CubeSizeInUnits": "%d|%d" % (CUBE, CUBE),
-        "NearPlaneDistance": 2,
-        "FarPlaneDistance": 3000,
-        "FadeFromDistance": 420,
-        "FadeToDistance": 900,
-        "PlayerStartPointInCubes": "%d|%d" % start_cell(levels[0]),
-        "ShadowTexture": "Textures/RastivaShadow",
-        "VornScrollingBackground": background(1),
-        "VornSpriteTemplates": [sprite_template(*sprite) for sprite in SPRITES],
-        "VornCubeTemplates": [{"Name": "CubeTemplate%d" % n, "Number": n, "Textures": cube_faces(*CUBES[n])}
-                              for n in sorted(CUBES)] +
-                             [{"Name": "CubeTemplate%d" % PLATFORM, "Number": PLATFORM,
-                               "Textures": "NULL|NULL|NULL|NULL|NULL|NULL"}],
-    }
+    # The escape platform's cube has no faces: its sprite draws it.
+    return level_definition((COLUMNS, ROWS), CUBE, (2, 3000), (420, 900), start_cell(levels[0]),
+                            "Textures/RastivaShadow", background(1), sprite_templates(SPRITES),
+                            cube_templates(CUBES) + [cube_template(PLATFORM, None)])
 
 
 def child_definition(level_number, level):
@@ -515,10 +496,7 @@ def map_text(n, level=None):
 def main():
     levels = level_data()
     if PREVIEW:
-        os.makedirs(sys.argv[2], exist_ok=True)
-        for n, level in enumerate(levels, 1):
-            with open(os.path.join(sys.argv[2], "Level%d.map.txt" % n), "w") as out:
-                out.write(map_text(n, level))
+        previews_write(sys.argv[2], [map_text(n, level) for n, level in enumerate(levels, 1)])
         return
     children = [child_definition(n, levels[n - 1]) for n in range(2, len(levels) + 1)]
     vorn_levels_write(GFX, "RastivaArt", [definition(levels)] + children, TEXTURES,

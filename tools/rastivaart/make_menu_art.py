@@ -19,8 +19,6 @@ import svgkit  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "../../data/rastiva")
-DESKTOP = os.path.join(HERE, "../../data/desktop")
-COMMON = os.path.join(HERE, "../../data/common")
 GFX = os.path.join(DATA, "Graphics")
 W, H = 1024, 768
 f = art.f
@@ -96,32 +94,26 @@ def standing(picture, x, y, scale, foot):
 
 
 def backdrop():
-    body = svgkit.svg_body(art.sky(1))
-    defs = "".join(art.DEFS)
     cx, base_y, size, levels = 512, 640, 44, 5
     apex = top_point(cx, base_y, size, levels, levels - 1, 0, 0)
     red = top_point(cx, base_y, size, levels, 1, 0, 3)
     green = top_point(cx, base_y, size, levels, 0, 4, 1)
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % (W, H, W, H) +
-            body.replace("<defs>", "<defs>" + defs, 1) + pyramid(cx, base_y, size, levels) +
-            standing(art.hopper(0), apex[0], apex[1] + 6, 2.0, (32, 62)) +
-            standing(art.foe("red", "Right", 1), red[0], red[1] + 4, 1.8, (24, 45)) +
-            standing(art.foe("green", "Front", 2), green[0], green[1] + 4, 1.8, (24, 45)) + '</svg>\n')
+    return svgkit.drawn_over((W, H), art.sky(1), "".join(art.DEFS), pyramid(cx, base_y, size, levels) +
+                             standing(art.hopper(0), apex[0], apex[1] + 6, 2.0, (32, 62)) +
+                             standing(art.foe("red", "Right", 1), red[0], red[1] + 4, 1.8, (24, 45)) +
+                             standing(art.foe("green", "Front", 2), green[0], green[1] + 4, 1.8, (24, 45)))
 
 
 def icon():
     """256 x 256: the hopper on a stack of sunset and teal cubes on a plum tile."""
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256"><defs>%s'
-            '<linearGradient id="tile" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ff9a5a"/>'
-            '<stop offset="0.55" stop-color="#c8487a"/><stop offset="1" stop-color="#3a1a6a"/></linearGradient>'
-            '</defs><rect x="8" y="8" width="240" height="240" rx="44" fill="url(#tile)" stroke="%s" stroke-width="6"/>'
-            '%s%s</svg>\n' % ("".join(art.DEFS), INK, pyramid(128, 178, 30, 3),
-                               standing(art.hopper(0), 128, top_point(128, 178, 30, 3, 2, 0, 0)[1] + 4, 1.8, (32, 62))))
+    tile = svgkit.linear_gradient("tile", [(0, "#ff9a5a"), (0.55, "#c8487a"), (1, "#3a1a6a")], 0, 0, 0, 1)
+    hopper = standing(art.hopper(0), 128, top_point(128, 178, 30, 3, 2, 0, 0)[1] + 4, 1.8, (32, 62))
+    return hudkit.desktop_icon_svg("".join(art.DEFS), tile, INK, pyramid(128, 178, 30, 3) + hopper)
 
 
 def main():
-    hudkit.menu_pictures_write(GFX, title_logo(), backdrop(), COMMON, hudkit.vignette_svg(W, H, "#1a0620"))
-    hudkit.write_text(os.path.join(DESKTOP, "rastiva.svg"), icon())
+    hudkit.menu_pictures_write(GFX, title_logo(), backdrop(), "#1a0620")
+    hudkit.desktop_icon_write("rastiva", icon())
 
 
 if __name__ == "__main__":

@@ -18,15 +18,13 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
 import svgkit  # noqa: E402
+from svgkit import (fmt as f, glow_gradient as glow, linear_gradient as grad, radial_gradient as rgrad,  # noqa: E402
+                    star_path)
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/rastiva/Graphics")
 INK = "#3a1430"
 SW = 2.0
-f = svgkit.fmt
 pen = svgkit.Pen(INK, SW)
-grad = svgkit.linear_gradient
-rgrad = svgkit.radial_gradient
-glow = svgkit.glow_gradient
 
 # The four block sets ("BlockType" 1 to 4): (name, empty cube (light, base, dark), filled cube
 # (light, base, dark)). Empty cubes are cool, filled ones glow in the sunset's colours.
@@ -336,27 +334,13 @@ def particle(kind):
         return ('<g fill="#ffffff" opacity="0.85"><circle cx="12" cy="18" r="8"/><circle cx="20" cy="16" r="9"/>'
                 '<circle cx="16" cy="11" r="7"/></g>')
     if kind == "Star":
-        pts = []
-        for k in range(10):
-            r = 14 if k % 2 == 0 else 6
-            t = math.radians(k * 36 - 90)
-            pts.append("%s %s" % (f(16 + r * math.cos(t)), f(16 + r * math.sin(t))))
-        return '<path d="M%s Z" fill="#ffffff" stroke="#fff0c0" stroke-width="1"/>' % " L".join(pts)
+        return '<path d="%s" fill="#ffffff" stroke="#fff0c0" stroke-width="1"/>' % star_path(16, 16, 14, 6)
     if kind == "Ring":
         return '<circle cx="16" cy="16" r="12" fill="none" stroke="#ffffff" stroke-width="3"/>'
     raise ValueError(kind)
 
 
 # ------------------------------------------------------------------------------------------ cube faces
-
-def star_path(cx, cy, r1, r2):
-    pts = []
-    for k in range(10):
-        r = r1 if k % 2 == 0 else r2
-        t = math.radians(k * 36 - 90)
-        pts.append("%s %s" % (f(cx + r * math.cos(t)), f(cy + r * math.sin(t))))
-    return "M" + " L".join(pts) + " Z"
-
 
 def top_face(colours, mark, shade):
     """128 x 128 top of a cube: a rounded tile bevelled from the top left, with its mark (None, "box2",
@@ -453,14 +437,6 @@ def texture_names(block_set, cube_type, shaded):
             "Rastiva%sSide%s%s" % (name, "Filled" if filled else "", suffix))
 
 
-def shadow():
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64"><defs>'
-            '<radialGradient id="s" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#2a0a20" '
-            'stop-opacity="0.65"/><stop offset="0.6" stop-color="#2a0a20" stop-opacity="0.3"/>'
-            '<stop offset="1" stop-color="#2a0a20" stop-opacity="0"/></radialGradient></defs>'
-            '<rect width="64" height="64" fill="url(#s)"/></svg>\n')
-
-
 # ------------------------------------------------------------------------------------------ skies
 
 SKY_LOOKS = {
@@ -523,11 +499,6 @@ def sky(n):
 
 # ------------------------------------------------------------------------------------------ writing
 
-def face_write(folder, name, body):
-    with open(os.path.join(folder, "%s.svg" % name), "w") as out:
-        out.write(svgkit.face_svg(body))
-
-
 def main():
     sprites, textures, skies = svgkit.art_folders(OUT)
     writer = svgkit.SheetWriter(sprites)
@@ -562,18 +533,18 @@ def main():
     writer.write(s)
     writer.animations_write("RastivaArt.json")
 
+    faces = []
     for block_set in range(1, len(BLOCK_SETS) + 1):
         _, empty, filled = BLOCK_SETS[block_set - 1]
         for cube_type, (is_filled, mark) in CUBE_LOOKS.items():
             for shaded in (False, True):
                 top, side = texture_names(block_set, cube_type, shaded)
-                face_write(textures, top, top_face(filled if is_filled else empty, mark, shaded))
-                face_write(textures, side, side_face(filled if is_filled else empty, shaded))
-    with open(os.path.join(textures, "RastivaShadow.svg"), "w") as out:
-        out.write(shadow())
-    for n in SKY_LOOKS:
-        with open(os.path.join(skies, "RastivaSky%d.img.svg" % n), "w") as out:
-            out.write(sky(n))
+                faces.append((top, top_face(filled if is_filled else empty, mark, shaded)))
+                faces.append((side, side_face(filled if is_filled else empty, shaded)))
+    svgkit.faces_write(textures, "", faces, end="")
+    shadow = svgkit.shadow_svg("#2a0a20", ((0, 0.65), (0.6, 0.3), (1, 0)), 'rect width="64" height="64"')
+    svgkit.pictures_write(textures, [("RastivaShadow.svg", shadow + "\n")])
+    svgkit.pictures_write(skies, [("RastivaSky%d.img.svg" % n, sky(n)) for n in SKY_LOOKS])
 
 
 if __name__ == "__main__":

@@ -4,39 +4,28 @@ for each "LevelType", and the main menu's Music6. Each is a melody written out b
 per bar, from which the bass and the chord voice are made in each section's own pattern, with a
 drum part of a pattern per section, a fill in each section's last bar and a crash after it
 (artkit's abckit). Light sunset music at 120 to 134 beats: vibraphone and whistle lead in turn
-over an acoustic bass. Run it after changing the tables and commit its output.
+over an acoustic bass. Run it after changing the tables and commit its output; a melody note that
+clashes with the bass or the chord stops it, naming the tune and the bar.
 
     python3 tools/rastivaart/make_tunes.py [MUSIC_DIR]    (default data/rastiva/Music)
 """
+import functools
 import os
 import sys
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/rastiva/Music")
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-from abckit import BAND_DRUMS, BandTune, chord_parser, write_tunes  # noqa: E402
-
-QUALITY = {"": (0, 4, 7), "m": (0, 3, 7)}
-# The keys' sharpened or flattened letters.
-KEYS = {"G": {"F": 1}, "D": {"F": 1, "C": 1}, "C": {}, "Am": {}, "Bb": {"B": -1, "E": -1},
-        "Eb": {"B": -1, "E": -1, "A": -1}}
-FLAT_KEYS = ("Bb", "Eb")
-chord_parse = chord_parser(QUALITY)
+from abckit import BandTune, write_tunes  # noqa: E402
 
 # abc2midi programs count from 0: General MIDI 12 (vibraphone) is 11, 79 (whistle) is 78.
 ELECTRIC_PIANO, MUSIC_BOX, VIBRAPHONE, MARIMBA = 4, 10, 11, 12
 ACOUSTIC_BASS, STRINGS, WHISTLE, WARM_PAD = 32, 48, 78, 89
 STANDARD, ROOM, JAZZ, BRUSH = 0, 8, 32, 40
 
-
-class Tune(BandTune):
-    def __init__(self, number, title, comment, key, metre, tempo, bar_len, lead, chords, kit, drum_volume=84):
-        super().__init__("Rastiva", number, title, comment, key, metre, tempo, bar_len, kit, drum_volume, KEYS[key],
-                         chord_parse, key in FLAT_KEYS, BAND_DRUMS)
-        self.lead, self.chords = lead, chords
-
-    def voices(self):
-        return self.lead_voices(self.lead, ACOUSTIC_BASS, self.chords)
+# A tune of Rastiva's band: (number, title, comment, key, metre, tempo, bar length, lead, chords,
+# kit, drum volume) over the acoustic bass.
+Tune = functools.partial(BandTune, "Rastiva", bass=ACOUSTIC_BASS)
 
 
 def tunes():

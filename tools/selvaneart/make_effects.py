@@ -7,8 +7,7 @@ brighter than the one before. Run it after make_sheets.py and commit its output.
     python3 tools/selvaneart/make_effects.py [GRAPHICS_DIR]    (default data/selvane/Graphics)
 
 The bursts live in the world, sized for cells of 16 units (a particle picture is 32 units across at
-scale 1). Emission angles: 0 points to +x, 90 to -y; in the world -y is down, so "up" is 270 and
-gravity a negative y acceleration.
+scale 1). In the world -y is down: "up" is 270 and gravity negative (effectkit).
 """
 import os
 import sys
@@ -18,30 +17,21 @@ import effectkit  # noqa: E402
 from effectkit import colour_fade, scale_fade  # noqa: E402
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/selvane/Graphics")
-emitter = effectkit.emitter_maker("Sprites/SelvaneArt")
+emitters = effectkit.Emitters("Sprites/SelvaneArt")
+emitter, particles = emitters.emitter, emitters.particles
 
 
 def burst(sparks, speed, life, scale, shards, rings):
     """A clearing burst: white sparks thrown out, coloured shards falling, and rings of light."""
-    out = [emitter("Sparkle", ParticleCountMax=sparks, EmissionFrequency=sparks * 8, EmissionActiveDuration=110,
-                   EmitterType="Point", LinearSpeedMin=speed * 0.5, LinearSpeedMax=speed, LinearVelocityAngle=270,
-                   LinearVelocityAngleDeviation=180, LinearDamping=1.6, AngularVelocityMin=-300,
-                   AngularVelocityMax=300, LifeDuration=life, LifeDurationDeviation=life // 4, PreSimulateOnInit=False,
-                   Modifiers=[colour_fade("255|255|255|255", "255|230|160|0"),
-                              scale_fade((scale, scale * 1.4), (scale * 0.15, scale * 0.3))])]
-    out.append(emitter("Shard", ParticleCountMax=shards, EmissionFrequency=shards * 10, EmissionActiveDuration=90,
-                       EmitterType="Point", LinearSpeedMin=speed * 0.4, LinearSpeedMax=speed * 0.9,
-                       LinearVelocityAngle=270, LinearVelocityAngleDeviation=80, LinearAcceleration="0|-60",
-                       AngularVelocityMin=-400, AngularVelocityMax=400, LifeDuration=life, LifeDurationDeviation=150,
-                       PreSimulateOnInit=False,
-                       Modifiers=[colour_fade("220|240|255|255", "160|120|255|0"),
-                                  scale_fade((scale * 0.6, scale * 0.9), (scale * 0.2, scale * 0.3))]))
+    out = [particles("Sparkle", sparks, sparks * 8, (speed * 0.5, speed), (life, life // 4),
+                     ("255|255|255|255", "255|230|160|0"), ((scale, scale * 1.4), (scale * 0.15, scale * 0.3)),
+                     angle=(270, 180), active=110, damping=1.6, spin=300)]
+    out.append(particles("Shard", shards, shards * 10, (speed * 0.4, speed * 0.9), (life, 150),
+                         ("220|240|255|255", "160|120|255|0"), ((scale * 0.6, scale * 0.9), (scale * 0.2, scale * 0.3)),
+                         angle=(270, 80), active=90, gravity=-60, spin=400))
     for k in range(rings):
-        out.append(emitter("Ring", ParticleCountMax=1, EmissionFrequency=1000, EmissionActiveDuration=5,
-                           EmitterType="Point", LinearSpeedMin=0, LinearSpeedMax=0,
-                           LifeDuration=320 + 80 * k, PreSimulateOnInit=False,
-                           Modifiers=[colour_fade("255|255|255|230", "200|220|255|0"),
-                                      scale_fade((scale * 0.8, scale * 0.8), (scale * (3.0 + k), scale * (3.2 + k)))]))
+        out.append(particles("Ring", 1, 1000, (0, 0), 320 + 80 * k, ("255|255|255|230", "200|220|255|0"),
+                             ((scale * 0.8, scale * 0.8), (scale * (3.0 + k), scale * (3.2 + k))), active=5))
     return out
 
 
@@ -56,13 +46,10 @@ EFFECTS = {
                 LinearAcceleration="0|170", LinearDamping=0.4, AngularVelocityMin=-200, AngularVelocityMax=200,
                 LifeDuration=1100, LifeDurationDeviation=300,
                 Modifiers=[colour_fade("255|255|255|255", "120|200|255|0"), scale_fade((0.7, 1.1), (0.15, 0.3))]),
-        emitter("Shard", ParticleCountMax=90, EmissionFrequency=30, EmitterType="Point", LinearSpeedMin=20,
-                LinearSpeedMax=70, LinearVelocityAngle=90, LinearVelocityAngleDeviation=180, LinearAcceleration="0|90",
-                AngularVelocityMin=-300, AngularVelocityMax=300, LifeDuration=1400, LifeDurationDeviation=300,
-                Modifiers=[colour_fade("255|140|200|255", "150|90|255|0"), scale_fade((0.6, 0.9), (0.2, 0.3))]),
-        emitter("Dot", ParticleCountMax=60, EmissionFrequency=18, EmitterType="Point", LinearSpeedMin=5,
-                LinearSpeedMax=25, LinearVelocityAngle=90, LinearVelocityAngleDeviation=180, LifeDuration=1300,
-                Modifiers=[colour_fade("255|240|180|200", "120|255|220|0"), scale_fade((1.2, 1.6), (0.3, 0.5))]),
+        particles("Shard", 90, 30, (20, 70), (1400, 300), ("255|140|200|255", "150|90|255|0"), ((0.6, 0.9), (0.2, 0.3)),
+                  angle=(90, 180), gravity=90, spin=300, presimulate=None),
+        particles("Dot", 60, 18, (5, 25), 1300, ("255|240|180|200", "120|255|220|0"), ((1.2, 1.6), (0.3, 0.5)),
+                  angle=(90, 180), presimulate=None),
     ],
 }
 

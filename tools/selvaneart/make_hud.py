@@ -14,8 +14,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-from hudkit import (WHITE, button, container, game_layers, hud_animations_write, interface_write,  # noqa: E402
-                    label, layer, panel_at, slide, sprite_widget, write_layers, write_text)
+from hudkit import (WHITE, container, counter_labels, game_layers, hud_animations_write, hud_panel,  # noqa: E402
+                    interface_write, label, layer, panel_at, pause_button, slide, sprite_widget, write_layers,
+                    write_text)
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/selvane")
 GFX = os.path.join(DATA, "Graphics")
@@ -23,9 +24,7 @@ W, H = 1024, 768
 
 # Violet velvet glass with an edge running through the jewel colours.
 GLASS = [("#2a1840", "0.9"), ("#1a0e2c", "0.88"), ("#0c0618", "0.92")]
-EDGE = ('<linearGradient id="edge" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#ff9ad0"/>'
-        '<stop offset="0.35" stop-color="#b07aff"/><stop offset="0.7" stop-color="#6ac8ff"/>'
-        '<stop offset="1" stop-color="#7affd0"/></linearGradient>\n')
+EDGE = [(0, "#ff9ad0"), (0.35, "#b07aff"), (0.7, "#6ac8ff"), (1, "#7affd0")]
 PINK = "255|150|210|255"
 SKY = "150|210|255|255"
 GOLD = "255|214|120|255"
@@ -44,23 +43,16 @@ def slot_svg():
 
 
 def main_game_layer():
-    children = []
     x, y = 14, 10
-    children.append(container("ScorePanel", x - 12, y - 10, [
-        panel_at("HudScore", x, y),
-        sprite_widget("ScoreIcon", "IconScore", x + 6, y + 12),
-        label("ScoreTitle", x + 58, y + 4, 168, 22, "UIBody", PINK, key="HudScore"),
-        label("ScoreText", x + 58, y + 24, 168, 46, "UITitle", WHITE, text="0"),
-    ], slide("FromTop", "ToTop")))
+    children = [hud_panel("Score", x, y, [sprite_widget("ScoreIcon", "IconScore", x + 6, y + 12)] +
+                          counter_labels("Score", x + 58, y, 168, PINK, "0"), slide("FromTop", "ToTop"))]
     y = 96
-    children.append(container("LevelPanel", x - 12, y - 10, [
-        panel_at("HudLevel", x, y),
+    children.append(hud_panel("Level", x, y, [
         sprite_widget("StageIcon", "IconStage", x + 6, y + 2),
         label("LevelText", x + 58, y + 2, 168, 48, "UIButton", GOLD, text=" "),
     ], slide("FromLeft", "ToLeft", 60)))
     y = 162
-    children.append(container("BlocksLeftPanel", x - 12, y - 10, [
-        panel_at("HudBlocksLeft", x, y),
+    children.append(hud_panel("BlocksLeft", x, y, [
         sprite_widget("BlocksIcon", "IconBlocks", x + 6, y + 12),
         label("BlocksLeftTitle", x + 58, y + 4, 168, 22, "UIBody", SKY, key="HudBlocksLeft"),
         label("BlocksLeftText", x + 58, y + 26, 168, 42, "UIButton", WHITE, text=" "),
@@ -78,14 +70,13 @@ def main_game_layer():
     # No transition: the game places the preview sprites at absolute points when the layer starts,
     # and a panel still sliding in would carry them away from there.
     children.append(container("NextBlockPanel", px - 12, py - 10, slots))
-    children.append(button("QuitButton", "ButtonPause", W - 184 - 4, 4, small=True,
-                           enter=slide("FromTop", "ToTop", 180)))
+    children.append(pause_button(W, 180))
     return layer(children)
 
 
 def main():
     hud = hud_animations_write(GFX, "SelvaneArt", HUD_ANIMATIONS)
-    interface_write(GFX, (W, H), PANELS, GLASS, "url(#edge)", EDGE, ("#120a1e", "#030108", "0.78"))
+    interface_write(GFX, (W, H), PANELS, GLASS, EDGE, ("#120a1e", "#030108", "0.78"))
     write_text(os.path.join(GFX, "Interface", "HudSlot.svg"), slot_svg())
     write_layers(GFX, hud, game_layers(W, TITLE, main_game_layer()))
 

@@ -15,7 +15,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-from levelkit import consts_write, texts_write, vorn_levels_write  # noqa: E402
+from hudkit import game_layer_texts  # noqa: E402
+from levelkit import (consts_write, cube_template, level_definition, loading_list, scrolling_background,  # noqa: E402
+                      texts_write, vorn_levels_write)
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/selvane")
 GFX = os.path.join(DATA, "Graphics")
@@ -37,8 +39,7 @@ def cube_templates():
                  WALL: ("RimTop", "Side")}
         for kind, (top, side) in faces.items():
             n = 10 * k + kind
-            t, s = theme + top, theme + side
-            out.append({"Name": "CubeTemplate%d" % n, "Number": n, "Textures": "|".join([t, "NULL", s, s, s, "NULL"])})
+            out.append(cube_template(n, (theme + top, theme + side)))
     return out
 
 
@@ -156,29 +157,18 @@ LEVELS = [mine, zen, garden, alien, sea]
 WORLD_FADES = [(440, 860), (460, 980), (460, 980), (440, 900), (430, 820)]
 
 
+def background(level):
+    return scrolling_background(THEMES[level.k], "Backgrounds/Selvane%s" % THEMES[level.k], 0)
+
+
 def definition(level):
-    fade_from, fade_to = WORLD_FADES[level.k]
-    return {
-        "WorldSizeInCubes": "%d|%d" % (COLUMNS, ROWS),
-        "CubeSizeInUnits": "%d|%d" % (CUBE, CUBE),
-        "NearPlaneDistance": 8,
-        "FarPlaneDistance": 1400,
-        "FadeFromDistance": fade_from,
-        "FadeToDistance": fade_to,
-        "PlayerStartPointInCubes": "5|6",
-        "ShadowTexture": "Textures/SelvaneShadow",
-        "VornScrollingBackground": {"Name": THEMES[level.k], "Filename": "Backgrounds/Selvane%s" % THEMES[level.k],
-                                    "SizePercent": "100|100", "Speed": "0|0"},
-        "VornSpriteTemplates": sprite_templates(),
-        "VornCubeTemplates": cube_templates(),
-    }
+    return level_definition((COLUMNS, ROWS), CUBE, (8, 1400), WORLD_FADES[level.k], (5, 6), "Textures/SelvaneShadow",
+                            background(level), sprite_templates(), cube_templates())
 
 
 def child_definition(level):
     fade_from, fade_to = WORLD_FADES[level.k]
-    return {"FadeFromDistance": fade_from, "FadeToDistance": fade_to,
-            "VornScrollingBackground": {"Name": THEMES[level.k], "Filename": "Backgrounds/Selvane%s" % THEMES[level.k],
-                                        "SizePercent": "100|100", "Speed": "0|0"}}
+    return {"FadeFromDistance": fade_from, "FadeToDistance": fade_to, "VornScrollingBackground": background(level)}
 
 
 LEGEND = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
@@ -234,11 +224,7 @@ CONSTS = {
     "Difficulty": 2,
 }
 
-LOADING = [("Sound", "Sounds/MenuEnter"), ("Sound", "Sounds/MenuChange"), ("Sound", "Sounds/MenuPress"),
-           ("Sound", "Sounds/MenuInvalid"), ("Font", "UITitle"), ("Font", "UIButton"), ("Font", "UIBody"),
-           ("GUILayer", "MainMenu"), ("GUILayer", "MainMenuHome"), ("GUILayer", "LevelSelect"),
-           ("GUILayer", "DifficultySelect"), ("GUILayer", "Setup"), ("GUILayer", "Help"),
-           ("GUILayer", "HighScores"), ("GUILayer", "MainGame"), ("GUILayer", "Pause"), ("GUILayer", "ConfirmQuit")]
+LOADING = loading_list(menus=("MainMenuHome", "LevelSelect", "DifficultySelect"))
 
 TEXTS = {
     "GameTitle": "Selvane",
@@ -259,14 +245,7 @@ TEXTS = {
     "HudScore": "Score",
     "HudBlocksLeft": "To clear",
     "HudNext": "Next",
-    "ButtonPause": "Pause",
-    "PauseTitle": "Paused",
-    "ButtonContinue": "Continue",
-    "ButtonQuitGame": "Quit Game",
-    "ConfirmQuitTitle": "Quit this game?",
-    "ConfirmQuitHint": "Your score goes to the high-score table.",
-    "ButtonYes": "Yes",
-    "ButtonNo": "No",
+    **game_layer_texts("The score of this game will be lost."),
     "Stage": "Stage",
     "BlocksLeft": "Jewels",
     "Game": "Game",
@@ -294,7 +273,7 @@ Choose one of five worlds, each with its own tune: the Mine, the Zen Garden, the
 
 <Font=UIButton><TextColor=160|210|255|255>Points</TextColor></Font>
 
-Every jewel of a line scores about 80 points, multiplied by the step of the cascade plus two: a line of three is worth 738 on Normal, and the same line one step later 984.
+Each jewel you clear scores 81 points on Easy, 82 on Normal and 83 on Hard, times 3 when the landing column makes the line, times 4 at the next step of the cascade, times 5 at the step after, and so on. On Normal a line of three thus scores 738, and the same line one step later 984.
 """
 
 

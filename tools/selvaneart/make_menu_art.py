@@ -9,8 +9,6 @@ after make_sheets.py and commit its output.
 
     python3 tools/selvaneart/make_menu_art.py [DATA_DIR]    (default data/selvane)
 """
-import json
-import math
 import os
 import random
 import sys
@@ -19,11 +17,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_sheets as art  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-from hudkit import (CREAM, button, container, label, layer, menu_pictures_write, slide, sprite_widget,  # noqa: E402
-                    write_layers, write_text)
+from hudkit import (CREAM, SHADOW_FILTER, button, container, desktop_icon_svg, desktop_icon_write,  # noqa: E402
+                    glow_filter, label, layer, menu_pictures_write, slide, sliding, sprite_widget, title_logo_svg,
+                    write_layers)
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/selvane")
-DESKTOP = os.path.join(os.path.dirname(__file__), "../../data/desktop")
 GFX = os.path.join(DATA, "Graphics")
 W, H = 1024, 768
 TITLE = "235|200|255|255"
@@ -38,26 +36,21 @@ def jewel_at(index, x, y, scale, frame=0):
 
 def title_logo():
     """600 x 128: SELVANE in letters cut like gems, a ruby and an aquamarine at its ends."""
-    text = ('<text x="300" y="100" text-anchor="middle" font-family="Lato" font-weight="900" font-size="96" '
-            'letter-spacing="10" %s>SELVANE</text>')
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="600" height="128" viewBox="0 0 600 128">\n<defs>\n'
-            '<linearGradient id="letters" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#ffb3d8"/>'
-            '<stop offset="0.3" stop-color="#d07aff"/><stop offset="0.6" stop-color="#7ab4ff"/>'
-            '<stop offset="1" stop-color="#7affe0"/></linearGradient>\n'
+    defs = (art.svgkit.linear_gradient("letters", [(0, "#ffb3d8"), (0.3, "#d07aff"), (0.6, "#7ab4ff"),
+                                                   (1, "#7affe0")], 0, 0, 1, 1) + "\n" +
             '<linearGradient id="shine" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ffffff" '
             'stop-opacity="0.85"/><stop offset="0.45" stop-color="#ffffff" stop-opacity="0.1"/>'
             '<stop offset="0.5" stop-color="#000000" stop-opacity="0.15"/><stop offset="1" stop-color="#000000" '
-            'stop-opacity="0"/></linearGradient>\n'
-            '<filter id="shadow" x="-10%%" y="-10%%" width="120%%" height="140%%"><feGaussianBlur stdDeviation="3"/>'
-            '</filter>\n<filter id="glow" x="-10%%" y="-30%%" width="120%%" height="160%%"><feGaussianBlur '
-            'stdDeviation="7"/></filter>\n%s</defs>\n' % "".join(art.DEFS) +
-            text % 'fill="#c07aff" opacity="0.6" filter="url(#glow)"' + "\n" +
-            text % 'fill="#000000" opacity="0.7" filter="url(#shadow)" transform="translate(4 7)"' + "\n" +
-            text % 'fill="none" stroke="%s" stroke-width="12" stroke-linejoin="round"' % art.INK + "\n" +
-            text % 'fill="none" stroke="#ffffff" stroke-width="4" stroke-linejoin="round" opacity="0.9"' + "\n" +
-            text % 'fill="url(#letters)"' + "\n" + text % 'fill="url(#shine)"' + "\n" +
-            jewel_at(0, 0, 40, 0.62, 6) + jewel_at(5, 540, 40, 0.62, 6) + art.sparkle(470, 22, 14) +
-            art.sparkle(128, 104, 10) + '</svg>\n')
+            'stop-opacity="0"/></linearGradient>\n' + SHADOW_FILTER + glow_filter(7) + "".join(art.DEFS))
+    return title_logo_svg("SELVANE", 100, 'font-size="96" letter-spacing="10"', defs, [
+        'fill="#c07aff" opacity="0.6" filter="url(#glow)"',
+        'fill="#000000" opacity="0.7" filter="url(#shadow)" transform="translate(4 7)"',
+        'fill="none" stroke="%s" stroke-width="12" stroke-linejoin="round"' % art.INK,
+        'fill="none" stroke="#ffffff" stroke-width="4" stroke-linejoin="round" opacity="0.9"',
+        'fill="url(#letters)"',
+        'fill="url(#shine)"',
+    ], after=jewel_at(0, 0, 40, 0.62, 6) + jewel_at(5, 540, 40, 0.62, 6) + art.sparkle(470, 22, 14) +
+        art.sparkle(128, 104, 10))
 
 
 def backdrop():
@@ -102,12 +95,9 @@ def backdrop():
 
 def icon():
     """256 x 256: a falling column of three jewels on a velvet tile."""
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256"><defs>%s'
-            '<radialGradient id="tile" cx="0.5" cy="0.4" r="0.75"><stop offset="0" stop-color="#4a2a6a"/>'
-            '<stop offset="1" stop-color="#0a0414"/></radialGradient></defs>'
-            '<rect x="8" y="8" width="240" height="240" rx="44" fill="url(#tile)" stroke="%s" stroke-width="6"/>'
-            '%s%s%s%s%s</svg>\n' % ("".join(art.DEFS), art.INK, jewel_at(0, 86, 18, 0.78), jewel_at(1, 86, 92, 0.78),
-                                    jewel_at(2, 86, 166, 0.78, 6), art.sparkle(196, 52, 18), art.sparkle(58, 200, 12)))
+    tile = art.svgkit.radial_gradient("tile", [(0, "#4a2a6a"), (1, "#0a0414")], 0.5, 0.4, 0.75)
+    return desktop_icon_svg("".join(art.DEFS), tile, art.INK, jewel_at(0, 86, 18, 0.78) + jewel_at(1, 86, 92, 0.78) +
+                            jewel_at(2, 86, 166, 0.78, 6) + art.sparkle(196, 52, 18) + art.sparkle(58, 200, 12))
 
 
 # ---------------------------------------------------------------- the menu's layers
@@ -118,11 +108,9 @@ BUTTON_X = 372
 
 def main_menu_layer():
     fade = {"Enter": {"Type": "FromTop", "Duration": 450}, "Exit": {"Type": "ToTop", "Duration": 300}}
-    title = sprite_widget("Title", "TitleLogo", 212, 4)
-    title["Transitions"] = fade
-    subtitle = label("Subtitle", 0, 130, 1024, 36, "UIButton", CREAM, key="GameSubtitle")
-    subtitle["Transitions"] = fade
-    return layer([sprite_widget("Backdrop", "Backdrop", 0, 0), title, subtitle])
+    return layer([sprite_widget("Backdrop", "Backdrop", 0, 0)] +
+                 sliding(fade, sprite_widget("Title", "TitleLogo", 212, 4),
+                         label("Subtitle", 0, 130, 1024, 36, "UIButton", CREAM, key="GameSubtitle")))
 
 
 def panel_layer(title_key, buttons, hints=None, icons=None):
@@ -159,19 +147,16 @@ DIFFICULTIES = [("Easy", "ButtonEasy"), ("Normal", "ButtonNormal"), ("Hard", "Bu
 
 def icon_animations():
     """The worlds' icons of the level choice: a sprite of each world, beside its button."""
-    with open(os.path.join(GFX, "Sprites", "SelvaneArt.json")) as source:
-        sheet = json.load(source)
-    icons = {}
-    for (name, size), animation in zip(LEVEL_ICONS, ["MineCrystals", "ZenBoulder", "GardenHummingbird",
-                                                     "AlienShroom", "SeaFish"]):
-        icons[name] = dict(sheet[animation])
+    icons = art.svgkit.art_animations(GFX, "SelvaneArt", zip([name for name, _ in LEVEL_ICONS], [
+        "MineCrystals", "ZenBoulder", "GardenHummingbird", "AlienShroom", "SeaFish"]))
+    for name, size in LEVEL_ICONS:
         assert icons[name]["FrameSize"] == "%d|%d" % size, name
     return icons
 
 
 def main():
     menu_pictures_write(GFX, title_logo(), backdrop())
-    write_text(os.path.join(DESKTOP, "selvane.svg"), icon())
+    desktop_icon_write("selvane", icon())
     write_layers(GFX, icon_animations(), [
         ("MainMenu", main_menu_layer()),
         ("MainMenuHome", panel_layer(None, HOME)),

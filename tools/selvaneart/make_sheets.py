@@ -17,11 +17,11 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
 import svgkit  # noqa: E402
+from svgkit import fmt as f, glow_gradient as glow, linear_gradient as grad, radial_gradient as rgrad  # noqa: E402
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/selvane/Graphics")
 INK = "#0c0814"
 SW = 2.0
-f = svgkit.fmt
 pen = svgkit.Pen(INK, SW)
 BLOCK = 96  # a jewel block's picture; the preview shows it at half size
 
@@ -35,11 +35,6 @@ JEWELS = [
     ("Amethyst", (4, 45, 1.25), "#f0c8ff", "#9b34e0", "#30084e"),
     ("Aquamarine", (6, 0, 1.0), "#d0fffa", "#1ccfc4", "#00484a"),
 ]
-
-
-grad = svgkit.linear_gradient
-rgrad = svgkit.radial_gradient
-glow = svgkit.glow_gradient
 
 
 DEFS = [
@@ -586,14 +581,15 @@ def faces():
     return out
 
 
-def shadow_svg():
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64"><defs>'
-            '<radialGradient id="s" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#000000" '
-            'stop-opacity="0.55"/><stop offset="1" stop-color="#000000" stop-opacity="0"/></radialGradient></defs>'
-            '<circle cx="32" cy="32" r="32" fill="url(#s)"/></svg>\n')
-
-
 # ---------------------------------------------------------------- backdrops
+
+def stars(rnd, count, bottom, radius, opacity):
+    """count white stars strewn over the picture's width down to bottom, their radius and
+    opacity drawn from the (min, max) ranges."""
+    return "".join('<circle cx="%s" cy="%s" r="%s" fill="#ffffff" opacity="%s"/>' % (
+        f(rnd.uniform(0, 1024)), f(rnd.uniform(0, bottom)), f(rnd.uniform(*radius)), f(rnd.uniform(*opacity)))
+        for _ in range(count))
+
 
 def backdrop(theme):
     """1024 x 768: what shows beyond the world's edges, in the world's mood, dark at the edges so
@@ -624,9 +620,7 @@ def backdrop(theme):
                                         0, 0, 0, 1))
         s.append(glow("moon", "#fff4d8", 0.6))
         s.append('</defs><rect width="1024" height="768" fill="url(#bg)"/>')
-        for _ in range(80):
-            s.append('<circle cx="%s" cy="%s" r="%s" fill="#ffffff" opacity="%s"/>' % (
-                f(rnd.uniform(0, 1024)), f(rnd.uniform(0, 380)), f(rnd.uniform(0.6, 1.6)), f(rnd.uniform(0.3, 0.9))))
+        s.append(stars(rnd, 80, 380, (0.6, 1.6), (0.3, 0.9)))
         s.append('<circle cx="780" cy="150" r="120" fill="url(#moon)"/><circle cx="780" cy="150" r="44" '
                  'fill="#fff6e0"/>')
         for base, amp, colour in ((560, 180, "#4a3a6a"), (640, 120, "#2e2448"), (720, 70, "#1a1430")):
@@ -668,9 +662,7 @@ def backdrop(theme):
         s.append(svgkit.radial_gradient("ball", [(0, "#b0f0ff"), (0.5, "#3a8ab0"), (1, "#0e2a4a")]))
         s.append(svgkit.radial_gradient("moonB", [(0, "#ffd0f0"), (0.5, "#c04a8a"), (1, "#3a0a2a")]))
         s.append('</defs><rect width="1024" height="768" fill="url(#bg)"/>')
-        for _ in range(160):
-            s.append('<circle cx="%s" cy="%s" r="%s" fill="#ffffff" opacity="%s"/>' % (
-                f(rnd.uniform(0, 1024)), f(rnd.uniform(0, 768)), f(rnd.uniform(0.5, 1.8)), f(rnd.uniform(0.2, 1))))
+        s.append(stars(rnd, 160, 768, (0.5, 1.8), (0.2, 1)))
         s.append('<circle cx="760" cy="190" r="200" fill="url(#planet)"/><circle cx="760" cy="190" r="110" '
                  'fill="url(#ball)"/>')
         s.append('<ellipse cx="760" cy="190" rx="190" ry="30" fill="none" stroke="#c8f0ff" stroke-width="6" '
@@ -710,9 +702,9 @@ def main():
     for s in [jewel_sheet()] + scenery_sheets() + [particles_sheet(), hud_sheet()]:
         writer.write(s)
     writer.animations_write("SelvaneArt.json")
-    svgkit.pictures_write(tex, [("Selvane%s.svg" % name, svgkit.face_svg(body) + "\n")
-                                for name, body in faces().items()])
-    svgkit.pictures_write(tex, [("SelvaneShadow.svg", shadow_svg())])
+    svgkit.faces_write(tex, "Selvane", faces())
+    shadow = svgkit.shadow_svg("#000000", ((0, 0.55), (1, 0)), 'circle cx="32" cy="32" r="32"')
+    svgkit.pictures_write(tex, [("SelvaneShadow.svg", shadow + "\n")])
     svgkit.pictures_write(bgs, [("Selvane%s.img.svg" % theme, backdrop(theme)) for theme in THEMES])
 
 

@@ -16,14 +16,7 @@ import sys
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/selvane/Music")
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-from abckit import abc_name, bar_rows, chord_parser, fmt_len, melody_events  # noqa: E402
-
-QUALITY = {"": (0, 4, 7), "m": (0, 3, 7), "7": (0, 4, 7, 10), "maj7": (0, 4, 7, 11), "m7": (0, 3, 7, 10),
-           "sus": (0, 5, 7), "add9": (0, 4, 7, 14)}
-# key signature: letter -> shift
-KEYS = {"Eb": {"B": -1, "E": -1, "A": -1}, "Dm": {"B": -1}, "Am": {}, "G": {"F": 1}, "Em": {"F": 1},
-        "F": {"B": -1}, "D": {"F": 1, "C": 1}}
-chord_parse = chord_parser(QUALITY)
+from abckit import abc_name, bar_rows, chord_parse, fmt_len, key_flats, key_signature, melody_events  # noqa: E402
 
 
 # Drum sounds (General MIDI, channel 10) as ABC notes.
@@ -36,7 +29,7 @@ class Tune:
         self.name, self.title, self.comment, self.key = name, title, comment, key
         self.metre, self.tempo, self.bar_len, self.programs, self.kit = metre, tempo, bar_len, programs, kit
         self.volumes = volumes  # melody, bass, comp, pad, drums
-        self.flats = key in ("Eb", "Dm", "F")
+        self.flats = key_flats(key)
         self.sections = []
 
     def section(self, name, chords, melody, bass, comp, drums):
@@ -86,8 +79,6 @@ class Tune:
         if style == "offbeat":  # 3/4: rest on the downbeat, chords on two and three
             return "z2 %s2 %s2" % (block, block)
         if style == "arp":  # broken chord in eighths
-            order = [0, 1, 2, 3 if len(tones) > 3 else 2, 2, 1]
-            up = [tones[i] if i < len(tones) else tones[0] + 12 for i in order]
             up = [tones[0], tones[1], tones[2], tones[0] + 12, tones[2], tones[1]]
             seq = (up * 4)[:L]
             return " ".join(n(m) for m in seq)
@@ -125,7 +116,7 @@ class Tune:
         for name, bars, bass, _, _ in self.sections:
             for chord, melody in bars:
                 bar_no += 1
-                events, total = melody_events(melody, KEYS[self.key])
+                events, total = melody_events(melody, key_signature(self.key))
                 if abs(total - self.bar_len) > 1e-6:
                     raise SystemExit("%s: bar %d (%s) lasts %s eighths" % (self.title, bar_no, name, total))
                 t, bass_spans = 0, []

@@ -9,8 +9,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-from hudkit import (WHITE, button, container, game_layers, hud_animations_write, interface_write,  # noqa: E402
-                    label, layer, panel_at, slide, sprite_widget, write_layers)
+from hudkit import (WHITE, counter_labels, game_layers, hud_animations_write, hud_panel,  # noqa: E402
+                    interface_write, label, layer, pause_button, slide, sprite_widget, write_layers)
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/tavelin")
 GFX = os.path.join(DATA, "Graphics")
@@ -33,40 +33,30 @@ PANELS = {"HudScore": (232, 72), "HudLevel": (200, 48), "HudLives": (220, 64), "
 
 
 def main_game_layer():
-    children = []
     # Top left: the score.
     x, y = 14, 10
-    children.append(container("ScorePanel", x - 12, y - 10, [
-        panel_at("HudScore", x, y),
-        label("ScoreTitle", x, y + 4, 232, 22, "UIBody", GOLD, key="HudScore"),
-        label("ScoreText", x, y + 24, 232, 46, "UITitle", WHITE, text="0", scale="1|1"),
-    ], slide("FromTop", "ToTop")))
+    children = [hud_panel("Score", x, y, counter_labels("Score", x, y, 232, GOLD, "0", scale="1|1"),
+                          slide("FromTop", "ToTop"))]
     # Top centre: the stage.
     x, y = (W - 200) // 2, 10
-    children.append(container("LevelPanel", x - 12, y - 10, [
-        panel_at("HudLevel", x, y),
-        label("LevelText", x, y, 200, 48, "UIButton", WHITE, text=" "),
-    ], slide("FromTop", "ToTop", 60)))
+    children.append(hud_panel("Level", x, y, [label("LevelText", x, y, 200, 48, "UIButton", WHITE, text=" ")],
+                              slide("FromTop", "ToTop", 60)))
     # Top right: the pause button.
-    children.append(button("QuitButton", "ButtonPause", W - 184 - 4, 4, small=True,
-                           enter=slide("FromTop", "ToTop", 120)))
+    children.append(pause_button(W, 120))
     # Bottom left: lives.
     x, y = 14, H - 64 - 16
-    children.append(container("LivesPanel", x - 12, y - 10, [
-        panel_at("HudLives", x, y),
+    children.append(hud_panel("Lives", x, y, [
         sprite_widget("LivesSprite", "ThreeShipsShine", x + 10, y + 8),
         label("LivesText", x + 136, y, 76, 64, "UITitle", WHITE, text="3"),
     ], slide("FromBottom", "ToBottom")))
     # Bottom right: the weapon and its ammunition, the jumps left of it.
     wx, y = W - 156 - 14, H - 64 - 16
-    children.append(container("WeaponPanel", wx - 12, y - 10, [
-        panel_at("HudWeapon", wx, y),
+    children.append(hud_panel("Weapon", wx, y, [
         sprite_widget("WeaponSprite", "FireNormal", wx + 8, y),
         label("AmmoText", wx + 74, y, 78, 64, "UITitle", WHITE, text=" "),
     ], slide("FromBottom", "ToBottom", 60)))
     jx = wx - 150 - 16
-    children.append(container("JumpsPanel", jx - 12, y - 10, [
-        panel_at("HudJumps", jx, y),
+    children.append(hud_panel("Jumps", jx, y, [
         label("JumpsTitle", jx + 6, y, 84, 64, "UIBody", GOLD, key="HudJumps"),
         label("JumpsText", jx + 86, y, 56, 64, "UITitle", WHITE, text="3"),
     ], slide("FromBottom", "ToBottom", 120)))
@@ -75,7 +65,7 @@ def main_game_layer():
 
 def main():
     hud = hud_animations_write(GFX, "TavelinArt", HUD_ANIMATIONS)
-    interface_write(GFX, (W, H), PANELS, GLASS, EDGE, "", ("#0a0e24", "#05070f", "0.72"))
+    interface_write(GFX, (W, H), PANELS, GLASS, EDGE, ("#0a0e24", "#05070f", "0.72"))
     write_layers(GFX, hud, game_layers(W, TITLE_GREEN, main_game_layer()))
 
 

@@ -10,6 +10,10 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
+from levelkit import (cube_template, level_definition, scrolling_background, sprite_template,  # noqa: E402
+                      write_json, write_text)
+
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/tavelin")
 GFX = os.path.join(DATA, "Graphics")
 
@@ -82,33 +86,21 @@ TEXTURES["HedgeTop"] = "Textures/TavelinHedgeTop"
 TEXTURES["HedgeSide"] = "Textures/TavelinHedgeSide"
 
 
-def cube_textures(top, side):
-    # Slots: top, (unused), left, front, right, (unused).
-    return "|".join([top, "NULL", side, side, side, "NULL"])
-
-
 def cube_templates():
     out = []
     for world in (1, 2):
         for letter, (top, side) in sorted(LETTERS.items()):
-            number = ord(letter) + 30 * world - 64
-            out.append({"Name": "CubeTemplate%d" % number, "Number": number,
-                        "Textures": cube_textures("%s%d" % (top, world), "%s%d" % (side, world))})
-    out.append({"Name": "CubeTemplate%d" % HEDGE_ID, "Number": HEDGE_ID,
-                "Textures": cube_textures("HedgeTop", "HedgeSide")})
+            out.append(cube_template(ord(letter) + 30 * world - 64, ("%s%d" % (top, world), "%s%d" % (side, world))))
+    out.append(cube_template(HEDGE_ID, ("HedgeTop", "HedgeSide")))
     return out
 
 
-def sprite(number, animation, width, height, box, shadow=False, name=None):
-    t = {"Name": name or "SpriteTemplate%d" % number, "Number": number, "Sprite": animation,
-         "Width": width, "Height": height, "Transparency": 100, "CollisionBox": box}
-    if shadow:
-        t["Shadow"] = True
-    return t
+def sprite(number, animation, width, height, box, shadow=False):
+    return sprite_template("SpriteTemplate%d" % number, number, animation, width, height, box, shadow)
 
 
 def sprite_templates():
-    out = [sprite(2, "PlayerStationary", 10, 10, "6|7|6", shadow=True, name="SpriteTemplate2")]
+    out = [sprite(2, "PlayerStationary", 10, 10, "6|7|6", shadow=True)]
     # Bullets: 20 normal, 21 triple side, 22 flame, 23 triple, 24 missile.
     for number, anim, size in ((20, "BulletNormal", 4), (21, "BulletTripleSide", 4), (22, "BulletFlamethrower", 3),
                                (23, "BulletTriple", 4), (24, "BulletMissle", 5)):
@@ -141,19 +133,9 @@ def sprite_templates():
 
 
 def definition():
-    return {
-        "WorldSizeInCubes": "%d|%d" % (COLUMNS, ROWS),
-        "CubeSizeInUnits": "%d|%d" % (CUBE, CUBE),
-        "NearPlaneDistance": 4,
-        "FarPlaneDistance": 900,
-        "FadeFromDistance": 220,
-        "FadeToDistance": 560,
-        "ShadowTexture": "Textures/TavelinShadow",
-        "VornScrollingBackground": {"Name": "GardenSky", "Filename": "Backgrounds/TavelinSky",
-                                    "SizePercent": "100|100", "Speed": "6|0"},
-        "VornSpriteTemplates": sprite_templates(),
-        "VornCubeTemplates": cube_templates(),
-    }
+    return level_definition((COLUMNS, ROWS), CUBE, (4, 900), (220, 560), None, "Textures/TavelinShadow",
+                            scrolling_background("GardenSky", "Backgrounds/TavelinSky", 6), sprite_templates(),
+                            cube_templates())
 
 
 def board_letter(world, column, row):
@@ -181,12 +163,6 @@ def map_text(world=1):
             cells.append(letter or ("H" if column in HEDGE_COLUMNS else "."))
         lines.append("".join(cells))
     return "\n".join(lines) + "\n"
-
-
-def write_json(path, value):
-    with open(path, "w") as out:
-        json.dump(value, out, indent=2)
-        out.write("\n")
 
 
 def consts_update():
@@ -222,7 +198,6 @@ def main():
             out.write(map_text(int(sys.argv[3])))
         return
     vorn = os.path.join(GFX, "Vorn")
-    os.makedirs(vorn, exist_ok=True)
     write_json(os.path.join(vorn, "Levels.json"), {
         "LevelCount": 1,
         "ParentSpriteFile": "Sprites/TavelinArt",
@@ -233,8 +208,7 @@ def main():
     })
     write_json(os.path.join(vorn, "Level1.json"), definition())
     write_json(os.path.join(vorn, "Textures.json"), TEXTURES)
-    with open(os.path.join(vorn, "Level1.map.txt"), "w") as out:
-        out.write(map_text())
+    write_text(os.path.join(vorn, "Level1.map.txt"), map_text())
     consts_update()
 
 

@@ -8,6 +8,9 @@ import os
 import random
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
+import hudkit  # noqa: E402
+
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/tavelin/Graphics")
 INK = "#2b1a12"
 
@@ -144,12 +147,7 @@ def logo():
 
 
 def main():
-    folder = os.path.join(OUT, "Interface")
-    os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, "Backdrop.img.svg"), "w") as out:
-        out.write(backdrop() + "\n")
-    with open(os.path.join(folder, "TitleLogo.svg"), "w") as out:
-        out.write(logo() + "\n")
+    hudkit.menu_pictures_write(OUT, logo() + "\n", backdrop() + "\n")
 
 
 if __name__ == "__main__":

@@ -10,20 +10,15 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
 import svgkit  # noqa: E402
+from svgkit import fmt as f, radial_gradient as rgrad  # noqa: E402
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/tavelin/Graphics")
 INK = "#2b1a12"  # outline
 SW = 1.8
 
 
-f = svgkit.fmt
-
-
 def grad(id_, stops, x1=0.2, y1=0.1, x2=0.8, y2=0.95):
     return svgkit.linear_gradient(id_, stops, x1, y1, x2, y2)
-
-
-rgrad = svgkit.radial_gradient
 
 
 COMMON_DEFS = [
@@ -641,15 +636,6 @@ def hedge_face(seed, top):
     return face_svg(body)
 
 
-def ground_shadow():
-    """The soft round shadow the world lays under a sprite (64x64, alpha only)."""
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64"><defs>'
-            '<radialGradient id="s" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#140c04" '
-            'stop-opacity="0.42"/><stop offset="0.6" stop-color="#140c04" stop-opacity="0.3"/>'
-            '<stop offset="1" stop-color="#140c04" stop-opacity="0"/></radialGradient></defs>'
-            '<ellipse cx="32" cy="32" rx="30" ry="30" fill="url(#s)"/></svg>')
-
-
 def sky_backdrop():
     """1024x768 backdrop behind the garden: sky, clouds, far hills and the dark garden beyond the
     hedges. Tiles horizontally (it scrolls)."""
@@ -699,11 +685,7 @@ def sky_backdrop():
 # ---------------------------------------------------------------- build
 
 def main():
-    gfx = OUT
-    spr = os.path.join(gfx, "Sprites")
-    tex = os.path.join(gfx, "Textures")
-    os.makedirs(spr, exist_ok=True)
-    os.makedirs(tex, exist_ok=True)
+    spr, tex, bgs = svgkit.art_folders(OUT)
     writer = svgkit.SheetWriter(spr)
     write, anims = writer.write, writer.animations
 
@@ -799,22 +781,19 @@ def main():
         # The shine passes, then the icon rests.
         anims[name]["FrameDurations"] = [700, 60, 60, 60, 60, 60, 60, 700]
 
+    faces = []
     for world in (1, 2):
         for name, fn in (("GrassTop", grass_top), ("SoilSide", soil_side), ("Soil", soil_plain),
                          ("PathTop", path_top)):
-            with open(os.path.join(tex, "Tavelin%s%d.svg" % (name, world)), "w") as out:
-                out.write(fn(world))
-        with open(os.path.join(tex, "TavelinGrassMown%d.svg" % world), "w") as out:
-            out.write(grass_mown(world))
-    for name, top in (("HedgeTop", True), ("HedgeSide", False)):
-        with open(os.path.join(tex, "Tavelin%s.svg" % name), "w") as out:
-            out.write(hedge_face(91 if top else 93, top))
-    with open(os.path.join(tex, "TavelinShadow.svg"), "w") as out:
-        out.write(ground_shadow())
-    backgrounds = os.path.join(gfx, "Backgrounds")
-    os.makedirs(backgrounds, exist_ok=True)
-    with open(os.path.join(backgrounds, "TavelinSky.img.svg"), "w") as out:
-        out.write(sky_backdrop())
+            faces.append(("Tavelin%s%d.svg" % (name, world), fn(world)))
+        faces.append(("TavelinGrassMown%d.svg" % world, grass_mown(world)))
+    faces += [("Tavelin%s.svg" % name, hedge_face(91 if top else 93, top))
+              for name, top in (("HedgeTop", True), ("HedgeSide", False))]
+    svgkit.pictures_write(tex, faces)
+    # The soft round shadow the world lays under a sprite.
+    ground = svgkit.shadow_svg("#140c04", ((0, 0.42), (0.6, 0.3), (1, 0)), 'ellipse cx="32" cy="32" rx="30" ry="30"')
+    svgkit.pictures_write(tex, [("TavelinShadow.svg", ground)])
+    svgkit.pictures_write(bgs, [("TavelinSky.img.svg", sky_backdrop())])
 
     writer.animations_write("TavelinArt.json")
 

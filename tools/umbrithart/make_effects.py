@@ -4,9 +4,8 @@ Run it after make_sheets.py and commit its output.
 
     python3 tools/umbrithart/make_effects.py [GRAPHICS_DIR]    (default data/umbrith/Graphics)
 
-The effects live in the world, sized for cubes of 32 units (a particle picture is 32 units across
-at scale 1). Emission angles: 0 points to +x, 90 to -y; in the world -y is down, so "up" is 270
-and gravity a negative y acceleration.
+The effects live in the world, sized for cubes of 32 units (a particle picture is 32 units across at
+scale 1). In the world -y is down: "up" is 270 and gravity negative (effectkit).
 """
 import os
 import sys
@@ -16,21 +15,16 @@ import effectkit  # noqa: E402
 from effectkit import colour_fade, scale_fade  # noqa: E402
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/umbrith/Graphics")
-emitter = effectkit.emitter_maker("Sprites/UmbrithArt")
-
-
-def burst(animation, count, speed, life, colours, scales, gravity=0, angle=270, deviation=180, **keys):
-    return effectkit.burst(emitter, animation, count, speed, life, colours, scales, gravity, angle, deviation, **keys)
+emitters = effectkit.Emitters("Sprites/UmbrithArt")
+emitter, particles, burst = emitters.emitter, emitters.particles, emitters.burst
 
 
 EFFECTS = {
     # A firework over the goal: a flash, a burst of stars and confetti in the vehicles' bright
     # colours falling slowly, and a ring.
     "FireworkEffect": [
-        emitter("Dot", ParticleCountMax=8, EmissionFrequency=40, EmissionActiveDuration=180, EmitterType="Point",
-                LinearSpeedMin=60, LinearSpeedMax=80, LinearVelocityAngle=270, LinearVelocityAngleDeviation=6,
-                LifeDuration=260, LifeDurationDeviation=40, PreSimulateOnInit=False,
-                Modifiers=[colour_fade("255|244|214|255", "255|210|31|0"), scale_fade((0.3, 0.35), (0.1, 0.15))]),
+        particles("Dot", 8, 40, (60, 80), (260, 40), ("255|244|214|255", "255|210|31|0"), ((0.3, 0.35), (0.1, 0.15)),
+                  angle=(270, 6), active=180),
         burst("Star", 26, (50, 110), 1300, ("255|255|255|255", "255|77|94|0"), ((0.35, 0.45), (0.1, 0.15)), -50),
         burst("Confetti", 24, (40, 100), 1500, ("255|210|31|255", "63|142|240|0"), ((0.4, 0.5), (0.3, 0.4)), -40),
         burst("Ring", 1, (0, 1), 500, ("255|255|255|255", "255|210|31|0"), ((0.4, 0.4), (3.0, 3.4))),
@@ -41,10 +35,8 @@ EFFECTS = {
                 LinearSpeedMax=2, LinearVelocityAngle=270, LinearVelocityAngleDeviation=180, LifeDuration=900,
                 LifeDurationDeviation=100, PreSimulateOnInit=True, EmissionPoint="0|-12",
                 Modifiers=[colour_fade("255|250|210|150", "255|210|31|0"), scale_fade((0.9, 1.1), (1.4, 1.6))]),
-        emitter("Spark", ParticleCountMax=10, EmissionFrequency=10, EmitterType="BoxFilled", EmissionBox="-12|0|24|4",
-                LinearSpeedMin=14, LinearSpeedMax=26, LinearVelocityAngle=270, LinearVelocityAngleDeviation=10,
-                LifeDuration=800, LifeDurationDeviation=150, PreSimulateOnInit=True,
-                Modifiers=[colour_fade("255|255|255|255", "255|210|31|0"), scale_fade((0.25, 0.3), (0.05, 0.1))]),
+        particles("Spark", 10, 10, (14, 26), (800, 150), ("255|255|255|255", "255|210|31|0"),
+                  ((0.25, 0.3), (0.05, 0.1)), angle=(270, 10), box="-12|0|24|4", presimulate=True),
     ],
     # A bonus collected: a golden ring and a fountain of sparks and stars.
     "BonusCollectEffect": [

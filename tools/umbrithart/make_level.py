@@ -23,8 +23,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-from levelkit import (consts_write, cube_faces, loading_list, sprite_template, texts_write,  # noqa: E402
-                      vorn_levels_write)
+from hudkit import game_layer_texts  # noqa: E402
+from levelkit import (consts_write, cube_templates, level_definition, loading_list, scrolling_background,  # noqa: E402
+                      sprite_templates, texts_write, vorn_levels_write)
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/umbrith")
 GFX = os.path.join(DATA, "Graphics")
@@ -252,27 +253,10 @@ def map_text(n, grid):
     return "\n".join(lines) + "\n"
 
 
-def cube_textures(number):
-    top, side = CUBES[number]
-    return cube_faces(top, side, side, side)
-
-
 def definition(grid):
-    return {
-        "WorldSizeInCubes": "%d|%d" % (COLUMNS, len(grid.cells)),
-        "CubeSizeInUnits": "%d|%d" % (CUBE, CUBE),
-        "NearPlaneDistance": 8,
-        "FarPlaneDistance": 3000,
-        "FadeFromDistance": 700,
-        "FadeToDistance": 1400,
-        "PlayerStartPointInCubes": "%d|%d" % grid.start,
-        "ShadowTexture": "Textures/UmbrithShadow",
-        "VornScrollingBackground": {"Name": "Sky", "Filename": "Backgrounds/UmbrithSky", "SizePercent": "100|100",
-                                    "Speed": "4|0"},
-        "VornSpriteTemplates": [sprite_template(*sprite) for sprite in SPRITES],
-        "VornCubeTemplates": [{"Name": "CubeTemplate%d" % k, "Number": k, "Textures": cube_textures(k)}
-                              for k in sorted(CUBES)],
-    }
+    return level_definition((COLUMNS, len(grid.cells)), CUBE, (8, 3000), (700, 1400), grid.start,
+                            "Textures/UmbrithShadow", scrolling_background("Sky", "Backgrounds/UmbrithSky", 4),
+                            sprite_templates(SPRITES), cube_templates(CUBES))
 
 
 def child_definition(grid):
@@ -328,14 +312,7 @@ TEXTS = {
     "HudScore": "Score",
     "HudLives": "Lives",
     "HudTime": "Time",
-    "ButtonPause": "Pause",
-    "PauseTitle": "Paused",
-    "ButtonContinue": "Continue",
-    "ButtonQuitGame": "Quit Game",
-    "ConfirmQuitTitle": "Quit this game?",
-    "ConfirmQuitHint": "You go back to the main menu.",
-    "ButtonYes": "Yes",
-    "ButtonNo": "No",
+    **game_layer_texts("You go back to the main menu."),
     # A format with one integer, the level's number.
     "Level": "Level %i",
     # A format with two integers, minutes and seconds.

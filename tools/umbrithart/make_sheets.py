@@ -16,14 +16,12 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
 import svgkit  # noqa: E402
+from svgkit import fmt as f, linear_gradient as grad, radial_gradient as rgrad, star_path  # noqa: E402
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/umbrith/Graphics")
 INK = "#1d2233"
 SW = 2.0
-f = svgkit.fmt
 pen = svgkit.Pen(INK, SW)
-grad = svgkit.linear_gradient
-rgrad = svgkit.radial_gradient
 
 # Vehicles: name -> (light, mid, dark body colours, kind).
 VEHICLES = [
@@ -98,15 +96,6 @@ def eye(cx, cy, r, look=(0.3, 0.1), lid=0.0):
 def x_eye(cx, cy, r):
     return pen.path("M%s %s l%s %s M%s %s l%s %s" % (f(cx - r), f(cy - r), f(2 * r), f(2 * r), f(cx + r), f(cy - r),
                                                       f(-2 * r), f(2 * r)), sw=2.4)
-
-
-def star_path(cx, cy, r, points=5, inner=0.45, rot=-90):
-    pts = []
-    for k in range(points * 2):
-        a = math.radians(rot + k * 180 / points)
-        rr = r if k % 2 == 0 else r * inner
-        pts.append("%s %s" % (f(cx + rr * math.cos(a)), f(cy + rr * math.sin(a))))
-    return "M" + " L".join(pts) + " Z"
 
 
 # ------------------------------------------------------------------------------------------ Quib
@@ -610,14 +599,6 @@ def faces():
     return out
 
 
-def shadow_svg():
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64"><defs>'
-            '<radialGradient id="s" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#000000" '
-            'stop-opacity="0.55"/><stop offset="0.7" stop-color="#000000" stop-opacity="0.3"/><stop offset="1" '
-            'stop-color="#000000" stop-opacity="0"/></radialGradient></defs><rect width="64" height="64" '
-            'fill="url(#s)"/></svg>\n')
-
-
 def wrapped(x, width, body):
     """The shape drawn at x and, where it crosses an edge of the 1024-wide sky, again one sky
     width over, so that the scrolling sky joins without a seam."""
@@ -673,10 +654,9 @@ def main():
     for s in (quib_sheet(), side, ends, along_x, along_z, items, splashes, particles_sheet(), lives, icons):
         writer.write(s)
     writer.animations_write("UmbrithArt.json")
-    defs = "<defs>%s</defs>" % "".join(DEFS)
-    svgkit.pictures_write(tex, [("Umbrith%s.svg" % name, svgkit.face_svg(defs + body) + "\n")
-                                for name, body in faces().items()])
-    svgkit.pictures_write(tex, [("UmbrithShadow.svg", shadow_svg())])
+    svgkit.faces_write(tex, "Umbrith", faces(), "<defs>%s</defs>" % "".join(DEFS))
+    shadow = svgkit.shadow_svg("#000000", ((0, 0.55), (0.7, 0.3), (1, 0)), 'rect width="64" height="64"')
+    svgkit.pictures_write(tex, [("UmbrithShadow.svg", shadow + "\n")])
     svgkit.pictures_write(bgs, [("UmbrithSky.img.svg", sky())])
 
 

@@ -15,10 +15,9 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "artkit"))
-from abckit import BandTune, chord_parser, revoice  # noqa: E402
+from abckit import BandTune, band_drums, revoiced_write, tune_write  # noqa: E402
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "../../data/umbrith")
-COMMON = os.path.join(HERE, "../../data/common/Music")
 
 # abc2midi programs count from 0: General MIDI 57 (trumpet) is 56, 59 (tuba) is 58.
 GLOCKENSPIEL, CLARINET, TRUMPET, TROMBONE, TUBA, HORN, BRASS = 9, 71, 56, 57, 58, 60, 61
@@ -26,29 +25,13 @@ STANDARD, ROOM, BRUSH, ORCHESTRA = 0, 8, 40, 48
 NAMES = {TRUMPET: "trumpet (General MIDI 57)", GLOCKENSPIEL: "glockenspiel (General MIDI 10)",
          HORN: "French horn (General MIDI 61)", CLARINET: "clarinet (General MIDI 72)"}
 
-QUALITY = {"": (0, 4, 7), "m": (0, 3, 7), "7": (0, 4, 7, 10)}
-DRUMS = {
+# The band's drum styles and the march's own.
+DRUMS = band_drums({
     "4/4": {
         "march": "[=C,,^F,,] =D,,/ =D,,/ [=C,,^F,,] =D,, [=C,,^F,,] =D,,/ =D,,/ [=C,,=D,,] ^F,,",
-        "hats": "[=C,,^F,,] ^F,, [=D,,^F,,] ^F,, [=C,,^F,,] [=C,,^F,,] [=D,,^F,,] ^F,,",
-        "ride": "[=C,,_E,] _E, [=D,,_E,] _E, [=C,,_E,] [=C,,_E,] [=D,,_E,] [=D,,_E,]",
-        "half": "[=C,,^F,,] ^F,, ^F,, ^F,, [=D,,^F,,] ^F,, ^F,, [=C,,^F,,]",
         "cadence": "=D,,/ =D,,/ =D,, =D,,/ =D,,/ =D,, =D,, =D,, =D,,/ =D,,/ =D,,",
-        "fill": "=D,, =D,, =C, =C, =A,,/ =A,,/ =A,,/ =A,,/ =F,,/ =F,,/ =F,,/ =F,,/",
     },
-}
-
-
-class MarchTune(BandTune):
-    """The main menu's march: trumpet over a tuba, glockenspiel on the off-beats."""
-
-    def __init__(self):
-        super().__init__("Umbrith", 1, "Quib's Parade", "F major, 4/4 march at 126: drum cadence, first strain, "
-                         "first strain varied, second strain in D minor, trio, first strain up high, tag",
-                         "F", "4/4", "1/4=126", 8, ORCHESTRA, 80, {"B": -1}, chord_parser(QUALITY), True, DRUMS)
-
-    def voices(self):
-        return self.lead_voices(TRUMPET, TUBA, GLOCKENSPIEL, (104, 100, 58))
+})
 
 
 def octave_down(bar):
@@ -61,7 +44,16 @@ def octave_down(bar):
     return re.sub(r"([=_^]*)([A-Ga-g])([,']*)", lower, bar)
 
 
-class LowMarch(MarchTune):
+class LowMarch(BandTune):
+    """The main menu's march: trumpet over a tuba, glockenspiel on the off-beats, its melody
+    written an octave lower than the bars below."""
+
+    def __init__(self):
+        super().__init__("Umbrith", 1, "Quib's Parade", "F major, 4/4 march at 126: drum cadence, first strain, "
+                         "first strain varied, second strain in D minor, trio, first strain up high, tag",
+                         "F", "4/4", "1/4=126", 8, TRUMPET, GLOCKENSPIEL, ORCHESTRA, 80, TUBA, DRUMS,
+                         (104, 100, 58))
+
     def section(self, name, chords, melody, bass, drums, own):
         super().section(name, chords, octave_down(melody), bass, drums, own)
 
@@ -101,18 +93,10 @@ TUNES = {
 
 def main():
     folder = os.path.join(DATA, "Music")
-    os.makedirs(folder, exist_ok=True)
-    text, bars = march().abc()
-    with open(os.path.join(folder, "MainMenu.abc"), "w") as out:
-        out.write(text)
-    print("MainMenu: %d bars" % bars)
-    for number, name in enumerate(TUNES, 2):
-        with open(os.path.join(COMMON, "Background%d.abc" % TUNES[name][0])) as source:
-            text = source.read()
-        with open(os.path.join(folder, name + ".abc"), "w") as out:
-            _source, title, tempo, lead, chords, kit = TUNES[name]
-            out.write(revoice(text, number, "Umbrith: " + title, tempo, {1: lead, 2: TUBA, 3: chords}, kit,
-                              NAMES[lead]))
+    tune_write(folder, "MainMenu", march())
+    for number, (name, (source, title, tempo, lead, chords, kit)) in enumerate(TUNES.items(), 2):
+        revoiced_write(folder, name, source, number, "Umbrith: " + title, tempo, {1: lead, 2: TUBA, 3: chords}, kit,
+                       NAMES[lead])
 
 
 if __name__ == "__main__":
