@@ -1,12 +1,14 @@
-// The help screen's text document: laying out a 2,000-line help text in the shipped demo font,
-// one frame (GUI update and draw) while it scrolls, and the update alone; and laying out one
-// 2,000-character word without a blank, which wraps by cutting the word. Drawing needs a display
+// The help screen's text document: laying out a 2,000-line help text in the shipped demo font;
+// one frame (GUI update and draw) while texts of 500, 2,000 and 8,000 lines scroll, the same with
+// the pointer resting on the text, and the update alone; and laying out one word of 2,000 and of
+// 20,000 characters without a blank, which wraps by cutting the word. Drawing needs a display
 // (run under scripts/with-xvfb.sh); the buffer swap at the end of each frame is left out.
 #include "BenchDisplaySupport.h"
 #include "BenchSupport.h"
 #include "FontManager.h"
 #include "GUIManager.h"
 #include "GraphicsPathManager.h"
+#include "MouseManagerManyMouse.h"
 #include "Platform/Screen.h"
 #include "ScriptManager.h"
 #include "SpriteManager.h"
@@ -25,7 +27,6 @@ namespace
 {
 BenchSupport::MemoryFileManager* files = nullptr;
 TextDocumentWidget* document = nullptr;
-std::string helpText;
 
 std::string SourceFileRead(const std::string& path)
 {
@@ -35,9 +36,9 @@ std::string SourceFileRead(const std::string& path)
     return contents.str();
 }
 
-// 2,000 lines: headings in colour, paragraphs of 40 to 150 characters (the longer ones wrap),
-// a blank line between sections, now and then a scaled word.
-std::string HelpTextMake()
+// Help text of lineCount lines: headings in colour, paragraphs of 40 to 150 characters (the
+// longer ones wrap), a blank line between sections, now and then a scaled word.
+std::string HelpTextMake(int lineCount)
 {
     const char* const words[] = {"move", "the",    "paddle",  "with",  "arrow", "keys",   "or",   "mouse",
                                  "to",   "catch",  "falling", "gems;", "each",  "level",  "ends", "when",
@@ -45,7 +46,7 @@ std::string HelpTextMake()
     const int wordCount = sizeof(words) / sizeof(words[0]);
     std::string text;
     unsigned seed = 12345;
-    for (int line = 0; line < 2000; ++line)
+    for (int line = 0; line < lineCount; ++line)
     {
         if (line % 12 == 0)
         {
@@ -100,7 +101,6 @@ void SetUpOnce()
     GUIManager::instance.Init(false);
     GUIManager::instance.Push("Help", nullptr, nullptr);
     document = dynamic_cast<TextDocumentWidget*>(GUIManager::instance.WidgetGetByPath("Help.HelpText"));
-    helpText = HelpTextMake();
 }
 
 // Clears the layout and destroys its widgets outside the measured time.
@@ -115,6 +115,7 @@ void LayoutClear(benchmark::State& state)
 void BM_Layout(benchmark::State& state)
 {
     SetUpOnce();
+    const std::string helpText = HelpTextMake(2000);
     for (auto _ : state)
     {
         LayoutClear(state);
@@ -128,7 +129,7 @@ void BM_LongWordLayout(benchmark::State& state)
 {
     SetUpOnce();
     std::string word;
-    for (int i = 0; i < 2000; ++i)
+    for (int i = 0; i < state.range(0); ++i)
     {
         word += static_cast<char>('a' + i % 26);
     }
@@ -140,24 +141,44 @@ void BM_LongWordLayout(benchmark::State& state)
     state.counters["lines"] = document->LineCountGet();
 }
 
-void BM_ScrolledFrame(benchmark::State& state)
+// Lays out a help text of state.range(0) lines and scrolls it by 37 pixels a frame, back to the
+// top at the end. With a pointer, the mouse rests on the middle of the text.
+class ScrolledDocument
 {
-    SetUpOnce();
-    document->TextSet(helpText.c_str());
-    GUIManager::instance.GarbageDeinit();
-    Screen& screen = Screen::instance;
-    const float range = document->ContentHeightGet() - 600.0f;
+public:
+    ScrolledDocument(benchmark::State& state, bool pointer)
+    {
+        SetUpOnce();
+        document->TextSet(HelpTextMake(static_cast<int>(state.range(0))).c_str());
+        GUIManager::instance.GarbageDeinit();
+        range = document->ContentHeightGet() - 600.0f;
+        Mouse& mouse = MouseManagerManyMouse::mouse;
+        mouse.connected = pointer;
+        mouse.position = Point2<int>(512, 384);
+        mouse.positionPrevious = mouse.position;
+        state.counters["lines"] = document->LineCountGet();
+    }
+    ~ScrolledDocument() { MouseManagerManyMouse::mouse.connected = false; }
+    void Step()
+    {
+        scroll = scroll + 37.0f > range ? 0.0f : scroll + 37.0f;
+        document->ScrollPositionSet(Point2<float>(0.0f, scroll));
+    }
+
+private:
+    float range = 0.0f;
     float scroll = 0.0f;
+};
+
+void ScrolledFramesRun(benchmark::State& state, bool pointer)
+{
+    ScrolledDocument scrolled(state, pointer);
+    Screen& screen = Screen::instance;
     int glyphs = 0;
     int calls = 0;
     for (auto _ : state)
     {
-        scroll += 37.0f;
-        if (scroll > range)
-        {
-            scroll = 0.0f;
-        }
-        document->ScrollPositionSet(Point2<float>(0.0f, scroll));
+        scrolled.Step();
         screen.PreDraw();
         GUIManager::instance.Update(16);
         GUIManager::instance.Draw();
@@ -167,28 +188,33 @@ void BM_ScrolledFrame(benchmark::State& state)
         calls = screen.drawCallCount;
         state.ResumeTiming();
     }
-    state.counters["lines"] = document->LineCountGet();
     state.counters["glyphs"] = glyphs;
     state.counters["calls"] = calls;
+}
+
+void BM_ScrolledFrame(benchmark::State& state)
+{
+    ScrolledFramesRun(state, false);
+}
+// The same with the pointer on the text: the GUI looks for the widget under it every frame.
+void BM_ScrolledFramePointed(benchmark::State& state)
+{
+    ScrolledFramesRun(state, true);
 }
 // The same frames without drawing: the widgets' share of a frame.
 void BM_ScrolledUpdate(benchmark::State& state)
 {
-    SetUpOnce();
-    document->TextSet(helpText.c_str());
-    GUIManager::instance.GarbageDeinit();
-    const float range = document->ContentHeightGet() - 600.0f;
-    float scroll = 0.0f;
+    ScrolledDocument scrolled(state, false);
     for (auto _ : state)
     {
-        scroll = scroll + 37.0f > range ? 0.0f : scroll + 37.0f;
-        document->ScrollPositionSet(Point2<float>(0.0f, scroll));
+        scrolled.Step();
         GUIManager::instance.Update(16);
     }
 }
 } // namespace
 
 BENCHMARK(BM_Layout)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LongWordLayout)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScrolledFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ScrolledUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LongWordLayout)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrolledFrame)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScrolledFramePointed)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScrolledUpdate)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond);

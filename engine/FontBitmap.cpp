@@ -135,7 +135,7 @@ void FontBitmap::QuickGlyphsFill()
 }
 
 template <class Visitor>
-void FontBitmap::TextWalk(const char* text, Visitor visit)
+void FontBitmap::CharactersWalk(const char* text, const char* end, Visitor visit)
 {
     QUIB_ASSERT(text);
     if (!quickGlyphsReady)
@@ -143,12 +143,17 @@ void FontBitmap::TextWalk(const char* text, Visitor visit)
         QuickGlyphsFill();
     }
     float pen = 0.0f;
-    while (*text)
+    while ((!end || text < end) && *text)
     {
         unsigned code = static_cast<unsigned char>(*text);
         int length = 1;
         if (code >= QUICK_CODES)
         {
+            // A bounded walk reads no byte past its end.
+            if (end && CharacterSizeGet(text, static_cast<size_t>(end - text)) == 0)
+            {
+                return;
+            }
             length = UTF8CharacterToUnicode(&code, text);
             if (length <= 0)
             {
@@ -166,37 +171,70 @@ void FontBitmap::TextWalk(const char* text, Visitor visit)
         }
         if (code == CODE_SPACE)
         {
-            visit(static_cast<const CharacterData*>(nullptr), pen);
+            if (!visit(static_cast<const CharacterData*>(nullptr), true, pen, text))
+            {
+                return;
+            }
             pen += blankSpaceWidth + characterSpacing;
             continue;
         }
         const CharacterData* glyph = code < QUICK_CODES ? quickGlyphs[code] : GlyphFind(code);
-        if (!glyph)
+        if (!visit(glyph, false, pen, text))
         {
-            continue;
+            return;
         }
-        visit(glyph, pen);
-        pen += glyph->box.width + characterSpacing;
+        if (glyph)
+        {
+            pen += glyph->box.width + characterSpacing;
+        }
+    }
+}
+
+template <class Visitor>
+void FontBitmap::TextWalk(const char* text, Visitor visit)
+{
+    CharactersWalk(text, nullptr,
+                   [&](const CharacterData* glyph, bool blank, float pen, const char*)
+                   {
+                       if (glyph || blank)
+                       {
+                           visit(glyph, pen);
+                       }
+                       return true;
+                   });
+}
+
+void FontBitmap::InkAdd(Box2<float>* bounds, const CharacterData* glyph, bool blank, float pen,
+                        bool blanksInclude) const
+{
+    if (glyph)
+    {
+        bounds->SetToUnion(Box2<float>(pen, -glyph->baselineOffset, glyph->box.width, glyph->box.height));
+    }
+    else if (blank && blanksInclude)
+    {
+        bounds->SetToUnion(Box2<float>(pen, -1.0f, blankSpaceWidth, 1.0f));
     }
 }
 
 Box2<float> FontBitmap::OpaqueBoundsGet(const char* text, bool blanksInclude)
 {
     Box2<float> bounds;
-    TextWalk(text,
-             [&](const CharacterData* glyph, float pen)
-             {
-                 if (glyph)
-                 {
-                     bounds.SetToUnion(
-                         Box2<float>(pen, -glyph->baselineOffset, glyph->box.width, glyph->box.height));
-                 }
-                 else if (blanksInclude)
-                 {
-                     bounds.SetToUnion(Box2<float>(pen, -1.0f, blankSpaceWidth, 1.0f));
-                 }
-             });
+    TextWalk(text, [&](const CharacterData* glyph, float pen)
+             { InkAdd(&bounds, glyph, !glyph, pen, blanksInclude); });
     return bounds;
+}
+
+void FontBitmap::OpaqueBoundsPrefixesGet(const char* text, size_t length, bool blanksInclude,
+                                         PrefixBoundsVisit visit, void* user)
+{
+    Box2<float> bounds;
+    CharactersWalk(text, text + length,
+                   [&](const CharacterData* glyph, bool blank, float pen, const char* next)
+                   {
+                       InkAdd(&bounds, glyph, blank, pen, blanksInclude);
+                       return visit(user, static_cast<size_t>(next - text), bounds);
+                   });
 }
 
 void FontBitmap::Draw(const char* text, const Point2<float>& position, const ColorRGBA8& colour,

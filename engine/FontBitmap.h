@@ -34,6 +34,8 @@ public:
     // Releases the glyphs, the pictures (through the image manager) and the replacements.
     void Deinit() override;
     Box2<float> OpaqueBoundsGet(const char* text, bool blanksInclude) override;
+    void OpaqueBoundsPrefixesGet(const char* text, size_t length, bool blanksInclude, PrefixBoundsVisit visit,
+                                 void* user) override;
     void Draw(const char* text, const Point2<float>& position, const ColorRGBA8& colour,
               const Point2<float>& scale, float depth) override;
     void Draw(const char* text, const Point2<float>& position, const Box2<float>& clip,
@@ -65,9 +67,17 @@ private:
     // fallback included, and kept in quickGlyphs (null: skipped) until a glyph is added.
     static const unsigned QUICK_CODES = 128;
 
+    // Calls visit(glyph, blank, pen, next) for every character of the text up to end (null: to
+    // the terminator): glyph is null for a space (blank true) and for a character drawn as
+    // nothing; next is where the following character starts. Answering false ends the walk.
+    template <class Visitor>
+    void CharactersWalk(const char* text, const char* end, Visitor visit);
     // Calls visit(glyph, pen) for every glyph and visit(null, pen) for every space of the text.
     template <class Visitor>
     void TextWalk(const char* text, Visitor visit);
+    // Adds a character's inked box at pen to bounds: a glyph's, or a space's when blanksInclude.
+    void InkAdd(Box2<float>* bounds, const CharacterData* glyph, bool blank, float pen,
+                bool blanksInclude) const;
     // The glyph drawn for a code (replacements already applied): its own, else "?", else null.
     const CharacterData* GlyphFind(unsigned code);
     void QuickGlyphsFill();

@@ -218,16 +218,7 @@ Widget* ContainerWidget::WidgetAtPointGet(const Point2<float>& point)
     {
         return nullptr;
     }
-    Point2<float> local = point - PositionRelativeGet();
-    Point2<float> factor = ScaleGet();
-    if (factor.x != 0.0f)
-    {
-        local.x /= factor.x;
-    }
-    if (factor.y != 0.0f)
-    {
-        local.y /= factor.y;
-    }
+    const Point2<float> local = PointLocalGet(point);
     const int count = children.SizeGet();
     for (int step = 0; step < count; ++step)
     {
@@ -239,6 +230,21 @@ Widget* ContainerWidget::WidgetAtPointGet(const Point2<float>& point)
         }
     }
     return Widget::WidgetAtPointGet(point);
+}
+
+Point2<float> ContainerWidget::PointLocalGet(const Point2<float>& point)
+{
+    Point2<float> local = point - PositionRelativeGet();
+    const Point2<float> factor = ScaleGet();
+    if (factor.x != 0.0f)
+    {
+        local.x /= factor.x;
+    }
+    if (factor.y != 0.0f)
+    {
+        local.y /= factor.y;
+    }
+    return local;
 }
 
 void ContainerWidget::OnMiceReset()
@@ -560,4 +566,6 @@ void ContainerWidget::PostChildAdd(Widget*) {}
 void ContainerWidget::PreChildRemove(Widget*) {}
 
 void ContainerWidget::PostChildRemove(Widget*) {}
+
+void ContainerWidget::ChildUpdateWake(Widget*) {}
 } // namespace Velmora

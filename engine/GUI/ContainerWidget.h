@@ -91,6 +91,9 @@ public:
     virtual void PostChildAdd(Widget* widget);
     virtual void PreChildRemove(Widget* widget);
     virtual void PostChildRemove(Widget* widget);
+    // A child's Update has work to do from now on (Widget::UpdateWake); nothing here, where
+    // every child is updated every frame.
+    virtual void ChildUpdateWake(Widget* child);
 
     bool childrenDrawOrderReverse = false;
     // Owned children; the default allocator.
@@ -101,6 +104,8 @@ protected:
     void ChildrenBuild(JSONValue* childrenJSON);
     void ChildBuild(JSONValue* element);
     void BoundsFromChildrenSet();
+    // A point in the parent's coordinates in the container's own (scale 0 on an axis: unscaled).
+    Point2<float> PointLocalGet(const Point2<float>& point);
     // A copy of the child table from the temporary allocator, and its release.
     Widget** ChildrenCopy(int* count);
     static void ChildrenCopyRelease(Widget** copy);

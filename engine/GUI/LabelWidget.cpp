@@ -317,6 +317,7 @@ void LabelWidget::BounceCompute()
     bouncePeriod = 2 * pause + 2 * bounceMoveDuration;
     bounceTime = 0;
     bounceOffset = 0;
+    UpdateWake();
 }
 
 void LabelWidget::Update(unsigned int milliseconds)

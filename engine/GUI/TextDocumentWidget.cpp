@@ -21,7 +21,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 namespace Velmora
 {
@@ -90,6 +89,14 @@ size_t PreviousCharacterStartGet(const char* text, size_t end)
     return at;
 }
 
+// The inked box of a text at a scale, from the pen on the baseline, on whole pixels.
+Box2<float> InkScale(const Box2<float>& ink, const Point2<float>& scale)
+{
+    const float top = std::floor(ink.y * scale.y);
+    return Box2<float>(0.0f, top, std::ceil(ink.x * scale.x + ink.width * scale.x),
+                       std::ceil(ink.y * scale.y + ink.height * scale.y) - top);
+}
+
 // A tag's value: from value up to the next ">" or, without one, the end of the text. The length
 // of the whole tag from its "<" is stored in tagLength.
 size_t TagValueGet(const char* tagStart, const char* value, size_t* tagLength)
@@ -139,8 +146,27 @@ struct TextDocumentWidget::Layout
     char* candidate = nullptr;
     char* value = nullptr;
     char spriteName[NAME_SIZE];
-    // Positions of the blanks in the candidate.
-    std::vector<size_t> blanks;
+};
+
+struct TextDocumentWidget::Fit
+{
+    // The rest of the run, measured from the pen at the start of the line's room.
+    const char* run = nullptr;
+    size_t length = 0;
+    Point2<float> scale;
+    float roomLeft = 0.0f;
+    // No prefix after the first too wide one can fit: the walk ends there.
+    bool tooWideEnds = true;
+    bool wholeFits = false;
+    Box2<float> wholeBox;
+    // The longest prefix that fits and ends before a blank.
+    bool blankCutFound = false;
+    size_t blankCut = 0;
+    Box2<float> blankCutBox;
+    // The longest prefix that fits inside the first word (0: none).
+    bool blankSeen = false;
+    size_t wordCut = 0;
+    Box2<float> wordCutBox;
 };
 
 Widget* TextDocumentWidget::Create(const char*, HeapID)
@@ -592,126 +618,97 @@ void TextDocumentWidget::RunLayOut(const char* run, size_t length, Layout* layou
                 break;
             }
         }
-        bool placed = false;
         Box2<float> box;
-        const size_t used = CandidateFit(run, length, layout, &placed, &box);
-        if (!placed)
+        const size_t used = CandidateFit(run, length, layout, &box);
+        if (used == 0)
         {
             continue;
         }
+        memcpy(layout->candidate, run, used);
+        layout->candidate[used] = 0;
         LabelPlace(layout->candidate, box, layout);
         run += used;
         length -= used;
     }
 }
 
-size_t TextDocumentWidget::CandidateFit(const char* remaining, size_t length, Layout* layout, bool* placed,
+size_t TextDocumentWidget::CandidateFit(const char* remaining, size_t length, Layout* layout,
                                         Box2<float>* box)
 {
-    char* candidate = layout->candidate;
-    const Style& style = layout->style;
-    memcpy(candidate, remaining, length);
-    candidate[length] = 0;
-    size_t used = length;
-    *box = StringOpaqueBoundsGet(candidate, style.font, style.scale);
-    bool breakPoint = true;
-    if (box->width > layout->roomLeft)
+    const Fit fit = FitMeasure(remaining, length, layout);
+    if (fit.wholeFits)
     {
-        layout->newLinePending = true;
-        used = BlankCutFind(candidate, used, layout, &breakPoint);
-        candidate[used] = 0;
-        *box = StringOpaqueBoundsGet(candidate, style.font, style.scale);
+        *box = fit.wholeBox;
+        return length;
     }
-    if (!breakPoint)
+    layout->newLinePending = true;
+    if (fit.blankCutFound)
     {
-        if (!layout->lineEmpty)
-        {
-            // The whole candidate moves on to the next line.
-            return 0;
-        }
-        if (box->width > layout->roomLeft)
-        {
-            used = WordCutFind(candidate, used, layout);
-            candidate[used] = 0;
-            *box = StringOpaqueBoundsGet(candidate, style.font, style.scale);
-        }
-        if (used == 0)
-        {
-            // A character wider than the whole line stands alone on its line.
-            used = CharacterLengthGet(reinterpret_cast<const unsigned char*>(remaining), length);
-            memcpy(candidate, remaining, used);
-            candidate[used] = 0;
-            *box = StringOpaqueBoundsGet(candidate, style.font, style.scale);
-        }
+        // An empty cut (a blank first) places nothing; the blanks go with the new line.
+        *box = fit.blankCutBox;
+        return fit.blankCut;
     }
-    *placed = used > 0;
+    if (!layout->lineEmpty)
+    {
+        // The first word moves on to the next line whole.
+        return 0;
+    }
+    if (fit.wordCut > 0)
+    {
+        *box = fit.wordCutBox;
+        return fit.wordCut;
+    }
+    // A character wider than the whole line stands alone on its line.
+    const size_t used = CharacterLengthGet(reinterpret_cast<const unsigned char*>(remaining), length);
+    memcpy(layout->candidate, remaining, used);
+    layout->candidate[used] = 0;
+    *box = StringOpaqueBoundsGet(layout->candidate, layout->style.font, layout->style.scale);
     return used;
 }
 
-size_t TextDocumentWidget::WordCutFind(char* candidate, size_t length, Layout* layout)
+TextDocumentWidget::Fit TextDocumentWidget::FitMeasure(const char* run, size_t length, Layout* layout)
 {
-    // The longest prefix ending on a character start that fits, as shortening one character at a
-    // time would find it: a longer prefix is never narrower, so the search may halve.
-    std::vector<size_t> ends;
-    for (size_t end = length; end > 0; end = PreviousCharacterStartGet(candidate, end))
+    Fit fit;
+    fit.run = run;
+    fit.length = length;
+    fit.scale = layout->style.scale;
+    fit.roomLeft = layout->roomLeft;
+    // While the text is not mirrored a longer prefix is never narrower: past the first prefix
+    // that is too wide none fits, and the walk ends there.
+    fit.tooWideEnds = fit.scale.x > 0.0f;
+    if (FitPrefixVisit(&fit, 0, Box2<float>()))
     {
-        ends.push_back(end);
+        layout->style.font->OpaqueBoundsPrefixesGet(run, length, true, FitPrefixVisit, &fit);
     }
-    // ends falls from the whole (too wide) to the first character; 0 when none fits.
-    size_t tooWide = 0;
-    size_t fitting = ends.size();
-    while (fitting - tooWide > 1)
-    {
-        const size_t middle = (tooWide + fitting) / 2;
-        const size_t cut = ends[middle];
-        const char kept = candidate[cut];
-        candidate[cut] = 0;
-        const bool fits = StringOpaqueBoundsGet(candidate, layout->style.font, layout->style.scale).width <=
-                          layout->roomLeft;
-        candidate[cut] = kept;
-        (fits ? fitting : tooWide) = middle;
-    }
-    return fitting < ends.size() ? ends[fitting] : 0;
+    return fit;
 }
 
-size_t TextDocumentWidget::BlankCutFind(char* candidate, size_t length, Layout* layout, bool* breakPoint)
+bool TextDocumentWidget::FitPrefixVisit(void* user, size_t length, const Box2<float>& ink)
 {
-    // Cutting at the last blank and measuring again until the rest fits comes to the last blank
-    // before which the text fits: a longer prefix is never narrower, so the search may halve.
-    std::vector<size_t>& blanks = layout->blanks;
-    blanks.clear();
-    for (size_t at = 0; at < length; ++at)
+    Fit* fit = static_cast<Fit*>(user);
+    const Box2<float> box = InkScale(ink, fit->scale);
+    const bool fits = box.width <= fit->roomLeft;
+    if (length == fit->length)
     {
-        if (BlankCheck(candidate[at]))
+        fit->wholeFits = fits;
+        fit->wholeBox = box;
+    }
+    if (fits && !fit->blankSeen)
+    {
+        fit->wordCut = length;
+        fit->wordCutBox = box;
+    }
+    if (length < fit->length && BlankCheck(fit->run[length]))
+    {
+        fit->blankSeen = true;
+        if (fits)
         {
-            blanks.push_back(at);
+            fit->blankCutFound = true;
+            fit->blankCut = length;
+            fit->blankCutBox = box;
         }
     }
-    if (blanks.empty())
-    {
-        *breakPoint = false;
-        return length;
-    }
-    int fitting = -1;
-    int tooWide = static_cast<int>(blanks.size());
-    while (tooWide - fitting > 1)
-    {
-        const int middle = (fitting + tooWide) / 2;
-        const size_t cut = blanks[middle];
-        const char kept = candidate[cut];
-        candidate[cut] = 0;
-        const bool fits = StringOpaqueBoundsGet(candidate, layout->style.font, layout->style.scale).width <=
-                          layout->roomLeft;
-        candidate[cut] = kept;
-        (fits ? fitting : tooWide) = middle;
-    }
-    if (fitting < 0)
-    {
-        // Only the first word is left, and it has no break point.
-        *breakPoint = false;
-        return blanks[0];
-    }
-    return blanks[fitting];
+    return fits || !fit->tooWideEnds;
 }
 
 void TextDocumentWidget::LabelPlace(const char* candidate, const Box2<float>& box, Layout* layout)
@@ -770,10 +767,7 @@ TextDocumentWidgetLine* TextDocumentWidget::TextSet_NewLine(float* roomLeft, boo
 Box2<float> TextDocumentWidget::StringOpaqueBoundsGet(const char* string, Font* font,
                                                       const Point2<float>& scale)
 {
-    const Box2<float> ink = font->OpaqueBoundsGet(string, true);
-    const float top = std::floor(ink.y * scale.y);
-    return Box2<float>(0.0f, top, std::ceil(ink.x * scale.x + ink.width * scale.x),
-                       std::ceil(ink.y * scale.y + ink.height * scale.y) - top);
+    return InkScale(font->OpaqueBoundsGet(string, true), scale);
 }
 
 void TextDocumentWidget::LineMetricsGet(TextDocumentWidgetLine* line, float* ascent, float* descent,

@@ -11,6 +11,9 @@
 // <Sprite=animation>; line feed, carriage return or both break lines. A tag of one kind does not
 // nest; a tag that is not recognised is text; a tag without ">" runs to the end of the text.
 //
+// Wrapping measures the text in one walk over its glyphs per line, up to the first one past the
+// room left, so a layout takes time in proportion to the text, however long its words.
+//
 // Results on failure: layout problems warn and fall back (the widget's font, scale or colour);
 // no font, no text or a blank text lays out nothing; a key missing from the language text or an
 // expression that yields no string empties the layout; a text file that cannot be loaded leaves
@@ -91,6 +94,7 @@ public:
 protected:
     struct Style;
     struct Layout;
+    struct Fit;
 
     // Steps of Init and TextRefresh.
     void KeysRead(JSONValue* json);
@@ -104,11 +108,12 @@ protected:
                         bool* spriteFollows, const char** runEnd);
     size_t TagTry(const char* position, Layout* layout, Style* next, bool* spriteFollows);
     void RunLayOut(const char* run, size_t length, Layout* layout);
-    size_t CandidateFit(const char* remaining, size_t length, Layout* layout, bool* placed, Box2<float>* box);
-    size_t BlankCutFind(char* candidate, size_t length, Layout* layout, bool* breakPoint);
-    // The end of the longest prefix of a too-wide word (ending on a character start) that fits
-    // the room left; 0 when not even its first character does.
-    size_t WordCutFind(char* candidate, size_t length, Layout* layout);
+    // How many bytes of the rest of a run go on the line now, with their box; 0 places nothing
+    // (the text goes on on a new line).
+    size_t CandidateFit(const char* remaining, size_t length, Layout* layout, Box2<float>* box);
+    // Measures the rest of a run against the room left in one walk over its glyphs.
+    Fit FitMeasure(const char* run, size_t length, Layout* layout);
+    static bool FitPrefixVisit(void* user, size_t length, const Box2<float>& ink);
     void LabelPlace(const char* candidate, const Box2<float>& box, Layout* layout);
     void SpritePlace(Layout* layout);
     // Steps of LinePositionsPrepare.

@@ -1,5 +1,6 @@
 #include "Widget.h"
 
+#include "ContainerWidget.h"
 #include "Debug.h"
 #include "FileManager.h"
 #include "FontManager.h"
@@ -696,6 +697,7 @@ void Widget::OnPress()
         dragOffset = PositionAbsoluteGet() - Point2<float>(static_cast<float>(mouse->position.x),
                                                            static_cast<float>(mouse->position.y));
     }
+    UpdateWake();
     if (PressSoundApplicableCheck() && PressSoundEnabledCheck())
     {
         SoundPlay(PressSoundGet());
@@ -1195,6 +1197,16 @@ void Widget::TransitionBegin(const char* transitionName)
     {
         it.Value()->Begin();
         transition = it.Value();
+        UpdateWake();
+    }
+}
+
+void Widget::UpdateWake()
+{
+    ContainerWidget* container = dynamic_cast<ContainerWidget*>(parent);
+    if (container)
+    {
+        container->ChildUpdateWake(this);
     }
 }
 

@@ -318,5 +318,9 @@ protected:
     void HoldUpdate(unsigned ms);
     // Plays a sound as an effect at full volume; nothing for null.
     static void SoundPlay(Sound* sound);
+    // Tells the parent container that this widget's Update has work to do from now on (a
+    // transition began, a press, a running effect), for containers that update only such
+    // children and the ones in view.
+    void UpdateWake();
 };
 } // namespace Velmora

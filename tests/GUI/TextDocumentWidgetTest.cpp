@@ -1,7 +1,8 @@
 // The text document's layout with block fonts baked by fontbake (every capital letter draws as a
 // full block, so each is one cell wide): wrapping, blanks on wrapped lines, tags, cutting a long
-// word at character boundaries, the line advance with mixed fonts, text sources, and drawing only
-// the rows inside the window.
+// word at character boundaries, the line advance with mixed fonts, text sources, drawing only
+// the rows inside the window, and lines out of view that still have work (a transition, a press,
+// a bounce) or are hit by the pointer.
 #include "GUITestSupport.h"
 
 #include "DisplayTestSupport.h"
@@ -14,6 +15,7 @@
 #include "TextDocumentWidget.h"
 #include "TextDocumentWidgetContentContainer.h"
 #include "TextDocumentWidgetLine.h"
+#include "WidgetTransition.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -187,6 +189,42 @@ TEST_F(TextDocumentWidgetTest, ALongWordIsCutBetweenCharactersAndAWideCharacterS
     document->ClipContainerGet()->ClipAreaSet(Box2<float>(0, 0, cell - 1.0f, 100));
     document->TextSet("ABC DE");
     EXPECT_EQ(LinesGet(document), (Lines{"A", "B", "C", "D", "E"}));
+}
+
+TEST_F(TextDocumentWidgetTest, AWordOfThousandsOfCharactersIsCutLineByLine)
+{
+    TextDocumentWidget* document = DocumentMake(10, 5, "");
+    ASSERT_NE(document, nullptr);
+    const float window = document->ClipContainerGet()->ClipAreaGet().width;
+    auto blocks = [](int count)
+    {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+        {
+            text += BLOCK;
+        }
+        return text;
+    };
+    const std::string word = blocks(2000);
+    // The word follows text on the first line, so it starts on a line of its own; each line
+    // holds as many blocks as fit at the scale.
+    for (float scale : {1.0f, 2.0f, 3.0f})
+    {
+        int perLine = 1;
+        while (std::ceil(scale * small->OpaqueBoundsGet(blocks(perLine + 1).c_str(), true).width) <= window)
+        {
+            ++perLine;
+        }
+        document->TextSet(("AA<TextScale=" + std::to_string(scale) + "|1>" + word + "\nBB").c_str());
+        Lines expected(1, "AA");
+        expected.insert(expected.end(), 2000 / perLine, blocks(perLine));
+        if (2000 % perLine)
+        {
+            expected.push_back(blocks(2000 % perLine));
+        }
+        expected.push_back("BB");
+        EXPECT_EQ(LinesGet(document), expected) << scale;
+    }
 }
 
 TEST_F(TextDocumentWidgetTest, TagsChangeTheStyleOfTheFollowingText)
@@ -429,6 +467,131 @@ TEST_F(TextDocumentWidgetTest, OnlyRowsInsideTheWindowAreDrawn)
     }
     EXPECT_EQ(outside, 0);
     EXPECT_GT(inside, 100);
+}
+
+// A 200-line document in a window of six lines, scrolled to its top: the labels of line 150 are
+// far out of view.
+class TextDocumentLongTest : public TextDocumentWidgetTest
+{
+protected:
+    TextDocumentWidget* LongDocumentMake(int lineCount = 200)
+    {
+        TextDocumentWidget* document = DocumentMake(10, 6, "", 40.0f, 30.0f);
+        std::string text;
+        for (int line = 0; line < lineCount; ++line)
+        {
+            text += line % 2 ? "AAAAAAAAAA\n" : "<TextColor=255|160|0|255>AAAAA</TextColor> AAAA\n";
+        }
+        document->TextSet(text.c_str());
+        return document;
+    }
+    // A slide of the label from the screen's left edge back to its place, added under "Nudge".
+    static void NudgeAdd(Widget* widget)
+    {
+        widget->TransitionAdd("Nudge", GUIManager::instance.TransitionFactoryGet("FromLeft")(
+                                           widget, "FromLeft", nullptr, HEAP_DEFAULT));
+    }
+};
+
+TEST_F(TextDocumentLongTest, LinesOutOfViewThatHaveWorkKeepBeingUpdated)
+{
+    TextDocumentWidget* document = LongDocumentMake();
+    ASSERT_NE(document, nullptr);
+    TextDocumentWidgetContentContainer* content = document->ContentContainerGet();
+    LabelWidget* far = LabelGet(document, 150, 0);
+    const Point2<float> place = far->PositionRelativeGet();
+    NudgeAdd(far);
+    // However the slide begins, the label moves while the GUI holds its input, and it comes back
+    // to its place; then input goes on.
+    auto slideCheck = [&](const char* how, void (*begin)(Widget * far))
+    {
+        SCOPED_TRACE(how);
+        begin(far);
+        Frame();
+        EXPECT_TRUE(GUIManager::instance.TransitioningCheck());
+        EXPECT_FALSE(GUIManager::instance.AcceptingInputCheck());
+        EXPECT_LT(far->PositionRelativeGet().x, place.x);
+        Frames(40);
+        EXPECT_EQ(far->transition, nullptr);
+        EXPECT_EQ(far->PositionRelativeGet(), place);
+        EXPECT_TRUE(GUIManager::instance.AcceptingInputCheck());
+    };
+    slideCheck("through the whole tree", [](Widget*) { GUIManager::instance.TransitionBegin("Nudge"); });
+    slideCheck("on the label alone", [](Widget* label) { label->TransitionBegin("Nudge"); });
+
+    // A label pressed in view and scrolled away while the button is held lets go on release.
+    LabelWidget* near = LabelGet(document, 1, 0);
+    const Point2<float> at = near->PositionAbsoluteGet();
+    PointerSet(static_cast<int>(at.x) + 2, static_cast<int>(at.y) - 2);
+    ButtonSet(true);
+    Frame();
+    ASSERT_TRUE(near->PressedCheck());
+    document->ScrollPositionSet(Point2<float>(0.0f, place.y * 120.0f / 150.0f));
+    Frame();
+    EXPECT_TRUE(near->PressedCheck());
+    ButtonSet(false);
+    Frame();
+    EXPECT_FALSE(near->PressedCheck());
+
+    // A label made to bounce while out of view bounces.
+    LabelWidget* bouncing = LabelGet(document, 20, 0);
+    bouncing->TextBounceXPauseDurationSet(0);
+    bouncing->TextBounceXSet(true);
+    const Box2<float> ink = bouncing->BoundsGet();
+    bouncing->BoundsSet(Box2<float>(ink.x, ink.y, cell, ink.height));
+    ASSERT_TRUE(bouncing->BounceActiveCheck());
+    Frames(3);
+    EXPECT_LT(bouncing->BounceOffsetGet(), 0);
+
+    // Children added outside a layout: every child is visited until the next one.
+    LabelWidget* extra = new LabelWidget;
+    extra->Init(nullptr, content);
+    content->ChildAdd(extra);
+    slideCheck("after a child was added outside a layout",
+               [](Widget* label) { label->TransitionBegin("Nudge"); });
+}
+
+TEST_F(TextDocumentLongTest, ThePointerFindsWhatEveryChildWouldBeAskedFor)
+{
+    TextDocumentWidget* document = LongDocumentMake(40);
+    ASSERT_NE(document, nullptr);
+    TextDocumentWidgetContentContainer* content = document->ContentContainerGet();
+    const Box2<float> window = document->ClipContainerGet()->ClipAreaGet();
+    LabelWidget* sliding = LabelGet(document, 30, 0);
+    // The content's coordinates are the clip container's, in which the content container is.
+    auto compare = [&](const char* what, float top)
+    {
+        int slidingHits = 0;
+        for (float y = top - 12.0f; y < top + window.height + 12.0f; y += 4.0f)
+        {
+            for (float x = -6.0f; x < window.width + 6.0f; x += 4.0f)
+            {
+                const Point2<float> point(x, y);
+                Widget* hit = content->WidgetAtPointGet(point);
+                EXPECT_EQ(hit, content->ContainerWidget::WidgetAtPointGet(point))
+                    << what << " at " << x << "," << y;
+                slidingHits += hit == sliding;
+            }
+        }
+        return slidingHits;
+    };
+    const float top = sliding->PositionRelativeGet().y / 3.0f;
+    document->ScrollPositionSet(Point2<float>(0.0f, top));
+    compare("in place", top);
+    content->childrenDrawOrderReverse = true;
+    compare("drawn in reverse", top);
+    content->childrenDrawOrderReverse = false;
+    // A label sliding in from the top of the screen is hit while it passes the window.
+    sliding->TransitionAdd("Nudge", GUIManager::instance.TransitionFactoryGet("FromTop")(
+                                        sliding, "FromTop", nullptr, HEAP_DEFAULT));
+    sliding->TransitionBegin("Nudge");
+    int slidingHits = 0;
+    for (int frame = 0; frame < 32 && sliding->transition; ++frame)
+    {
+        Frame();
+        slidingHits += compare("sliding", top);
+    }
+    EXPECT_GT(slidingHits, 0);
 }
 } // namespace
 } // namespace Velmora

@@ -1,5 +1,5 @@
-// Bitmap fonts: loading, measuring and alignment, drawn text and clipping compared with pictures
-// computed here, and malformed font files.
+// Bitmap fonts: loading, measuring whole texts and prefix by prefix, alignment, drawn text and
+// clipping compared with pictures computed here, and malformed font files.
 #include "DrawTestSupport.h"
 #include "Font.h"
 #include "FontBitmap.h"
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace Velmora;
 using TestSupport::Picture;
@@ -161,6 +162,77 @@ TEST_F(FontTest, LoadingMeasuresGlyphs)
     EXPECT_EQ(FontManager::instance.Get("Test", theFiles), font);
     FontManager::instance.Unload("Test", theFiles);
     EXPECT_EQ(FontManager::instance.Get("Test", theFiles), nullptr);
+}
+
+TEST_F(FontTest, PrefixesAreMeasuredAsEachAlone)
+{
+    Font* font = FontLoad();
+    ASSERT_NE(font, nullptr);
+    struct Visits
+    {
+        size_t stopAfter;
+        std::vector<size_t> lengths;
+        std::vector<Box2<float>> bounds;
+        static bool Visit(void* user, size_t length, const Box2<float>& bounds)
+        {
+            Visits* visits = static_cast<Visits*>(user);
+            visits->lengths.push_back(length);
+            visits->bounds.push_back(bounds);
+            return visits->lengths.size() != visits->stopAfter;
+        }
+    };
+    struct Case
+    {
+        const char* text;
+        size_t length;
+        size_t stopAfter;
+        std::vector<size_t> prefixes;
+    };
+    const Case cases[] = {
+        // Glyphs, a space, a tab and a two-byte character drawn as "?", a replaced character.
+        {"Ag B\tx\xc3\xa9"
+         "b",
+         9,
+         0,
+         {1, 2, 3, 4, 5, 6, 8, 9}},
+        // A character cut by the length, a malformed one and a terminator end the walk.
+        {"A\xc3\xa9", 2, 0, {1}},
+        {"A\xff"
+         "B",
+         3,
+         0,
+         {1}},
+        {"AB\0CD", 5, 0, {1, 2}},
+        // So does the visitor.
+        {"ABAB", 4, 2, {1, 2}},
+    };
+    for (const Case& c : cases)
+    {
+        for (bool blanks : {true, false})
+        {
+            // The bitmap font's own walk and the one every font has.
+            for (bool own : {true, false})
+            {
+                SCOPED_TRACE(std::string(c.text, c.length) + (blanks ? " blanks" : "") + (own ? " own" : ""));
+                Visits visits{c.stopAfter, {}, {}};
+                if (own)
+                {
+                    font->OpaqueBoundsPrefixesGet(c.text, c.length, blanks, Visits::Visit, &visits);
+                }
+                else
+                {
+                    font->Font::OpaqueBoundsPrefixesGet(c.text, c.length, blanks, Visits::Visit, &visits);
+                }
+                EXPECT_EQ(visits.lengths, c.prefixes);
+                for (size_t i = 0; i < visits.lengths.size(); ++i)
+                {
+                    const std::string prefix(c.text, visits.lengths[i]);
+                    EXPECT_EQ(visits.bounds[i], font->OpaqueBoundsGet(prefix.c_str(), blanks)) << prefix;
+                }
+            }
+        }
+    }
+    LogClear();
 }
 
 TEST_F(FontTest, AlignedPositions)
