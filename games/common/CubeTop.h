@@ -1,7 +1,8 @@
 #pragma once
 // The edges of a world cube and the points the games stand things on: its left and right x,
-// its front (+z) and back z, the mean altitude of its four top corners, and the stand point at
-// its top near the front face. Null cubes are not allowed. Main thread only (reads the cube).
+// its front (+z) and back z, the altitude of each top corner and of the middle of each top edge,
+// the mean altitude of its four top corners, and the stand point at its top near the front face.
+// Null cubes are not allowed. Main thread only (reads the cube).
 
 #include "Point3.h"
 #include "Vorn/VornCubeCommon.h"
@@ -18,6 +19,16 @@ public:
     static float RightGet(const VornCubeCommon* cube) { return cube->vertices[3].x; }
     static float FrontGet(const VornCubeCommon* cube) { return cube->vertices[0].z; }
     static float BackGet(const VornCubeCommon* cube) { return cube->vertices[1].z; }
+    // The top corners' altitudes (corners 0 front-left, 1 back-left, 2 back-right, 3 front-right).
+    static float FrontLeftTopGet(const VornCubeCommon* cube) { return cube->vertices[0].y; }
+    static float BackLeftTopGet(const VornCubeCommon* cube) { return cube->vertices[1].y; }
+    static float BackRightTopGet(const VornCubeCommon* cube) { return cube->vertices[2].y; }
+    static float FrontRightTopGet(const VornCubeCommon* cube) { return cube->vertices[3].y; }
+    // The top face's altitude at the middle of each edge.
+    static float RightEdgeTopGet(const VornCubeCommon* cube) { return cube->FaceUpRightAltitudeGet(); }
+    static float LeftEdgeTopGet(const VornCubeCommon* cube) { return cube->FaceUpLeftAltitudeGet(); }
+    static float BackEdgeTopGet(const VornCubeCommon* cube) { return cube->FaceUpBackAltitudeGet(); }
+    static float FrontEdgeTopGet(const VornCubeCommon* cube) { return cube->FaceUpFrontAltitudeGet(); }
     static float MiddleXGet(const VornCubeCommon* cube) { return (LeftGet(cube) + RightGet(cube)) * 0.5f; }
     static float MiddleZGet(const VornCubeCommon* cube) { return (FrontGet(cube) + BackGet(cube)) * 0.5f; }
     // The mean altitude of the four top corners.

@@ -3,8 +3,9 @@
 // and one of objects in play, every object made in exactly one of them until Clear deletes it.
 //
 // - Spawn takes the last idle object, initialises it and puts it in play in one call.
-// - Sweep runs a step over the objects in play, in order; those the step reports done are
-//   parked and go back to the idle table, the others keep their order.
+// - Sweep runs a step over the objects in play, in order (forwards, or backwards where the rules
+//   walk from the last); those the step reports done are parked and go back to the idle table,
+//   in the order they were found, the others keep their order (TableSweep).
 // - Recycle takes one object out of play by itself (a hit, a sweep after a death).
 //
 // Failures: Spawn gives null when no object is idle (init not run) or init refuses (the object
@@ -13,6 +14,7 @@
 // assertions every operation checks that in play + idle = made. Main thread only.
 
 #include "Debug.h"
+#include "TableSweep.h"
 
 #include <algorithm>
 #include <cassert>
@@ -63,23 +65,17 @@ public:
         return object;
     }
 
-    // step(object) for each object in play, in order (objects put in play during the sweep are
-    // stepped too); when it returns true the object is done: park(object), then idle.
+    // step(object) for each object in play, in order (forwards, objects put in play during the
+    // sweep are stepped too); when it returns true the object is done: park(object), then idle.
     template <class Step, class Park>
-    void Sweep(Step step, Park park)
+    void Sweep(Step step, Park park, SweepOrder order = SweepOrder::FORWARDS)
     {
-        for (size_t i = 0; i < activeObjects.size();)
-        {
-            T* object = activeObjects[i];
-            if (!step(object))
-            {
-                i++;
-                continue;
-            }
-            park(object);
-            activeObjects.erase(activeObjects.begin() + static_cast<std::ptrdiff_t>(i));
-            freeObjects.push_back(object);
-        }
+        TableSweep(activeObjects, order, step,
+                   [this, &park](T* object)
+                   {
+                       park(object);
+                       freeObjects.push_back(object);
+                   });
         assert(CountsCheck());
     }
 

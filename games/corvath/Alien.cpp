@@ -1,5 +1,6 @@
 #include "Alien.h"
 
+#include "CorvathConstants.h"
 #include "Enemy.h"
 #include "MainGame.h"
 #include "QuibMath.h"
@@ -22,7 +23,7 @@ void Alien::Init()
     MainGame& game = MainGame::instance;
     VornManagerOpenGL& world = VornManagerOpenGL::instance;
     sprite = SpritePlace::Create("Alien");
-    SpritePlace::Park(sprite, MainGame::OUT_OF_PLAY_POSITION);
+    SpritePlace::Park(sprite, CorvathConstants::OUT_OF_PLAY_POSITION);
     rescued = false;
     mapIcon = new Sprite;
     mapIcon->Init(world.levelSpriteFile, "AlienMapIcon");
@@ -35,17 +36,17 @@ void Alien::Init()
 
 void Alien::StateSet(AlienState s)
 {
-    const MainGame& game = MainGame::instance;
     state = s;
     stateTime = 0;
     if (s == STATE_IDLE)
     {
-        idleDuration = game.ALIEN_IDLE_DURATION_MIN +
-                       Enemy::RandomRangeDraw(game.ALIEN_IDLE_DURATION_MIN, game.ALIEN_IDLE_DURATION_MAX);
+        idleDuration =
+            Constants().ALIEN_IDLE_DURATION_MIN +
+            Enemy::RandomRangeDraw(Constants().ALIEN_IDLE_DURATION_MIN, Constants().ALIEN_IDLE_DURATION_MAX);
         return;
     }
-    const int low = static_cast<int>(game.ALIEN_MOVEMTNT_MIN);
-    const int high = static_cast<int>(game.ALIEN_MOVEMTNT_MAX);
+    const int low = static_cast<int>(Constants().ALIEN_MOVEMTNT_MIN);
+    const int high = static_cast<int>(Constants().ALIEN_MOVEMTNT_MAX);
     walkDistance = static_cast<float>(low) +
                    static_cast<float>(QuibMath::Random(high > low ? static_cast<unsigned>(high - low) : 0u));
     if (QuibMath::Random(100) & 1)
@@ -55,7 +56,7 @@ void Alien::StateSet(AlienState s)
     walkStart = SpritePlace::PositionGet(sprite);
     // Back rather than off the strip.
     const float end = walkStart.x + walkDistance;
-    if (end < game.PLAYER_WARP_BOUNDARY_LEFT || end > game.PLAYER_WARP_BOUNDARY_RIGHT)
+    if (end < Constants().PLAYER_WARP_BOUNDARY_LEFT || end > Constants().PLAYER_WARP_BOUNDARY_RIGHT)
     {
         walkDistance = -walkDistance;
     }
@@ -68,12 +69,12 @@ void Alien::Update(unsigned dt)
     if (state == STATE_WALKING)
     {
         const float t = Enemy::ProgressGet(static_cast<float>(stateTime),
-                                           static_cast<float>(game.ALIEN_MOVEMTNT_DURATION));
+                                           static_cast<float>(Constants().ALIEN_MOVEMTNT_DURATION));
         const float x = walkStart.x + walkDistance * t;
         SpritePlace::PositionSet(
             sprite,
             Point3<float>(x, Enemy::GroundGet(Point3<float>(x, walkStart.y, walkStart.z)), walkStart.z));
-        if (stateTime >= game.ALIEN_MOVEMTNT_DURATION)
+        if (stateTime >= Constants().ALIEN_MOVEMTNT_DURATION)
         {
             StateSet(STATE_IDLE);
         }
@@ -107,7 +108,7 @@ void Alien::RemoveFromPlaySet()
     {
         effect->effect.EmissionActiveEnd();
     }
-    SpritePlace::Park(sprite, MainGame::OUT_OF_PLAY_POSITION);
+    SpritePlace::Park(sprite, CorvathConstants::OUT_OF_PLAY_POSITION);
 }
 
 void Alien::DrawMap()

@@ -1,6 +1,6 @@
 #include "Bullet.h"
 
-#include "MainGame.h"
+#include "CorvathConstants.h"
 #include "SpritePlace.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
@@ -11,7 +11,7 @@ namespace Velmora
 {
 void Bullet::Init()
 {
-    sprite = SpritePlace::CreateParked(MainGame::OUT_OF_PLAY_POSITION);
+    sprite = SpritePlace::CreateParked(CorvathConstants::OUT_OF_PLAY_POSITION);
     done = true;
 }
 
@@ -42,8 +42,8 @@ void Bullet::Update(unsigned dt)
         sprite->Update(dt);
     }
     distance += std::sqrt(step.x * step.x + step.y * step.y);
-    const MainGame& game = MainGame::instance;
-    const float range = fromPlayer ? game.PLAYER_BULLET_LIFE_DISTANCE : game.ENEMY_BULLET_LIFE_DISTANCE;
+    const float range =
+        fromPlayer ? Constants().PLAYER_BULLET_LIFE_DISTANCE : Constants().ENEMY_BULLET_LIFE_DISTANCE;
     if (distance > range)
     {
         RemoveFromPlaySet();
@@ -57,7 +57,7 @@ void Bullet::RemoveFromPlaySet()
         sprite->Deinit();
     }
     done = true;
-    SpritePlace::Park(sprite, MainGame::OUT_OF_PLAY_POSITION);
+    SpritePlace::Park(sprite, CorvathConstants::OUT_OF_PLAY_POSITION);
 }
 
 void Bullet::Deinit()

@@ -1,5 +1,6 @@
 #include "Enemy.h"
 
+#include "CorvathConstants.h"
 #include "JSONValue.h"
 #include "MainGame.h"
 #include "Player.h"
@@ -25,10 +26,9 @@ const char* const BULLET_TEMPLATES[Enemy::WEAPON_COUNT] = {"EnemyBulletSlow", "E
 
 void Enemy::Init(JSONValue* spriteTemplate, WeaponType weapon)
 {
-    MainGame& game = MainGame::instance;
     VornManagerOpenGL& world = VornManagerOpenGL::instance;
     weaponType = weapon;
-    reloadDelay = game.ENEMY_BULLET_DELAY[weapon];
+    reloadDelay = Constants().ENEMY_BULLET_DELAY[weapon];
     shotCooldown = QuibMath::Random(reloadDelay);
     dead = false;
     VornSprite::Init(world.levelSpriteFile, spriteTemplate);
@@ -90,7 +90,7 @@ bool Enemy::PlayerInRange() const
     const float dx = ship->position.x - position.x;
     const float dy = ship->position.y - position.y;
     // Only exactly on the enemy's lane: a ship between lanes is safe.
-    return std::sqrt(dx * dx + dy * dy) < MainGame::instance.ENEMY_TO_PLAYER_RANGE && ship->depth == depth;
+    return std::sqrt(dx * dx + dy * dy) < Constants().ENEMY_TO_PLAYER_RANGE && ship->depth == depth;
 }
 
 void Enemy::Shoot()
@@ -101,7 +101,7 @@ void Enemy::Shoot()
     const Point3<float> from = PlaceGet();
     // Aimed shots lead nothing: they fly at where the ship is now.
     const double a = std::atan2(static_cast<double>(ship.y - from.y), static_cast<double>(ship.x - from.x));
-    const float speed = game.ENEMY_BULLET_SPEED[weaponType];
+    const float speed = Constants().ENEMY_BULLET_SPEED[weaponType];
     struct Shot
     {
         Point3<float> velocity;
@@ -145,7 +145,7 @@ void Enemy::Shoot()
 void Enemy::RemoveFromPlaySet()
 {
     dead = true;
-    PlaceSet(MainGame::OUT_OF_PLAY_POSITION);
+    PlaceSet(CorvathConstants::OUT_OF_PLAY_POSITION);
 }
 
 void Enemy::DrawMap()

@@ -1,19 +1,20 @@
 #include "EnemySimple.h"
 
+#include "EnemyKind.h"
 #include "QuibMath.h"
 
 namespace Velmora
 {
 namespace
 {
-const char* const TEMPLATES[] = {"SimpleBlue", "SimpleRed", "SimpleRedSpike", "SimpleBlack"};
 const float BOB_DEGREES_PER_SECOND = 100.0f;
 const float BOB_HEIGHT_PER_SECOND = 20.0f;
 } // namespace
 
 void EnemySimple::Init(Type t, const Point3<float>& p)
 {
-    Enemy::Init(TemplateGet(TEMPLATES[t]), WEAPON_SLOW);
+    const EnemyKind& kind = EnemyKind::ClassGet(EnemyKind::CLASS_SIMPLE, t);
+    Enemy::Init(kind.TemplateGet(), kind.weapon);
     type = t;
     phase = static_cast<float>(QuibMath::Random(360));
     PlaceSet(p);

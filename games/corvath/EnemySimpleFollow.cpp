@@ -1,19 +1,16 @@
 #include "EnemySimpleFollow.h"
 
-#include "MainGame.h"
+#include "CorvathConstants.h"
+#include "EnemyKind.h"
 #include "Player.h"
 #include "SpritePlace.h"
 
 namespace Velmora
 {
-namespace
-{
-const char* const TEMPLATES[] = {"SimpleFollow", "SimpleFollowBlack"};
-} // namespace
-
 void EnemySimpleFollow::Init(Type t, const Point3<float>& p)
 {
-    Enemy::Init(TemplateGet(TEMPLATES[t]), WEAPON_SOUND_ONLY);
+    const EnemyKind& kind = EnemyKind::ClassGet(EnemyKind::CLASS_SIMPLE_FOLLOW, t);
+    Enemy::Init(kind.TemplateGet(), kind.weapon);
     PlaceSet(p);
     EnemySimpleMoving::StateSet(STATE_MOVING);
     FollowStateSet(FOLLOW_WANDERING);
@@ -28,7 +25,7 @@ void EnemySimpleFollow::FollowStateSet(FollowState s)
     {
         followStart = PlaceGet();
         const Point3<float> ship = SpritePlace::PositionGet(Player::instance.sprite);
-        const Point2<float> offset = MainGame::instance.FOLLOW_ENEMY_DESTINATION_OFFSET;
+        const Point2<float> offset = Constants().FOLLOW_ENEMY_DESTINATION_OFFSET;
         followTarget = Point3<float>(ship.x + offset.x, ship.y + offset.y, ship.z);
     }
 }
@@ -38,7 +35,7 @@ void EnemySimpleFollow::Update(unsigned dt)
     followTime += dt;
     if (followState == FOLLOW_DASHING)
     {
-        const float reach = MainGame::instance.FOLLOW_ENEMY_REACH_DURATION;
+        const float reach = Constants().FOLLOW_ENEMY_REACH_DURATION;
         const float t = ProgressGet(static_cast<float>(followTime), reach);
         PlaceSet(followStart * (1.0f - t) + followTarget * t);
         if (reach <= static_cast<float>(followTime))

@@ -1,21 +1,21 @@
 #include "EnemySimpleMoving.h"
 
+#include "CorvathConstants.h"
+#include "EnemyKind.h"
 #include "FreePlace.h"
-#include "MainGame.h"
 #include "QuibMath.h"
 
 namespace Velmora
 {
 namespace
 {
-const char* const TEMPLATES[] = {"SimpleBlue", "SimpleMovingRed", "SimpleBlack"};
-const Enemy::WeaponType WEAPONS[] = {Enemy::WEAPON_SLOW, Enemy::WEAPON_SLOW, Enemy::WEAPON_FAST};
 const unsigned MOVE_DURATION_MIN = 1000;
 } // namespace
 
 void EnemySimpleMoving::Init(Type t, const Point3<float>& p)
 {
-    Enemy::Init(TemplateGet(TEMPLATES[t]), WEAPONS[t]);
+    const EnemyKind& kind = EnemyKind::ClassGet(EnemyKind::CLASS_SIMPLE_MOVING, t);
+    Enemy::Init(kind.TemplateGet(), kind.weapon);
     type = t;
     moveDestination = Point3<float>();
     PlaceSet(p);
@@ -24,8 +24,7 @@ void EnemySimpleMoving::Init(Type t, const Point3<float>& p)
 
 unsigned EnemySimpleMoving::MoveDurationDraw()
 {
-    return MOVE_DURATION_MIN +
-           RandomRangeDraw(MOVE_DURATION_MIN, MainGame::instance.MOVING_ENEMY_MOVE_DURATION_MAX);
+    return MOVE_DURATION_MIN + RandomRangeDraw(MOVE_DURATION_MIN, Constants().MOVING_ENEMY_MOVE_DURATION_MAX);
 }
 
 void EnemySimpleMoving::StateSet(State s)
@@ -35,7 +34,7 @@ void EnemySimpleMoving::StateSet(State s)
     moveDestination = Point3<float>();
     if (s == STATE_WAITING)
     {
-        waitDuration = QuibMath::Random(MainGame::instance.MOVING_ENEMY_WAIT_DURATION_MAX);
+        waitDuration = QuibMath::Random(Constants().MOVING_ENEMY_WAIT_DURATION_MAX);
         return;
     }
     moveStart = PlaceGet();
@@ -43,8 +42,8 @@ void EnemySimpleMoving::StateSet(State s)
     // heads there.
     if (!IsValidLocation(moveDestination))
     {
-        const unsigned dxMax = MainGame::instance.MOVING_ENEMY_DX_MAX;
-        const unsigned dyMax = MainGame::instance.MOVING_ENEMY_DY_MAX;
+        const unsigned dxMax = Constants().MOVING_ENEMY_DX_MAX;
+        const unsigned dyMax = Constants().MOVING_ENEMY_DY_MAX;
         const Point3<float> from = moveStart;
         // One sign for both axes: moves go up and right or down and left.
         auto pick = [from, dxMax, dyMax]()
@@ -65,9 +64,8 @@ void EnemySimpleMoving::StateSet(State s)
 
 bool EnemySimpleMoving::IsValidLocation(const Point3<float>& q) const
 {
-    const MainGame& game = MainGame::instance;
-    return q.x >= game.PLAYER_WARP_BOUNDARY_LEFT && q.x <= game.PLAYER_WARP_BOUNDARY_RIGHT &&
-           q.y <= game.PLAYER_BOUNDARY_TOP && q.y >= GroundGet(q);
+    return q.x >= Constants().PLAYER_WARP_BOUNDARY_LEFT && q.x <= Constants().PLAYER_WARP_BOUNDARY_RIGHT &&
+           q.y <= Constants().PLAYER_BOUNDARY_TOP && q.y >= GroundGet(q);
 }
 
 void EnemySimpleMoving::Update(unsigned dt)

@@ -1,6 +1,7 @@
 #include "EnemyTankFollow.h"
 
-#include "MainGame.h"
+#include "CorvathConstants.h"
+#include "EnemyKind.h"
 #include "Player.h"
 #include "SpritePlace.h"
 
@@ -8,7 +9,8 @@ namespace Velmora
 {
 void EnemyTankFollow::Init(const Point3<float>& p)
 {
-    Enemy::Init(TemplateGet("TankFollow"), WEAPON_SLOW);
+    const EnemyKind& kind = EnemyKind::ClassGet(EnemyKind::CLASS_TANK_FOLLOW);
+    Enemy::Init(kind.TemplateGet(), kind.weapon);
     GroundPlaceSet(p);
     EnemyTankMoving::StateSet(STATE_MOVING);
     followTime = 0;
@@ -34,7 +36,7 @@ void EnemyTankFollow::Update(unsigned dt)
     followTime += dt;
     if (followState == FOLLOW_CHASING)
     {
-        const float reach = MainGame::instance.FOLLOW_ENEMY_REACH_DURATION;
+        const float reach = Constants().FOLLOW_ENEMY_REACH_DURATION;
         const float t = ProgressGet(static_cast<float>(followTime), reach);
         GroundPlaceSet(Point3<float>(followStartX * (1.0f - t) + targetX * t, position.y, depth));
         // The picture faces the other way from the turret's, hence the opposite rule.

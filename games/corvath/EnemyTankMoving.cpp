@@ -1,7 +1,8 @@
 #include "EnemyTankMoving.h"
 
+#include "CorvathConstants.h"
+#include "EnemyKind.h"
 #include "FreePlace.h"
-#include "MainGame.h"
 #include "QuibMath.h"
 
 namespace Velmora
@@ -13,7 +14,8 @@ const unsigned MOVE_DURATION_MIN = 1000;
 
 void EnemyTankMoving::Init(const Point3<float>& p)
 {
-    Enemy::Init(TemplateGet("TankSimple"), WEAPON_FAST);
+    const EnemyKind& kind = EnemyKind::ClassGet(EnemyKind::CLASS_TANK_MOVING);
+    Enemy::Init(kind.TemplateGet(), kind.weapon);
     GroundPlaceSet(p);
     StateSet(STATE_MOVING);
 }
@@ -25,8 +27,7 @@ void EnemyTankMoving::GroundPlaceSet(const Point3<float>& p)
 
 bool EnemyTankMoving::IsValidLocationX(float x) const
 {
-    const MainGame& game = MainGame::instance;
-    return x >= game.PLAYER_WARP_BOUNDARY_LEFT && x <= game.PLAYER_WARP_BOUNDARY_RIGHT;
+    return x >= Constants().PLAYER_WARP_BOUNDARY_LEFT && x <= Constants().PLAYER_WARP_BOUNDARY_RIGHT;
 }
 
 void EnemyTankMoving::StateSet(State s)
@@ -36,14 +37,14 @@ void EnemyTankMoving::StateSet(State s)
     destinationX = 0.0f;
     if (s == STATE_WAITING)
     {
-        waitDuration = QuibMath::Random(MainGame::instance.MOVING_ENEMY_WAIT_DURATION_MAX);
+        waitDuration = QuibMath::Random(Constants().MOVING_ENEMY_WAIT_DURATION_MAX);
         return;
     }
     startX = position.x;
     // When x = 0 lies within the strip the tank heads there and keeps its facing.
     if (!IsValidLocationX(destinationX))
     {
-        const unsigned dxMax = MainGame::instance.MOVING_ENEMY_DX_MAX;
+        const unsigned dxMax = Constants().MOVING_ENEMY_DX_MAX;
         auto pick = [this, dxMax]()
         {
             flipX = true;
@@ -61,8 +62,8 @@ void EnemyTankMoving::StateSet(State s)
             destinationX = startX;
         }
     }
-    moveDuration = MOVE_DURATION_MIN +
-                   RandomRangeDraw(MOVE_DURATION_MIN, MainGame::instance.MOVING_ENEMY_MOVE_DURATION_MAX);
+    moveDuration =
+        MOVE_DURATION_MIN + RandomRangeDraw(MOVE_DURATION_MIN, Constants().MOVING_ENEMY_MOVE_DURATION_MAX);
 }
 
 void EnemyTankMoving::Update(unsigned dt)

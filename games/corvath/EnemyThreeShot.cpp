@@ -1,5 +1,6 @@
 #include "EnemyThreeShot.h"
 
+#include "EnemyKind.h"
 #include "Player.h"
 #include "SpritePlace.h"
 
@@ -7,7 +8,8 @@ namespace Velmora
 {
 void EnemyThreeShot::Init(const Point3<float>& p)
 {
-    Enemy::Init(TemplateGet("ThreeShot"), WEAPON_FAN);
+    const EnemyKind& kind = EnemyKind::ClassGet(EnemyKind::CLASS_THREE_SHOT);
+    Enemy::Init(kind.TemplateGet(), kind.weapon);
     PlaceSet(p);
 }
 

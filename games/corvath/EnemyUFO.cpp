@@ -1,15 +1,17 @@
 #include "EnemyUFO.h"
 
-#include "MainGame.h"
+#include "CorvathConstants.h"
+#include "EnemyKind.h"
 #include "QuibMath.h"
 
 namespace Velmora
 {
 void EnemyUFO::Init(const Point3<float>& p)
 {
-    Enemy::Init(TemplateGet("Ufo"), WEAPON_FAST);
-    area = MainGame::instance.UFO_MOVEMENT_AREA;
-    velocity = MainGame::instance.UFO_ENEMY_VELOCITY;
+    const EnemyKind& kind = EnemyKind::ClassGet(EnemyKind::CLASS_UFO);
+    Enemy::Init(kind.TemplateGet(), kind.weapon);
+    area = Constants().UFO_MOVEMENT_AREA;
+    velocity = Constants().UFO_ENEMY_VELOCITY;
     const int low = static_cast<int>(area.y);
     const int high = static_cast<int>(area.y + area.height);
     const unsigned height =

@@ -1,6 +1,6 @@
 #include "Explosion.h"
 
-#include "MainGame.h"
+#include "CorvathConstants.h"
 #include "SpritePlace.h"
 #include "Vorn/VornSprite.h"
 
@@ -10,7 +10,7 @@ void Explosion::Init()
 {
     done = true;
     sprite = SpritePlace::Create("Explosion");
-    SpritePlace::Park(sprite, MainGame::OUT_OF_PLAY_POSITION);
+    SpritePlace::Park(sprite, CorvathConstants::OUT_OF_PLAY_POSITION);
 }
 
 void Explosion::Start(const Point3<float>& p)
@@ -34,7 +34,7 @@ void Explosion::Update(unsigned dt)
     if (sprite->FinishedPlayingCheck())
     {
         done = true;
-        SpritePlace::Park(sprite, MainGame::OUT_OF_PLAY_POSITION);
+        SpritePlace::Park(sprite, CorvathConstants::OUT_OF_PLAY_POSITION);
     }
 }
 

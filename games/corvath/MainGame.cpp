@@ -15,6 +15,7 @@
 #include "Progression.h"
 #include "Sprite.h"
 #include "SpritePlace.h"
+#include "TableSweep.h"
 #include "Vorn/VornCamera.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
@@ -24,9 +25,12 @@
 
 namespace Velmora
 {
-MainGame MainGame::instance;
-const Point3<float> MainGame::OUT_OF_PLAY_POSITION(9999.99f, 9999.9f, 9999.9f);
+const CorvathConstants& Constants()
+{
+    return MainGame::instance;
+}
 
+MainGame MainGame::instance;
 const char* const MainGame::SOUND_PATHS[] = {
     "Sounds/AlienRescue",
     "Sounds/EnemyDie",
@@ -200,20 +204,20 @@ void MainGame::ObjectsUpdate(unsigned dt)
 
 void MainGame::EnemiesUpdate(unsigned dt)
 {
-    size_t kept = 0;
-    for (size_t i = 0; i < enemies.size(); i++)
-    {
-        Enemy* enemy = enemies[i];
-        if (enemy->dead)
+    // A dead enemy leaves the table; the world manager still holds its sprite and deletes it with
+    // the level.
+    TableSweep(
+        enemies, SweepOrder::FORWARDS,
+        [dt](Enemy* enemy)
         {
-            // The world manager still holds the sprite and deletes it with the level.
-            enemy->Deinit();
-            continue;
-        }
-        enemy->Update(dt);
-        enemies[kept++] = enemy;
-    }
-    enemies.resize(kept);
+            if (enemy->dead)
+            {
+                return true;
+            }
+            enemy->Update(dt);
+            return false;
+        },
+        [](Enemy* enemy) { enemy->Deinit(); });
 }
 
 // The ship's bullets (fromPlayer) or the enemies' in the order fired: one done since the last

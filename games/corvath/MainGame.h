@@ -87,8 +87,6 @@ public:
     static const int EXTRA_LIVES[EXTRA_LIVES_COUNT];
     static const Point2<float> MAP_LOCATIONS[LANE_COUNT];
     static const Point2<float> MINI_MAP_SCALE;
-    // Where pooled objects that are not in play wait.
-    static const Point3<float> OUT_OF_PLAY_POSITION;
 
     // A new game at level 1: layers, constants, world manager, effects, sounds, 5 lives.
     void Init() override;
@@ -127,7 +125,7 @@ public:
     // from 50 inside the strip's left edge; codes outside 1-13 leave a place empty. A level
     // without a formation has none (it is won in its first playing slice).
     void LoadEnemies(int formationIndex);
-    // The enemy of a formation code at p (null for an empty place).
+    // The enemy of a formation code's EnemyKind row at p (null for an empty place).
     static Enemy* EnemyCreate(int code, const Point3<float>& p);
     // The slice's contacts, in order: ship shots against enemies, enemy shots and rams against
     // the ship (one life per pass), rescues, the weapon sphere.

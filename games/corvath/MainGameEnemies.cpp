@@ -4,10 +4,12 @@
 
 #include "Alien.h"
 #include "Bullet.h"
+#include "EnemyKind.h"
 #include "EnemySimple.h"
 #include "EnemySimpleFollow.h"
 #include "EnemySimpleMoving.h"
 #include "EnemyTankFollow.h"
+#include "EnemyTankMoving.h"
 #include "EnemyThreeShot.h"
 #include "EnemyUFO.h"
 #include "Explosion.h"
@@ -27,64 +29,38 @@ const int ALIENS_PER_LANE = 2;
 const float FORMATION_EDGE_INSET = 50.0f;
 const float FORMATION_SPACING = 200.0f;
 const float EXPLOSION_DROP = 50.0f;
+
+// A new enemy of a class whose Init takes its type, or of one whose Init takes only the place.
+template <class T>
+Enemy* TypedMake(int type, const Point3<float>& p)
+{
+    T* enemy = new T;
+    enemy->Init(static_cast<typename T::Type>(type), p);
+    return enemy;
+}
+
+template <class T>
+Enemy* PlacedMake(int, const Point3<float>& p)
+{
+    T* enemy = new T;
+    enemy->Init(p);
+    return enemy;
+}
+
+// The maker of each EnemyKind::Class, in its order.
+Enemy* (*const ENEMY_MAKERS[])(int type, const Point3<float>& p) = {
+    TypedMake<EnemySimple>,       TypedMake<EnemySimpleMoving>, PlacedMake<EnemyThreeShot>,
+    TypedMake<EnemySimpleFollow>, PlacedMake<EnemyUFO>,         PlacedMake<EnemyTankMoving>,
+    PlacedMake<EnemyTankFollow>,
+};
+static_assert(sizeof(ENEMY_MAKERS) / sizeof(ENEMY_MAKERS[0]) == EnemyKind::CLASS_COUNT,
+              "one maker per class");
 } // namespace
 
 Enemy* MainGame::EnemyCreate(int code, const Point3<float>& p)
 {
-    // Codes 1-13 name a class and its type; anything else leaves the place empty.
-    switch (code)
-    {
-        case 1:
-        case 2:
-        case 3:
-        case 4:
-        {
-            EnemySimple* enemy = new EnemySimple;
-            enemy->Init(static_cast<EnemySimple::Type>(code - 1), p);
-            return enemy;
-        }
-        case 5:
-        case 6:
-        case 7:
-        {
-            EnemySimpleMoving* enemy = new EnemySimpleMoving;
-            enemy->Init(static_cast<EnemySimpleMoving::Type>(code - 5), p);
-            return enemy;
-        }
-        case 8:
-        {
-            EnemyThreeShot* enemy = new EnemyThreeShot;
-            enemy->Init(p);
-            return enemy;
-        }
-        case 9:
-        case 10:
-        {
-            EnemySimpleFollow* enemy = new EnemySimpleFollow;
-            enemy->Init(static_cast<EnemySimpleFollow::Type>(code - 9), p);
-            return enemy;
-        }
-        case 11:
-        {
-            EnemyUFO* enemy = new EnemyUFO;
-            enemy->Init(p);
-            return enemy;
-        }
-        case 12:
-        {
-            EnemyTankMoving* enemy = new EnemyTankMoving;
-            enemy->Init(p);
-            return enemy;
-        }
-        case 13:
-        {
-            EnemyTankFollow* enemy = new EnemyTankFollow;
-            enemy->Init(p);
-            return enemy;
-        }
-        default:
-            return nullptr;
-    }
+    const EnemyKind* kind = EnemyKind::CodeGet(code);
+    return kind ? ENEMY_MAKERS[kind->enemyClass](kind->type, p) : nullptr;
 }
 
 void MainGame::LoadEnemies(int formationIndex)

@@ -1,6 +1,7 @@
 #include "Player.h"
 
 #include "Bullet.h"
+#include "CorvathConstants.h"
 #include "KeyboardManager.h"
 #include "LivesDisplay.h"
 #include "MainGame.h"
@@ -88,16 +89,16 @@ void Player::Init()
 
 void Player::LevelInit()
 {
-    MainGame& game = MainGame::instance;
     VornManagerOpenGL& world = VornManagerOpenGL::instance;
-    rolling.scaleRate = game.PLAYER_SCORE_SCALE_RATE;
+    rolling.scaleRate = Constants().PLAYER_SCORE_SCALE_RATE;
     rolling.scale = 1.0f;
     lane = targetLane = 0;
     direction = previousDirection = EightWay::NONE;
     velocity = Inertia2D();
     sprite = SpritePlace::Create(SHIP_TEMPLATE);
-    SpritePlace::PositionSet(sprite, Point3<float>(world.playerStartPoint.x, game.PLAYER_BOUNDARY_TOP * 0.5f,
-                                                   world.playerStartPoint.z));
+    SpritePlace::PositionSet(sprite,
+                             Point3<float>(world.playerStartPoint.x, Constants().PLAYER_BOUNDARY_TOP * 0.5f,
+                                           world.playerStartPoint.z));
     sprite->flipX = false;
     mapIcon = new Sprite;
     mapIcon->Init(world.levelSpriteFile, "PlayerMapIcon");
@@ -177,12 +178,12 @@ void Player::Update(unsigned dt)
         game.SoundPlay(MainGame::SOUND_THRUST);
     }
     // Braking comes before thrust, so a held key settles where the two balance (or at the cap).
-    velocity.Brake(game.PLAYER_DECELERATION, seconds);
+    velocity.Brake(Constants().PLAYER_DECELERATION, seconds);
     if (d != EightWay::NONE)
     {
-        velocity.Thrust(THRUST_ANGLES[d], game.PLAYER_ACCELERATION, seconds);
+        velocity.Thrust(THRUST_ANGLES[d], Constants().PLAYER_ACCELERATION, seconds);
     }
-    velocity.SpeedCap(game.PLAYER_MAX_VELOCITY);
+    velocity.SpeedCap(Constants().PLAYER_MAX_VELOCITY);
     Point3<float> next(p.x + velocity.a * seconds, p.y + velocity.b * seconds, p.z);
     const float floor = FloorGet(next);
     if (next.y < floor)
@@ -190,9 +191,9 @@ void Player::Update(unsigned dt)
         next.y = floor;
         velocity.b = 0.0f;
     }
-    else if (next.y > game.PLAYER_BOUNDARY_TOP)
+    else if (next.y > Constants().PLAYER_BOUNDARY_TOP)
     {
-        next.y = game.PLAYER_BOUNDARY_TOP;
+        next.y = Constants().PLAYER_BOUNDARY_TOP;
         velocity.b = 0.0f;
     }
     next.x = WarpApply(next.x);
@@ -270,13 +271,13 @@ float Player::WarpApply(float x)
 {
     MainGame& game = MainGame::instance;
     float warped = x;
-    if (x < game.PLAYER_WARP_BOUNDARY_LEFT)
+    if (x < Constants().PLAYER_WARP_BOUNDARY_LEFT)
     {
-        warped = game.PLAYER_WARP_BOUNDARY_RIGHT;
+        warped = Constants().PLAYER_WARP_BOUNDARY_RIGHT;
     }
-    else if (x > game.PLAYER_WARP_BOUNDARY_RIGHT)
+    else if (x > Constants().PLAYER_WARP_BOUNDARY_RIGHT)
     {
-        warped = game.PLAYER_WARP_BOUNDARY_LEFT;
+        warped = Constants().PLAYER_WARP_BOUNDARY_LEFT;
     }
     if (warped == x || state == PLAYER_DESTROYED)
     {
@@ -347,7 +348,7 @@ void Player::Shoot()
     {
         AmmoSet(ammo - 1);
     }
-    shotCooldown = game.PLAYER_BULLET_DELAY[weapon];
+    shotCooldown = Constants().PLAYER_BULLET_DELAY[weapon];
     const float facing = sprite->flipX ? 1.0f : -1.0f;
     if (!BulletsFire(facing))
     {
@@ -366,7 +367,7 @@ bool Player::BulletsFire(float facing)
     VornManagerOpenGL& world = VornManagerOpenGL::instance;
     const Point3<float> p = SpritePlace::PositionGet(sprite);
     const Point3<float> muzzle(p.x + (world.cubeSizeInUnits.x - MUZZLE_BACK) * facing, p.y, p.z);
-    const float speed = game.PLAYER_BULLET_SPEED[weapon];
+    const float speed = Constants().PLAYER_BULLET_SPEED[weapon];
     const Point3<float> ahead(facing * speed, 0.0f, 0.0f);
     struct Shot
     {
@@ -413,7 +414,7 @@ void Player::WeaponSet(WeaponType w)
 {
     weapon = w;
     shotCooldown = 0;
-    AmmoSet(MainGame::instance.PLAYER_WEAPON_AMMO[w]);
+    AmmoSet(Constants().PLAYER_WEAPON_AMMO[w]);
     MainGame::SpriteWidgetAnimationSet(WEAPON_SPRITE, WEAPONS[w].panelAnimation);
 }
 
@@ -444,8 +445,7 @@ void Player::LivesSet(int n)
 
 void Player::ScoreUpdate(unsigned dt)
 {
-    MainGame& game = MainGame::instance;
-    GameScreen::ScoreLabelUpdate(SCORE_LABEL, rolling, dt, game.PLAYER_SCORE_SCROLL,
-                                 game.PLAYER_SCORE_MAXIMUM_SCALE_OFFSET);
+    GameScreen::ScoreLabelUpdate(SCORE_LABEL, rolling, dt, Constants().PLAYER_SCORE_SCROLL,
+                                 Constants().PLAYER_SCORE_MAXIMUM_SCALE_OFFSET);
 }
 } // namespace Velmora

@@ -1,5 +1,6 @@
 #include "WeaponSphere.h"
 
+#include "CorvathConstants.h"
 #include "MainGame.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"
@@ -22,7 +23,7 @@ void WeaponSphere::Init()
 {
     MainGame& game = MainGame::instance;
     sprite = SpritePlace::Create("WeaponSphere");
-    SpritePlace::Park(sprite, MainGame::OUT_OF_PLAY_POSITION);
+    SpritePlace::Park(sprite, CorvathConstants::OUT_OF_PLAY_POSITION);
     collected = false;
     phase = 0.0f;
     const int delay = static_cast<int>(QuibMath::Random(1000));
@@ -73,7 +74,7 @@ void WeaponSphere::Update(unsigned dt)
 void WeaponSphere::RemoveFromPlaySet()
 {
     collected = true;
-    SpritePlace::Park(sprite, MainGame::OUT_OF_PLAY_POSITION);
+    SpritePlace::Park(sprite, CorvathConstants::OUT_OF_PLAY_POSITION);
     if (effect)
     {
         effect->effect.EmissionActiveEnd();

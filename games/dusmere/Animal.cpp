@@ -1,6 +1,9 @@
 #include "Animal.h"
 
-#include "MainGame.h"
+#include "CubeNeighbour.h"
+#include "CubeTop.h"
+#include "DusmereConstants.h"
+#include "GameAccess.h"
 #include "SpritePlace.h"
 #include "Vorn/VornCubeCommon.h"
 #include "Vorn/VornManagerOpenGL.h"
@@ -14,17 +17,6 @@ namespace
 {
 // Animals keep this far behind the middle of their row of cubes.
 const float ROW_OFFSET = 2.0f;
-
-VornManagerOpenGL& World()
-{
-    return VornManagerOpenGL::instance;
-}
-
-// Whether the step between two edge altitudes can be walked.
-bool StepWalkableCheck(float from, float to)
-{
-    return std::fabs(from - to) <= MainGame::instance.MAX_ALTITUDE_CHANGE;
-}
 } // namespace
 
 void Animal::Init(VornSprite* s)
@@ -109,24 +101,17 @@ bool Animal::CanMove(const Point3<float>& p)
     {
         return false;
     }
-    const float padding = MainGame::instance.PLAYER_CUBE_BOUNDARY_PADDING;
+    const float padding = Constants().PLAYER_CUBE_BOUNDARY_PADDING;
+    const float maxChange = Constants().MAX_ALTITUDE_CHANGE;
     if (p.x > here.x)
     {
-        if (p.x <= cube->vertices[3].x - padding)
-        {
-            return true;
-        }
-        VornCubeCommon* right = World().AdjacentRightCubeGet(cube);
-        return right && StepWalkableCheck(cube->FaceUpRightAltitudeGet(), right->FaceUpLeftAltitudeGet());
+        return p.x <= CubeTop::RightGet(cube) - padding ||
+               CubeNeighbour::ROWS[CubeNeighbour::RIGHT].StepWalkableCheck(World(), cube, maxChange);
     }
     if (p.x < here.x)
     {
-        if (p.x >= cube->vertices[0].x + padding)
-        {
-            return true;
-        }
-        VornCubeCommon* left = World().AdjacentLeftCubeGet(cube);
-        return left && StepWalkableCheck(cube->FaceUpLeftAltitudeGet(), left->FaceUpRightAltitudeGet());
+        return p.x >= CubeTop::LeftGet(cube) + padding ||
+               CubeNeighbour::ROWS[CubeNeighbour::LEFT].StepWalkableCheck(World(), cube, maxChange);
     }
     return false;
 }

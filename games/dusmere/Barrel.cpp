@@ -1,6 +1,8 @@
 #include "Barrel.h"
 
 #include "Debug.h"
+#include "DusmereConstants.h"
+#include "GameAccess.h"
 #include "MainGame.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"
@@ -15,11 +17,6 @@ const char* const Barrel::TEMPLATE_NAME = "SpriteTemplate111";
 namespace
 {
 const ColorRGBA8 WHITE_TRANSPARENT(255, 255, 255, 0);
-
-VornManagerOpenGL& World()
-{
-    return VornManagerOpenGL::instance;
-}
 
 // A neighbour a barrel may roll onto, and the edges the step between them is measured at.
 struct Side
@@ -89,7 +86,7 @@ void Barrel::Activate(const Point3<float>& p, bool forwardThrow)
         GlideStart(p, p, 0);
         return;
     }
-    GlideStart(p, front->CentreGet(), MainGame::instance.BARREL_MOVEMENT_DURATION);
+    GlideStart(p, front->CentreGet(), Constants().BARREL_MOVEMENT_DURATION);
 }
 
 void Barrel::ActiveSet(bool on)
@@ -116,7 +113,7 @@ void Barrel::Update(unsigned ms)
     PositionSet(to);
     if (movement.FinishedCheck())
     {
-        GlideStart(from, NextPositionGet(), MainGame::instance.BARREL_MOVEMENT_DURATION);
+        GlideStart(from, NextPositionGet(), Constants().BARREL_MOVEMENT_DURATION);
     }
     DustUpdate(ms, from, to);
 }
@@ -149,7 +146,7 @@ VornCubeCommon* Barrel::DownhillNeighbourGet(VornCubeCommon* cube)
     int count = 0;
     VornCubeCommon* cameFrom = World().CubeGet(lastPosition);
     const float level = cube->FaceUpAltitudeGet();
-    const float maximumDrop = MainGame::instance.MAX_ALTITUDE_CHANGE;
+    const float maximumDrop = Constants().MAX_ALTITUDE_CHANGE;
     for (const Side& side : SIDES)
     {
         VornCubeCommon* neighbour = (World().*side.neighbourGet)(cube);
@@ -227,7 +224,7 @@ void Barrel::FadeIn(unsigned ms)
 Point3<float> Barrel::FallApply(unsigned ms, float fromY, Point3<float> glide)
 {
     const float t = static_cast<float>(ms) / 1000.0f;
-    velocityY -= MainGame::instance.PLAYER_GRAVITY * t;
+    velocityY -= Constants().PLAYER_GRAVITY * t;
     glide.y = fromY + velocityY * t;
     onGround = false;
     VornCubeCommon* cube = World().CubeGet(glide);
@@ -248,7 +245,7 @@ Point3<float> Barrel::FallApply(unsigned ms, float fromY, Point3<float> glide)
 void Barrel::DustUpdate(unsigned ms, const Point3<float>& from, const Point3<float>& to)
 {
     dustTime += ms;
-    const unsigned delay = MainGame::instance.DUST_PARTICLE_EMITTER_DELAY;
+    const unsigned delay = Constants().DUST_PARTICLE_EMITTER_DELAY;
     if (!onGround || dustTime < delay)
     {
         return;

@@ -1,6 +1,6 @@
 #include "Bird.h"
 
-#include "MainGame.h"
+#include "DusmereConstants.h"
 #include "QuibMath.h"
 #include "Vorn/VornSprite.h"
 
@@ -23,7 +23,7 @@ void Bird::Init(VornSprite* s)
     if (skills && skills[3] == 0)
     {
         // Starts at the top of its flight, going down.
-        heightOffset = MainGame::instance.BIRD_VERTICAL_DISTANCE;
+        heightOffset = Constants().BIRD_VERTICAL_DISTANCE;
         verticalSpeed = -verticalSpeed;
     }
 }
@@ -33,7 +33,7 @@ void Bird::Update(unsigned ms)
     const float d = static_cast<float>(ms) / 1000.0f * verticalSpeed;
     heightOffset += d;
     bounceTravel += d;
-    if (std::fabs(bounceTravel) > MainGame::instance.BIRD_VERTICAL_DISTANCE)
+    if (std::fabs(bounceTravel) > Constants().BIRD_VERTICAL_DISTANCE)
     {
         bounceTravel = 0.0f;
         verticalSpeed = -verticalSpeed;

@@ -1,6 +1,6 @@
 #include "Door.h"
 
-#include "MainGame.h"
+#include "DusmereConstants.h"
 #include "Vorn/VornCubeOpenGL.h"
 
 namespace Velmora
@@ -24,8 +24,8 @@ void Door::Update(unsigned ms)
     {
         return;
     }
-    const float distance = MainGame::instance.DOOR_DISTANCE;
-    float step = static_cast<float>(ms) / 1000.0f * MainGame::instance.DOOR_VELOCITY;
+    const float distance = Constants().DOOR_DISTANCE;
+    float step = static_cast<float>(ms) / 1000.0f * Constants().DOOR_VELOCITY;
     if (distanceMoved + step > distance)
     {
         step = distance - distanceMoved;

@@ -14,6 +14,11 @@
 
 namespace Velmora
 {
+const DusmereConstants& Constants()
+{
+    return MainGame::instance;
+}
+
 MainGame MainGame::instance;
 
 const char* const MainGame::SOUND_PATHS[] = {

@@ -5,8 +5,10 @@
 #include "Animation.h"
 #include "Bird.h"
 #include "Bone.h"
+#include "CubeTop.h"
 #include "Debug.h"
 #include "Door.h"
+#include "GameAccess.h"
 #include "Player.h"
 #include "Rhino.h"
 #include "SpritePlace.h"
@@ -27,11 +29,6 @@ const int GEM_FIRST = 28;
 // Keys from this one on open the doors of the last door Number.
 const int KEY_LAST_DOOR = 23;
 const int KEY_FIRST = 20;
-
-VornManagerOpenGL& World()
-{
-    return VornManagerOpenGL::instance;
-}
 
 // The overlap of two sprites' collision boxes on each axis (negative where they are apart).
 Point3<float> OverlapGet(const VornSprite* a, const VornSprite* b)
@@ -213,7 +210,7 @@ void MainGame::WallsBreak(VornCubeCommon* c)
     const float x = SpritePlace::PositionGet(player.sprite).x;
     const float reach = PLAYER_CUBE_BOUNDARY_PADDING + PLAYER_CUBE_COLLISION_PADDING;
     const float speed = PLAYER_RHINO_COLLISION_MIN_VELOCITY;
-    if (player.velocityX >= speed && x >= c->vertices[3].x - reach)
+    if (player.velocityX >= speed && x >= CubeTop::RightGet(c) - reach)
     {
         VornCubeCommon* right = World().AdjacentRightCubeGet(c);
         if (WallCheck(right) && right->FaceUpLeftAltitudeGet() > c->FaceUpRightAltitudeGet())
@@ -222,7 +219,7 @@ void MainGame::WallsBreak(VornCubeCommon* c)
             return;
         }
     }
-    if (player.velocityX <= -speed && x <= c->vertices[0].x + reach)
+    if (player.velocityX <= -speed && x <= CubeTop::LeftGet(c) + reach)
     {
         VornCubeCommon* left = World().AdjacentLeftCubeGet(c);
         if (WallCheck(left) && left->FaceUpRightAltitudeGet() > c->FaceUpLeftAltitudeGet())

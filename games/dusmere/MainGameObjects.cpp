@@ -8,9 +8,11 @@
 #include "Bird.h"
 #include "Bone.h"
 #include "Door.h"
+#include "GameAccess.h"
 #include "Monkey.h"
 #include "Rhino.h"
 #include "SpritePlace.h"
+#include "TableSweep.h"
 #include "Vorn/VornCubeOpenGL.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornParticleEffect.h"
@@ -20,11 +22,6 @@ namespace Velmora
 {
 namespace
 {
-VornManagerOpenGL& World()
-{
-    return VornManagerOpenGL::instance;
-}
-
 Barrel* BarrelMake()
 {
     Barrel* barrel = new Barrel;
@@ -204,19 +201,17 @@ void MainGame::LevelObjectsUpdate(unsigned ms)
     }
     // From the last to the first: a barrel that left play is back in the pool in the slice
     // after it fell out.
-    const std::vector<Barrel*>& active = barrels.ActiveGet();
-    for (size_t i = active.size(); i-- > 0;)
-    {
-        Barrel* barrel = active[i];
-        if (barrel->active)
+    barrels.Sweep(
+        [ms](Barrel* barrel)
         {
+            if (!barrel->active)
+            {
+                return true;
+            }
             barrel->Update(ms);
-        }
-        else
-        {
-            barrels.Recycle(barrel);
-        }
-    }
+            return false;
+        },
+        [](Barrel*) {}, SweepOrder::BACKWARDS);
     for (Door* door : doors)
     {
         door->Update(ms);
@@ -225,17 +220,18 @@ void MainGame::LevelObjectsUpdate(unsigned ms)
 
 void MainGame::AnimationsUpdate(unsigned ms)
 {
-    for (size_t i = animations.size(); i-- > 0;)
-    {
-        Animation* animation = animations[i];
-        animation->Update(ms);
-        if (animation->FinishedCheck())
+    TableSweep(
+        animations, SweepOrder::BACKWARDS,
+        [ms](Animation* animation)
+        {
+            animation->Update(ms);
+            return animation->FinishedCheck();
+        },
+        [](Animation* animation)
         {
             animation->Deinit();
             delete animation;
-            animations.erase(animations.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-    }
+        });
 }
 
 void MainGame::AnimalsUpdate(unsigned ms)

@@ -1,5 +1,6 @@
 #include "Monkey.h"
 
+#include "DusmereConstants.h"
 #include "MainGame.h"
 #include "SpriteAnimation.h"
 #include "SpritePlace.h"
@@ -41,7 +42,7 @@ void Monkey::Update(unsigned ms)
     switch (state)
     {
         case MONKEY_STANDING:
-            if (stateTime > MainGame::instance.MONKEY_THROW_DELAY)
+            if (stateTime > Constants().MONKEY_THROW_DELAY)
             {
                 StateSet(MONKEY_WINDING_UP);
             }

@@ -1,6 +1,7 @@
 #include "Player.h"
 
 #include "Debug.h"
+#include "DusmereConstants.h"
 #include "MainGame.h"
 #include "SpritePlace.h"
 #include "Vorn/VornCubeCommon.h"
@@ -55,7 +56,7 @@ void Player::LevelInit()
 {
     previousPosition = Point3<float>(0.0f, 0.0f, 0.0f);
     animateByDistance = false;
-    rolling.scaleRate = MainGame::instance.PLAYER_SCORE_SCALE_RATE;
+    rolling.scaleRate = Constants().PLAYER_SCORE_SCALE_RATE;
     rolling.scale = 1.0f;
     rhino = nullptr;
     previousDirection = direction = DIRECTION_NONE;
@@ -153,7 +154,7 @@ void Player::AnimationSet(const char* name)
     sprite->AnimationSet(name);
     if (state == PLAYER_RIDING)
     {
-        sprite->AnimationOffsetSet(MainGame::instance.PLAYER_RIDE_RHINO_OFFSET);
+        sprite->AnimationOffsetSet(Constants().PLAYER_RIDE_RHINO_OFFSET);
     }
 }
 
@@ -161,8 +162,7 @@ void Player::AnimationUpdate(unsigned ms)
 {
     // The timer counts in every state; only walking turns.
     rotationTime += ms;
-    if (state != PLAYER_WALKING || facingWanted == facing ||
-        rotationTime < MainGame::instance.PLAYER_ROTATION_DELAY)
+    if (state != PLAYER_WALKING || facingWanted == facing || rotationTime < Constants().PLAYER_ROTATION_DELAY)
     {
         return;
     }
@@ -204,7 +204,7 @@ void Player::Jump()
         return;
     }
     game.SoundPlay(MainGame::SOUND_JUMP);
-    velocityY = game.PLAYER_JUMP_VELOCITY;
+    velocityY = Constants().PLAYER_JUMP_VELOCITY;
 }
 
 void Player::Die()
@@ -229,24 +229,24 @@ void Player::Die()
 
 void Player::Bounce()
 {
-    velocityY = MainGame::instance.PLAYER_BOUNCE_VELOCITY;
+    velocityY = Constants().PLAYER_BOUNCE_VELOCITY;
 }
 
 void Player::HorizontalBounce()
 {
-    velocityX *= MainGame::instance.PLAYER_HORIZONTAL_BOUNCE_VELOCITY_FACTOR;
+    velocityX *= Constants().PLAYER_HORIZONTAL_BOUNCE_VELOCITY_FACTOR;
 }
 
 void Player::RhinoDismount()
 {
-    rhinoCooldown = MainGame::instance.PLAYER_RHINO_COOLDOWN_TIME;
-    velocityY = MainGame::instance.PLAYER_DISMOUNT_VELOCITY;
+    rhinoCooldown = Constants().PLAYER_RHINO_COOLDOWN_TIME;
+    velocityY = Constants().PLAYER_DISMOUNT_VELOCITY;
 }
 
 void Player::ScoreSet(int s)
 {
     MainGame& game = MainGame::instance;
-    if (ScoreChange(s, game.PLAYER_SCORE_EXTRA_LIFE))
+    if (ScoreChange(s, Constants().PLAYER_SCORE_EXTRA_LIFE))
     {
         game.SoundPlay(MainGame::SOUND_EXTRA_LIFE);
     }
@@ -254,7 +254,6 @@ void Player::ScoreSet(int s)
 
 void Player::ScoreUpdate(unsigned dt)
 {
-    MainGame& game = MainGame::instance;
-    ScoreShow(dt, game.PLAYER_SCORE_SCROLL, game.PLAYER_SCORE_MAXIMUM_SCALE_OFFSET);
+    ScoreShow(dt, Constants().PLAYER_SCORE_SCROLL, Constants().PLAYER_SCORE_MAXIMUM_SCALE_OFFSET);
 }
 } // namespace Velmora

@@ -2,8 +2,9 @@
 // against the guard strips, the height with steps, gravity and landing, and the walk animation.
 #include "Player.h"
 
+#include "CubeNeighbour.h"
+#include "DusmereConstants.h"
 #include "Inertia2D.h"
-#include "MainGame.h"
 #include "SpritePlace.h"
 #include "Vorn/VornCubeCommon.h"
 #include "Vorn/VornManagerOpenGL.h"
@@ -18,26 +19,6 @@ namespace
 // The movement angle of each direction in degrees.
 const float ANGLES[Player::DIRECTION_COUNT] = {0.0f,   0.0f,   45.0f,  90.0f, 135.0f,
                                                180.0f, 225.0f, 270.0f, 315.0f};
-// Strips span every height a hero reaches.
-const float STRIP_LOW = -500.0f;
-const float STRIP_HIGH = 500.0f;
-
-// A guard strip of a cube: where the hero may not stand.
-struct Strip
-{
-    float x0, x1, z0, z1;
-    bool Holds(const Point3<float>& p) const
-    {
-        return x0 <= p.x && p.x < x1 && STRIP_LOW <= p.y && p.y < STRIP_HIGH && z0 <= p.z && p.z < z1;
-    }
-};
-
-// Whether the step from an edge or corner altitude to the neighbour's is too high (or there is
-// no neighbour).
-bool GuardedCheck(VornCubeCommon* neighbour, float here, float there, float maxChange)
-{
-    return !neighbour || std::fabs(here - there) > maxChange;
-}
 } // namespace
 
 Player::Direction Player::DirectionFromKeys(bool up, bool down, bool left, bool right)
@@ -120,7 +101,7 @@ void Player::Friction(float t)
 {
     if (grounded)
     {
-        const float brake = MainGame::instance.PLAYER_DECELERATION * t;
+        const float brake = Constants().PLAYER_DECELERATION * t;
         velocityX = Inertia2D::TowardZero(velocityX, brake);
         velocityZ = Inertia2D::TowardZero(velocityZ, brake);
     }
@@ -135,18 +116,18 @@ void Player::Thrust(Direction d, float t)
     Inertia2D v;
     v.a = velocityX;
     v.b = velocityZ;
-    v.Thrust(AngleGet(d), MainGame::instance.PLAYER_ACCELERATION, t);
+    v.Thrust(AngleGet(d), Constants().PLAYER_ACCELERATION, t);
     velocityX = v.a;
     velocityZ = v.b;
 }
 
 void Player::SpeedCap()
 {
-    MainGame& game = MainGame::instance;
     Inertia2D v;
     v.a = velocityX;
     v.b = velocityZ;
-    v.SpeedCap(state == PLAYER_RIDING ? game.PLAYER_RHINO_MAX_VELOCITY : game.PLAYER_MAX_VELOCITY);
+    v.SpeedCap(state == PLAYER_RIDING ? Constants().PLAYER_RHINO_MAX_VELOCITY
+                                      : Constants().PLAYER_MAX_VELOCITY);
     velocityX = v.a;
     velocityZ = v.b;
 }
@@ -209,18 +190,17 @@ void Player::Nudge(const Point3<float>& p0)
     {
         return;
     }
-    const float speed = MainGame::instance.PLAYER_NUDGE_VELOCITY / length;
+    const float speed = Constants().PLAYER_NUDGE_VELOCITY / length;
     velocityX = towards.x * speed;
     velocityZ = towards.z * speed;
 }
 
 float Player::HeightGet(const Point3<float>& n, float y0, float t)
 {
-    MainGame& game = MainGame::instance;
     VornCubeCommon* cube = VornManagerOpenGL::instance.CubeGet(n);
     const float g = cube ? cube->FaceUpAltitudeGet(n) : 0.0f;
     float y = y0;
-    if (velocityY == 0.0f && y0 <= g + game.PLAYER_LIFT_ALTITUDE_CHANGE)
+    if (velocityY == 0.0f && y0 <= g + Constants().PLAYER_LIFT_ALTITUDE_CHANGE)
     {
         // Steps up or down onto the surface.
         y = g;
@@ -230,11 +210,11 @@ float Player::HeightGet(const Point3<float>& n, float y0, float t)
         if (y0 > g)
         {
             // A jump keeps the hero grounded until it is above the climbing limit.
-            if (y0 > g + game.MAX_ALTITUDE_CHANGE)
+            if (y0 > g + Constants().MAX_ALTITUDE_CHANGE)
             {
                 grounded = false;
             }
-            velocityY -= game.PLAYER_GRAVITY * t;
+            velocityY -= Constants().PLAYER_GRAVITY * t;
         }
         y = y0 + velocityY * t;
     }
@@ -254,7 +234,7 @@ void Player::SpriteAnimate(const Point3<float>& p0, const Point3<float>& n, unsi
         sprite->Update(ms);
         return;
     }
-    const float magic = MainGame::instance.PLAYER_ANIMATION_MAGIC;
+    const float magic = Constants().PLAYER_ANIMATION_MAGIC;
     const float dx = n.x - p0.x;
     const float dz = n.z - p0.z;
     walkDistance += std::sqrt(dx * dx + dz * dz);
@@ -276,60 +256,15 @@ bool Player::CanMove(const Point3<float>& p)
     {
         return false;
     }
-    const float m = MainGame::instance.MAX_ALTITUDE_CHANGE;
-    const float w = MainGame::instance.PLAYER_CUBE_BOUNDARY_PADDING;
-    const float width = world.cubeSizeInUnits.x;
-    const float depth = world.cubeSizeInUnits.y;
-    // Corners 0 front-left, 1 back-left, 2 back-right, 3 front-right (front is +z).
-    const Point3<float>* v = c->vertices;
-    const float xL = v[0].x;
-    const float xR = v[3].x;
-    const float zB = v[1].z;
-    const float zF = v[0].z;
-    VornCubeCommon* n = nullptr;
-    n = world.AdjacentRightCubeGet(c);
-    if (GuardedCheck(n, c->FaceUpRightAltitudeGet(), n ? n->FaceUpLeftAltitudeGet() : 0.0f, m) &&
-        Strip{xR - w, xR, zB, zB + depth}.Holds(p))
+    const float m = Constants().MAX_ALTITUDE_CHANGE;
+    const float w = Constants().PLAYER_CUBE_BOUNDARY_PADDING;
+    for (const CubeNeighbour& side : CubeNeighbour::ROWS)
     {
-        return false;
-    }
-    n = world.AdjacentLeftCubeGet(c);
-    if (GuardedCheck(n, c->FaceUpLeftAltitudeGet(), n ? n->FaceUpRightAltitudeGet() : 0.0f, m) &&
-        Strip{xL, xL + w, zB, zB + depth}.Holds(p))
-    {
-        return false;
-    }
-    n = world.AdjacentBackCubeGet(c);
-    if (GuardedCheck(n, c->FaceUpBackAltitudeGet(), n ? n->FaceUpFrontAltitudeGet() : 0.0f, m) &&
-        Strip{xL, xL + width, zB, zB + w}.Holds(p))
-    {
-        return false;
-    }
-    n = world.AdjacentFrontCubeGet(c);
-    if (GuardedCheck(n, c->FaceUpFrontAltitudeGet(), n ? n->FaceUpBackAltitudeGet() : 0.0f, m) &&
-        Strip{xL, xL + width, zF - w, zF}.Holds(p))
-    {
-        return false;
-    }
-    n = world.AdjacentBackLeftCubeGet(c);
-    if (GuardedCheck(n, v[1].y, n ? n->vertices[3].y : 0.0f, m) && Strip{xL, xL + w, zB, zB + w}.Holds(p))
-    {
-        return false;
-    }
-    n = world.AdjacentBackRightCubeGet(c);
-    if (GuardedCheck(n, v[2].y, n ? n->vertices[0].y : 0.0f, m) && Strip{xR - w, xR, zB, zB + w}.Holds(p))
-    {
-        return false;
-    }
-    n = world.AdjacentFrontLeftCubeGet(c);
-    if (GuardedCheck(n, v[0].y, n ? n->vertices[2].y : 0.0f, m) && Strip{xL, xL + w, zF - w, zF}.Holds(p))
-    {
-        return false;
-    }
-    n = world.AdjacentFrontRightCubeGet(c);
-    if (GuardedCheck(n, v[3].y, n ? n->vertices[1].y : 0.0f, m) && Strip{xR - w, xR, zF - w, zF}.Holds(p))
-    {
-        return false;
+        if (side.StepTooHighCheck(world, c, m) &&
+            side.StripHoldsCheck(c, w, world.cubeSizeInUnits.x, world.cubeSizeInUnits.y, p))
+        {
+            return false;
+        }
     }
     return true;
 }

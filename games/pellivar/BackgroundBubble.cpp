@@ -2,6 +2,7 @@
 
 #include "Debug.h"
 #include "MainGame.h"
+#include "PellivarConstants.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"
 #include "Vorn/VornManagerOpenGL.h"
@@ -18,7 +19,6 @@ const float FULL_TURN = 360.0f;
 
 void BackgroundBubble::Init()
 {
-    MainGame& game = MainGame::instance;
     sprite = VornManagerOpenGL::instance.SpriteAdd(BUBBLE_TEMPLATE);
     randomFactor = QuibMath::RandomF();
     if (!sprite)
@@ -27,8 +27,8 @@ void BackgroundBubble::Init()
     }
     else
     {
-        const float factor =
-            randomFactor * game.BACKGROUND_BUBBLE_SCALE_DEVIATION + game.BACKGROUND_BUBBLE_SCALE_MIN;
+        const float factor = randomFactor * Constants().BACKGROUND_BUBBLE_SCALE_DEVIATION +
+                             Constants().BACKGROUND_BUBBLE_SCALE_MIN;
         sprite->size = sprite->size * factor;
         sprite->sizePercent = sprite->sizePercent * factor;
         sprite->AnimationOffsetSet();
@@ -55,17 +55,17 @@ void BackgroundBubble::ActiveSet(bool a)
         return;
     }
     MainGame& game = MainGame::instance;
-    phaseSpeed = QuibMath::RandomF() * game.BACKGROUND_BUBBLE_ANGLE_SPEED_DEVIATION +
-                 game.BACKGROUND_BUBBLE_ANGLE_SPEED_MIN;
-    amplitude = QuibMath::RandomF() * game.BACKGROUND_BUBBLE_SIN_FACTOR_DEVIATION +
-                game.BACKGROUND_BUBBLE_SIN_FACTOR_MIN;
+    phaseSpeed = QuibMath::RandomF() * Constants().BACKGROUND_BUBBLE_ANGLE_SPEED_DEVIATION +
+                 Constants().BACKGROUND_BUBBLE_ANGLE_SPEED_MIN;
+    amplitude = QuibMath::RandomF() * Constants().BACKGROUND_BUBBLE_SIN_FACTOR_DEVIATION +
+                Constants().BACKGROUND_BUBBLE_SIN_FACTOR_MIN;
     phase = QuibMath::RandomF() * FULL_TURN;
     speedX = QuibMath::Sin(phase) * amplitude;
-    speedY =
-        randomFactor * game.BACKGROUND_BUBBLE_Y_VELOCITY_DEVIATION + game.BACKGROUND_BUBBLE_Y_VELOCITY_MIN;
+    speedY = randomFactor * Constants().BACKGROUND_BUBBLE_Y_VELOCITY_DEVIATION +
+             Constants().BACKGROUND_BUBBLE_Y_VELOCITY_MIN;
     speedZ = 0.0f;
-    const float reach = game.BACKGROUND_BUBBLE_X_POSITION_OFFSET;
-    const Point3<float>& start = game.BACKGROUND_BUBBLE_START_POSITION_OFFSET;
+    const float reach = Constants().BACKGROUND_BUBBLE_X_POSITION_OFFSET;
+    const Point3<float>& start = Constants().BACKGROUND_BUBBLE_START_POSITION_OFFSET;
     const float x = game.levelMinX - reach +
                     QuibMath::RandomF() * (2.0f * reach + game.levelMaxX - game.levelMinX) + start.x;
     SpritePlace::PositionSet(sprite, Point3<float>(x, game.levelMinY + start.y, game.levelMinZ + start.z));
@@ -87,7 +87,7 @@ void BackgroundBubble::Update(unsigned ms)
     const float t = static_cast<float>(ms) / 1000.0f;
     const Point3<float> p = SpritePlace::PositionGet(sprite) + Point3<float>(speedX, speedY, speedZ) * t;
     SpritePlace::PositionSet(sprite, p);
-    if (p.y > game.levelMaxY + game.BACKGROUND_BUBBLE_MAX_ALTITUDE_OFFSET)
+    if (p.y > game.levelMaxY + Constants().BACKGROUND_BUBBLE_MAX_ALTITUDE_OFFSET)
     {
         ActiveSet(false);
     }

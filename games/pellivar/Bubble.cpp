@@ -3,6 +3,7 @@
 #include "Debug.h"
 #include "Enemy.h"
 #include "MainGame.h"
+#include "PellivarConstants.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"
 #include "Vorn/VornManagerOpenGL.h"
@@ -34,7 +35,7 @@ void Bubble::Init()
     else
     {
         sprite->color =
-            ColorRGBA8(OPAQUE, OPAQUE, OPAQUE, static_cast<unsigned char>(MainGame::instance.BUBBLE_ALPHA));
+            ColorRGBA8(OPAQUE, OPAQUE, OPAQUE, static_cast<unsigned char>(Constants().BUBBLE_ALPHA));
         const Point2<float> size = sprite->SizeInUnitsGet();
         baseWidth = size.x;
         baseHeight = size.y;
@@ -87,15 +88,15 @@ void Bubble::ActiveSet(bool a, bool left)
             sprite->visible = true;
             sprite->AnimationSet(BUBBLE_ANIMATIONS[0]);
         }
-        Point3<float> s = game.BUBBLE_STARTING_VELOCITY;
-        Point3<float> e = game.BUBBLE_ENDING_VELOCITY;
+        Point3<float> s = Constants().BUBBLE_STARTING_VELOCITY;
+        Point3<float> e = Constants().BUBBLE_ENDING_VELOCITY;
         if (left)
         {
             s.x = -s.x;
             e.x = -e.x;
         }
         VelocityTransitionStart(s, Point3<float>(s.x / CONTROL_DIVISOR, e.y / 2.0f, 0.0f), e,
-                                game.BUBBLE_LIFE_DURATION / 3);
+                                Constants().BUBBLE_LIFE_DURATION / 3);
         return;
     }
     if (sprite)
@@ -109,7 +110,7 @@ void Bubble::ActiveSet(bool a, bool left)
         enemy = nullptr;
         game.SoundRestart(MainGame::SOUND_ENEMY_FREE);
     }
-    const Point3<float> s = game.BUBBLE_STARTING_VELOCITY;
+    const Point3<float> s = Constants().BUBBLE_STARTING_VELOCITY;
     VelocityTransitionStart(s, s, s, 0);
 }
 
@@ -124,7 +125,7 @@ void Bubble::EnemySet(Enemy* e)
     e->GroundedSet(false);
     lifeTime = 0;
     velocityTransition.FinishedSet();
-    velocity = MainGame::instance.BUBBLE_ENDING_VELOCITY;
+    velocity = Constants().BUBBLE_ENDING_VELOCITY;
 }
 
 void Bubble::Update(unsigned ms)
@@ -135,13 +136,13 @@ void Bubble::Update(unsigned ms)
     }
     MainGame& game = MainGame::instance;
     lifeTime += ms;
-    if (lifeTime >= game.BUBBLE_LIFE_DURATION)
+    if (lifeTime >= Constants().BUBBLE_LIFE_DURATION)
     {
         ActiveSet(false, false);
         return;
     }
     flashTime += ms;
-    if (lifeTime >= game.BUBBLE_WARNING_TIME && flashTime >= game.BUBBLE_FLASH_INTERVAL)
+    if (lifeTime >= Constants().BUBBLE_WARNING_TIME && flashTime >= Constants().BUBBLE_FLASH_INTERVAL)
     {
         flashTime = 0;
         const char* animation = BUBBLE_ANIMATIONS[QuibMath::Random(ANIMATION_COUNT)];
@@ -152,7 +153,7 @@ void Bubble::Update(unsigned ms)
     }
     if (scale < 1.0f)
     {
-        scale = std::min(1.0f, scale + game.BUBBLE_SCALE_RATE * static_cast<float>(ms));
+        scale = std::min(1.0f, scale + Constants().BUBBLE_SCALE_RATE * static_cast<float>(ms));
         SizeSet(scale);
     }
     if (!velocityTransition.FinishedCheck())
@@ -162,7 +163,7 @@ void Bubble::Update(unsigned ms)
     }
     const float t = static_cast<float>(ms) / 1000.0f;
     const Point3<float> p = SpritePlace::PositionGet(sprite);
-    const float y = std::min(game.levelMaxY + game.BUBBLE_MAX_ALTITUDE_OFFSET, p.y + velocity.y * t);
+    const float y = std::min(game.levelMaxY + Constants().BUBBLE_MAX_ALTITUDE_OFFSET, p.y + velocity.y * t);
     const Point3<float> next(p.x + velocity.x * t, y, game.PlatformDepthGet(y, p.z));
     SpritePlace::PositionSet(sprite, next);
     if (enemy)

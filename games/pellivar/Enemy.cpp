@@ -2,6 +2,7 @@
 
 #include "CubeTop.h"
 #include "MainGame.h"
+#include "PellivarConstants.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"
 #include "Vorn/VornCubeOpenGL.h"
@@ -51,26 +52,24 @@ Enemy::Kind Enemy::KindGet(int number)
 
 float Enemy::SpeedGet() const
 {
-    const MainGame& game = MainGame::instance;
     switch (kind)
     {
         case KIND_BEE:
-            return game.ENEMY_VELOCITY_BEE;
+            return Constants().ENEMY_VELOCITY_BEE;
         case KIND_ROBOT:
-            return game.ENEMY_VELOCITY_ROBOT;
+            return Constants().ENEMY_VELOCITY_ROBOT;
         case KIND_FISH:
-            return game.ENEMY_VELOCITY_FISH;
+            return Constants().ENEMY_VELOCITY_FISH;
         case KIND_SPRING:
-            return game.ENEMY_VELOCITY_SPRING;
+            return Constants().ENEMY_VELOCITY_SPRING;
         case KIND_DEVIL:
             break;
     }
-    return game.ENEMY_VELOCITY_DEVIL;
+    return Constants().ENEMY_VELOCITY_DEVIL;
 }
 
 void Enemy::Init(VornSprite* s)
 {
-    MainGame& game = MainGame::instance;
     sprite = s;
     trapped = false;
     age = 0;
@@ -79,9 +78,9 @@ void Enemy::Init(VornSprite* s)
     velocityX = SpeedGet();
     if (kind == KIND_DEVIL)
     {
-        inactiveTime = game.ENEMY_INACTIVE_TIME;
+        inactiveTime = Constants().ENEMY_INACTIVE_TIME;
         sprite->color =
-            ColorRGBA8(OPAQUE, OPAQUE, OPAQUE, static_cast<unsigned char>(game.ENEMY_INACTIVE_ALPHA));
+            ColorRGBA8(OPAQUE, OPAQUE, OPAQUE, static_cast<unsigned char>(Constants().ENEMY_INACTIVE_ALPHA));
     }
     velocityY = 0.0f;
     GroundedSet(true);
@@ -151,14 +150,15 @@ void Enemy::Update(unsigned ms)
     Point3<float> q = p;
     if (kind == KIND_SPRING)
     {
-        const float bounce = QuibMath::Sin(game.ENEMY_BOUNCE_FACTOR * static_cast<float>(age));
-        q.y = (bounce + 1.0f) * 0.5f * game.ENEMY_MAX_ALTITUDE + groundY;
+        const float bounce = QuibMath::Sin(Constants().ENEMY_BOUNCE_FACTOR * static_cast<float>(age));
+        q.y = (bounce + 1.0f) * 0.5f * Constants().ENEMY_MAX_ALTITUDE + groundY;
     }
     q.x += velocityX * t;
     if (!grounded)
     {
         // The falling speed is kept on landing: freed again, the enemy falls on from it.
-        velocityY = std::max(velocityY - game.GRAVITY_ACCELERATION * t, -game.FALL_VELOCITY_MAX);
+        velocityY =
+            std::max(velocityY - Constants().GRAVITY_ACCELERATION * t, -Constants().FALL_VELOCITY_MAX);
         q.y = p.y + velocityY * t;
         VornCubeCommon* ground = CubeUnder(q);
         if (ground && ground->FaceUpAltitudeGet() >= q.y)
@@ -218,7 +218,7 @@ bool Enemy::AltitudeAllowedCheck(const Point3<float>& p, float m) const
         case KIND_BEE:
             return m <= p.y;
         case KIND_SPRING:
-            return p.y <= MainGame::instance.ENEMY_MAX_ALTITUDE + m && m <= p.y;
+            return p.y <= Constants().ENEMY_MAX_ALTITUDE + m && m <= p.y;
         case KIND_ROBOT:
         case KIND_FISH:
         case KIND_DEVIL:

@@ -4,6 +4,7 @@
 #include "CubeTop.h"
 #include "Debug.h"
 #include "MainGame.h"
+#include "PellivarConstants.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"
 #include "Vorn/VornCubeOpenGL.h"
@@ -54,8 +55,9 @@ void Fruit::BounceInit()
     // With nowhere else to go the hop ends where it starts.
     const Point3<float> e = target ? CubeTop::StandPointGet(target) : p;
     const float distance = Length(e - p);
-    const unsigned ms =
-        game.FRUIT_SPEED > 0.0f ? static_cast<unsigned>(distance / game.FRUIT_SPEED * 1000.0f) : 0;
+    const unsigned ms = Constants().FRUIT_SPEED > 0.0f
+                            ? static_cast<unsigned>(distance / Constants().FRUIT_SPEED * 1000.0f)
+                            : 0;
     transition.Start(0, ms, &ProgressionLinear::instance);
     transition.beginValue = p;
     transition.endValue = e;
@@ -63,7 +65,6 @@ void Fruit::BounceInit()
 
 void Fruit::Update(unsigned ms)
 {
-    MainGame& game = MainGame::instance;
     if (!transition.FinishedCheck())
     {
         transition.Update(ms);
@@ -71,20 +72,20 @@ void Fruit::Update(unsigned ms)
         return;
     }
     bounces++;
-    if (bounces < game.FRUIT_BOUNCE_COUNT)
+    if (bounces < Constants().FRUIT_BOUNCE_COUNT)
     {
         BounceInit();
         return;
     }
     idleTime += ms;
-    if (idleTime < game.FRUIT_FLASH_TIME)
+    if (idleTime < Constants().FRUIT_FLASH_TIME)
     {
         return;
     }
     flashTime += ms;
-    if (game.FRUIT_FLASH_INTERVAL != 0 && flashTime >= game.FRUIT_FLASH_INTERVAL)
+    if (Constants().FRUIT_FLASH_INTERVAL != 0 && flashTime >= Constants().FRUIT_FLASH_INTERVAL)
     {
-        flashTime %= game.FRUIT_FLASH_INTERVAL;
+        flashTime %= Constants().FRUIT_FLASH_INTERVAL;
         if (sprite)
         {
             sprite->visible = !sprite->visible;

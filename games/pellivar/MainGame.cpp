@@ -18,6 +18,11 @@
 
 namespace Velmora
 {
+const PellivarConstants& Constants()
+{
+    return MainGame::instance;
+}
+
 MainGame MainGame::instance;
 
 const Point3<float> MainGame::PARTICLE_POSITION_OFFSET(0.0f, 0.0f, -1.0f);

@@ -202,6 +202,9 @@ protected:
     void FrameStep() override;
 
 private:
+    // A bubble the hero touched: its pop effect, and for a trapped enemy the enemy's end, its
+    // fruit and the enemies' text.
+    void BubblePop(Bubble* bubble);
     void EffectsLoad();
     void EffectsUnload();
     void StateStep(unsigned ms);

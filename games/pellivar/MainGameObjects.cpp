@@ -11,6 +11,7 @@
 #include "Player.h"
 #include "PopEffect.h"
 #include "SpritePlace.h"
+#include "TableSweep.h"
 #include "Vorn/VornCubeOpenGL.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
@@ -24,23 +25,6 @@ namespace
 const char* const DEVIL_TEMPLATE = "DiabloRed1";
 // A devil appears this far above its cube and drops onto it.
 const float DEVIL_DROP_HEIGHT = 50.0f;
-
-// Every element, last to first, given to step; an element that step reports done is deleted
-// after done(element) and taken out of the table.
-template <class T, class Step, class Done>
-void WalkBackwards(std::vector<T*>& table, Step step, Done done)
-{
-    for (size_t i = table.size(); i-- > 0;)
-    {
-        T* element = table[i];
-        if (step(element))
-        {
-            done(element);
-            delete element;
-            table.erase(table.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-    }
-}
 } // namespace
 
 void MainGame::EnemiesUpdate(unsigned ms)
@@ -64,26 +48,34 @@ void MainGame::BubblesUpdate(unsigned ms)
 
 void MainGame::FruitsUpdate(unsigned ms)
 {
-    WalkBackwards(
-        fruits,
+    TableSweep(
+        fruits, SweepOrder::BACKWARDS,
         [this, ms](Fruit* fruit)
         {
             fruit->Update(ms);
             return fruit->idleTime >= FRUIT_IDLE_TIME;
         },
-        [](Fruit* fruit) { fruit->Deinit(); });
+        [](Fruit* fruit)
+        {
+            fruit->Deinit();
+            delete fruit;
+        });
 }
 
 void MainGame::PopEffectsUpdate(unsigned ms)
 {
-    WalkBackwards(
-        popEffects,
+    TableSweep(
+        popEffects, SweepOrder::BACKWARDS,
         [this, ms](PopEffect* effect)
         {
             effect->Update(ms);
             return effect->time >= POP_EFFECT_DURATION;
         },
-        [](PopEffect* effect) { effect->Deinit(); });
+        [](PopEffect* effect)
+        {
+            effect->Deinit();
+            delete effect;
+        });
 }
 
 void MainGame::DiabloSpawn()
@@ -156,62 +148,71 @@ void MainGame::DeadlyContactsCheck()
 void MainGame::BubblesPop()
 {
     VornSprite* hero = Player::instance.sprite;
-    const std::vector<Bubble*>& active = bubbles.ActiveGet();
-    for (size_t i = active.size(); i-- > 0;)
+    // Popped, not burst: nothing is freed and "EnemyFree" does not sound.
+    bubbles.Sweep(
+        [this, hero](Bubble* bubble)
+        {
+            if (!bubble->active || bubble->scale != 1.0f || !bubble->sprite ||
+                !hero->CollisionCheck(bubble->sprite))
+            {
+                return false;
+            }
+            BubblePop(bubble);
+            bubble->enemy = nullptr;
+            bubble->ActiveSet(false, false);
+            return true;
+        },
+        [](Bubble*) {}, SweepOrder::BACKWARDS);
+}
+
+void MainGame::BubblePop(Bubble* bubble)
+{
+    const Point3<float> p = SpritePlace::PositionGet(bubble->sprite);
+    PopEffect* effect = new PopEffect;
+    popEffects.push_back(effect);
+    if (Enemy* enemy = bubble->enemy)
     {
-        Bubble* bubble = active[i];
-        if (!bubble->active || bubble->scale != 1.0f || !bubble->sprite ||
-            !hero->CollisionCheck(bubble->sprite))
-        {
-            continue;
-        }
-        const Point3<float> p = SpritePlace::PositionGet(bubble->sprite);
-        PopEffect* effect = new PopEffect;
-        popEffects.push_back(effect);
-        if (Enemy* enemy = bubble->enemy)
-        {
-            Fruit* fruit = new Fruit;
-            fruit->Init(p);
-            fruits.push_back(fruit);
-            effect->Init(p, enemy->sprite->skills[3]);
-            enemies.erase(std::find(enemies.begin(), enemies.end(), enemy));
-            enemy->Deinit();
-            delete enemy;
-            SoundRestart(SOUND_BUBBLE_KILL_ENEMY);
-            EnemiesTextUpdate();
-        }
-        else
-        {
-            effect->Init(p, 0);
-            SoundRestart(SOUND_BUBBLE_DESTROY);
-        }
-        // Popped, not burst: nothing is freed and "EnemyFree" does not sound.
-        bubble->enemy = nullptr;
-        bubble->ActiveSet(false, false);
-        bubbles.Recycle(bubble);
+        Fruit* fruit = new Fruit;
+        fruit->Init(p);
+        fruits.push_back(fruit);
+        effect->Init(p, enemy->sprite->skills[3]);
+        enemies.erase(std::find(enemies.begin(), enemies.end(), enemy));
+        enemy->Deinit();
+        delete enemy;
+        SoundRestart(SOUND_BUBBLE_KILL_ENEMY);
+        EnemiesTextUpdate();
+    }
+    else
+    {
+        effect->Init(p, 0);
+        SoundRestart(SOUND_BUBBLE_DESTROY);
     }
 }
 
 void MainGame::FruitsCollect()
 {
     VornSprite* hero = Player::instance.sprite;
-    for (size_t i = fruits.size(); i-- > 0;)
-    {
-        Fruit* fruit = fruits[i];
-        if (!fruit->CollectableCheck() || !fruit->sprite || !hero->CollisionCheck(fruit->sprite))
+    TableSweep(
+        fruits, SweepOrder::BACKWARDS,
+        [this, hero](Fruit* fruit)
         {
-            continue;
-        }
-        const Point3<float> p = SpritePlace::PositionGet(fruit->sprite);
-        PopEffect* effect = new PopEffect;
-        effect->Init(p, fruit->sprite->skills[0]);
-        popEffects.push_back(effect);
-        ParticleAdd(fruitEffectSpecification, p);
-        fruit->Deinit();
-        delete fruit;
-        fruits.erase(fruits.begin() + static_cast<std::ptrdiff_t>(i));
-        SoundRestart(SOUND_FRUIT);
-    }
+            if (!fruit->CollectableCheck() || !fruit->sprite || !hero->CollisionCheck(fruit->sprite))
+            {
+                return false;
+            }
+            const Point3<float> p = SpritePlace::PositionGet(fruit->sprite);
+            PopEffect* effect = new PopEffect;
+            effect->Init(p, fruit->sprite->skills[0]);
+            popEffects.push_back(effect);
+            ParticleAdd(fruitEffectSpecification, p);
+            return true;
+        },
+        [this](Fruit* fruit)
+        {
+            fruit->Deinit();
+            delete fruit;
+            SoundRestart(SOUND_FRUIT);
+        });
 }
 
 void MainGame::EnemiesTrap()

@@ -2,6 +2,7 @@
 
 #include "Debug.h"
 #include "MainGame.h"
+#include "PellivarConstants.h"
 #include "Progression.h"
 #include "SpritePlace.h"
 #include "Vorn/VornManagerOpenGL.h"
@@ -56,8 +57,8 @@ void Player::Init()
 void Player::LevelInit()
 {
     MainGame& game = MainGame::instance;
-    const Point3<float> start = game.StartPositionGet() + game.PLAYER_LEVEL_START_OFFSET;
-    bubbleTime = game.PLAYER_BUBBLE_INTERVAL;
+    const Point3<float> start = game.StartPositionGet() + Constants().PLAYER_LEVEL_START_OFFSET;
+    bubbleTime = Constants().PLAYER_BUBBLE_INTERVAL;
     sprite = SpriteMake(HERO_TEMPLATE);
     if (sprite)
     {
@@ -66,7 +67,7 @@ void Player::LevelInit()
     SpritePlace::PositionSet(sprite, start);
     bubbleSprite = SpriteMake(BUBBLE_TEMPLATE);
     SpritePlace::PositionSet(bubbleSprite, start);
-    AlphaSet(bubbleSprite, game.BUBBLE_ALPHA);
+    AlphaSet(bubbleSprite, Constants().BUBBLE_ALPHA);
     temporarilyInvincible = false;
     invincibleTime = 0;
     walkDistance = 0.0f;
@@ -102,7 +103,8 @@ void Player::StateSet(PlayerState s)
         case PLAYER_LEVEL_START:
         {
             const Point3<float> start = game.StartPositionGet();
-            FloatStart(start + game.PLAYER_LEVEL_START_OFFSET, start, game.LEVEL_START_DURATION);
+            FloatStart(start + Constants().PLAYER_LEVEL_START_OFFSET, start,
+                       Constants().LEVEL_START_DURATION);
             break;
         }
         case PLAYER_PLAYING:
@@ -114,7 +116,7 @@ void Player::StateSet(PlayerState s)
         case PLAYER_LEVEL_END:
         {
             const Point3<float> here = SpritePlace::PositionGet(sprite);
-            FloatStart(here, here + game.PLAYER_LEVEL_END_OFFSET, game.LEVEL_END_DURATION);
+            FloatStart(here, here + Constants().PLAYER_LEVEL_END_OFFSET, Constants().LEVEL_END_DURATION);
             break;
         }
     }
@@ -148,8 +150,8 @@ void Player::TemporarilyInvincibleSet(bool on)
     temporarilyInvincible = on;
     if (on)
     {
-        invincibleTime = MainGame::instance.PLAYER_INVINCIBLE_TIME;
-        AlphaSet(sprite, MainGame::instance.PLAYER_INVINCIBLE_ALPHA);
+        invincibleTime = Constants().PLAYER_INVINCIBLE_TIME;
+        AlphaSet(sprite, Constants().PLAYER_INVINCIBLE_ALPHA);
         return;
     }
     invincibleTime = 0;
@@ -173,7 +175,7 @@ void Player::TemporarilyInvincibleUpdate(unsigned ms)
 void Player::ScoreSet(int s)
 {
     MainGame& game = MainGame::instance;
-    if (ScoreChange(s, game.PLAYER_SCORE_EXTRA_LIFE))
+    if (ScoreChange(s, Constants().PLAYER_SCORE_EXTRA_LIFE))
     {
         game.SoundRestart(MainGame::SOUND_EXTRA_LIFE);
     }
@@ -181,7 +183,6 @@ void Player::ScoreSet(int s)
 
 void Player::ScoreUpdate(unsigned dt)
 {
-    MainGame& game = MainGame::instance;
-    ScoreShow(dt, game.PLAYER_SCORE_SCROLL, game.PLAYER_SCORE_MAXIMUM_SCALE_OFFSET);
+    ScoreShow(dt, Constants().PLAYER_SCORE_SCROLL, Constants().PLAYER_SCORE_MAXIMUM_SCALE_OFFSET);
 }
 } // namespace Velmora

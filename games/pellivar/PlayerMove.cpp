@@ -6,6 +6,7 @@
 #include "Bubble.h"
 #include "CubeTop.h"
 #include "MainGame.h"
+#include "PellivarConstants.h"
 #include "SpritePlace.h"
 #include "Vorn/VornCubeOpenGL.h"
 #include "Vorn/VornManagerOpenGL.h"
@@ -70,7 +71,7 @@ Point3<float> Player::Walk(const Point3<float>& p, VornCubeCommon* back, float t
     MainGame& game = MainGame::instance;
     VornManagerOpenGL& world = VornManagerOpenGL::instance;
     Point3<float> n = p;
-    velocityY = std::max(velocityY - game.GRAVITY_ACCELERATION * t, -game.FALL_VELOCITY_MAX);
+    velocityY = std::max(velocityY - Constants().GRAVITY_ACCELERATION * t, -Constants().FALL_VELOCITY_MAX);
     n.y = p.y + velocityY * t;
     if (GroundedCheck())
     {
@@ -90,7 +91,7 @@ Point3<float> Player::Walk(const Point3<float>& p, VornCubeCommon* back, float t
             n.z = z;
         }
     }
-    const float step = game.PLAYER_MOVEMENT_SPEED * t;
+    const float step = Constants().PLAYER_MOVEMENT_SPEED * t;
     if (world.KeyLeftPressed() && CanMove(Point3<float>(n.x - step, n.y, n.z)))
     {
         n.x -= step;
@@ -107,7 +108,7 @@ Point3<float> Player::Walk(const Point3<float>& p, VornCubeCommon* back, float t
     {
         Jump();
     }
-    if (bubbleTime > game.PLAYER_BUBBLE_INTERVAL && world.KeyActionJustPressed())
+    if (bubbleTime > Constants().PLAYER_BUBBLE_INTERVAL && world.KeyActionJustPressed())
     {
         Fire();
     }
@@ -119,7 +120,7 @@ Point3<float> Player::Walk(const Point3<float>& p, VornCubeCommon* back, float t
 void Player::WallsPushOut(const Point3<float>& n, VornCubeCommon* back, float t)
 {
     MainGame& game = MainGame::instance;
-    const float step = game.PLAYER_MOVEMENT_SPEED * t;
+    const float step = Constants().PLAYER_MOVEMENT_SPEED * t;
     for (VornCubeOpenGL* wall : game.cubes)
     {
         if (wall->templateNumber != MainGame::CUBE_WALL || wall == back || !sprite->CollisionCheck(wall))
@@ -142,7 +143,7 @@ void Player::Animate(const Point3<float>& p, const Point3<float>& n, unsigned ms
         sprite->Update(ms);
         return;
     }
-    const float magic = MainGame::instance.PLAYER_ANIMATION_MAGIC;
+    const float magic = Constants().PLAYER_ANIMATION_MAGIC;
     walkDistance += std::fabs(p.x - n.x);
     const unsigned frames = static_cast<unsigned>(walkDistance * magic);
     sprite->Update(frames);
@@ -174,7 +175,7 @@ void Player::Jump()
         return;
     }
     // This slice's height is set already: the jump shows from the next one.
-    velocityY = MainGame::instance.PLAYER_JUMP_VELOCITY;
+    velocityY = Constants().PLAYER_JUMP_VELOCITY;
 }
 
 bool Player::CanMove(const Point3<float>& p)
@@ -224,7 +225,7 @@ void Player::Fire()
     {
         return;
     }
-    Point3<float> offset = game.PLAYER_SHOOT_BUBBLE_OFFSET;
+    Point3<float> offset = Constants().PLAYER_SHOOT_BUBBLE_OFFSET;
     offset.x = left ? -offset.x : offset.x;
     SpritePlace::PositionSet(bubble->sprite, SpritePlace::PositionGet(sprite) + offset);
     bubbleTime = 0;

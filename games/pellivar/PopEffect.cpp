@@ -1,7 +1,7 @@
 #include "PopEffect.h"
 
 #include "Debug.h"
-#include "MainGame.h"
+#include "PellivarConstants.h"
 #include "Player.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"
@@ -62,16 +62,15 @@ void PopEffect::Deinit()
 
 void PopEffect::Update(unsigned ms)
 {
-    MainGame& game = MainGame::instance;
     time += ms;
-    const long duration = static_cast<long>(game.POP_EFFECT_DURATION);
+    const long duration = static_cast<long>(Constants().POP_EFFECT_DURATION);
     const long left = duration - static_cast<long>(time);
     color.alpha = static_cast<unsigned char>(duration > 0 && left > 0 ? left * ALPHA_FULL / duration : 0);
     if (!sprite)
     {
         return;
     }
-    sprite->position.y += game.POP_EFFECT_VELOCITY * static_cast<float>(ms) / 1000.0f;
+    sprite->position.y += Constants().POP_EFFECT_VELOCITY * static_cast<float>(ms) / 1000.0f;
     sprite->color = color;
 }
 } // namespace Velmora

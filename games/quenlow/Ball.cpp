@@ -4,6 +4,7 @@
 #include "Cube.h"
 #include "MainGame.h"
 #include "Player.h"
+#include "QuenlowConstants.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"
 #include "Vorn/VornManagerOpenGL.h"
@@ -18,11 +19,6 @@ namespace
 {
 const char* const ANIMATION_BALL = "Ball";
 const char* const ANIMATION_BAD_BALL = "BadBall";
-
-MainGame& Game()
-{
-    return MainGame::instance;
-}
 
 bool ReflectorCheck(int number)
 {
@@ -70,7 +66,8 @@ void Ball::Launch()
         HoldOffsetRecord();
     }
     state = STATE_MOVING;
-    velocity = BounceVelocityGet(Player::instance.PositionGet().x + holdOffset.x, Game().BallSpeedGet(age));
+    velocity = BounceVelocityGet(Player::instance.PositionGet().x + holdOffset.x,
+                                 MainGame::instance.BallSpeedGet(age));
 }
 
 Point3<float> Ball::BounceVelocityGet(float x, float s)
@@ -84,7 +81,7 @@ Point3<float> Ball::BounceVelocityGet(float x, float s)
 void Ball::DisabledSet(bool on)
 {
     disabled = on;
-    disabledTimeRemaining = on ? Game().BONUS_BAD_STATE_TIME : 0;
+    disabledTimeRemaining = on ? Constants().BONUS_BAD_STATE_TIME : 0;
     if (sprite)
     {
         sprite->AnimationSet(on ? ANIMATION_BAD_BALL : ANIMATION_BALL);
@@ -127,12 +124,12 @@ void Ball::Rescale()
     {
         return; // nothing to scale; such a ball stands until something moves it
     }
-    velocity = velocity * (Game().BallSpeedGet(age) / length);
+    velocity = velocity * (MainGame::instance.BallSpeedGet(age) / length);
 }
 
 void Ball::SpritesTouch(const Point3<float>& O)
 {
-    MainGame& game = Game();
+    MainGame& game = MainGame::instance;
     Table<VornSprite*>* touching = VornManagerOpenGL::instance.SpriteCollisionListGet(sprite);
     for (int i = 0; i < touching->SizeGet(); i++)
     {
@@ -155,7 +152,7 @@ void Ball::SpritesTouch(const Point3<float>& O)
 
 bool Ball::FaceReflect(const Box3<float>& box, const Point3<float>& I, int number, float paddleSpeed)
 {
-    const float tolerance = Game().COLLISION_TOLERANCE;
+    const float tolerance = Constants().COLLISION_TOLERANCE;
     if (std::fabs(I.x - box.x) < tolerance)
     {
         velocity.x = -std::fabs(velocity.x);
@@ -180,7 +177,7 @@ bool Ball::FaceReflect(const Box3<float>& box, const Point3<float>& I, int numbe
             const float s = paddleSpeed >= 0.0f
                                 ? paddleSpeed
                                 : std::sqrt(velocity.x * velocity.x + velocity.z * velocity.z);
-            Game().SoundPlay(MainGame::SOUND_HIT_PADDLE, false);
+            MainGame::instance.SoundPlay(MainGame::SOUND_HIT_PADDLE, false);
             velocity = BounceVelocityGet(I.x, s);
             return true;
         }
@@ -205,7 +202,7 @@ void Ball::CubesTouch(const Point3<float>& O, const Point3<float>& N)
     const Box3<float> C = to->bounds;
     const Point3<float> I = MainGame::IntersectionGet(O, to->CentreGet(), C);
     SpritePlace::PositionSet(sprite, I);
-    MainGame& game = Game();
+    MainGame& game = MainGame::instance;
     if (disabled)
     {
         game.SoundPlay(MainGame::SOUND_INDESTRUCTIBLE_BLOCK, true);
@@ -234,7 +231,7 @@ void Ball::CubesTouch(const Point3<float>& O, const Point3<float>& N)
 
 void Ball::WallsApply(const Point3<float>& N)
 {
-    const Box3<float>& A = Game().ballArea;
+    const Box3<float>& A = MainGame::instance.ballArea;
     if (N.x < A.x)
     {
         velocity.x = std::fabs(velocity.x);

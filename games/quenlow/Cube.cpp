@@ -1,6 +1,7 @@
 #include "Cube.h"
 
 #include "MainGame.h"
+#include "QuenlowConstants.h"
 #include "QuibMath.h"
 #include "Vorn/VornCubeOpenGL.h"
 #include "Vorn/VornManagerOpenGL.h"
@@ -12,11 +13,6 @@ namespace
 const float EFFECT_ALTITUDE = 6.0f;
 const int FLAT_FIRST = 100;
 const int FLAT_LAST = 139;
-
-MainGame& Game()
-{
-    return MainGame::instance;
-}
 } // namespace
 
 void Cube::Init(int templateNumber, int gridIndex)
@@ -36,7 +32,7 @@ void Cube::Init(int templateNumber, int gridIndex)
 
 void Cube::Collide()
 {
-    MainGame& game = Game();
+    MainGame& game = MainGame::instance;
     switch (kind)
     {
         case QuenlowLevelData::KIND_INDESTRUCTIBLE:
@@ -63,7 +59,7 @@ void Cube::Collide()
 
 void Cube::Break()
 {
-    MainGame& game = Game();
+    MainGame& game = MainGame::instance;
     game.SoundPlay(MainGame::SOUND_DESTROY_BLOCK, true);
     kind = QuenlowLevelData::KIND_FLOOR;
     if (!vornCube)
@@ -90,14 +86,14 @@ void Cube::Break()
 
 void Cube::BonusDrop()
 {
-    MainGame& game = Game();
+    MainGame& game = MainGame::instance;
     const int n = game.BallsOnBoardCount();
     int number = 0;
-    if (n + 9 <= game.BALL_MAX_COUNT)
+    if (n + 9 <= Constants().BALL_MAX_COUNT)
     {
         number = MainGame::BONUS_NINE_BALLS + static_cast<int>(QuibMath::Random(16));
     }
-    else if (n + 3 <= game.BALL_MAX_COUNT)
+    else if (n + 3 <= Constants().BALL_MAX_COUNT)
     {
         number = MainGame::BONUS_THREE_BALLS + static_cast<int>(QuibMath::Random(15));
     }

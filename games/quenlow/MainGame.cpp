@@ -2,6 +2,7 @@
 
 #include "Ball.h"
 #include "EffectDocument.h"
+#include "GameAccess.h"
 #include "GameStateManager.h"
 #include "JSONValue.h"
 #include "MouseManagerManyMouse.h"
@@ -15,6 +16,11 @@
 
 namespace Velmora
 {
+const QuenlowConstants& Constants()
+{
+    return MainGame::instance;
+}
+
 MainGame MainGame::instance;
 
 const char* const MainGame::SOUND_PATHS[] = {
@@ -28,15 +34,6 @@ const char* const MainGame::SOUND_PATHS[] = {
 };
 static_assert(sizeof(MainGame::SOUND_PATHS) / sizeof(MainGame::SOUND_PATHS[0]) == MainGame::SOUND_COUNT,
               "one path per sound number");
-
-namespace
-{
-
-VornManagerOpenGL& World()
-{
-    return VornManagerOpenGL::instance;
-}
-} // namespace
 
 void MainGame::Init()
 {

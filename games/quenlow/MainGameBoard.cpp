@@ -5,6 +5,7 @@
 #include "CheckedFormat.h"
 #include "Cube.h"
 #include "FileManager.h"
+#include "GameAccess.h"
 #include "GameStateManager.h"
 #include "JSONValue.h"
 #include "LevelFlow.h"
@@ -23,11 +24,6 @@ namespace Velmora
 {
 namespace
 {
-VornManagerOpenGL& World()
-{
-    return VornManagerOpenGL::instance;
-}
-
 // The walls of the ball area stand this far inside the border cubes.
 const float BALL_AREA_INSET = 2.5f;
 } // namespace

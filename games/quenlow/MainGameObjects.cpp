@@ -4,9 +4,11 @@
 #include "Ball.h"
 #include "BoxRules.h"
 #include "Cube.h"
+#include "GameAccess.h"
 #include "Player.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"
+#include "TableSweep.h"
 #include "Vorn/VornCubeOpenGL.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
@@ -18,11 +20,6 @@ namespace Velmora
 {
 namespace
 {
-VornManagerOpenGL& World()
-{
-    return VornManagerOpenGL::instance;
-}
-
 const int ENEMY_KILL_POINTS = 100;
 // Enemy velocities are kept in these two skills of their sprite.
 const int SKILL_VELOCITY_X = 0;
@@ -138,17 +135,18 @@ Ball* MainGame::BallAdd(bool held)
 void MainGame::UpdateBalls(unsigned ms)
 {
     const float nearEdge = ballArea.z + ballArea.depth;
-    for (size_t i = balls.size(); i-- > 0;)
-    {
-        Ball* ball = balls[i];
-        ball->Update(ms);
-        if (SpritePlace::PositionGet(ball->sprite).z > nearEdge)
+    TableSweep(
+        balls, SweepOrder::BACKWARDS,
+        [ms, nearEdge](Ball* ball)
+        {
+            ball->Update(ms);
+            return SpritePlace::PositionGet(ball->sprite).z > nearEdge;
+        },
+        [](Ball* ball)
         {
             ball->Deinit();
             delete ball;
-            balls.erase(balls.begin() + static_cast<long>(i));
-        }
-    }
+        });
     if (balls.empty())
     {
         Player::instance.Die();

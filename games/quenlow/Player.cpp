@@ -2,10 +2,12 @@
 
 #include "Ball.h"
 #include "Debug.h"
+#include "GameAccess.h"
 #include "GameScreen.h"
 #include "MainGame.h"
 #include "PlayerGhost.h"
 #include "PlayerHelper.h"
+#include "QuenlowConstants.h"
 #include "SpritePlace.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
@@ -27,16 +29,6 @@ const float BULLET_ALTITUDE = 1.0f;
 // Bullets leave this far in front of the paddle.
 const float BULLET_LEAD = 12.0f;
 const int BONUS_POINTS[] = {1000, 2500, 10000};
-
-MainGame& Game()
-{
-    return MainGame::instance;
-}
-
-VornManagerOpenGL& World()
-{
-    return VornManagerOpenGL::instance;
-}
 
 // v moved towards 0 by step without passing it.
 float Decelerated(float v, float step)
@@ -61,21 +53,21 @@ void Player::Init()
 
 void Player::LevelInit()
 {
-    MainGame& game = Game();
-    weaponTime = game.PLAYER_WEAPON_FIRE_INTERVAL;
+    MainGame& game = MainGame::instance;
+    weaponTime = Constants().PLAYER_WEAPON_FIRE_INTERVAL;
     stateTime = 0;
     velocity = Point3<float>();
     sprite = SpritePlace::Create("Paddle");
     SpritePlace::PositionSet(sprite, game.paddleStart);
-    rolling.scaleRate = game.PLAYER_SCORE_SCALE_RATE;
+    rolling.scaleRate = Constants().PLAYER_SCORE_SCALE_RATE;
     rolling.scale = 1.0f;
     const float cw = World().cubeSizeInUnits.x;
     const float depth = static_cast<float>(game.level.levelHeight) * World().cubeSizeInUnits.y;
-    const float p = game.PLAYER_BOUNDS_DEPTH_PERCENT;
+    const float p = Constants().PLAYER_BOUNDS_DEPTH_PERCENT;
     const float w = WidthGet();
     bounds = Box3<float>(cw + w / 2.0f, 0.0f, (1.0f - p) * depth,
                          static_cast<float>(game.level.levelWidth) * cw - w, 1.0f,
-                         p * depth - game.PLAYER_BOTTOM_OFFSET);
+                         p * depth - Constants().PLAYER_BOTTOM_OFFSET);
     StateSet(PLAYER_INACTIVE);
 }
 
@@ -139,7 +131,7 @@ void Player::Die()
     {
         LivesSet(lives - 1);
     }
-    Game().StateSet(MainGame::STATE_BALL_LOST);
+    MainGame::instance.StateSet(MainGame::STATE_BALL_LOST);
 }
 
 void Player::LivesSet(int n)
@@ -152,9 +144,9 @@ void Player::LivesSet(int n)
 
 void Player::ScoreUpdate(unsigned ms)
 {
-    MainGame& game = Game();
-    GameScreen::ScoreLabelFitUpdate("MainGame.ScorePanel.ScoreText", rolling, ms, game.PLAYER_SCORE_SCROLL,
-                                    game.PLAYER_SCORE_MAXIMUM_SCALE_OFFSET, SCORE_LABEL_PADDING);
+    GameScreen::ScoreLabelFitUpdate("MainGame.ScorePanel.ScoreText", rolling, ms,
+                                    Constants().PLAYER_SCORE_SCROLL,
+                                    Constants().PLAYER_SCORE_MAXIMUM_SCALE_OFFSET, SCORE_LABEL_PADDING);
 }
 
 Point3<float> Player::PositionGet() const
@@ -214,10 +206,9 @@ void Player::Update(unsigned ms)
 
 void Player::Steer(float dt)
 {
-    MainGame& game = Game();
     VornManagerOpenGL& world = World();
-    const float push = game.PLAYER_MOVEMENT_ACCELERATION * dt;
-    const float brake = game.PLAYER_MOVEMENT_DECELERATION * dt;
+    const float push = Constants().PLAYER_MOVEMENT_ACCELERATION * dt;
+    const float brake = Constants().PLAYER_MOVEMENT_DECELERATION * dt;
     const bool left = world.KeyLeftPressed();
     const bool right = world.KeyRightPressed();
     const bool up = world.KeyUpPressed();
@@ -254,7 +245,7 @@ void Player::ActionApply()
     {
         return;
     }
-    MainGame& game = Game();
+    MainGame& game = MainGame::instance;
     for (Ball* ball : game.balls)
     {
         if (ball->state == Ball::STATE_HELD)
@@ -262,7 +253,7 @@ void Player::ActionApply()
             ball->Launch();
         }
     }
-    if (state == PLAYER_GUN && weaponTime >= game.PLAYER_WEAPON_FIRE_INTERVAL)
+    if (state == PLAYER_GUN && weaponTime >= Constants().PLAYER_WEAPON_FIRE_INTERVAL)
     {
         weaponTime = 0;
         game.SoundPlay(MainGame::SOUND_WEAPON, true);
@@ -274,7 +265,7 @@ void Player::ActionApply()
 
 void Player::SpeedCap()
 {
-    const float cap = Game().PLAYER_MAX_VELOCITY;
+    const float cap = Constants().PLAYER_MAX_VELOCITY;
     const float length = std::sqrt(velocity.x * velocity.x + velocity.z * velocity.z);
     if (length > cap)
     {
@@ -311,7 +302,7 @@ Point3<float> Player::BoundedMove(float dt)
 
 void Player::TouchesApply()
 {
-    MainGame& game = Game();
+    MainGame& game = MainGame::instance;
     Table<VornSprite*>* touching = World().SpriteCollisionListGet(sprite);
     for (int i = 0; i < touching->SizeGet() && sprite; i++)
     {
@@ -345,7 +336,7 @@ void Player::TouchesApply()
 
 void Player::BallTouch(VornSprite* ballSprite)
 {
-    Ball* ball = Game().BallFind(ballSprite);
+    Ball* ball = MainGame::instance.BallFind(ballSprite);
     if (!ball)
     {
         return;
@@ -353,7 +344,7 @@ void Player::BallTouch(VornSprite* ballSprite)
     const Box3<float> box = BoxGet();
     const Point3<float> S(box.x + box.width / 2.0f, 1.0f, box.z + box.depth / 2.0f);
     const Point3<float> I = MainGame::IntersectionGet(S, SpritePlace::PositionGet(ballSprite), box);
-    if (ball->FaceReflect(box, I, MainGame::NUMBER_PADDLE, Game().BallSpeedGet(ball->age)))
+    if (ball->FaceReflect(box, I, MainGame::NUMBER_PADDLE, MainGame::instance.BallSpeedGet(ball->age)))
     {
         SpritePlace::PositionSet(ballSprite, I);
     }
@@ -361,7 +352,7 @@ void Player::BallTouch(VornSprite* ballSprite)
 
 void Player::BonusApply(int number)
 {
-    MainGame& game = Game();
+    MainGame& game = MainGame::instance;
     switch (number)
     {
         case MainGame::BONUS_NINE_BALLS:
@@ -437,9 +428,8 @@ void Player::HelperSpawn()
 
 void Player::StateTimeCheck()
 {
-    MainGame& game = Game();
-    if ((state == PLAYER_GUN && stateTime >= game.BONUS_WEAPON_STATE_TIME) ||
-        (state == PLAYER_GLUE && stateTime >= game.BONUS_MAGNET_STATE_TIME))
+    if ((state == PLAYER_GUN && stateTime >= Constants().BONUS_WEAPON_STATE_TIME) ||
+        (state == PLAYER_GLUE && stateTime >= Constants().BONUS_MAGNET_STATE_TIME))
     {
         StateSet(PLAYER_NORMAL);
     }

@@ -2,6 +2,7 @@
 
 #include "MainGame.h"
 #include "Player.h"
+#include "QuenlowConstants.h"
 #include "SpritePlace.h"
 #include "Vorn/VornSprite.h"
 
@@ -18,7 +19,7 @@ void PlayerGhost::Init()
     sprite = SpritePlace::Create("Paddle");
     sprite->color = GHOST_COLOUR;
     velocity = Point3<float>();
-    SpritePlace::PositionSet(sprite, game.paddleStart + game.PLAYER_GHOST_OFFSET);
+    SpritePlace::PositionSet(sprite, game.paddleStart + Constants().PLAYER_GHOST_OFFSET);
 }
 
 void PlayerGhost::Deinit()
@@ -39,23 +40,23 @@ void PlayerGhost::Update(unsigned ms)
     Point3<float> at = SpritePlace::PositionGet(sprite);
     if (at.x > paddleX)
     {
-        velocity.x -= game.PLAYER_GHOST_MOVEMENT_ACCELERATION * dt;
+        velocity.x -= Constants().PLAYER_GHOST_MOVEMENT_ACCELERATION * dt;
     }
     else if (at.x < paddleX)
     {
-        velocity.x += game.PLAYER_GHOST_MOVEMENT_ACCELERATION * dt;
+        velocity.x += Constants().PLAYER_GHOST_MOVEMENT_ACCELERATION * dt;
     }
     // Only the speed towards +x is capped.
-    if (velocity.x > game.PLAYER_MAX_VELOCITY)
+    if (velocity.x > Constants().PLAYER_MAX_VELOCITY)
     {
-        velocity = velocity * (game.PLAYER_MAX_VELOCITY / velocity.x);
+        velocity = velocity * (Constants().PLAYER_MAX_VELOCITY / velocity.x);
     }
     const float next = at.x + velocity.x * dt;
     const bool reached = (at.x <= paddleX && next >= paddleX) || (at.x >= paddleX && next <= paddleX);
     if (reached)
     {
         velocity.x = 0.0f;
-        const Point3<float>& offset = game.PLAYER_GHOST_OFFSET;
+        const Point3<float>& offset = Constants().PLAYER_GHOST_OFFSET;
         at = Point3<float>(paddleX, game.paddleStart.y + offset.y, game.paddleStart.z + offset.z);
     }
     else

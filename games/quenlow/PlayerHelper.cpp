@@ -2,6 +2,7 @@
 
 #include "MainGame.h"
 #include "Player.h"
+#include "QuenlowConstants.h"
 #include "SpritePlace.h"
 #include "Vorn/VornSprite.h"
 
@@ -11,8 +12,8 @@ void PlayerHelper::Init()
 {
     MainGame& game = MainGame::instance;
     sprite = SpritePlace::Create("Helper");
-    velocity = Point3<float>(game.PLAYER_HELPER_VELOCITY, 0.0f, 0.0f);
-    SpritePlace::PositionSet(sprite, game.paddleStart + game.PLAYER_HELPER_OFFSET);
+    velocity = Point3<float>(Constants().PLAYER_HELPER_VELOCITY, 0.0f, 0.0f);
+    SpritePlace::PositionSet(sprite, game.paddleStart + Constants().PLAYER_HELPER_OFFSET);
 }
 
 void PlayerHelper::Deinit()
@@ -35,11 +36,11 @@ void PlayerHelper::Update(unsigned ms)
     const Box3<float>& bounds = Player::instance.bounds;
     if (box.x <= bounds.x)
     {
-        velocity.x = game.PLAYER_HELPER_VELOCITY;
+        velocity.x = Constants().PLAYER_HELPER_VELOCITY;
     }
     else if (box.x + box.width >= bounds.x + bounds.width)
     {
-        velocity.x = -game.PLAYER_HELPER_VELOCITY;
+        velocity.x = -Constants().PLAYER_HELPER_VELOCITY;
     }
     game.BallsDeflect(sprite);
 }

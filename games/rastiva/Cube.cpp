@@ -2,6 +2,7 @@
 
 #include "MainGame.h"
 #include "Player.h"
+#include "RastivaConstants.h"
 #include "RastivaLevelData.h"
 #include "Vorn/VornCubeOpenGL.h"
 #include "Vorn/VornManagerOpenGL.h"
@@ -59,17 +60,16 @@ const CubeStep* StepFind(const CubeStep (&table)[N], int type)
 
 int ScoreGet(ScoreKind kind)
 {
-    const MainGame& game = MainGame::instance;
     switch (kind)
     {
         case SCORE_BOX_1:
-            return game.FILLED_BOX_SCORE_1;
+            return Constants().FILLED_BOX_SCORE_1;
         case SCORE_BOX_2:
-            return game.FILLED_BOX_SCORE_2;
+            return Constants().FILLED_BOX_SCORE_2;
         case SCORE_STAR:
-            return game.FILLED_STAR_SCORE;
+            return Constants().FILLED_STAR_SCORE;
         case SCORE_BULB:
-            return game.FILLED_BULB_SCORE;
+            return Constants().FILLED_BULB_SCORE;
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "MainGame.h"
 
+#include "GameAccess.h"
 #include "Platform/Clock.h"
 #include "EffectDocument.h"
 #include "GUI/GUIManager.h"
@@ -12,6 +13,11 @@
 
 namespace Velmora
 {
+const RastivaConstants& Constants()
+{
+    return MainGame::instance;
+}
+
 MainGame MainGame::instance;
 
 const char* const MainGame::SOUND_PATHS[] = {
@@ -27,11 +33,6 @@ static_assert(sizeof(MainGame::SOUND_PATHS) / sizeof(MainGame::SOUND_PATHS[0]) =
 namespace
 {
 const char* const CLOCK_LABEL = "MainGame.ClockTime";
-
-VornManagerOpenGL& World()
-{
-    return VornManagerOpenGL::instance;
-}
 
 Point3<float> PlayerPosition()
 {

@@ -1,6 +1,7 @@
 // MainGame's collisions: what the player's body touches over its own cell.
 #include "MainGame.h"
 
+#include "GameAccess.h"
 #include "Player.h"
 #include "SpritePlace.h"
 #include "Table.h"
@@ -14,11 +15,6 @@ namespace Velmora
 {
 namespace
 {
-VornManagerOpenGL& World()
-{
-    return VornManagerOpenGL::instance;
-}
-
 // Whether the player's feet are within 1 unit of the top of the escape platform's cube.
 bool PlatformReachedCheck(const VornSprite* sprite, const VornCubeCommon* playerCube)
 {

@@ -6,6 +6,7 @@
 #include "Cube.h"
 #include "Debug.h"
 #include "FileManager.h"
+#include "GameAccess.h"
 #include "JSONValue.h"
 #include "LevelFlow.h"
 #include "Player.h"
@@ -20,14 +21,6 @@
 
 namespace Velmora
 {
-namespace
-{
-VornManagerOpenGL& World()
-{
-    return VornManagerOpenGL::instance;
-}
-} // namespace
-
 void MainGame::LevelLoad(int n)
 {
     LevelFlow::Load(*this, n);

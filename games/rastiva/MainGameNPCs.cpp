@@ -6,6 +6,7 @@
 #include "RedEnemy.h"
 #include "Rock.h"
 #include "SpritePlace.h"
+#include "TableSweep.h"
 
 #include <algorithm>
 
@@ -21,35 +22,55 @@ NPC* Make()
     return npc;
 }
 
-// What a spawn digit makes: the kind and whether it hops at the fast pace.
+template <class T>
+bool ClassCheck(const NPC* npc)
+{
+    return dynamic_cast<const T*>(npc) != nullptr;
+}
+
+// What a spawn digit makes: the kind, whether it hops at the fast pace and the tally's class of
+// its kind (fast enemies count with their colour).
 struct SpawnKind
 {
     NPC* (*make)();
+    bool (*classCheck)(const NPC* npc);
     bool fast;
+    MainGame::BonusClass tally;
 };
+
+template <class T>
+constexpr SpawnKind Kind(bool fast, MainGame::BonusClass tally)
+{
+    return {Make<T>, ClassCheck<T>, fast, tally};
+}
+
+constexpr SpawnKind NOTHING = {nullptr, nullptr, false, MainGame::BONUS_PINK};
+
 const SpawnKind SPAWN_KINDS[] = {
-    {Make<Rock>, false},      {Make<GreenEnemy>, false}, {Make<RedEnemy>, false}, {Make<PinkEnemy>, false},
-    {Make<GreenEnemy>, true}, {Make<RedEnemy>, true},    {Make<PinkEnemy>, true}, {nullptr, false},
-    {nullptr, false},         {Make<Hourglass>, false},
+    Kind<Rock>(false, MainGame::BONUS_ROCK),
+    Kind<GreenEnemy>(false, MainGame::BONUS_GREEN),
+    Kind<RedEnemy>(false, MainGame::BONUS_RED),
+    Kind<PinkEnemy>(false, MainGame::BONUS_PINK),
+    Kind<GreenEnemy>(true, MainGame::BONUS_GREEN),
+    Kind<RedEnemy>(true, MainGame::BONUS_RED),
+    Kind<PinkEnemy>(true, MainGame::BONUS_PINK),
+    NOTHING,
+    NOTHING,
+    Kind<Hourglass>(false, MainGame::BONUS_HOURGLASS),
 };
 const int SPAWN_KIND_COUNT = static_cast<int>(sizeof(SPAWN_KINDS) / sizeof(SPAWN_KINDS[0]));
 
-// The tally's class of an NPC; fast enemies count with their colour.
-MainGame::BonusClass BonusClassGet(NPC* npc)
+// The tally's class of an NPC: that of the first row of its class.
+MainGame::BonusClass BonusClassGet(const NPC* npc)
 {
-    if (dynamic_cast<Hourglass*>(npc))
+    for (const SpawnKind& kind : SPAWN_KINDS)
     {
-        return MainGame::BONUS_HOURGLASS;
+        if (kind.classCheck && kind.classCheck(npc))
+        {
+            return kind.tally;
+        }
     }
-    if (dynamic_cast<Rock*>(npc))
-    {
-        return MainGame::BONUS_ROCK;
-    }
-    if (dynamic_cast<GreenEnemy*>(npc))
-    {
-        return MainGame::BONUS_GREEN;
-    }
-    return dynamic_cast<RedEnemy*>(npc) ? MainGame::BONUS_RED : MainGame::BONUS_PINK;
+    return MainGame::BONUS_PINK;
 }
 } // namespace
 
@@ -81,17 +102,19 @@ void MainGame::UpdateSpawns(unsigned ms)
 
 void MainGame::NPCsUpdate(unsigned ms)
 {
-    for (int i = static_cast<int>(npcs.size()) - 1; i >= 0; i--)
-    {
-        if (npcs[i]->PositionGet().y < 0.0f)
+    // A creature that fell below the ground is retired without an effect.
+    TableSweep(
+        npcs, SweepOrder::BACKWARDS,
+        [ms](NPC* npc)
         {
-            NPCRetire(i, false);
-        }
-        else
-        {
-            npcs[i]->Update(ms);
-        }
-    }
+            if (npc->PositionGet().y < 0.0f)
+            {
+                return true;
+            }
+            npc->Update(ms);
+            return false;
+        },
+        [](NPC* npc) { SpritePlace::Release(npc); });
 }
 
 void MainGame::NPCsTally(int counts[BONUS_CLASS_COUNT])

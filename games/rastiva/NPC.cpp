@@ -3,6 +3,7 @@
 #include "CubeHop.h"
 #include "MainGame.h"
 #include "QuibMath.h"
+#include "RastivaConstants.h"
 #include "SpritePlace.h"
 #include "Vorn/VornCubeCommon.h"
 #include "Vorn/VornManagerOpenGL.h"
@@ -20,11 +21,11 @@ void NPC::Init(JSONValue* spriteTemplate)
     VornManagerOpenGL& world = VornManagerOpenGL::instance;
     direction = 0;
     previousDirection = 0;
-    fallVelocity = game.NPC_FALL_START_VELOCITY;
-    moveDuration = game.NPC_TRANSITION_DURATION_DEFAULT;
-    const Point3<float> above = game.startPoint + game.NPC_START_POSITION_OFFSET;
+    fallVelocity = Constants().NPC_FALL_START_VELOCITY;
+    moveDuration = Constants().NPC_TRANSITION_DURATION_DEFAULT;
+    const Point3<float> above = game.startPoint + Constants().NPC_START_POSITION_OFFSET;
     // The first drop: straight down onto the start cube, from its first update on.
-    movementTransition.Start(0, game.NPC_INIT_TIME, nullptr);
+    movementTransition.Start(0, Constants().NPC_INIT_TIME, nullptr);
     movementTransition.beginValue = above;
     movementTransition.control = above;
     movementTransition.endValue = game.startPoint;
@@ -78,7 +79,7 @@ bool NPC::DownhillStep(unsigned ms)
 
 void NPC::MovementSet(const Point3<float>& from, const Point3<float>& to, Progression* progression)
 {
-    CubeHop::ArcStart(&movementTransition, from, to, MainGame::instance.NPC_MOVEMENT_ASCENT, 1, moveDuration,
+    CubeHop::ArcStart(&movementTransition, from, to, Constants().NPC_MOVEMENT_ASCENT, 1, moveDuration,
                       progression);
     moveFrom = from;
     moveTo = to;

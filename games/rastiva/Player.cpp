@@ -2,11 +2,13 @@
 
 #include "CubeHop.h"
 #include "Debug.h"
+#include "GameAccess.h"
 #include "GameScreen.h"
 #include "LivesDisplay.h"
 #include "MainGame.h"
 #include "Progression.h"
 #include "QuibMath.h"
+#include "RastivaConstants.h"
 #include "SpritePlace.h"
 #include "Vorn/VornCubeOpenGL.h"
 #include "Vorn/VornManagerOpenGL.h"
@@ -35,16 +37,6 @@ const char* const LIVES_SPRITE = "MainGame.LivesPanel.LivesSprite";
 const char* const LIVES_TEXT = "MainGame.LivesPanel.LivesText";
 const int LIVES_SPRITES = 3;
 
-MainGame& Game()
-{
-    return MainGame::instance;
-}
-
-VornManagerOpenGL& World()
-{
-    return VornManagerOpenGL::instance;
-}
-
 } // namespace
 
 Point3<float> Player::TopCentreGet(const VornCubeCommon* cube)
@@ -64,13 +56,13 @@ void Player::Init()
 
 void Player::LevelInit()
 {
-    MainGame& game = Game();
+    MainGame& game = MainGame::instance;
     velocity = Point3<float>();
     bobAngle = shoeAngle = QuibMath::Sin(0.0f);
     bodySprite = SpritePlace::Create("Player");
     shoeSprite1 = SpritePlace::Create("PlayerShoes");
     shoeSprite2 = SpritePlace::Create("PlayerShoes");
-    rolling.Reset(game.PLAYER_SCORE_SCALE_RATE);
+    rolling.Reset(Constants().PLAYER_SCORE_SCALE_RATE);
     const Point3<float> body = SpritePlace::PositionGet(bodySprite);
     movementTransition.Start(0, 0, &ProgressionSmooth::instance);
     movementTransition.beginValue = movementTransition.control = movementTransition.endValue = body;
@@ -170,7 +162,7 @@ void Player::LandedStep(unsigned ms)
     if (cube->gridIndex != cubeIndex)
     {
         cubeIndex = cube->gridIndex;
-        Game().ProcessCurrentCube();
+        MainGame::instance.ProcessCurrentCube();
         if (state != PLAYER_PLAYING)
         {
             return;
@@ -181,7 +173,7 @@ void Player::LandedStep(unsigned ms)
 
 void Player::FallStep(unsigned ms)
 {
-    MainGame& game = Game();
+    MainGame& game = MainGame::instance;
     CubeHop::FallStep(&velocity.y, &position.y, ms);
     if (game.state != MainGame::STATE_FALLING)
     {
@@ -220,7 +212,7 @@ void Player::DirectionSet(Direction d)
     {
         return;
     }
-    MainGame& game = Game();
+    MainGame& game = MainGame::instance;
     const Point3<float> B = SpritePlace::PositionGet(bodySprite);
     VornCubeCommon* C = World().CubeGet(B);
     previousDirection = direction;
@@ -229,16 +221,16 @@ void Player::DirectionSet(Direction d)
     if (N)
     {
         CubeHop::ArcStart(&movementTransition, B, TopCentreGet(N), HOP_ASCENT, 0,
-                          game.PLAYER_MOVEMENT_DURATION, &ProgressionSmooth::instance);
+                          Constants().PLAYER_MOVEMENT_DURATION, &ProgressionSmooth::instance);
     }
     else
     {
         CubeHop::ArcStart(&movementTransition, B, CubeHop::CellStep(B, d), HOP_ASCENT, 0,
-                          game.PLAYER_MOVEMENT_DURATION, &ProgressionSmoothStart::instance);
+                          Constants().PLAYER_MOVEMENT_DURATION, &ProgressionSmoothStart::instance);
     }
     if (C && N)
     {
-        game.lookAtTransition.Start(0, game.PLAYER_MOVEMENT_DURATION, &ProgressionLinear::instance);
+        game.lookAtTransition.Start(0, Constants().PLAYER_MOVEMENT_DURATION, &ProgressionLinear::instance);
         game.lookAtTransition.beginValue = TopCentreGet(C);
         game.lookAtTransition.endValue = TopCentreGet(N);
     }
@@ -253,7 +245,7 @@ void Player::AnimationUpdate(unsigned ms)
     }
     animationTime += ms;
     const int target = 8 * direction + 1;
-    const unsigned delay = Game().PLAYER_ROTATION_DELAY;
+    const unsigned delay = Constants().PLAYER_ROTATION_DELAY;
     if (rotationFrame != target)
     {
         if (delay == 0 || animationTime < delay)
@@ -337,7 +329,7 @@ void Player::FeetUpdate(unsigned)
 
 void Player::SpinUpdate(unsigned ms)
 {
-    const unsigned delay = Game().PLAYER_SPIN_DELAY;
+    const unsigned delay = Constants().PLAYER_SPIN_DELAY;
     animationTime += ms;
     if (delay == 0 || animationTime < delay)
     {
@@ -402,13 +394,13 @@ void Player::RideStep(unsigned ms)
     {
         state = PLAYER_PLAYING;
         Retire(platformSprite);
-        Game().StateSet(MainGame::STATE_PLAY);
+        MainGame::instance.StateSet(MainGame::STATE_PLAY);
     }
 }
 
 void Player::FlyToHome(VornSprite* platform, VornCubeCommon* platformCube)
 {
-    MainGame& game = Game();
+    MainGame& game = MainGame::instance;
     if (platformCube)
     {
         platformCube->removeRequested = true;
@@ -423,9 +415,9 @@ void Player::FlyToHome(VornSprite* platform, VornCubeCommon* platformCube)
 
 void Player::ScoreUpdate(unsigned ms)
 {
-    MainGame& game = Game();
-    GameScreen::ScoreLabelFitUpdate("MainGame.ScorePanel.ScoreText", rolling, ms, game.PLAYER_SCORE_SCROLL,
-                                    game.PLAYER_SCORE_MAXIMUM_SCALE_OFFSET, SCORE_LABEL_PADDING);
+    GameScreen::ScoreLabelFitUpdate("MainGame.ScorePanel.ScoreText", rolling, ms,
+                                    Constants().PLAYER_SCORE_SCROLL,
+                                    Constants().PLAYER_SCORE_MAXIMUM_SCALE_OFFSET, SCORE_LABEL_PADDING);
 }
 
 void Player::LivesSet(int n)
@@ -451,10 +443,10 @@ void Player::Die()
         DebugPrintf("Player would have died!\n");
         return;
     }
-    Game().SoundPlay(MainGame::SOUND_PLAYER_DIE, false);
+    MainGame::instance.SoundPlay(MainGame::SOUND_PLAYER_DIE, false);
     LivesSet(lives - 1);
     state = PLAYER_DYING;
-    Game().StateSet(MainGame::STATE_KILLED);
+    MainGame::instance.StateSet(MainGame::STATE_KILLED);
 }
 
 void Player::FallDie()
@@ -468,6 +460,6 @@ void Player::FallDie()
         LivesSet(lives - 1);
     }
     state = PLAYER_DYING;
-    Game().LevelReset();
+    MainGame::instance.LevelReset();
 }
 } // namespace Velmora

@@ -1,6 +1,7 @@
 #include "Rock.h"
 
 #include "MainGame.h"
+#include "RastivaConstants.h"
 #include "Vorn/VornManagerOpenGL.h"
 
 namespace Velmora
@@ -19,7 +20,7 @@ void Rock::Init()
 
 void Rock::Update(unsigned ms)
 {
-    const unsigned interval = MainGame::instance.DUST_PARTICLE_EMITTER_DELAY;
+    const unsigned interval = Constants().DUST_PARTICLE_EMITTER_DELAY;
     dustTime += ms;
     if (interval > 0 && dustTime >= interval)
     {

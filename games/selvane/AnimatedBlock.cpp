@@ -1,7 +1,7 @@
 #include "AnimatedBlock.h"
 
 #include "Block.h"
-#include "MainGame.h"
+#include "SelvaneConstants.h"
 #include "SpritePlace.h"
 #include "Vorn/VornSprite.h"
 
@@ -9,7 +9,7 @@ namespace Velmora
 {
 AnimatedBlock::AnimatedBlock()
 {
-    sprite = SpritePlace::CreateParked(MainGame::OUT_OF_PLAY_POSITION);
+    sprite = SpritePlace::CreateParked(SelvaneConstants::OUT_OF_PLAY_POSITION);
 }
 
 AnimatedBlock::~AnimatedBlock()
@@ -32,7 +32,7 @@ void AnimatedBlock::Init(int templateNumber, Block* from, Block* to)
 
 void AnimatedBlock::Deinit()
 {
-    SpritePlace::Park(sprite, MainGame::OUT_OF_PLAY_POSITION);
+    SpritePlace::Park(sprite, SelvaneConstants::OUT_OF_PLAY_POSITION);
 }
 
 void AnimatedBlock::Update(unsigned dt)

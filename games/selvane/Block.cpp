@@ -1,6 +1,7 @@
 #include "Block.h"
 
 #include "MainGame.h"
+#include "SelvaneConstants.h"
 #include "SpritePlace.h"
 #include "Vorn/VornSprite.h"
 
@@ -15,7 +16,7 @@ const float FAST_FALL = 4.0f;
 
 Block::Block()
 {
-    sprite = SpritePlace::CreateParked(MainGame::OUT_OF_PLAY_POSITION);
+    sprite = SpritePlace::CreateParked(SelvaneConstants::OUT_OF_PLAY_POSITION);
 }
 
 Block::~Block()
@@ -29,14 +30,14 @@ void Block::Init(int templateNumber)
     velocity = Point3<float>(0.0f, 0.0f, MainGame::instance.blockVelocityZ);
     recycleRequested = false;
     SpritePlace::TemplateSet(sprite, templateNumber);
-    SpritePlace::Park(sprite, MainGame::OUT_OF_PLAY_POSITION);
+    SpritePlace::Park(sprite, SelvaneConstants::OUT_OF_PLAY_POSITION);
     StateSet(BLOCK_IDLE);
 }
 
 void Block::Deinit()
 {
     velocity = Point3<float>(0.0f, 0.0f, 0.0f);
-    SpritePlace::Park(sprite, MainGame::OUT_OF_PLAY_POSITION);
+    SpritePlace::Park(sprite, SelvaneConstants::OUT_OF_PLAY_POSITION);
 }
 
 void Block::Update(unsigned dt)
@@ -160,6 +161,6 @@ int Block::RowFromDepthGet(float z)
 
 float Block::CubeSizeGet()
 {
-    return static_cast<float>(MainGame::instance.CUBE_SIZE);
+    return static_cast<float>(Constants().CUBE_SIZE);
 }
 } // namespace Velmora

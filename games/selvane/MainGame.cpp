@@ -22,8 +22,12 @@
 
 namespace Velmora
 {
+const SelvaneConstants& Constants()
+{
+    return MainGame::instance;
+}
+
 MainGame MainGame::instance;
-const Point3<float> MainGame::OUT_OF_PLAY_POSITION(9999.0f, 9999.0f, 9999.0f);
 const Point3<float> MainGame::LEFT_BOARD_POSITION(999.0f, 999.0f, 999.0f);
 
 const char* const MainGame::SOUND_PATHS[] = {

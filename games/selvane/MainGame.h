@@ -73,8 +73,6 @@ public:
     // Entry 0 the main menu's tune, entry n level n's.
     static constexpr int MUSIC_COUNT = 6;
     static const char* const MUSIC_PATHS[MUSIC_COUNT];
-    // Where idle pooled sprites wait.
-    static const Point3<float> OUT_OF_PLAY_POSITION;
     // Where blocks that left the board and finished animation sprites wait, hidden.
     static const Point3<float> LEFT_BOARD_POSITION;
 
@@ -107,8 +105,11 @@ public:
     // The next column from the preview (entering in column 3 with its lowest block in row 0) and
     // a new preview; nothing (warned) with fewer than three free blocks.
     void NewBlocksInit();
-    // The last idle block, out of the pool and in play; null when none is idle.
+    // The last idle block, out of the pool and in play (the caller runs its Init); null when none
+    // is idle.
     Block* BlockAvailableGet();
+    // The same, initialised with the template Number and put in the cell as it comes into play.
+    Block* BlockAvailableGet(int templateNumber, const Point2<int>& cell);
     // Back to the pool (its Deinit).
     void BlockRecycle(Block* block);
     // n below 30 starts level n (LevelInit); otherwise the game is over (the hand-off).

@@ -77,6 +77,17 @@ Block* MainGame::BlockAvailableGet()
     return blocks.Spawn([](Block*) { return true; });
 }
 
+Block* MainGame::BlockAvailableGet(int templateNumber, const Point2<int>& cell)
+{
+    return blocks.Spawn(
+        [templateNumber, cell](Block* block)
+        {
+            block->Init(templateNumber);
+            block->GridPositionSet(cell);
+            return true;
+        });
+}
+
 void MainGame::BlockRecycle(Block* block)
 {
     if (blocks.Recycle(block))
@@ -96,10 +107,8 @@ void MainGame::NewBlocksInit()
     // The lowest block enters in row 0, the other two above the board; slot 2 is the lowest.
     for (int i = 0; i < COLUMN_BLOCKS; i++)
     {
-        Block* block = BlockAvailableGet();
-        block->Init(BLOCK_TEMPLATE_FIRST + nextBlocks[COLUMN_BLOCKS - 1 - i].type);
-        block->GridPositionSet(Point2<int>(ENTRY_COLUMN, -i));
-        column[i] = block;
+        column[i] = BlockAvailableGet(BLOCK_TEMPLATE_FIRST + nextBlocks[COLUMN_BLOCKS - 1 - i].type,
+                                      Point2<int>(ENTRY_COLUMN, -i));
     }
     Player::instance.CurrentBlocksSet(column);
     PreviewDraw();

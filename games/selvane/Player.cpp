@@ -3,6 +3,7 @@
 #include "AnimatedBlock.h"
 #include "Block.h"
 #include "MainGame.h"
+#include "SelvaneConstants.h"
 #include "SpritePlace.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
@@ -52,7 +53,7 @@ void Player::Deinit()
 
 void Player::LevelInit()
 {
-    rolling.Reset(MainGame::instance.PLAYER_SCORE_SCALE_RATE);
+    rolling.Reset(Constants().PLAYER_SCORE_SCALE_RATE);
     OrderAnimationEnd();
     TrackerSet(&moveLeftTracker);
     TrackerSet(&moveRightTracker);
@@ -269,8 +270,7 @@ void Player::OrderAnimationEnd()
 
 void Player::ScoreUpdate(unsigned dt)
 {
-    MainGame& game = MainGame::instance;
-    GameScreen::ScoreLabelUpdate(SCORE_LABEL, rolling, dt, game.PLAYER_SCORE_SCROLL,
-                                 game.PLAYER_SCORE_MAXIMUM_SCALE_OFFSET);
+    GameScreen::ScoreLabelUpdate(SCORE_LABEL, rolling, dt, Constants().PLAYER_SCORE_SCROLL,
+                                 Constants().PLAYER_SCORE_MAXIMUM_SCALE_OFFSET);
 }
 } // namespace Velmora

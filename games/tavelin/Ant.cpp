@@ -3,6 +3,7 @@
 #include "BugKind.h"
 #include "MainGame.h"
 #include "QuibMath.h"
+#include "TavelinConstants.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
@@ -129,7 +130,7 @@ void Ant::Update(unsigned dt)
 
 void Ant::EdgesTurn(const Point3<float>& next)
 {
-    const Box2<float>& area = MainGame::instance.GAME_AREA;
+    const Box2<float>& area = Constants().GAME_AREA;
     if (next.z > area.y + area.height)
     {
         TurnBy(NEAR_EDGE_TURNS, 3);

@@ -4,15 +4,12 @@
 #include "QuibMath.h"
 #include "Player.h"
 #include "SpritePlace.h"
+#include "TavelinConstants.h"
 #include "Vorn/VornSprite.h"
 
 namespace Velmora
 {
-namespace
-{
-} // namespace
-
-Bug::Bug() : sprite(SpritePlace::CreateParked(MainGame::OUT_OF_PLAY_POSITION)) {}
+Bug::Bug() : sprite(SpritePlace::CreateParked(TavelinConstants::OUT_OF_PLAY_POSITION)) {}
 
 Bug::~Bug()
 {
@@ -24,14 +21,14 @@ void Bug::Init(int spriteTemplate)
     velocity = Point3<float>();
     recycle = false;
     SpritePlace::TemplateSet(sprite, spriteTemplate);
-    SpritePlace::Park(sprite, MainGame::OUT_OF_PLAY_POSITION);
+    SpritePlace::Park(sprite, TavelinConstants::OUT_OF_PLAY_POSITION);
     StateSet(BUG_STATE_0);
 }
 
 void Bug::Deinit()
 {
     velocity = Point3<float>();
-    SpritePlace::Park(sprite, MainGame::OUT_OF_PLAY_POSITION);
+    SpritePlace::Park(sprite, TavelinConstants::OUT_OF_PLAY_POSITION);
 }
 
 void Bug::Update(unsigned dt)
@@ -57,11 +54,10 @@ void Bug::PositionSet(const Point3<float>& p)
 Point3<float> Bug::FarEdgeStartGet()
 {
     const unsigned BEHIND_FAR_EDGE_MAX = 30;
-    MainGame& game = MainGame::instance;
-    const Box2<float>& area = game.GAME_AREA;
+    const Box2<float>& area = Constants().GAME_AREA;
     Point3<float> start;
     start.x = area.x + static_cast<float>(QuibMath::Random(static_cast<unsigned>(area.width)));
-    start.y = game.GROUND_POSITION;
+    start.y = Constants().GROUND_POSITION;
     start.z = area.y - static_cast<float>(QuibMath::Random(BEHIND_FAR_EDGE_MAX));
     return start;
 }
@@ -83,7 +79,7 @@ void Bug::DropUpdate(unsigned dt)
     MainGame& game = MainGame::instance;
     const Point3<float> p = PositionGet();
     if (game.CollidesWithNature(p) || SpritePlace::OverlapCheck(sprite, Player::instance.sprite) ||
-        SpritePlace::PointInsideCheck(game.PLAYER_STARTING_POSITION, sprite))
+        SpritePlace::PointInsideCheck(Constants().PLAYER_STARTING_POSITION, sprite))
     {
         return;
     }

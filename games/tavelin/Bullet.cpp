@@ -1,7 +1,7 @@
 #include "Bullet.h"
 
-#include "MainGame.h"
 #include "SpritePlace.h"
+#include "TavelinConstants.h"
 #include "Vorn/VornSprite.h"
 
 namespace Velmora
@@ -22,7 +22,7 @@ Bullet::Bullet()
     sprite = SpritePlace::Create(FIRST_TEMPLATE);
     sprite->visible = false;
     sprite->updateEnabled = false;
-    SpritePlace::Park(sprite, MainGame::OUT_OF_PLAY_POSITION);
+    SpritePlace::Park(sprite, TavelinConstants::OUT_OF_PLAY_POSITION);
 }
 
 Point3<float> Bullet::VelocityGet(BulletType t)
@@ -70,7 +70,7 @@ void Bullet::Update(unsigned dt)
         finished = true;
         Hide();
     }
-    const Box2<float>& area = MainGame::instance.GAME_AREA;
+    const Box2<float>& area = Constants().GAME_AREA;
     if (p.x < area.x || p.x >= area.x + area.width || p.z < area.y || p.z >= area.y + area.height)
     {
         finished = true;
@@ -91,6 +91,6 @@ Bullet::~Bullet()
 void Bullet::Deinit()
 {
     Hide();
-    SpritePlace::Park(sprite, MainGame::OUT_OF_PLAY_POSITION);
+    SpritePlace::Park(sprite, TavelinConstants::OUT_OF_PLAY_POSITION);
 }
 } // namespace Velmora

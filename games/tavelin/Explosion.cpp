@@ -1,7 +1,7 @@
 #include "Explosion.h"
 
-#include "MainGame.h"
 #include "SpritePlace.h"
+#include "TavelinConstants.h"
 #include "Vorn/VornSprite.h"
 
 namespace Velmora
@@ -12,7 +12,7 @@ const int LARGE_SPRITE_TEMPLATE = 348;
 const int SMALL_SPRITE_TEMPLATE = 349;
 } // namespace
 
-Explosion::Explosion() : sprite(SpritePlace::CreateParked(MainGame::OUT_OF_PLAY_POSITION)) {}
+Explosion::Explosion() : sprite(SpritePlace::CreateParked(TavelinConstants::OUT_OF_PLAY_POSITION)) {}
 
 Explosion::~Explosion()
 {
@@ -41,6 +41,6 @@ void Explosion::Update(unsigned dt)
 
 void Explosion::Deinit()
 {
-    SpritePlace::Park(sprite, MainGame::OUT_OF_PLAY_POSITION);
+    SpritePlace::Park(sprite, TavelinConstants::OUT_OF_PLAY_POSITION);
 }
 } // namespace Velmora

@@ -4,6 +4,7 @@
 #include "MainGame.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"
+#include "TavelinConstants.h"
 #include "Vorn/VornSprite.h"
 
 namespace Velmora
@@ -15,14 +16,14 @@ const int BOMB_SPRITE_TEMPLATE = 65;
 // A point on the ground plane of the far half of the game area.
 Point3<float> FarHalfPointDraw()
 {
-    const Box2<float>& area = MainGame::instance.GAME_AREA;
+    const Box2<float>& area = Constants().GAME_AREA;
     const float x = area.x + static_cast<float>(QuibMath::Random(static_cast<unsigned>(area.width)));
     const float z = area.y + static_cast<float>(QuibMath::Random(static_cast<unsigned>(area.height) / 2));
     return Point3<float>(x, 0.0f, z);
 }
 } // namespace
 
-Explosive::Explosive() : sprite(SpritePlace::CreateParked(MainGame::OUT_OF_PLAY_POSITION)) {}
+Explosive::Explosive() : sprite(SpritePlace::CreateParked(TavelinConstants::OUT_OF_PLAY_POSITION)) {}
 
 Explosive::~Explosive()
 {
@@ -53,6 +54,6 @@ void Explosive::Update(unsigned dt)
 
 void Explosive::Deinit()
 {
-    SpritePlace::Park(sprite, MainGame::OUT_OF_PLAY_POSITION);
+    SpritePlace::Park(sprite, TavelinConstants::OUT_OF_PLAY_POSITION);
 }
 } // namespace Velmora

@@ -1,9 +1,9 @@
 #include "FloatyScore.h"
 
 #include "Debug.h"
-#include "MainGame.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"
+#include "TavelinConstants.h"
 #include "Vorn/VornSprite.h"
 
 namespace Velmora
@@ -19,7 +19,7 @@ const float WOBBLE_WIDTH = 0.15f;
 FloatyScore::FloatyScore()
 {
     sprite = SpritePlace::Create(TEMPLATE_50);
-    SpritePlace::Park(sprite, MainGame::OUT_OF_PLAY_POSITION);
+    SpritePlace::Park(sprite, TavelinConstants::OUT_OF_PLAY_POSITION);
 }
 
 int FloatyScore::TemplateGet(int points)
@@ -92,6 +92,6 @@ FloatyScore::~FloatyScore()
 
 void FloatyScore::Deinit()
 {
-    SpritePlace::Park(sprite, MainGame::OUT_OF_PLAY_POSITION);
+    SpritePlace::Park(sprite, TavelinConstants::OUT_OF_PLAY_POSITION);
 }
 } // namespace Velmora

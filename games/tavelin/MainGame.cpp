@@ -24,7 +24,10 @@
 
 namespace Velmora
 {
-const Point3<float> MainGame::OUT_OF_PLAY_POSITION(9999.0f, 9999.0f, 9999.0f);
+const TavelinConstants& Constants()
+{
+    return MainGame::instance;
+}
 
 const char* const MainGame::SOUND_PATHS[] = {
     "Sounds/BombExplode",     "Sounds/BonusLevelStart", "Sounds/BugExplode",      "Sounds/ExtraLife",

@@ -92,8 +92,6 @@ public:
     static constexpr int FLOWERS_PER_WORLD = 30;
     static constexpr int ROCKS_PER_WORLD = 10;
     static constexpr int BOMBS_PER_WORLD = 10;
-    // Where pooled objects that are not in play wait.
-    static const Point3<float> OUT_OF_PLAY_POSITION;
 
     // Does nothing (the pools delete their objects); defined where every pooled kind is complete.
     ~MainGame() override;

@@ -1,7 +1,7 @@
 #include "NatureObject.h"
 
-#include "MainGame.h"
 #include "SpritePlace.h"
+#include "TavelinConstants.h"
 #include "Vorn/VornSprite.h"
 
 namespace Velmora
@@ -13,7 +13,7 @@ const int HITS = 3;
 const float SCALE_RATE = 0.000065f;
 } // namespace
 
-NatureObject::NatureObject() : sprite(SpritePlace::CreateParked(MainGame::OUT_OF_PLAY_POSITION)) {}
+NatureObject::NatureObject() : sprite(SpritePlace::CreateParked(TavelinConstants::OUT_OF_PLAY_POSITION)) {}
 
 NatureObject::~NatureObject()
 {
@@ -102,7 +102,7 @@ void NatureObject::SpriteTemplateSet(int n)
 
 void NatureObject::Deinit()
 {
-    SpritePlace::Park(sprite, MainGame::OUT_OF_PLAY_POSITION);
+    SpritePlace::Park(sprite, TavelinConstants::OUT_OF_PLAY_POSITION);
 }
 
 int NatureObject::TemplateGet() const

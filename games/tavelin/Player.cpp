@@ -10,6 +10,7 @@
 #include "NatureObject.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"
+#include "TavelinConstants.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
@@ -90,27 +91,26 @@ void Player::Init()
     LivesSet(3);
     AmmoSet(0);
     WeaponSet(WEAPON_NORMAL);
-    JumpsSet(MainGame::instance.PLAYER_JUMPS_PER_LEVEL);
+    JumpsSet(Constants().PLAYER_JUMPS_PER_LEVEL);
     invincible = false;
     rolling.scaleBase = MainGame::LabelScaleGet(SCORE_LABEL);
 }
 
 void Player::LevelInit()
 {
-    MainGame& game = MainGame::instance;
-    rolling.scaleRate = game.PLAYER_SCORE_SCALE_RATE;
+    rolling.scaleRate = Constants().PLAYER_SCORE_SCALE_RATE;
     rolling.scale = 1.0f;
     velocity = Point3<float>(0.0f, 0.0f, 0.0f);
     walkDistance = 0.0f;
     direction = previousDirection = DIRECTION_NONE;
-    shootWait = game.PLAYER_SHOOT_WAIT_DURATION_MAX;
-    JumpsSet(game.PLAYER_JUMPS_PER_LEVEL);
+    shootWait = Constants().PLAYER_SHOOT_WAIT_DURATION_MAX;
+    JumpsSet(Constants().PLAYER_JUMPS_PER_LEVEL);
     walkAnimation = false;
     sprite = SpritePlace::Create("SpriteTemplate2");
     sprite->visible = true;
     animationCurrent = nullptr;
     AnimationSet("PlayerStationary");
-    SpritePlace::PositionSet(sprite, game.PLAYER_STARTING_POSITION);
+    SpritePlace::PositionSet(sprite, Constants().PLAYER_STARTING_POSITION);
     onGround = true;
     StateSet(PLAYER_STARTING);
 }
@@ -154,7 +154,6 @@ Player::Direction Player::InputRead()
 
 void Player::Update(unsigned dt)
 {
-    MainGame& game = MainGame::instance;
     const float t = static_cast<float>(dt) / 1000.0f;
     previousPosition = SpritePlace::PositionGet(sprite);
     if (static_cast<int>(rolling.shown) != rolling.score)
@@ -171,10 +170,10 @@ void Player::Update(unsigned dt)
     Thrust(d, t);
     SpeedCap();
     Point3<float> p = MoveTest(previousPosition + velocity * t);
-    if (p.y < game.GROUND_POSITION)
+    if (p.y < Constants().GROUND_POSITION)
     {
         onGround = true;
-        p.y = game.GROUND_POSITION;
+        p.y = Constants().GROUND_POSITION;
         velocity.y = 0.0f;
     }
     ObstaclesPush(&p);
@@ -185,7 +184,7 @@ void Player::Update(unsigned dt)
 
 void Player::Friction(float t)
 {
-    const float deceleration = MainGame::instance.PLAYER_DECELERATION;
+    const float deceleration = Constants().PLAYER_DECELERATION;
     velocity.x = Inertia2D::TowardZero(velocity.x, deceleration * t);
     velocity.z = Inertia2D::TowardZero(velocity.z, deceleration * t);
     if (!onGround)
@@ -201,7 +200,7 @@ void Player::Thrust(Direction d, float t)
         return;
     }
     Inertia2D ground{velocity.x, velocity.z};
-    ground.Thrust(THRUST_ANGLES[d], MainGame::instance.PLAYER_ACCELERATION, t);
+    ground.Thrust(THRUST_ANGLES[d], Constants().PLAYER_ACCELERATION, t);
     velocity.x = ground.a;
     velocity.z = ground.b;
 }
@@ -209,7 +208,7 @@ void Player::Thrust(Direction d, float t)
 void Player::SpeedCap()
 {
     Inertia2D ground{velocity.x, velocity.z};
-    ground.SpeedCap(MainGame::instance.PLAYER_MAX_VELOCITY);
+    ground.SpeedCap(Constants().PLAYER_MAX_VELOCITY);
     velocity.x = ground.a;
     velocity.z = ground.b;
 }
@@ -257,7 +256,7 @@ void Player::WalkAnimate(unsigned dt, const Point3<float>& p)
         sprite->Update(dt);
         return;
     }
-    const float magic = MainGame::instance.PLAYER_ANIMATION_MAGIC;
+    const float magic = Constants().PLAYER_ANIMATION_MAGIC;
     const float dx = p.x - previousPosition.x;
     const float dz = p.z - previousPosition.z;
     walkDistance += std::sqrt(dx * dx + dz * dz);
@@ -318,7 +317,7 @@ void Player::Shoot()
     const Weapon& w = WEAPONS[weapon];
     if (weapon == WEAPON_NORMAL)
     {
-        shootWait = game.PLAYER_SHOOT_WAIT_DURATION_MAX;
+        shootWait = Constants().PLAYER_SHOOT_WAIT_DURATION_MAX;
         if (BulletsFire())
         {
             game.SoundPlay(w.sound);
@@ -328,8 +327,8 @@ void Player::Shoot()
     if (ammo > 0)
     {
         AmmoSet(ammo - 1);
-        shootWait = weapon == WEAPON_FLAMETHROWER ? game.PLAYER_SHOOT_WAIT_DURATION_MAX / 4
-                                                  : game.PLAYER_SHOOT_WAIT_DURATION_MAX;
+        shootWait = weapon == WEAPON_FLAMETHROWER ? Constants().PLAYER_SHOOT_WAIT_DURATION_MAX / 4
+                                                  : Constants().PLAYER_SHOOT_WAIT_DURATION_MAX;
         if (BulletsFire())
         {
             game.SoundPlay(w.sound);
@@ -348,7 +347,7 @@ void Player::Jump()
         return;
     }
     MainGame::instance.SoundPlay(MainGame::SOUND_PLAYER_JUMP);
-    velocity.y = MainGame::instance.PLAYER_JUMP_VELOCITY;
+    velocity.y = Constants().PLAYER_JUMP_VELOCITY;
     onGround = false;
     AnimationSet("PlayerFly");
     JumpsSet(jumps - 1);
@@ -392,9 +391,8 @@ void Player::LivesSet(int n)
 
 void Player::ScoreUpdate(unsigned dt)
 {
-    MainGame& game = MainGame::instance;
-    GameScreen::ScoreLabelUpdate(SCORE_LABEL, rolling, dt, game.PLAYER_SCORE_SCROLL,
-                                 game.PLAYER_SCORE_MAXIMUM_SCALE_OFFSET);
+    GameScreen::ScoreLabelUpdate(SCORE_LABEL, rolling, dt, Constants().PLAYER_SCORE_SCROLL,
+                                 Constants().PLAYER_SCORE_MAXIMUM_SCALE_OFFSET);
 }
 
 void Player::InvincibleSet(bool on)

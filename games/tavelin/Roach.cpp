@@ -3,6 +3,7 @@
 #include "BugKind.h"
 #include "MainGame.h"
 #include "QuibMath.h"
+#include "TavelinConstants.h"
 
 namespace Velmora
 {
@@ -27,7 +28,7 @@ void Roach::Update(unsigned dt)
     Bug::Update(dt);
     const Point3<float> next = PositionGet() + velocity * (static_cast<float>(dt) / 1000.0f);
     DropUpdate(dt);
-    const Box2<float>& area = MainGame::instance.GAME_AREA;
+    const Box2<float>& area = Constants().GAME_AREA;
     if (next.z > area.y + area.height)
     {
         Leave();

@@ -3,6 +3,7 @@
 #include "BugKind.h"
 #include "MainGame.h"
 #include "QuibMath.h"
+#include "TavelinConstants.h"
 #include "Vorn/VornSprite.h"
 
 namespace Velmora
@@ -11,7 +12,7 @@ void SideRoach::Init()
 {
     Bug::Init(BugKind::KINDS[BugKind::SIDE_ROACH].TemplateDraw());
     MainGame& game = MainGame::instance;
-    const Box2<float>& area = game.GAME_AREA;
+    const Box2<float>& area = Constants().GAME_AREA;
     const Box2<float>& half = game.PLAYER_MOVEMENT_AREA;
     Point3<float> start;
     fromRight = (QuibMath::Random() & 1) != 0;
@@ -20,7 +21,7 @@ void SideRoach::Init()
     // The look faces left; one coming from the left is mirrored.
     sprite->flipX = !fromRight;
     start.z = half.y + static_cast<float>(QuibMath::Random(static_cast<unsigned>(half.height)));
-    start.y = game.GROUND_POSITION;
+    start.y = Constants().GROUND_POSITION;
     velocity.y = 0.0f;
     velocity.z = 0.0f;
     points = BugKind::KINDS[BugKind::SIDE_ROACH].points;
@@ -37,7 +38,7 @@ void SideRoach::Update(unsigned dt)
     Bug::Update(dt);
     const Point3<float> next = PositionGet() + velocity * (static_cast<float>(dt) / 1000.0f);
     DropUpdate(dt);
-    const Box2<float>& area = MainGame::instance.GAME_AREA;
+    const Box2<float>& area = Constants().GAME_AREA;
     if (next.x > area.x + area.width || next.x < area.x)
     {
         Leave();

@@ -3,6 +3,7 @@
 #include "BugKind.h"
 #include "MainGame.h"
 #include "QuibMath.h"
+#include "TavelinConstants.h"
 #include "Vorn/VornSprite.h"
 
 namespace Velmora
@@ -19,14 +20,14 @@ void Spider::Init()
 {
     Bug::Init(BugKind::KINDS[BugKind::SPIDER].TemplateDraw());
     MainGame& game = MainGame::instance;
-    const Box2<float>& area = game.GAME_AREA;
+    const Box2<float>& area = Constants().GAME_AREA;
     const Box2<float>& half = game.PLAYER_MOVEMENT_AREA;
     Point3<float> start;
     fromRight = (QuibMath::Random() & 1) != 0;
     start.x = fromRight ? area.x + area.width : area.x;
     velocity.x = fromRight ? -ACROSS_SPEED : ACROSS_SPEED;
     start.z = half.y + static_cast<float>(QuibMath::Random(static_cast<unsigned>(half.height)));
-    start.y = game.GROUND_POSITION;
+    start.y = Constants().GROUND_POSITION;
     velocity.y = 0.0f;
     velocity.z = static_cast<float>(QuibMath::Random(DEPTH_SPEED_EXTRA) + DEPTH_SPEED_START);
     actionTimer = QuibMath::Random(TURN_INTERVAL_MAX);
@@ -55,7 +56,7 @@ void Spider::Update(unsigned dt)
         const float speed = static_cast<float>(QuibMath::Random(DEPTH_SPEED_EXTRA)) + game.BUG_BASE_SPEED;
         velocity.z = velocity.z < 0.0f ? speed : -speed;
     }
-    const Box2<float>& area = game.GAME_AREA;
+    const Box2<float>& area = Constants().GAME_AREA;
     if (next.x > area.x + area.width || next.x < area.x)
     {
         Leave();

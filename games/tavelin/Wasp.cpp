@@ -3,6 +3,7 @@
 #include "BugKind.h"
 #include "MainGame.h"
 #include "QuibMath.h"
+#include "TavelinConstants.h"
 
 namespace Velmora
 {
@@ -40,7 +41,7 @@ void Wasp::Update(unsigned dt)
     }
     Point3<float> p = PositionGet();
     const float nextZ = p.z + velocity.z * t;
-    const Box2<float>& area = MainGame::instance.GAME_AREA;
+    const Box2<float>& area = Constants().GAME_AREA;
     if (nextZ > area.y + area.height)
     {
         Leave();

@@ -1,8 +1,8 @@
 #include "WeaponSphere.h"
 
-#include "MainGame.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"
+#include "TavelinConstants.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornParticleEffect.h"
 #include "Vorn/VornSprite.h"
@@ -21,7 +21,7 @@ WeaponSphere::WeaponSphere()
     sprite = SpritePlace::Create(WEAPON_SPHERE_SPRITE_TEMPLATES_NUMBERS[1]);
     sprite->visible = false;
     sprite->updateEnabled = false;
-    SpritePlace::Park(sprite, MainGame::OUT_OF_PLAY_POSITION);
+    SpritePlace::Park(sprite, TavelinConstants::OUT_OF_PLAY_POSITION);
 }
 
 void WeaponSphere::Init(const Point3<float>& p)
@@ -77,7 +77,7 @@ void WeaponSphere::Deinit()
     {
         sprite->visible = false;
     }
-    SpritePlace::Park(sprite, MainGame::OUT_OF_PLAY_POSITION);
+    SpritePlace::Park(sprite, TavelinConstants::OUT_OF_PLAY_POSITION);
     if (effect)
     {
         effect->effect.EmissionActiveEnd();

@@ -2,6 +2,7 @@
 
 #include "MainGame.h"
 #include "SpritePlace.h"
+#include "UmbrithConstants.h"
 #include "Vorn/VornCubeCommon.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornParticleEffect.h"
@@ -9,14 +10,6 @@
 
 namespace Velmora
 {
-namespace
-{
-MainGame& Game()
-{
-    return MainGame::instance;
-}
-} // namespace
-
 void Bonus::Init(VornSprite* bonusSprite)
 {
     sprite = bonusSprite;
@@ -25,8 +18,8 @@ void Bonus::Init(VornSprite* bonusSprite)
     markedForDelete = false;
     landed = false;
     velocityY = 0.0f;
-    lifeRemaining = static_cast<int>(Game().BONUS_LIVE_TIME);
-    bouncesLeft = Game().BONUS_BOUNCE_COUNT;
+    lifeRemaining = static_cast<int>(Constants().BONUS_LIVE_TIME);
+    bouncesLeft = Constants().BONUS_BOUNCE_COUNT;
 }
 
 void Bonus::ActivatedSet()
@@ -67,8 +60,8 @@ void Bonus::Fall(unsigned dt)
         if (bouncesLeft > 0)
         {
             // Back up at a share of the impact speed that shrinks with every contact.
-            velocityY =
-                -velocityY * static_cast<float>(bouncesLeft) / static_cast<float>(Game().BONUS_BOUNCE_COUNT);
+            velocityY = -velocityY * static_cast<float>(bouncesLeft) /
+                        static_cast<float>(Constants().BONUS_BOUNCE_COUNT);
             y = at.y + velocityY * t;
         }
         else
@@ -93,7 +86,7 @@ void Bonus::Land(float y)
         MarkedForDeleteSet();
         return;
     }
-    if (JSONValue* glow = Game().bonusIdleEffect)
+    if (JSONValue* glow = MainGame::instance.bonusIdleEffect)
     {
         Point3<float> at = SpritePlace::PositionGet(sprite);
         at.y = y;
@@ -113,7 +106,7 @@ void Bonus::Fade(unsigned dt)
         return;
     }
     // In floating point: a whole-number share would be 0 at once.
-    const float share = static_cast<float>(lifeRemaining) / static_cast<float>(Game().BONUS_LIVE_TIME);
+    const float share = static_cast<float>(lifeRemaining) / static_cast<float>(Constants().BONUS_LIVE_TIME);
     sprite->color = ColorRGBA8(255, 255, 255, static_cast<unsigned char>(static_cast<int>(share * 255.0f)));
 }
 

@@ -1,6 +1,7 @@
 #include "MainGame.h"
 
 #include "CheckedFormat.h"
+#include "GameAccess.h"
 #include "Platform/Clock.h"
 #include "Debug.h"
 #include "EffectDocument.h"
@@ -21,6 +22,11 @@
 
 namespace Velmora
 {
+const UmbrithConstants& Constants()
+{
+    return MainGame::instance;
+}
+
 MainGame MainGame::instance;
 
 const char* const MainGame::SOUND_PATHS[] = {
@@ -34,20 +40,6 @@ static_assert(sizeof(MainGame::SOUND_PATHS) / sizeof(MainGame::SOUND_PATHS[0]) =
 const Point2<float> MainGame::SCROLLING_TEXT_START_POSITION(1024.0f, 0.0f);
 const Point2<float> MainGame::SCROLLING_TEXT_END_POSITION(-1024.0f, 0.0f);
 
-namespace
-{
-
-VornManagerOpenGL& World()
-{
-    return VornManagerOpenGL::instance;
-}
-
-Player& ThePlayer()
-{
-    return Player::instance;
-}
-} // namespace
-
 void MainGame::Init()
 {
     PlayOpen(false);
@@ -59,7 +51,7 @@ void MainGame::Init()
     scrollTransition.beginValue = scrollTransition.endValue = Point2<float>(0.0f, 0.0f);
     PlayWorldOpen(SOUND_PATHS, SOUND_COUNT);
     EffectsLoad();
-    ThePlayer().Init();
+    Player::instance.Init();
     LevelLoad(1);
 }
 
@@ -108,7 +100,7 @@ void MainGame::Update()
     }
     MusicKeep();
     cameraTransition.Update(dt);
-    ThePlayer().Update(dt);
+    Player::instance.Update(dt);
     if (state != STATE_TRAFFIC_FROZEN)
     {
         SpawnCubesUpdate(dt);
@@ -165,7 +157,7 @@ void MainGame::StateSet(State s)
 {
     stateTime = 0;
     state = s;
-    Player& player = ThePlayer();
+    Player& player = Player::instance;
     switch (s)
     {
         case STATE_FLY_IN:
@@ -213,7 +205,7 @@ void MainGame::StateSet(State s)
 
 void MainGame::StateStep(unsigned dt)
 {
-    const Point3<float> P = ThePlayer().PositionGet();
+    const Point3<float> P = Player::instance.PositionGet();
     const Point3<float>& L = CAMERA_LOOK_AT_OFFSET;
     const Point3<float>& O = CAMERA_OFFSET;
     switch (state)
@@ -293,7 +285,7 @@ void MainGame::PlayStep(unsigned dt)
 
 void MainGame::ProcessCurrentCube()
 {
-    Player& player = ThePlayer();
+    Player& player = Player::instance;
     const VornCubeCommon* cube = CubeUnderGet(player.PositionGet());
     if (!cube || !player.hopTransition.FinishedCheck())
     {
@@ -314,7 +306,7 @@ void MainGame::AnvilStep(unsigned dt)
 {
     if (!anvil)
     {
-        ThePlayer().Die();
+        Player::instance.Die();
         return;
     }
     Point3<float> at = SpritePlace::PositionGet(anvil);
@@ -331,13 +323,13 @@ void MainGame::AnvilStep(unsigned dt)
     SpritePlace::PositionSet(anvil, at);
     if (landed)
     {
-        ThePlayer().Die();
+        Player::instance.Die();
     }
 }
 
 void MainGame::GoalStep(unsigned dt)
 {
-    Player& player = ThePlayer();
+    Player& player = Player::instance;
     if (VornCubeCommon* cube = CubeUnderGet(player.PositionGet()))
     {
         CameraFollow();
@@ -352,7 +344,7 @@ void MainGame::GoalStep(unsigned dt)
 
 void MainGame::TimeBonusStep(unsigned dt)
 {
-    RollingScore& rolling = ThePlayer().rolling;
+    RollingScore& rolling = Player::instance.rolling;
     const int increment = PLAYER_TIME_BONUS_INCREMENT > 0 ? PLAYER_TIME_BONUS_INCREMENT : 0;
     const unsigned i = dt * static_cast<unsigned>(increment);
     if (timeRemaining > i)
@@ -393,26 +385,26 @@ void MainGame::LevelTimeUpdate(unsigned dt)
 
 void MainGame::FireworksInit()
 {
-    Fireworks::Start(fireworkEffect, ThePlayer().PositionGet(), FIREWORKS_BOX, FIREWORKS_COUNT,
+    Fireworks::Start(fireworkEffect, Player::instance.PositionGet(), FIREWORKS_BOX, FIREWORKS_COUNT,
                      FIREWORKS_DELAY_RANGE);
 }
 
 void MainGame::CameraFollow()
 {
-    const Point3<float> target = ThePlayer().PositionGet() + CAMERA_LOOK_AT_OFFSET;
+    const Point3<float> target = Player::instance.PositionGet() + CAMERA_LOOK_AT_OFFSET;
     VornCamera::instance.LookAt(target + CAMERA_OFFSET, target);
 }
 
 void MainGame::StartCameraInit()
 {
-    cameraTransition.Start(ThePlayer().PositionGet(), CAMERA_FLYIN_START_OFFSET, CAMERA_FLYIN_MIDDLE_OFFSET,
-                           CAMERA_OFFSET, CAMERA_LOOK_AT_OFFSET, CAMERA_FLYIN_DURATION,
-                           &ProgressionSmoothStop::instance);
+    cameraTransition.Start(Player::instance.PositionGet(), CAMERA_FLYIN_START_OFFSET,
+                           CAMERA_FLYIN_MIDDLE_OFFSET, CAMERA_OFFSET, CAMERA_LOOK_AT_OFFSET,
+                           CAMERA_FLYIN_DURATION, &ProgressionSmoothStop::instance);
 }
 
 void MainGame::StartCameraDeinit()
 {
-    cameraTransition.Start(ThePlayer().PositionGet(), CAMERA_OFFSET, CAMERA_FLYOUT_MIDDLE_OFFSET,
+    cameraTransition.Start(Player::instance.PositionGet(), CAMERA_OFFSET, CAMERA_FLYOUT_MIDDLE_OFFSET,
                            CAMERA_FLYOUT_END_OFFSET, CAMERA_LOOK_AT_OFFSET, CAMERA_FLYOUT_DURATION,
                            &ProgressionSmoothStop::instance);
 }

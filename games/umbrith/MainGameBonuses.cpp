@@ -5,6 +5,7 @@
 #include "Player.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"
+#include "TableSweep.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
@@ -74,20 +75,23 @@ void MainGame::BonusDropUpdate(unsigned dt)
 
 void MainGame::BonusesUpdate(unsigned dt)
 {
-    for (size_t i = bonuses.size(); i-- > 0;)
-    {
-        Bonus* bonus = bonuses[i];
-        if (bonus->activated && bonus->markedForDelete)
+    // A bonus used up and flagged since the last update is deleted; the others run on.
+    TableSweep(
+        bonuses, SweepOrder::BACKWARDS,
+        [dt](Bonus* bonus)
+        {
+            if (bonus->activated && bonus->markedForDelete)
+            {
+                return true;
+            }
+            bonus->Update(dt);
+            return false;
+        },
+        [](Bonus* bonus)
         {
             bonus->Deinit();
             delete bonus;
-            bonuses.erase(bonuses.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-        else
-        {
-            bonus->Update(dt);
-        }
-    }
+        });
 }
 
 void MainGame::BonusCollect(VornSprite* sprite)

@@ -5,6 +5,7 @@
 #include "CheckedFormat.h"
 #include "ConstReader.h"
 #include "FileManager.h"
+#include "GameAccess.h"
 #include "JSONValue.h"
 #include "LevelFlow.h"
 #include "Player.h"
@@ -15,14 +16,6 @@
 
 namespace Velmora
 {
-namespace
-{
-VornManagerOpenGL& World()
-{
-    return VornManagerOpenGL::instance;
-}
-} // namespace
-
 void MainGame::LevelLoad(int n)
 {
     LevelFlow::Load(*this, n);

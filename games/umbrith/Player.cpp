@@ -1,12 +1,14 @@
 #include "Player.h"
 
 #include "Debug.h"
+#include "GameAccess.h"
 #include "GameScreen.h"
 #include "LivesDisplay.h"
 #include "MainGame.h"
 #include "Progression.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"
+#include "UmbrithConstants.h"
 #include "Vorn/VornCubeCommon.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
@@ -19,16 +21,6 @@ Player Player::instance;
 
 namespace
 {
-MainGame& Game()
-{
-    return MainGame::instance;
-}
-
-VornManagerOpenGL& World()
-{
-    return VornManagerOpenGL::instance;
-}
-
 // The turn to each direction: move animation, the idle one queued after it, mirrored or not.
 struct Facing
 {
@@ -91,7 +83,7 @@ void Player::LevelInit()
     speedFactor = 1.0f;
     rideVelocity = Point3<float>(0.0f, 0.0f, 0.0f);
     onLog = false;
-    rolling.Reset(Game().PLAYER_SCORE_SCALE_RATE);
+    rolling.Reset(Constants().PLAYER_SCORE_SCALE_RATE);
     if (const VornCubeCommon* cube = MainGame::CubeUnderGet(startPosition))
     {
         SpritePlace::PositionSet(sprite, CubeTopCentreGet(cube));
@@ -163,7 +155,7 @@ void Player::Rise(unsigned dt, float speed)
 
 void Player::SpinStep(unsigned dt)
 {
-    const unsigned flipTime = Game().PLAYER_SPIN_FLIP_TIME;
+    const unsigned flipTime = Constants().PLAYER_SPIN_FLIP_TIME;
     spinTime += dt;
     // Without a flip time the spin shows no flips.
     if (flipTime > 0 && spinTime >= flipTime)
@@ -190,7 +182,7 @@ void Player::HopStep(unsigned dt, Direction wanted)
     {
         DirectionSet(wanted);
     }
-    else if (Game().state != MainGame::STATE_TRAFFIC_FROZEN)
+    else if (MainGame::instance.state != MainGame::STATE_TRAFFIC_FROZEN)
     {
         Ride(dt);
     }
@@ -242,10 +234,10 @@ bool Player::CanMove(const Direction& d)
     {
         return false;
     }
-    hopTransition.Start(0, Game().PLAYER_MOVEMENT_DURATION, &ProgressionSmooth::instance);
+    hopTransition.Start(0, Constants().PLAYER_MOVEMENT_DURATION, &ProgressionSmooth::instance);
     hopTransition.beginValue = PositionGet();
     hopTransition.endValue = CubeTopCentreGet(to);
-    Game().SoundPlay(MainGame::SOUND_QUIB_HOP);
+    MainGame::instance.SoundPlay(MainGame::SOUND_QUIB_HOP);
     return true;
 }
 
@@ -274,10 +266,9 @@ void Player::IdleAnimationUpdate()
         return;
     }
     const IdleSet& set = direction == DIRECTION_FRONT ? IDLE_FRONT : IDLE_RIGHT;
-    MainGame& game = Game();
-    const int blink = game.PLAYER_BLINK_ANIMATION_PERCENT;
-    const int dewlap = blink + game.PLAYER_DEWLAP_ANIMATION_PERCENT;
-    const int tongue = dewlap + game.PLAYER_TONGUE_ANIMATION_PERCENT;
+    const int blink = Constants().PLAYER_BLINK_ANIMATION_PERCENT;
+    const int dewlap = blink + Constants().PLAYER_DEWLAP_ANIMATION_PERCENT;
+    const int tongue = dewlap + Constants().PLAYER_TONGUE_ANIMATION_PERCENT;
     const char* animation = r < blink    ? set.blink
                             : r < dewlap ? set.dewlap
                             : r < tongue ? set.tongue
@@ -336,7 +327,7 @@ void Player::Die()
     }
     LivesSet(lives - 1);
     StateSet(PLAYER_HIT);
-    Game().SoundPlay(MainGame::SOUND_DEATH);
+    MainGame::instance.SoundPlay(MainGame::SOUND_DEATH);
     LifeLostFinish();
 }
 
@@ -374,13 +365,13 @@ void Player::Drown()
             DebugPrintf("No sprite template \"Splash\"; no splash.\n");
         }
     }
-    Game().SoundPlay(MainGame::SOUND_SPLASH);
+    MainGame::instance.SoundPlay(MainGame::SOUND_SPLASH);
     LifeLostFinish();
 }
 
 void Player::LifeLostFinish()
 {
-    MainGame& game = Game();
+    MainGame& game = MainGame::instance;
     game.StartCameraDeinit();
     game.StateSet(MainGame::STATE_LIFE_LOST);
 }
@@ -398,9 +389,9 @@ void Player::LivesSet(int n)
 
 void Player::ScoreUpdate(unsigned dt)
 {
-    MainGame& game = Game();
-    GameScreen::ScoreLabelFitUpdate("MainGame.ScorePanel.ScoreText", rolling, dt, game.PLAYER_SCORE_SCROLL,
-                                    game.PLAYER_SCORE_MAXIMUM_SCALE_OFFSET, SCORE_LABEL_PADDING);
+    GameScreen::ScoreLabelFitUpdate("MainGame.ScorePanel.ScoreText", rolling, dt,
+                                    Constants().PLAYER_SCORE_SCROLL,
+                                    Constants().PLAYER_SCORE_MAXIMUM_SCALE_OFFSET, SCORE_LABEL_PADDING);
 }
 
 void Player::LogSet(bool on)

@@ -5,6 +5,8 @@
 
 namespace Velmora
 {
+const Point3<float> CorvathConstants::OUT_OF_PLAY_POSITION(9999.99f, 9999.9f, 9999.9f);
+
 namespace
 {
 // The keys of each weapon's entry, by path: "PlayerBulletDef/<i>/<field>".

@@ -27,6 +27,9 @@ class JSONValue;
 
 struct CorvathConstants : ConstRecord<CorvathConstants>
 {
+    // Where objects that are not in play wait.
+    static const Point3<float> OUT_OF_PLAY_POSITION;
+
     static constexpr int WEAPON_TYPES = 4;
 
     // The table over this record's fields.
@@ -88,4 +91,8 @@ private:
     // number of faults.
     int RulesApply(JSONValue* document);
 };
+
+// The record the game's objects read (GameAccess.h): the playing screen's, as its Init read it.
+// Defined with the playing screen. Main thread only.
+const CorvathConstants& Constants();
 } // namespace Velmora

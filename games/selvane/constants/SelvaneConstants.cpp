@@ -2,6 +2,8 @@
 
 namespace Velmora
 {
+const Point3<float> SelvaneConstants::OUT_OF_PLAY_POSITION(9999.0f, 9999.0f, 9999.0f);
+
 std::vector<ConstKey> SelvaneConstants::KeysGet()
 {
     using namespace ConstTableNames;

@@ -24,6 +24,9 @@ class JSONValue;
 
 struct SelvaneConstants : ConstRecord<SelvaneConstants>, CameraConstants
 {
+    // Where objects that are not in play wait.
+    static const Point3<float> OUT_OF_PLAY_POSITION;
+
     static constexpr int LEVEL_MIN = 1;
     static constexpr int LEVEL_MAX = 5;
     static constexpr int DIFFICULTY_MIN = 1;
@@ -51,4 +54,8 @@ struct SelvaneConstants : ConstRecord<SelvaneConstants>, CameraConstants
     // 1 easy, 2 normal, 3 hard (written by the main menu): DIFFICULTY + 3 colours in play.
     int DIFFICULTY = DIFFICULTY_MIN;
 };
+
+// The record the game's objects read (GameAccess.h): the playing screen's, as its Init read it.
+// Defined with the playing screen. Main thread only.
+const SelvaneConstants& Constants();
 } // namespace Velmora

@@ -4,6 +4,8 @@
 
 namespace Velmora
 {
+const Point3<float> TavelinConstants::OUT_OF_PLAY_POSITION(9999.0f, 9999.0f, 9999.0f);
+
 std::vector<ConstKey> TavelinConstants::KeysGet()
 {
     using namespace ConstTableNames;

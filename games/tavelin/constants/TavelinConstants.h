@@ -21,6 +21,9 @@ class JSONValue;
 
 struct TavelinConstants : ConstRecord<TavelinConstants>, CameraConstants
 {
+    // Where objects that are not in play wait.
+    static const Point3<float> OUT_OF_PLAY_POSITION;
+
     // The table over this record's fields (the camera's first).
     std::vector<ConstKey> KeysGet();
 
@@ -47,4 +50,8 @@ struct TavelinConstants : ConstRecord<TavelinConstants>, CameraConstants
     JSONValue* TEXT_TRANSITION = nullptr;
     JSONValue* LEVEL_DATA = nullptr;
 };
+
+// The record the game's objects read (GameAccess.h): the playing screen's, as its Init read it.
+// Defined with the playing screen. Main thread only.
+const TavelinConstants& Constants();
 } // namespace Velmora

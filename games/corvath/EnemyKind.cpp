@@ -1,0 +1,44 @@
+#include "EnemyKind.h"
+
+namespace Velmora
+{
+const EnemyKind EnemyKind::KINDS[CODE_COUNT] = {
+    {CLASS_SIMPLE, 0, "SimpleBlue", Enemy::WEAPON_SLOW},
+    {CLASS_SIMPLE, 1, "SimpleRed", Enemy::WEAPON_SLOW},
+    {CLASS_SIMPLE, 2, "SimpleRedSpike", Enemy::WEAPON_SLOW},
+    {CLASS_SIMPLE, 3, "SimpleBlack", Enemy::WEAPON_SLOW},
+    {CLASS_SIMPLE_MOVING, 0, "SimpleBlue", Enemy::WEAPON_SLOW},
+    {CLASS_SIMPLE_MOVING, 1, "SimpleMovingRed", Enemy::WEAPON_SLOW},
+    {CLASS_SIMPLE_MOVING, 2, "SimpleBlack", Enemy::WEAPON_FAST},
+    {CLASS_THREE_SHOT, 0, "ThreeShot", Enemy::WEAPON_FAN},
+    {CLASS_SIMPLE_FOLLOW, 0, "SimpleFollow", Enemy::WEAPON_SOUND_ONLY},
+    {CLASS_SIMPLE_FOLLOW, 1, "SimpleFollowBlack", Enemy::WEAPON_SOUND_ONLY},
+    {CLASS_UFO, 0, "Ufo", Enemy::WEAPON_FAST},
+    {CLASS_TANK_MOVING, 0, "TankSimple", Enemy::WEAPON_FAST},
+    {CLASS_TANK_FOLLOW, 0, "TankFollow", Enemy::WEAPON_SLOW},
+};
+
+const EnemyKind* EnemyKind::CodeGet(int code)
+{
+    const int row = code - CODE_FIRST;
+    return row >= 0 && row < CODE_COUNT ? &KINDS[row] : nullptr;
+}
+
+const EnemyKind& EnemyKind::ClassGet(Class c, int type)
+{
+    const EnemyKind* first = nullptr;
+    for (const EnemyKind& kind : KINDS)
+    {
+        if (kind.enemyClass != c)
+        {
+            continue;
+        }
+        if (kind.type == type)
+        {
+            return kind;
+        }
+        first = first ? first : &kind;
+    }
+    return first ? *first : KINDS[0];
+}
+} // namespace Velmora

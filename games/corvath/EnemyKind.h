@@ -1,0 +1,44 @@
+#pragma once
+// Corvath's enemy kinds: one row per formation code (1 to 13) with the class the code makes, its
+// type within the class, its sprite template and its weapon. MainGame::EnemyCreate reads a row by
+// code; each class's Init reads its own row by class and type. Constant data; any thread.
+//
+// Failures: CodeGet gives null for 0 and for any code outside 1 to 13 (an empty place). ClassGet
+// of a class and type no row holds (a programming error) gives the class's first row.
+
+#include "Enemy.h"
+
+namespace Velmora
+{
+struct EnemyKind
+{
+    enum Class
+    {
+        CLASS_SIMPLE = 0,
+        CLASS_SIMPLE_MOVING,
+        CLASS_THREE_SHOT,
+        CLASS_SIMPLE_FOLLOW,
+        CLASS_UFO,
+        CLASS_TANK_MOVING,
+        CLASS_TANK_FOLLOW,
+        CLASS_COUNT
+    };
+
+    static constexpr int CODE_FIRST = 1;
+    static constexpr int CODE_COUNT = 13;
+    // The rows of codes 1 to 13, in code order.
+    static const EnemyKind KINDS[CODE_COUNT];
+
+    // The row of a formation code; null for an empty place.
+    static const EnemyKind* CodeGet(int code);
+    // The row of a class's type (the classes without types: 0).
+    static const EnemyKind& ClassGet(Class c, int type = 0);
+    // The level's sprite template of the row.
+    JSONValue* TemplateGet() const { return Enemy::TemplateGet(spriteTemplate); }
+
+    Class enemyClass;
+    int type;
+    const char* spriteTemplate;
+    Enemy::WeaponType weapon;
+};
+} // namespace Velmora
