@@ -46,9 +46,10 @@ set_tests_properties(VelmoraDisplayStop PROPERTIES FIXTURES_CLEANUP VelmoraDispl
 # tests use. An area named after a game (tests/<g>/, making <g>Tests) also runs that game as its
 # program does (velmora_game_harness) with the game's own test helpers; no other game's library.
 set(test_layers velmora_frame velmora_vorn)
-# The tests of a game's own area that play a whole game (GoogleTest filter), and the cost CTest
-# gives them and the end-to-end tests before it has timed them.
-set(VELMORA_TESTS_WHOLE_GAME "*BotGameTest.*")
+# The tests of a game's own area that play a whole game (its bot's and the replay of one; a
+# GoogleTest filter), and the cost CTest gives them and the end-to-end tests before it has timed
+# them.
+set(VELMORA_TESTS_WHOLE_GAME "*BotGameTest.*:*ReplayTest.*")
 set(VELMORA_TEST_COST_WHOLE_GAME 1000)
 
 file(GLOB TEST_AREAS LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*)
