@@ -1,13 +1,18 @@
 #!/bin/bash
-# usage: scripts/fuzz.sh [SECONDS]
+# usage: scripts/fuzz.sh [SECONDS | --build-only]
 # Builds the libFuzzer targets of fuzz/ with clang in a build folder of their own (FUZZ_BUILD_DIR,
 # default build/fuzz; a compiler warning fails the build) and runs each for SECONDS (default 60)
-# from its committed seed corpus, as many targets at once as there are processors. Fails when any
-# target finds a crash, a leak, a timeout (20 s for one input) or an out-of-memory (2 GB); the input
-# that did it is kept as <build>/artifacts/<target>-crash-..., and belongs in a unit test once
-# fixed.
+# from its committed seed corpus, all targets at once (--build-only: builds them and stops). Fails
+# when any target finds a crash, a leak, a timeout (20 s for one input) or an out-of-memory (2 GB);
+# the input that did it is kept as <build>/artifacts/<target>-crash-..., and belongs in a unit test
+# once fixed.
 set -eu
 cd "$(dirname "$0")/.."
+build_only=0
+if [ "${1:-}" = --build-only ]; then
+  build_only=1
+  shift
+fi
 seconds=${1:-60}
 build=${FUZZ_BUILD_DIR:-build/fuzz}
 bash scripts/deps.sh
@@ -15,6 +20,7 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clan
   -DVELMORA_FUZZ=ON -DVELMORA_WERROR=ON -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCH=OFF \
   -DVELMORA_REALTIME_THREADS=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target fuzz >/dev/null
+[ $build_only -eq 1 ] && exit 0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$build/artifacts"
@@ -38,9 +44,9 @@ fuzz_one() {
 }
 export -f fuzz_one
 targets=$(cd fuzz && ls ./*Fuzz.cpp | sed 's|^\./||; s|\.cpp$||')
-failed=0
-printf '%s\n' $targets | xargs -P "$(nproc)" -I{} bash -c 'fuzz_one {}' || failed=1
 n_targets=$(printf '%s\n' $targets | wc -l)
+failed=0
+printf '%s\n' $targets | xargs -P "$n_targets" -I{} bash -c 'fuzz_one {}' || failed=1
 if [ $failed -ne 0 ]; then
   echo "fuzz: a target failed"
   exit 1

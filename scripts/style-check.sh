@@ -5,4 +5,4 @@
 set -eu
 cd "$(dirname "$0")/.."
 python3 scripts/layer-check.py
-git ls-files -z '*.cpp' '*.h' '*.c' | xargs -0 clang-format --dry-run -Werror
+git ls-files -z '*.cpp' '*.h' '*.c' | xargs -0 -P "$(nproc)" -n 64 clang-format --dry-run -Werror

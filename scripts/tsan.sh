@@ -3,8 +3,13 @@
 # default build/tsan; a compiler warning fails the build) and runs them with the null sound driver.
 # Any data race, lock-order inversion or misuse of a mutex fails the run. A new test that starts a
 # thread (or drives the sound thread) belongs in THREAD_TESTS: its program and a GoogleTest filter.
+# With --build-only it builds them and stops.
 set -eu
 cd "$(dirname "$0")/.."
+build_only=0
+if [ "${1:-}" = --build-only ]; then
+  build_only=1
+fi
 THREAD_TESTS=(
   "coreTests:Thread*:Memory*:Event*"
   "soundTests:SoundManager*:SoundSilent*:SoundCapture*"
@@ -18,6 +23,7 @@ bash scripts/deps.sh
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DVELMORA_TSAN=ON -DVELMORA_WERROR=ON -DVELMORA_BUILD_BENCH=OFF -DVELMORA_REALTIME_THREADS=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target "${programs[@]}" >/dev/null
+[ $build_only -eq 1 ] && exit 0
 export ALSOFT_DRIVERS=null VELMORA_ALERTS=stderr
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/scripts/tsan.supp"
 failed=0

@@ -46,6 +46,11 @@ set_tests_properties(VelmoraDisplayStop PROPERTIES FIXTURES_CLEANUP VelmoraDispl
 # tests use. An area named after a game (tests/<g>/, making <g>Tests) also runs that game as its
 # program does (velmora_game_harness) with the game's own test helpers; no other game's library.
 set(test_layers velmora_frame velmora_vorn)
+# The tests of a game's own area that play a whole game (its bot's and the replay of one; a
+# GoogleTest filter), and the cost CTest gives them and the end-to-end tests before it has timed
+# them.
+set(VELMORA_TESTS_WHOLE_GAME "*BotGameTest.*:*ReplayTest.*")
+set(VELMORA_TEST_COST_WHOLE_GAME 1000)
 
 file(GLOB TEST_AREAS LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*)
 foreach(dir ${TEST_AREAS})
@@ -86,8 +91,17 @@ foreach(dir ${TEST_AREAS})
   endif()
   # The games' tests share names (BotGameTest, PlayerTest …): a test named twice would take the
   # properties of the other, so a game's tests carry its name.
+  # CTest starts tests in decreasing COST (until it has measured them in that build folder): the
+  # longest, a bot playing a whole game and the programs driven end to end, come first, so that
+  # a parallel run does not end waiting on one of them alone.
   if(area IN_LIST GAMES)
-    gtest_discover_tests(${program} TEST_PREFIX "${area}." DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+    gtest_discover_tests(${program} TEST_PREFIX "${area}." TEST_FILTER "${VELMORA_TESTS_WHOLE_GAME}"
+      DISCOVERY_TIMEOUT 60 PROPERTIES ${properties} COST ${VELMORA_TEST_COST_WHOLE_GAME})
+    gtest_discover_tests(${program} TEST_PREFIX "${area}." TEST_FILTER "-${VELMORA_TESTS_WHOLE_GAME}"
+      DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+  elseif(area STREQUAL "endtoend")
+    gtest_discover_tests(${program} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties}
+      COST ${VELMORA_TEST_COST_WHOLE_GAME})
   else()
     gtest_discover_tests(${program} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
   endif()
