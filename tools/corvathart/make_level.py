@@ -192,9 +192,23 @@ def background(level):
     return scrolling_background("NightSky", SKIES[(level - 1) % 2], 5)
 
 
+# The ship is drawn at this share of its pictures' size (its 160 x 80 cell as 96 x 48 units), so
+# that its loss, drawn in bigger cells at the same scale, shows bigger than the ship.
+SHIP_PICTURE_PERCENT = 60
+
+
+def templates():
+    out = sprite_templates(SPRITES)
+    for template in out:
+        if template["Number"] == 100:
+            del template["Width"], template["Height"]
+            template["WidthPercent"] = template["HeightPercent"] = SHIP_PICTURE_PERCENT
+    return out
+
+
 def definition():
     return level_definition((COLUMNS, ROWS), CUBE, (10, 4000), (900, 2600), START, "Textures/CorvathShadow",
-                            background(1), sprite_templates(SPRITES), cube_templates(CUBES))
+                            background(1), templates(), cube_templates(CUBES))
 
 
 def child_definition(level):
