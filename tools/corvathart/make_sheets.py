@@ -588,6 +588,17 @@ def map_alien():
                                                                           sw=7)
 
 
+def map_panel():
+    """The backing of one minimap strip, drawn by the game under the icons and the layer's frame: an
+    opaque navy glass the size of the frame's inside (318 x 102, the strip's 300 x 80 in its
+    middle), with faint rows so that the icons' heights read."""
+    s = ['<rect x="1" y="1" width="318" height="102" rx="10" fill="url(#mapPanel)"/>']
+    for y in (32, 52, 72):
+        s.append('<path d="M14 %d L306 %d" stroke="#3a4a9a" stroke-width="1" opacity="0.45"/>' % (y, y))
+    s.append('<path d="M12 4 L308 4" stroke="#8aa0ff" stroke-width="1.5" opacity="0.25"/>')
+    return "".join(s)
+
+
 # ---------------------------------------------------------------- particle pictures (32x32, centred)
 
 def spark():
@@ -945,6 +956,11 @@ def main():
     m.row("EnemyMapIcon", [group(map_enemy(), 4, 0)], center=True)
     m.row("AlienMapIcon", [group(map_alien(), 12, 12)], center=True)
     write(m)
+
+    mp = sheet("CorvathMapPanel", (320, 104), 1)
+    mp.defs.append(grad("mapPanel", [(0, "#18205a"), (0.5, "#101646"), (1, "#0a0d30")], 0, 0, 0, 1))
+    mp.row("MapPanel", [map_panel()], center=True)
+    write(mp)
 
     pt = sheet("CorvathParticles", (32, 32), 1)
     pt.row("Spark", [spark()], center=True)
