@@ -54,10 +54,15 @@ void NPC::Update(unsigned ms)
 
 void NPC::MovementUpdate(unsigned ms)
 {
+    DownhillStep(ms);
+}
+
+bool NPC::DownhillStep(unsigned ms)
+{
     if (!HopFinishedCheck())
     {
         HopAdvance(ms);
-        return;
+        return false;
     }
     VornCubeCommon* cube = CubeUnderGet();
     if (!cube)
@@ -65,13 +70,10 @@ void NPC::MovementUpdate(unsigned ms)
         Point3<float> p = PositionGet();
         CubeHop::FallStep(&fallVelocity, &p.y, ms);
         PositionSet(p);
-        return;
+        return false;
     }
     const bool every[CubeHop::DIRECTION_COUNT] = {true, true, true, true};
-    if (!HopToNeighbour(cube, every, true))
-    {
-        HopOverEdge(cube);
-    }
+    return !HopToNeighbour(cube, every, true) && !HopOverEdge(cube);
 }
 
 void NPC::MovementSet(const Point3<float>& from, const Point3<float>& to, Progression* progression)

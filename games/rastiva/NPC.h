@@ -47,6 +47,9 @@ public:
     // (never the platform) at random, else over an edge where a neighbour is missing, else
     // nothing; with no cube below, the fall.
     virtual void MovementUpdate(unsigned ms);
+    // MovementUpdate's step; true only when the creature stands on a cube and found no hop to
+    // make (boxed in), never in the update in which a hop or the first drop ends.
+    bool DownhillStep(unsigned ms);
     // A hop of moveDuration after a 1 ms start, arcing "NPCMovementAscent" above the higher end.
     virtual void MovementSet(const Point3<float>& from, const Point3<float>& to, Progression* progression);
 

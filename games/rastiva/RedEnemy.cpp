@@ -18,17 +18,14 @@ void RedEnemy::Init()
 
 void RedEnemy::Update(unsigned ms)
 {
-    MainGame& game = MainGame::instance;
-    MovementUpdate(ms);
-    // Still no hop after the move: boxed in a hollow (a falling enemy has gained speed).
-    if (HopFinishedCheck() && fallVelocity == game.NPC_FALL_START_VELOCITY)
+    // Only an enemy that found no hop to make is boxed in a hollow; one whose hop (or first
+    // drop) has just ended, or that is falling, leaves the cube alone.
+    if (DownhillStep(ms))
     {
+        MainGame& game = MainGame::instance;
         game.SoundPlay(MainGame::SOUND_RED_ENEMY_JUMP, false);
         // Every update it stays, the cube under it goes back one more step.
-        if (VornCubeCommon* cube = CubeUnderGet())
-        {
-            game.DeactivateCube(cube);
-        }
+        game.DeactivateCube(CubeUnderGet());
     }
     NPC::Update(ms);
     AnimationUpdate();

@@ -1,7 +1,8 @@
 #pragma once
 // A red enemy: rolls downhill like a rock; boxed in a hollow (every neighbour higher or a
 // platform) it plays "Sounds/RedEnemyJump" and undoes one step of the game cube under it in
-// every update it stays there. It can always be eaten. It shows a new facing as its hop begins.
+// every update it stays there; a red enemy that hops, drops or falls leaves cubes alone. It can
+// always be eaten. It shows a new facing as its hop begins.
 // Main thread only.
 //
 // Failures: as NPC's (a missing template "RedEnemy" gives a sprite without animation).

@@ -183,7 +183,7 @@ void MainGame::StageInit(int n)
 void MainGame::BlocksLeftShow()
 {
     char text[CentredText::LINE_BYTES];
-    snprintf(text, sizeof(text), "%s : %i", TextGet("BlocksLeft"), blocksToClear);
+    snprintf(text, sizeof(text), "%s: %i", TextGet("BlocksLeft"), blocksToClear);
     LabelShow(BLOCKS_LEFT_LABEL, text);
 }
 } // namespace Velmora

@@ -98,6 +98,9 @@ void Bonus::Land(float y)
         Point3<float> at = SpritePlace::PositionGet(sprite);
         at.y = y;
         effect = VornManagerOpenGL::instance.ParticleAdd(glow, at, 0);
+        // Held while the bonus lies there: a glow that ends early (no emitters, or emitters
+        // that stop) is not deleted under the bonus.
+        effect->deleteWhenFinished = false;
     }
 }
 
@@ -122,6 +125,8 @@ void Bonus::MarkedForDeleteSet()
     {
         effect->delay = 0;
         effect->effect.EmissionActiveEnd();
+        // Handed back: the world manager deletes it once its particles are gone.
+        effect->deleteWhenFinished = true;
     }
     sprite = nullptr;
     effect = nullptr;

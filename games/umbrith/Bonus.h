@@ -8,8 +8,11 @@
 // constants from MainGame::instance. Main thread only.
 //
 // Failures: a bonus over no cube falls without end. "BonusLiveTime" 0 (warned when the constants
-// are read) uses a bonus up as it lands. A missing glow effect document gives no glow. Calls on a
-// bonus without sprite do nothing but set its flags. Deinit may be called any number of times.
+// are read) uses a bonus up as it lands. A missing glow effect document gives no glow; the glow
+// is held (the world manager does not delete it) until the bonus is used up, so a glow with no
+// emitters or with emitters that stop early stays valid. Calls on a bonus without sprite do
+// nothing but set its flags. Deinit may be called any number of times; a glow it forgets goes
+// with the level's effects.
 
 namespace Velmora
 {

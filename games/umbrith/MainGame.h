@@ -176,7 +176,8 @@ public:
     // A bonus sprite touched by the player: the collect effect, its kind's effect, used up;
     // nothing for a sprite of no bonus.
     void BonusCollect(VornSprite* sprite);
-    // The effect of a bonus kind (80 to 87; the surprise draws one of the others).
+    // The effect of a bonus kind (80 to 87; the surprise draws one of the others). A freeze
+    // outside play (states 1 and 2) changes no state: a lost life goes on.
     void BonusApply(int kind);
     // The goal or water under the player once a hop has ended.
     void ProcessCurrentCube();

@@ -136,8 +136,12 @@ void MainGame::BonusApply(int kind)
             break;
         }
         case BONUS_KIND_FREEZE:
-            // Also during a freeze: its time starts again.
-            StateSet(STATE_TRAFFIC_FROZEN);
+            // Also during a freeze: its time starts again. Only in play: a vehicle earlier in
+            // the same collision pass has already ended it, and the lost life must go on.
+            if (state == STATE_PLAY || state == STATE_TRAFFIC_FROZEN)
+            {
+                StateSet(STATE_TRAFFIC_FROZEN);
+            }
             SoundPlay(SOUND_BONUS_GOOD);
             break;
         case BONUS_KIND_TRAFFIC:

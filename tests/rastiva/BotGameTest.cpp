@@ -2,9 +2,11 @@
 // fill, away from the deadly creatures) with the frame time injected and nothing drawn, until
 // every life is lost or the last level is won. In every frame the score moves by exactly the
 // points of the cubes filled and emptied and of the bonus tally (the creatures retired when the
-// platform is taken); a frame costs at most one life; after the game screen's de-initialisation
-// no engine memory is left.
+// platform is taken); a cube is emptied only by the player's landing on a lit bulb or under a red
+// enemy boxed in a hollow; a frame costs at most one life; after the game screen's
+// de-initialisation no engine memory is left.
 #include "Cube.h"
+#include "CubeHop.h"
 #include "GameStateManager.h"
 #include "CreatureTestSupport.h"
 #include "HighScoresScreen.h"
@@ -13,8 +15,10 @@
 #include "NPC.h"
 #include "Player.h"
 #include "RastivaBot.h"
+#include "RedEnemy.h"
 #include "ScreenMemoryWatch.h"
 #include "SpritePlace.h"
+#include "Vorn/VornCubeOpenGL.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
@@ -30,6 +34,7 @@ namespace
 const unsigned FRAME_MS = 50;
 // About 40 minutes of play.
 const int FRAMES_MAX = 50000;
+const int BULB_LIT_TYPE = 13;
 const int NPC_NUMBERS[] = {MainGame::NUMBER_DEADLY_1, MainGame::NUMBER_HOURGLASS, MainGame::NUMBER_RED_ENEMY,
                            MainGame::NUMBER_DEADLY_2, MainGame::NUMBER_DEADLY_3};
 
@@ -81,6 +86,29 @@ protected:
             }
         }
         return out;
+    }
+
+    // A red enemy (also one eaten in the frame) stands on the cube, which has no neighbour it
+    // could hop to: each exists and is higher or the platform.
+    static bool BoxedInRedEnemyCheck(VornCubeCommon* cube)
+    {
+        bool red = false;
+        Table<VornSprite*>& sprites = VornManagerOpenGL::instance.sprites;
+        for (int i = 0; i < sprites.SizeGet(); i++)
+        {
+            const RedEnemy* enemy = dynamic_cast<const RedEnemy*>(sprites[i]);
+            red = red || (enemy && enemy->CubeUnderGet() == cube);
+        }
+        for (int d = 0; red && d < CubeHop::DIRECTION_COUNT; d++)
+        {
+            VornCubeCommon* next = CubeHop::NeighbourGet(cube, d);
+            if (!next || (next->templateNumber != NPC::PLATFORM_CUBE_NUMBER &&
+                          next->FaceUpAltitudeGet() <= cube->FaceUpAltitudeGet()))
+            {
+                return false;
+            }
+        }
+        return red;
     }
 
     // The tally of the creatures retired in the frame above the ground: 200 a rock, 100 others.
@@ -148,6 +176,10 @@ TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAccountedFor)
                     upgrades += change > 0 ? 1 : 0;
                     downgrades += change < 0 ? 1 : 0;
                     gained += change;
+                    const bool bulbOff =
+                        seen->second == BULB_LIT_TYPE && world.CubeGet(player.position) == cube->vornCube;
+                    ASSERT_TRUE(change >= 0 || bulbOff || BoxedInRedEnemyCheck(cube->vornCube))
+                        << "frame " << frame << ": a cube emptied by a red enemy with a hop to make";
                 }
             }
         }

@@ -11,6 +11,7 @@
 #include "Player.h"
 #include "RedEnemy.h"
 #include "Rock.h"
+#include "Sound.h"
 #include "SpritePlace.h"
 #include "Vorn/VornCubeOpenGL.h"
 #include "Vorn/VornManagerOpenGL.h"
@@ -78,6 +79,26 @@ protected:
         const float top = height * cw;
         const float bottom = (height - 1) * cw;
         cube->VerticesSet(top, top, top, top, bottom, bottom, bottom, bottom);
+        return cube;
+    }
+
+    // Every game cube of the screen deleted (their world cubes stay).
+    void GameCubesClear()
+    {
+        for (Cube* cube : game.cubes)
+        {
+            delete cube;
+        }
+        game.cubes.clear();
+    }
+
+    // A game cube of a template Number one cube tall with its top at height cube widths.
+    Cube* GameCubeAdd(int number, int column, int row, int height)
+    {
+        const float cw = world.cubeSizeInUnits.x;
+        Cube* cube = new Cube;
+        cube->Init(number, IndexGet(column, row), height * cw, (height - 1) * cw);
+        game.cubes.push_back(cube);
         return cube;
     }
 
@@ -382,7 +403,6 @@ TEST_F(CreatureTest, ARedEnemyBoxedInUndoesItsCubeAtOnceAndKeepsSounding)
     const int high = CENTRE_HEIGHT + 1;
     const int around[4] = {high, high, high, high};
     PatchBuild(around);
-    const float cw = world.cubeSizeInUnits.x;
     struct Case
     {
         const char* what;
@@ -398,15 +418,9 @@ TEST_F(CreatureTest, ARedEnemyBoxedInUndoesItsCubeAtOnceAndKeepsSounding)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        for (Cube* cube : game.cubes)
-        {
-            delete cube;
-        }
-        game.cubes.clear();
-        Cube* cube = new Cube;
+        GameCubesClear();
+        Cube* cube = GameCubeAdd(c.number, CENTRE_COLUMN, CENTRE_ROW, CENTRE_HEIGHT);
         const int index = IndexGet(CENTRE_COLUMN, CENTRE_ROW);
-        cube->Init(c.number, index, CENTRE_HEIGHT * cw, (CENTRE_HEIGHT - 1) * cw);
-        game.cubes.push_back(cube);
         Player::instance.rolling.score = 1000;
         NPC* red = Make<RedEnemy>();
         Stand(red, cube->vornCube->CentreGet());
@@ -425,21 +439,110 @@ TEST_F(CreatureTest, ARedEnemyBoxedInUndoesItsCubeAtOnceAndKeepsSounding)
     GridClear();
     const int open[4] = {CENTRE_HEIGHT, high, high, high};
     PatchBuild(open);
-    for (Cube* cube : game.cubes)
-    {
-        delete cube;
-    }
-    game.cubes.clear();
-    Cube* cube = new Cube;
-    const int index = IndexGet(CENTRE_COLUMN, CENTRE_ROW);
-    cube->Init(11, index, CENTRE_HEIGHT * cw, (CENTRE_HEIGHT - 1) * cw);
-    game.cubes.push_back(cube);
+    GameCubesClear();
+    Cube* cube = GameCubeAdd(11, CENTRE_COLUMN, CENTRE_ROW, CENTRE_HEIGHT);
     NPC* red = Make<RedEnemy>();
     SoundsStop();
     Stand(red, cube->vornCube->CentreGet());
     red->Update(16);
     EXPECT_EQ(cube->type, 11);
     EXPECT_EQ(Playing(MainGame::SOUND_RED_ENEMY_JUMP), 0);
+}
+
+TEST_F(CreatureTest, ARedEnemyDroppedOntoTheLandscapeEmptiesOnlyTheCubeOfAHollowItCannotLeave)
+{
+    const int high = CENTRE_HEIGHT + 1;
+    const int FILLED_BOX = 11;
+    struct Cell
+    {
+        int column;
+        int row;
+        int height;
+        bool filled; // a filled box of the game, else a plain world cube
+    };
+    struct Case
+    {
+        const char* what;
+        std::vector<Cell> cells; // the first is the start
+        int emptied;             // filled boxes back to empty at the end
+        bool hops;
+    } cases[] = {
+        {"a row of five filled boxes",
+         {{5, 5, CENTRE_HEIGHT, true},
+          {3, 5, CENTRE_HEIGHT, true},
+          {4, 5, CENTRE_HEIGHT, true},
+          {6, 5, CENTRE_HEIGHT, true},
+          {7, 5, CENTRE_HEIGHT, true}},
+         0,
+         true},
+        {"a filled box in a hollow",
+         {{5, 5, CENTRE_HEIGHT, true},
+          {5, 6, high, false},
+          {6, 5, high, false},
+          {5, 4, high, false},
+          {4, 5, high, false}},
+         1,
+         false},
+    };
+    Sound* jump = game.sounds.Get(MainGame::SOUND_RED_ENEMY_JUMP);
+    ASSERT_NE(jump, nullptr);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        GridClear();
+        GameCubesClear();
+        for (const Cell& cell : c.cells)
+        {
+            if (cell.filled)
+            {
+                GameCubeAdd(FILLED_BOX, cell.column, cell.row, cell.height);
+            }
+            else
+            {
+                CellSet(cell.column, cell.row, cell.height);
+            }
+        }
+        game.startPoint = world.CubeGet(IndexGet(c.cells[0].column, c.cells[0].row))->CentreGet();
+        Player::instance.rolling.score = 1000;
+        jump->Stop();
+        NPC* red = Make<RedEnemy>();
+        // The drop, up to the update in which it lands: nothing is emptied.
+        for (unsigned t = 0; t < game.NPC_INIT_TIME; t += 16)
+        {
+            red->Update(16);
+        }
+        ASSERT_EQ(red->PositionGet(), game.startPoint);
+        EXPECT_EQ(game.cubes[0]->type, FILLED_BOX) << "emptied as the drop landed";
+        EXPECT_EQ(jump->PlayingCountGet(), 0) << "jumped as the drop landed";
+        int jumps = 0, hops = 0;
+        Point3<float> target = red->moveTo;
+        for (int i = 0; i < 600; i++)
+        {
+            jump->Stop();
+            red->Update(16);
+            jumps += jump->PlayingCountGet() > 0 ? 1 : 0;
+            hops += red->moveTo == target ? 0 : 1;
+            target = red->moveTo;
+        }
+        int emptied = 0;
+        for (const Cube* cube : game.cubes)
+        {
+            emptied += cube->type == FILLED_BOX - 10 ? 1 : 0;
+        }
+        EXPECT_EQ(emptied, c.emptied);
+        EXPECT_EQ(Player::instance.rolling.score, 1000 - c.emptied * game.FILLED_BOX_SCORE_1);
+        if (c.hops)
+        {
+            EXPECT_GT(hops, 10) << "it never hopped about";
+            EXPECT_EQ(jumps, 0) << "a hopping red enemy jumped in place";
+        }
+        else
+        {
+            EXPECT_EQ(hops, 0);
+            EXPECT_EQ(jumps, 600) << "silent while boxed in";
+        }
+        SpritePlace::Release(red);
+    }
 }
 
 TEST_F(CreatureTest, AHopArcsItsAscentAboveItsHigherEnd)

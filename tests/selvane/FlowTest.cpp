@@ -1,6 +1,6 @@
 // Selvane's playing screen on the real data, with the frame time and the keys injected: the
 // clearing steps of a cascade with their points, the stage's end after the cascade, the game's end
-// high on the stack, the column's landing, order changes and long frames, and the pause.
+// high on the stack, the column's landing, order changes and long frames, the pause and the quit.
 #include "Block.h"
 #include "GUI/GUIManager.h"
 #include "GameStateManager.h"
@@ -102,7 +102,7 @@ TEST_F(FlowTest, BlocksLeftNeverShowsANegativeNumber)
     ColumnDrop();
     EXPECT_EQ(game.blocksToClear, 0);
     EXPECT_EQ(LabelTextGet("MainGame.BlocksLeftPanel.BlocksLeftText"),
-              std::string(MainGame::TextGet("BlocksLeft")) + " : 0");
+              std::string(MainGame::TextGet("BlocksLeft")) + ": 0");
     Until([this]() { return game.state == MainGame::STATE_FALLING; });
 }
 
@@ -233,6 +233,19 @@ TEST_F(FlowTest, EscapePausesAndEscapeOrContinueResumes)
     Frame();
     EXPECT_FALSE(game.pause.paused);
 }
+TEST_F(FlowTest, ConfirmingTheQuitReturnsToTheMainMenuAndKeepsNoScore)
+{
+    GameStart(1, 2, 29);
+    PlayReach();
+    player.rolling.score = 738;
+    HighScoresScreen::instance.newScore = 0.0;
+    MainGame::OnConfirmQuitYesClick(nullptr, nullptr);
+    GameStateManager& states = GameStateManager::instance;
+    ASSERT_TRUE(Until([&states]() { return states.StateCurrentGet() == &MainMenu::instance; }));
+    EXPECT_EQ(states.StateGet(1), nullptr) << "no high-score screen after the menu";
+    EXPECT_EQ(HighScoresScreen::instance.newScore, 0.0);
+}
+
 TEST_F(FlowTest, FewerThanThreeFreeBlocksStartNoColumn)
 {
     GameStart(1, 2, 23);

@@ -3,6 +3,10 @@
 #include "UmbrithTestSupport.h"
 
 #include "Bonus.h"
+#include "EffectDocument.h"
+#include "HeapID.h"
+#include "JSONParser.h"
+#include "JSONValue.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"
 #include "Vorn/VornCubeCommon.h"
@@ -198,6 +202,53 @@ TEST_F(BonusTest, ALandedBonusFadesOverItsLiveTimeThenGoes)
     {
         EXPECT_NE(b, bonus);
     }
+}
+
+TEST_F(BonusTest, AGlowWithoutEmittersStaysWithItsBonusUntilItIsUsedUp)
+{
+    // An idle-glow document with no emitters: the glow is finished from the start.
+    MemoryFileManager files;
+    files.files["Glow.json"] = "[]";
+    JSONParser parser;
+    JSONValue* empty = parser.Load("Glow", &files, HEAP_DEFAULT, HEAP_TEMP);
+    ASSERT_NE(empty, nullptr);
+    struct Case
+    {
+        const char* how;
+        bool collected; // else it fades out
+    } cases[] = {{"faded out", false}, {"collected", true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.how);
+        PlayOnStart();
+        JSONValue* shipped = game.bonusIdleEffect;
+        game.bonusIdleEffect = empty;
+        Bonus* bonus = BonusOf(MainGame::BONUS_KIND_POINTS);
+        ASSERT_TRUE(Land(bonus));
+        VornParticleEffect* glow = bonus->effect;
+        ASSERT_NE(glow, nullptr);
+        // The world keeps the finished glow while the bonus lies there.
+        Frames(3);
+        ASSERT_FALSE(bonus->markedForDelete);
+        EXPECT_GE(World().particleEffects.FindIndex(glow), 0) << "deleted under the bonus";
+        if (c.collected)
+        {
+            SpritePlace::PositionSet(bonus->sprite, player.PositionGet());
+            game.ProcessCollisions();
+        }
+        else
+        {
+            bonus->Update(game.BONUS_LIVE_TIME);
+        }
+        EXPECT_TRUE(bonus->markedForDelete);
+        EXPECT_EQ(bonus->effect, nullptr);
+        // Used up, the glow is the world's again, which deletes it.
+        Frame();
+        EXPECT_LT(World().particleEffects.FindIndex(glow), 0) << "a finished glow left in the world";
+        game.bonusIdleEffect = shipped;
+        GameStop();
+    }
+    EffectDocument::Free(empty);
 }
 
 TEST_F(BonusTest, NoLiveTimeUsesABonusUpAsItLands)

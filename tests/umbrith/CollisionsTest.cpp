@@ -1,7 +1,9 @@
-// The player's touches on the real data: vehicles take one life per death, logs carry, other
-// sprites do nothing; the lanes run while playing and stop while the traffic is frozen.
+// The player's touches on the real data: vehicles take one life per death, also with a freeze
+// bonus in the same pass, logs carry, other sprites do nothing; the lanes run while playing and
+// stop while the traffic is frozen.
 #include "UmbrithTestSupport.h"
 
+#include "Bonus.h"
 #include "SpritePlace.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
@@ -92,6 +94,53 @@ TEST_F(CollisionsTest, AVehicleInAFrameOfPlayCostsOneLife)
     OnPlayer(106, 0, 0);
     Frames(10);
     EXPECT_EQ(player.lives, 2);
+}
+
+TEST_F(CollisionsTest, AFreezeBonusInTheSamePassAsAVehicleLeavesTheLifeLost)
+{
+    const struct Case
+    {
+        const char* order;
+        bool vehicleFirst;
+    } cases[] = {{"a vehicle, then the freeze", true}, {"the freeze, then a vehicle", false}};
+    Table<VornSprite*>& sprites = VornManagerOpenGL::instance.sprites;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.order);
+        PlayOnStart();
+        VornSprite* freeze = nullptr;
+        for (Bonus* bonus : game.bonuses)
+        {
+            if (bonus->sprite->templateNumber == MainGame::BONUS_KIND_FREEZE)
+            {
+                freeze = bonus->sprite;
+                bonus->ActivatedSet();
+            }
+        }
+        ASSERT_NE(freeze, nullptr);
+        SpritePlace::PositionSet(freeze, player.PositionGet());
+        // The touches come in the world's table order: the bonus is moved before or after the
+        // vehicle, which is added last.
+        sprites.RemoveIndex(sprites.FindIndex(freeze));
+        if (!c.vehicleFirst)
+        {
+            sprites.Add(freeze);
+        }
+        OnPlayer(100);
+        if (c.vehicleFirst)
+        {
+            sprites.Add(freeze);
+        }
+        game.ProcessCollisions();
+        EXPECT_EQ(player.lives, 2);
+        EXPECT_EQ(player.state, Player::PLAYER_HIT);
+        EXPECT_EQ(game.state, MainGame::STATE_LIFE_LOST);
+        // The lost life runs its course: the level again, with the life gone.
+        ASSERT_TRUE(Until([this]() { return game.state == MainGame::STATE_FLY_IN; }));
+        EXPECT_EQ(player.lives, 2);
+        EXPECT_EQ(player.state, Player::PLAYER_START);
+        GameStop();
+    }
 }
 
 TEST_F(CollisionsTest, FrozenTrafficStandsWhileTheTimerRuns)

@@ -479,7 +479,7 @@ TEXTS = {
     "GameSubtitle": "Treasure of the jungle temples",
     "HudScore": "Score",
     "HudLives": "Lives",
-    **game_layer_texts("Your score goes to the high-score table.", "Try this temple again with three lives."),
+    **game_layer_texts("The high scores come next, with your score so far.", "Try this temple again with three lives."),
     "Level": "Level",
 }
 

@@ -245,7 +245,7 @@ TEXTS = {
     "HudScore": "Score",
     "HudBlocksLeft": "To clear",
     "HudNext": "Next",
-    **game_layer_texts("Your score goes to the high-score table."),
+    **game_layer_texts("The score of this game will be lost."),
     "Stage": "Stage",
     "BlocksLeft": "Jewels",
     "Game": "Game",
@@ -273,7 +273,7 @@ Choose one of five worlds, each with its own tune: the Mine, the Zen Garden, the
 
 <Font=UIButton><TextColor=160|210|255|255>Points</TextColor></Font>
 
-Every jewel of a line scores about 80 points, multiplied by the step of the cascade plus two: a line of three is worth 738 on Normal, and the same line one step later 984.
+Each jewel you clear scores 81 points on Easy, 82 on Normal and 83 on Hard, times 3 when the landing column makes the line, times 4 at the next step of the cascade, times 5 at the step after, and so on. On Normal a line of three thus scores 738, and the same line one step later 984.
 """
 
 
