@@ -435,6 +435,15 @@ void MainGame::Draw()
 
 void MainGame::MinimapDraw()
 {
+    if (mapPanel)
+    {
+        for (const Point2<float>& origin : MAP_LOCATIONS)
+        {
+            mapPanel->position =
+                Point2<float>(origin.x + MAP_STRIP_WIDTH / 2, origin.y - MAP_STRIP_HEIGHT / 2);
+            mapPanel->Draw();
+        }
+    }
     for (Enemy* enemy : enemies)
     {
         if (!enemy->dead)

@@ -34,6 +34,7 @@ class LayerWidget;
 class ParticleEffect2D;
 class Player;
 class PressButtonWidget;
+class Sprite;
 class VornSprite;
 class WeaponSphere;
 
@@ -166,6 +167,9 @@ public:
     JSONValue* weaponEffectSpecifications = nullptr;
     ParticleEffect2D* warpEffect = nullptr;
     ParticleEffect2D* snowEffect = nullptr;
+    // The minimap strips' opaque backing ("MapPanel" of the level's sprites, centred), drawn on each
+    // strip under the icons so that nothing of the world shows through; made with the level.
+    Sprite* mapPanel = nullptr;
     // Whether a level is set up (its load succeeded).
     bool levelReady = false;
 

@@ -14,6 +14,7 @@
 #include "Platform/Clock.h"
 #include "Player.h"
 #include "QuibMath.h"
+#include "Sprite.h"
 #include "SpritePlace.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
@@ -69,6 +70,8 @@ void MainGame::LevelInit()
 {
     Clock::instance.ResetRequest();
     Player::instance.LevelInit();
+    mapPanel = new Sprite;
+    mapPanel->Init(VornManagerOpenGL::instance.levelSpriteFile, "MapPanel");
     LanesSet();
     SnowStart();
     PoolsFill();
@@ -171,6 +174,12 @@ void MainGame::ExplosionRecycle(Explosion* explosion)
 void MainGame::LevelDeinit()
 {
     Player::instance.LevelDeinit();
+    if (mapPanel)
+    {
+        mapPanel->Deinit();
+        delete mapPanel;
+        mapPanel = nullptr;
+    }
     AliensDelete();
     for (Enemy* enemy : enemies)
     {

@@ -1,7 +1,8 @@
 // Corvath's playing screen on the real data, seeded, with the clock and keys injected and nothing
 // drawn: the 128 ms slices, extra lives per slice, the silent pause key outside fades, the death
-// and the next ship, the hand-off to the high-score screen (retried while a change is pending)
-// and the way through every level.
+// and the next ship, the hand-off to the high-score screen (retried while a change is pending),
+// a ship left alone on the first levels never shot at, and the way through every level.
+#include "Bullet.h"
 #include "CorvathTestSupport.h"
 #include "FadeManager.h"
 #include "GameStateManager.h"
@@ -160,6 +161,38 @@ TEST_F(FlowTest, ExitPopsToTheHighScoresOverTheMenu)
     EXPECT_EQ(states.StateGet(0), &MainMenu::instance);
     EXPECT_EQ(states.StateGet(1), &HighScoresScreen::instance);
     EXPECT_EQ(states.StateGet(2), nullptr);
+}
+
+TEST_F(FlowTest, AShipLeftAloneOnTheFirstLevelsIsNeverShotAt)
+{
+    // A new player who has not found the keys yet: the ship waits where it flew in.
+    for (int level : {1, 2})
+    {
+        for (unsigned seed : {5u, 17u})
+        {
+            SCOPED_TRACE("level " + std::to_string(level) + ", seed " + std::to_string(seed));
+            GameStart(seed);
+            if (level > 1)
+            {
+                game.LevelLoad(level);
+            }
+            ASSERT_TRUE(Until([this]() { return game.state == MainGame::STATE_PLAYING; }));
+            const int lives = player.lives;
+            const float lane = player.sprite->depth;
+            for (int frame = 0; frame < 15000 / 128; ++frame)
+            {
+                Frame(128);
+                for (const Bullet* bullet : game.enemyBullets)
+                {
+                    ASSERT_FALSE(bullet->sprite && bullet->sprite->depth == lane)
+                        << "a shot on the ship's lane after " << frame << " frames";
+                }
+            }
+            EXPECT_EQ(game.state, MainGame::STATE_PLAYING);
+            EXPECT_EQ(player.lives, lives);
+            GameStop();
+        }
+    }
 }
 
 TEST_F(FlowTest, EveryLevelFliesInAndIsWonThroughToTheHighScores)

@@ -3,8 +3,8 @@
 // strip wide enough for the longest formation row, searches that can end), and a fault in a
 // crafted set is reported by the table and by datacheck's Corvath module alike; every level of
 // the level list has its three lanes on the grid over ground, a warp block and a formation of
-// valid codes; the sprite templates, animations, layers, effects and texts the game names are in
-// the set.
+// valid codes that starts the ship out of every enemy's reach; the sprite templates, animations,
+// layers, effects and texts the game names are in the set.
 #include "CorvathConstants.h"
 #include "DataTestSupport.h"
 #include "FileManagerStdio.h"
@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -39,6 +41,35 @@ protected:
     static std::vector<std::string> TableFaultsGet(JSONValue* consts)
     {
         return ConstTableFaultsGet<CorvathConstants>(consts);
+    }
+    // The world size a sprite template draws an animation at: "Width" and "Height", or without
+    // them the percentages of the animation's frame.
+    static Point2<float> DrawnSizeGet(JSONValue* spriteTemplate, JSONValue* animation)
+    {
+        const Point2<float> frame = animation->Point2FCheck("FrameSize")
+                                        ? static_cast<Point2<float>>(*animation->Get("FrameSize"))
+                                        : Point2<float>();
+        auto side = [&](const char* key, const char* percentKey, float frameSide)
+        {
+            return NumberCheck(spriteTemplate->Get(key))
+                       ? static_cast<float>(*spriteTemplate->Get(key))
+                       : static_cast<float>(*spriteTemplate->Get(percentKey)) / 100.0f * frameSide;
+        };
+        return Point2<float>(side("Width", "WidthPercent", frame.x),
+                             side("Height", "HeightPercent", frame.y));
+    }
+    // An animation's length in milliseconds: its frame durations, or one duration per frame.
+    static int DurationGet(JSONValue* animation)
+    {
+        JSONValue* durations = animation->Get("FrameDurations");
+        const int frames = animation->Get("ImageSequence")->SizeGet();
+        int total = 0;
+        for (int i = 0; i < frames; ++i)
+        {
+            total += i < durations->SizeGet() ? static_cast<int>(*durations->Get(i))
+                                              : static_cast<int>(*animation->Get("FrameDuration"));
+        }
+        return total;
     }
 };
 
@@ -244,6 +275,62 @@ TEST_F(CorvathDataTest, EveryLevelHasAFormationOfThreeRowsOfCodesGrowingHarder)
     }
 }
 
+TEST_F(CorvathDataTest, EveryLevelStartsTheShipInAClearStretchOfItsLane)
+{
+    // Only enemies on the ship's own lane can reach it. None starts within their range of the ship's
+    // start point; on level 1 those of the start lane keep their place (bobbing drones, the
+    // turret) at least one formation place beyond the range, so a new player who waits is never
+    // shot at. Later the stretch may narrow and wanderers join, never the other way round.
+    JSONValue* consts = Document("Scripts/Consts");
+    JSONValue* levels = Document("Graphics/Vorn/Levels");
+    ASSERT_TRUE(consts && levels);
+    CorvathConstants record;
+    {
+        AlertRecorder quiet;
+        record.ReadAll(consts);
+    }
+    const std::set<int> stationary = {1, 2, 3, 4, 8};
+    const float place = 200.0f; // between formation columns, from 50 inside the left edge
+    const float range = record.ENEMY_TO_PLAYER_RANGE;
+    ASSERT_GT(range, 0.0f);
+    JSONValue* formations = consts->Get("EnemyFomationData");
+    const int count = *levels->Get("LevelCount");
+    float previousNearest = 1e9f;
+    int previousMovers = 0;
+    for (int level = 1; level <= count; ++level)
+    {
+        SCOPED_TRACE("level " + std::to_string(level));
+        const float cube = static_cast<Point2<float>>(*DefinitionGet(levels, level, "CubeSizeInUnits")).x;
+        const float startX =
+            (static_cast<Point2<float>>(*DefinitionGet(levels, level, "PlayerStartPointInCubes")).x + 0.5f) *
+            cube;
+        JSONValue* startLane = formations->Get(level - 1)->Get("EnemyForces")->Get(2);
+        float nearest = 1e9f;
+        int movers = 0;
+        for (int c = 0; c < startLane->SizeGet(); ++c)
+        {
+            const int code = *startLane->Get(c);
+            if (code < 1 || code > 13)
+            {
+                continue;
+            }
+            const float distance = std::fabs(record.PLAYER_WARP_BOUNDARY_LEFT + 50.0f + place * c - startX);
+            EXPECT_GT(distance, range) << "column " << c;
+            nearest = std::min(nearest, distance);
+            movers += stationary.count(code) ? 0 : 1;
+        }
+        if (level == 1)
+        {
+            EXPECT_EQ(movers, 0);
+            EXPECT_GE(nearest, range + place);
+        }
+        EXPECT_LE(nearest, previousNearest);
+        EXPECT_GE(movers, previousMovers);
+        previousNearest = nearest;
+        previousMovers = movers;
+    }
+}
+
 TEST_F(CorvathDataTest, EverySpriteTemplateAndAnimationTheGameNamesIsDrawable)
 {
     JSONValue* levels = Document("Graphics/Vorn/Levels");
@@ -255,10 +342,10 @@ TEST_F(CorvathDataTest, EverySpriteTemplateAndAnimationTheGameNamesIsDrawable)
     {
         ASSERT_NE(sprite, nullptr) << what;
         const char* animation = *sprite->Get("Sprite");
-        EXPECT_TRUE(animation && animations->ElementGet(animation)) << what;
+        ASSERT_TRUE(animation && animations->ElementGet(animation)) << what;
         EXPECT_EQ(static_cast<int>(*sprite->Get("Transparency")), 100) << what;
-        EXPECT_GT(static_cast<float>(*sprite->Get("Width")), 0.0f) << what;
-        EXPECT_GT(static_cast<float>(*sprite->Get("Height")), 0.0f) << what;
+        EXPECT_GT(DrawnSizeGet(sprite, animations->Get(animation)).x, 0.0f) << what;
+        EXPECT_GT(DrawnSizeGet(sprite, animations->Get(animation)).y, 0.0f) << what;
         ASSERT_TRUE(sprite->Get("CollisionBox")->Box3FCheck()) << what;
         Box3<float> box = *sprite->Get("CollisionBox");
         EXPECT_TRUE(box.width > 0 && box.height > 0 && box.depth > 0) << what;
@@ -301,6 +388,13 @@ TEST_F(CorvathDataTest, EverySpriteTemplateAndAnimationTheGameNamesIsDrawable)
         }
         check(found, name);
     }
+    // The ship's loss shows at the ship, bigger than the ship and for over a second.
+    ASSERT_NE(ship, nullptr);
+    const Point2<float> shipSize = DrawnSizeGet(ship, animations->Get("PlayerStationary"));
+    const Point2<float> lossSize = DrawnSizeGet(ship, animations->Get("PlayerDie"));
+    EXPECT_GE(lossSize.x, 1.5f * shipSize.x);
+    EXPECT_GE(lossSize.y, 1.5f * shipSize.y);
+    EXPECT_GE(DurationGet(animations->Get("PlayerDie")), 1000);
     // The rules wait for these to finish playing; a lane change lasts as long as its animation.
     for (const char* name :
          {"PlayerDie", "PlayerTurn", "PlayerWarp", "Explosion", "PlayerNextTier", "PlayerPreviousTier"})
@@ -312,16 +406,50 @@ TEST_F(CorvathDataTest, EverySpriteTemplateAndAnimationTheGameNamesIsDrawable)
     }
     for (const char* name :
          {"PlayerStationary", "PlayerAccelerate", "WeaponSphereTriple", "WeaponSphereDouble",
-          "WeaponSphereFlamethrower", "PlayerMapIcon", "EnemyMapIcon", "AlienMapIcon"})
+          "WeaponSphereFlamethrower", "PlayerMapIcon", "EnemyMapIcon", "AlienMapIcon", "MapPanel"})
     {
         EXPECT_NE(animations->ElementGet(name), nullptr) << name;
     }
-    // The minimap draws the icons at their points: centred pictures.
-    for (const char* name : {"PlayerMapIcon", "EnemyMapIcon", "AlienMapIcon"})
+    // The minimap draws the icons at their points and the strips' backing at their middles:
+    // centred pictures.
+    for (const char* name : {"PlayerMapIcon", "EnemyMapIcon", "AlienMapIcon", "MapPanel"})
     {
         EXPECT_EQ(std::string(static_cast<const char*>(*animations->Get(name)->Get("Origin"))), "Center")
             << name;
     }
+}
+
+TEST_F(CorvathDataTest, TheSnowStaysLightAndEachFlakeFallsOffTheScreen)
+{
+    // Snow falls over everything the world draws: a few small pale flakes, so that the shots and
+    // the ships read through it, each living until it has left the screen's 768 rows.
+    JSONValue* snow = Document("Graphics/Sprites/Particles/SnowEffect");
+    JSONValue* levels = Document("Graphics/Vorn/Levels");
+    ASSERT_TRUE(snow && levels && snow->SizeGet() > 0);
+    JSONValue* animations = ParentSpritesGet(levels);
+    ASSERT_NE(animations, nullptr);
+    float flakes = 0.0f;
+    for (int i = 0; i < snow->SizeGet(); ++i)
+    {
+        JSONValue* emitter = snow->Get(i);
+        SCOPED_TRACE("emitter " + std::to_string(i));
+        const float slowest = *emitter->Get("LinearSpeedMin");
+        const float fastest = *emitter->Get("LinearSpeedMax");
+        const float life = *emitter->Get("LifeDuration");
+        ASSERT_GT(slowest, 0.0f);
+        EXPECT_GE(life / 1000.0f * slowest, 768.0f);
+        // Flakes on the screen at once: those emitted while one falls across it.
+        flakes +=
+            static_cast<float>(*emitter->Get("EmissionFrequency")) * 768.0f * 2.0f / (slowest + fastest);
+        const ColorRGBA8 colour = *emitter->Get("Color");
+        EXPECT_LE(colour.alpha, 160);
+        const char* picture = *emitter->Get("Animation");
+        ASSERT_TRUE(picture && animations->ElementGet(picture));
+        const Point2<float> frame = *animations->Get(picture)->Get("FrameSize");
+        const Point2<float> scale = *emitter->Get("ScaleMax");
+        EXPECT_LE(frame.x * scale.x, 16.0f);
+    }
+    EXPECT_LE(flakes, 100.0f);
 }
 
 TEST_F(CorvathDataTest, LayersEffectsBackgroundAndTextsTheGameNamesExist)

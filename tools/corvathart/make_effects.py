@@ -33,13 +33,15 @@ EFFECTS = {
         particles("Streak", 40, 320, (900, 1600), (400, 100), ("255|255|255|220", "255|60|200|0"),
                   ((2.5, 4.0), (1.0, 1.5)), angle=(0, 2), active=120, box="-500|-300|1000|600", presimulate=None),
     ],
-    # Screen space, from above the top edge: snow drifting down.
+    # Screen space, from above the top edge: a light snow drifting down, small pale flakes (some 80
+    # on the screen at once) that the shots and the ships read over. Each lives until it has left
+    # the screen.
     "SnowEffect": [
-        emitter("Flake", ParticleCountMax=420, EmissionFrequency=28, EmitterType="BoxFilled",
-                EmissionBox="-40|-24|1104|8", LinearSpeedMin=36, LinearSpeedMax=80, LinearVelocityAngle=270,
+        emitter("Flake", ParticleCountMax=160, EmissionFrequency=5, EmitterType="BoxFilled",
+                EmissionBox="-40|-24|1104|8", LinearSpeedMin=40, LinearSpeedMax=70, LinearVelocityAngle=270,
                 LinearVelocityAngleDeviation=14, AngularVelocityMin=-60, AngularVelocityMax=60,
-                LifeBounds="-80|-60|1184|900", LifeDuration=16000, ScaleMin="0.35|0.35", ScaleMax="0.8|0.8",
-                Color="220|236|255|220", PreSimulateOnInit=False),
+                LifeBounds="-80|-60|1184|900", LifeDuration=24000, ScaleMin="0.22|0.22", ScaleMax="0.45|0.45",
+                Color="200|220|255|120", PreSimulateOnInit=False),
     ],
     # Screen space, moved along the centred text by the game: sparkles left behind.
     "TextEffect": [

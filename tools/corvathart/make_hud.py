@@ -41,19 +41,17 @@ MAP_KEYS = ["MapNear", "MapMiddle", "MapFar"]
 
 def map_frame_svg():
     """324 x 130: a label tab at the top left and a frame round a 300 x 80 strip whose top left lies
-    at (12, 36) of the picture; the ground line at y 116. The inside stays almost clear: the icons
-    are drawn under it."""
+    at (12, 36) of the picture; the ground line at y 116. The inside is clear: under it the game
+    draws each strip's opaque backing ("MapPanel", 318 x 102 centred on the strip) and the icons."""
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="324" height="130" viewBox="0 0 324 130">\n<defs>'
             '<linearGradient id="edge" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#7af0ff"/>'
             '<stop offset="1" stop-color="#ff5ad0"/></linearGradient>'
-            '<linearGradient id="fill" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#0a1038" '
-            'stop-opacity="0.10"/><stop offset="1" stop-color="#0a1038" stop-opacity="0.28"/></linearGradient>'
             '</defs>\n'
-            '<path d="M4 26 L4 6 Q4 2 8 2 L124 2 Q128 2 130 6 L138 24" fill="#121a4a" fill-opacity="0.85" '
+            '<path d="M4 26 L4 6 Q4 2 8 2 L124 2 Q128 2 130 6 L138 25" fill="#121a4a" fill-opacity="0.95" '
             'stroke="url(#edge)" stroke-width="2"/>\n'
-            '<rect x="3" y="24" width="318" height="102" rx="10" fill="url(#fill)" stroke="#04061a" '
+            '<rect x="3" y="25" width="318" height="102" rx="10" fill="none" stroke="#04061a" '
             'stroke-width="4" opacity="0.6"/>\n'
-            '<rect x="3" y="24" width="318" height="102" rx="10" fill="none" stroke="url(#edge)" stroke-width="2"/>\n'
+            '<rect x="3" y="25" width="318" height="102" rx="10" fill="none" stroke="url(#edge)" stroke-width="2"/>\n'
             '<path d="M12 36 L312 36" stroke="#9fb4ff" stroke-width="1" stroke-dasharray="4 6" opacity="0.5"/>\n'
             '<path d="M12 116 L312 116" stroke="#5ae8ff" stroke-width="2" opacity="0.8"/>\n'
             '<path d="M12 116 L12 110 M87 116 L87 112 M162 116 L162 110 M237 116 L237 112 M312 116 L312 110" '

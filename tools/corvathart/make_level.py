@@ -52,17 +52,19 @@ TEXTURES["Warp"] = "Textures/CorvathWarp"
 # One formation per level: three rows of codes, the first for the far lane, the last for the start
 # lane. 1-4 bobbing drones, 5-7 wanderers, 8 the three-shot turret, 9-10 divers that ram the ship,
 # 11 the saucer, 12 the tank, 13 the chasing tank; 0 leaves a place empty.
-# The start lane keeps its places next to the ship's start point (columns 4 and 5; 3 as well on
-# the first level) empty, so that a ship flying in is not under fire at once.
+# The ship starts in a clear stretch of its lane: no start-lane place is within the enemies' reach
+# ("EnemyToPlayerRange") of the start point, and the stretch narrows from level to level
+# (columns 2-7 empty up to level 3, then 3-6). Up to level 5 the start lane holds only enemies that
+# keep their place, so that a new player who waits is not shot at; wanderers join it later.
 FORMATIONS = [
-    [[1, 0, 1, 0, 1], [0, 1, 0, 1], [1, 2, 1, 0, 0, 0, 2, 1]],
-    [[2, 1, 5, 1, 2], [1, 5, 0, 2, 5], [3, 1, 2, 0, 0, 0, 5, 1, 2]],
-    [[3, 5, 12, 5, 3], [6, 2, 0, 8, 2, 6], [1, 4, 3, 12, 0, 0, 3, 4, 1]],
-    [[4, 6, 11, 6, 4, 3], [8, 3, 9, 0, 9, 3, 8], [5, 12, 2, 6, 0, 0, 2, 12, 5]],
-    [[7, 11, 4, 13, 4, 11, 7], [9, 6, 8, 3, 8, 6, 9], [4, 10, 12, 5, 0, 0, 12, 10, 4, 6]],
-    [[11, 7, 13, 8, 13, 7, 11], [10, 4, 9, 11, 9, 4, 10, 3], [12, 6, 8, 7, 0, 0, 10, 7, 8, 6]],
-    [[13, 11, 8, 10, 8, 11, 13, 7], [9, 12, 7, 11, 7, 12, 9, 4], [8, 10, 13, 6, 0, 0, 9, 6, 13, 10]],
-    [[11, 13, 10, 11, 8, 11, 10, 13, 11], [10, 8, 12, 9, 7, 9, 12, 8, 10], [13, 9, 11, 7, 0, 0, 10, 7, 11, 9]],
+    [[0, 1, 0, 0, 1, 0, 0, 1], [0, 0, 1, 0, 0, 2, 0, 1], [1, 2, 0, 0, 0, 0, 0, 0, 2, 1]],
+    [[2, 1, 5, 0, 1, 2], [1, 0, 5, 0, 2, 5, 0, 1], [3, 1, 0, 0, 0, 0, 0, 0, 1, 2]],
+    [[3, 5, 12, 5, 3, 0, 1], [6, 2, 0, 8, 2, 6, 0, 4], [1, 4, 0, 0, 0, 0, 0, 0, 4, 3]],
+    [[4, 6, 11, 6, 4, 3, 0, 12], [8, 3, 9, 0, 9, 3, 8, 5], [2, 8, 3, 0, 0, 0, 0, 0, 8, 2]],
+    [[7, 11, 4, 13, 4, 11, 7, 12], [9, 6, 8, 3, 8, 6, 9, 5], [4, 3, 8, 0, 0, 0, 0, 3, 8, 4]],
+    [[11, 7, 13, 8, 13, 7, 11, 6], [10, 4, 9, 11, 9, 4, 10, 3, 12], [5, 4, 3, 0, 0, 0, 0, 3, 4, 8]],
+    [[13, 11, 8, 10, 8, 11, 13, 7, 6], [9, 12, 7, 11, 7, 12, 9, 4, 10], [6, 3, 4, 0, 0, 0, 0, 4, 3, 5]],
+    [[11, 13, 10, 11, 8, 11, 10, 13, 11, 7], [10, 8, 12, 9, 7, 9, 12, 8, 10, 6], [6, 4, 3, 0, 0, 0, 0, 3, 4, 7]],
 ]
 LEVELS = len(FORMATIONS)
 # Each level's sky: odd levels the starfield, even levels the aurora.
@@ -190,9 +192,23 @@ def background(level):
     return scrolling_background("NightSky", SKIES[(level - 1) % 2], 5)
 
 
+# The ship is drawn at this share of its pictures' size (its 160 x 80 cell as 96 x 48 units), so
+# that its loss, drawn in bigger cells at the same scale, shows bigger than the ship.
+SHIP_PICTURE_PERCENT = 60
+
+
+def templates():
+    out = sprite_templates(SPRITES)
+    for template in out:
+        if template["Number"] == 100:
+            del template["Width"], template["Height"]
+            template["WidthPercent"] = template["HeightPercent"] = SHIP_PICTURE_PERCENT
+    return out
+
+
 def definition():
     return level_definition((COLUMNS, ROWS), CUBE, (10, 4000), (900, 2600), START, "Textures/CorvathShadow",
-                            background(1), sprite_templates(SPRITES), cube_templates(CUBES))
+                            background(1), templates(), cube_templates(CUBES))
 
 
 def child_definition(level):

@@ -158,23 +158,89 @@ def ship_tier(i, n, direction):
     return group(ship(0.8, k, rot=roll), sx=sc, sy=sc, cx=80, cy=60)
 
 
-def ship_die(i, n):
+# The ship's loss, 288x208 at the ship's scale (world 173x125), the ship's foot at the bottom
+# centre as in its own cell: the blast is bigger than the ship and lasts well over a second.
+BLAST_CELL = (288, 208)
+BLAST_FRAMES = 14
+BLAST_DURATIONS = [50, 60, 70, 80, 90, 90, 100, 100, 110, 110, 120, 120, 130, 140]
+
+
+def ship_blast(i, n):
+    """The ship flashes white and bursts: a fireball swells and rises from the hull with a flat shock
+    ring round it, hull pieces and sparks fly off, and dark smoke drifts up and thins out. Every
+    shape stays inside the cell (its bottom edge is 24 px under the hull's middle)."""
     k = i / (n - 1)
+    cx, cy = 144, 184  # the hull's middle
     s = []
-    if k < 0.35:
-        s.append(ship(0.2, 0, tint=("#ffffff", k / 0.35)))
-    if k >= 0.15:
-        e = (k - 0.15) / 0.85
-        pieces = [(-1.0, -0.6, "M0 0 L18 -6 L14 6 Z"), (1.0, -1.0, "M0 0 L12 -14 L18 0 Z"),
-                  (0.3, 0.9, "M0 0 L20 2 L10 8 Z"), (-0.6, 1.0, "M0 0 L8 -6 L12 4 Z"),
-                  (0.8, 0.3, "M0 0 L14 -4 L16 6 Z")]
+    rnd = random.Random(11)
+    # Smoke, behind the fire: puffs gathering over the fireball, rising and thinning out.
+    if k > 0.2:
+        e = (k - 0.2) / 0.8
+        op = min(1.0, e * 3) * (1 - e) ** 0.8
+        for j in range(7):
+            a = math.radians(200 + j * 24 + rnd.uniform(-8, 8))
+            d = 40 + 30 * e
+            r = 22 + 22 * e + rnd.uniform(-4, 4)
+            x = cx + d * math.cos(a) * 1.3
+            y = min(206 - r, cy - 60 - 40 * e + d * math.sin(a) * 0.6)
+            s.append(circle(x, y, r, "url(#smoke)", stroke="none", extra='opacity="%s"' % f(0.85 * op)))
+    # The hull, whitening in the flash.
+    if i < 3:
+        s.append(group(ship(0.2, 0, tint=("#ffffff", 0.5 + 0.25 * i)), 64, 128, op=1 - 0.3 * i))
+    # The fireball, billows round a white-hot core: its bottom stays just under the hull, so it
+    # rises as it swells, and it burns out into the smoke.
+    if 0 < i < 11:
+        r = 20 + 62 * min(1.0, (k - 0.07) / 0.45) ** 0.6
+        fo = 1.0 if k < 0.45 else max(0.0, 1 - (k - 0.45) / 0.32)
+        fy = 206 - 1.1 * r
+        s.append(ellipse(cx, fy + 0.1 * r, r * 1.6, r * 1.1, "url(#glowOrange)", stroke="none",
+                         extra='opacity="%s"' % f(0.75 * fo)))
+        billows = random.Random(12)
+        for j in range(8):
+            a = math.radians(j * 45 + billows.uniform(-15, 15) + 40 * k)
+            d = r * (0.42 + 0.1 * k)
+            rb = r * billows.uniform(0.5, 0.62)
+            s.append(circle(cx + d * math.cos(a), fy + d * math.sin(a) * 0.8, rb, "url(#fire)", stroke="none",
+                            extra='opacity="%s"' % f(fo)))
+        s.append(circle(cx, fy, r * 0.62, "url(#fire)", stroke="none", extra='opacity="%s"' % f(fo)))
+        s.append(circle(cx - r * 0.1, fy - r * 0.08, r * 0.38, "#fff6c8", stroke="none",
+                        extra='opacity="%s"' % f(0.9 * fo * (1 - 0.8 * k))))
+    # The shock ring round the hull, flat as seen from the camera.
+    if 0 < i < 8:
+        e = (i - 1) / 6
+        s.append(ellipse(cx, cy + 6, 30 + 110 * e, 5 + 11 * e, "none", stroke=MAGENTA, sw=6 * (1 - e) + 1,
+                         extra='opacity="%s"' % f(0.9 * (1 - e))))
+        s.append(ellipse(cx, cy + 6, 26 + 104 * e, 4 + 10 * e, "none", stroke=CYAN_LIGHT, sw=2.5 * (1 - e) + 0.5,
+                         extra='opacity="%s"' % f(0.9 * (1 - e))))
+    # Hull pieces thrown up and out, tumbling, slowing and falling back a little.
+    if 0 < i < 11:
+        e = (i - 1) / 9
+        pieces = [(-1.0, -0.55, "M0 0 L18 -6 L14 6 Z"), (1.0, -0.8, "M0 0 L12 -14 L18 0 Z"),
+                  (0.35, -1.0, "M0 0 L20 2 L10 8 Z"), (-0.45, -1.0, "M0 0 L8 -6 L12 4 Z"),
+                  (0.8, -0.25, "M0 0 L14 -4 L16 6 Z"), (-0.85, -0.2, "M0 0 L10 -8 L16 2 Z")]
         for j, (dx, dy, d) in enumerate(pieces):
-            x = 80 + dx * 60 * e
-            y = 54 + dy * 24 * e + 18 * e * e
-            s.append(group(path(d, fill="url(#hull)", sw=1.6), x, y, rot=300 * e * (1 if j % 2 else -1), op=1 - e))
-        s.append(circle(80, 54, 10 + 26 * e, "url(#fire)", stroke="none", extra='opacity="%s"' % f(max(0, 1 - e))))
-        s.append(glow(80, 54, 40 * (1 - e) + 8, "Magenta", op=max(0, 0.9 - e)))
-    return "".join(s)
+            t = 1 - (1 - e) ** 2
+            x = cx + dx * 120 * t
+            y = min(196, cy + dy * 130 * t + 60 * e * e)
+            s.append(group(path(d, fill="url(#hull)", sw=1.6), x, y, rot=320 * e * (1 if j % 2 else -1),
+                           op=min(1.0, 1.6 * (1 - e))))
+    # Sparks streaking out from the hull.
+    if 0 < i < 7:
+        e = (i - 1) / 5
+        for j in range(14):
+            a = math.radians(j * 360 / 14 + 7)
+            r0, r1 = 20 + 100 * e, 34 + 118 * e
+            x0, y0 = cx + r0 * math.cos(a), cy + r0 * math.sin(a) * 0.75
+            x1, y1 = cx + r1 * math.cos(a), cy + r1 * math.sin(a) * 0.75
+            if max(y0, y1) > 204:
+                continue
+            col = CYAN_LIGHT if j % 2 else "#fff0a0"
+            s.append(path("M%s %s L%s %s" % (f(x0), f(y0), f(x1), f(y1)), stroke=col, sw=3.2 * (1 - e) + 0.8,
+                          extra='opacity="%s"' % f(1 - 0.8 * e)))
+    # The flash.
+    if i < 4:
+        s.append(glow(cx, cy - 6, 40 + 30 * i, "White", op=1 - 0.25 * i))
+    return '<g clip-path="url(#blastCell)">%s</g>' % "".join(s)
 
 
 # ---------------------------------------------------------------- shots
@@ -522,6 +588,17 @@ def map_alien():
                                                                           sw=7)
 
 
+def map_panel():
+    """The backing of one minimap strip, drawn by the game under the icons and the layer's frame: an
+    opaque navy glass the size of the frame's inside (318 x 102, the strip's 300 x 80 in its
+    middle), with faint rows so that the icons' heights read."""
+    s = ['<rect x="1" y="1" width="318" height="102" rx="10" fill="url(#mapPanel)"/>']
+    for y in (32, 52, 72):
+        s.append('<path d="M14 %d L306 %d" stroke="#3a4a9a" stroke-width="1" opacity="0.45"/>' % (y, y))
+    s.append('<path d="M12 4 L308 4" stroke="#8aa0ff" stroke-width="1.5" opacity="0.25"/>')
+    return "".join(s)
+
+
 # ---------------------------------------------------------------- particle pictures (32x32, centred)
 
 def spark():
@@ -800,7 +877,7 @@ def main():
     writer = svgkit.SheetWriter(spr)
     write, anims = writer.write, writer.animations
 
-    # The ship, 160x80 (world 96x48), facing left.
+    # The ship, 160x80 (world 96x48: its template is sized at 60 % of its pictures), facing left.
     p = sheet("CorvathShip", (160, 80), 8)
     p.row("PlayerStationary", [ship(0.25 + 0.1 * (i % 2), i / 4) for i in range(4)], dur=90)
     p.row("PlayerAccelerate", [ship(0.8 + 0.2 * math.sin(i / 4 * 6.28), i / 4) for i in range(4)], dur=70)
@@ -808,8 +885,15 @@ def main():
     p.row("PlayerWarp", [ship_warp(i, 6) for i in range(6)], dur=60, oneshot=True)
     p.row("PlayerNextTier", [ship_tier(i, 6, 1) for i in range(6)], dur=80, oneshot=True)
     p.row("PlayerPreviousTier", [ship_tier(i, 6, -1) for i in range(6)], dur=80, oneshot=True)
-    p.row("PlayerDie", [ship_die(i, 8) for i in range(8)], dur=90, oneshot=True)
     write(p)
+    # The loss: a sheet of its own with bigger cells, four frames a row, one animation.
+    bl = sheet("CorvathShipBlast", BLAST_CELL, 4)
+    bl.defs.append('<clipPath id="blastCell"><rect x="0" y="0" width="%d" height="%d"/></clipPath>' % BLAST_CELL)
+    blast = [ship_blast(i, BLAST_FRAMES) for i in range(BLAST_FRAMES)]
+    bl.row("PlayerDie", blast[:4], durs=BLAST_DURATIONS, oneshot=True, seq=list(range(1, BLAST_FRAMES + 1)))
+    for first in range(4, BLAST_FRAMES, 4):
+        bl.row("PlayerDie%d" % first, blast[first:first + 4], skip=True)
+    write(bl)
 
     # Shots: bolts 64x24 (pointing left), enemy orbs 32x32, the flame 96x96 (world 72x80).
     b = sheet("CorvathBolts", (64, 24), 2)
@@ -872,6 +956,11 @@ def main():
     m.row("EnemyMapIcon", [group(map_enemy(), 4, 0)], center=True)
     m.row("AlienMapIcon", [group(map_alien(), 12, 12)], center=True)
     write(m)
+
+    mp = sheet("CorvathMapPanel", (320, 104), 1)
+    mp.defs.append(grad("mapPanel", [(0, "#18205a"), (0.5, "#101646"), (1, "#0a0d30")], 0, 0, 0, 1))
+    mp.row("MapPanel", [map_panel()], center=True)
+    write(mp)
 
     pt = sheet("CorvathParticles", (32, 32), 1)
     pt.row("Spark", [spark()], center=True)
