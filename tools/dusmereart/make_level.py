@@ -429,10 +429,12 @@ CONSTS = {
     "CameraFlyoutDuration": 2200,
     "CameraLookAtOffset": "0|10|-60",
     "CameraOffset": "0|210|250",
-    "CameraFlyinStartOffset": "0|520|-420",
-    "CameraFlyinMiddleOffset": "-320|300|60",
-    "CameraFlyoutMiddleOffset": "120|230|160",
-    "CameraFlyoutEndOffset": "0|420|60",
+    # The fly-in comes down from high in front of the hero, the fly-out rises back: the eye stays
+    # in front of the hero, straight behind it, never looking down steeper than about 50 degrees.
+    "CameraFlyinStartOffset": "0|520|420",
+    "CameraFlyinMiddleOffset": "0|300|380",
+    "CameraFlyoutMiddleOffset": "0|300|300",
+    "CameraFlyoutEndOffset": "0|440|380",
     "MaxAltitudeChange": MAX_ALTITUDE_CHANGE,
     "PlayerAcceleration": 900,
     "PlayerDeceleration": 520,
