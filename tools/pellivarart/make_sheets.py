@@ -643,15 +643,19 @@ def cave(kind):
     for _ in range(9):
         x = rnd.uniform(0, 1024)
         w = rnd.uniform(50, 120)
+        left, top, right = rnd.uniform(380, 560), rnd.uniform(300, 420), rnd.uniform(380, 560)
         for dx in (-1024, 0, 1024):
             s.append('<path d="M%s 768 L%s %s Q%s %s %s %s L%s 768 Z" fill="%s" opacity="0.8"/>' % (
-                f(x + dx - w / 2), f(x + dx - w / 3), f(rnd.uniform(380, 560)), f(x + dx), f(rnd.uniform(300, 420)),
-                f(x + dx + w / 3), f(rnd.uniform(380, 560)), f(x + dx + w / 2), far))
-    # stalactites along the top
-    x = -20
+                f(x + dx - w / 2), f(x + dx - w / 3), f(left), f(x + dx), f(top), f(x + dx + w / 3), f(right),
+                f(x + dx + w / 2), far))
+    # stalactites along the top, from x 0 to exactly 1024 so that the picture tiles
+    widths = []
+    while sum(widths) < 1024:
+        widths.append(rnd.uniform(30, 70))
+    widths = [w * 1024 / sum(widths) for w in widths]
+    x = 0.0
     d = "M0 0 "
-    while x < 1044:
-        w = rnd.uniform(30, 70)
+    for w in widths:
         h = rnd.uniform(40, 150)
         d += "L%s 20 L%s %s L%s 20 " % (f(x), f(x + w / 2), f(h), f(x + w))
         x += w
@@ -667,19 +671,23 @@ def cave(kind):
         cx, cy = rnd.uniform(20, 1004), rnd.uniform(200, 720)
         c = colours[k % len(colours)]
         h = rnd.uniform(18, 34)
-        s.append('<circle cx="%s" cy="%s" r="%s" fill="url(#cg%d)"/>' % (f(cx), f(cy - h / 2), f(h * 2.4),
-                                                                        k % len(colours)))
-        for dx, k2 in ((-9, 0.6), (0, 1.0), (8, 0.75)):
-            hh = h * k2
-            s.append('<path d="M%s %s l-6 %s l6 %s l6 %s Z" fill="%s" stroke="#ffffff" stroke-width="1" '
-                     'stroke-opacity="0.5" opacity="0.85" transform="rotate(%d %s %s)"/>' % (
-                         f(cx + dx), f(cy - hh), f(hh * 0.75), f(hh * 0.25), f(-hh * 0.25), c, dx * 2, f(cx + dx),
-                         f(cy)))
+        # A glow reaching over an edge comes back at the other.
+        for wrap in (-1024, 0, 1024):
+            gx = cx + wrap
+            s.append('<circle cx="%s" cy="%s" r="%s" fill="url(#cg%d)"/>' % (f(gx), f(cy - h / 2), f(h * 2.4),
+                                                                            k % len(colours)))
+            for dx, k2 in ((-9, 0.6), (0, 1.0), (8, 0.75)):
+                hh = h * k2
+                s.append('<path d="M%s %s l-6 %s l6 %s l6 %s Z" fill="%s" stroke="#ffffff" stroke-width="1" '
+                         'stroke-opacity="0.5" opacity="0.85" transform="rotate(%d %s %s)"/>' % (
+                             f(gx + dx), f(cy - hh), f(hh * 0.75), f(hh * 0.25), f(-hh * 0.25), c, dx * 2,
+                             f(gx + dx), f(cy)))
     # a few far bubbles
     for _ in range(14):
         cx, cy, r = rnd.uniform(0, 1024), rnd.uniform(80, 700), rnd.uniform(4, 14)
-        s.append('<circle cx="%s" cy="%s" r="%s" fill="none" stroke="#ffffff" stroke-width="1.5" opacity="0.25"/>' % (
-            f(cx), f(cy), f(r)))
+        for wrap in (-1024, 0, 1024):
+            s.append('<circle cx="%s" cy="%s" r="%s" fill="none" stroke="#ffffff" stroke-width="1.5" '
+                     'opacity="0.25"/>' % (f(cx + wrap), f(cy), f(r)))
     s.append('</svg>\n')
     return "".join(s)
 
