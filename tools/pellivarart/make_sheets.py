@@ -184,10 +184,24 @@ def bubble(tint, i):
                 f(32 + w * 3), f(cy + ry * 0.78), f(rx * 0.4), rim))
 
 
+def far_bubble(i):
+    """A bubble far behind the level, 64 x 64 like the hero's: a thin lilac ring, half see-through,
+    with a dim highlight, so that it reads as cave air rather than as a bubble in play."""
+    w = math.sin(i * math.pi / 2)
+    rx, ry = 28 + w, 28 - w
+    cy = 64 - ry - 2
+    return ('<g opacity="0.55"><ellipse cx="32" cy="%s" rx="%s" ry="%s" fill="#c8a8f0" fill-opacity="0.12" '
+            'stroke="#b894e8" stroke-width="2.2" stroke-opacity="0.7"/>' % (f(cy), f(rx), f(ry)) +
+            '<path d="M%s %s A%s %s 0 0 1 %s %s" stroke="#e8d8ff" stroke-width="2.5" fill="none" '
+            'stroke-linecap="round" opacity="0.5"/></g>' % (f(32 - rx * 0.6), f(cy - ry * 0.35), f(rx * 0.7),
+                                                          f(ry * 0.7), f(32 - rx * 0.1), f(cy - ry * 0.68)))
+
+
 def bubble_sheet():
     s = sheet("PellivarBubbles", (64, 64), 4)
     for tint in BUBBLE_TINTS:
         s.row(tint, [bubble(tint, i) for i in range(4)], dur=120)
+    s.row("BubbleFar", [far_bubble(i) for i in range(4)], dur=180)
     return s
 
 
