@@ -12,7 +12,7 @@ namespace Velmora
 {
 namespace
 {
-const char* const BUBBLE_TEMPLATE = "BubbleClear";
+const char* const BUBBLE_TEMPLATE = "BubbleFar";
 const unsigned char OPAQUE = 255;
 const float FULL_TURN = 360.0f;
 } // namespace

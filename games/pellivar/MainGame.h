@@ -3,9 +3,10 @@
 // Time runs in slices of at most 10 ms; each level floats the hero in (state 0), plays until
 // only devils are left (1), gives the hero a short time to collect the fruit (3) and floats it
 // out (4) to the next level. A death (2) reloads the level, or with no life left raises the
-// "Continue" layer (5). The level's cubes make its platforms (one per height, highest first),
-// whose depths carry whatever is in the air; enemies come from its sprites 60 to 83. After the
-// last level, or "Continue"'s Quit, the score goes to the high-score screen; quitting from the
+// "Continue" layer (5). The camera frames the whole cave; its moves at a level's start, a death
+// and a level's end are taken from the middle of the cave. The level's cubes make its platforms (one per
+// height, highest first), whose depths carry whatever is in the air; enemies come from its sprites 60 to 83.
+// After the last level, or "Continue"'s Quit, the score goes to the high-score screen; quitting from the
 // pause layer returns to the main menu without it. The frame shared by every game (pause,
 // sounds, music) is GameScreen's. Main thread only.
 //
@@ -119,8 +120,13 @@ public:
 
     // Resets the state time, sets the state and runs its entry action.
     void StateSet(State s);
-    // The camera's two transitions by ms, then the camera pointed at the hero.
+    // The camera's two transitions by ms, then the camera pointed at the middle of the cave (the
+    // offsets are taken from there, not from the hero): wherever the hero goes, the cave stays in
+    // one view.
     void CameraUpdate(unsigned ms);
+    // The middle of the level box across and in depth, halfway between its lowest and highest
+    // platform in height (the level box's own middle without platforms).
+    Point3<float> CaveCentreGet() const;
     void BackgroundBubblesUpdate(unsigned ms);
     // Levels over the world manager's list; a failed load sets nothing up.
     void LevelInit();

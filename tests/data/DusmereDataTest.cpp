@@ -1,10 +1,11 @@
 // Dusmere's built data against what its rules read: every constant the game reads is there in its
 // form and the values agree (guard strips narrower than half a cube, extra lives and barrels that
-// can happen, walls a rider can break); every level of the level list starts the hero on a plain
-// cube and lets it reach a goal by steps it can climb, taking keys to open their doors and riding
-// rhinos through their walls, with monkeys that have a cube in front of them and dangers that grow
-// level by level; the templates, animations, layers, effects, sounds, tunes and texts the game names
-// are in the set.
+// can happen, walls a rider can break, a camera in front of the hero); the first level has things
+// to collect and one danger beside the way up; every level of the level list starts the hero on a
+// plain cube and lets it reach a goal by steps it can climb, taking keys to open their doors and
+// riding rhinos through their walls, with monkeys that have a cube in front of them and dangers
+// that grow level by level; the templates, animations, layers, effects, sounds, tunes and texts the game
+// names are in the set.
 #include "DusmereConstants.h"
 #include "FileManagerStdio.h"
 #include "GameDataTestSupport.h"
@@ -224,13 +225,42 @@ TEST_F(DusmereDataTest, ConstantsHaveEveryKeyInItsFormAndAgree)
     // A jump rises above the climbing limit, so that it leaves the ground.
     const float jump = record.PLAYER_JUMP_VELOCITY;
     EXPECT_GT(jump * jump / (2.0f * record.PLAYER_GRAVITY), record.MAX_ALTITUDE_CHANGE);
-    // The camera looks from the front (+z) and above the hero.
+    // The camera looks from the front (+z) and above the hero, also along its flights: an eye
+    // behind the hero would turn the level over.
     for (const Point3<float>& offset :
-         {record.CAMERA_OFFSET, record.CAMERA_FLYIN_MIDDLE_OFFSET, record.CAMERA_FLYOUT_END_OFFSET})
+         {record.CAMERA_OFFSET, record.CAMERA_FLYIN_START_OFFSET, record.CAMERA_FLYIN_MIDDLE_OFFSET,
+          record.CAMERA_FLYOUT_MIDDLE_OFFSET, record.CAMERA_FLYOUT_END_OFFSET})
     {
         EXPECT_GT(offset.y, 0.0f);
+        EXPECT_GT(offset.z, 0.0f);
     }
-    EXPECT_GT(record.CAMERA_OFFSET.z, 0.0f);
+}
+
+TEST_F(DusmereDataTest, TheFirstLevelHasThingsToCollectAndOneDangerBesideTheWayUp)
+{
+    JSONValue* levels = Document("Graphics/Vorn/Levels");
+    ASSERT_NE(levels, nullptr);
+    const Point2<float> start = *DefinitionGet(levels, 1, "PlayerStartPointInCubes");
+    LevelMapFile map;
+    ASSERT_TRUE(map.Load(std::string(TREE) + "/Graphics/" + MapNameGet(levels, 1) + ".map"));
+    int treasures = 0;
+    std::vector<int> dangerColumns;
+    for (const LevelMapFile::Sprite& sprite : map.sprites)
+    {
+        treasures += Within(sprite.number, 25, 30) ? 1 : 0;
+        if (DeadlySprite(sprite.number) || Within(sprite.number, 50, 79) || Within(sprite.number, 90, 101))
+        {
+            dangerColumns.push_back(map.CellOf(sprite.x, sprite.z).first);
+        }
+    }
+    for (int cube : map.templates)
+    {
+        EXPECT_FALSE(DeadlyCube(cube)) << "a deadly cube on the first level";
+    }
+    EXPECT_GE(treasures, 4) << "bones and gems to pick up";
+    ASSERT_EQ(dangerColumns.size(), 1u) << "one danger to learn from";
+    // Walking straight up from the start does not run into it.
+    EXPECT_NE(dangerColumns[0], static_cast<int>(start.x));
 }
 
 TEST_F(DusmereDataTest, EveryLevelStartsOnAPlainCubeAndItsGoalCanBeReached)

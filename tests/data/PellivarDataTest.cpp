@@ -182,6 +182,9 @@ TEST_F(PellivarDataTest, ConstantsHaveEveryKeyInItsFormAndAgree)
         EXPECT_GT(offset.z, 0.0f);
         EXPECT_GT(offset.y, 0.0f);
     }
+    // The background bubbles stay at most half the size of a grown bubble of the hero's.
+    EXPECT_GT(record.BACKGROUND_BUBBLE_SCALE_MIN, 0.0f);
+    EXPECT_LE(record.BACKGROUND_BUBBLE_SCALE_MIN + record.BACKGROUND_BUBBLE_SCALE_DEVIATION, 0.5f);
     // The three particle documents, read by the whole paths the constants give.
     for (const char* effect :
          {record.PARTICLE_BUBBLE_EFFECT, record.PARTICLE_FRUIT_EFFECT, record.PARTICLE_DEVIL_EFFECT})
@@ -366,6 +369,11 @@ TEST_F(PellivarDataTest, EveryTemplateAnimationAndPointsValueTheGameNamesIsThere
     // Made by name.
     check(TemplateNamed("Player"), "Player");
     check(TemplateNamed("BubbleClear"), "BubbleClear");
+    // The background bubbles have their own picture, never the one of the hero's bubbles.
+    check(TemplateNamed("BubbleFar"), "BubbleFar");
+    ASSERT_TRUE(TemplateNamed("BubbleFar") && TemplateNamed("BubbleClear"));
+    EXPECT_NE(std::string(static_cast<const char*>(*TemplateNamed("BubbleFar")->Get("Sprite"))),
+              std::string(static_cast<const char*>(*TemplateNamed("BubbleClear")->Get("Sprite"))));
     check(TemplateNamed("DiabloRed1"), "DiabloRed1");
     ASSERT_NE(TemplateNamed("DiabloRed1"), nullptr);
     EXPECT_TRUE(Within(static_cast<int>(*TemplateNamed("DiabloRed1")->Get("Number")), 82, 83));

@@ -1,6 +1,6 @@
 // Dusmere's contact passes on the real data: sprites by their template Number (harmless,
 // deadly, deadly unless riding), one life per slice however many deadly contacts, and the
-// first level's deadly sprite straight ahead of the start.
+// first level's way straight up from the start, free of danger.
 #include "DusmereTestSupport.h"
 #include "SpritePlace.h"
 #include "Vorn/VornManagerOpenGL.h"
@@ -66,7 +66,7 @@ TEST_F(CollisionsTest, TwoDeadlyContactsInOneSliceCostOneLife)
     EXPECT_EQ(game.state, MainGame::STATE_DEATH_FLY_OUT);
 }
 
-TEST_F(CollisionsTest, WalkingUpFromTheFirstStartMeetsADeadlySprite)
+TEST_F(CollisionsTest, WalkingStraightUpFromTheFirstStartMeetsNoDanger)
 {
     GameStart(37);
     PlayReach();
@@ -74,7 +74,7 @@ TEST_F(CollisionsTest, WalkingUpFromTheFirstStartMeetsADeadlySprite)
     {
         Frame(16, {KEY_UP});
     }
-    EXPECT_EQ(game.state, MainGame::STATE_DEATH_FLY_OUT);
-    EXPECT_EQ(player.lives, 2);
+    EXPECT_EQ(game.state, MainGame::STATE_PLAYING);
+    EXPECT_EQ(player.lives, 3);
 }
 } // namespace

@@ -1,7 +1,7 @@
 // Pellivar's playing screen on the real data, seeded, with the clock and keys injected and nothing
 // drawn: the 10 ms slices, the level's cubes and platforms, the start point and its fallback,
-// the depth of the platforms, the camera's rest, a level cleared through the fruit time and the
-// float-out, deaths, the "Continue" offer and both ways out.
+// the depth of the platforms, the camera framing the whole cave and its rest, a level cleared through the
+// fruit time and the float-out, deaths, the "Continue" offer and both ways out.
 #include "Enemy.h"
 #include "FadeManager.h"
 #include "GUI/GUIManager.h"
@@ -57,11 +57,14 @@ protected:
             cube = nullptr;
         }
     }
-    // Where the camera looks from and at for the hero with these offsets.
-    Point3<float> HeroCentreGet() const
+    // Where the camera's offsets are taken from: the middle of the level box across and in depth,
+    // halfway between the lowest and the highest platform in height.
+    Point3<float> CaveCentreExpect() const
     {
-        const float h = player.sprite->SizeInUnitsGet().y;
-        return SpritePlace::PositionGet(player.sprite) + Point3<float>(0.0f, h / 2.0f, 0.0f);
+        const float low = game.platforms.back().altitude;
+        const float high = game.platforms.front().altitude;
+        return Point3<float>((game.levelMinX + game.levelMaxX) / 2.0f, (low + high) / 2.0f,
+                             (game.levelMinZ + game.levelMaxZ) / 2.0f);
     }
 };
 
@@ -184,12 +187,35 @@ TEST_F(FlowTest, TheCameraRestsAtItsConstantsInTheSliceATransitionFinishes)
     TimedTransitionLinear<Point3<float>>& offset = game.cameraOffsetTransition;
     offset.elapsed = offset.end / 2;
     game.CameraUpdate(0);
-    EXPECT_NE(VornCamera::instance.eye, HeroCentreGet() + game.CAMERA_OFFSET) << "half way it moves";
+    EXPECT_NE(VornCamera::instance.eye, CaveCentreExpect() + game.CAMERA_OFFSET) << "half way it moves";
     offset.elapsed = offset.end - 5;
     game.cameraLookAtTransition.elapsed = game.cameraLookAtTransition.end - 5;
     game.CameraUpdate(10);
-    EXPECT_EQ(VornCamera::instance.eye, HeroCentreGet() + game.CAMERA_OFFSET);
-    EXPECT_EQ(VornCamera::instance.target, HeroCentreGet() + game.CAMERA_LOOK_AT_OFFSET);
+    EXPECT_EQ(VornCamera::instance.eye, CaveCentreExpect() + game.CAMERA_OFFSET);
+    EXPECT_EQ(VornCamera::instance.target, CaveCentreExpect() + game.CAMERA_LOOK_AT_OFFSET);
+}
+
+TEST_F(FlowTest, TheCameraFramesTheWholeCaveWhereverTheHeroGoes)
+{
+    GameStart(5);
+    PlayReach();
+    ASSERT_GE(game.platforms.size(), 2u);
+    game.CameraUpdate(10);
+    const Point3<float> eye = VornCamera::instance.eye;
+    const Point3<float> target = VornCamera::instance.target;
+    EXPECT_EQ(eye, CaveCentreExpect() + game.CAMERA_OFFSET);
+    EXPECT_EQ(target, CaveCentreExpect() + game.CAMERA_LOOK_AT_OFFSET);
+    // Up on the highest platform at the left edge, then on the floor at the right edge: the
+    // camera does not move.
+    for (const Point3<float>& place :
+         {Point3<float>(game.levelMinX + 1.0f, game.platforms.front().altitude, 0.0f),
+          Point3<float>(game.levelMaxX - 1.0f, game.platforms.back().altitude, 0.0f)})
+    {
+        SpritePlace::PositionSet(player.sprite, place);
+        game.CameraUpdate(10);
+        EXPECT_EQ(VornCamera::instance.eye, eye);
+        EXPECT_EQ(VornCamera::instance.target, target);
+    }
 }
 
 TEST_F(FlowTest, ALevelWithoutEnemiesGoesThroughTheFruitTimeAndFloatsOutToTheNext)

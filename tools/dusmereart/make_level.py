@@ -85,6 +85,7 @@ for i, animation in enumerate(HARMLESS):
     width, height = (48, 60) if animation == "Palm" else (30, 30)
     SPRITES.append(("Decor%d" % (80 + i), 80 + i, animation, width, height, "-4|0|-4|8|8|8", False, None))
 DEADLY = ["SnapPlant", "Brazier", "PoisonShrooms", "Scorpion", "SnapPlant"]
+SCORPION = 85 + DEADLY.index("Scorpion")
 for i, animation in enumerate(DEADLY):
     SPRITES.append(("Hazard%d" % (85 + i), 85 + i, animation, 30, 32, "-9|0|-7|18|20|14", True, None))
 for number in range(90, 102):
@@ -100,35 +101,38 @@ for number in range(102, 114):
 # gold key raises it), "W" a breakable wall (three steps up). Sprites on moss: "s" the start,
 # "r" "l" "j" "o" the red, green, blue and gold keys, "b" bone, "c" big bone, "g" gem, "h" a rideable
 # rhino, "w" a wild rhino, "p" a bird from the top, "q" a bird from the ground, "m" a monkey, "n" a
-# monkey throwing straight ahead, "f" harmless plants, "k" a deadly creature, "t" thorns.
+# monkey throwing straight ahead, "f" harmless plants, "k" a deadly creature, "z" a scorpion (deadly),
+# "t" thorns.
 LEVELS = [
-    # 1: the mossy steps. Walk, climb, pick up bones, mind the snapping plant.
+    # 1: the mossy steps. A bone straight ahead, more along the way and two gems in alcoves up a
+    # step; a ruin block across the middle to walk round; one scorpion in plain view on the left
+    # lane, beside a bone, and nowhere on the straight way up.
     """
-    ...PPGGGPP.....  9
-    ...P=GGG=P.....  9
-    ...%=====%.....  9
-    ....=====......  9
-    ....++b++......  8
-    ....#####f.....  8
-    ...f#####......  8
-    ....-#g#-......  7
-    .....###.......  7
-    .....#b#.......  7
-    ....f###.......  7
-    .....###%......  7
-    ....+###+......  6
-    ....#####......  6
-    ....##k##......  6
-    ....#####f.....  6
-    ....-#b#-......  5
-    ....#####......  5
-    .....###.......  5
-    ...f.###.......  5
-    .....#b#+......  4
-    .....###.......  4
-    ....#####......  4
-    ....##s##......  4
-    ....#####......  4
+    ....PPGGGPP....  9
+    ....P=GGG=P....  9
+    ....%=====%....  9
+    .....==c==.....  9
+    ....f#####.....  8
+    .....#####+g...  8
+    .....#####.....  8
+    ....-#####-....  7
+    .....##b##.....  7
+    ...%%#####.....  7
+    ...g+#####f....  7
+    ....######.....  6
+    ....##%%%##....  6
+    ....#######....  6
+    ....#######....  6
+    ....+##b###....  5
+    ....#######....  5
+    ....z######....  5
+    ....#b#####....  5
+    ....#######f...  4
+    ....#######....  4
+    ...f###b###....  4
+    ....#######....  4
+    ....###s###....  4
+    ....#######....  4
     """,
     # 2: the stepping ruins. Bogs beside the path, a wild rhino, birds, the red key and its door.
     """
@@ -291,7 +295,7 @@ def parse(text):
     return rows
 
 
-SPRITE_CHARACTERS = "rljobcghwpqmnfkts"
+SPRITE_CHARACTERS = "rljobcghwpqmnfkzts"
 KEY_NUMBERS = {"r": 20, "l": 21, "j": 22, "o": 23}
 DOORS = {"R": (DOOR_RED, 20), "E": (DOOR_GREEN, 21), "B": (DOOR_BLUE, 22), "Q": (BRIDGE_GOLD, 23)}
 
@@ -341,7 +345,7 @@ class Level:
                 "p": 60 + (level + index) % 10, "q": 70 + (level + index) % 10,
                 "m": (90, 91, 92, 93, 94, 95, 97, 98, 100, 101)[(level + index) % 10],
                 "n": 96 if index % 2 == 0 else 99, "f": 80 + (level + index) % 5,
-                "k": 85 + (level + index) % 5, "t": 102 + (level + 3 * index) % 12}[ch]
+                "k": 85 + (level + index) % 5, "z": SCORPION, "t": 102 + (level + 3 * index) % 12}[ch]
 
     def altitude(self, column, row):
         return self.cells[row][column][1] * STEP
@@ -429,10 +433,12 @@ CONSTS = {
     "CameraFlyoutDuration": 2200,
     "CameraLookAtOffset": "0|10|-60",
     "CameraOffset": "0|210|250",
-    "CameraFlyinStartOffset": "0|520|-420",
-    "CameraFlyinMiddleOffset": "-320|300|60",
-    "CameraFlyoutMiddleOffset": "120|230|160",
-    "CameraFlyoutEndOffset": "0|420|60",
+    # The fly-in comes down from high in front of the hero, the fly-out rises back: the eye stays
+    # in front of the hero, straight behind it, never looking down steeper than about 50 degrees.
+    "CameraFlyinStartOffset": "0|520|420",
+    "CameraFlyinMiddleOffset": "0|300|380",
+    "CameraFlyoutMiddleOffset": "0|300|300",
+    "CameraFlyoutEndOffset": "0|440|380",
     "MaxAltitudeChange": MAX_ALTITUDE_CHANGE,
     "PlayerAcceleration": 900,
     "PlayerDeceleration": 520,

@@ -729,11 +729,15 @@ def faces():
 # ------------------------------------------------------------------------------------------ skies
 
 def canopy_layer(rnd, base, amp, colour, w=1024):
-    pts = []
-    x = 0
-    while x <= w + 40:
-        pts.append((x, base - rnd.uniform(0, amp)))
-        x += rnd.uniform(26, 60)
+    """A row of tree crowns about base, up to amp higher, that tiles across w: the crowns run from
+    x 0 to exactly x w and meet at both ends at the same height, so that two copies side by side
+    show no step and no gap."""
+    xs = [0.0]
+    while xs[-1] < w:
+        xs.append(xs[-1] + rnd.uniform(26, 60))
+    xs = [x * w / xs[-1] for x in xs]
+    pts = [(x, base - rnd.uniform(0, amp)) for x in xs]
+    pts[-1] = (w, pts[0][1])
     d = "M0 768 L0 %s " % f(pts[0][1])
     for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
         d += "Q%s %s %s %s " % (f((x0 + x1) / 2), f(min(y0, y1) - amp * 0.5), f(x1), f(y1))

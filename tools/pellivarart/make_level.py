@@ -66,7 +66,8 @@ POP_FALLBACKS = {170: "Pop1", 171: "Pop2", 172: "Pop3"}
 # Sprite templates: name, Number, animation, width, height, collision box (x|y|z|w|h|d from the
 # foot), shadow, skills.
 SPRITES = [("Player", 1, "PlayerRight", 32, 32, "-9|1|-8|18|24|16", True, None),
-           ("BubbleClear", 2, "BubbleClear", 40, 40, "-15|4|-8|30|30|16", False, None)]
+           ("BubbleClear", 2, "BubbleClear", 40, 40, "-15|4|-8|30|30|16", False, None),
+           ("BubbleFar", 3, "BubbleFar", 40, 40, "-15|4|-8|30|30|16", False, None)]
 for _letter, (_first, _last, _animation, _points) in sorted(KINDS.items(), key=lambda k: k[1][0]):
     for _number in range(_first, _last + 1):
         SPRITES.append(("%s%d" % (_animation, _number), _number, _animation, 30, 30, "-10|1|-8|20|22|16", True,
@@ -276,8 +277,8 @@ CONSTS = {
     "BackgroundBubbleYVelocityDeviation": 26,
     "BackgroundBubbleAngleSpeedMin": 0.05,
     "BackgroundBubbleAngleSpeedDeviation": 0.1,
-    "BackgroundBubbleScaleMin": 0.25,
-    "BackgroundBubbleScaleDeviation": 0.5,
+    "BackgroundBubbleScaleMin": 0.18,
+    "BackgroundBubbleScaleDeviation": 0.3,
     "BackgroundBubbleSpawnTimeMin": 500,
     "BackgroundBubbleSpawnTimeDeviation": 900,
     "BackgroundBubblePoolSize": 14,

@@ -184,10 +184,24 @@ def bubble(tint, i):
                 f(32 + w * 3), f(cy + ry * 0.78), f(rx * 0.4), rim))
 
 
+def far_bubble(i):
+    """A bubble far behind the level, 64 x 64 like the hero's: a thin lilac ring, half see-through,
+    with a dim highlight, so that it reads as cave air rather than as a bubble in play."""
+    w = math.sin(i * math.pi / 2)
+    rx, ry = 28 + w, 28 - w
+    cy = 64 - ry - 2
+    return ('<g opacity="0.55"><ellipse cx="32" cy="%s" rx="%s" ry="%s" fill="#c8a8f0" fill-opacity="0.12" '
+            'stroke="#b894e8" stroke-width="2.2" stroke-opacity="0.7"/>' % (f(cy), f(rx), f(ry)) +
+            '<path d="M%s %s A%s %s 0 0 1 %s %s" stroke="#e8d8ff" stroke-width="2.5" fill="none" '
+            'stroke-linecap="round" opacity="0.5"/></g>' % (f(32 - rx * 0.6), f(cy - ry * 0.35), f(rx * 0.7),
+                                                          f(ry * 0.7), f(32 - rx * 0.1), f(cy - ry * 0.68)))
+
+
 def bubble_sheet():
     s = sheet("PellivarBubbles", (64, 64), 4)
     for tint in BUBBLE_TINTS:
         s.row(tint, [bubble(tint, i) for i in range(4)], dur=120)
+    s.row("BubbleFar", [far_bubble(i) for i in range(4)], dur=180)
     return s
 
 
@@ -643,15 +657,19 @@ def cave(kind):
     for _ in range(9):
         x = rnd.uniform(0, 1024)
         w = rnd.uniform(50, 120)
+        left, top, right = rnd.uniform(380, 560), rnd.uniform(300, 420), rnd.uniform(380, 560)
         for dx in (-1024, 0, 1024):
             s.append('<path d="M%s 768 L%s %s Q%s %s %s %s L%s 768 Z" fill="%s" opacity="0.8"/>' % (
-                f(x + dx - w / 2), f(x + dx - w / 3), f(rnd.uniform(380, 560)), f(x + dx), f(rnd.uniform(300, 420)),
-                f(x + dx + w / 3), f(rnd.uniform(380, 560)), f(x + dx + w / 2), far))
-    # stalactites along the top
-    x = -20
+                f(x + dx - w / 2), f(x + dx - w / 3), f(left), f(x + dx), f(top), f(x + dx + w / 3), f(right),
+                f(x + dx + w / 2), far))
+    # stalactites along the top, from x 0 to exactly 1024 so that the picture tiles
+    widths = []
+    while sum(widths) < 1024:
+        widths.append(rnd.uniform(30, 70))
+    widths = [w * 1024 / sum(widths) for w in widths]
+    x = 0.0
     d = "M0 0 "
-    while x < 1044:
-        w = rnd.uniform(30, 70)
+    for w in widths:
         h = rnd.uniform(40, 150)
         d += "L%s 20 L%s %s L%s 20 " % (f(x), f(x + w / 2), f(h), f(x + w))
         x += w
@@ -667,19 +685,23 @@ def cave(kind):
         cx, cy = rnd.uniform(20, 1004), rnd.uniform(200, 720)
         c = colours[k % len(colours)]
         h = rnd.uniform(18, 34)
-        s.append('<circle cx="%s" cy="%s" r="%s" fill="url(#cg%d)"/>' % (f(cx), f(cy - h / 2), f(h * 2.4),
-                                                                        k % len(colours)))
-        for dx, k2 in ((-9, 0.6), (0, 1.0), (8, 0.75)):
-            hh = h * k2
-            s.append('<path d="M%s %s l-6 %s l6 %s l6 %s Z" fill="%s" stroke="#ffffff" stroke-width="1" '
-                     'stroke-opacity="0.5" opacity="0.85" transform="rotate(%d %s %s)"/>' % (
-                         f(cx + dx), f(cy - hh), f(hh * 0.75), f(hh * 0.25), f(-hh * 0.25), c, dx * 2, f(cx + dx),
-                         f(cy)))
+        # A glow reaching over an edge comes back at the other.
+        for wrap in (-1024, 0, 1024):
+            gx = cx + wrap
+            s.append('<circle cx="%s" cy="%s" r="%s" fill="url(#cg%d)"/>' % (f(gx), f(cy - h / 2), f(h * 2.4),
+                                                                            k % len(colours)))
+            for dx, k2 in ((-9, 0.6), (0, 1.0), (8, 0.75)):
+                hh = h * k2
+                s.append('<path d="M%s %s l-6 %s l6 %s l6 %s Z" fill="%s" stroke="#ffffff" stroke-width="1" '
+                         'stroke-opacity="0.5" opacity="0.85" transform="rotate(%d %s %s)"/>' % (
+                             f(gx + dx), f(cy - hh), f(hh * 0.75), f(hh * 0.25), f(-hh * 0.25), c, dx * 2,
+                             f(gx + dx), f(cy)))
     # a few far bubbles
     for _ in range(14):
         cx, cy, r = rnd.uniform(0, 1024), rnd.uniform(80, 700), rnd.uniform(4, 14)
-        s.append('<circle cx="%s" cy="%s" r="%s" fill="none" stroke="#ffffff" stroke-width="1.5" opacity="0.25"/>' % (
-            f(cx), f(cy), f(r)))
+        for wrap in (-1024, 0, 1024):
+            s.append('<circle cx="%s" cy="%s" r="%s" fill="none" stroke="#ffffff" stroke-width="1.5" '
+                     'opacity="0.25"/>' % (f(cx + wrap), f(cy), f(r)))
     s.append('</svg>\n')
     return "".join(s)
 
