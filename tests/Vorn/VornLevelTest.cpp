@@ -426,12 +426,7 @@ TEST_F(VornLevelTest, InitAgainForgetsTheMapNameOfTheOldLevelList)
 
 TEST_F(VornLevelTest, LoadedLevelHoldsItsSpriteFileOnce)
 {
-    StandardLevelSet();
-    DocumentSet("Sprites/World", "{}");
-    DocumentSet("Sprites/World2", "{}");
-    DocumentSet("Vorn/Def2", "{}");
-    DocumentSet("Vorn/Textures2", "{}");
-    MapSet("Vorn/Map2", VORN_MAP);
+    BothLevelsSet();
     SpriteManager& manager = SpriteManager::instance;
     // The manager's table grows once and stays; count the world's blocks from here.
     manager.ResourceFileSpecificationsLoad("Sprites/World");
