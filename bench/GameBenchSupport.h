@@ -4,6 +4,7 @@
 // Header-only, since each benchmark is a program of its own. Main thread only; needs a display.
 
 #include "AnimatedBackgroundManager.h"
+#include "BitmapLoaderPNG.h"
 #include "CursorSimple.h"
 #include "Entry.h"
 #include "EntryServicesEngine.h"
@@ -124,7 +125,8 @@ inline void FrameDrawSubmit()
 }
 
 // Frames of ms, each after prepare (not timed): the update alone, or with the drawing (the
-// buffer swap not timed) after three frames that build the renderer's shaders.
+// buffer swap not timed) after three frames that build the renderer's shaders. The counter
+// "decodes" is the number of pictures read during the frames.
 template <class Prepare>
 void FramesRun(benchmark::State& state, unsigned ms, Prepare prepare, bool draw)
 {
@@ -134,6 +136,7 @@ void FramesRun(benchmark::State& state, unsigned ms, Prepare prepare, bool draw)
         FrameDrawSubmit();
         screen.PostDraw();
     }
+    const uint64_t decodesBefore = BitmapLoaderPNG::DecodeCountGet();
     for (auto _ : state)
     {
         state.PauseTiming();
@@ -148,6 +151,8 @@ void FramesRun(benchmark::State& state, unsigned ms, Prepare prepare, bool draw)
             state.ResumeTiming();
         }
     }
+    // Pictures read during the frames: none when the screen preloaded them all.
+    state.counters["decodes"] = static_cast<double>(BitmapLoaderPNG::DecodeCountGet() - decodesBefore);
     if (draw)
     {
         state.counters["polygons"] = screen.polygonCount;

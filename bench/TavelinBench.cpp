@@ -2,8 +2,9 @@
 // archive: the test bot plays the game once without drawing to find the stretch of frames with
 // the most bugs, bullets and explosions at once; each benchmark then replays the same game to
 // that stretch and measures, frame by frame, the CPU time of the game screen's update and of the
-// whole frame's draw submission (world, overlay, GUI, cursor and fade, without the buffer swap).
-// Frames are 16 ms of game time. Needs a display (scripts/with-xvfb.sh).
+// whole frame's draw submission (world, overlay, GUI, cursor and fade, without the buffer swap);
+// the update's counter "decodes" is the number of pictures read in the stretch. Frames are 16 ms
+// of game time. Needs a display (scripts/with-xvfb.sh).
 #include "Bullet.h"
 #include "Explosion.h"
 #include "GameBenchSupport.h"
@@ -131,6 +132,7 @@ void GameUpdate(benchmark::State& state)
 {
     BusiestReach(state);
     int activity = 0;
+    const uint64_t decodesBefore = BitmapLoaderPNG::DecodeCountGet();
     for (auto _ : state)
     {
         state.PauseTiming();
@@ -142,6 +144,7 @@ void GameUpdate(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["objects"] = static_cast<double>(activity) / state.iterations();
+    state.counters["decodes"] = static_cast<double>(BitmapLoaderPNG::DecodeCountGet() - decodesBefore);
 }
 BENCHMARK(GameUpdate)->Iterations(WINDOW)->Unit(benchmark::kMicrosecond);
 

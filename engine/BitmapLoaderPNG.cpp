@@ -8,6 +8,7 @@
 namespace Velmora
 {
 BitmapLoaderPNG BitmapLoaderPNG::instance;
+std::atomic<uint64_t> BitmapLoaderPNG::decodeCount(0);
 
 const int ElementsPerColourType[7] = {1, 0, 3, 1, 2, 0, 4};
 
@@ -15,8 +16,14 @@ Bitmap* BitmapLoaderPNG::Load(File* file, Allocator* dataAllocator, HeapID heap,
 {
     QUIB_ASSERT(file);
     QUIB_ASSERT(dataAllocator);
+    decodeCount.fetch_add(1, std::memory_order_relaxed);
     PNGReader reader(file, dataAllocator, heap, tempHeap);
     return reader.Read();
+}
+
+uint64_t BitmapLoaderPNG::DecodeCountGet()
+{
+    return decodeCount.load(std::memory_order_relaxed);
 }
 
 bool BitmapLoaderPNG::Save(Bitmap* bitmap, File* file, HeapID heap)

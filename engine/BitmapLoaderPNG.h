@@ -5,10 +5,12 @@
 // in the standard form and in the CgBI form (a "CgBI" chunk right after the signature, raw
 // deflate data, blue-green-red pixels). Everything else is refused: palettes and transparency
 // chunks, grey pictures, other bit depths, damaged or truncated files. The writer produces one
-// IDAT chunk of unfiltered 8-bit truecolour rows without interlace. Main thread only.
+// IDAT chunk of unfiltered 8-bit truecolour rows without interlace. Main thread only, except
+// DecodeCountGet, which any thread may call.
 
 #include "BitmapLoader.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace Velmora
@@ -36,6 +38,13 @@ public:
     // must allow seeking backwards. False for another format (after a warning) or when the
     // file cannot be written. Asserts bitmap, its data and file.
     bool Save(Bitmap* bitmap, File* file, HeapID heap) override;
+
+    // The number of Load calls since the program started, refused pictures included: a watch
+    // for pictures decoded at a time that should only draw. Never fails.
+    static uint64_t DecodeCountGet();
+
+private:
+    static std::atomic<uint64_t> decodeCount;
 };
 
 // Samples per pixel by colour type 0 to 6.

@@ -5,6 +5,7 @@
 #include "JSONParser.h"
 #include "JSONValue.h"
 #include "Sprite.h"
+#include "SpriteManager.h"
 #include "UTF8.h"
 #include "Vorn/VornCamera.h"
 #include "Vorn/VornCubeOpenGL.h"
@@ -125,6 +126,23 @@ void VornManagerCommon::Deinit()
 
 bool VornManagerCommon::LevelLoad(int n)
 {
+    // The art of the level before is held over the change, so that a level of the same sprite
+    // file takes it over instead of reading its pictures again.
+    const char* heldArt = levelSpriteFilePreloaded;
+    if (heldArt)
+    {
+        SpriteManager::instance.ResourceFileLoad(heldArt);
+    }
+    const bool loaded = LevelRead(n);
+    if (heldArt)
+    {
+        SpriteManager::instance.ResourceFileUnload(heldArt);
+    }
+    return loaded;
+}
+
+bool VornManagerCommon::LevelRead(int n)
+{
     LevelDeinit();
     if (!levelsDocument)
     {
@@ -140,6 +158,7 @@ bool VornManagerCommon::LevelLoad(int n)
     LevelPiecesRead(n);
     if (levelSpriteFile && levelTextures && levelDefinition && levelMapFile)
     {
+        LevelArtPreload();
         if (!LevelInit())
         {
             LevelDeinit();
@@ -219,6 +238,28 @@ void VornManagerCommon::DocumentMerge(JSONValue** document, const char* name)
     }
 }
 
+void VornManagerCommon::LevelArtPreload()
+{
+    // A missing file is left to the sprites that name it to report.
+    if (!theFiles || !JSONParser::GraphicsPathExistsCheck(levelSpriteFile, theFiles, nullptr, 0))
+    {
+        return;
+    }
+    SpriteManager& manager = SpriteManager::instance;
+    manager.ResourceFileLoad(levelSpriteFile);
+    // Only a file that was read is held (and held over a level change).
+    levelSpriteFilePreloaded = manager.ResourceFileGet(levelSpriteFile) ? levelSpriteFile : nullptr;
+}
+
+void VornManagerCommon::LevelArtRelease()
+{
+    if (levelSpriteFilePreloaded)
+    {
+        SpriteManager::instance.ResourceFileUnload(levelSpriteFilePreloaded);
+        levelSpriteFilePreloaded = nullptr;
+    }
+}
+
 void VornManagerCommon::LevelDeinit()
 {
     worldSizeInCubes = Point2<float>();
@@ -234,6 +275,8 @@ void VornManagerCommon::LevelDeinit()
     ParticleEffectsClear();
     DocumentDelete(levelDefinition);
     DocumentDelete(levelTextures);
+    // After the sprites: the last holder of each animation lets it go here.
+    LevelArtRelease();
     levelSpriteFile = nullptr;
     if (backgroundSprite)
     {

@@ -1,8 +1,10 @@
 #pragma once
 // The platform-neutral part of the world manager: the level list "Vorn/Levels", loading and
-// unloading levels (definition, textures document and ".map" file), the cube grid, the world
-// sprites and world particle effects it owns, geometric queries, the per-frame update in a fixed
-// order and the distance fade. The one manager is VornManagerOpenGL::instance. Main thread only.
+// unloading levels (definition, textures document and ".map" file, with every animation of the
+// level's sprite file held while the level is loaded, and held over a change to a level of the
+// same file), the cube grid, the world sprites and world particle effects it owns, geometric
+// queries, the per-frame update in a fixed order and the distance fade. The one manager is
+// VornManagerOpenGL::instance. Main thread only.
 //
 // Failures: LevelLoad returns false (the previous level already unloaded, nothing left loaded)
 // for an invalid number, a missing piece, a definition with zero or negative sizes or without
@@ -124,6 +126,8 @@ public:
     JSONValue* levelDefinition = nullptr;
     JSONValue* levelTextures = nullptr;
     const char* levelSpriteFile = nullptr;
+    // The sprite file whose animations the loaded level holds (LevelArtPreload), or null.
+    const char* levelSpriteFilePreloaded = nullptr;
     const char* levelMapFile = nullptr;
     int levelCount = 0;
     int currentLevel = 1;
@@ -142,7 +146,13 @@ public:
 
 private:
     void LevelListRead();
+    // LevelLoad without the hold of the art over the change.
+    bool LevelRead(int n);
     void LevelPiecesRead(int n);
+    // Every animation of the level's sprite file loaded and held until LevelArtRelease, so
+    // that a sprite changing animation in play reads no picture.
+    void LevelArtPreload();
+    void LevelArtRelease();
     // Loads the named document into *document, or merges it over the one there.
     static void DocumentMerge(JSONValue** document, const char* name);
     bool LevelSizesRead();

@@ -1,6 +1,8 @@
 // Level loading: the level list, child documents, the map and its refusals, the grid queries,
 // the update's removals and the distance fade.
 #include "JSONValue.h"
+#include "SpriteManager.h"
+#include "SpriteResourceFile.h"
 #include "VornTestSupport.h"
 #include "Vorn/VornCubeOpenGL.h"
 #include "Vorn/VornMovingCube.h"
@@ -435,5 +437,44 @@ TEST_F(VornLevelTest, InitAgainForgetsTheMapNameOfTheOldLevelList)
     world.Init();
     EXPECT_FALSE(world.LevelLoad(1));
     EXPECT_EQ(LogCount("Level map failed to load"), 1) << LogGet();
+}
+
+TEST_F(VornLevelTest, LoadedLevelHoldsItsSpriteFileOnce)
+{
+    BothLevelsSet();
+    SpriteManager& manager = SpriteManager::instance;
+    // The manager's table grows once and stays; count the world's blocks from here.
+    manager.ResourceFileSpecificationsLoad("Sprites/World");
+    manager.ResourceFileSpecificationsUnload("Sprites/World");
+    blocksDefault = theMemory->AllocationCountGet(HEAP_DEFAULT);
+    blocksTemp = theMemory->AllocationCountGet(HEAP_TEMP);
+    world.Init();
+    struct Step
+    {
+        int level;
+        bool loads;
+        const char* held;
+        const char* released;
+    };
+    // Level 2 names its own sprite file; level 3 does not exist.
+    const Step steps[] = {
+        {1, true, "Sprites/World", "Sprites/World2"}, {1, true, "Sprites/World", "Sprites/World2"},
+        {2, true, "Sprites/World2", "Sprites/World"}, {3, false, nullptr, "Sprites/World2"},
+        {1, true, "Sprites/World", "Sprites/World2"},
+    };
+    for (const Step& step : steps)
+    {
+        ASSERT_EQ(world.LevelLoad(step.level), step.loads) << "level " << step.level;
+        if (step.held)
+        {
+            SpriteResourceFile* file = manager.ResourceFileGet(step.held);
+            ASSERT_NE(file, nullptr) << "level " << step.level;
+            EXPECT_EQ(file->preloadCount, 1) << "level " << step.level << " holds " << step.held << " once";
+        }
+        EXPECT_EQ(manager.ResourceFileGet(step.released), nullptr) << "level " << step.level;
+    }
+    world.Deinit();
+    EXPECT_EQ(manager.ResourceFileGet("Sprites/World"), nullptr) << "released with the world";
+    EXPECT_EQ(LogGet(), "");
 }
 } // namespace

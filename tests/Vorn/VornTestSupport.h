@@ -118,6 +118,17 @@ protected:
         DocumentSet("Vorn/Textures", "{}");
         MapSet("Vorn/Map", VORN_MAP);
     }
+    // The standard level list with both levels complete: level 2's child documents and both
+    // sprite files (without animations).
+    void BothLevelsSet()
+    {
+        StandardLevelSet();
+        DocumentSet("Sprites/World", "{}");
+        DocumentSet("Sprites/World2", "{}");
+        DocumentSet("Vorn/Def2", "{}");
+        DocumentSet("Vorn/Textures2", "{}");
+        MapSet("Vorn/Map2", VORN_MAP);
+    }
     // Init and level 1 of the standard level; asserts success without warnings.
     void StandardLevelLoad()
     {

@@ -206,12 +206,7 @@ TEST_F(VornToolsTest, AGridWithoutItsRowsIsRefusedBeforeItsCellsAreMade)
 
 TEST_F(VornToolsTest, LevelCheckPassesAGoodLevel)
 {
-    StandardLevelSet();
-    DocumentSet("Sprites/World", "{}");
-    DocumentSet("Sprites/World2", "{}");
-    DocumentSet("Vorn/Def2", "{}");
-    DocumentSet("Vorn/Textures2", "{}");
-    MapSet("Vorn/Map2", VORN_MAP);
+    BothLevelsSet();
     EXPECT_EQ(VornLevelCheck::LevelsCheck(&files, Record, this), 0) << ProblemsText();
     EXPECT_EQ(LogGet(), "");
 }

@@ -2,7 +2,9 @@
 // of the traffic and onto logs) with the frame time injected and nothing drawn, until every life
 // is lost or the last level is won. In every frame the score moves only by the time left turned
 // into points at the goal (truncated frame by frame) or by a points bonus; one death costs one
-// life; after the game screen's de-initialisation no engine memory is left.
+// life; no picture is read in a frame that loads no level; after the game screen's
+// de-initialisation no engine memory is left.
+#include "BitmapLoaderPNG.h"
 #include "GameStateManager.h"
 #include "HighScoresScreen.h"
 #include "ScreenMemoryWatch.h"
@@ -33,6 +35,7 @@ TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAccountedFor)
     UmbrithBot bot;
     VornManagerOpenGL& world = VornManagerOpenGL::instance;
     int scoreSum = 0, lost = 0, goals = 0, pointBonuses = 0;
+    uint64_t playDecodes = 0;
     int frame = 0;
     for (; frame < FRAMES_MAX && GameStateManager::instance.StateCurrentGet() == &game; ++frame)
     {
@@ -40,10 +43,16 @@ TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAccountedFor)
         const int livesBefore = player.lives;
         const unsigned timeBefore = game.timeRemaining;
         const MainGame::State stateBefore = game.state;
+        const uint64_t decodesBefore = BitmapLoaderPNG::DecodeCountGet();
         FrameHeld(FRAME_MS, bot.Choose().HeldGet());
         if (GameStateManager::instance.StateCurrentGet() != &game)
         {
             break;
+        }
+        // A lost life and the next level load a level; every other frame only plays.
+        if (stateBefore != MainGame::STATE_LIFE_LOST && stateBefore != MainGame::STATE_NEXT_LEVEL)
+        {
+            playDecodes += BitmapLoaderPNG::DecodeCountGet() - decodesBefore;
         }
         ASSERT_LE(livesBefore - player.lives, 1) << "frame " << frame << ": one life per death";
         lost += player.lives < livesBefore ? 1 : 0;
@@ -67,6 +76,7 @@ TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAccountedFor)
         << "no end of the game in " << frame << " frames";
     EXPECT_EQ(HighScoresScreen::instance.newScore, static_cast<double>(scoreSum));
     EXPECT_GT(goals, 0) << "the bot reached no goal";
+    EXPECT_EQ(playDecodes, 0u) << "pictures read during play";
     std::printf("[ bot      ] %d frames, level %d, %d goals, %d points bonuses, %d lives lost, score %d\n",
                 frame, world.currentLevel, goals, pointBonuses, lost, scoreSum);
     ASSERT_TRUE(memory.deinitSeen);
