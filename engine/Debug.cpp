@@ -175,12 +175,15 @@ void WarningPrintf(const char* format, ...)
     va_end(arguments);
 }
 
-void WarningVPrintf(const char* format, va_list arguments)
+namespace
+{
+// Logs a warning and shows it when it is the run's first, or always when asked to.
+void WarningReport(const char* format, va_list arguments, bool alertAlways)
 {
     std::lock_guard<std::recursive_mutex> lock(ReportMutexGet());
     char message[MESSAGE_BUFFER_SIZE];
     DebugPrintHelper(message, format, arguments);
-    if (warningEncountered)
+    if (warningEncountered && !alertAlways)
     {
         if (!alertFunction)
         {
@@ -191,6 +194,20 @@ void WarningVPrintf(const char* format, va_list arguments)
     }
     warningEncountered = true;
     AlertShow("Warning", message, false);
+}
+} // namespace
+
+void WarningVPrintf(const char* format, va_list arguments)
+{
+    WarningReport(format, arguments, false);
+}
+
+void WarningAlertPrintf(const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    WarningReport(format, arguments, true);
+    va_end(arguments);
 }
 
 void ErrorPrintf(const char* format, ...)

@@ -13,6 +13,10 @@ void DebugPutChar(int character);
 // Any thread; reports are serialised.
 void WarningPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void WarningVPrintf(const char* format, va_list arguments);
+// A warning the player must see although it may not be the run's first (a save that failed):
+// logged like every warning and always shown in an alert "Warning -- %s". It counts as the run's
+// first warning when none came before. Any thread; reports are serialised.
+void WarningAlertPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Logs the message, shows "Error -- %s", closes the log and exits with status 1. Never returns.
 [[noreturn]] void ErrorPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -23,9 +23,37 @@ namespace
 const unsigned long COPY_BUFFER_SIZE = 8192;
 const int ROOT_LENGTH_MAX = 257;
 
-// The save folder asked for last, named when a save finds none.
+// The save folder asked for last, named when a save finds none, with the folder on its way that
+// could not be made and why (empty when unknown).
 char persistencePathWanted[FileManagerStdio::PATH_SIZE];
+char persistencePathFailed[FileManagerStdio::PATH_SIZE];
+char persistenceFailureReason[128];
 bool persistenceMissingWarned = false;
+
+void PersistenceFailureForget()
+{
+    persistencePathFailed[0] = 0;
+    persistenceFailureReason[0] = 0;
+}
+
+// Makes the folder unless it is one already; a failure is remembered for the report of the first
+// save, with the system's reason.
+bool PersistenceFolderMake(FileManagerStdio& folders, const char* path)
+{
+    if (folders.FolderCheck(path))
+    {
+        return true;
+    }
+    errno = 0;
+    if (folders.FolderCreate(path))
+    {
+        return true;
+    }
+    const int error = errno;
+    snprintf(persistencePathFailed, sizeof(persistencePathFailed), "%s", path);
+    snprintf(persistenceFailureReason, sizeof(persistenceFailureReason), "%s", error ? strerror(error) : "");
+    return false;
+}
 
 // Makes every missing folder of the absolute path, mode 0700; a failure is left to the caller's
 // own check of the folder.
@@ -350,11 +378,12 @@ bool FileManagerStdio::PersistenceFileManagerInit(FileManagerStdio* fileManagerP
     QUIB_ASSERT(gameName);
     theFilesPersistence = nullptr;
     persistenceMissingWarned = false;
+    PersistenceFailureForget();
     // Only for the report: a path too long is named cut.
     snprintf(persistencePathWanted, sizeof(persistencePathWanted), "%s/%s/%s", rootPersistencePath,
              parentFolderName, gameName);
     FileManagerStdio folders;
-    if (!folders.FolderCheck(rootPersistencePath) && !folders.FolderCreate(rootPersistencePath))
+    if (!PersistenceFolderMake(folders, rootPersistencePath))
     {
         WarningPrintf(
             "FileManagerStdio::PersistenceFileManagerInit -- Failed to create the grandparent of the "
@@ -367,7 +396,7 @@ bool FileManagerStdio::PersistenceFileManagerInit(FileManagerStdio* fileManagerP
     {
         return false;
     }
-    if (!folders.FolderCheck(parentPath) && !folders.FolderCreate(parentPath))
+    if (!PersistenceFolderMake(folders, parentPath))
     {
         WarningPrintf(
             "FileManagerStdio::PersistenceFileManagerInit -- Failed to create the parent of the game's "
@@ -381,7 +410,7 @@ bool FileManagerStdio::PersistenceFileManagerInit(FileManagerStdio* fileManagerP
     {
         return false;
     }
-    if (!folders.FolderCheck(gamePath) && !folders.FolderCreate(gamePath))
+    if (!PersistenceFolderMake(folders, gamePath))
     {
         WarningPrintf(
             "FileManagerStdio::PersistenceFileManagerInit -- Failed to create the the game's persistence "
@@ -404,6 +433,7 @@ bool FileManagerStdio::PersistenceRootPathGet(char* buffer, unsigned long buffer
     // The folder wanted is named even when it does not fit (cut), and stays empty without a home.
     persistencePathWanted[0] = 0;
     persistenceMissingWarned = false;
+    PersistenceFailureForget();
     const char* dataHome = getenv("XDG_DATA_HOME");
     bool formatted = false;
     if (dataHome && dataHome[0] == '/')
@@ -431,13 +461,24 @@ void FileManagerStdio::PersistenceMissingWarn()
         return;
     }
     persistenceMissingWarned = true;
+    // The player is told even when other warnings came first.
     if (!persistencePathWanted[0])
     {
-        WarningPrintf("FileManagerStdio -- Nothing is saved: there is no home folder (nor "
-                      "\"XDG_DATA_HOME\") to keep a save folder in\n");
+        WarningAlertPrintf("FileManagerStdio -- Nothing is saved: there is no home folder (nor "
+                           "\"XDG_DATA_HOME\") to keep a save folder in\n");
         return;
     }
-    WarningPrintf("FileManagerStdio -- Nothing is saved: the save folder \"%s\" could not be made\n",
-                  persistencePathWanted);
+    char why[FileManagerStdio::PATH_SIZE + sizeof(persistenceFailureReason) + 16] = "";
+    if (persistencePathFailed[0] && strcmp(persistencePathFailed, persistencePathWanted) != 0)
+    {
+        snprintf(why, sizeof(why), " (\"%s\": %s)", persistencePathFailed,
+                 persistenceFailureReason[0] ? persistenceFailureReason : "not made");
+    }
+    else if (persistenceFailureReason[0])
+    {
+        snprintf(why, sizeof(why), " (%s)", persistenceFailureReason);
+    }
+    WarningAlertPrintf("FileManagerStdio -- Nothing is saved: the save folder \"%s\" could not be made%s\n",
+                       persistencePathWanted, why);
 }
 } // namespace Velmora

@@ -61,9 +61,10 @@ public:
     // not fit. Main thread, at start-up.
     static bool PersistenceRootPathGet(char* buffer, unsigned long bufferSize);
     // Called by every writer of per-user files that finds no save folder: the first call of a run
-    // warns that nothing is saved, naming the folder that could not be made (or, when no folder was
-    // asked for, that there is no home folder); later calls and calls while there is a save folder
-    // do nothing. Main thread.
+    // tells the player in an alert, even after other warnings, that nothing is saved, naming the
+    // save folder and, when another folder on its way failed, that folder and the system's reason
+    // (or, when no folder was asked for, that there is no home folder); later calls and calls while
+    // there is a save folder do nothing. Main thread.
     static void PersistenceMissingWarn();
 
 private:

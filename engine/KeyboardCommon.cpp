@@ -137,8 +137,11 @@ void KeyboardCommon::Init()
     typedCharacters = typedCharactersFilling + TYPED_CHARACTER_COUNT_MAX;
     memset(block, 0, sizeof(block));
     memset(keysTapped, 0, sizeof(keysTapped));
+    typedCharacterSourcesFilling = sources[0];
+    typedCharacterSources = sources[1];
     typedCharacterCount = 0;
     typedCharacterCountFilling = 0;
+    updateCount = 0;
     hardwareKeyboard = false;
 }
 
@@ -156,8 +159,12 @@ void KeyboardCommon::Update(bool advance)
     TypedCharacter* filled = typedCharactersFilling;
     typedCharactersFilling = typedCharacters;
     typedCharacters = filled;
+    TypedCharacterSource* filledSources = typedCharacterSourcesFilling;
+    typedCharacterSourcesFilling = typedCharacterSources;
+    typedCharacterSources = filledSources;
     typedCharacterCount = typedCharacterCountFilling;
     typedCharacterCountFilling = 0;
+    ++updateCount;
 }
 
 bool KeyboardCommon::KeyPressed(int key) const
@@ -252,7 +259,7 @@ void KeyboardCommon::KeyPendingSet(int key, bool down)
     }
 }
 
-bool KeyboardCommon::TypedCharacterAdd(unsigned code)
+bool KeyboardCommon::TypedCharacterAdd(unsigned code, int key, bool repeat)
 {
     if (typedCharacterCountFilling >= TYPED_CHARACTER_COUNT_MAX)
     {
@@ -269,6 +276,7 @@ bool KeyboardCommon::TypedCharacterAdd(unsigned code)
         return false;
     }
     slot[length] = 0;
+    typedCharacterSourcesFilling[typedCharacterCountFilling] = {key, repeat};
     ++typedCharacterCountFilling;
     return true;
 }

@@ -39,6 +39,13 @@ public:
         TYPED_CHARACTER_SIZE = 5
     };
     typedef char TypedCharacter[TYPED_CHARACTER_SIZE];
+    // Where a typed character came from: the key whose press typed it (-1 when none is known, as
+    // for text from an input method) and whether that press was the key's auto-repeat.
+    struct TypedCharacterSource
+    {
+        int key;
+        bool repeat;
+    };
 
     KeyboardCommon() {}
     KeyboardCommon(const KeyboardCommon&) = delete;
@@ -50,8 +57,8 @@ public:
     void Deinit() {}
     // When advancing: previous = current, current = pending plus every key pressed since the last
     // advance (a tap between two frames counts as down for one frame), then the taps are cleared.
-    // Always: the characters typed since the last update become typedCharacters and collecting
-    // starts again from 0.
+    // Always: the characters typed since the last update become typedCharacters (with their
+    // sources), collecting starts again from 0 and updateCount goes up by one.
     void Update(bool advance);
 
     // Queries of the current frame. A key outside 0 to 255 is never down.
@@ -71,9 +78,10 @@ public:
     // Sets or clears a key in the pending state; a press is also kept for the next advance.
     // Codes outside 0 to 255 are ignored.
     void KeyPendingSet(int key, bool down);
-    // Appends one character to the characters being collected (127 becomes 8). False, and
-    // nothing appended, when the buffer is full or the code cannot be written as UTF-8.
-    bool TypedCharacterAdd(unsigned code);
+    // Appends one character, typed by key (-1: unknown) and its auto-repeat or not, to the
+    // characters being collected (127 becomes 8). False, and nothing appended, when the buffer is
+    // full or the code cannot be written as UTF-8.
+    bool TypedCharacterAdd(unsigned code, int key = -1, bool repeat = false);
     // How many more characters the buffer being collected takes.
     int TypedCharacterRoomGet() const { return TYPED_CHARACTER_COUNT_MAX - typedCharacterCountFilling; }
 
@@ -87,6 +95,11 @@ public:
     TypedCharacter* typedCharacters = nullptr;
     int typedCharacterCount = 0;
     int typedCharacterCountFilling = 0;
+    // The sources of typedCharacters and of the characters being collected, index for index.
+    TypedCharacterSource* typedCharacterSources = nullptr;
+    TypedCharacterSource* typedCharacterSourcesFilling = nullptr;
+    // Updates since Init: tells one frame's typedCharacters from the next frame's.
+    unsigned updateCount = 0;
     // A hardware keyboard is present: set by KeyboardManager::Init (the keyboard is initialised).
     bool hardwareKeyboard = false;
 
@@ -96,5 +109,6 @@ private:
     // Keys pressed since the last advance, even if released again.
     unsigned char keysTapped[KEY_COUNT] = {};
     unsigned char block[KEY_COUNT * 3 + TYPED_CHARACTER_COUNT_MAX * TYPED_CHARACTER_SIZE * 2] = {};
+    TypedCharacterSource sources[2][TYPED_CHARACTER_COUNT_MAX] = {};
 };
 } // namespace Velmora

@@ -9,6 +9,8 @@ KeyboardManager KeyboardManager::instance;
 
 void KeyboardManager::Init()
 {
+    textKey = -1;
+    textKeyRepeat = false;
     keyboard.Init();
     keyboard.hardwareKeyboard = true;
 }
@@ -46,6 +48,7 @@ void KeyboardManager::KeyboardEventNotify(const KeyboardEvent& event)
             KeyUp(static_cast<unsigned short>(event.keyCode));
         }
     }
+    TextKeyFollow(event);
 
     if (event.type != KeyboardEvent::TEXT)
     {
@@ -73,8 +76,23 @@ void KeyboardManager::KeyboardEventNotify(const KeyboardEvent& event)
     {
         for (int i = 0; i < event.characterCount; ++i)
         {
-            keyboard.TypedCharacterAdd(event.characters[i]);
+            keyboard.TypedCharacterAdd(event.characters[i], textKey, textKeyRepeat);
         }
+    }
+}
+
+void KeyboardManager::TextKeyFollow(const KeyboardEvent& event)
+{
+    const int key = event.keyCode < KeyboardCommon::KEY_COUNT ? static_cast<int>(event.keyCode) : -1;
+    if (event.type == KeyboardEvent::KEY_DOWN)
+    {
+        textKey = key;
+        textKeyRepeat = event.repeat;
+    }
+    else if (event.type == KeyboardEvent::KEY_UP && key == textKey)
+    {
+        textKey = -1;
+        textKeyRepeat = false;
     }
 }
 

@@ -30,6 +30,8 @@ struct KeyboardEvent
     };
 
     Type type = KEY_DOWN;
+    // A key-down made by the key's auto-repeat while it is held.
+    bool repeat = false;
     // A macOS virtual key code; codes of 256 or more are ignored.
     unsigned keyCode = 0;
     unsigned modifierFlags = 0;
@@ -56,7 +58,9 @@ public:
     // Takes one key event while the screen has focus (ScreenCommon::OSFocusCountGet above 0);
     // ignored otherwise. Key codes of 256 or
     // more change no key state. An event whose characters do not all fit in what remains of the
-    // 256 slots of the frame contributes none of them (its key states still change).
+    // 256 slots of the frame contributes none of them (its key states still change). Each typed
+    // character keeps the key that typed it: a key-down's own, or, for a text event, the last
+    // key-down's while that key has not been released.
     void KeyboardEventNotify(const KeyboardEvent& event);
 
     // Set or clear the key in the pending state; codes of 256 or more are ignored.
@@ -65,5 +69,14 @@ public:
 
     static KeyboardCommon keyboard;
     static KeyboardManager instance;
+
+private:
+    // Notes the key that the following text events belong to.
+    void TextKeyFollow(const KeyboardEvent& event);
+
+    // The last key-down (its code, -1 for none) and whether it was an auto-repeat: the text events
+    // that follow a key-down were typed by it.
+    int textKey = -1;
+    bool textKeyRepeat = false;
 };
 } // namespace Velmora

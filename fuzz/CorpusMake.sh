@@ -8,7 +8,7 @@ bin=$1
 corpus=fuzz/corpus
 data=data/Graphics
 rm -rf "$corpus"
-for t in JSON PNG TexturePayload Archive WAV Snd Sprite Font ParticleEffect AnimatedBackground; do
+for t in JSON PNG TexturePayload Archive WAV Snd Sprite Font ParticleEffect AnimatedBackground Constants; do
   mkdir -p "$corpus/${t}Fuzz"
 done
 tmp=$(mktemp -d)
@@ -27,6 +27,15 @@ printf '{"Duration": 10000, "SpriteResourceFile": "Demo/SpriteAnimations", "Item
    "Position": "10|20", "Velocity": "10|0", "Scale": "2|3"},
   {"Type": "SpriteAnimationSeries", "Series": ["Star", 5, "Spark"], "OpaqueDuration": 3000,
    "FadeDuration": 1000, "Position": "4|5"}]}' >"$corpus/AnimatedBackgroundFuzz/background.json"
+
+# Every game's constants, and the faults once found in them.
+for game in tavelin corvath dusmere pellivar quenlow rastiva selvane umbrith; do
+  cp "data/$game/Scripts/Consts.json" "$corpus/ConstantsFuzz/$game.json"
+done
+sed 's/"BubblePoolSize": [0-9]*/"BubblePoolSize": -4/; s/"FadeOutDuration": [0-9]*/"FadeOutDuration": 99999/' \
+  data/pellivar/Scripts/Consts.json >"$corpus/ConstantsFuzz/pellivar-faults.json"
+sed 's/"FloorType": [0-9]*/"FloorType": 2147483647/; s/"PlayerMaxVelocity": [0-9]*/"PlayerMaxVelocity": -440/' \
+  data/quenlow/Scripts/Consts.json >"$corpus/ConstantsFuzz/quenlow-faults.json"
 
 # Pictures and their pre-processed payloads (the container's size word removed, inflated).
 cp "$data/Demo/Spark.png" "$corpus/PNGFuzz/"

@@ -47,6 +47,8 @@ void TextEntryWidget::Init(const char* name, Widget* parent, JSONValue* json)
     enterUserData = nullptr;
     focusGainCallback = nullptr;
     focusGainUserData = nullptr;
+    focusKeyboardUpdateNoted = false;
+    memset(keysHeld, 0, sizeof(keysHeld));
     LabelWidget::Init(name, parent, json);
     textSetBuffered = true;
     cursorBlinkTime = 0;
@@ -123,12 +125,47 @@ bool TextEntryWidget::CharacterSafeCheck(const char* character)
     return c == ' ' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
+void TextEntryWidget::KeysHeldNote()
+{
+    const KeyboardCommon& keyboard = KeyboardManager::keyboard;
+    focusKeyboardUpdate = keyboard.updateCount;
+    focusKeyboardUpdateNoted = true;
+    for (int key = 0; key < KeyboardCommon::KEY_COUNT; ++key)
+    {
+        // The pending state has the presses of events not yet taken into a frame.
+        keysHeld[key] = keyboard.keysCurrent && (keyboard.keysCurrent[key] || keyboard.keysPending[key]);
+    }
+}
+
+bool TextEntryWidget::HeldKeyRepeatCheck(const KeyboardCommon::TypedCharacterSource& source)
+{
+    if (source.key < 0 || source.key >= KeyboardCommon::KEY_COUNT || !keysHeld[source.key])
+    {
+        return false;
+    }
+    if (source.repeat)
+    {
+        return true;
+    }
+    keysHeld[source.key] = 0;
+    return false;
+}
+
 bool TextEntryWidget::TypedCharactersTake(unsigned int milliseconds)
 {
     const KeyboardCommon& keyboard = KeyboardManager::keyboard;
+    if (focusKeyboardUpdateNoted && keyboard.updateCount == focusKeyboardUpdate)
+    {
+        // Typed before the field had the focus.
+        return true;
+    }
     for (int index = 0; index < keyboard.typedCharacterCount; ++index)
     {
         const char* character = keyboard.typedCharacters[index];
+        if (HeldKeyRepeatCheck(keyboard.typedCharacterSources[index]))
+        {
+            continue;
+        }
         if (character[0] == RETURN || character[0] == ENTER)
         {
             TextDisplayUpdate(milliseconds);
@@ -251,6 +288,7 @@ void TextEntryWidget::OnEnterPress()
 
 void TextEntryWidget::OnFocusGain()
 {
+    KeysHeldNote();
     EventScriptCallF("OnFocusGain", nullptr);
     if (focusGainCallback)
     {

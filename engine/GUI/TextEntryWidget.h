@@ -4,10 +4,13 @@
 // letters, digits and space are taken, each typed character whole; backspace removes one whole
 // UTF-8 character; Return or Enter reports "OnEnterPress" and drops the rest of the frame's
 // characters, as does a character that would not fit. While focused a cursor "|" blinks (hidden
-// for the first 250 ms) and the end of an over-wide text stays in view. Events go to the layer
-// script, then to the native callback; registering by path returns false, changing nothing,
-// when the path finds no text entry. Main thread only.
+// for the first 250 ms) and the end of an over-wide text stays in view. The field takes only keys
+// pressed after it took the focus: what was typed before, and what a key held down then types by
+// its auto-repeat until it is pressed anew, are passed over. Events go to the layer script, then
+// to the native callback; registering by path returns false, changing nothing, when the path
+// finds no text entry. Main thread only.
 
+#include "KeyboardCommon.h"
 #include "LabelWidget.h"
 
 namespace Velmora
@@ -72,6 +75,11 @@ protected:
     // Takes this frame's typed characters; false when Return ended the frame's input.
     bool TypedCharactersTake(unsigned int milliseconds);
     void LastCharacterRemove();
+    // Notes, as the field takes the focus, the keyboard's frame and the keys down then.
+    void KeysHeldNote();
+    // Whether a character of the keyboard's frame comes from the auto-repeat of a key held since
+    // the field took the focus; a new press of such a key ends its hold.
+    bool HeldKeyRepeatCheck(const KeyboardCommon::TypedCharacterSource& source);
 
     bool textSetBuffered = false;
     int textLengthMax = 0;
@@ -84,6 +92,12 @@ protected:
     void* enterUserData = nullptr;
     Callback focusGainCallback = nullptr;
     void* focusGainUserData = nullptr;
+    // The keyboard's update count when the field last took the focus: that frame's characters were
+    // typed before.
+    unsigned focusKeyboardUpdate = 0;
+    bool focusKeyboardUpdateNoted = false;
+    // Keys down when the field took the focus and not pressed anew since.
+    unsigned char keysHeld[KeyboardCommon::KEY_COUNT] = {};
 };
 
 // Removes the last UTF-8 character of a text (its continuation bytes and lead byte).

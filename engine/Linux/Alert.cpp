@@ -1,5 +1,6 @@
 #include "Platform/Alert.h"
 
+#include "AlertText.h"
 #include "Debug.h"
 
 #include <SDL.h>
@@ -15,6 +16,18 @@ namespace Velmora
 {
 namespace
 {
+// The message box's font, as wide and as tall as its glyphs and lines may be: the box does not
+// wrap, so its text is wrapped to three quarters of the screen in these, and at most to lines of
+// TEXT_COLUMNS_MAX characters, which read well.
+const int GLYPH_WIDTH_MAX = 9;
+const int LINE_HEIGHT_MAX = 18;
+const int TEXT_COLUMNS_MAX = 80;
+// The screen assumed when the video system cannot tell.
+const int SCREEN_WIDTH_DEFAULT = 1024;
+const int SCREEN_HEIGHT_DEFAULT = 768;
+// Room for a whole report ("Error -- " and 2047 bytes) with its line ends and the cut mark.
+const size_t BOX_TEXT_SIZE = 4096;
+
 volatile std::sig_atomic_t alertShowing = 0;
 pid_t alertParent = 0;
 
@@ -69,6 +82,26 @@ void AlertStandardErrorShow(const char* text)
     fflush(stderr);
 }
 
+// The report as the player reads it in the box, wrapped to the desktop the box appears on (the
+// full-screen mode is left before an alert).
+void AlertBoxTextMake(const char* text, char* buffer, size_t bufferSize)
+{
+    int width = SCREEN_WIDTH_DEFAULT;
+    int height = SCREEN_HEIGHT_DEFAULT;
+    SDL_DisplayMode mode;
+    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0)
+    {
+        width = mode.w;
+        height = mode.h;
+    }
+    int columns = width * 3 / 4 / GLYPH_WIDTH_MAX;
+    if (columns > TEXT_COLUMNS_MAX)
+    {
+        columns = TEXT_COLUMNS_MAX;
+    }
+    AlertText::Format(text, columns, height * 3 / 4 / LINE_HEIGHT_MAX, buffer, bufferSize);
+}
+
 void AlertShow(const char* text, bool error)
 {
     if (AlertsToStandardErrorCheck())
@@ -76,10 +109,12 @@ void AlertShow(const char* text, bool error)
         AlertStandardErrorShow(text);
         return;
     }
+    char boxText[BOX_TEXT_SIZE];
+    AlertBoxTextMake(text, boxText, sizeof(boxText));
     Uint32 flags = error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_WARNING;
     alertParent = getpid();
     alertShowing = 1;
-    const int shown = SDL_ShowSimpleMessageBox(flags, error ? "Error" : "Warning", text, nullptr);
+    const int shown = SDL_ShowSimpleMessageBox(flags, error ? "Error" : "Warning", boxText, nullptr);
     alertShowing = 0;
     if (shown != 0)
     {

@@ -233,6 +233,7 @@ bool KeyboardEventTranslate(const SDL_Event& sdlEvent, KeyboardEventTranslation*
         return true;
     }
     event.type = down ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP;
+    event.repeat = down && sdlEvent.key.repeat != 0;
     if (down)
     {
         // Text input leaves out control characters; the keys that edit text bring their own.

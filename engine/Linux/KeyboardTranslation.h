@@ -21,6 +21,6 @@ struct KeyboardEventTranslation
 // Fills translation from a key-down, key-up or text-input event; false for any other event and
 // for keys without a code. Modifier keys (shift, control, option, command, caps lock) give
 // modifier changes; Backspace gives the character 127 and Return and keypad Enter 13; typed
-// text gives its code points.
+// text gives its code points. A key-down of the key's auto-repeat is marked as a repeat.
 bool KeyboardEventTranslate(const SDL_Event& sdlEvent, KeyboardEventTranslation* translation);
 } // namespace Velmora

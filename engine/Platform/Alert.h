@@ -1,7 +1,8 @@
 #pragma once
 // The engine's alerts: a message box of the window system when there is a display (SDL's on
 // Linux), standard error when there is none or when the environment variable VELMORA_ALERTS is
-// "stderr" (as in the tests). An alert never waits for anyone in the second case.
+// "stderr" (as in the tests). An alert never waits for anyone in the second case. The box shows
+// the player's sentence wrapped to the screen (AlertText.h); standard error gets the whole report.
 
 namespace Velmora
 {

@@ -2,13 +2,366 @@
 
 #include "Debug.h"
 #include "JSONValue.h"
+#include "TextForms.h"
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 namespace Velmora
 {
+namespace
+{
+// The most numbers a point or a box holds.
+const int SHAPE_NUMBERS_MAX = 6;
+
+// The destination type each kind reads into.
+ConstDestination::Type DestinationTypeGet(ConstKind kind)
+{
+    switch (kind)
+    {
+        case ConstKind::NUMBER:
+            return ConstDestination::FLOAT;
+        case ConstKind::INTEGER:
+            return ConstDestination::INT;
+        case ConstKind::MILLISECONDS:
+            return ConstDestination::UNSIGNED;
+        case ConstKind::POINT:
+            return ConstDestination::POINT;
+        case ConstKind::POINT2:
+            return ConstDestination::POINT2;
+        case ConstKind::BOX:
+            return ConstDestination::BOX;
+        case ConstKind::BOX3:
+            return ConstDestination::BOX3;
+        case ConstKind::TEXT:
+            return ConstDestination::TEXT;
+        case ConstKind::MEMBER:
+            break;
+    }
+    return ConstDestination::MEMBER;
+}
+
+bool NumberKindCheck(ConstKind kind)
+{
+    return kind == ConstKind::NUMBER || kind == ConstKind::INTEGER || kind == ConstKind::MILLISECONDS;
+}
+
+bool ShapeKindCheck(ConstKind kind)
+{
+    return kind == ConstKind::POINT || kind == ConstKind::POINT2 || kind == ConstKind::BOX ||
+           kind == ConstKind::BOX3;
+}
+
+// ---- Numbers ----
+
+// The bounds a number entry keeps; above excludes low itself (POSITIVE).
+struct NumberBounds
+{
+    double low;
+    double high;
+    bool above;
+};
+
+// What the destination type can hold.
+NumberBounds TypeBoundsGet(ConstDestination::Type type)
+{
+    switch (type)
+    {
+        case ConstDestination::INT:
+            return {static_cast<double>(INT_MIN), static_cast<double>(INT_MAX), false};
+        case ConstDestination::UNSIGNED:
+            return {0.0, static_cast<double>(UINT_MAX), false};
+        default:
+            return {-static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX), false};
+    }
+}
+
+NumberBounds BoundsGet(const ConstKey& entry)
+{
+    const double max = ConstReader::VALUE_MAX;
+    const NumberBounds type = TypeBoundsGet(entry.destination.type);
+    switch (entry.check)
+    {
+        case ConstCheck::RANGE:
+            return {entry.low < type.low ? type.low : entry.low,
+                    entry.high > type.high ? type.high : entry.high, false};
+        case ConstCheck::POSITIVE:
+            return {0.0, entry.high > 0.0f ? entry.high : max, true};
+        default:
+            return {entry.kind == ConstKind::MILLISECONDS ? 0.0 : -max, max, false};
+    }
+}
+
+bool Within(const NumberBounds& bounds, double value)
+{
+    const bool aboveLow = bounds.above ? value > bounds.low : value >= bounds.low;
+    return aboveLow && value <= bounds.high;
+}
+
+// The value as the entry's kind takes it: integers and milliseconds drop their fraction.
+double KindValueGet(const ConstKey& entry, double value)
+{
+    return entry.kind == ConstKind::NUMBER ? value : std::trunc(value);
+}
+
+// The value into the destination, held within what its type can hold (NaN as 0).
+void NumberStore(const ConstKey& entry, double value)
+{
+    const NumberBounds type = TypeBoundsGet(entry.destination.type);
+    value = std::isnan(value) ? 0.0 : value < type.low ? type.low : value > type.high ? type.high : value;
+    void* to = entry.destination.pointer;
+    switch (entry.destination.type)
+    {
+        case ConstDestination::FLOAT:
+            *static_cast<float*>(to) = static_cast<float>(value);
+            break;
+        case ConstDestination::INT:
+            *static_cast<int*>(to) = static_cast<int>(value);
+            break;
+        default:
+            *static_cast<unsigned*>(to) = static_cast<unsigned>(value);
+            break;
+    }
+}
+
+double NumberStoredGet(const ConstKey& entry)
+{
+    switch (entry.destination.type)
+    {
+        case ConstDestination::FLOAT:
+            return *static_cast<float*>(entry.destination.pointer);
+        case ConstDestination::INT:
+            return *static_cast<int*>(entry.destination.pointer);
+        default:
+            return *static_cast<unsigned*>(entry.destination.pointer);
+    }
+}
+
+// What a value the entry cannot take is replaced with: a RANGE clamps, the rest take the safe
+// value.
+double NumberMend(const ConstKey& entry, double value)
+{
+    if (entry.check != ConstCheck::RANGE || std::isnan(value))
+    {
+        return entry.safe.number;
+    }
+    const NumberBounds bounds = BoundsGet(entry);
+    return value < bounds.low ? bounds.low : bounds.high;
+}
+
+void NumberWarn(const ConstKey& entry, double value, double used)
+{
+    const NumberBounds bounds = BoundsGet(entry);
+    if (bounds.above && value > bounds.high)
+    {
+        WarningPrintf("Constant \"%s\" is %.10g; it must be at most %.10g: it reads as %.10g.\n", entry.key,
+                      value, bounds.high, used);
+    }
+    else if (bounds.above)
+    {
+        WarningPrintf("Constant \"%s\" is %.10g; it must be above %.10g: it reads as %.10g.\n", entry.key,
+                      value, bounds.low, used);
+    }
+    else
+    {
+        WarningPrintf("Constant \"%s\" is %.10g; it must lie from %.10g to %.10g: it reads as %.10g.\n",
+                      entry.key, value, bounds.low, bounds.high, used);
+    }
+}
+
+// ---- Points and boxes ----
+
+int ShapeCountGet(ConstKind kind)
+{
+    switch (kind)
+    {
+        case ConstKind::POINT:
+            return 3;
+        case ConstKind::POINT2:
+            return 2;
+        case ConstKind::BOX:
+            return 4;
+        default:
+            return SHAPE_NUMBERS_MAX;
+    }
+}
+
+const char* ShapeFormGet(ConstKind kind)
+{
+    switch (kind)
+    {
+        case ConstKind::POINT:
+            return "a point \"x|y|z\"";
+        case ConstKind::POINT2:
+            return "a point \"x|y\"";
+        case ConstKind::BOX:
+            return "a box \"x|y|width|height\"";
+        default:
+            return "a box \"x|y|z|width|height|depth\"";
+    }
+}
+
+// The text's numbers in the kind's form into values; false (values all 0) when it is not in it.
+bool ShapeExtract(ConstKind kind, const char* text, float* values)
+{
+    for (int i = 0; i < SHAPE_NUMBERS_MAX; i++)
+    {
+        values[i] = 0.0f;
+    }
+    bool formed = false;
+    if (kind == ConstKind::POINT)
+    {
+        Point3<float> p;
+        formed = text && Point3FExtract(text, &p);
+        const float read[] = {p.x, p.y, p.z};
+        memcpy(values, read, sizeof read);
+    }
+    else if (kind == ConstKind::POINT2)
+    {
+        Point2<float> p;
+        formed = text && Point2FExtract(text, &p);
+        const float read[] = {p.x, p.y};
+        memcpy(values, read, sizeof read);
+    }
+    else if (kind == ConstKind::BOX)
+    {
+        Box2<float> b;
+        formed = text && Box2FExtract(text, &b);
+        const float read[] = {b.x, b.y, b.width, b.height};
+        memcpy(values, read, sizeof read);
+    }
+    else
+    {
+        Box3<float> b;
+        formed = text && Box3FExtract(text, &b);
+        const float read[] = {b.x, b.y, b.z, b.width, b.height, b.depth};
+        memcpy(values, read, sizeof read);
+    }
+    if (!formed)
+    {
+        memset(values, 0, sizeof(float) * SHAPE_NUMBERS_MAX);
+    }
+    return formed;
+}
+
+void ShapeStore(const ConstKey& entry, const float* v)
+{
+    void* to = entry.destination.pointer;
+    switch (entry.kind)
+    {
+        case ConstKind::POINT:
+            *static_cast<Point3<float>*>(to) = Point3<float>(v[0], v[1], v[2]);
+            break;
+        case ConstKind::POINT2:
+            *static_cast<Point2<float>*>(to) = Point2<float>(v[0], v[1]);
+            break;
+        case ConstKind::BOX:
+            *static_cast<Box2<float>*>(to) = Box2<float>(v[0], v[1], v[2], v[3]);
+            break;
+        default:
+            *static_cast<Box3<float>*>(to) = Box3<float>(v[0], v[1], v[2], v[3], v[4], v[5]);
+            break;
+    }
+}
+
+void ShapeStoredGet(const ConstKey& entry, float* v)
+{
+    const void* from = entry.destination.pointer;
+    switch (entry.kind)
+    {
+        case ConstKind::POINT:
+        {
+            const Point3<float>& p = *static_cast<const Point3<float>*>(from);
+            v[0] = p.x;
+            v[1] = p.y;
+            v[2] = p.z;
+            break;
+        }
+        case ConstKind::POINT2:
+        {
+            const Point2<float>& p = *static_cast<const Point2<float>*>(from);
+            v[0] = p.x;
+            v[1] = p.y;
+            break;
+        }
+        case ConstKind::BOX:
+        {
+            const Box2<float>& b = *static_cast<const Box2<float>*>(from);
+            v[0] = b.x;
+            v[1] = b.y;
+            v[2] = b.width;
+            v[3] = b.height;
+            break;
+        }
+        default:
+        {
+            const Box3<float>& b = *static_cast<const Box3<float>*>(from);
+            v[0] = b.x;
+            v[1] = b.y;
+            v[2] = b.z;
+            v[3] = b.width;
+            v[4] = b.height;
+            v[5] = b.depth;
+            break;
+        }
+    }
+}
+
+// Why the entry cannot take the shape's numbers; empty when it can.
+std::string ShapeFaultGet(const ConstKey& entry, const float* v)
+{
+    const int count = ShapeCountGet(entry.kind);
+    for (int i = 0; i < count; i++)
+    {
+        if (!(std::fabs(v[i]) <= ConstReader::VALUE_MAX))
+        {
+            char text[96];
+            snprintf(text, sizeof text, "each of its numbers must lie from %.10g to %.10g",
+                     -static_cast<double>(ConstReader::VALUE_MAX),
+                     static_cast<double>(ConstReader::VALUE_MAX));
+            return text;
+        }
+    }
+    if (entry.kind != ConstKind::BOX && entry.kind != ConstKind::BOX3)
+    {
+        return "";
+    }
+    const bool solid = entry.kind == ConstKind::BOX3;
+    const float width = v[solid ? 3 : 2];
+    const float height = v[solid ? 4 : 3];
+    const float depth = solid ? v[5] : 1.0f;
+    if (entry.check == ConstCheck::RIGHT_OF_LEFT && !(width > 0.0f))
+    {
+        return "its right edge must lie right of its left one";
+    }
+    if (entry.check == ConstCheck::POSITIVE && !(width > 0.0f && height > 0.0f && depth > 0.0f))
+    {
+        return solid ? "its width and height and depth must be above 0"
+                     : "its width and height must be above 0";
+    }
+    return "";
+}
+
+// The shape's numbers as its text form ("1|2|3").
+std::string ShapeTextGet(ConstKind kind, const float* v)
+{
+    std::string text;
+    for (int i = 0; i < ShapeCountGet(kind); i++)
+    {
+        char number[32];
+        snprintf(number, sizeof number, "%s%.10g", i > 0 ? "|" : "", static_cast<double>(v[i]));
+        text += number;
+    }
+    return text;
+}
+} // namespace
+
+// ---- Plain reads ----
+
 JSONValue* ConstReader::Walk(const char* key)
 {
     if (!document || !strchr(key, '/'))
@@ -56,7 +409,12 @@ int ConstReader::IntGet(const char* key)
 float ConstReader::FloatGet(const char* key)
 {
     JSONValue* member = Find(key);
-    return member ? static_cast<float>(*member) : 0.0f;
+    const double value = member ? static_cast<double>(*member) : 0.0;
+    if (std::isnan(value))
+    {
+        return static_cast<float>(value);
+    }
+    return static_cast<float>(value < -FLT_MAX ? -FLT_MAX : value > FLT_MAX ? FLT_MAX : value);
 }
 
 Point3<float> ConstReader::Point3Get(const char* key)
@@ -111,51 +469,7 @@ JSONValue* ConstReader::MemberGet(const char* key)
     return Find(key);
 }
 
-namespace
-{
-// The destination type each kind reads into.
-ConstDestination::Type DestinationTypeGet(ConstKind kind)
-{
-    switch (kind)
-    {
-        case ConstKind::NUMBER:
-            return ConstDestination::FLOAT;
-        case ConstKind::INTEGER:
-            return ConstDestination::INT;
-        case ConstKind::MILLISECONDS:
-            return ConstDestination::UNSIGNED;
-        case ConstKind::POINT:
-            return ConstDestination::POINT;
-        case ConstKind::POINT2:
-            return ConstDestination::POINT2;
-        case ConstKind::BOX:
-            return ConstDestination::BOX;
-        case ConstKind::BOX3:
-            return ConstDestination::BOX3;
-        case ConstKind::TEXT:
-            return ConstDestination::TEXT;
-        case ConstKind::MEMBER:
-            break;
-    }
-    return ConstDestination::MEMBER;
-}
-
-// A number kind's value as read.
-double NumberGet(const ConstKey& entry)
-{
-    switch (entry.destination.type)
-    {
-        case ConstDestination::FLOAT:
-            return *static_cast<float*>(entry.destination.pointer);
-        case ConstDestination::INT:
-            return *static_cast<int*>(entry.destination.pointer);
-        case ConstDestination::UNSIGNED:
-            return *static_cast<unsigned*>(entry.destination.pointer);
-        default:
-            return 0.0;
-    }
-}
-} // namespace
+// ---- Table entries ----
 
 bool ConstReader::Read(const ConstKey& entry)
 {
@@ -166,19 +480,27 @@ bool ConstReader::Read(const ConstKey& entry)
         faultCount++;
         return false;
     }
-    const int missingBefore = missingCount;
-    const bool formed = Store(entry);
-    if (missingCount != missingBefore)
+    bool usable = true;
+    if (NumberKindCheck(entry.kind))
     {
-        faultCount++;
-        return false;
+        usable = NumberRead(entry);
     }
-    if (!formed || !Check(entry))
+    else if (ShapeKindCheck(entry.kind))
     {
-        faultCount++;
-        return false;
+        usable = ShapeRead(entry);
     }
-    return true;
+    else if (entry.kind == ConstKind::TEXT)
+    {
+        *static_cast<const char**>(entry.destination.pointer) = StringGet(entry.key);
+        usable = Walk(entry.key) != nullptr;
+    }
+    else
+    {
+        *static_cast<JSONValue**>(entry.destination.pointer) = MemberGet(entry.key);
+        usable = Walk(entry.key) != nullptr;
+    }
+    faultCount += usable ? 0 : 1;
+    return usable;
 }
 
 int ConstReader::ReadAll(const ConstKey* table, size_t count)
@@ -191,138 +513,121 @@ int ConstReader::ReadAll(const ConstKey* table, size_t count)
     return failed;
 }
 
-bool ConstReader::Store(const ConstKey& entry)
-{
-    void* to = entry.destination.pointer;
-    switch (entry.kind)
-    {
-        case ConstKind::NUMBER:
-            *static_cast<float*>(to) = FloatGet(entry.key);
-            return NumberFormCheck(entry);
-        case ConstKind::INTEGER:
-            *static_cast<int*>(to) = IntGet(entry.key);
-            return NumberFormCheck(entry);
-        case ConstKind::MILLISECONDS:
-            *static_cast<unsigned*>(to) = UnsignedGet(entry.key);
-            return NumberFormCheck(entry);
-        case ConstKind::TEXT:
-            *static_cast<const char**>(to) = StringGet(entry.key);
-            return true;
-        case ConstKind::MEMBER:
-            *static_cast<JSONValue**>(to) = MemberGet(entry.key);
-            return true;
-        case ConstKind::POINT:
-        case ConstKind::POINT2:
-        case ConstKind::BOX:
-        case ConstKind::BOX3:
-            break;
-    }
-    return ShapeStore(entry);
-}
-
-bool ConstReader::NumberFormCheck(const ConstKey& entry)
+bool ConstReader::NumberRead(const ConstKey& entry)
 {
     JSONValue* member = Walk(entry.key);
-    if (member && member->_valueType != JSONValue::TYPE_NUMBER)
+    if (!member)
     {
-        WarningPrintf("Constant \"%s\" is not a number; it reads as %g.\n", entry.key, NumberGet(entry));
+        missingCount++;
+        const double used = NumberUsableCheck(entry, 0.0) ? 0.0 : entry.safe.number;
+        NumberStore(entry, used);
+        WarningPrintf("Constant \"%s\" is missing; it reads as %.10g.\n", entry.key, used);
         return false;
     }
-    return true;
-}
-
-bool ConstReader::ShapeStore(const ConstKey& entry)
-{
-    void* to = entry.destination.pointer;
-    JSONValue* member = Walk(entry.key);
-    bool formed = true;
-    const char* shape = "";
-    switch (entry.kind)
+    if (member->_valueType != JSONValue::TYPE_NUMBER)
     {
-        case ConstKind::POINT:
-            *static_cast<Point3<float>*>(to) = Point3Get(entry.key);
-            formed = !member || member->Point3FCheck();
-            shape = "a point \"x|y|z\"";
-            break;
-        case ConstKind::POINT2:
-            *static_cast<Point2<float>*>(to) = Point2Get(entry.key);
-            formed = !member || member->Point2FCheck();
-            shape = "a point \"x|y\"";
-            break;
-        case ConstKind::BOX:
-            *static_cast<Box2<float>*>(to) = BoxGet(entry.key);
-            formed = !member || member->Box2FCheck();
-            shape = "a box \"x|y|width|height\"";
-            break;
-        default:
-            *static_cast<Box3<float>*>(to) = Box3Get(entry.key);
-            formed = !member || member->Box3FCheck();
-            shape = "a box \"x|y|z|width|height|depth\"";
-            break;
-    }
-    if (!formed)
-    {
-        WarningPrintf("Constant \"%s\" is not %s; it reads as 0.\n", entry.key, shape);
-    }
-    return formed;
-}
-
-bool ConstReader::BoxCheck(const ConstKey& entry)
-{
-    const bool solid = entry.kind == ConstKind::BOX3;
-    float width = 0.0f;
-    float height = 0.0f;
-    float depth = 1.0f;
-    if (solid)
-    {
-        const Box3<float>& box = *static_cast<Box3<float>*>(entry.destination.pointer);
-        width = box.width;
-        height = box.height;
-        depth = box.depth;
-    }
-    else
-    {
-        const Box2<float>& box = *static_cast<Box2<float>*>(entry.destination.pointer);
-        width = box.width;
-        height = box.height;
-    }
-    if (entry.check == ConstCheck::RIGHT_OF_LEFT && !(width > 0.0f))
-    {
-        WarningPrintf("Constant \"%s\": its right edge must lie right of its left one.\n", entry.key);
+        NumberStore(entry, entry.safe.number);
+        WarningPrintf("Constant \"%s\" is not a number; it reads as %.10g.\n", entry.key, entry.safe.number);
         return false;
     }
-    if (entry.check == ConstCheck::POSITIVE && !(width > 0.0f && height > 0.0f && depth > 0.0f))
+    const double value = KindValueGet(entry, static_cast<double>(*member));
+    if (NumberUsableCheck(entry, value))
     {
-        WarningPrintf("Constant \"%s\": its width and height%s must be above 0.\n", entry.key,
-                      solid ? " and depth" : "");
-        return false;
-    }
-    return true;
-}
-
-bool ConstReader::Check(const ConstKey& entry)
-{
-    if (entry.kind == ConstKind::BOX || entry.kind == ConstKind::BOX3)
-    {
-        return BoxCheck(entry);
-    }
-    if (entry.kind == ConstKind::POINT || entry.kind == ConstKind::POINT2 || entry.kind == ConstKind::TEXT ||
-        entry.kind == ConstKind::MEMBER)
-    {
+        NumberStore(entry, value);
         return true;
     }
-    const double value = NumberGet(entry);
-    if (entry.check == ConstCheck::POSITIVE && !(value > 0.0))
+    const double used = NumberMend(entry, value);
+    NumberStore(entry, used);
+    NumberWarn(entry, static_cast<double>(*member), used);
+    return false;
+}
+
+bool ConstReader::ShapeRead(const ConstKey& entry)
+{
+    float safe[SHAPE_NUMBERS_MAX];
+    ShapeExtract(entry.kind, entry.safe.text, safe);
+    JSONValue* member = Walk(entry.key);
+    float values[SHAPE_NUMBERS_MAX];
+    if (!member)
     {
-        WarningPrintf("Constant \"%s\" is %g; it must be above 0.\n", entry.key, value);
+        missingCount++;
+        ShapeExtract(entry.kind, nullptr, values);
+        const float* used = ShapeFaultGet(entry, values).empty() ? values : safe;
+        ShapeStore(entry, used);
+        WarningPrintf("Constant \"%s\" is missing; it reads as %s.\n", entry.key,
+                      ShapeTextGet(entry.kind, used).c_str());
         return false;
     }
-    if (entry.check == ConstCheck::RANGE && !(value >= entry.low && value <= entry.high))
+    const char* text = *member;
+    if (!ShapeExtract(entry.kind, text, values))
     {
-        WarningPrintf("Constant \"%s\" is %g; it must lie from %g to %g.\n", entry.key, value, entry.low,
-                      entry.high);
+        ShapeStore(entry, safe);
+        WarningPrintf("Constant \"%s\" is not %s; it reads as %s.\n", entry.key, ShapeFormGet(entry.kind),
+                      ShapeTextGet(entry.kind, safe).c_str());
         return false;
+    }
+    const std::string fault = ShapeFaultGet(entry, values);
+    if (!fault.empty())
+    {
+        ShapeStore(entry, safe);
+        WarningPrintf("Constant \"%s\" is \"%s\"; %s: it reads as %s.\n", entry.key, text, fault.c_str(),
+                      ShapeTextGet(entry.kind, safe).c_str());
+        return false;
+    }
+    ShapeStore(entry, values);
+    return true;
+}
+
+bool ConstReader::NumberUsableCheck(const ConstKey& entry, double value)
+{
+    return Within(BoundsGet(entry), KindValueGet(entry, value));
+}
+
+bool ConstReader::StoredUsableCheck(const ConstKey& entry)
+{
+    if (entry.destination.type != DestinationTypeGet(entry.kind))
+    {
+        return false;
+    }
+    if (NumberKindCheck(entry.kind))
+    {
+        return NumberUsableCheck(entry, NumberStoredGet(entry));
+    }
+    if (ShapeKindCheck(entry.kind))
+    {
+        float values[SHAPE_NUMBERS_MAX];
+        ShapeStoredGet(entry, values);
+        return ShapeFaultGet(entry, values).empty();
     }
     return true;
+}
+
+// ---- Rules between keys ----
+
+int ConstReader::AtMostMend(const char* key, unsigned* value, const char* limitKey, unsigned limit,
+                            const char* outcome)
+{
+    if (*value <= limit)
+    {
+        return 0;
+    }
+    WarningPrintf("Constant \"%s\" is %u, above \"%s\" %u; it reads as %u: %s.\n", key, *value, limitKey,
+                  limit, limit, outcome);
+    *value = limit;
+    return 1;
+}
+
+int ConstReader::AtMostMend(const char* key, float* value, const char* limitKey, float limit,
+                            const char* outcome)
+{
+    if (*value <= limit)
+    {
+        return 0;
+    }
+    WarningPrintf("Constant \"%s\" is %.10g, above \"%s\" %.10g; it reads as %.10g: %s.\n", key,
+                  static_cast<double>(*value), limitKey, static_cast<double>(limit),
+                  static_cast<double>(limit), outcome);
+    *value = limit;
+    return 1;
 }
 } // namespace Velmora

@@ -1,26 +1,37 @@
 #pragma once
 // Typed reads of a game's constants, with no defaults: a key that is absent (or a document that
 // is missing) reads as zero, a zero point or a zero box, with a warning naming the key, and is
-// counted. Main thread only; the document is only read, never changed.
+// counted (a table entry that cannot take 0 reads as its safe value instead). Main thread only;
+// the document is only read, never changed.
 //
 // A game lists its constants once, in a table of ConstKey entries (key, kind, check,
-// destination), and reads them all with ReadAll; its data test and datacheck's module for the
-// game loop over the same table:
+// destination, safe value, range), and reads them all with ReadAll; its data test and
+// datacheck's module for the game loop over the same table:
 //
+//     using namespace ConstTableNames;
 //     const ConstKey keys[] = {  // or a std::vector<ConstKey> made over a record's fields
-//         {"CameraFlyinDuration", ConstKind::MILLISECONDS, ConstCheck::POSITIVE, &CAMERA_FLYIN_DURATION},
-//         {"GameArea", ConstKind::BOX, ConstCheck::RIGHT_OF_LEFT, &GAME_AREA},
-//         {"BoardSize", ConstKind::INTEGER, ConstCheck::RANGE, &BOARD_SIZE, 1, 14},
-//         {"PlayerBulletDef/2/Speed", ConstKind::NUMBER, ConstCheck::POSITIVE, &PLAYER_BULLET_SPEED[2]},
+//         {"CameraFlyinDuration", MS, POSITIVE, &CAMERA_FLYIN_DURATION, 2000},  // safe value 2000
+//         {"GameArea", ConstKind::BOX, ConstCheck::RIGHT_OF_LEFT, &GAME_AREA, "0|0|100|100"},
+//         {"BoardSize", INTEGER, RANGE, &BOARD_SIZE, 14, 1, 14},  // safe 14, from 1 to 14
+//         {"PlayerBulletDef/2/Speed", NUMBER, POSITIVE, &PLAYER_BULLET_SPEED[2], 300},
 //     };
 //     ConstReader(theConsts).ReadAll(keys);
 //
 // A key with '/' is a path into members and array elements ("PlayerBulletDef/2/Speed": the
 // member "Speed" of element 2 of the array "PlayerBulletDef"); any step that is not there makes
-// the key missing. A table entry whose value is not in its kind's form (a number, a point, a box)
-// is a fault, warned. The value read is stored even when its check fails (the warning names the key
-// and the rule); a table entry whose destination does not match its kind stores nothing
-// (developer message).
+// the key missing.
+//
+// Every value a table stores is one its rules can use. A number must be finite and lie within its
+// entry's bounds: a RANGE's low and high, above 0 up to high (when given, else VALUE_MAX) for
+// POSITIVE, and otherwise -VALUE_MAX to VALUE_MAX (0 to VALUE_MAX for milliseconds); integers and
+// milliseconds are truncated toward 0 first. Every number of a point or a box must be finite and within
+// -VALUE_MAX to VALUE_MAX, and a box must keep its check. A value that breaks this is warned once,
+// naming the key, the value and the value used instead, and replaced before it is stored: a RANGE
+// clamps a number into its bounds; anything else (NaN, a number a POSITIVE or unchecked entry
+// cannot take, a point or box that is malformed or breaks its check, a number that is not one)
+// takes the entry's safe value. A missing key reads as 0 (a zero point, an empty box) when its
+// entry can take that, and as its safe value when it cannot (a divisor, a pool size, a step).
+// A table entry whose destination does not match its kind stores nothing (developer message).
 
 #include "Box2.h"
 #include "Box3.h"
@@ -51,8 +62,9 @@ enum class ConstKind
 // The rule a value must keep.
 enum class ConstCheck
 {
-    NONE,          // only that the key is there (the only check of points, texts and members)
-    POSITIVE,      // a number above 0; a box with width and height (and depth) above 0
+    NONE,          // only that the key is there and its numbers are within VALUE_MAX
+    POSITIVE,      // a number above 0 (and at most high, when given); a box with width and height
+                   // (and depth) above 0
     RANGE,         // a number from low to high, both included
     RIGHT_OF_LEFT, // a box whose right edge lies right of its left one (width above 0)
 };
@@ -86,13 +98,28 @@ struct ConstDestination
     void* pointer;
 };
 
+// The value an entry takes in place of one its rules cannot use: a number for the number kinds,
+// a text in the kind's form for points and boxes ("0|1|2"; none: the zero point or empty box).
+struct ConstSafe
+{
+    ConstSafe() {}
+    ConstSafe(double value) : number(value) {}
+    ConstSafe(int value) : number(value) {}
+    ConstSafe(unsigned value) : number(value) {}
+    ConstSafe(const char* value) : text(value) {}
+
+    double number = 0.0;
+    const char* text = nullptr;
+};
+
 struct ConstKey
 {
     const char* key;
     ConstKind kind;
     ConstCheck check;
     ConstDestination destination;
-    // The bounds of RANGE.
+    ConstSafe safe = ConstSafe();
+    // The bounds of RANGE; high also bounds POSITIVE when above 0.
     float low = 0.0f;
     float high = 0.0f;
 };
@@ -100,9 +127,16 @@ struct ConstKey
 class ConstReader
 {
 public:
+    // The largest magnitude of a number that no RANGE bounds, and of every number of a point or
+    // a box: far beyond any world, duration or score step the games use, and small enough that
+    // sums and products of a few of them stay finite and convert to int.
+    static constexpr float VALUE_MAX = 1000000.0f;
+
     // document may be null (every read is then missing).
     explicit ConstReader(JSONValue* document) : document(document) {}
 
+    // The plain reads, with no check: integers convert as the document converts them, a float
+    // beyond the float range reads as the nearest finite float.
     unsigned UnsignedGet(const char* key);
     int IntGet(const char* key);
     float FloatGet(const char* key);
@@ -119,8 +153,8 @@ public:
     // The member itself (object or array); null when absent.
     JSONValue* MemberGet(const char* key);
 
-    // Reads one entry into its destination and checks it: false, with a warning naming the key,
-    // when it is missing or breaks its check.
+    // Reads one entry into its destination: false, with one warning naming the key, when it is
+    // missing or was replaced (see above).
     bool Read(const ConstKey& entry);
     // Every entry in order; the number of entries that failed.
     int ReadAll(const ConstKey* table, size_t count);
@@ -131,8 +165,21 @@ public:
     }
     int ReadAll(const std::vector<ConstKey>& table) { return ReadAll(table.data(), table.size()); }
 
+    // Whether value is one the number entry takes as it is (after truncation for its kind).
+    static bool NumberUsableCheck(const ConstKey& entry, double value);
+    // Whether the entry's stored value is one it takes as it is (every kind).
+    static bool StoredUsableCheck(const ConstKey& entry);
+
+    // A rule between two keys of one kind, for a record's RulesApply: when *value lies above
+    // limit, one warning naming both keys and values and outcome (what the game then does), and
+    // *value becomes limit; the number of faults, 0 or 1.
+    static int AtMostMend(const char* key, unsigned* value, const char* limitKey, unsigned limit,
+                          const char* outcome);
+    static int AtMostMend(const char* key, float* value, const char* limitKey, float limit,
+                          const char* outcome);
+
     int MissingCountGet() const { return missingCount; }
-    // Missing keys and broken checks.
+    // Missing keys and replaced values.
     int FaultCountGet() const { return faultCount; }
 
 private:
@@ -140,15 +187,9 @@ private:
     // counts it, Walk does not.
     JSONValue* Find(const char* key);
     JSONValue* Walk(const char* key);
-    // The value into the destination; false when it is not in the kind's form (a number, a
-    // point, a box), warned.
-    bool Store(const ConstKey& entry);
-    bool NumberFormCheck(const ConstKey& entry);
-    bool ShapeStore(const ConstKey& entry);
-    // The entry's check on a stored box.
-    bool BoxCheck(const ConstKey& entry);
-    // The entry's check on the stored value; false (warned) when it is broken.
-    bool Check(const ConstKey& entry);
+    // The number kinds and the point and box kinds: store a usable value, warn of any other.
+    bool NumberRead(const ConstKey& entry);
+    bool ShapeRead(const ConstKey& entry);
 
     JSONValue* document;
     int missingCount = 0;
@@ -170,7 +211,7 @@ constexpr ConstCheck RANGE = ConstCheck::RANGE;
 
 // The reads a game's constants record shares. Record derives from ConstRecord<Record> and has
 // `std::vector<ConstKey> KeysGet()`; it may hide RulesApply with the rules it keeps between or
-// beyond its entries (mending values, warning of each fault).
+// beyond its entries (each fault warned once and mended).
 template <class Record>
 struct ConstRecord
 {
@@ -191,4 +232,5 @@ struct ConstRecord
     // No rules beyond the table.
     int RulesApply(JSONValue*) { return 0; }
 };
+
 } // namespace Velmora

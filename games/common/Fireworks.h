@@ -13,6 +13,10 @@ class JSONValue;
 class Fireworks
 {
 public:
+    // The most effects a game's constants may ask of one shower: every one is a world effect of
+    // its own.
+    static constexpr int COUNT_MAX = 100;
+
     // count effects, each at base + box's corner + (Random(width), Random(height),
     // Random(depth)) with each extent truncated to an integer (a negative extent draws 0), and a
     // start delay of Random(delayRange) ms. Nothing for a count below 1.

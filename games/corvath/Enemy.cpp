@@ -1,6 +1,5 @@
 #include "Enemy.h"
 
-#include "ConstReader.h"
 #include "JSONValue.h"
 #include "MainGame.h"
 #include "Player.h"
@@ -191,26 +190,5 @@ float Enemy::ProgressGet(float time, float duration)
     }
     const float t = time / duration;
     return t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
-}
-
-float Enemy::ConstFloatGet(const char* key)
-{
-    return ConstReader(theConsts).FloatGet(key);
-}
-
-unsigned Enemy::ConstUnsignedGet(const char* key)
-{
-    return ConstReader(theConsts).UnsignedGet(key);
-}
-
-Point2<float> Enemy::ConstPoint2Get(const char* key)
-{
-    JSONValue* value = ConstReader(theConsts).MemberGet(key);
-    return value && value->Point2FCheck() ? static_cast<Point2<float>>(*value) : Point2<float>();
-}
-
-Box2<float> Enemy::ConstBoxGet(const char* key)
-{
-    return ConstReader(theConsts).BoxGet(key);
 }
 } // namespace Velmora

@@ -67,11 +67,6 @@ public:
     static unsigned RandomRangeDraw(unsigned min, unsigned max);
     // time / duration clamped to 0..1; 1 for a duration of 0 or less.
     static float ProgressGet(float time, float duration);
-    // Constants read at the moment of use; a missing key reads as 0 (with the reader's warning).
-    static float ConstFloatGet(const char* key);
-    static unsigned ConstUnsignedGet(const char* key);
-    static Point2<float> ConstPoint2Get(const char* key);
-    static Box2<float> ConstBoxGet(const char* key);
 
     int lane = 0;
     unsigned shotCooldown = 0;

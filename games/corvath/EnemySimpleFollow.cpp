@@ -1,5 +1,6 @@
 #include "EnemySimpleFollow.h"
 
+#include "MainGame.h"
 #include "Player.h"
 #include "SpritePlace.h"
 
@@ -27,7 +28,7 @@ void EnemySimpleFollow::FollowStateSet(FollowState s)
     {
         followStart = PlaceGet();
         const Point3<float> ship = SpritePlace::PositionGet(Player::instance.sprite);
-        const Point2<float> offset = ConstPoint2Get("FollowEnemyDestinaitonOffset");
+        const Point2<float> offset = MainGame::instance.FOLLOW_ENEMY_DESTINATION_OFFSET;
         followTarget = Point3<float>(ship.x + offset.x, ship.y + offset.y, ship.z);
     }
 }
@@ -37,7 +38,7 @@ void EnemySimpleFollow::Update(unsigned dt)
     followTime += dt;
     if (followState == FOLLOW_DASHING)
     {
-        const float reach = ConstFloatGet("FollowEnemyReachDuration");
+        const float reach = MainGame::instance.FOLLOW_ENEMY_REACH_DURATION;
         const float t = ProgressGet(static_cast<float>(followTime), reach);
         PlaceSet(followStart * (1.0f - t) + followTarget * t);
         if (reach <= static_cast<float>(followTime))

@@ -25,7 +25,7 @@ void EnemySimpleMoving::Init(Type t, const Point3<float>& p)
 unsigned EnemySimpleMoving::MoveDurationDraw()
 {
     return MOVE_DURATION_MIN +
-           RandomRangeDraw(MOVE_DURATION_MIN, ConstUnsignedGet("MovingEnemyMoveDurationMax"));
+           RandomRangeDraw(MOVE_DURATION_MIN, MainGame::instance.MOVING_ENEMY_MOVE_DURATION_MAX);
 }
 
 void EnemySimpleMoving::StateSet(State s)
@@ -35,7 +35,7 @@ void EnemySimpleMoving::StateSet(State s)
     moveDestination = Point3<float>();
     if (s == STATE_WAITING)
     {
-        waitDuration = QuibMath::Random(ConstUnsignedGet("MovingEnemyWaitDurationMax"));
+        waitDuration = QuibMath::Random(MainGame::instance.MOVING_ENEMY_WAIT_DURATION_MAX);
         return;
     }
     moveStart = PlaceGet();
@@ -43,8 +43,8 @@ void EnemySimpleMoving::StateSet(State s)
     // heads there.
     if (!IsValidLocation(moveDestination))
     {
-        const unsigned dxMax = ConstUnsignedGet("MovingEnemyDxMax");
-        const unsigned dyMax = ConstUnsignedGet("MovingEnemyDyMax");
+        const unsigned dxMax = MainGame::instance.MOVING_ENEMY_DX_MAX;
+        const unsigned dyMax = MainGame::instance.MOVING_ENEMY_DY_MAX;
         const Point3<float> from = moveStart;
         // One sign for both axes: moves go up and right or down and left.
         auto pick = [from, dxMax, dyMax]()

@@ -1,5 +1,6 @@
 #include "EnemyTankFollow.h"
 
+#include "MainGame.h"
 #include "Player.h"
 #include "SpritePlace.h"
 
@@ -33,7 +34,7 @@ void EnemyTankFollow::Update(unsigned dt)
     followTime += dt;
     if (followState == FOLLOW_CHASING)
     {
-        const float reach = ConstFloatGet("FollowEnemyReachDuration");
+        const float reach = MainGame::instance.FOLLOW_ENEMY_REACH_DURATION;
         const float t = ProgressGet(static_cast<float>(followTime), reach);
         GroundPlaceSet(Point3<float>(followStartX * (1.0f - t) + targetX * t, position.y, depth));
         // The picture faces the other way from the turret's, hence the opposite rule.

@@ -36,14 +36,14 @@ void EnemyTankMoving::StateSet(State s)
     destinationX = 0.0f;
     if (s == STATE_WAITING)
     {
-        waitDuration = QuibMath::Random(ConstUnsignedGet("MovingEnemyWaitDurationMax"));
+        waitDuration = QuibMath::Random(MainGame::instance.MOVING_ENEMY_WAIT_DURATION_MAX);
         return;
     }
     startX = position.x;
     // When x = 0 lies within the strip the tank heads there and keeps its facing.
     if (!IsValidLocationX(destinationX))
     {
-        const unsigned dxMax = ConstUnsignedGet("MovingEnemyDxMax");
+        const unsigned dxMax = MainGame::instance.MOVING_ENEMY_DX_MAX;
         auto pick = [this, dxMax]()
         {
             flipX = true;
@@ -62,7 +62,7 @@ void EnemyTankMoving::StateSet(State s)
         }
     }
     moveDuration = MOVE_DURATION_MIN +
-                   RandomRangeDraw(MOVE_DURATION_MIN, ConstUnsignedGet("MovingEnemyMoveDurationMax"));
+                   RandomRangeDraw(MOVE_DURATION_MIN, MainGame::instance.MOVING_ENEMY_MOVE_DURATION_MAX);
 }
 
 void EnemyTankMoving::Update(unsigned dt)

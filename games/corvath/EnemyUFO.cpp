@@ -1,5 +1,6 @@
 #include "EnemyUFO.h"
 
+#include "MainGame.h"
 #include "QuibMath.h"
 
 namespace Velmora
@@ -7,8 +8,8 @@ namespace Velmora
 void EnemyUFO::Init(const Point3<float>& p)
 {
     Enemy::Init(TemplateGet("Ufo"), WEAPON_FAST);
-    area = ConstBoxGet("UFOMovmentArea");
-    velocity = ConstPoint2Get("UFOEnemyVelocity");
+    area = MainGame::instance.UFO_MOVEMENT_AREA;
+    velocity = MainGame::instance.UFO_ENEMY_VELOCITY;
     const int low = static_cast<int>(area.y);
     const int high = static_cast<int>(area.y + area.height);
     const unsigned height =

@@ -403,13 +403,14 @@ void MainGame::StartCameraInit()
 Point2<float> MainGame::WorldToMap(const Point3<float>& p, int lane) const
 {
     const Point2<float>& origin = MAP_LOCATIONS[lane < 0 ? 0 : (lane >= LANE_COUNT ? LANE_COUNT - 1 : lane)];
-    if (!mapUsable)
-    {
-        return origin;
-    }
     const float left = PLAYER_WARP_BOUNDARY_LEFT;
     const float right = PLAYER_WARP_BOUNDARY_RIGHT;
     const float top = PLAYER_BOUNDARY_TOP;
+    // Before the constants are read.
+    if (!(right > left && top > 0.0f))
+    {
+        return origin;
+    }
     const float height = p.y < top ? p.y : top;
     return Point2<float>((p.x - left) / (right - left) * MAP_STRIP_WIDTH + origin.x,
                          height / top * -MAP_STRIP_HEIGHT + origin.y);

@@ -209,7 +209,7 @@ void MainGame::StateStep(unsigned ms)
         {
             ObjectsUpdate(ms);
             ProcessCollisions();
-            // A delay above the whole time ends it as soon as the fruit is gone.
+            // The constants keep the delay within the whole time.
             const unsigned shortened = PLAYER_COLLECTION_TIME > PLAYER_COLLECTION_DELAY
                                            ? PLAYER_COLLECTION_TIME - PLAYER_COLLECTION_DELAY
                                            : 0;

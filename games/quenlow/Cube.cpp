@@ -25,6 +25,8 @@ void Cube::Init(int templateNumber, int gridIndex)
     vornCube = VornManagerOpenGL::instance.CubeAdd(templateNumber, gridIndex);
     if (!vornCube)
     {
+        // Not in the world (no template, or outside the grid): nothing can hit it.
+        kind = QuenlowLevelData::KIND_FLOOR;
         return;
     }
     const bool flat = templateNumber >= FLAT_FIRST && templateNumber <= FLAT_LAST;

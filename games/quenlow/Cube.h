@@ -4,8 +4,8 @@
 // becomes floor and may drop a bonus. The cubes are owned by MainGame::instance's table cubes;
 // the world cubes by the world manager. Main thread only.
 //
-// Failures: a template the level lacks gives no world cube (the manager's warning); Collide then
-// does nothing. Deinit may be called any number of times.
+// Failures: a template the level lacks gives no world cube (the manager's warning); the cube is
+// then floor, not a block left to break, and Collide does nothing. Deinit may be called any number of times.
 
 #include "QuenlowLevelData.h"
 

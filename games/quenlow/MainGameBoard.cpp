@@ -63,6 +63,7 @@ void MainGame::LevelInit()
     SoundManagerOpenAL::instance.MusicPlay(music, true, 100, Sound::POSITION_DEFAULT, Sound::VELOCITY_DEFAULT,
                                            theFiles);
     level.Read(theConsts, n - 1);
+    level.LayoutCheck();
     BoardPlacesSet();
     CubesBuild();
     Player::instance.LevelInit();

@@ -2,7 +2,6 @@
 #include "MainGame.h"
 
 #include "Bullet.h"
-#include "ConstReader.h"
 #include "Debug.h"
 #include "JSONValue.h"
 #include "FadeManager.h"
@@ -91,7 +90,7 @@ void MainGame::Init()
 
 void MainGame::ConstantsRead()
 {
-    ConstReader(theConsts).ReadAll(KeysGet());
+    TavelinConstants::ReadAll(theConsts);
     PLAYER_MOVEMENT_AREA = Box2<float>(GAME_AREA.x, GAME_AREA.y + GAME_AREA.height / 2.0f, GAME_AREA.width,
                                        GAME_AREA.height / 2.0f);
     BOARD_SIZE = FloorPlans::BoardSizeLimit(BOARD_SIZE);

@@ -1,7 +1,9 @@
 // Text entries: typed characters while focused (ASCII letters, digits and space only, whole
 // characters), Return and overflow ending the frame's input, backspace by whole characters, the
-// blinking cursor, "OnEnterPress" and "OnFocusGain", and the end of a wide text kept in view.
+// blinking cursor, "OnEnterPress" and "OnFocusGain", the end of a wide text kept in view, and keys
+// held or typed before the focus arrived passed over.
 #include "GUITestSupport.h"
+#include "KeyboardManager.h"
 #include "TextEntryWidget.h"
 #include "WidgetTestSupport.h"
 
@@ -73,6 +75,44 @@ TEST_F(TextEntryWidgetTest, TypedCharacters)
         GUIManager::instance.Pop();
         Frame();
     }
+}
+
+TEST_F(TextEntryWidgetTest, OnlyKeysPressedAfterTheFocusArrivesAreTaken)
+{
+    KeyboardCommon& keyboard = KeyboardManager::keyboard;
+    const int z = KeyboardCommon::KeyCodeGet("Z");
+    const int enter = KeyboardCommon::KeyCodeGet("ENTER");
+    const int a = KeyboardCommon::KeyCodeGet("A");
+    TextEntryWidget* entry = EntryPush(R"("Text": "")");
+    entry->OnEnterPressRegister(EnterLog, &events);
+    // Z and Return are held and "q" was typed as the press gives the field the focus.
+    keyboard.KeyPendingSet(z, true);
+    keyboard.KeyPendingSet(enter, true);
+    keyboard.TypedCharacterAdd('q', KeyboardCommon::KeyCodeGet("Q"));
+    PointerSet(10, 10);
+    ButtonSet(true);
+    Frame();
+    ButtonSet(false);
+    EXPECT_STREQ(entry->TextGet(), "");
+    // Their auto-repeat goes on while A is pressed (and repeats): only A is taken.
+    keyboard.TypedCharacterAdd('z', z, true);
+    keyboard.TypedCharacterAdd('a', a, false);
+    keyboard.TypedCharacterAdd(13, enter, true);
+    keyboard.TypedCharacterAdd('a', a, true);
+    keyboard.TypedCharacterAdd('z', z, true);
+    Frame();
+    EXPECT_STREQ(entry->TextGet(), "aa");
+    EXPECT_EQ(events.Take(), "");
+    // Pressed anew, Z types, and so does its auto-repeat from then on; characters of no known key
+    // are taken.
+    keyboard.TypedCharacterAdd('z', z, false);
+    keyboard.TypedCharacterAdd('z', z, true);
+    keyboard.TypedCharacterAdd('1');
+    Frame();
+    EXPECT_STREQ(entry->TextGet(), "aazz1");
+    keyboard.TypedCharacterAdd(13, enter, false);
+    Frame();
+    EXPECT_EQ(events.Take(), "native L.E OnEnterPress");
 }
 
 TEST_F(TextEntryWidgetTest, OnlyTheFocusedEntryTakesKeys)

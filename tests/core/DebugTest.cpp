@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace Velmora;
 
@@ -51,6 +52,23 @@ TEST_F(DebugTest, OnlyTheFirstWarningIsAlertedAndAllAreLogged)
     EXPECT_EQ(saveFolder.files["Log.txt"], "first 1\nsecond\n");
     ASSERT_EQ(recorder.alerts.size(), 1u);
     EXPECT_EQ(recorder.alerts[0], "Warning -- first 1\n");
+}
+
+TEST_F(DebugTest, AnAlertWarningIsShownAfterOthersAndCountsAsTheFirst)
+{
+    {
+        TestSupport::AlertRecorder recorder;
+        DebugInit();
+        WarningPrintf("first\n");
+        WarningAlertPrintf("save %d\n", 2);
+        WarningPrintf("third\n");
+        EXPECT_EQ(saveFolder.files["Log.txt"], "first\nsave 2\nthird\n");
+        EXPECT_EQ(recorder.alerts, (std::vector<std::string>{"Warning -- first\n", "Warning -- save 2\n"}));
+    }
+    TestSupport::AlertRecorder recorder;
+    WarningAlertPrintf("save\n");
+    WarningPrintf("later\n");
+    EXPECT_EQ(recorder.alerts, std::vector<std::string>{"Warning -- save\n"});
 }
 
 TEST_F(DebugTest, WarningBeforeTheSaveFolderIsAlertedButNotLogged)

@@ -607,28 +607,45 @@ TEST_F(PersistenceTest, FailuresLeaveNoSaveFolder)
     EXPECT_TRUE(fs::is_directory(PathGet("ok")));
 }
 
-TEST_F(PersistenceTest, WithoutASaveFolderTheFirstSaveWarnsNamingTheFolder)
+TEST_F(PersistenceTest, WithoutASaveFolderTheFirstSaveAlertsNamingTheFolder)
 {
     FileWrite(PathGet("file"), "x");
-    TestSupport::AlertRecorder recorder;
-    ASSERT_FALSE(FileManagerStdio::PersistenceFileManagerInit(&saveFolder, PathGet("file/base").c_str(),
-                                                              "Developer", "Game"));
-    // Each call as if it gave the first warning of the run: only one of them says anything.
-    recorder.alerts.clear();
-    for (int save = 0; save < 2; ++save)
+    fs::create_directories(PathGet("ok"));
+    FileWrite(PathGet("ok/file"), "x");
+    struct Case
     {
-        DebugWarningEncounteredReset();
+        std::string base;
+        std::string parent;
+        std::string game;
+        // What the warning says after the save folder's name.
+        std::string why;
+    };
+    const Case cases[] = {
+        {PathGet("file/base"), "Developer", "Game", " (\"" + PathGet("file/base") + "\": Not a directory)"},
+        {PathGet(""), "file", "Game", " (\"" + PathGet("") + "/file\": File exists)"},
+        // The save folder itself cannot be made: only the reason.
+        {PathGet(""), "ok", "file/Game", " (Not a directory)"},
+    };
+    for (const Case& c : cases)
+    {
+        TestSupport::AlertRecorder recorder;
+        ASSERT_FALSE(FileManagerStdio::PersistenceFileManagerInit(&saveFolder, c.base.c_str(),
+                                                                  c.parent.c_str(), c.game.c_str()));
+        // The start-up warning was the run's first; the first save is still told, once.
+        ASSERT_EQ(recorder.alerts.size(), 1u);
         FileManagerStdio::PersistenceMissingWarn();
+        FileManagerStdio::PersistenceMissingWarn();
+        ASSERT_EQ(recorder.alerts.size(), 2u) << c.base;
+        EXPECT_EQ(recorder.alerts[1], "Warning -- FileManagerStdio -- Nothing is saved: the save folder \"" +
+                                          c.base + "/" + c.parent + "/" + c.game + "\" could not be made" +
+                                          c.why + "\n");
     }
-    ASSERT_EQ(recorder.alerts.size(), 1u);
-    EXPECT_EQ(recorder.alerts[0], "Warning -- FileManagerStdio -- Nothing is saved: the save folder \"" +
-                                      PathGet("file/base") + "/Developer/Game\" could not be made\n");
+    TestSupport::AlertRecorder recorder;
     // With a save folder nothing is said.
     ASSERT_TRUE(FileManagerStdio::PersistenceFileManagerInit(&saveFolder, PathGet("base").c_str(),
                                                              "Developer", "Game"));
-    DebugWarningEncounteredReset();
     FileManagerStdio::PersistenceMissingWarn();
-    EXPECT_EQ(recorder.alerts.size(), 1u);
+    EXPECT_TRUE(recorder.alerts.empty());
 }
 
 TEST_F(PersistenceTest, PathsTooLongForARootLeaveNoSaveFolder)

@@ -197,9 +197,9 @@ TEST_F(EnemiesTest, AWanderingSaucerDrawsValidDestinationsUpRightOrDownLeft)
     const Point3<float> p = Lane(0, Middle(), 150.0f);
     EnemySimpleMoving* saucer = Make<EnemySimpleMoving>(6, p);
     ASSERT_NE(saucer, nullptr);
-    const unsigned dxMax = Enemy::ConstUnsignedGet("MovingEnemyDxMax");
-    const unsigned dyMax = Enemy::ConstUnsignedGet("MovingEnemyDyMax");
-    const unsigned moveMax = Enemy::ConstUnsignedGet("MovingEnemyMoveDurationMax");
+    const unsigned dxMax = game.MOVING_ENEMY_DX_MAX;
+    const unsigned dyMax = game.MOVING_ENEMY_DY_MAX;
+    const unsigned moveMax = game.MOVING_ENEMY_MOVE_DURATION_MAX;
     for (int i = 0; i < 200; ++i)
     {
         saucer->PlaceSet(p);
@@ -251,8 +251,8 @@ TEST_F(EnemiesTest, AWanderingSaucerTakesTheOriginFirstAndKeepsItsPlaceWhenNothi
     }
     // Outside the strip with no room to move: the search gives up and the saucer stays.
     game.PLAYER_WARP_BOUNDARY_LEFT = 384.0f;
-    theConsts->Set("MovingEnemyDxMax", 0);
-    theConsts->Set("MovingEnemyMoveDurationMax", 400);
+    game.MOVING_ENEMY_DX_MAX = 0;
+    game.MOVING_ENEMY_MOVE_DURATION_MAX = 400;
     const Point3<float> outside = Lane(0, Left() - 500.0f, 150.0f);
     saucer->PlaceSet(outside);
     saucer->StateSet(EnemySimpleMoving::STATE_MOVING);
@@ -267,7 +267,7 @@ TEST_F(EnemiesTest, ATankDrivesWithinTheStripFacingItsWayOnTheGround)
     const Point3<float> p = Lane(0, Middle(), 0.0f);
     EnemyTankMoving* tank = Make<EnemyTankMoving>(12, p);
     ASSERT_NE(tank, nullptr);
-    const float dxMax = static_cast<float>(Enemy::ConstUnsignedGet("MovingEnemyDxMax"));
+    const float dxMax = static_cast<float>(game.MOVING_ENEMY_DX_MAX);
     int right = 0, left = 0;
     for (int i = 0; i < 200; ++i)
     {
@@ -321,12 +321,12 @@ TEST_F(EnemiesTest, AFollowSaucerSoundsWithoutABulletAndDashesToTheOffsetPoint)
     ASSERT_EQ(saucer->followState, EnemySimpleFollow::FOLLOW_DASHING);
     // The common step runs twice while wandering: the cooldown restarted, then ran one slice.
     EXPECT_EQ(saucer->shotCooldown, saucer->reloadDelay - SLICE);
-    const Point2<float> offset = Enemy::ConstPoint2Get("FollowEnemyDestinaitonOffset");
+    const Point2<float> offset = game.FOLLOW_ENEMY_DESTINATION_OFFSET;
     const Point3<float> target(ship.x + offset.x, ship.y + offset.y, ship.z);
     EXPECT_EQ(saucer->followTarget, target);
     // The ship moves away: the dash still ends where the ship was.
     ShipPlace(Lane(1, Left(), 10.0f));
-    const float reach = Enemy::ConstFloatGet("FollowEnemyReachDuration");
+    const float reach = game.FOLLOW_ENEMY_REACH_DURATION;
     for (unsigned t = 0; static_cast<float>(t) < reach; t += SLICE)
     {
         EXPECT_EQ(saucer->followState, EnemySimpleFollow::FOLLOW_DASHING);
@@ -336,7 +336,7 @@ TEST_F(EnemiesTest, AFollowSaucerSoundsWithoutABulletAndDashesToTheOffsetPoint)
     EXPECT_EQ(saucer->followState, EnemySimpleFollow::FOLLOW_WANDERING);
     EXPECT_EQ(saucer->moveState, EnemySimpleMoving::STATE_WAITING);
     // A reach of 0: the dash ends at once, at its target.
-    theConsts->Set("FollowEnemyReachDuration", 0);
+    game.FOLLOW_ENEMY_REACH_DURATION = 0.0f;
     ShipPlace(ship);
     saucer->FollowStateSet(EnemySimpleFollow::FOLLOW_DASHING);
     saucer->Update(SLICE);
@@ -356,7 +356,7 @@ TEST_F(EnemiesTest, AChasingTankDrivesToWhereTheShipWasFacingIt)
     tank->Update(SLICE);
     ASSERT_EQ(tank->followState, EnemyTankFollow::FOLLOW_CHASING);
     EXPECT_EQ(tank->targetX, ship.x);
-    const float reach = Enemy::ConstFloatGet("FollowEnemyReachDuration");
+    const float reach = game.FOLLOW_ENEMY_REACH_DURATION;
     for (unsigned t = 0; static_cast<float>(t) < reach; t += SLICE)
     {
         tank->Update(SLICE);
@@ -462,7 +462,7 @@ TEST_F(EnemiesTest, AUFOBouncesInsideItsArea)
 {
     Play();
     ShipPlace(Lane(1, Left(), 10.0f));
-    const Box2<float> area = Enemy::ConstBoxGet("UFOMovmentArea");
+    const Box2<float> area = game.UFO_MOVEMENT_AREA;
     ASSERT_GT(area.width, 0.0f);
     EnemyUFO* ufo = Make<EnemyUFO>(11, Lane(2, area.x + area.width / 2.0f, 0.0f));
     ASSERT_NE(ufo, nullptr);

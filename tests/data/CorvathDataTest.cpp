@@ -52,7 +52,9 @@ TEST_F(CorvathDataTest, ConstantsHaveEveryKeyInItsFormAndAgree)
         AlertRecorder quiet;
         EXPECT_EQ(record.ReadAll(consts), 0);
     }
-    EXPECT_TRUE(record.mapUsable);
+    // The minimap divides by the strip's width and by its top.
+    EXPECT_GT(record.PLAYER_WARP_BOUNDARY_RIGHT, record.PLAYER_WARP_BOUNDARY_LEFT);
+    EXPECT_GT(record.PLAYER_BOUNDARY_TOP, 0.0f);
     EXPECT_TRUE(record.TEXT_TRANSITION && record.TEXT_TRANSITION->ObjectCheck());
     EXPECT_STRNE(record.GAME_FONT, "");
     ASSERT_EQ(consts->Get("EnemyBulletDef")->SizeGet(), CorvathConstants::WEAPON_TYPES);
@@ -61,19 +63,6 @@ TEST_F(CorvathDataTest, ConstantsHaveEveryKeyInItsFormAndAgree)
     {
         EXPECT_EQ(record.PLAYER_WEAPON_AMMO[i] > 0, i > 0) << i; // specials run out
     }
-    // The enemies' own keys, outside the game's table.
-    for (const char* key : {"MovingEnemyDxMax", "MovingEnemyDyMax", "MovingEnemyMoveDurationMax",
-                            "MovingEnemyWaitDurationMax", "FollowEnemyReachDuration"})
-    {
-        EXPECT_TRUE(NumberCheck(consts->Get(key))) << key;
-        EXPECT_GE(static_cast<float>(*consts->Get(key)), 0.0f) << key;
-    }
-    for (const char* key : {"FollowEnemyDestinaitonOffset", "UFOEnemyVelocity"})
-    {
-        EXPECT_TRUE(consts->Point2FCheck(key)) << key;
-    }
-    EXPECT_TRUE(consts->Box2FCheck("UFOMovmentArea"));
-
     // The strip, the minimap and the formations' places.
     const float left = record.PLAYER_WARP_BOUNDARY_LEFT;
     const float right = record.PLAYER_WARP_BOUNDARY_RIGHT;
@@ -94,11 +83,11 @@ TEST_F(CorvathDataTest, ConstantsHaveEveryKeyInItsFormAndAgree)
     // and below the top, and the saucers bounce inside it.
     EXPECT_GE(record.ALIEN_IDLE_DURATION_MAX, record.ALIEN_IDLE_DURATION_MIN);
     EXPECT_GE(record.ALIEN_MOVEMTNT_MAX, record.ALIEN_MOVEMTNT_MIN);
-    EXPECT_GE(static_cast<float>(*consts->Get("MovingEnemyMoveDurationMax")), 1000.0f);
-    EXPECT_GT(static_cast<float>(*consts->Get("FollowEnemyReachDuration")), 0.0f);
-    EXPECT_GT(static_cast<float>(*consts->Get("MovingEnemyDxMax")), 0.0f);
-    EXPECT_LT(static_cast<float>(*consts->Get("MovingEnemyDyMax")), top * 0.5f);
-    Box2<float> area = *consts->Get("UFOMovmentArea");
+    EXPECT_GE(record.MOVING_ENEMY_MOVE_DURATION_MAX, 1000u);
+    EXPECT_GT(record.FOLLOW_ENEMY_REACH_DURATION, 0.0f);
+    EXPECT_GT(record.MOVING_ENEMY_DX_MAX, 0u);
+    EXPECT_LT(static_cast<float>(record.MOVING_ENEMY_DY_MAX), top * 0.5f);
+    const Box2<float> area = record.UFO_MOVEMENT_AREA;
     EXPECT_GE(area.x, left);
     EXPECT_LE(area.x + area.width, right);
     EXPECT_GT(area.height, 0.0f);
@@ -147,8 +136,13 @@ TEST_F(CorvathDataTest, EveryLevelHasItsLanesOnTheGridOverGroundAndAWarpBlock)
     const int count = *levels->Get("LevelCount");
     EXPECT_GE(count, 6);
     EXPECT_EQ(levels->Get("Levels")->SizeGet(), count);
-    const float left = *consts->Get("PlayerWarpBoundaryLeft");
-    const float right = *consts->Get("PlayerWarpBoundaryRight");
+    CorvathConstants record;
+    {
+        AlertRecorder quiet;
+        ASSERT_EQ(record.ReadAll(consts), 0);
+    }
+    const float left = record.PLAYER_WARP_BOUNDARY_LEFT;
+    const float right = record.PLAYER_WARP_BOUNDARY_RIGHT;
     JSONValue* cubes = DefinitionGet(levels, 1, "VornCubeTemplates");
     std::set<int> warpBlocks; // cube template ids with a "Warp" left or right face
     for (int i = 0; i < cubes->SizeGet(); ++i)

@@ -208,32 +208,29 @@ TEST_F(DusmereDataTest, ConstantsHaveEveryKeyInItsFormAndAgree)
         EXPECT_EQ(record.ReadAll(consts), 0);
     }
     EXPECT_GT(record.FIREWORKS_STATE_TIME, 0u);
-    ASSERT_TRUE(consts->Box3FCheck("FireworksBox"));
-    Box3<float> box = *consts->Get("FireworksBox");
+    const Box3<float>& box = record.FIREWORKS_BOX;
     EXPECT_TRUE(box.width >= 1 && box.height >= 1 && box.depth >= 1); // Random of each side's length
 
     // The guard strips of two sides of a cube never meet: narrower than half a cube.
     const Point2<float> cube = *DefinitionGet(levels, 1, "CubeSizeInUnits");
-    const float padding = *consts->Get("PlayerCubeBoundaryPadding");
+    const float padding = record.PLAYER_CUBE_BOUNDARY_PADDING;
     EXPECT_LT(padding, 0.5f * std::min(cube.x, cube.y));
-    EXPECT_LT(padding + static_cast<float>(*consts->Get("PlayerCubeCollisionPadding")), 0.5f * cube.x);
+    EXPECT_LT(padding + record.PLAYER_CUBE_COLLISION_PADDING, 0.5f * cube.x);
     // A barrel crosses a cube in a whole number of milliseconds above zero.
-    EXPECT_GE(cube.x / static_cast<float>(*consts->Get("BarrelMaxVelocity")) * 1000.0f, 1.0f);
+    EXPECT_GE(cube.x / record.BARREL_MAX_VELOCITY * 1000.0f, 1.0f);
     // A rider is fast enough to break walls, and breaking lowers them.
-    EXPECT_GE(static_cast<float>(*consts->Get("PlayerRhinoMaxVelocity")),
-              static_cast<float>(*consts->Get("PlayerRhinoCollisionMinVelocity")));
-    EXPECT_LT(static_cast<float>(*consts->Get("RhinoCollisionOffset")), 0.0f);
+    EXPECT_GE(record.PLAYER_RHINO_MAX_VELOCITY, record.PLAYER_RHINO_COLLISION_MIN_VELOCITY);
+    EXPECT_LT(record.RHINO_COLLISION_OFFSET, 0.0f);
     // A jump rises above the climbing limit, so that it leaves the ground.
-    const float jump = *consts->Get("PlayerJumpVelocity");
-    EXPECT_GT(jump * jump / (2.0f * static_cast<float>(*consts->Get("PlayerGravity"))),
-              static_cast<float>(*consts->Get("MaxAltitudeChange")));
+    const float jump = record.PLAYER_JUMP_VELOCITY;
+    EXPECT_GT(jump * jump / (2.0f * record.PLAYER_GRAVITY), record.MAX_ALTITUDE_CHANGE);
     // The camera looks from the front (+z) and above the hero.
-    for (const char* key : {"CameraOffset", "CameraFlyinMiddleOffset", "CameraFlyoutEndOffset"})
+    for (const Point3<float>& offset :
+         {record.CAMERA_OFFSET, record.CAMERA_FLYIN_MIDDLE_OFFSET, record.CAMERA_FLYOUT_END_OFFSET})
     {
-        Point3<float> offset = *consts->Get(key);
-        EXPECT_GT(offset.y, 0.0f) << key;
+        EXPECT_GT(offset.y, 0.0f);
     }
-    EXPECT_GT(static_cast<Point3<float>>(*consts->Get("CameraOffset")).z, 0.0f);
+    EXPECT_GT(record.CAMERA_OFFSET.z, 0.0f);
 }
 
 TEST_F(DusmereDataTest, EveryLevelStartsOnAPlainCubeAndItsGoalCanBeReached)
@@ -241,6 +238,11 @@ TEST_F(DusmereDataTest, EveryLevelStartsOnAPlainCubeAndItsGoalCanBeReached)
     JSONValue* consts = Document("Scripts/Consts");
     JSONValue* levels = Document("Graphics/Vorn/Levels");
     ASSERT_TRUE(consts && levels);
+    DusmereConstants record;
+    {
+        AlertRecorder quiet;
+        ASSERT_EQ(record.ReadAll(consts), 0);
+    }
     TemplatesRead(levels);
     const int count = *levels->Get("LevelCount");
     EXPECT_GE(count, 5);
@@ -262,8 +264,7 @@ TEST_F(DusmereDataTest, EveryLevelStartsOnAPlainCubeAndItsGoalCanBeReached)
         const int startCube = map.At(startCell.first, startCell.second);
         EXPECT_TRUE(startCube != 0 && !SpecialCube(startCube)) << "the start stands on cube " << startCube;
 
-        Walker walker(map, *consts->Get("MaxAltitudeChange"), *consts->Get("DoorDistance"),
-                      *consts->Get("RhinoCollisionOffset"));
+        Walker walker(map, record.MAX_ALTITUDE_CHANGE, record.DOOR_DISTANCE, record.RHINO_COLLISION_OFFSET);
         int danger = 0;
         std::set<int> doors, keys;
         for (const LevelMapFile::Sprite& sprite : map.sprites)

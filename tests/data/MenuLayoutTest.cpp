@@ -1,7 +1,7 @@
 // The menu layouts of Tavelin's built data (the shared ones and the game's own) as a player sees
-// them: every part of a screen leaves with the screen's transition, buttons and texts stand
-// inside their panels, and the name entry stands clear of the high-score screen's title, compact
-// around its field.
+// them: every part of a screen leaves with the screen's transition, buttons, texts and the loading
+// screen's progress bar stand inside their panels, and the name entry stands clear of the high-score screen's
+// title, compact around its field.
 #include "Bitmap.h"
 #include "BitmapLoaderPNG.h"
 #include "BitmapManagerDefault.h"
@@ -120,6 +120,9 @@ TEST_F(MenuLayoutTest, ButtonsAndTextsStandInsideTheirPanels)
         {"NameEnter", "MenuPanel.Panel", "PanelSmallSolid", "MenuPanel.Hint"},
         {"NameEnter", "MenuPanel.Panel", "PanelSmallSolid", "MenuPanel.NameEntry"},
         {"NameEnter", "MenuPanel.Panel", "PanelSmallSolid", "MenuPanel.OK"},
+        {"LoadingScreen", "MenuPanel.Panel", "PanelSmall", "MenuPanel.Title"},
+        {"LoadingScreen", "MenuPanel.Panel", "PanelSmall", "MenuPanel.ProgressBar"},
+        {"LoadingScreen", "MenuPanel.Panel", "PanelSmall", "MenuPanel.Hint"},
     };
     for (const Case& c : cases)
     {
@@ -127,6 +130,20 @@ TEST_F(MenuLayoutTest, ButtonsAndTextsStandInsideTheirPanels)
         const Rect widget = WidgetRect(c.layer, c.widget);
         EXPECT_TRUE(Inside(widget, glass)) << c.layer << "." << c.widget << " at " << widget.x << ","
                                            << widget.y << " " << widget.width << "x" << widget.height;
+    }
+    // The progress bar's pictures are drawn whole: they are as wide as its bounds.
+    const Rect bar = WidgetRect("LoadingScreen", "MenuPanel.ProgressBar");
+    for (const char* picture : {"ProgressBack.png", "ProgressFill.png"})
+    {
+        FileManagerStdio files;
+        ASSERT_TRUE(files.Init((TREE + "Graphics/Interface").c_str()));
+        File* file = files.Open(picture, FileManager::OPEN_READ, HEAP_TEMP);
+        ASSERT_NE(file, nullptr) << picture;
+        Bitmap* bitmap = BitmapLoaderPNG::instance.Load(file, theAllocatorDefault, HEAP_DEFAULT, HEAP_TEMP);
+        files.Close(file);
+        ASSERT_NE(bitmap, nullptr) << picture;
+        EXPECT_EQ(bitmap->SizeGet().x, bar.width) << picture;
+        BitmapManagerDefault::instance.Unload(bitmap);
     }
 }
 

@@ -209,18 +209,26 @@ TEST_F(PellivarDataTest, FaultyConstantsAreReportedByTheTableAndByDatacheck)
     JSONValue* consts = parser.Load("Consts", &craftedFiles, HEAP_DEFAULT, HEAP_TEMP);
     ASSERT_TRUE(consts);
     documents.insert(consts);
-    EXPECT_EQ(ConstTableFaultsGet<PellivarConstants>(consts), std::vector<std::string>{"FruitSpeed"});
+    EXPECT_EQ(ConstTableFaultsGet<PellivarConstants>(consts),
+              (std::vector<std::string>{"BubbleLifeDuration", "FruitSpeed"}));
     PellivarConstants record;
     {
         AlertRecorder quiet;
         EXPECT_EQ(record.ReadAll(consts), 3);
     }
     EXPECT_EQ(record.BUBBLE_LIFE_DURATION, 3u);
+    EXPECT_EQ(record.FRUIT_SPEED, 260.0f);
+    EXPECT_EQ(record.PLAYER_COLLECTION_DELAY, record.PLAYER_COLLECTION_TIME);
 
     DatacheckWarningsExpect(
-        set, {"Scripts/Consts.json: engine warning: Constant \"FruitSpeed\" is missing",
-              "Scripts/Consts.json: engine warning: Constant \"BubbleLifeDuration\" is below 3",
-              "Scripts/Consts.json: engine warning: Constant \"PlayerCollectionDelay\" is above"});
+        set,
+        {"Scripts/Consts.json: engine warning: Constant \"FruitSpeed\" is missing",
+         "Scripts/Consts.json: engine warning: Constant \"BubbleLifeDuration\" is 2; it must lie from 3 to "
+         "1000000: it reads as 3.",
+         "Scripts/Consts.json: engine warning: Constant \"PlayerCollectionDelay\" is 99999, above "
+         "\"PlayerCollectionTime\" 7000; it reads as 7000: the collection time is not cut short when the "
+         "last "
+         "fruit is gone."});
 }
 
 TEST_F(PellivarDataTest, EveryLevelIsAScreenOfPlatformsTheHeroAndTheEnemiesCanUse)

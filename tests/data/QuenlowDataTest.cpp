@@ -103,11 +103,15 @@ TEST_F(QuenlowDataTest, ConstantsHaveEveryKeyInItsFormAndAgree)
     EXPECT_GT(paddle.depth, 2.0f * record.COLLISION_TOLERANCE);
     // A chunk moves the fastest ball less than the paddle's depth and its own box.
     const Box3<float> ball = BoxGet(sprites[BALL]);
-    JSONValue* data = consts->Get("LevelData");
-    for (int i = 0; i < data->SizeGet(); ++i)
+    for (int i = 0; i < QuenlowLevelData::CountGet(consts); ++i)
     {
-        const float step = static_cast<float>(*data->Get(i)->Get("MaxBallSpeed")) *
-                           static_cast<float>(record.THROTTLED_UPDATE_INTERVAL) / 1000.0f;
+        QuenlowLevelData level;
+        {
+            AlertRecorder quiet;
+            ASSERT_EQ(level.Read(consts, i), 0);
+        }
+        const float step =
+            level.maxBallSpeed * static_cast<float>(record.THROTTLED_UPDATE_INTERVAL) / 1000.0f;
         EXPECT_LT(step, paddle.depth) << "level " << i + 1;
         EXPECT_LT(step, ball.depth) << "level " << i + 1;
     }
@@ -179,25 +183,28 @@ TEST_F(QuenlowDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
     const std::string set = folder.PathGet() + "quenlow/";
     JSONValue* consts = CraftedConstsLoad(set, crafted);
     ASSERT_TRUE(consts);
-    EXPECT_EQ(ConstTableFaultsGet<QuenlowConstants>(consts), std::vector<std::string>{"PlayerMaxVelocity"});
+    EXPECT_EQ(ConstTableFaultsGet<QuenlowConstants>(consts),
+              (std::vector<std::string>{"PlayerMaxVelocity", "ThrottledUpdateInterval"}));
     {
         AlertRecorder quiet;
         QuenlowConstants record;
         EXPECT_EQ(record.ReadAll(consts), 2);
-        EXPECT_EQ(record.THROTTLED_UPDATE_INTERVAL, 1u); // 0 reads as 1, warned
+        EXPECT_EQ(record.PLAYER_MAX_VELOCITY, 440.0f); // its safe value, warned
+        EXPECT_EQ(record.THROTTLED_UPDATE_INTERVAL, 5u);
         QuenlowLevelData level;
         EXPECT_EQ(level.Read(consts, 0), 1);
-        EXPECT_EQ(level.levelHeight, 3);
+        EXPECT_EQ(level.levelHeight, 4);   // the least a board can have
         EXPECT_EQ(level.LayoutCheck(), 1); // its rows do not fit
     }
 
     DatacheckWarningsExpect(
-        set,
-        {"Scripts/Consts.json: engine warning: Constant \"PlayerMaxVelocity\" is missing",
-         "Scripts/Consts.json: engine warning: Constant \"ThrottledUpdateInterval\" is 0; it reads as 1.",
-         "Scripts/Consts.json: engine warning: Constant \"LevelData/0/LevelHeight\" is 3",
-         "Scripts/Consts.json: engine warning: Constant \"LevelData/2/FloorType\" is 5",
-         "Scripts/Consts.json: engine warning: Constant \"LevelData/1/Layout/1\" holds 'Z'"});
+        set, {"Scripts/Consts.json: engine warning: Constant \"PlayerMaxVelocity\" is missing",
+              "Scripts/Consts.json: engine warning: Constant \"ThrottledUpdateInterval\" is 0; it must be "
+              "above 0: it reads "
+              "as 5.",
+              "Scripts/Consts.json: engine warning: Constant \"LevelData/0/LevelHeight\" is 3",
+              "Scripts/Consts.json: engine warning: Constant \"LevelData/2/FloorType\" is 5",
+              "Scripts/Consts.json: engine warning: Constant \"LevelData/1/Layout/1\" holds 'Z'"});
 }
 
 TEST_F(QuenlowDataTest, EveryLevelHasItsDataAnEmptyMapHoldingItsBoardBlocksToBreakAndRoomToPlay)

@@ -216,16 +216,18 @@ TEST_F(RastivaDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
     const std::string set = folder.PathGet() + "rastiva/";
     JSONValue* consts = CraftedConstsLoad(set, crafted);
     ASSERT_TRUE(consts);
-    EXPECT_EQ(ConstTableFaultsGet<RastivaConstants>(consts), std::vector<std::string>{"NPCInitTime"});
+    EXPECT_EQ(ConstTableFaultsGet<RastivaConstants>(consts),
+              (std::vector<std::string>{"DustParticleEmitterDelay", "NPCInitTime"}));
     {
         AlertRecorder quiet;
         RastivaConstants record;
         EXPECT_EQ(record.ReadAll(consts), 2);
-        EXPECT_EQ(record.DUST_PARTICLE_EMITTER_DELAY, 1u); // 0 reads as 1, warned
+        EXPECT_EQ(record.DUST_PARTICLE_EMITTER_DELAY, 120u); // 0 reads as its safe value, warned
+        EXPECT_EQ(record.NPC_INIT_TIME, 900u);
         EXPECT_EQ(RastivaConstants::TallyLinesCheck(consts), 1);
         RastivaLevelData level;
         EXPECT_EQ(level.Read(consts, 0), 1);
-        EXPECT_EQ(level.blockType, 5);
+        EXPECT_EQ(level.blockType, 4); // the last set of templates
         EXPECT_EQ(level.Read(consts, 1), 1);
         EXPECT_STREQ(level.enemies, "");
         EXPECT_EQ(level.Read(consts, 2), 0);
@@ -235,7 +237,9 @@ TEST_F(RastivaDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
     DatacheckWarningsExpect(
         set,
         {"Scripts/Consts.json: engine warning: Constant \"NPCInitTime\" is missing",
-         "Scripts/Consts.json: engine warning: Constant \"DustParticleEmitterDelay\" is 0; it reads as 1.",
+         "Scripts/Consts.json: engine warning: Constant \"DustParticleEmitterDelay\" is 0; it must be above "
+         "0: it "
+         "reads as 120.",
          "Scripts/Consts.json: engine warning: Constant \"TotalLine\" has no child \"TotalText\"",
          "Scripts/Consts.json: engine warning: Constant \"LevelData/0/BlockType\" is 5",
          "Scripts/Consts.json: engine warning: Constant \"LevelData/1/Enemies\" is empty; nothing spawns.",

@@ -90,16 +90,17 @@ TEST(SelvaneConstantsTest, LevelDifficultyAndCubeSizeOutOfRangeAreMendedWithAWar
         {"Level", 5, 5, 2, 8, 0, ""},
         {"Level", 0, 1, 2, 8, 1, "Constant \"Level\" is 0; it must lie from 1 to 5: it reads as 1."},
         {"Level", 6, 5, 2, 8, 1, "Constant \"Level\" is 6; it must lie from 1 to 5: it reads as 5."},
-        {"Level", REMOVED, 1, 2, 8, 2, "Constant \"Level\" is missing"},
+        {"Level", REMOVED, 1, 2, 8, 1, "Constant \"Level\" is missing; it reads as 1."},
         {"Difficulty", 3, 2, 3, 8, 0, ""},
         {"Difficulty", -1, 2, 1, 8, 1,
          "Constant \"Difficulty\" is -1; it must lie from 1 to 3: it reads as 1."},
         {"Difficulty", 4, 2, 3, 8, 1,
          "Constant \"Difficulty\" is 4; it must lie from 1 to 3: it reads as 3."},
-        {"Difficulty", REMOVED, 2, 1, 8, 2, "Constant \"Difficulty\" is 0; it must lie from 1 to 3"},
+        {"Difficulty", REMOVED, 2, 2, 8, 1, "Constant \"Difficulty\" is missing; it reads as 2."},
         {"CubeSize", 1, 2, 2, 1, 0, ""},
-        {"CubeSize", 0, 2, 2, 1, 1, "Constant \"CubeSize\" is 0; it must be above 0: it reads as 1."},
-        {"CubeSize", -8, 2, 2, 1, 1, "Constant \"CubeSize\" is -8; it must be above 0: it reads as 1."},
+        {"CubeSize", 0, 2, 2, 16, 1, "Constant \"CubeSize\" is 0; it must be above 0: it reads as 16."},
+        {"CubeSize", -8, 2, 2, 16, 1, "Constant \"CubeSize\" is -8; it must be above 0: it reads as 16."},
+        {"CubeSize", REMOVED, 2, 2, 16, 1, "Constant \"CubeSize\" is missing; it reads as 16."},
     };
     for (const Case& c : cases)
     {
@@ -216,8 +217,8 @@ TEST_F(SelvaneDataTest, ConstantsHoldEveryKeyTheMenusStartingChoicesAndACameraTh
     EXPECT_EQ(ConstTableFaultsGet<SelvaneConstants>(consts), std::vector<std::string>());
     const SelvaneConstants record = ConstantsRead();
     // Until the menu writes them: the first world on normal.
-    EXPECT_EQ(static_cast<int>(*consts->Get("Level")), 1);
-    EXPECT_EQ(static_cast<int>(*consts->Get("Difficulty")), 2);
+    EXPECT_EQ(record.LEVEL, 1);
+    EXPECT_EQ(record.DIFFICULTY, 2);
     EXPECT_TRUE(record.TEXT_TRANSITION && record.TEXT_TRANSITION->ObjectCheck());
     EXPECT_TRUE(LoadingScreenFilesGet().count(record.GAME_FONT)) << record.GAME_FONT;
     // The camera looks down on the board from the front; the angle of a look along a level plane
@@ -441,8 +442,7 @@ TEST_F(SelvaneDataTest, AChoiceOutOfRangeAndAMissingCellSizeAreReportedByDatache
                              "from 1 to 5: it reads as 5.",
                              "Scripts/Consts.json: engine warning: Constant \"Difficulty\" is 0; it must "
                              "lie from 1 to 3: it reads as 1.",
-                             "Scripts/Consts.json: engine warning: Constant \"CubeSize\" is missing",
-                             "Scripts/Consts.json: engine warning: Constant \"CubeSize\" is 0; it must "
-                             "be above 0: it reads as 1."});
+                             "Scripts/Consts.json: engine warning: Constant \"CubeSize\" is missing; it "
+                             "reads as 16."});
 }
 } // namespace

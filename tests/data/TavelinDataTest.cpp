@@ -222,17 +222,22 @@ TEST_F(TavelinDataTest, BoardConstantsMatchTheBoardTheFloorPlansBuild)
     ASSERT_TRUE(consts && level);
     EXPECT_EQ(std::string(static_cast<const char*>(*level->Get("WorldSizeInCubes"))), "60|40");
     EXPECT_EQ(std::string(static_cast<const char*>(*level->Get("CubeSizeInUnits"))), "8|8");
-    const int boardSize = *consts->Get("BoardSize");
+    TavelinConstants record;
+    {
+        AlertRecorder quiet;
+        ASSERT_EQ(record.ReadAll(consts), 0);
+    }
+    const int boardSize = record.BOARD_SIZE;
     ASSERT_TRUE(boardSize >= 2 && boardSize <= 14);
     // Board cubes: columns 3 to 15, rows 13 to BoardSize + 11; the area is (x, z, width, depth).
-    Box2<float> area = *consts->Get("GameArea");
+    const Box2<float> area = record.GAME_AREA;
     EXPECT_EQ(area.x, 3 * CUBE);
     EXPECT_EQ(area.y, 13 * CUBE);
     EXPECT_EQ(area.width, 13 * CUBE);
     EXPECT_EQ(area.height, (boardSize - 1) * CUBE);
-    const float ground = *consts->Get("GroundPosition");
+    const float ground = record.GROUND_POSITION;
     EXPECT_EQ(ground, 0.0f); // the cube tops the game builds, and the bombs' altitude
-    Point3<float> start = *consts->Get("PlayerStartingPosition");
+    const Point3<float> start = record.PLAYER_STARTING_POSITION;
     EXPECT_EQ(start.y, ground);
     EXPECT_GE(start.x, area.x);
     EXPECT_LT(start.x, area.x + area.width);

@@ -143,9 +143,13 @@ TEST_F(UmbrithDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
               (std::vector<std::string>{"PlayerSpinFlipTime", "BonusLiveTime"}));
     {
         AlertRecorder quiet;
+        UmbrithConstants record;
+        EXPECT_EQ(record.ReadAll(consts), 2);
+        EXPECT_EQ(record.PLAYER_SPIN_FLIP_TIME, 90u); // their safe values: divisors
+        EXPECT_EQ(record.BONUS_LIVE_TIME, 9000u);
         UmbrithLevelData first;
         EXPECT_EQ(first.Read(consts, 0), 1);
-        EXPECT_EQ(first.time, 0u);
+        EXPECT_EQ(first.time, 0u); // no time limit
         UmbrithLevelData second;
         EXPECT_EQ(second.Read(consts, 1), 1);
         EXPECT_STREQ(second.music, "");
@@ -161,7 +165,8 @@ TEST_F(UmbrithDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
     DatacheckWarningsExpect(
         set, {"Scripts/Consts.json: engine warning: Constant \"PlayerSpinFlipTime\" is missing",
               "Scripts/Consts.json: engine warning: Constant \"BonusLiveTime\" is 0",
-              "Scripts/Consts.json: engine warning: Constant \"LevelData/0/Time\" is 0",
+              "Scripts/Consts.json: engine warning: Constant \"LevelData/0/Time\" is 0; the level has no "
+              "time limit.",
               "Scripts/Consts.json: engine warning: Constant \"LevelData/1/Music\" is missing"});
 }
 

@@ -9,7 +9,9 @@
 #include "GUI/TextEntryWidget.h"
 #include "GUITestSupport.h"
 #include "HighScoresScreen.h"
+#include "KeyboardManager.h"
 #include "Memory.h"
+#include "Platform/Screen.h"
 #include "UTF8.h"
 
 #include <fstream>
@@ -294,7 +296,8 @@ TEST_F(HighScoresScreenTest, WithoutASaveFolderNothingIsWritten)
     screen.Deinit();
     EXPECT_EQ(Saved(), "(none)");
     EXPECT_EQ(WarningsTake(), "FileManagerStdio -- Nothing is saved: the save folder \"" + wanted +
-                                  "/Developer/Game\" could not be made\n");
+                                  "/Developer/Game\" could not be made (\"" + wanted +
+                                  "\": Not a directory)\n");
     // Neither document: an empty table, nothing to beat.
     FileRemove("Scripts/HighScoresDefault.json");
     Enter(100);
@@ -302,6 +305,82 @@ TEST_F(HighScoresScreenTest, WithoutASaveFolderNothingIsWritten)
     EXPECT_EQ(Shown(), "");
     screen.Deinit();
     EXPECT_EQ(WarningsTake(), "");
+}
+
+// A key-down as the window system gives it, a new press or the key's auto-repeat, with the
+// character it types: on the key-down itself for Return and Backspace, else in a text event after it.
+void KeyDown(int key, unsigned character, bool repeat)
+{
+    const bool own = character == 13 || character == 127;
+    KeyboardEvent down;
+    down.type = KeyboardEvent::KEY_DOWN;
+    down.keyCode = static_cast<unsigned>(key);
+    down.repeat = repeat;
+    down.characters = own ? &character : nullptr;
+    down.characterCount = own ? 1 : 0;
+    KeyboardManager::instance.KeyboardEventNotify(down);
+    if (!own)
+    {
+        KeyboardEvent text;
+        text.type = KeyboardEvent::TEXT;
+        text.characters = &character;
+        text.characterCount = 1;
+        KeyboardManager::instance.KeyboardEventNotify(text);
+    }
+}
+
+void KeyUp(int key)
+{
+    KeyboardEvent up;
+    up.type = KeyboardEvent::KEY_UP;
+    up.keyCode = static_cast<unsigned>(key);
+    KeyboardManager::instance.KeyboardEventNotify(up);
+}
+
+TEST_F(HighScoresScreenTest, AKeyHeldAsTheGameEndsTypesNothingIntoTheName)
+{
+    const struct
+    {
+        const char* key;
+        unsigned character;
+        // "Ida" typed while the key repeats, then the key pressed once more.
+        const char* name;
+    } cases[] = {{"Z", 'z', "Idaz"}, {"SPACE", ' ', "Ida "}, {"BACKSPACE", 127, "Id"}, {"ENTER", 13, "Ida"}};
+    // The keyboard takes events only while the screen has the focus.
+    const int focusCount = Screen::instance.osFocusCount;
+    Screen::instance.osFocusCount = 1;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.key);
+        KeyboardManager::instance.Init();
+        const int held = KeyboardCommon::KeyCodeGet(c.key);
+        // Pressed in play; the game ends and hands over to the name entry while it is held.
+        KeyDown(held, c.character, false);
+        Frame();
+        Enter(9500);
+        ASSERT_NE(screen.nameEntry, nullptr);
+        const struct
+        {
+            const char* key;
+            unsigned character;
+        } letters[] = {{"I", 'I'}, {"D", 'd'}, {"A", 'a'}};
+        for (const auto& letter : letters)
+        {
+            KeyDown(held, c.character, true);
+            KeyDown(KeyboardCommon::KeyCodeGet(letter.key), letter.character, false);
+            KeyUp(KeyboardCommon::KeyCodeGet(letter.key));
+            KeyDown(held, c.character, true);
+            Frame();
+        }
+        KeyUp(held);
+        Frame();
+        KeyDown(held, c.character, false);
+        KeyUp(held);
+        Frame();
+        EXPECT_STREQ(screen.nameEntry->TextGet(), c.name);
+        screen.Deinit();
+    }
+    Screen::instance.osFocusCount = focusCount;
 }
 
 TEST_F(HighScoresScreenTest, AQuitDuringNameEntryRemovesBothLayers)

@@ -79,7 +79,7 @@ TEST_F(SettingsTest, NewSettingsHoldTheDefaultsAsTheyAreAndAreNotWritten)
     }
     EXPECT_FALSE(SettingsFileCheck());
     // Without a save folder the settings are made the same way and saving writes nothing: the
-    // first save says so, naming the folder that could not be made.
+    // first save says so in an alert, naming the folder that could not be made.
     TestSupport::FileWrite(folder.PathGet() + "file", "x");
     FileManagerStdio unmade;
     TestSupport::AlertRecorder recorder;
@@ -88,8 +88,8 @@ TEST_F(SettingsTest, NewSettingsHoldTheDefaultsAsTheyAreAndAreNotWritten)
     MainUpdate::instance.SettingsDeinit();
     MainUpdate::instance.SettingsInit();
     EXPECT_EQ(theSettings->SizeGet(), 2);
+    // The start-up warning came first; the save is told all the same.
     recorder.alerts.clear();
-    DebugWarningEncounteredReset();
     MainUpdate::instance.SettingsSave();
     EXPECT_FALSE(SettingsFileCheck());
     ASSERT_EQ(recorder.alerts.size(), 1u);

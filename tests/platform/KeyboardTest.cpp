@@ -6,6 +6,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Velmora;
@@ -24,11 +25,12 @@ protected:
         ScreenCommon::started = nullptr;
     }
 
-    static void Key(SDL_Scancode scancode, bool down, Uint16 mod = KMOD_NONE)
+    static void Key(SDL_Scancode scancode, bool down, Uint16 mod = KMOD_NONE, bool repeat = false)
     {
         SDL_Event event = {};
         event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
         event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        event.key.repeat = repeat ? 1 : 0;
         event.key.keysym.scancode = scancode;
         event.key.keysym.mod = mod;
         KeyboardManager::instance.EventNotify(&event);
@@ -287,6 +289,30 @@ TEST_F(KeyboardTest, TypedTextBackspaceAndReturn)
     KeyboardManager::instance.KeyboardEventNotify(event);
     KeyboardManager::instance.Update();
     EXPECT_EQ(TypedGet(), std::vector<std::string>{"\x08"});
+}
+
+TEST_F(KeyboardTest, TypedCharactersKnowTheKeyThatTypedThem)
+{
+    const int z = KeyboardCommon::KeyCodeGet("Z");
+    const int backspace = KeyboardCommon::KeyCodeGet("BACKSPACE");
+    Key(SDL_SCANCODE_Z, true);
+    Text("z");
+    Key(SDL_SCANCODE_Z, true, KMOD_NONE, true); // auto-repeat
+    Text("z");
+    Key(SDL_SCANCODE_Z, false);
+    Text("\xC3\xA9"); // from no key, as an input method gives it
+    Key(SDL_SCANCODE_BACKSPACE, true, KMOD_NONE, true);
+    const unsigned updates = keyboard.updateCount;
+    KeyboardManager::instance.Update();
+    EXPECT_EQ(keyboard.updateCount, updates + 1);
+    const std::vector<std::pair<int, bool>> expected = {
+        {z, false}, {z, true}, {-1, false}, {backspace, true}};
+    ASSERT_EQ(keyboard.typedCharacterCount, static_cast<int>(expected.size()));
+    for (size_t i = 0; i < expected.size(); ++i)
+    {
+        EXPECT_EQ(keyboard.typedCharacterSources[i].key, expected[i].first) << i;
+        EXPECT_EQ(keyboard.typedCharacterSources[i].repeat, expected[i].second) << i;
+    }
 }
 
 TEST_F(KeyboardTest, TypedBufferTakesWholeEventsOnly)

@@ -52,6 +52,18 @@ protected:
         const float x = B.x - game.PLAYER_LOOK_AT_FACTOR * (B.x - player.PositionGet().x);
         return Point3<float>(x, B.y, B.z);
     }
+    // The board built again from a layout (rows), 12 columns wide.
+    void BoardRebuild(JSONValue* rows)
+    {
+        game.level.layout = rows;
+        game.level.levelWidth = 12;
+        for (Cube* cube : game.cubes)
+        {
+            delete cube;
+        }
+        game.cubes.clear();
+        game.CubesBuild();
+    }
     static float Distance(const Point3<float>& a, const Point3<float>& b)
     {
         const Point3<float> d = a - b;
@@ -89,14 +101,7 @@ TEST_F(FlowTest, TheLayoutTableBuildsTheBoardBetweenItsBorders)
     rows.Set(0, "0A a1");
     rows.Set(1, "ABCDEFGHIJKLMNOP");
     rows.Set(2, 7);
-    game.level.layout = &rows;
-    game.level.levelWidth = 12;
-    for (Cube* cube : game.cubes)
-    {
-        delete cube;
-    }
-    game.cubes.clear();
-    game.CubesBuild();
+    BoardRebuild(&rows);
     const int floor = QuenlowLevelData::FloorTemplateGet(game.level.floorType);
     const int border = QuenlowLevelData::BorderTemplateGet(game.level.borderType);
     const std::vector<int> first = {border, 1,     20,    floor, 50,    49,    floor,
@@ -116,6 +121,26 @@ TEST_F(FlowTest, TheLayoutTableBuildsTheBoardBetweenItsBorders)
     const float cw = VornManagerOpenGL::instance.cubeSizeInUnits.x;
     EXPECT_EQ(CubeAt(1, 1)->vornCube->FaceUpAltitudeGet(), cw);
     EXPECT_EQ(CubeAt(3, 1)->vornCube->FaceUpAltitudeGet(), 0.0f);
+    game.level.layout = nullptr;
+    rows.Deinit();
+}
+
+// A character of no cube template ('#', '"' to '/') was a block nothing could hit: the board could
+// never be won.
+TEST_F(FlowTest, ALayoutCharacterWithoutACubeTemplateIsBuiltAsFloor)
+{
+    GameStart(4);
+    JSONValue rows;
+    rows.ArraySet();
+    rows.Set(0, "#\"/A");
+    BoardRebuild(&rows);
+    const int floor = QuenlowLevelData::FloorTemplateGet(game.level.floorType);
+    for (int column = 1; column <= 3; column++)
+    {
+        EXPECT_EQ(TemplateAt(column, 1), floor) << "column " << column;
+        EXPECT_EQ(CubeAt(column, 1)->kind, QuenlowLevelData::KIND_FLOOR) << "column " << column;
+    }
+    EXPECT_EQ(CubeAt(4, 1)->kind, QuenlowLevelData::KIND_BREAKABLE);
     game.level.layout = nullptr;
     rows.Deinit();
 }

@@ -255,17 +255,22 @@ void GUIFixture::Frame(unsigned ms)
     mouse.buttonsCurrent = buttonDown ? static_cast<unsigned>(MouseCommon::BUTTON_LEFT) : 0u;
     mouse.connected = mouseConnected;
 
+    // The typed characters follow what key events the test gave the keyboard; the frame's
+    // keyboard update makes them this frame's (the key states stay as the test set them).
     KeyboardCommon& keyboard = KeyboardManager::keyboard;
-    keyboard.typedCharacterCount = 0;
     for (const std::string& character : typed)
     {
-        if (keyboard.typedCharacterCount < KeyboardCommon::TYPED_CHARACTER_COUNT_MAX)
+        const int index = keyboard.typedCharacterCountFilling;
+        if (index < KeyboardCommon::TYPED_CHARACTER_COUNT_MAX)
         {
-            snprintf(keyboard.typedCharacters[keyboard.typedCharacterCount++],
-                     KeyboardCommon::TYPED_CHARACTER_SIZE, "%s", character.c_str());
+            snprintf(keyboard.typedCharactersFilling[index], KeyboardCommon::TYPED_CHARACTER_SIZE, "%s",
+                     character.c_str());
+            keyboard.typedCharacterSourcesFilling[index] = {-1, false};
+            keyboard.typedCharacterCountFilling = index + 1;
         }
     }
     typed.clear();
+    keyboard.Update(false);
 
     elapsed += ms;
     GUIManager::instance.Update(ms);

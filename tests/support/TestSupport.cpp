@@ -196,6 +196,17 @@ std::string FileRead(const std::string& path)
     return contents.str();
 }
 
+std::vector<std::string> LinesGet(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+    {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 void FileWrite(const std::string& path, const std::string& contents)
 {
     std::ofstream stream(path, std::ios::binary);

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -315,7 +316,7 @@ TEST(ConstReaderTest, TypedReadsAndMissingKeysWarnAsZero)
     document.Deinit();
 }
 
-TEST(ConstReaderTest, TableEntriesStoreTheirValueAndWarnNamingTheKeyWhenTheyBreakTheirCheck)
+TEST(ConstReaderTest, TableEntriesStoreAUsableValueAndWarnNamingTheKeyWhenTheyBreakTheirCheck)
 {
     JSONValue document;
     document.Init(HEAP_DEFAULT);
@@ -353,8 +354,8 @@ TEST(ConstReaderTest, TableEntriesStoreTheirValueAndWarnNamingTheKeyWhenTheyBrea
         {{"Absent", ConstKind::MILLISECONDS, ConstCheck::NONE, &ms}, false, "\"Absent\" is missing"},
         {{"Speed", ConstKind::NUMBER, ConstCheck::NONE, &number}, true, ""},
         {{"Speed", ConstKind::NUMBER, ConstCheck::POSITIVE, &number}, false, "\"Speed\" is -2.5"},
-        {{"Rows", ConstKind::INTEGER, ConstCheck::RANGE, &rows, 1, 20}, true, ""},
-        {{"Rows", ConstKind::INTEGER, ConstCheck::RANGE, &rows, 1, 14},
+        {{"Rows", ConstKind::INTEGER, ConstCheck::RANGE, &rows, 1, 1, 20}, true, ""},
+        {{"Rows", ConstKind::INTEGER, ConstCheck::RANGE, &rows, 1, 1, 14},
          false,
          "\"Rows\" is 20; it must lie from 1 to 14"},
         {{"Offset", ConstKind::POINT, ConstCheck::NONE, &point}, true, ""},
@@ -362,12 +363,16 @@ TEST(ConstReaderTest, TableEntriesStoreTheirValueAndWarnNamingTheKeyWhenTheyBrea
         {{"Broken", ConstKind::POINT2, ConstCheck::NONE, &offset}, true, ""},
         {{"Word", ConstKind::POINT2, ConstCheck::NONE, &offset}, false, "\"Word\" is not a point \"x|y\""},
         {{"Area", ConstKind::BOX, ConstCheck::POSITIVE, &box}, true, ""},
-        {{"Flat", ConstKind::BOX, ConstCheck::RIGHT_OF_LEFT, &box}, false, "\"Flat\": its right edge"},
-        {{"Flat", ConstKind::BOX, ConstCheck::POSITIVE, &box}, false, "\"Flat\": its width and height"},
+        {{"Flat", ConstKind::BOX, ConstCheck::RIGHT_OF_LEFT, &box},
+         false,
+         "\"Flat\" is \"10|0|0|5\"; its right edge must lie right of its left one"},
+        {{"Flat", ConstKind::BOX, ConstCheck::POSITIVE, &box},
+         false,
+         "\"Flat\" is \"10|0|0|5\"; its width and height must be above 0"},
         {{"Volume", ConstKind::BOX3, ConstCheck::POSITIVE, &volume}, true, ""},
         {{"Slab", ConstKind::BOX3, ConstCheck::POSITIVE, &volume},
          false,
-         "\"Slab\": its width and height and depth must be above 0"},
+         "\"Slab\" is \"0|0|0|5|5|0\"; its width and height and depth must be above 0"},
         {{"Word", ConstKind::NUMBER, ConstCheck::NONE, &number}, false, "\"Word\" is not a number"},
         // Paths into arrays and their elements.
         {{"Defs/0/Speed", ConstKind::NUMBER, ConstCheck::POSITIVE, &number}, true, ""},
@@ -393,16 +398,244 @@ TEST(ConstReaderTest, TableEntriesStoreTheirValueAndWarnNamingTheKeyWhenTheyBrea
         EXPECT_NE(warnings.find(c.warning), std::string::npos) << c.entry.key << ": " << warnings;
     }
     log.Stop();
-    // The value read is kept even when it breaks its check.
+    // A value that breaks its check is not kept: a range clamps, a box takes its (here empty) safe
+    // value.
     EXPECT_EQ(0u, ms);
-    EXPECT_EQ(20, rows);
-    EXPECT_EQ(Box2<float>(10, 0, 0, 5), box);
-    EXPECT_EQ(Box3<float>(0, 0, 0, 5, 5, 0), volume);
+    EXPECT_EQ(14, rows);
+    EXPECT_EQ(Box2<float>(0, 0, 0, 0), box);
+    EXPECT_EQ(Box3<float>(0, 0, 0, 0, 0, 0), volume);
     EXPECT_EQ(Point2<float>(0, 0), offset);
     EXPECT_EQ(14, reader.FaultCountGet());
     EXPECT_EQ(4, reader.MissingCountGet());
     DebugWarningEncounteredReset();
     document.Deinit();
+}
+
+// Every value a table stores is one its rules can use: the cases give the document's value (a
+// number, a text, or none for a missing key), the entry, the value stored (numbers, or the text
+// form of a point or box) and the warning.
+TEST(ConstReaderTest, ValuesTheRulesCannotUseAreReplacedBeforeTheyAreStored)
+{
+    const double NAN_VALUE = std::nan("");
+    float number = 0;
+    int integer = 0;
+    unsigned ms = 0;
+    Point3<float> point;
+    Box2<float> box;
+    Box3<float> volume;
+    using K = ConstKind;
+    using C = ConstCheck;
+    struct Case
+    {
+        double value;     // set when text is null and present
+        const char* text; // set when not null
+        bool present;
+        ConstKey entry;
+        double stored;     // the number kinds
+        const char* shape; // the point and box kinds
+        const char* warning;
+    };
+    const Case cases[] = {
+        // Numbers within their bounds are kept (integers truncated first).
+        {4.7, nullptr, true, {"K", K::INTEGER, C::RANGE, &integer, 2, 1, 4}, 4, nullptr, ""},
+        {-3.5, nullptr, true, {"K", K::NUMBER, C::NONE, &number, 9}, -3.5, nullptr, ""},
+        // A range clamps; NaN takes the safe value.
+        {-8,
+         nullptr,
+         true,
+         {"K", K::INTEGER, C::RANGE, &integer, 8, 1, 1000},
+         1,
+         nullptr,
+         "Constant \"K\" is -8; it must lie from 1 to 1000: it reads as 1."},
+        {1e12,
+         nullptr,
+         true,
+         {"K", K::INTEGER, C::RANGE, &integer, 8, 1, 1000},
+         1000,
+         nullptr,
+         "it reads as 1000."},
+        {NAN_VALUE,
+         nullptr,
+         true,
+         {"K", K::NUMBER, C::RANGE, &number, 0.5, 0, 1},
+         0.5,
+         nullptr,
+         "Constant \"K\" is nan; it must lie from 0 to 1: it reads as 0.5."},
+        // A positive entry takes its safe value, below 0 or above its bound.
+        {-30,
+         nullptr,
+         true,
+         {"K", K::NUMBER, C::POSITIVE, &number, 30},
+         30,
+         nullptr,
+         "Constant \"K\" is -30; it must be above 0: it reads as 30."},
+        {0,
+         nullptr,
+         true,
+         {"K", K::INTEGER, C::POSITIVE, &integer, 15},
+         15,
+         nullptr,
+         "is 0; it must be above 0"},
+        {5000,
+         nullptr,
+         true,
+         {"K", K::NUMBER, C::POSITIVE, &number, 30, 0, 1000},
+         30,
+         nullptr,
+         "Constant \"K\" is 5000; it must be at most 1000: it reads as 30."},
+        // Beyond what a number may be, or not a number: the safe value.
+        {1e39,
+         nullptr,
+         true,
+         {"K", K::NUMBER, C::NONE, &number, 2},
+         2,
+         nullptr,
+         "it must lie from -1000000 to 1000000: it reads as 2."},
+        {-5,
+         nullptr,
+         true,
+         {"K", K::MILLISECONDS, C::NONE, &ms, 250},
+         250,
+         nullptr,
+         "it must lie from 0 to 1000000: it reads as 250."},
+        {5e9, nullptr, true, {"K", K::MILLISECONDS, C::POSITIVE, &ms, 250}, 250, nullptr, "it reads as 250."},
+        {0,
+         "fast",
+         true,
+         {"K", K::MILLISECONDS, C::POSITIVE, &ms, 250},
+         250,
+         nullptr,
+         "Constant \"K\" is not a number; it reads as 250."},
+        // A missing key reads as 0 when its entry takes 0, else as its safe value.
+        {0,
+         nullptr,
+         false,
+         {"K", K::INTEGER, C::RANGE, &integer, 5, 0, 9},
+         0,
+         nullptr,
+         "Constant \"K\" is missing; it reads as 0."},
+        {0,
+         nullptr,
+         false,
+         {"K", K::MILLISECONDS, C::POSITIVE, &ms, 90},
+         90,
+         nullptr,
+         "Constant \"K\" is missing; it reads as 90."},
+        {0, nullptr, false, {"K", K::INTEGER, C::RANGE, &integer, 8, 1, 1000}, 8, nullptr, "it reads as 8."},
+        // Points and boxes: finite numbers within the bound, boxes that keep their check.
+        {0, "1|-2|3.5", true, {"K", K::POINT, C::NONE, &point, "0|1|2"}, 0, "1|-2|3.5", ""},
+        {0,
+         "1e39|0|0",
+         true,
+         {"K", K::POINT, C::NONE, &point, "0|1|2"},
+         0,
+         "0|1|2",
+         "Constant \"K\" is \"1e39|0|0\"; each of its numbers must lie from -1000000 to 1000000: it reads as "
+         "0|1|2."},
+        {0, "nan|0|0", true, {"K", K::POINT, C::NONE, &point}, 0, "0|0|0", "it reads as 0|0|0."},
+        {0, "2e6|0|0", true, {"K", K::POINT, C::NONE, &point, "0|1|2"}, 0, "0|1|2", "it reads as 0|1|2."},
+        {0,
+         "1|2",
+         true,
+         {"K", K::POINT, C::NONE, &point, "0|1|2"},
+         0,
+         "0|1|2",
+         "Constant \"K\" is not a point \"x|y|z\"; it reads as 0|1|2."},
+        {0,
+         "0|0|-4|4",
+         true,
+         {"K", K::BOX, C::POSITIVE, &box, "0|0|8|8"},
+         0,
+         "0|0|8|8",
+         "its width and height must be above 0: it reads as 0|0|8|8."},
+        {0,
+         nullptr,
+         false,
+         {"K", K::BOX3, C::POSITIVE, &volume, "-1|0|-1|2|2|2"},
+         0,
+         "-1|0|-1|2|2|2",
+         "Constant \"K\" is missing; it reads as -1|0|-1|2|2|2."},
+        {0, nullptr, false, {"K", K::POINT, C::NONE, &point, "0|1|2"}, 0, "0|0|0", "it reads as 0|0|0."},
+    };
+    LogRecorder log;
+    log.Start();
+    for (const Case& c : cases)
+    {
+        JSONValue document;
+        document.Init(HEAP_DEFAULT);
+        document.ObjectSet();
+        if (c.present && c.text)
+        {
+            document.Set("K", c.text);
+        }
+        else if (c.present)
+        {
+            document.Set("K", c.value);
+        }
+        const std::string trace = c.text ? c.text : std::to_string(c.value);
+        SCOPED_TRACE(trace);
+        ConstReader reader(&document);
+        EXPECT_EQ(reader.Read(c.entry), *c.warning == 0);
+        EXPECT_TRUE(ConstReader::StoredUsableCheck(c.entry));
+        const std::string warnings = log.Take();
+        EXPECT_EQ(warnings.empty(), *c.warning == 0) << warnings;
+        EXPECT_NE(warnings.find(c.warning), std::string::npos) << warnings;
+        const void* to = c.entry.destination.pointer;
+        switch (c.entry.kind)
+        {
+            case K::NUMBER:
+                EXPECT_FLOAT_EQ(*static_cast<const float*>(to), static_cast<float>(c.stored));
+                break;
+            case K::INTEGER:
+                EXPECT_EQ(*static_cast<const int*>(to), static_cast<int>(c.stored));
+                break;
+            case K::MILLISECONDS:
+                EXPECT_EQ(*static_cast<const unsigned*>(to), static_cast<unsigned>(c.stored));
+                break;
+            default:
+            {
+                JSONValue shape;
+                shape.Init(HEAP_DEFAULT);
+                shape.Set(c.shape);
+                if (c.entry.kind == K::POINT)
+                {
+                    EXPECT_EQ(point, static_cast<Point3<float>>(shape));
+                }
+                else if (c.entry.kind == K::BOX)
+                {
+                    EXPECT_EQ(box, static_cast<Box2<float>>(shape));
+                }
+                else
+                {
+                    EXPECT_EQ(volume, static_cast<Box3<float>>(shape));
+                }
+                shape.Deinit();
+                break;
+            }
+        }
+        document.Deinit();
+    }
+    log.Stop();
+    DebugWarningEncounteredReset();
+}
+
+TEST(ConstReaderTest, AKeyAboveItsLimitReadsAsTheLimitWithOneWarningNamingBoth)
+{
+    LogRecorder log;
+    log.Start();
+    unsigned fade = 5000;
+    EXPECT_EQ(ConstReader::AtMostMend("FadeOutDuration", &fade, "LevelEndDuration", 2000, "it fades"), 1);
+    EXPECT_EQ(fade, 2000u);
+    EXPECT_NE(
+        log.Take().find("Constant \"FadeOutDuration\" is 5000, above \"LevelEndDuration\" 2000; it reads "
+                        "as 2000: it fades.\n"),
+        std::string::npos);
+    float offset = 0.5f;
+    EXPECT_EQ(ConstReader::AtMostMend("Offset", &offset, "Limit", 0.5f, "nothing"), 0);
+    EXPECT_EQ(offset, 0.5f);
+    EXPECT_EQ(log.Take(), "");
+    log.Stop();
+    DebugWarningEncounteredReset();
 }
 
 TEST(MusicPickTest, OneDrawPerGameThenItsOwnGenerator)

@@ -351,7 +351,9 @@ TEST_F(FloorCheckTest, ALetterWithoutACubeTemplateLeavesItsCellEmptyWithAWarning
     theConsts->Set("BoardSize", 20);
     GameStart(1);
     const std::string warnings = WarningsTake();
-    EXPECT_NE(warnings.find("\"BoardSize\" 20 is cut to 14"), std::string::npos) << warnings;
+    EXPECT_NE(warnings.find("Constant \"BoardSize\" is 20; it must lie from 1 to 14: it reads as 14."),
+              std::string::npos)
+        << warnings;
     EXPECT_NE(warnings.find("no cube template 56 for the floor letter 'Z'"), std::string::npos) << warnings;
     EXPECT_EQ(game.BOARD_SIZE, 14);
     for (VornCubeOpenGL* cube : game.boardCubes)

@@ -5,12 +5,18 @@
 // the data tests and datacheck's Corvath module check a data set with the same table. A plain
 // record (no engine state); main thread only.
 //
-// Failures: ReadAll warns, naming the key, for each key missing or breaking its check and keeps
-// the value read (0 for a missing one); it also warns when the play strip's bounds leave the
-// minimap unusable (mapUsable false). It returns the number of faults and changes no document.
+// The keys the enemies use ("MovingEnemyDxMax" and the like) are read with the rest, once, so that
+// each is checked and warned once.
+//
+// Failures: ReadAll warns once, naming the key and the value, for each key missing or holding a
+// value the game cannot use, and stores a value it can (ConstReader); then a play strip whose right
+// edge does not lie right of its left one is warned and both edges read as their safe values. It
+// returns the number of faults and changes no document.
 
+#include "Box2.h"
 #include "Box3.h"
 #include "ConstReader.h"
+#include "Point2.h"
 #include "Point3.h"
 
 #include <vector>
@@ -66,13 +72,19 @@ struct CorvathConstants : ConstRecord<CorvathConstants>
     int POWER_UP_POINTS = 0;
     Box3<float> FIREWORKS_BOX;
     int FIREWORKS_COUNT = 0;
-    // Whether the minimap's divisors are usable (ReadAll: the strip's right bound above its left
-    // one and its top above 0).
-    bool mapUsable = false;
+    // The enemies' wandering (distances and durations), dashing and the saucer's flight.
+    unsigned MOVING_ENEMY_DX_MAX = 0;
+    unsigned MOVING_ENEMY_DY_MAX = 0;
+    unsigned MOVING_ENEMY_MOVE_DURATION_MAX = 0;
+    unsigned MOVING_ENEMY_WAIT_DURATION_MAX = 0;
+    Point2<float> FOLLOW_ENEMY_DESTINATION_OFFSET;
+    float FOLLOW_ENEMY_REACH_DURATION = 0.0f;
+    Box2<float> UFO_MOVEMENT_AREA;
+    Point2<float> UFO_ENEMY_VELOCITY;
 
 private:
     friend struct ConstRecord<CorvathConstants>;
-    // ReadAll's last step: the strip's bounds for the minimap (mapUsable), each fault warned; the
+    // ReadAll's last step: the play strip's edges (the minimap divides by their distance); the
     // number of faults.
     int RulesApply(JSONValue* document);
 };

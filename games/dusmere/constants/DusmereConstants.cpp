@@ -1,61 +1,62 @@
 #include "DusmereConstants.h"
 
+#include "Fireworks.h"
+
 namespace Velmora
 {
 std::vector<ConstKey> DusmereConstants::KeysGet()
 {
     using namespace ConstTableNames;
-    return {
-        {"CameraFlyinDuration", MS, POSITIVE, &CAMERA_FLYIN_DURATION},
-        {"CameraFlyoutDuration", MS, POSITIVE, &CAMERA_FLYOUT_DURATION},
-        {"CameraLookAtOffset", POINT, NONE, &CAMERA_LOOK_AT_OFFSET},
-        {"CameraOffset", POINT, NONE, &CAMERA_OFFSET},
-        {"CameraFlyinStartOffset", POINT, NONE, &CAMERA_FLYIN_START_OFFSET},
-        {"CameraFlyinMiddleOffset", POINT, NONE, &CAMERA_FLYIN_MIDDLE_OFFSET},
-        {"CameraFlyoutMiddleOffset", POINT, NONE, &CAMERA_FLYOUT_MIDDLE_OFFSET},
-        {"CameraFlyoutEndOffset", POINT, NONE, &CAMERA_FLYOUT_END_OFFSET},
-        {"MaxAltitudeChange", NUMBER, POSITIVE, &MAX_ALTITUDE_CHANGE},
-        {"PlayerAcceleration", NUMBER, POSITIVE, &PLAYER_ACCELERATION},
-        {"PlayerDeceleration", NUMBER, POSITIVE, &PLAYER_DECELERATION},
-        {"PlayerGravity", NUMBER, POSITIVE, &PLAYER_GRAVITY},
-        {"PlayerMaxVelocity", NUMBER, POSITIVE, &PLAYER_MAX_VELOCITY},
-        {"PlayerNudgeVelocity", NUMBER, POSITIVE, &PLAYER_NUDGE_VELOCITY},
-        {"PlayerRhinoCollisionMinVelocity", NUMBER, POSITIVE, &PLAYER_RHINO_COLLISION_MIN_VELOCITY},
-        {"PlayerRhinoMaxVelocity", NUMBER, POSITIVE, &PLAYER_RHINO_MAX_VELOCITY},
-        {"PlayerHorizontalBounceVelocityFactor", NUMBER, POSITIVE, &PLAYER_HORIZONTAL_BOUNCE_VELOCITY_FACTOR},
-        {"PlayerJumpVelocity", NUMBER, POSITIVE, &PLAYER_JUMP_VELOCITY},
-        {"PlayerBounceVelocity", NUMBER, POSITIVE, &PLAYER_BOUNCE_VELOCITY},
-        {"PlayerDismountVelocity", NUMBER, POSITIVE, &PLAYER_DISMOUNT_VELOCITY},
-        {"PlayerRhinoCooldownTime", MS, POSITIVE, &PLAYER_RHINO_COOLDOWN_TIME},
-        {"PlayerAnimationMagic", NUMBER, POSITIVE, &PLAYER_ANIMATION_MAGIC},
-        {"PlayerCubeBoundaryPadding", NUMBER, POSITIVE, &PLAYER_CUBE_BOUNDARY_PADDING},
-        {"PlayerCubeCollisionPadding", NUMBER, POSITIVE, &PLAYER_CUBE_COLLISION_PADDING},
-        {"PlayerRideRhinoOffset", ConstKind::POINT2, NONE, &PLAYER_RIDE_RHINO_OFFSET},
-        {"PlayerScoreScroll", NUMBER, POSITIVE, &PLAYER_SCORE_SCROLL},
-        {"PlayerScoreScaleRate", NUMBER, POSITIVE, &PLAYER_SCORE_SCALE_RATE},
-        {"PlayerScoreMaximumScaleOffset", NUMBER, POSITIVE, &PLAYER_SCORE_MAXIMUM_SCALE_OFFSET},
-        {"PlayerRotationDelay", MS, POSITIVE, &PLAYER_ROTATION_DELAY},
-        {"PlayerLiftAltitudeChange", NUMBER, POSITIVE, &PLAYER_LIFT_ALTITUDE_CHANGE},
-        // A divisor: at or below 0 no extra lives are given.
-        {"PlayerScoreExtraLife", INTEGER, POSITIVE, &PLAYER_SCORE_EXTRA_LIFE},
-        {"FireworksBox", ConstKind::BOX3, POSITIVE, &FIREWORKS_BOX},
-        {"FireworksCount", INTEGER, POSITIVE, &FIREWORKS_COUNT},
+    // The walk's animation advances by whole steps of distance x this rate: its bound keeps them
+    // within an int.
+    const float MAGIC_MAX = 1000.0f;
+    std::vector<ConstKey> keys = CameraKeysGet();
+    const std::vector<ConstKey> rest = {
+        {"MaxAltitudeChange", NUMBER, POSITIVE, &MAX_ALTITUDE_CHANGE, 10},
+        {"PlayerAcceleration", NUMBER, POSITIVE, &PLAYER_ACCELERATION, 900},
+        {"PlayerDeceleration", NUMBER, POSITIVE, &PLAYER_DECELERATION, 520},
+        {"PlayerGravity", NUMBER, POSITIVE, &PLAYER_GRAVITY, 640},
+        {"PlayerMaxVelocity", NUMBER, POSITIVE, &PLAYER_MAX_VELOCITY, 112},
+        {"PlayerNudgeVelocity", NUMBER, POSITIVE, &PLAYER_NUDGE_VELOCITY, 40},
+        {"PlayerRhinoCollisionMinVelocity", NUMBER, POSITIVE, &PLAYER_RHINO_COLLISION_MIN_VELOCITY, 100},
+        {"PlayerRhinoMaxVelocity", NUMBER, POSITIVE, &PLAYER_RHINO_MAX_VELOCITY, 190},
+        {"PlayerHorizontalBounceVelocityFactor", NUMBER, POSITIVE, &PLAYER_HORIZONTAL_BOUNCE_VELOCITY_FACTOR,
+         0.55},
+        {"PlayerJumpVelocity", NUMBER, POSITIVE, &PLAYER_JUMP_VELOCITY, 200},
+        {"PlayerBounceVelocity", NUMBER, POSITIVE, &PLAYER_BOUNCE_VELOCITY, 240},
+        {"PlayerDismountVelocity", NUMBER, POSITIVE, &PLAYER_DISMOUNT_VELOCITY, 170},
+        {"PlayerRhinoCooldownTime", MS, POSITIVE, &PLAYER_RHINO_COOLDOWN_TIME, 700},
+        {"PlayerAnimationMagic", NUMBER, POSITIVE, &PLAYER_ANIMATION_MAGIC, 12, 0, MAGIC_MAX},
+        {"PlayerCubeBoundaryPadding", NUMBER, POSITIVE, &PLAYER_CUBE_BOUNDARY_PADDING, 6},
+        {"PlayerCubeCollisionPadding", NUMBER, POSITIVE, &PLAYER_CUBE_COLLISION_PADDING, 4},
+        {"PlayerRideRhinoOffset", ConstKind::POINT2, NONE, &PLAYER_RIDE_RHINO_OFFSET, "0|24"},
+        {"PlayerScoreScroll", NUMBER, POSITIVE, &PLAYER_SCORE_SCROLL, 1.5},
+        {"PlayerScoreScaleRate", NUMBER, POSITIVE, &PLAYER_SCORE_SCALE_RATE, 0.002},
+        {"PlayerScoreMaximumScaleOffset", NUMBER, POSITIVE, &PLAYER_SCORE_MAXIMUM_SCALE_OFFSET, 0.3},
+        {"PlayerRotationDelay", MS, POSITIVE, &PLAYER_ROTATION_DELAY, 45},
+        {"PlayerLiftAltitudeChange", NUMBER, POSITIVE, &PLAYER_LIFT_ALTITUDE_CHANGE, 10},
+        // A divisor of the score.
+        {"PlayerScoreExtraLife", INTEGER, POSITIVE, &PLAYER_SCORE_EXTRA_LIFE, 10000},
+        {"FireworksBox", ConstKind::BOX3, POSITIVE, &FIREWORKS_BOX, "-70|40|-40|140|70|20"},
+        {"FireworksCount", INTEGER, POSITIVE, &FIREWORKS_COUNT, 8, 0, Fireworks::COUNT_MAX},
         // 0: the won state lasts one slice.
         {"FireworksStateTime", MS, NONE, &FIREWORKS_STATE_TIME},
-        // A divisor: at or below 0 barrels move one cube per second.
-        {"BarrelMaxVelocity", NUMBER, POSITIVE, &BARREL_MAX_VELOCITY},
-        {"DustParticleEmitterDelay", MS, POSITIVE, &DUST_PARTICLE_EMITTER_DELAY},
-        {"MonkeyThrowDelay", MS, POSITIVE, &MONKEY_THROW_DELAY},
-        {"DoorVelocity", NUMBER, POSITIVE, &DOOR_VELOCITY},
-        {"DoorDistance", NUMBER, POSITIVE, &DOOR_DISTANCE},
-        {"BoneAnimationDuration", MS, POSITIVE, &BONE_ANIMATION_DURATION},
-        {"BoneAnimationOffset", POINT, NONE, &BONE_ANIMATION_OFFSET},
-        {"RhinoCollisionFactor", NUMBER, POSITIVE, &RHINO_COLLISION_FACTOR},
+        // A divisor of a cube's width: at least a unit per second.
+        {"BarrelMaxVelocity", NUMBER, RANGE, &BARREL_MAX_VELOCITY, 80, 1, ConstReader::VALUE_MAX},
+        {"DustParticleEmitterDelay", MS, POSITIVE, &DUST_PARTICLE_EMITTER_DELAY, 140},
+        {"MonkeyThrowDelay", MS, POSITIVE, &MONKEY_THROW_DELAY, 2600},
+        {"DoorVelocity", NUMBER, POSITIVE, &DOOR_VELOCITY, 28},
+        {"DoorDistance", NUMBER, POSITIVE, &DOOR_DISTANCE, 32},
+        {"BoneAnimationDuration", MS, POSITIVE, &BONE_ANIMATION_DURATION, 700},
+        {"BoneAnimationOffset", POINT, NONE, &BONE_ANIMATION_OFFSET, "0|48|-10"},
+        {"RhinoCollisionFactor", NUMBER, POSITIVE, &RHINO_COLLISION_FACTOR, 0.45},
         // Negative: a wall hit by a ridden rhino sinks.
         {"RhinoCollisionOffset", NUMBER, NONE, &RHINO_COLLISION_OFFSET},
-        {"BirdVerticalDistance", NUMBER, POSITIVE, &BIRD_VERTICAL_DISTANCE},
-        {"BirdCollisionFactor", NUMBER, POSITIVE, &BIRD_COLLISION_FACTOR},
+        {"BirdVerticalDistance", NUMBER, POSITIVE, &BIRD_VERTICAL_DISTANCE, 26},
+        {"BirdCollisionFactor", NUMBER, POSITIVE, &BIRD_COLLISION_FACTOR, 0.5},
     };
+    keys.insert(keys.end(), rest.begin(), rest.end());
+    return keys;
 }
 
 unsigned DusmereConstants::BarrelMovementDurationGet(float cubeWidth) const
@@ -64,6 +65,8 @@ unsigned DusmereConstants::BarrelMovementDurationGet(float cubeWidth) const
     {
         return 1000;
     }
-    return static_cast<unsigned>(cubeWidth / BARREL_MAX_VELOCITY * 1000.0f);
+    const float ms = cubeWidth / BARREL_MAX_VELOCITY * 1000.0f;
+    // A level's cube width is data too.
+    return ms >= 0.0f && ms <= ConstReader::VALUE_MAX ? static_cast<unsigned>(ms) : 1000u;
 }
 } // namespace Velmora

@@ -4,13 +4,12 @@
 // through ReadAll; the data tests and datacheck's Dusmere module check a data set with the same
 // table. A plain record (no engine state); main thread only.
 //
-// Failures: ReadAll warns, naming the key, for each key missing or breaking its check and keeps
-// the value read (0 for a missing one); it returns the number of faults and changes no document.
-// The rules that divide by a constant guard themselves: "PlayerScoreExtraLife" at or below 0
-// gives no extra lives, "BarrelMaxVelocity" at or below 0 moves barrels one cube per second
-// (BarrelMovementDurationGet).
+// Failures: ReadAll warns once, naming the key and the value, for each key missing or holding a
+// value the game cannot use, and stores a value it can (ConstReader); it returns the number of
+// faults and changes no document.
 
 #include "Box3.h"
+#include "CameraConstants.h"
 #include "ConstReader.h"
 #include "Point2.h"
 #include "Point3.h"
@@ -21,22 +20,15 @@ namespace Velmora
 {
 class JSONValue;
 
-struct DusmereConstants : ConstRecord<DusmereConstants>
+struct DusmereConstants : ConstRecord<DusmereConstants>, CameraConstants
 {
-    // The table over this record's fields.
+    // The table over this record's fields (the camera's first).
     std::vector<ConstKey> KeysGet();
     // The time a barrel takes to cross a cube of the given width: trunc(width / speed × 1000),
-    // or 1000 ms when the speed is not above 0.
+    // or 1000 ms when the speed is not above 0 or the time is not from 0 to
+    // ConstReader::VALUE_MAX.
     unsigned BarrelMovementDurationGet(float cubeWidth) const;
 
-    unsigned CAMERA_FLYIN_DURATION = 0;
-    unsigned CAMERA_FLYOUT_DURATION = 0;
-    Point3<float> CAMERA_LOOK_AT_OFFSET;
-    Point3<float> CAMERA_OFFSET;
-    Point3<float> CAMERA_FLYIN_START_OFFSET;
-    Point3<float> CAMERA_FLYIN_MIDDLE_OFFSET;
-    Point3<float> CAMERA_FLYOUT_MIDDLE_OFFSET;
-    Point3<float> CAMERA_FLYOUT_END_OFFSET;
     float MAX_ALTITUDE_CHANGE = 0.0f;
     float PLAYER_ACCELERATION = 0.0f;
     float PLAYER_DECELERATION = 0.0f;

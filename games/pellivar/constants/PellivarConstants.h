@@ -5,11 +5,12 @@
 // datacheck's Pellivar module check a data set with the same table. A plain record (no engine
 // state); main thread only.
 //
-// Failures: ReadAll warns, naming the key, for each key missing or breaking its check and keeps
-// the value read (0 for a missing one), with these exceptions and additions: "BubbleLifeDuration"
-// below BUBBLE_LIFE_DURATION_LEAST is stored as that least value; "PlayerCollectionDelay" above
-// "PlayerCollectionTime" and "FadeOutDuration" above "LevelEndDuration" are warned (the values are
-// kept). It returns the number of faults and changes no document.
+// Failures: ReadAll warns once, naming the key and the value, for each key missing or holding a
+// value the game cannot use, and stores a value it can (ConstReader): "BubbleLifeDuration" below
+// BUBBLE_LIFE_DURATION_LEAST reads as that least value, a negative pool size as 0 (the bubbles
+// the hero blows: 1). Then "PlayerCollectionDelay" above "PlayerCollectionTime" and
+// "FadeOutDuration" above "LevelEndDuration" are warned and read as that limit. It returns the
+// number of faults and changes no document.
 
 #include "ConstReader.h"
 #include "Point3.h"

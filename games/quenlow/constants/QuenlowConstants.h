@@ -5,11 +5,12 @@
 // module check a data set with the same table and, through Check, every level of "LevelData"
 // (QuenlowLevelData). A plain record (no engine state); main thread only.
 //
-// Failures: ReadAll warns, naming the key, for each key missing or breaking its check and keeps
-// the value read (0 for a missing one), except "ThrottledUpdateInterval" 0, which reads as 1 with
-// its own warning (the update is cut into chunks of that length). It returns the number of faults
-// and changes no document.
+// Failures: ReadAll warns once, naming the key and the value, for each key missing or holding a
+// value the game cannot use, and stores a value it can (ConstReader): "ThrottledUpdateInterval",
+// the length of the chunks the update is cut into, missing or 0 reads as 5. It returns the number
+// of faults and changes no document.
 
+#include "CameraConstants.h"
 #include "ConstReader.h"
 #include "Point3.h"
 
@@ -19,26 +20,18 @@ namespace Velmora
 {
 class JSONValue;
 
-struct QuenlowConstants : ConstRecord<QuenlowConstants>
+struct QuenlowConstants : ConstRecord<QuenlowConstants>, CameraConstants
 {
-    // The table over this record's fields.
+    // The table over this record's fields (the camera's after "CameraHeightDefault").
     std::vector<ConstKey> KeysGet();
     // ReadAll into a record of its own, then every level of "LevelData" (datacheck's module).
     static int Check(JSONValue* document);
 
     // Read and not used.
     float CAMERA_HEIGHT_DEFAULT = 0.0f;
-    unsigned CAMERA_FLYIN_DURATION = 0;
     unsigned CAMERA_DEATH_DURATION = 0;
-    unsigned CAMERA_FLYOUT_DURATION = 0;
-    Point3<float> CAMERA_LOOK_AT_OFFSET;
     Point3<float> CAMERA_ZOOM_LOOK_AT_OFFSET;
-    Point3<float> CAMERA_OFFSET;
     Point3<float> CAMERA_ZOOM_OFFSET;
-    Point3<float> CAMERA_FLYIN_START_OFFSET;
-    Point3<float> CAMERA_FLYIN_MIDDLE_OFFSET;
-    Point3<float> CAMERA_FLYOUT_MIDDLE_OFFSET;
-    Point3<float> CAMERA_FLYOUT_END_OFFSET;
     Point3<float> CAMERA_DEATH_MIDDLE_OFFSET;
     Point3<float> CAMERA_DEATH_END_OFFSET;
     float PLAYER_SCORE_SCROLL = 0.0f;
@@ -58,7 +51,6 @@ struct QuenlowConstants : ConstRecord<QuenlowConstants>
     float PLAYER_BOTTOM_OFFSET = 0.0f;
     int BALL_MAX_COUNT = 0;
     unsigned BALL_TIME_TO_MAX_SPEED = 0;
-    // At least 1 after ReadAll.
     unsigned THROTTLED_UPDATE_INTERVAL = 0;
     int ENEMY_SPAWN_MAX_TRIES = 0;
     float COLLISION_TOLERANCE = 0.0f;
@@ -71,11 +63,5 @@ struct QuenlowConstants : ConstRecord<QuenlowConstants>
     unsigned BONUS_MAGNET_STATE_TIME = 0;
     unsigned BONUS_WEAPON_STATE_TIME = 0;
     unsigned BONUS_ZOOM_STATE_TIME = 0;
-
-private:
-    friend struct ConstRecord<QuenlowConstants>;
-    // ReadAll's last step: "ThrottledUpdateInterval" 0 becomes 1, warned unless the table already warned of
-    // the key's absence; the number of faults (0 or 1).
-    int RulesApply(JSONValue* document);
 };
 } // namespace Velmora

@@ -13,10 +13,12 @@ const char* const LEVEL_KEYS[] = {"LevelWidth",     "LevelHeight", "BallSpeed", 
                                   "FloorType",      "BorderType",  "BonusPercentage", "EnemiesType",
                                   "EnemyFrequency", "EnemySpeed",  "MaxEnemies",      "Layout"};
 const int LEVEL_KEY_COUNT = sizeof(LEVEL_KEYS) / sizeof(LEVEL_KEYS[0]);
-// The largest grid the world manager takes, in cubes along one side.
-const float GRID_SIDE_MAX = 4096.0f;
+// The longest side of a board, in cubes: every cell of it is a cube of its own.
+const float BOARD_SIDE_MAX = 256.0f;
 // Generous bounds of counts and times that only need to be non-negative.
-const float COUNT_MAX = 1000000.0f;
+const float COUNT_MAX = ConstReader::VALUE_MAX;
+// Enemies in play at once.
+const float ENEMIES_MAX = 100.0f;
 } // namespace
 
 std::vector<ConstKey> QuenlowLevelData::KeysGet(int index)
@@ -24,20 +26,20 @@ std::vector<ConstKey> QuenlowLevelData::KeysGet(int index)
     paths.Make(index, LEVEL_KEYS, LEVEL_KEY_COUNT);
     using namespace ConstTableNames;
     return {
-        {paths[0], INTEGER, RANGE, &levelWidth, 1.0f, GRID_SIDE_MAX - 2.0f},
+        {paths[0], INTEGER, RANGE, &levelWidth, 12, 1, BOARD_SIDE_MAX - 2.0f},
         // An enemy spawns on rows 1 to LevelHeight - 3.
-        {paths[1], INTEGER, RANGE, &levelHeight, 4.0f, GRID_SIDE_MAX},
-        {paths[2], NUMBER, POSITIVE, &ballSpeed},
-        {paths[3], NUMBER, POSITIVE, &maxBallSpeed},
+        {paths[1], INTEGER, RANGE, &levelHeight, 16, 4, BOARD_SIDE_MAX},
+        {paths[2], NUMBER, POSITIVE, &ballSpeed, 170},
+        {paths[3], NUMBER, POSITIVE, &maxBallSpeed, 270},
         // Floor templates 100 to 130: FloorType 0 would give a full-height template 90.
-        {paths[4], INTEGER, RANGE, &floorType, 1.0f, 4.0f},
+        {paths[4], INTEGER, RANGE, &floorType, 1, 1, 4},
         // Border templates from 140.
-        {paths[5], INTEGER, RANGE, &borderType, 1.0f, COUNT_MAX},
-        {paths[6], INTEGER, RANGE, &bonusPercentage, 0.0f, 100.0f},
+        {paths[5], INTEGER, RANGE, &borderType, 1, 1, COUNT_MAX},
+        {paths[6], INTEGER, RANGE, &bonusPercentage, 25, 0, 100},
         {paths[7], INTEGER, NONE, &enemiesType},
-        {paths[8], INTEGER, RANGE, &enemyFrequency, 0.0f, COUNT_MAX},
-        {paths[9], INTEGER, RANGE, &enemySpeed, 0.0f, COUNT_MAX},
-        {paths[10], INTEGER, RANGE, &maxEnemies, 0.0f, COUNT_MAX},
+        {paths[8], INTEGER, RANGE, &enemyFrequency, 1300, 0, COUNT_MAX},
+        {paths[9], INTEGER, RANGE, &enemySpeed, 300, 0, COUNT_MAX},
+        {paths[10], INTEGER, RANGE, &maxEnemies, 0, 0, ENEMIES_MAX},
         {paths[11], ConstKind::MEMBER, NONE, &layout},
     };
 }
@@ -103,8 +105,9 @@ int QuenlowLevelData::RowCheck(int row, bool* blocks) const
         const int character = static_cast<unsigned char>(text[column]);
         if (!LayoutCharacterCheck(character))
         {
-            WarningPrintf("Constant \"%s/%i\" holds '%c', which is not a layout character.\n", key, row,
-                          character);
+            WarningPrintf("Constant \"%s/%i\" holds '%c', which is not a layout character; it is built as "
+                          "floor.\n",
+                          key, row, character);
             faults++;
             continue;
         }
@@ -126,6 +129,11 @@ int QuenlowLevelData::CountGet(JSONValue* document)
 
 int QuenlowLevelData::LayoutTemplateGet(int character, int floorType)
 {
+    if (!LayoutCharacterCheck(character))
+    {
+        // No cube template: nothing could hit it, and the level could not be won.
+        return FloorTemplateGet(floorType);
+    }
     if (character == '0')
     {
         return 1;

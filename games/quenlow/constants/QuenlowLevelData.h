@@ -6,10 +6,11 @@
 // tests and datacheck's Quenlow module check every level with CheckAll. A plain record (no engine
 // state); main thread only.
 //
-// Failures: Read warns, naming the key, for each key missing or breaking its check and keeps the
-// value read (0 or null for a missing one); LayoutCheck warns for each layout row that is not a
-// string, a row or a character the board leaves out, a character outside the layout table and a
-// layout without a block to break. Each returns its number of faults and changes no document.
+// Failures: Read warns once, naming the key and the value, for each key missing or holding a value
+// the game cannot use, and stores a value it can (ConstReader; a missing layout reads as null);
+// LayoutCheck warns for each layout row that is not a string, a row or a character the board
+// leaves out, a character outside the layout table (built as floor) and a layout without a block
+// to break. Each returns its number of faults and changes no document.
 
 #include "ConstReader.h"
 #include "LevelDataPaths.h"
@@ -45,7 +46,8 @@ struct QuenlowLevelData
     // The number of elements of "LevelData"; 0 when it is not an array.
     static int CountGet(JSONValue* document);
 
-    // The cube template of a layout character on a level of floor type floorType.
+    // The cube template of a layout character on a level of floor type floorType; the floor's for
+    // a character outside the layout table.
     static int LayoutTemplateGet(int character, int floorType);
     static int FloorTemplateGet(int floorType) { return floorType * 10 + 90; }
     static int BorderTemplateGet(int borderType) { return borderType * 10 + 130; }

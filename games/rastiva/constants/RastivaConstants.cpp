@@ -1,6 +1,7 @@
 #include "RastivaConstants.h"
 
 #include "Debug.h"
+#include "Fireworks.h"
 #include "JSONValue.h"
 #include "RastivaLevelData.h"
 
@@ -50,62 +51,44 @@ int WidgetLayoutCheck(JSONValue* document, const char* key)
     WarningPrintf("Constant \"%s\" is not a widget layout; the tally cannot be shown.\n", key);
     return 1;
 }
-
-// An interval reduced modulo itself: 0 becomes 1, warned when the key is there; 0 or 1.
-int IntervalMend(JSONValue* document, const char* key, unsigned* interval)
-{
-    if (*interval > 0)
-    {
-        return 0;
-    }
-    *interval = 1;
-    if (!document || !document->ElementGet(key))
-    {
-        return 0; // the table has warned of the missing key
-    }
-    WarningPrintf("Constant \"%s\" is 0; it reads as 1.\n", key);
-    return 1;
-}
 } // namespace
 
 std::vector<ConstKey> RastivaConstants::KeysGet()
 {
     using namespace ConstTableNames;
-    return {
+    std::vector<ConstKey> keys = {
         {"CameraHeightDefault", NUMBER, NONE, &CAMERA_HEIGHT_DEFAULT},
-        {"CameraFlyinDuration", MS, POSITIVE, &CAMERA_FLYIN_DURATION},
-        {"CameraFlyoutDuration", MS, POSITIVE, &CAMERA_FLYOUT_DURATION},
-        {"CameraLookAtOffset", POINT, NONE, &CAMERA_LOOK_AT_OFFSET},
-        {"CameraOffset", POINT, NONE, &CAMERA_OFFSET},
-        {"CameraFlyinStartOffset", POINT, NONE, &CAMERA_FLYIN_START_OFFSET},
-        {"CameraFlyinMiddleOffset", POINT, NONE, &CAMERA_FLYIN_MIDDLE_OFFSET},
-        {"CameraFlyoutMiddleOffset", POINT, NONE, &CAMERA_FLYOUT_MIDDLE_OFFSET},
-        {"CameraFlyoutEndOffset", POINT, NONE, &CAMERA_FLYOUT_END_OFFSET},
-        {"PlayerMovementDuration", MS, POSITIVE, &PLAYER_MOVEMENT_DURATION},
-        {"PlayerScoreScroll", NUMBER, POSITIVE, &PLAYER_SCORE_SCROLL},
-        {"PlayerScoreScaleRate", NUMBER, POSITIVE, &PLAYER_SCORE_SCALE_RATE},
-        {"PlayerScoreMaximumScaleOffset", NUMBER, POSITIVE, &PLAYER_SCORE_MAXIMUM_SCALE_OFFSET},
+    };
+    const std::vector<ConstKey> camera = CameraKeysGet();
+    keys.insert(keys.end(), camera.begin(), camera.end());
+    const std::vector<ConstKey> rest = {
+        {"PlayerMovementDuration", MS, POSITIVE, &PLAYER_MOVEMENT_DURATION, 300},
+        {"PlayerScoreScroll", NUMBER, POSITIVE, &PLAYER_SCORE_SCROLL, 1.5},
+        {"PlayerScoreScaleRate", NUMBER, POSITIVE, &PLAYER_SCORE_SCALE_RATE, 0.002},
+        {"PlayerScoreMaximumScaleOffset", NUMBER, POSITIVE, &PLAYER_SCORE_MAXIMUM_SCALE_OFFSET, 0.3},
         {"PlayerSpinFlipTime", MS, NONE, &PLAYER_SPIN_FLIP_TIME},
         {"PlayerSpinDuration", MS, NONE, &PLAYER_SPIN_DURATION},
         {"PlayerFlyoutDuration", MS, NONE, &PLAYER_FLYOUT_DURATION},
-        // 0 is mended by RulesApply, with its own warning.
-        {"PlayerRotationDelay", MS, NONE, &PLAYER_ROTATION_DELAY},
-        {"PlayerSpinDelay", MS, NONE, &PLAYER_SPIN_DELAY},
-        {"FireworksBox", ConstKind::BOX3, POSITIVE, &FIREWORKS_BOX},
-        {"FireworksCount", INTEGER, POSITIVE, &FIREWORKS_COUNT},
-        {"FilledBoxScore1", INTEGER, POSITIVE, &FILLED_BOX_SCORE_1},
-        {"FilledBoxScore2", INTEGER, POSITIVE, &FILLED_BOX_SCORE_2},
-        {"FilledStarScore", INTEGER, POSITIVE, &FILLED_STAR_SCORE},
-        {"FilledBulbScore", INTEGER, POSITIVE, &FILLED_BULB_SCORE},
-        // 0 is mended by RulesApply, with its own warning.
-        {"DustParticleEmitterDelay", MS, NONE, &DUST_PARTICLE_EMITTER_DELAY},
-        {"NPCStartPositionOffset", POINT, NONE, &NPC_START_POSITION_OFFSET},
-        {"NPCInitTime", MS, POSITIVE, &NPC_INIT_TIME},
-        {"NPCTransitionDurationDefault", MS, POSITIVE, &NPC_TRANSITION_DURATION_DEFAULT},
-        {"NPCTransitionDurationFast", MS, POSITIVE, &NPC_TRANSITION_DURATION_FAST},
-        {"NPCMovementAscent", NUMBER, POSITIVE, &NPC_MOVEMENT_ASCENT},
+        // Intervals the animations take modulo.
+        {"PlayerRotationDelay", MS, POSITIVE, &PLAYER_ROTATION_DELAY, 14},
+        {"PlayerSpinDelay", MS, POSITIVE, &PLAYER_SPIN_DELAY, 40},
+        {"FireworksBox", ConstKind::BOX3, POSITIVE, &FIREWORKS_BOX, "-50|20|-40|100|50|30"},
+        {"FireworksCount", INTEGER, POSITIVE, &FIREWORKS_COUNT, 10, 0, Fireworks::COUNT_MAX},
+        {"FilledBoxScore1", INTEGER, POSITIVE, &FILLED_BOX_SCORE_1, 25},
+        {"FilledBoxScore2", INTEGER, POSITIVE, &FILLED_BOX_SCORE_2, 25},
+        {"FilledStarScore", INTEGER, POSITIVE, &FILLED_STAR_SCORE, 30},
+        {"FilledBulbScore", INTEGER, POSITIVE, &FILLED_BULB_SCORE, 40},
+        // An interval the dust takes modulo.
+        {"DustParticleEmitterDelay", MS, POSITIVE, &DUST_PARTICLE_EMITTER_DELAY, 120},
+        {"NPCStartPositionOffset", POINT, NONE, &NPC_START_POSITION_OFFSET, "0|60|0"},
+        {"NPCInitTime", MS, POSITIVE, &NPC_INIT_TIME, 900},
+        {"NPCTransitionDurationDefault", MS, POSITIVE, &NPC_TRANSITION_DURATION_DEFAULT, 620},
+        {"NPCTransitionDurationFast", MS, POSITIVE, &NPC_TRANSITION_DURATION_FAST, 380},
+        {"NPCMovementAscent", NUMBER, POSITIVE, &NPC_MOVEMENT_ASCENT, 6},
         {"NPCFallStartVelocity", NUMBER, NONE, &NPC_FALL_START_VELOCITY},
     };
+    keys.insert(keys.end(), rest.begin(), rest.end());
+    return keys;
 }
 
 int RastivaConstants::Check(JSONValue* document)
@@ -137,12 +120,5 @@ int RastivaConstants::TallyLinesCheck(JSONValue* document)
         faults++;
     }
     return faults;
-}
-
-int RastivaConstants::RulesApply(JSONValue* document)
-{
-    return IntervalMend(document, "PlayerRotationDelay", &PLAYER_ROTATION_DELAY) +
-           IntervalMend(document, "PlayerSpinDelay", &PLAYER_SPIN_DELAY) +
-           IntervalMend(document, "DustParticleEmitterDelay", &DUST_PARTICLE_EMITTER_DELAY);
 }
 } // namespace Velmora

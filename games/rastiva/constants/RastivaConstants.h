@@ -6,12 +6,13 @@
 // specifications "BonusLine" and "TotalLine" and every level of "LevelData" (RastivaLevelData).
 // A plain record (no engine state); main thread only.
 //
-// Failures: ReadAll warns, naming the key, for each key missing or breaking its check and keeps
-// the value read (0 for a missing one), except the three intervals the game reduces modulo
-// themselves ("PlayerRotationDelay", "PlayerSpinDelay", "DustParticleEmitterDelay"): 0 reads as
-// 1, with its own warning. It returns the number of faults and changes no document.
+// Failures: ReadAll warns once, naming the key and the value, for each key missing or holding a
+// value the game cannot use, and stores a value it can (ConstReader): the three intervals the game
+// reduces modulo themselves ("PlayerRotationDelay", "PlayerSpinDelay", "DustParticleEmitterDelay")
+// missing or 0 read as their safe values. It returns the number of faults and changes no document.
 
 #include "Box3.h"
+#include "CameraConstants.h"
 #include "ConstReader.h"
 #include "Point3.h"
 
@@ -21,9 +22,9 @@ namespace Velmora
 {
 class JSONValue;
 
-struct RastivaConstants : ConstRecord<RastivaConstants>
+struct RastivaConstants : ConstRecord<RastivaConstants>, CameraConstants
 {
-    // The table over this record's fields.
+    // The table over this record's fields (the camera's after "CameraHeightDefault").
     std::vector<ConstKey> KeysGet();
     // ReadAll into a record of its own, then the tally's widget specifications and every level of
     // "LevelData" (datacheck's module); the number of faults.
@@ -35,14 +36,6 @@ struct RastivaConstants : ConstRecord<RastivaConstants>
 
     // Read and not used.
     float CAMERA_HEIGHT_DEFAULT = 0.0f;
-    unsigned CAMERA_FLYIN_DURATION = 0;
-    unsigned CAMERA_FLYOUT_DURATION = 0;
-    Point3<float> CAMERA_LOOK_AT_OFFSET;
-    Point3<float> CAMERA_OFFSET;
-    Point3<float> CAMERA_FLYIN_START_OFFSET;
-    Point3<float> CAMERA_FLYIN_MIDDLE_OFFSET;
-    Point3<float> CAMERA_FLYOUT_MIDDLE_OFFSET;
-    Point3<float> CAMERA_FLYOUT_END_OFFSET;
     unsigned PLAYER_MOVEMENT_DURATION = 0;
     float PLAYER_SCORE_SCROLL = 0.0f;
     float PLAYER_SCORE_SCALE_RATE = 0.0f;
@@ -69,11 +62,5 @@ struct RastivaConstants : ConstRecord<RastivaConstants>
     unsigned NPC_TRANSITION_DURATION_FAST = 0;
     float NPC_MOVEMENT_ASCENT = 0.0f;
     float NPC_FALL_START_VELOCITY = 0.0f;
-
-private:
-    friend struct ConstRecord<RastivaConstants>;
-    // ReadAll's last step: each interval the game reduces modulo itself that is 0 becomes 1, warned
-    // unless the table already warned of the key's absence; the number of faults.
-    int RulesApply(JSONValue* document);
 };
 } // namespace Velmora

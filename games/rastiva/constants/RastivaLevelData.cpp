@@ -27,11 +27,11 @@ std::vector<ConstKey> RastivaLevelData::KeysGet(int index)
     paths.Make(index, LEVEL_KEYS, LEVEL_KEY_COUNT);
     using namespace ConstTableNames;
     return {
-        {paths[0], INTEGER, RANGE, &levelType, 1.0f, LEVEL_TYPE_MAX},
-        // 0 is mended by RulesApply, with its own warning.
-        {paths[1], MS, NONE, &frequency},
+        {paths[0], INTEGER, RANGE, &levelType, 1, 1, LEVEL_TYPE_MAX},
+        // The spawn interval, which the spawn time is taken modulo.
+        {paths[1], MS, POSITIVE, &frequency, 6000},
         {paths[2], TEXT, NONE, &enemies},
-        {paths[3], INTEGER, RANGE, &blockType, 1.0f, BLOCK_TYPE_MAX},
+        {paths[3], INTEGER, RANGE, &blockType, 1, 1, BLOCK_TYPE_MAX},
         {paths[4], ConstKind::MEMBER, NONE, &layout},
     };
 }
@@ -45,15 +45,6 @@ int RastivaLevelData::Read(JSONValue* document, int index)
 int RastivaLevelData::RulesApply(JSONValue* level)
 {
     int faults = 0;
-    if (frequency == 0)
-    {
-        frequency = 1;
-        if (level && level->ElementGet("Frequency"))
-        {
-            WarningPrintf("Constant \"%s\" is 0; it reads as 1.\n", paths[1]);
-            faults++;
-        }
-    }
     if (!enemies[0])
     {
         if (level && level->ElementGet("Enemies"))

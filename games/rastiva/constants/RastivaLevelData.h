@@ -5,9 +5,10 @@
 // playing screen reads a level through Read; the data tests and datacheck's Rastiva module check
 // every level with CheckAll. A plain record (no engine state); main thread only.
 //
-// Failures: Read warns, naming the key, for each key missing or breaking its check and keeps the
-// value read (0, "" or null for a missing one); "Frequency" 0 then reads as 1 and an "Enemies"
-// without a character spawns nothing, each with its own warning. LayoutCheck warns for each layout
+// Failures: Read warns once, naming the key and the value, for each key missing or holding a value
+// the game cannot use, and stores a value it can (ConstReader; "" or null for a missing text or
+// layout): "Frequency" missing or 0 reads as 6000. An "Enemies" without a character spawns
+// nothing, with its own warning. LayoutCheck warns for each layout
 // row that is not a string or ends in a partial cell (which is ignored), each cell whose letter
 // has no cube of the game or whose height is not two digits from 01, and a layout without a start
 // ('A') or without a cube to fill. Each returns its number of faults and changes no document.
@@ -69,7 +70,7 @@ struct RastivaLevelData
     JSONValue* layout = nullptr;
 
 private:
-    // Read's last step: the faults of "Frequency" and "Enemies" of the level's object (may be
+    // Read's last step: the faults of "Enemies" of the level's object (may be
     // null); a missing key is left to the table's warning.
     int RulesApply(JSONValue* level);
     // Warns about one layout row; the cells that can be filled are counted into *cubes and a start

@@ -5,14 +5,14 @@
 // table. A plain record (no engine state); main thread only.
 //
 // "Level" and "Difficulty" index the tunes, the levels and the block colours, and "CubeSize" is
-// the board's cell: ReadAll keeps them usable. A "Level" outside 1-5 or a "Difficulty" outside
-// 1-3 is clamped to the nearer bound, and a "CubeSize" of 0 or less reads as 1, each with a
-// warning naming the key (a missing one is warned as missing, then as out of range).
+// the board's cell: a "Level" outside 1-5 or a "Difficulty" outside 1-3 is clamped to the nearer
+// bound (a missing one reads as 1 and 2), and a "CubeSize" missing or of 0 or less reads as 16.
 //
-// Failures: ReadAll warns, naming the key, for each key missing or breaking its check and keeps
-// the value read (0 for a missing one), but for the three keys above, which it mends. It returns
-// the number of faults and changes no document.
+// Failures: ReadAll warns once, naming the key and the value, for each key missing or holding a
+// value the game cannot use, and stores a value it can (ConstReader). It returns the number of
+// faults and changes no document.
 
+#include "CameraConstants.h"
 #include "ConstReader.h"
 #include "Point3.h"
 
@@ -22,31 +22,22 @@ namespace Velmora
 {
 class JSONValue;
 
-struct SelvaneConstants : ConstRecord<SelvaneConstants>
+struct SelvaneConstants : ConstRecord<SelvaneConstants>, CameraConstants
 {
     static constexpr int LEVEL_MIN = 1;
     static constexpr int LEVEL_MAX = 5;
     static constexpr int DIFFICULTY_MIN = 1;
     static constexpr int DIFFICULTY_MAX = 3;
 
-    // The table over this record's fields.
+    // The table over this record's fields (the camera's after "CameraHeightDefault").
     std::vector<ConstKey> KeysGet();
 
     Point3<float> CAMERA_START_POSITION;
-    // Read and not used.
+    // Read and not used (as the camera's fly-out, which is prepared and never started).
     float CAMERA_HEIGHT_DEFAULT = 0.0f;
-    unsigned CAMERA_FLYIN_DURATION = 0;
-    // The fly-out is prepared and never started.
-    unsigned CAMERA_FLYOUT_DURATION = 0;
-    Point3<float> CAMERA_LOOK_AT_OFFSET;
-    Point3<float> CAMERA_OFFSET;
-    Point3<float> CAMERA_FLYIN_START_OFFSET;
-    Point3<float> CAMERA_FLYIN_MIDDLE_OFFSET;
-    Point3<float> CAMERA_FLYOUT_MIDDLE_OFFSET;
-    Point3<float> CAMERA_FLYOUT_END_OFFSET;
     // The Vorn level and its tune, 1 to 5 (written by the main menu).
     int LEVEL = LEVEL_MIN;
-    // Cell size in world units, at least 1.
+    // Cell size in world units, above 0.
     int CUBE_SIZE = 1;
     int BLOCKS_TO_CLEAR_START = 0;
     float BLOCK_VELOCITY_Z_START = 0.0f;
@@ -59,11 +50,5 @@ struct SelvaneConstants : ConstRecord<SelvaneConstants>
     JSONValue* TEXT_TRANSITION = nullptr;
     // 1 easy, 2 normal, 3 hard (written by the main menu): DIFFICULTY + 3 colours in play.
     int DIFFICULTY = DIFFICULTY_MIN;
-
-private:
-    friend struct ConstRecord<SelvaneConstants>;
-    // ReadAll's last step: the three mended keys brought into their ranges, each change warned;
-    // the number of changes.
-    int RulesApply(JSONValue* document);
 };
 } // namespace Velmora

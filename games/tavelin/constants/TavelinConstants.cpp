@@ -7,35 +7,33 @@ namespace Velmora
 std::vector<ConstKey> TavelinConstants::KeysGet()
 {
     using namespace ConstTableNames;
-    return {
-        {"CameraFlyinDuration", MS, POSITIVE, &CAMERA_FLYIN_DURATION},
-        {"CameraFlyoutDuration", MS, POSITIVE, &CAMERA_FLYOUT_DURATION},
-        {"CameraLookAtOffset", POINT, NONE, &CAMERA_LOOK_AT_OFFSET},
-        {"CameraOffset", POINT, NONE, &CAMERA_OFFSET},
-        {"CameraFlyinStartOffset", POINT, NONE, &CAMERA_FLYIN_START_OFFSET},
-        {"CameraFlyinMiddleOffset", POINT, NONE, &CAMERA_FLYIN_MIDDLE_OFFSET},
-        {"CameraFlyoutMiddleOffset", POINT, NONE, &CAMERA_FLYOUT_MIDDLE_OFFSET},
-        {"CameraFlyoutEndOffset", POINT, NONE, &CAMERA_FLYOUT_END_OFFSET},
-        {"GameArea", ConstKind::BOX, POSITIVE, &GAME_AREA},
+    // The walk's animation advances by whole steps of distance x this rate: its bound keeps them
+    // within an unsigned.
+    const float MAGIC_MAX = 1000.0f;
+    std::vector<ConstKey> keys = CameraKeysGet();
+    const std::vector<ConstKey> rest = {
+        {"GameArea", ConstKind::BOX, POSITIVE, &GAME_AREA, "24|104|104|104"},
         {"GroundPosition", NUMBER, NONE, &GROUND_POSITION},
-        {"LevelUpWaitDuration", MS, POSITIVE, &LEVEL_UP_WAIT_DURATION},
-        {"WaitToResetDuration", MS, POSITIVE, &WAIT_TO_RESET_DURATION},
-        {"BoardSize", INTEGER, RANGE, &BOARD_SIZE, 1, FloorPlans::BOARD_SIZE_MAX},
-        {"BonusWaitDuration", MS, POSITIVE, &BONUS_APPEAR_WAIT_DURATION},
-        {"PlayerAcceleration", NUMBER, POSITIVE, &PLAYER_ACCELERATION},
-        {"PlayerDeceleration", NUMBER, POSITIVE, &PLAYER_DECELERATION},
-        {"PlayerMaxVelocity", NUMBER, POSITIVE, &PLAYER_MAX_VELOCITY},
-        {"PlayerJumpVelocity", NUMBER, POSITIVE, &PLAYER_JUMP_VELOCITY},
-        {"PlayerAnimationMagic", NUMBER, POSITIVE, &PLAYER_ANIMATION_MAGIC},
+        {"LevelUpWaitDuration", MS, POSITIVE, &LEVEL_UP_WAIT_DURATION, 2000},
+        {"WaitToResetDuration", MS, POSITIVE, &WAIT_TO_RESET_DURATION, 2500},
+        {"BoardSize", INTEGER, RANGE, &BOARD_SIZE, FloorPlans::BOARD_SIZE_MAX, 1, FloorPlans::BOARD_SIZE_MAX},
+        {"BonusWaitDuration", MS, POSITIVE, &BONUS_APPEAR_WAIT_DURATION, 15000},
+        {"PlayerAcceleration", NUMBER, POSITIVE, &PLAYER_ACCELERATION, 600},
+        {"PlayerDeceleration", NUMBER, POSITIVE, &PLAYER_DECELERATION, 400},
+        {"PlayerMaxVelocity", NUMBER, POSITIVE, &PLAYER_MAX_VELOCITY, 60},
+        {"PlayerJumpVelocity", NUMBER, POSITIVE, &PLAYER_JUMP_VELOCITY, 90},
+        {"PlayerAnimationMagic", NUMBER, POSITIVE, &PLAYER_ANIMATION_MAGIC, 30, 0, MAGIC_MAX},
         {"PlayerStartingPosition", POINT, NONE, &PLAYER_STARTING_POSITION},
-        {"PlayerShootWaitDuration", MS, POSITIVE, &PLAYER_SHOOT_WAIT_DURATION_MAX},
-        {"PlayerJumpsPerLevel", INTEGER, NONE, &PLAYER_JUMPS_PER_LEVEL},
-        {"PlayerScoreScroll", NUMBER, POSITIVE, &PLAYER_SCORE_SCROLL},
-        {"PlayerScoreScaleRate", NUMBER, POSITIVE, &PLAYER_SCORE_SCALE_RATE},
-        {"PlayerScoreMaximumScaleOffset", NUMBER, POSITIVE, &PLAYER_SCORE_MAXIMUM_SCALE_OFFSET},
+        {"PlayerShootWaitDuration", MS, POSITIVE, &PLAYER_SHOOT_WAIT_DURATION_MAX, 250},
+        {"PlayerJumpsPerLevel", INTEGER, RANGE, &PLAYER_JUMPS_PER_LEVEL, 3, 0, 1000},
+        {"PlayerScoreScroll", NUMBER, POSITIVE, &PLAYER_SCORE_SCROLL, 0.5},
+        {"PlayerScoreScaleRate", NUMBER, POSITIVE, &PLAYER_SCORE_SCALE_RATE, 0.002},
+        {"PlayerScoreMaximumScaleOffset", NUMBER, POSITIVE, &PLAYER_SCORE_MAXIMUM_SCALE_OFFSET, 0.25},
         {"GameFont", TEXT, NONE, &GAME_FONT},
         {"TextTransition", ConstKind::MEMBER, NONE, &TEXT_TRANSITION},
         {"LevelData", ConstKind::MEMBER, NONE, &LEVEL_DATA},
     };
+    keys.insert(keys.end(), rest.begin(), rest.end());
+    return keys;
 }
 } // namespace Velmora

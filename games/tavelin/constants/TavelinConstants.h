@@ -3,8 +3,13 @@
 // its check and the field it is stored in, listed once in KeysGet. The playing screen reads
 // through that table; the data tests and datacheck's Tavelin module check a data set with it.
 // A plain record (no engine state); main thread only.
+//
+// Failures: ReadAll warns once, naming the key and the value, for each key missing or holding a
+// value the game cannot use, and stores a value it can (ConstReader); it returns the number of
+// faults and changes no document.
 
 #include "Box2.h"
+#include "CameraConstants.h"
 #include "ConstReader.h"
 #include "Point3.h"
 
@@ -14,19 +19,11 @@ namespace Velmora
 {
 class JSONValue;
 
-struct TavelinConstants : ConstRecord<TavelinConstants>
+struct TavelinConstants : ConstRecord<TavelinConstants>, CameraConstants
 {
-    // The table over this record's fields.
+    // The table over this record's fields (the camera's first).
     std::vector<ConstKey> KeysGet();
 
-    unsigned CAMERA_FLYIN_DURATION = 0;
-    unsigned CAMERA_FLYOUT_DURATION = 0;
-    Point3<float> CAMERA_LOOK_AT_OFFSET;
-    Point3<float> CAMERA_OFFSET;
-    Point3<float> CAMERA_FLYIN_START_OFFSET;
-    Point3<float> CAMERA_FLYIN_MIDDLE_OFFSET;
-    Point3<float> CAMERA_FLYOUT_MIDDLE_OFFSET;
-    Point3<float> CAMERA_FLYOUT_END_OFFSET;
     // x, y = z, width, height = depth on the ground plane.
     Box2<float> GAME_AREA;
     float GROUND_POSITION = 0.0f;

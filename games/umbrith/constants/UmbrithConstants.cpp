@@ -1,5 +1,6 @@
 #include "UmbrithConstants.h"
 
+#include "Fireworks.h"
 #include "UmbrithLevelData.h"
 
 namespace Velmora
@@ -7,45 +8,44 @@ namespace Velmora
 std::vector<ConstKey> UmbrithConstants::KeysGet()
 {
     using namespace ConstTableNames;
-    return {
-        {"CameraFlyinDuration", MS, POSITIVE, &CAMERA_FLYIN_DURATION},
-        {"CameraFlyoutDuration", MS, POSITIVE, &CAMERA_FLYOUT_DURATION},
-        {"CameraLookAtOffset", POINT, NONE, &CAMERA_LOOK_AT_OFFSET},
-        {"CameraOffset", POINT, NONE, &CAMERA_OFFSET},
-        {"CameraFlyinStartOffset", POINT, NONE, &CAMERA_FLYIN_START_OFFSET},
-        {"CameraFlyinMiddleOffset", POINT, NONE, &CAMERA_FLYIN_MIDDLE_OFFSET},
-        {"CameraFlyoutMiddleOffset", POINT, NONE, &CAMERA_FLYOUT_MIDDLE_OFFSET},
-        {"CameraFlyoutEndOffset", POINT, NONE, &CAMERA_FLYOUT_END_OFFSET},
-        {"PlayerMovementDuration", MS, POSITIVE, &PLAYER_MOVEMENT_DURATION},
-        {"PlayerScoreScroll", NUMBER, POSITIVE, &PLAYER_SCORE_SCROLL},
-        {"PlayerScoreScaleRate", NUMBER, POSITIVE, &PLAYER_SCORE_SCALE_RATE},
-        {"PlayerScoreMaximumScaleOffset", NUMBER, POSITIVE, &PLAYER_SCORE_MAXIMUM_SCALE_OFFSET},
-        // A divisor while spinning: 0 spins without flips.
-        {"PlayerSpinFlipTime", MS, POSITIVE, &PLAYER_SPIN_FLIP_TIME},
-        {"PlayerSpinDuration", MS, POSITIVE, &PLAYER_SPIN_DURATION},
-        {"PlayerFlyoutDuration", MS, POSITIVE, &PLAYER_FLYOUT_DURATION},
+    // A share of the time left becomes points as a whole number: the factor's bound keeps it
+    // within an int.
+    const float TIME_BONUS_FACTOR_MAX = 10.0f;
+    std::vector<ConstKey> keys = CameraKeysGet();
+    const std::vector<ConstKey> rest = {
+        {"PlayerMovementDuration", MS, POSITIVE, &PLAYER_MOVEMENT_DURATION, 170},
+        // Points per millisecond: at or below 0 the shown score would never reach the score.
+        {"PlayerScoreScroll", NUMBER, POSITIVE, &PLAYER_SCORE_SCROLL, 3},
+        {"PlayerScoreScaleRate", NUMBER, POSITIVE, &PLAYER_SCORE_SCALE_RATE, 0.002},
+        {"PlayerScoreMaximumScaleOffset", NUMBER, POSITIVE, &PLAYER_SCORE_MAXIMUM_SCALE_OFFSET, 0.3},
+        // A divisor while spinning.
+        {"PlayerSpinFlipTime", MS, POSITIVE, &PLAYER_SPIN_FLIP_TIME, 90},
+        {"PlayerSpinDuration", MS, POSITIVE, &PLAYER_SPIN_DURATION, 1300},
+        {"PlayerFlyoutDuration", MS, POSITIVE, &PLAYER_FLYOUT_DURATION, 1300},
         // At 0 the time bonus would never count the time down.
-        {"PlayerTimeBonusIncrement", INTEGER, POSITIVE, &PLAYER_TIME_BONUS_INCREMENT},
-        {"PlayerTimeBonusFactor", NUMBER, POSITIVE, &PLAYER_TIME_BONUS_FACTOR},
-        {"PlayerBlinkAnimationPercent", INTEGER, RANGE, &PLAYER_BLINK_ANIMATION_PERCENT, 0.0f, 100.0f},
-        {"PlayerDewlapAnimationPercent", INTEGER, RANGE, &PLAYER_DEWLAP_ANIMATION_PERCENT, 0.0f, 100.0f},
-        {"PlayerTongueAnimationPercent", INTEGER, RANGE, &PLAYER_TONGUE_ANIMATION_PERCENT, 0.0f, 100.0f},
-        {"FireworksBox", ConstKind::BOX3, POSITIVE, &FIREWORKS_BOX},
-        {"FireworksCount", INTEGER, POSITIVE, &FIREWORKS_COUNT},
-        {"BonusDropTime", MS, POSITIVE, &BONUS_DROP_TIME},
-        {"BonusDropChance", INTEGER, RANGE, &BONUS_DROP_CHANCE, 0.0f, 100.0f},
-        // A divisor of the fade: 0 uses a bonus up as it lands.
-        {"BonusLiveTime", MS, POSITIVE, &BONUS_LIVE_TIME},
+        {"PlayerTimeBonusIncrement", INTEGER, POSITIVE, &PLAYER_TIME_BONUS_INCREMENT, 15},
+        {"PlayerTimeBonusFactor", NUMBER, POSITIVE, &PLAYER_TIME_BONUS_FACTOR, 0.1, 0, TIME_BONUS_FACTOR_MAX},
+        {"PlayerBlinkAnimationPercent", INTEGER, RANGE, &PLAYER_BLINK_ANIMATION_PERCENT, 25, 0, 100},
+        {"PlayerDewlapAnimationPercent", INTEGER, RANGE, &PLAYER_DEWLAP_ANIMATION_PERCENT, 15, 0, 100},
+        {"PlayerTongueAnimationPercent", INTEGER, RANGE, &PLAYER_TONGUE_ANIMATION_PERCENT, 15, 0, 100},
+        {"FireworksBox", ConstKind::BOX3, POSITIVE, &FIREWORKS_BOX, "-100|50|-100|200|60|60"},
+        {"FireworksCount", INTEGER, POSITIVE, &FIREWORKS_COUNT, 9, 0, Fireworks::COUNT_MAX},
+        {"BonusDropTime", MS, POSITIVE, &BONUS_DROP_TIME, 4500},
+        {"BonusDropChance", INTEGER, RANGE, &BONUS_DROP_CHANCE, 65, 0, 100},
+        // A divisor of the fade: 0 would use a bonus up as it lands.
+        {"BonusLiveTime", MS, POSITIVE, &BONUS_LIVE_TIME, 9000},
         // 1 or less lands at the first contact.
-        {"BonusBounceCount", INTEGER, RANGE, &BONUS_BOUNCE_COUNT, 0.0f, 100.0f},
-        {"BonusPoints", INTEGER, POSITIVE, &BONUS_POINTS},
-        {"BonusFrozenTime", MS, POSITIVE, &BONUS_FROZEN_TIME},
-        {"BonusTime", INTEGER, POSITIVE, &BONUS_TIME},
+        {"BonusBounceCount", INTEGER, RANGE, &BONUS_BOUNCE_COUNT, 3, 0, 100},
+        {"BonusPoints", INTEGER, POSITIVE, &BONUS_POINTS, 1000},
+        {"BonusFrozenTime", MS, POSITIVE, &BONUS_FROZEN_TIME, 4000},
+        {"BonusTime", INTEGER, POSITIVE, &BONUS_TIME, 15000},
         // A factor on the hop's progress: 0 would hold the player in mid-hop.
-        {"BonusSpeedUpFactor", NUMBER, POSITIVE, &BONUS_SPEED_UP_FACTOR},
-        {"BonusSpeedDownFactor", NUMBER, POSITIVE, &BONUS_SPEED_DOWN_FACTOR},
-        {"BonusTrafficFactor", NUMBER, POSITIVE, &BONUS_TRAFFIC_FACTOR},
+        {"BonusSpeedUpFactor", NUMBER, POSITIVE, &BONUS_SPEED_UP_FACTOR, 1.6},
+        {"BonusSpeedDownFactor", NUMBER, POSITIVE, &BONUS_SPEED_DOWN_FACTOR, 0.6},
+        {"BonusTrafficFactor", NUMBER, POSITIVE, &BONUS_TRAFFIC_FACTOR, 1.6},
     };
+    keys.insert(keys.end(), rest.begin(), rest.end());
+    return keys;
 }
 
 int UmbrithConstants::Check(JSONValue* document)

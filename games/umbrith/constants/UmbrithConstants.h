@@ -5,12 +5,13 @@
 // module check a data set with the same table and, through Check, every level of "LevelData"
 // (UmbrithLevelData). A plain record (no engine state); main thread only.
 //
-// Failures: ReadAll warns, naming the key, for each key missing or breaking its check and keeps
-// the value read (0 for a missing one); it returns the number of faults and changes no document.
-// The rules guard the divisors themselves: "PlayerSpinFlipTime" 0 gives a spin without flips and
-// "BonusLiveTime" 0 a bonus used up as it lands; both are warned here as broken checks.
+// Failures: ReadAll warns once, naming the key and the value, for each key missing or holding a
+// value the game cannot use, and stores a value it can (ConstReader): "PlayerSpinFlipTime",
+// "BonusLiveTime" and "PlayerTimeBonusIncrement" at or below 0 read as their safe values. It
+// returns the number of faults and changes no document.
 
 #include "Box3.h"
+#include "CameraConstants.h"
 #include "ConstReader.h"
 #include "Point3.h"
 
@@ -20,21 +21,13 @@ namespace Velmora
 {
 class JSONValue;
 
-struct UmbrithConstants : ConstRecord<UmbrithConstants>
+struct UmbrithConstants : ConstRecord<UmbrithConstants>, CameraConstants
 {
-    // The table over this record's fields.
+    // The table over this record's fields (the camera's first).
     std::vector<ConstKey> KeysGet();
     // ReadAll into a record of its own, then every level of "LevelData" (datacheck's module).
     static int Check(JSONValue* document);
 
-    unsigned CAMERA_FLYIN_DURATION = 0;
-    unsigned CAMERA_FLYOUT_DURATION = 0;
-    Point3<float> CAMERA_LOOK_AT_OFFSET;
-    Point3<float> CAMERA_OFFSET;
-    Point3<float> CAMERA_FLYIN_START_OFFSET;
-    Point3<float> CAMERA_FLYIN_MIDDLE_OFFSET;
-    Point3<float> CAMERA_FLYOUT_MIDDLE_OFFSET;
-    Point3<float> CAMERA_FLYOUT_END_OFFSET;
     unsigned PLAYER_MOVEMENT_DURATION = 0;
     float PLAYER_SCORE_SCROLL = 0.0f;
     float PLAYER_SCORE_SCALE_RATE = 0.0f;

@@ -8,7 +8,9 @@ namespace Velmora
 namespace
 {
 // Generous bound of times and speeds that only need to be non-negative.
-const float COUNT_MAX = 1000000.0f;
+const float COUNT_MAX = ConstReader::VALUE_MAX;
+// An hour: the level time in milliseconds stays far within an unsigned.
+const float LEVEL_TIME_MAX = 3600.0f;
 const char* const ARROW_KEYS[] = {"Delay", "Random", "Speed"};
 const int ARROW_KEY_COUNT = 3;
 } // namespace
@@ -35,8 +37,8 @@ std::vector<ConstKey> UmbrithLevelData::KeysGet(int index)
     using namespace ConstTableNames;
     std::vector<ConstKey> table = {
         {paths[0].c_str(), TEXT, NONE, &music},
-        // 0 would end the level before the player stands on it.
-        {paths[1].c_str(), MS, POSITIVE, &time},
+        // 0: no time limit (warned by TimeCheck).
+        {paths[1].c_str(), MS, RANGE, &time, 30, 0, LEVEL_TIME_MAX},
     };
     size_t path = 2;
     for (ArrowData& record : carArrowData)
@@ -55,14 +57,26 @@ std::vector<ConstKey> UmbrithLevelData::KeysGet(int index)
 void UmbrithLevelData::ArrowKeysAdd(std::vector<ConstKey>& table, size_t firstPath, ArrowData& record)
 {
     using namespace ConstTableNames;
-    table.push_back({paths[firstPath].c_str(), INTEGER, RANGE, &record.delay, 0.0f, COUNT_MAX});
-    table.push_back({paths[firstPath + 1].c_str(), INTEGER, RANGE, &record.chance, 0.0f, 100.0f});
-    table.push_back({paths[firstPath + 2].c_str(), INTEGER, RANGE, &record.speed, 0.0f, COUNT_MAX});
+    // A missing record makes no traffic; the safe values a slow lane's.
+    table.push_back({paths[firstPath].c_str(), INTEGER, RANGE, &record.delay, 3000, 0, COUNT_MAX});
+    table.push_back({paths[firstPath + 1].c_str(), INTEGER, RANGE, &record.chance, 50, 0, 100});
+    table.push_back({paths[firstPath + 2].c_str(), INTEGER, RANGE, &record.speed, 50, 0, COUNT_MAX});
 }
 
 int UmbrithLevelData::Read(JSONValue* document, int index)
 {
-    return ConstReader(document).ReadAll(KeysGet(index));
+    const int faults = ConstReader(document).ReadAll(KeysGet(index));
+    return faults + TimeCheck(document ? document->Get("LevelData")->Get(index) : nullptr);
+}
+
+int UmbrithLevelData::TimeCheck(JSONValue* level) const
+{
+    if (time > 0 || !level || !level->ElementGet("Time"))
+    {
+        return 0; // a missing time is warned by the table
+    }
+    WarningPrintf("Constant \"%s\" is 0; the level has no time limit.\n", paths[1].c_str());
+    return 1;
 }
 
 int UmbrithLevelData::CheckAll(JSONValue* document)

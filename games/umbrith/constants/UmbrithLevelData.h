@@ -5,9 +5,10 @@
 // screen reads a level through Read; the data tests and datacheck's Umbrith module check every
 // level with CheckAll. A plain record (no engine state); main thread only.
 //
-// Failures: Read warns, naming the key, for each key missing or breaking its check and keeps the
-// value read (0, or "" for the music, when missing): a level without an entry, without "Music" or
-// with "Time" 0 is thus warned, and its arrow records read as zeros. CheckAll warns once when
+// Failures: Read warns once, naming the key and the value, for each key missing or holding a value
+// the game cannot use, and stores a value it can (ConstReader): a level without an entry or
+// without "Music" is thus warned, and its missing time and arrow records read as zeros (no time
+// limit, no traffic); a "Time" of 0 is warned too (no time limit). CheckAll warns once when
 // "LevelData" is not a non-empty array. Each returns its number of faults and changes no document.
 
 #include "ConstReader.h"
@@ -48,6 +49,9 @@ struct UmbrithLevelData
     ArrowData logArrowData[MAX_LOG_DATA_COUNT];
 
 private:
+    // A level time of 0 given in the level's object (may be null) is warned: the level has no time
+    // limit; 0 or 1.
+    int TimeCheck(JSONValue* level) const;
     // The three entries of one arrow record under prefix ("LevelData/0/CarArrowData/2").
     void ArrowKeysAdd(std::vector<ConstKey>& table, size_t firstPath, ArrowData& record);
 

@@ -1,0 +1,381 @@
+// Every game's constants hold only values its rules can use, whatever a player or a modder writes:
+// every number, point and box entry of each game's table (and of its level records) is set at once
+// to one hostile value after another in a copy of the game's constants, and after the read every
+// stored value keeps its entry's bounds. Then the crafted sets of the faults once found: each reads
+// as a safe value, with one warning naming the key and the value.
+#include "CorvathConstants.h"
+#include "DusmereConstants.h"
+#include "FileManagerStdio.h"
+#include "JSONParser.h"
+#include "JSONValue.h"
+#include "Memory.h"
+#include "PellivarConstants.h"
+#include "QuenlowConstants.h"
+#include "QuenlowLevelData.h"
+#include "RastivaConstants.h"
+#include "RastivaLevelData.h"
+#include "SelvaneConstants.h"
+#include "TavelinConstants.h"
+#include "TestSupport.h"
+#include "UmbrithConstants.h"
+#include "UmbrithLevelData.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace Velmora;
+using namespace Velmora::TestSupport;
+
+namespace
+{
+// The member at a table key (a path when it holds '/'), or null.
+JSONValue* MemberAt(JSONValue* document, const std::string& key)
+{
+    JSONValue* at = document;
+    for (size_t start = 0; at && start <= key.size();)
+    {
+        const size_t slash = std::min(key.find('/', start), key.size());
+        const std::string name = key.substr(start, slash - start);
+        char* end = nullptr;
+        const long index = strtol(name.c_str(), &end, 10);
+        const bool numbered = !name.empty() && *end == 0 && at->ArrayCheck();
+        at = numbered ? at->ElementGet(static_cast<int>(index)) : at->ElementGet(name.c_str());
+        start = slash + 1;
+    }
+    return at;
+}
+
+// A value a document may hold where a number, a point or a box is read.
+struct Hostile
+{
+    double number;
+    const char* text; // set instead of the number when not null
+};
+
+const Hostile HOSTILES[] = {
+    {std::nan(""), nullptr},
+    {-1.0, nullptr},
+    {0.0, nullptr},
+    {0.5, nullptr},
+    {-0.5, nullptr},
+    {1e39, nullptr},
+    {-1e39, nullptr},
+    {2147483648.0, nullptr},
+    {1e12, nullptr},
+    {0.0, "word"},
+    {0.0, "nan|nan|nan|nan|nan|nan"},
+    {0.0, "1e39|1|1|1|1|1"},
+    {0.0, "-1|-1|-1|-1|-1|-1"},
+    {0.0, "2e6|0|0|0|0|0"},
+    {0.0, "1|1"},
+};
+
+// A game's constants document as shipped (the project's data folder), loaded and kept.
+class ConstantsMendTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { QuibMemoryInit(); }
+    void TearDown() override
+    {
+        for (JSONValue* document : documents)
+        {
+            document->Deinit();
+            delete document;
+        }
+    }
+    JSONValue* ShippedLoad(const char* game)
+    {
+        FileManagerStdio files;
+        EXPECT_TRUE(files.Init((std::string(VELMORA_SOURCE_DIR) + "/data/" + game + "/Scripts").c_str()));
+        JSONValue* document = parser.Load("Consts", &files, HEAP_DEFAULT, HEAP_TEMP);
+        if (document)
+        {
+            documents.push_back(document);
+        }
+        return document;
+    }
+    // For each hostile value, every number, point and box entry of keys() found in a fresh copy of
+    // the game's document takes it; read() reads the copy into the record that keys() points into;
+    // then every entry must hold a usable value. An empty and a null document likewise.
+    void EveryStoredValueUsableExpect(const char* game, const std::function<std::vector<ConstKey>()>& keys,
+                                      const std::function<void(JSONValue*)>& read)
+    {
+        AlertRecorder quiet;
+        for (const Hostile& hostile : HOSTILES)
+        {
+            JSONValue* document = ShippedLoad(game);
+            ASSERT_NE(document, nullptr) << game;
+            for (const ConstKey& entry : keys())
+            {
+                JSONValue* member = MemberAt(document, entry.key);
+                if (!member || entry.kind == ConstKind::TEXT || entry.kind == ConstKind::MEMBER)
+                {
+                    continue;
+                }
+                if (hostile.text)
+                {
+                    member->Set(hostile.text);
+                }
+                else
+                {
+                    member->Set(hostile.number);
+                }
+            }
+            read(document);
+            UsableExpect(keys(), hostile.text ? hostile.text : std::to_string(hostile.number));
+        }
+        JSONValue empty;
+        empty.Init(HEAP_DEFAULT);
+        empty.ObjectSet();
+        read(&empty);
+        UsableExpect(keys(), "an empty document");
+        empty.Deinit();
+        read(nullptr);
+        UsableExpect(keys(), "no document");
+    }
+    static void UsableExpect(const std::vector<ConstKey>& table, const std::string& what)
+    {
+        for (const ConstKey& entry : table)
+        {
+            EXPECT_TRUE(ConstReader::StoredUsableCheck(entry)) << entry.key << " after " << what;
+        }
+    }
+    template <class Record>
+    void RecordExpect(const char* game)
+    {
+        SCOPED_TRACE(game);
+        Record record;
+        EveryStoredValueUsableExpect(
+            game, [&record]() { return record.KeysGet(); }, [&record](JSONValue* d) { record.ReadAll(d); });
+    }
+    template <class Level>
+    void LevelExpect(const char* game)
+    {
+        SCOPED_TRACE(std::string(game) + " level");
+        Level level;
+        EveryStoredValueUsableExpect(
+            game, [&level]() { return level.KeysGet(0); }, [&level](JSONValue* d) { level.Read(d, 0); });
+    }
+
+    JSONParser parser;
+    std::vector<JSONValue*> documents;
+};
+
+TEST_F(ConstantsMendTest, EveryGameStoresOnlyValuesItsRulesCanUse)
+{
+    RecordExpect<TavelinConstants>("tavelin");
+    RecordExpect<CorvathConstants>("corvath");
+    RecordExpect<DusmereConstants>("dusmere");
+    RecordExpect<PellivarConstants>("pellivar");
+    RecordExpect<QuenlowConstants>("quenlow");
+    RecordExpect<RastivaConstants>("rastiva");
+    RecordExpect<SelvaneConstants>("selvane");
+    RecordExpect<UmbrithConstants>("umbrith");
+    LevelExpect<QuenlowLevelData>("quenlow");
+    LevelExpect<RastivaLevelData>("rastiva");
+    LevelExpect<UmbrithLevelData>("umbrith");
+}
+
+// One crafted change to a game's shipped constants: the key's new value (a JSON number or a
+// text), what the record then holds, and the warning.
+struct Craft
+{
+    const char* key;
+    double number;
+    const char* text; // instead of the number when not null
+    const char* warning;
+};
+
+void CraftApply(JSONValue* document, const Craft& craft)
+{
+    JSONValue* member = MemberAt(document, craft.key);
+    ASSERT_NE(member, nullptr) << craft.key;
+    if (craft.text)
+    {
+        member->Set(craft.text);
+    }
+    else
+    {
+        member->Set(craft.number);
+    }
+}
+
+// The record read from the document, with the warnings it gave.
+template <class Record>
+std::string RecordRead(JSONValue* document, Record& record)
+{
+    LogRecorder log;
+    log.Start();
+    record.ReadAll(document);
+    const std::string warnings = log.Take();
+    log.Stop();
+    return warnings;
+}
+
+// Reads a document into a Record, with the warnings it gave; true when holds(record).
+template <class Record>
+std::function<bool(JSONValue*, std::string*)> Holding(bool (*holds)(const Record&))
+{
+    return [holds](JSONValue* document, std::string* warnings)
+    {
+        Record record;
+        *warnings = RecordRead(document, record);
+        return holds(record);
+    };
+}
+
+TEST_F(ConstantsMendTest, TheFaultsOnceFoundReadAsSafeValues)
+{
+    struct Case
+    {
+        const char* game;
+        Craft craft;
+        // Reads the crafted document; true when the record holds what the rules can use.
+        std::function<bool(JSONValue*, std::string*)> check;
+    };
+    const Case cases[] = {
+        // A negative pool size ended the first level with an uncaught length_error.
+        {"pellivar",
+         {"BubblePoolSize", -4, nullptr,
+          "Constant \"BubblePoolSize\" is -4; it must lie from 1 to 1000: it reads as 1."},
+         Holding<PellivarConstants>([](const PellivarConstants& r) { return r.BUBBLE_POOL_SIZE == 1; })},
+        {"pellivar",
+         {"BackgroundBubblePoolSize", -4, nullptr, "it must lie from 0 to 1000: it reads as 0."},
+         Holding<PellivarConstants>([](const PellivarConstants& r)
+                                    { return r.BACKGROUND_BUBBLE_POOL_SIZE == 0; })},
+        // The fade began at the level end's first slice; the warning said there was none.
+        {"pellivar",
+         {"FadeOutDuration", 99999, nullptr,
+          "Constant \"FadeOutDuration\" is 99999, above \"LevelEndDuration\" 2800; it reads as 2800: the "
+          "level's "
+          "end fades out over its whole length."},
+         Holding<PellivarConstants>([](const PellivarConstants& r)
+                                    { return r.FADE_OUT_DURATION == r.LEVEL_END_DURATION; })},
+        // A negative rate made the walk's frame count a negative float converted to unsigned.
+        {"pellivar",
+         {"PlayerAnimationMagic", -14, nullptr, "it must be above 0: it reads as 14."},
+         Holding<PellivarConstants>([](const PellivarConstants& r)
+                                    { return r.PLAYER_ANIMATION_MAGIC == 14.0f; })},
+        {"tavelin",
+         {"PlayerAnimationMagic", -30, nullptr, "it must be above 0: it reads as 30."},
+         Holding<TavelinConstants>([](const TavelinConstants& r)
+                                   { return r.PLAYER_ANIMATION_MAGIC == 30.0f; })},
+        // A negative scroll made the shown score fall for ever and then convert to int.
+        {"tavelin",
+         {"PlayerScoreScroll", -0.5, nullptr, "Constant \"PlayerScoreScroll\" is -0.5; it must be above 0"},
+         Holding<TavelinConstants>([](const TavelinConstants& r) { return r.PLAYER_SCORE_SCROLL == 0.5f; })},
+        // A camera constant beyond float range.
+        {"umbrith",
+         {"CameraOffset", 0, "1e39|230|280",
+          "Constant \"CameraOffset\" is \"1e39|230|280\"; each of its numbers"},
+         Holding<UmbrithConstants>(
+             [](const UmbrithConstants& r) {
+                 return std::isfinite(r.CAMERA_OFFSET.x) &&
+                        std::fabs(r.CAMERA_OFFSET.x) <= ConstReader::VALUE_MAX;
+             })},
+        // 0 never counted the time down: the bonus never ended, its sound played every frame.
+        {"umbrith",
+         {"PlayerTimeBonusIncrement", 0, nullptr,
+          "Constant \"PlayerTimeBonusIncrement\" is 0; it must be above 0: it reads as 15."},
+         Holding<UmbrithConstants>([](const UmbrithConstants& r)
+                                   { return r.PLAYER_TIME_BONUS_INCREMENT == 15; })},
+        // A negative cap divided by a zero speed in the paddle's speed cap.
+        {"quenlow",
+         {"PlayerMaxVelocity", -440, nullptr, "it must be above 0: it reads as 440."},
+         Holding<QuenlowConstants>([](const QuenlowConstants& r)
+                                   { return r.PLAYER_MAX_VELOCITY == 440.0f; })},
+        // The aliens' places converted a NaN edge to int.
+        {"corvath",
+         {"PlayerWarpBoundaryLeft", std::nan(""), nullptr,
+          "Constant \"PlayerWarpBoundaryLeft\" is nan; it must lie from -1000000 to 1000000: it reads as "
+          "384."},
+         Holding<CorvathConstants>(
+             [](const CorvathConstants& r)
+             { return r.PLAYER_WARP_BOUNDARY_LEFT == 384.0f && r.PLAYER_WARP_BOUNDARY_RIGHT == 2304.0f; })},
+        {"corvath",
+         {"PlayerWarpBoundaryRight", -5000, nullptr,
+          "Constant \"PlayerWarpBoundaryRight\" is -5000, not right of \"PlayerWarpBoundaryLeft\" 384; they "
+          "read as "
+          "384 and 2304: the ship warps between those edges."},
+         Holding<CorvathConstants>(
+             [](const CorvathConstants& r)
+             { return r.PLAYER_WARP_BOUNDARY_LEFT == 384.0f && r.PLAYER_WARP_BOUNDARY_RIGHT == 2304.0f; })},
+        {"corvath",
+         {"PlayerWarpBoundaryLeft", 1e12, nullptr, "it must lie from -1000000 to 1000000: it reads as 384."},
+         Holding<CorvathConstants>([](const CorvathConstants& r)
+                                   { return r.PLAYER_WARP_BOUNDARY_LEFT == 384.0f; })},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.game) + " " + c.craft.key);
+        JSONValue* document = ShippedLoad(c.game);
+        ASSERT_NE(document, nullptr);
+        CraftApply(document, c.craft);
+        std::string warnings;
+        EXPECT_TRUE(c.check(document, &warnings));
+        EXPECT_NE(warnings.find(c.craft.warning), std::string::npos) << warnings;
+        // One warning: one line.
+        EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 1) << warnings;
+    }
+    DebugWarningEncounteredReset();
+}
+
+// A floor type beyond int range overflowed the floor's template Number (datacheck too), and a
+// layout character without a cube template counted as a block nothing can hit: the level could
+// never be won.
+TEST_F(ConstantsMendTest, QuenlowLevelsBuildFromUsableFloorsAndLayoutCharacters)
+{
+    JSONValue* document = ShippedLoad("quenlow");
+    ASSERT_NE(document, nullptr);
+    MemberAt(document, "LevelData/0/FloorType")->Set(2147483647.0);
+    JSONValue* layout = MemberAt(document, "LevelData/0/Layout");
+    ASSERT_TRUE(layout && layout->ArrayCheck());
+    // Characters without a cube template, and no block to break besides.
+    layout->Set(0, "#\"/");
+    for (int row = 1; row < layout->SizeGet(); row++)
+    {
+        layout->Set(row, "");
+    }
+    LogRecorder log;
+    log.Start();
+    QuenlowLevelData level;
+    level.Read(document, 0);
+    EXPECT_EQ(level.floorType, 4);
+    EXPECT_EQ(level.LayoutCheck(), 4);
+    const std::string warnings = log.Take();
+    log.Stop();
+    EXPECT_NE(
+        warnings.find(
+            "Constant \"LevelData/0/FloorType\" is 2147483647; it must lie from 1 to 4: it reads as 4."),
+        std::string::npos)
+        << warnings;
+    EXPECT_NE(
+        warnings.find("Constant \"LevelData/0/Layout/0\" holds '#', which is not a layout character; it is "
+                      "built as floor."),
+        std::string::npos)
+        << warnings;
+    EXPECT_NE(warnings.find("has no block to break"), std::string::npos) << warnings;
+    for (int character = 1; character < 256; character++)
+    {
+        const int number = QuenlowLevelData::LayoutTemplateGet(character, level.floorType);
+        const int kind = QuenlowLevelData::CubeKindGet(number);
+        const bool block = kind == QuenlowLevelData::KIND_BREAKABLE || kind == QuenlowLevelData::KIND_TWO_HIT;
+        // Blocks to break come only from 'A' to 'N', 'a' to 'h' and '1' to '9'.
+        EXPECT_EQ(block, (character >= 'A' && character <= 'N') || (character >= 'a' && character <= 'h') ||
+                             (character >= '1' && character <= '9'))
+            << character;
+        if (character == '#' || (character >= '"' && character <= '/'))
+        {
+            EXPECT_EQ(number, QuenlowLevelData::FloorTemplateGet(level.floorType)) << character;
+        }
+    }
+    DebugWarningEncounteredReset();
+}
+} // namespace
