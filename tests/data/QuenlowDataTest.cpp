@@ -4,9 +4,9 @@
 // "LevelData" entry, an empty map that holds its board and ball area, a layout of known characters
 // drawn within the board with blocks to break, a free paddle zone and floor for the enemies, and the
 // levels grow harder; the camera's flights after a lost ball keep the board in view the right way
-// round; the first level lets a first game score; a fault in a crafted set is reported by the table and by datacheck's Quenlow
-// module alike; the templates, animations, layers, effects, sounds, tunes and texts the game names
-// are in the set.
+// round; the first level lets a first game score; a fault in a crafted set is reported by the table and by
+// datacheck's Quenlow module alike; the templates, animations, layers, effects, sounds, tunes and texts the
+// game names are in the set.
 #include "DataTestSupport.h"
 #include "FileManagerStdio.h"
 #include "GameDataTestSupport.h"
