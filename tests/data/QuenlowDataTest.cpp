@@ -3,9 +3,10 @@
 // than the tolerance, room for the nine-ball bonus); every level of the level list has its
 // "LevelData" entry, an empty map that holds its board and ball area, a layout of known characters
 // drawn within the board with blocks to break, a free paddle zone and floor for the enemies, and the
-// levels grow harder; a fault in a crafted set is reported by the table and by datacheck's Quenlow
-// module alike; the templates, animations, layers, effects, sounds, tunes and texts the game names
-// are in the set.
+// levels grow harder; the camera's flights after a lost ball keep the board in view the right way
+// round; the first level lets a first game score; a fault in a crafted set is reported by the table and by
+// datacheck's Quenlow module alike; the templates, animations, layers, effects, sounds, tunes and texts the
+// game names are in the set.
 #include "DataTestSupport.h"
 #include "FileManagerStdio.h"
 #include "GameDataTestSupport.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -125,6 +127,43 @@ TEST_F(QuenlowDataTest, ConstantsHaveEveryKeyInItsFormAndAgree)
     EXPECT_LT(record.PLAYER_GHOST_OFFSET.z, 0.0f);
     EXPECT_LT(record.PLAYER_HELPER_OFFSET.z, record.PLAYER_GHOST_OFFSET.z);
     EXPECT_LE(record.PLAYER_WEAPON_FIRE_INTERVAL, record.BONUS_WEAPON_STATE_TIME / 10);
+}
+
+TEST_F(QuenlowDataTest, FlightsAfterALostBallKeepTheBoardInViewTheRightWayRound)
+{
+    // A lost ball flies the camera out from the play view (the death flight) and back in (the
+    // fly-in). Each point of both curves lies in front of the board and above it, within a small
+    // angle of the play view, so the board is never seen from its far side or swung round; the
+    // two flights are short.
+    JSONValue* consts = Document("Scripts/Consts");
+    ASSERT_NE(consts, nullptr);
+    QuenlowConstants record;
+    {
+        AlertRecorder quiet;
+        ASSERT_EQ(record.ReadAll(consts), 0);
+    }
+    const Point3<float> play = record.CAMERA_OFFSET;
+    const struct
+    {
+        const char* key;
+        Point3<float> offset;
+    } points[] = {{"CameraFlyinStartOffset", record.CAMERA_FLYIN_START_OFFSET},
+                  {"CameraFlyinMiddleOffset", record.CAMERA_FLYIN_MIDDLE_OFFSET},
+                  {"CameraDeathMiddleOffset", record.CAMERA_DEATH_MIDDLE_OFFSET},
+                  {"CameraDeathEndOffset", record.CAMERA_DEATH_END_OFFSET}};
+    const float MAX_DEGREES = 20.0f;
+    for (const auto& point : points)
+    {
+        SCOPED_TRACE(point.key);
+        const Point3<float>& p = point.offset;
+        EXPECT_GT(p.y, 0.0f);
+        EXPECT_GT(p.z, 0.0f);
+        const float cosine = (p.x * play.x + p.y * play.y + p.z * play.z) /
+                             std::sqrt((p.x * p.x + p.y * p.y + p.z * p.z) *
+                                       (play.x * play.x + play.y * play.y + play.z * play.z));
+        EXPECT_GT(cosine, std::cos(MAX_DEGREES / 180.0f * 3.14159265f));
+    }
+    EXPECT_LE(record.CAMERA_DEATH_DURATION + record.CAMERA_FLYIN_DURATION, 2500u);
 }
 
 TEST_F(QuenlowDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
@@ -295,6 +334,34 @@ TEST_F(QuenlowDataTest, LevelsGrowHarderAndBringEveryEnemy)
     EXPECT_GT(armoured[1], armoured[0]);
     EXPECT_GT(previous.ballSpeed, 0.0f);
     EXPECT_TRUE(enemies);
+}
+
+TEST_F(QuenlowDataTest, AFirstGameScoresOnTheFirstLevel)
+{
+    // Blocks score nothing: the first level brings an enemy within a few seconds of play, and on
+    // average its blocks drop at least two of the three point bonuses (every bonus is drawn while
+    // fewer than BallMaxCount - 9 balls are in play).
+    JSONValue* consts = Document("Scripts/Consts");
+    ASSERT_NE(consts, nullptr);
+    QuenlowLevelData level;
+    {
+        AlertRecorder quiet;
+        ASSERT_EQ(level.Read(consts, 0), 0);
+    }
+    EXPECT_GE(level.maxEnemies, 1);
+    EXPECT_LE(level.enemyFrequency * 10, 6000);
+    int blocks = 0;
+    for (const std::vector<int>& row : BoardGet(level))
+    {
+        for (int number : row)
+        {
+            const QuenlowLevelData::CubeKind kind = QuenlowLevelData::CubeKindGet(number);
+            blocks += kind == QuenlowLevelData::KIND_BREAKABLE || kind == QuenlowLevelData::KIND_TWO_HIT;
+        }
+    }
+    const int POINT_BONUSES = 3;
+    const int BONUSES = 16;
+    EXPECT_GE(blocks * level.bonusPercentage * POINT_BONUSES, 2 * 100 * BONUSES) << blocks << " blocks";
 }
 
 TEST_F(QuenlowDataTest, EveryTemplateAndAnimationTheGameNamesIsDrawable)

@@ -3,9 +3,9 @@
 // within a hop, the tally's lines are whole and fit their rows); every level of the level list has
 // its "LevelData" entry, an empty map, a layout inside the world whose cubes all have templates,
 // reached by hops from a start that what drops onto it rolls away from, and the levels grow harder, bringing
-// the foes in one by one; a fault in a crafted set is reported by the tables and by datacheck's Rastiva
-// module alike; the templates, animations, layers, effects, sounds, tunes and texts the game names are in the
-// set.
+// the foes in one by one; the camera sees the hopper and the top it stands on wherever it stands; a fault in
+// a crafted set is reported by the tables and by datacheck's Rastiva module alike; the templates, animations,
+// layers, effects, sounds, tunes and texts the game names are in the set.
 #include "DataTestSupport.h"
 #include "FileManagerStdio.h"
 #include "GameDataTestSupport.h"
@@ -124,6 +124,44 @@ std::set<int> BuiltTemplatesGet(const RastivaLevelData& level, int columns)
         built.insert(number);
     }
     return built;
+}
+
+// Whether the segment from one point to another passes through the inside of the box from lo to hi
+// (the slab method).
+bool SegmentHitsBox(const Point3<float>& from, const Point3<float>& to, const Point3<float>& lo,
+                    const Point3<float>& hi)
+{
+    float enter = 0.0f;
+    float leave = 1.0f;
+    const float starts[] = {from.x, from.y, from.z};
+    const float ends[] = {to.x, to.y, to.z};
+    const float lows[] = {lo.x, lo.y, lo.z};
+    const float highs[] = {hi.x, hi.y, hi.z};
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        const float span = ends[axis] - starts[axis];
+        if (span == 0.0f)
+        {
+            if (starts[axis] <= lows[axis] || starts[axis] >= highs[axis])
+            {
+                return false;
+            }
+            continue;
+        }
+        float a = (lows[axis] - starts[axis]) / span;
+        float b = (highs[axis] - starts[axis]) / span;
+        if (a > b)
+        {
+            std::swap(a, b);
+        }
+        enter = std::max(enter, a);
+        leave = std::min(leave, b);
+        if (enter >= leave)
+        {
+            return false;
+        }
+    }
+    return true;
 }
 
 // The distinct spawn kinds of an "Enemies" string.
@@ -295,6 +333,62 @@ TEST_F(RastivaDataTest, EveryLevelHasItsDataAnEmptyMapAndALandscapeTheHopperCanC
         }
         EXPECT_GT(downhill, 0);
         EXPECT_EQ(ReachedGet(cells, start).size(), cells.size());
+    }
+}
+
+TEST_F(RastivaDataTest, TheCameraSeesTheHopperAndTheTopOfEveryCubeItStandsOn)
+{
+    // The camera follows the hopper from "CameraOffset" above and in front of it. Wherever the
+    // hopper stands, no other cube of the landscape comes between the camera and the hopper's
+    // head, nor between the camera and the back half of the top it stands on (the part of a top
+    // that shows it filled). A cube one row in front and two steps higher hides both.
+    JSONValue* consts = Document("Scripts/Consts");
+    JSONValue* levels = Document("Graphics/Vorn/Levels");
+    ASSERT_TRUE(consts && levels);
+    TemplatesRead(levels);
+    ASSERT_NE(byNumber[1], nullptr);
+    const Box3<float> body = BoxGet(byNumber[1]);
+    const float cube = static_cast<Point2<float>>(*DefinitionGet(levels, 1, "CubeSizeInUnits")).x;
+    RastivaConstants record;
+    {
+        AlertRecorder quiet;
+        ASSERT_EQ(record.ReadAll(consts), 0);
+    }
+    const std::vector<RastivaLevelData> data = LevelsRead(consts);
+    for (size_t n = 0; n < data.size(); ++n)
+    {
+        SCOPED_TRACE("level " + std::to_string(n + 1));
+        const std::map<Place, RastivaLevelData::Cell> cells = CellMapGet(data[n]);
+        for (const auto& stand : cells)
+        {
+            if (stand.second.letter == 'X')
+            {
+                continue;
+            }
+            const float top = static_cast<float>(stand.second.height) * cube;
+            const Point3<float> feet((static_cast<float>(stand.first.first) + 0.5f) * cube, top,
+                                     (static_cast<float>(stand.first.second) + 0.5f) * cube);
+            const Point3<float> eye = feet + record.CAMERA_LOOK_AT_OFFSET + record.CAMERA_OFFSET;
+            const Point3<float> head(feet.x, top + BODY_OFFSET + body.y + body.height, feet.z);
+            const Point3<float> backHalf(feet.x, top + 0.01f, feet.z - cube / 4);
+            for (const auto& other : cells)
+            {
+                if (other.first == stand.first)
+                {
+                    continue;
+                }
+                const Point3<float> lo(static_cast<float>(other.first.first) * cube,
+                                       static_cast<float>(other.second.height - 1) * cube,
+                                       static_cast<float>(other.first.second) * cube);
+                const Point3<float> hi = lo + Point3<float>(cube, cube, cube);
+                const std::string where = "standing at column " + std::to_string(stand.first.first) +
+                                          ", row " + std::to_string(stand.first.second) +
+                                          "; cube at column " + std::to_string(other.first.first) + ", row " +
+                                          std::to_string(other.first.second);
+                EXPECT_FALSE(SegmentHitsBox(eye, head, lo, hi)) << "head hidden " << where;
+                EXPECT_FALSE(SegmentHitsBox(eye, backHalf, lo, hi)) << "top hidden " << where;
+            }
+        }
     }
 }
 

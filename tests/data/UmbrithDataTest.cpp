@@ -2,10 +2,15 @@
 // its form and the values agree; every level of the level list has its "LevelData" entry with
 // music and time, a map whose lanes are fed by spawn cubes at their upstream ends with records that
 // make traffic, the player's sprite, a goal reachable by hops, the eight bonuses over cubes, and
-// the levels grow harder; vehicles, logs and bonuses meet the player only in its own row; a fault
+// the levels grow harder; vehicles, logs and bonuses meet the player only in its own row; the
+// shadows of what stands on a cube's front edge lie round its feet on that cube; a fault
 // in a crafted set is reported by the tables and by datacheck's Umbrith module alike; the templates,
 // animations, layers, effects, sounds, tunes and texts the game names are in the set.
+#include "Bitmap.h"
+#include "BitmapLoaderPNG.h"
+#include "BitmapManagerDefault.h"
 #include "DataTestSupport.h"
+#include "File.h"
 #include "FileManagerStdio.h"
 #include "GameDataTestSupport.h"
 #include "JSONParser.h"
@@ -302,6 +307,83 @@ TEST_F(UmbrithDataTest, VehiclesLogsAndBonusesMeetThePlayerOnlyInItsOwnRow)
         EXPECT_TRUE(OverlapCheck(playerZ + player.z, player.depth, cube - 1.0f + box.z, box.depth)) << number;
         EXPECT_FALSE(OverlapCheck(playerZ + player.z, player.depth, 2.0f * cube - 1.0f + box.z, box.depth))
             << number;
+    }
+}
+
+TEST_F(UmbrithDataTest, ShadowsLieRoundTheFeetOfWhatStandsOnACubeFrontEdge)
+{
+    // The player, the bonuses and the anvil stand on the front edge of a cube (z 0 here, the cube
+    // behind it). The visible part of the level's shadow picture, laid out as the world lays it
+    // (the sprite's width, the picture's proportions, centred on the feet, moved by "ShadowOffset"),
+    // lies on that cube and in its front half, is centred across, reaches beyond the collision box
+    // on both sides but not beyond the sprite, is flat rather than round and firm rather than a
+    // blur (most of it near its darkest).
+    JSONValue* levels = Document("Graphics/Vorn/Levels");
+    ASSERT_NE(levels, nullptr);
+    TemplatesRead(levels);
+    const float cube = static_cast<Point2<float>>(*DefinitionGet(levels, 1, "CubeSizeInUnits")).x;
+    const std::string texture = static_cast<const char*>(*DefinitionGet(levels, 1, "ShadowTexture"));
+    File* file = files.Open(("Graphics/" + texture + ".png").c_str(), FileManager::OPEN_READ, HEAP_TEMP);
+    ASSERT_NE(file, nullptr) << texture;
+    Bitmap* picture = BitmapLoaderPNG::instance.Load(file, theAllocatorDefault, HEAP_DEFAULT, HEAP_TEMP);
+    files.Close(file);
+    ASSERT_TRUE(picture && picture->FormatGet() == Bitmap::RGBA8);
+    const unsigned char* pixels = static_cast<const unsigned char*>(picture->DataGet());
+    const int width = picture->SizeGet().x;
+    const int height = picture->SizeGet().y;
+    int peak = 0;
+    for (int i = 0; i < width * height; ++i)
+    {
+        peak = std::max(peak, static_cast<int>(pixels[i * 4 + 3]));
+    }
+    ASSERT_GT(peak, 0);
+    // The visible part: alpha of at least a tenth of the darkest; its core: four fifths of it.
+    int left = width, right = -1, top = height, bottom = -1, visible = 0, core = 0;
+    for (int y = 0; y < height; ++y)
+    {
+        for (int x = 0; x < width; ++x)
+        {
+            const int alpha = pixels[(y * width + x) * 4 + 3];
+            if (alpha * 10 < peak)
+            {
+                continue;
+            }
+            visible++;
+            core += alpha * 5 >= peak * 4;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    BitmapManagerDefault::instance.Unload(picture);
+    EXPECT_GE(core * 2, visible);
+    std::vector<JSONValue*> standing = {byNumber[1], byName["AnvilTemplate"]};
+    for (int number = 80; number <= 87; ++number)
+    {
+        standing.push_back(byNumber[number]);
+    }
+    for (JSONValue* sprite : standing)
+    {
+        ASSERT_NE(sprite, nullptr);
+        SCOPED_TRACE(static_cast<const char*>(*sprite->Get("Name")));
+        ASSERT_TRUE(static_cast<bool>(*sprite->Get("Shadow")));
+        const float spriteWidth = *sprite->Get("Width");
+        const float k = spriteWidth / width;
+        const Point3<float> moved = sprite->ElementGet("ShadowOffset")
+                                        ? static_cast<Point3<float>>(*sprite->Get("ShadowOffset"))
+                                        : Point3<float>();
+        const float x0 = -spriteWidth / 2 + moved.x;
+        const float z0 = -height * k / 2 + moved.z;
+        const float near = z0 + bottom * k;
+        const float far = z0 + top * k;
+        EXPECT_LE(near, 0.0f);
+        EXPECT_GE(far, -cube / 2);
+        EXPECT_NEAR(x0 + (left + right) * k / 2, 0.0f, 1.0f);
+        const float across = (right - left) * k;
+        EXPECT_GT(across, BoxGet(sprite).width);
+        EXPECT_LE(across, spriteWidth);
+        EXPECT_LE(near - far, across / 2);
     }
 }
 

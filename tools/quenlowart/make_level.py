@@ -243,7 +243,8 @@ LEVELS = [
 ]
 
 # The numbers of each level, harder level by level: faster balls, fewer bonuses, more and faster
-# enemies coming sooner.
+# enemies coming sooner. Blocks score nothing, so the first level already brings an enemy within a
+# few seconds and drops bonuses often: a first game scores with the enemies and the point bonuses.
 def level_numbers(n, width, height):
     i = n - 1
     return {
@@ -253,11 +254,11 @@ def level_numbers(n, width, height):
         "MaxBallSpeed": 270 + 14 * i,
         "FloorType": 1 + i % 4,
         "BorderType": 1 + i // 4,
-        "BonusPercentage": 26 - i,
+        "BonusPercentage": 30 - i,
         "EnemiesType": 1 + i // 4,
-        "EnemyFrequency": 1300 - 75 * i,
+        "EnemyFrequency": 500 - 25 * i,
         "EnemySpeed": 300 + 30 * i,
-        "MaxEnemies": (0, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 5)[i],
+        "MaxEnemies": (1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 5)[i],
     }
 
 
@@ -268,19 +269,22 @@ CONSTS = {
     "MusicVolumeDefault": 70,
     "SoundVolumeDefault": 80,
     "CameraHeightDefault": 420,
-    "CameraFlyinDuration": 2600,
-    "CameraDeathDuration": 2000,
+    # The fly-in also follows every lost ball (after the death flight): both stay in front of the
+    # board and above it, a short rise from the play view and a settle back into it, so the board
+    # keeps reading the same way round.
+    "CameraFlyinDuration": 1400,
+    "CameraDeathDuration": 900,
     "CameraFlyoutDuration": 2400,
     "CameraLookAtOffset": "0|0|-240",
     "CameraZoomLookAtOffset": "0|0|-120",
     "CameraOffset": "0|440|480",
     "CameraZoomOffset": "0|250|250",
-    "CameraFlyinStartOffset": "0|1000|-900",
-    "CameraFlyinMiddleOffset": "-700|650|-100",
+    "CameraFlyinStartOffset": "0|700|560",
+    "CameraFlyinMiddleOffset": "0|560|600",
     "CameraFlyoutMiddleOffset": "260|520|120",
     "CameraFlyoutEndOffset": "0|1100|-500",
-    "CameraDeathMiddleOffset": "0|320|260",
-    "CameraDeathEndOffset": "0|700|520",
+    "CameraDeathMiddleOffset": "0|520|540",
+    "CameraDeathEndOffset": "0|700|560",
     "PlayerScoreScroll": 2.0,
     "PlayerScoreScaleRate": 0.002,
     "PlayerScoreMaximumScaleOffset": 0.3,

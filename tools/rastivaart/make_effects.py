@@ -21,12 +21,14 @@ burst, particles = emitters.burst, emitters.particles
 backdrop_sprite = effectkit.backdrop_sprite
 
 
-def firework(colour):
-    """A shell bursting into a sphere of sparks of one colour that fall and fade, with a flash."""
-    return [
-        burst("Spark", 36, (22, 34), 1300, ("255|255|255|255", colour), ((0.16, 0.22), (0.04, 0.06)), -14),
-        burst("Dot", 1, (0, 1), 260, ("255|255|230|255", "255|200|120|0"), ((0.5, 0.5), (1.2, 1.3))),
-    ]
+def firework(shells):
+    """A shell bursting into spheres of dark-rimmed sparks, one sphere per (colour, fade colour,
+    speed) of shells, that fall and fade, with a golden flash. The colours are strong (cyan, gold,
+    lime), never white or violet, so that they stand out on the pink and purple sunset sky."""
+    out = [burst("Flare", 18, speed, 1400, (colour, fade), ((0.28, 0.34), (0.08, 0.1)), -14)
+           for colour, fade, speed in shells]
+    out.append(burst("Dot", 1, (0, 1), 300, ("255|236|150|255", "255|170|40|0"), ((0.6, 0.6), (1.5, 1.6))))
+    return out
 
 
 EFFECTS = {
@@ -37,9 +39,9 @@ EFFECTS = {
         burst("Star", 10, (14, 26), 650, ("255|246|200|255", "255|120|60|0"), ((0.16, 0.2), (0.05, 0.08)), -20),
     ],
     # A level won: one shell of many; the game sets off several at random delays round the hopper.
-    "FireworkEffect": firework("255|120|80|0") + [
-        burst("Star", 14, (14, 24), 1100, ("255|240|160|255", "90|230|214|0"), ((0.12, 0.16), (0.03, 0.05)), -10),
-    ],
+    "FireworkEffect": firework([("0|214|232|255", "20|120|230|0", (30, 66)),
+                                ("255|196|0|255", "255|110|0|0", (20, 46)),
+                                ("140|255|60|255", "40|200|90|0", (40, 76))]),
     # A rolling rock kicks up a little sandy dust behind it.
     "DustEffect": [
         particles("Puff", 3, 40, (2, 6), (520, 120), ("230|200|160|190", "200|170|130|0"), ((0.08, 0.12), (0.2, 0.28)),

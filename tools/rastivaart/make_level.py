@@ -14,7 +14,9 @@ hole) and its letters ('A' and 'B' boxes filled by one landing, 'C' stars filled
 that every landing switches on or off, 'X' an escape platform, 'S' the start, an 'A' cell). The
 start is the first 'A' cell of the layout in reading order, so the 'A' cells before it become 'B'.
 Every layout lies one cell in from the world's back and left edges, so a hop off the landscape
-always lands in an empty cell of the world. --preview writes maps holding the landscapes as the
+always lands in an empty cell of the world. The camera looks from the front, so going towards it a
+landscape rises at most one step a row: a cube behind a higher one stays in view with the hopper on
+it (the script checks this; RastivaDataTest checks the view itself). --preview writes maps holding the landscapes as the
 game builds them, for looking at a level with vornview (they are not game data).
 """
 import os
@@ -131,8 +133,8 @@ LEVELS = [
      """, 5, 4400, "0219", 3),
     ("Twin Peaks", """
      111...111
-     121...121
-     132111231
+     122...221
+     133222331
      124323421
      132111231
      121...121
@@ -169,8 +171,8 @@ LEVELS = [
      """, 2, 3800, "00122339", 4),
     ("Broken Bridges", """
      111.1.111
-     121.1.121
-     132.1.231
+     121.2.121
+     132.3.231
      1.32423.1
      132.1.231
      121.1.121
@@ -206,15 +208,15 @@ LEVELS = [
      CCCCXCCCC
      """, 4, 3200, "001233459", 1),
     ("Sky Castle", """
-     313.1.313.
-     343111343.
-     3.3.2.3.3.
-     1112221111
-     2.24542.2.
-     111222111.
-     3.3.2.3.3.
-     343111343.
-     313.1.313.
+     444.3.444.
+     454333454.
+     4.4.4.4.4.
+     3334444333
+     3.34543.3.
+     222333222.
+     2.2.3.2.2.
+     232222232.
+     222.2.222.
      """, """
      CCC.A.CCC.
      CDCAAACDC.
@@ -238,7 +240,7 @@ CONSTS = {
     "CameraFlyinDuration": 2400,
     "CameraFlyoutDuration": 2000,
     "CameraLookAtOffset": "0|6|0",
-    "CameraOffset": "0|115|145",
+    "CameraOffset": "0|139|80",
     "CameraFlyinStartOffset": "0|360|-240",
     "CameraFlyinMiddleOffset": "-280|240|80",
     "CameraFlyoutMiddleOffset": "100|170|190",
@@ -252,7 +254,7 @@ CONSTS = {
     "PlayerFlyoutDuration": 2000,
     "PlayerRotationDelay": 14,
     "PlayerSpinDelay": 40,
-    "FireworksBox": "-50|20|-40|100|50|30",
+    "FireworksBox": "-50|6|-30|100|34|64",
     "FireworksCount": 10,
     "FilledBoxScore1": 25,
     "FilledBoxScore2": 25,
@@ -394,11 +396,19 @@ def reachable(cells):
     return seen == where
 
 
+def in_view(cells):
+    """Whether, going towards the camera (rows down), no cube stands more than a step a row above a
+    cube behind it in its column."""
+    heights = {(c, r): h for c, r, _, h in cells}
+    return all(heights.get((c, r + k), 0) <= h + k for (c, r), h in heights.items() for k in (1, 2))
+
+
 def level_data():
     out = []
     for n, (name, heights, letters, level_type, frequency, enemies, block_type) in enumerate(LEVELS, 1):
         cells = level_cells(heights, letters)
         assert reachable(cells), name
+        assert in_view(cells), name
         assert max(c for c, _, _, _ in cells) < COLUMNS - 1 and max(r for _, r, _, _ in cells) < ROWS - 1, name
         out.append({"LevelType": level_type, "Frequency": frequency, "Enemies": enemies, "BlockType": block_type,
                     "Layout": layout(cells)})
@@ -423,20 +433,20 @@ TEXTURE_NAMES = sorted({name for faces in CUBES.values() for name in faces})
 TEXTURES = {name: "Textures/" + name for name in TEXTURE_NAMES}
 
 # Sprite templates: name, Number, animation, width, height, collision box (x|y|z|w|h|d from the
-# foot), shadow. The camera looks down at about 40 degrees, so the upright sprites are drawn a third
-# taller than their pictures to look right from it. The creatures' pictures fill less of their cells
+# foot), shadow. The camera looks down at about 60 degrees, so the upright sprites are drawn twice as
+# tall as their pictures to look right from it. The creatures' pictures fill less of their cells
 # than the hopper's, so they are drawn a little larger than it to read on the landscape. The
 # platform's sprite fills its cube's height, its disc at the cube's top, and its box reaches above
 # the top so that the hopper standing there touches it.
 SPRITES = [
-    ("Player", 1, "player_1", 12, 16, "-3|0|-3|6|8|6", True),
-    ("PlayerShoes", 2, "PlayerShoes", 3.6, 3.2, "0|0|0|0.1|0.1|0.1", False),
+    ("Player", 1, "player_1", 12, 24, "-3|0|-3|6|8|6", True),
+    ("PlayerShoes", 2, "PlayerShoes", 3.6, 4.8, "0|0|0|0.1|0.1|0.1", False),
     ("Platform", 50, "Platform", 15, CUBE, "-5|0|-5|10|18|10", False),
-    ("Rock", 55, "Rock", 12, 15.5, "-3|0|-3|6|6|6", True),
-    ("Hourglass", 56, "Hourglass", 11.5, 15.5, "-3|0|-3|6|7|6", True),
-    ("RedEnemy", 60, "RedFront", 12.5, 16.5, "-3|0|-3|6|6|6", True),
-    ("GreenEnemy", 70, "GreenFront", 12.5, 16.5, "-3|0|-3|6|6|6", True),
-    ("PinkEnemy", 111, "PinkFront", 12.5, 16.5, "-3|0|-3|6|6|6", True),
+    ("Rock", 55, "Rock", 12, 23, "-3|0|-3|6|6|6", True),
+    ("Hourglass", 56, "Hourglass", 11.5, 23, "-3|0|-3|6|7|6", True),
+    ("RedEnemy", 60, "RedFront", 12.5, 25, "-3|0|-3|6|6|6", True),
+    ("GreenEnemy", 70, "GreenFront", 12.5, 25, "-3|0|-3|6|6|6", True),
+    ("PinkEnemy", 111, "PinkFront", 12.5, 25, "-3|0|-3|6|6|6", True),
 ]
 
 SKIES = ["Backgrounds/RastivaSky1", "Backgrounds/RastivaSky2"]

@@ -337,6 +337,11 @@ def particle(kind):
         return '<path d="%s" fill="#ffffff" stroke="#fff0c0" stroke-width="1"/>' % star_path(16, 16, 14, 6)
     if kind == "Ring":
         return '<circle cx="16" cy="16" r="12" fill="none" stroke="#ffffff" stroke-width="3"/>'
+    if kind == "Flare":
+        # A firework's spark: a white star in a dark plum rim, so that its tint reads on the pale
+        # sunset sky as well as on the dark one.
+        return ('<path d="M16 1.5 L19.5 12.5 L30.5 16 L19.5 19.5 L16 30.5 L12.5 19.5 L1.5 16 L12.5 12.5 Z" '
+                'fill="#ffffff" stroke="#2a0a20" stroke-width="2.4" stroke-linejoin="round"/>')
     raise ValueError(kind)
 
 
@@ -528,7 +533,7 @@ def main():
         s.row("Lives%d" % n, [lives(n, i) for i in range(8)], dur=220)
     writer.write(s)
     s = sheet("RastivaParticles", (32, 32), 1)
-    for name in ("Spark", "Dot", "Puff", "Star", "Ring"):
+    for name in ("Spark", "Dot", "Puff", "Star", "Ring", "Flare"):
         s.row(name, [particle(name)], center=True)
     writer.write(s)
     writer.animations_write("RastivaArt.json")

@@ -71,8 +71,9 @@ SIDE_LENGTHS = {"Compact": 38, "Sedan": 48, "Taxi": 48, "Van": 52, "Truck": 78, 
 END_WIDTHS = {"Compact": 30, "Sedan": 30, "Taxi": 30, "Van": 33, "Truck": 33, "Bus": 33, "IceCream": 33}
 BONUS_NAMES = ["BonusTime", "BonusFast", "BonusSlow", "BonusPoints", "BonusSurprise", "BonusFreeze", "BonusTraffic",
                "BonusWater"]
-# What stands on a cube stands at its front edge: the shadows move half a cube back, onto it.
-ON_CUBE_SHADOW = "0|0|%g" % (-CUBE / 2)
+# What stands on a cube stands at its front edge: its shadow, a flat ellipse round its feet, moves
+# back just far enough to lie wholly on that cube.
+ON_CUBE_SHADOW = "0|0|-5.5"
 SPRITES = [("Player", 1, "QuibIdleFront", 32, 32, "-7|0|-14|14|18|12", True, None, ON_CUBE_SHADOW)]
 for _k, _name in enumerate(BONUS_NAMES):
     SPRITES.append((_name, 80 + _k, _name, 28, 28, "-10|0|-15|20|20|12", True, None, ON_CUBE_SHADOW))

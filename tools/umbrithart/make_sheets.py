@@ -655,7 +655,10 @@ def main():
         writer.write(s)
     writer.animations_write("UmbrithArt.json")
     svgkit.faces_write(tex, "Umbrith", faces(), "<defs>%s</defs>" % "".join(DEFS))
-    shadow = svgkit.shadow_svg("#000000", ((0, 0.55), (0.7, 0.3), (1, 0)), 'rect width="64" height="64"')
+    # The ground shadow: a flat ellipse, firm to near its rim, nearly as wide as the sprite and a third
+    # as deep, so that it shows on both sides of the feet of what stands on it rather than as a smudge.
+    shadow = svgkit.shadow_svg("#0a1810", ((0, 0.55), (0.7, 0.5), (0.9, 0.25), (1, 0)),
+                               'ellipse cx="32" cy="32" rx="30" ry="10"')
     svgkit.pictures_write(tex, [("UmbrithShadow.svg", shadow + "\n")])
     svgkit.pictures_write(bgs, [("UmbrithSky.img.svg", sky())])
 
