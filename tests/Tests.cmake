@@ -128,3 +128,10 @@ if(TARGET VornTests)
   target_include_directories(VornTests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   add_dependencies(VornTests mapmake vornview)
 endif()
+# The games' kit tested on its own: the kit over the frame and the engine, no game's library; its
+# world tests use the world tests' fixture, which makes maps with mapmake.
+if(TARGET commonTests)
+  target_link_libraries(commonTests PRIVATE velmora_game_common)
+  target_include_directories(commonTests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  add_dependencies(commonTests mapmake)
+endif()
