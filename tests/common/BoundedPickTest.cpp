@@ -40,11 +40,14 @@ TEST(CandidatePickTest, OneDrawOverTheQualifyingOnlyAndNoDrawWithoutThem)
             // What one Random(count) from this seed picks, and where the generator is after it.
             GeneratorSeed(seed);
             const int expected =
-                c.candidates.empty() ? 0 : c.candidates[QuibMath::Random(static_cast<unsigned>(c.candidates.size()))];
+                c.candidates.empty()
+                    ? 0
+                    : c.candidates[QuibMath::Random(static_cast<unsigned>(c.candidates.size()))];
             const unsigned seed1After = QuibMath::Seed1, seed2After = QuibMath::Seed2;
             GeneratorSeed(seed);
             EXPECT_EQ(CandidatePick::From(all, c.qualifies), expected) << c.what << ", seed " << seed;
-            EXPECT_EQ(QuibMath::Seed1, seed1After) << c.what << ": not exactly one draw (none without candidates)";
+            EXPECT_EQ(QuibMath::Seed1, seed1After)
+                << c.what << ": not exactly one draw (none without candidates)";
             EXPECT_EQ(QuibMath::Seed2, seed2After) << c.what;
         }
     }
@@ -79,14 +82,17 @@ TEST(FreePlaceTest, TheFirstFreeCandidateWithinTheBoundElseNothingAndTheOutputKe
         bool found;
         int picks;
     } cases[] = {
-        {1, true, 1}, {3, true, 3}, {ATTEMPTS, true, ATTEMPTS}, {ATTEMPTS + 1, false, ATTEMPTS},
+        {1, true, 1},
+        {3, true, 3},
+        {ATTEMPTS, true, ATTEMPTS},
+        {ATTEMPTS + 1, false, ATTEMPTS},
     };
     for (const Case& c : cases)
     {
         int picks = 0;
         int place = -1;
-        const bool found =
-            FreePlace::Find(&place, [&picks]() { return ++picks; }, [&c](int n) { return n >= c.freeFrom; }, "a test");
+        const bool found = FreePlace::Find(
+            &place, [&picks]() { return ++picks; }, [&c](int n) { return n >= c.freeFrom; }, "a test");
         EXPECT_EQ(found, c.found) << "free from " << c.freeFrom;
         EXPECT_EQ(picks, c.picks) << "free from " << c.freeFrom;
         EXPECT_EQ(place, c.found ? c.freeFrom : -1) << "free from " << c.freeFrom;

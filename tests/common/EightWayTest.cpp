@@ -50,9 +50,9 @@ TEST(EightWayTest, EachDirectionIsRightwardsLeftwardsOrNeither)
         E::Direction direction;
         bool rightwards, leftwards;
     } cases[] = {
-        {E::NONE, false, false},     {E::RIGHT, true, false},     {E::UP_RIGHT, true, false},
-        {E::UP, false, false},       {E::UP_LEFT, false, true},   {E::LEFT, false, true},
-        {E::DOWN_LEFT, false, true}, {E::DOWN, false, false},     {E::DOWN_RIGHT, true, false},
+        {E::NONE, false, false},     {E::RIGHT, true, false},   {E::UP_RIGHT, true, false},
+        {E::UP, false, false},       {E::UP_LEFT, false, true}, {E::LEFT, false, true},
+        {E::DOWN_LEFT, false, true}, {E::DOWN, false, false},   {E::DOWN_RIGHT, true, false},
         {E::COUNT, false, false},
     };
     for (const Case& c : cases)

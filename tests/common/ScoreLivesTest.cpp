@@ -40,9 +40,9 @@ TEST_F(ScoreLivesTest, AGainPastAMultipleEarnsOneLifeAndTheLivesLabelShowsIt)
         int from, to, every;
         bool earned;
     } cases[] = {
-        {0, 999, 1000, false},     {0, 1000, 1000, true},       {999, 1001, 1000, true},
+        {0, 999, 1000, false},     {0, 1000, 1000, true},    {999, 1001, 1000, true},
         {1000, 1999, 1000, false}, {1500, 3500, 1000, true}, // two multiples passed: still one life
-        {0, 5000, 0, false},       {0, 5000, -100, false},      // no extra lives
+        {0, 5000, 0, false},       {0, 5000, -100, false},   // no extra lives
     };
     for (const Case& c : cases)
     {
@@ -69,7 +69,8 @@ TEST_F(ScoreLivesTest, TheScoreLabelShowsTheRollingScoreAndItsPulse)
         hero.ScoreShow(100, 0.1f, 0.5f);
         EXPECT_GT(hero.rolling.shown, shownBefore) << "frame " << frame;
         shownBefore = hero.rolling.shown;
-        EXPECT_EQ(LabelText("MainGame.ScorePanel.ScoreText"), std::to_string(static_cast<int>(hero.rolling.shown)));
+        EXPECT_EQ(LabelText("MainGame.ScorePanel.ScoreText"),
+                  std::to_string(static_cast<int>(hero.rolling.shown)));
         LabelWidget* label = As<LabelWidget>("MainGame.ScorePanel.ScoreText");
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->TextScaleGet().x, hero.rolling.scale);

@@ -146,7 +146,10 @@ TEST_F(WorldKitTest, FireworksScatterOverTheBoxWithRandomDelaysAndDrawTheSameFor
 // A game's level operations, recorded with the world's level at the time.
 struct FlowGame
 {
-    void LevelDeinit() { calls.push_back("deinit " + std::to_string(VornManagerOpenGL::instance.currentLevel)); }
+    void LevelDeinit()
+    {
+        calls.push_back("deinit " + std::to_string(VornManagerOpenGL::instance.currentLevel));
+    }
     void LevelInit() { calls.push_back("init " + std::to_string(VornManagerOpenGL::instance.currentLevel)); }
     std::vector<std::string> calls;
 };

@@ -1,9 +1,9 @@
 // A seeded game replays exactly: the bot's game of one seed played twice, and once from the
 // first run's recording with the sound device shut down, gives the same state hash in every
-// frame (play draws nothing that depends on the device).
+// frame (play draws nothing that depends on the device). Nothing the seed does not set carries
+// over from one of Tavelin's games to the next (the side roaches' drop countdowns carry over
+// from world to world, but every game makes its pools anew), so the header holds the seed alone.
 #include "EntryServicesEngine.h"
-#include "GameStateManager.h"
-#include "MainGame.h"
 #include "SoundManagerOpenAL.h"
 #include "TavelinBot.h"
 #include "TavelinTestSupport.h"
@@ -24,34 +24,10 @@ const int FRAMES = 2000;
 class ReplayTest : public TavelinFixture
 {
 protected:
-    bool Playing() { return GameStateManager::instance.StateCurrentGet() == &game; }
-
-    // The bot's game: its keys chosen each frame, recorded, then played.
-    Replay BotPlay()
+    // The bot's game from the header, its keys chosen each frame, recorded, then played.
+    Replay BotGamePlay(const ReplayHeader& header)
     {
-        Replay replay;
-        GameStart(SEED);
-        for (int frame = 0; frame < FRAMES && Playing(); ++frame)
-        {
-            FrameRecorded(&replay, {FRAME_MS, TavelinBot::Choose().HeldGet()});
-            replay.hashes.push_back(StateHashGet());
-        }
-        scoreAtEnd = player.ScoreGet();
-        GameStop();
-        return replay;
-    }
-    // The recorded inputs played again.
-    Replay RecordingPlay(const std::vector<FrameInput>& inputs)
-    {
-        Replay replay;
-        GameStart(SEED);
-        for (const FrameInput& input : inputs)
-        {
-            FrameRecorded(&replay, input);
-            replay.hashes.push_back(StateHashGet());
-        }
-        GameStop();
-        return replay;
+        return BotPlay(header, FRAMES, FRAME_MS, []() { return TavelinBot::Choose().HeldGet(); });
     }
     void SoundDeviceStop()
     {
@@ -65,26 +41,29 @@ protected:
         menuSounds.clear();
         EntryServicesEngine().Run(EntryServices::SOUND_DEINIT);
     }
-
-    int scoreAtEnd = 0;
 };
 
 TEST_F(ReplayTest, TheBotsSeededGameIsTheSameTwiceFromItsRecordingAndWithoutASoundDevice)
 {
-    const Replay first = BotPlay();
+    const Replay first = BotGamePlay(HeaderGet(SEED));
+    const int scoreAtEnd = first.end.score;
     ASSERT_FALSE(first.hashes.empty());
     EXPECT_GT(scoreAtEnd, 0) << "the bot scored nothing: a poor test of the replay";
     EXPECT_GT(std::set<uint64_t>(first.hashes.begin(), first.hashes.end()).size(), first.hashes.size() / 2);
 
-    const Replay second = BotPlay();
+    // Stages begun and lives lost: the replay crosses both.
+    EXPECT_GE(first.levelChanges, 1);
+    EXPECT_GE(first.livesLost, 1);
+
+    const Replay second = BotGamePlay(first.header);
     EXPECT_EQ(-1, first.FirstDifferenceGet(second)) << "the same seed played differently";
 
-    const Replay replayed = RecordingPlay(first.inputs);
+    const Replay replayed = RecordingPlay(first);
     EXPECT_EQ(-1, first.FirstDifferenceGet(replayed)) << "the recording played differently";
 
     ASSERT_TRUE(SoundManagerOpenAL::instance.InitializedCheck());
     SoundDeviceStop();
-    const Replay silent = RecordingPlay(first.inputs);
+    const Replay silent = RecordingPlay(first);
     EXPECT_EQ(-1, first.FirstDifferenceGet(silent)) << "without a sound device the game played differently";
     // Without a device the layers' widgets find none of their sounds, and say so.
     const std::string warnings = WarningsTake();
