@@ -1,7 +1,7 @@
-// Loading a 1 MB and a 10 MB JSON document into a tree: the engine's JSONValue (through
-// JSONParser on YAJL) against RapidJSON's DOM and nlohmann::json. Each iteration parses the whole
-// document from memory; releasing the tree afterwards is not timed. JSONValueLoad also reports
-// the size of the document's arena per byte of text.
+// Loading and releasing a 1 MB and a 10 MB JSON document: the engine's JSONValue (through
+// JSONParser on YAJL) against RapidJSON's DOM and nlohmann::json. Each library is timed three
+// ways: the load alone (the release untimed), the release alone (the load untimed) and both.
+// The engine's load also reports the size of the document's arena per byte of text.
 #include "BenchSupport.h"
 #include "File.h"
 #include "JSONArena.h"
@@ -23,6 +23,8 @@ using namespace Velmora;
 
 namespace
 {
+const int RELEASE_ITERATIONS = 20;
+
 // Game data of the kind the engine loads: objects of named sprites, animations with frame lists,
 // positions and colours in text form, numbers, flags and nested settings.
 class DocumentGenerator
@@ -124,70 +126,165 @@ const std::string& DocumentGet(int megabytes)
     return document;
 }
 
-void JSONValueLoad(benchmark::State& state)
+// What is timed of a load followed by a release.
+enum Timed
 {
-    QuibMemoryInit();
+    TIMED_LOAD,
+    TIMED_RELEASE,
+    TIMED_BOTH
+};
+
+// Loads and releases the document of state.range(0) megabytes once per iteration through
+// Subject (Load: the tree or null; Release), timing the steps that timed names.
+template <class Subject>
+void LoadRelease(benchmark::State& state, Timed timed)
+{
     const std::string& text = DocumentGet(static_cast<int>(state.range(0)));
-    size_t arenaBytes = 0;
+    Subject subject;
+    // One untimed round first, so that every iteration finds the C library's heap warm.
+    auto* first = subject.Load(text);
+    if (first)
+    {
+        subject.Release(first);
+    }
     for (auto _ : state)
     {
-        BenchSupport::MemoryFile file(&text);
-        JSONParser parser;
-        JSONValue* root = parser.Load(&file, HEAP_DEFAULT, HEAP_TEMP, "bench");
-        if (!root)
+        if (timed == TIMED_RELEASE)
+        {
+            state.PauseTiming();
+        }
+        auto* tree = subject.Load(text);
+        if (!tree)
         {
             state.SkipWithError("the document did not load");
             return;
         }
-        benchmark::DoNotOptimize(root);
-        state.PauseTiming();
-        arenaBytes = root->ArenaGet()->ChunkBytesGet();
-        root->Deinit();
-        delete root;
-        state.ResumeTiming();
+        benchmark::DoNotOptimize(tree);
+        if (timed == TIMED_LOAD)
+        {
+            state.PauseTiming();
+        }
+        else if (timed == TIMED_RELEASE)
+        {
+            state.ResumeTiming();
+        }
+        subject.Release(tree);
+        benchmark::ClobberMemory();
+        if (timed == TIMED_LOAD)
+        {
+            state.ResumeTiming();
+        }
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
-    // The document's storage per byte of text.
-    state.counters["arena_per_text_byte"] =
-        static_cast<double>(arenaBytes) / static_cast<double>(text.size());
+    subject.Report(state, text);
 }
 
-void RapidJSONLoad(benchmark::State& state)
+struct EngineSubject
 {
-    const std::string& text = DocumentGet(static_cast<int>(state.range(0)));
-    for (auto _ : state)
+    EngineSubject()
+    {
+        QuibMemoryInit();
+        blocksBefore = theMemory->AllocationCountGet(HEAP_DEFAULT);
+    }
+    JSONValue* Load(const std::string& text)
+    {
+        BenchSupport::MemoryFile file(&text);
+        JSONParser parser;
+        JSONValue* root = parser.Load(&file, HEAP_DEFAULT, HEAP_TEMP, "bench");
+        if (root)
+        {
+            arenaBytes = root->ArenaGet()->ChunkBytesGet();
+        }
+        return root;
+    }
+    void Release(JSONValue* root)
+    {
+        root->Deinit();
+        delete root;
+    }
+    // The document's storage per byte of text, and the engine blocks the releases left out.
+    void Report(benchmark::State& state, const std::string& text)
+    {
+        state.counters["arena_per_text_byte"] =
+            static_cast<double>(arenaBytes) / static_cast<double>(text.size());
+        state.counters["blocks_left"] =
+            static_cast<double>(theMemory->AllocationCountGet(HEAP_DEFAULT) - blocksBefore);
+    }
+
+    uint64_t blocksBefore = 0;
+    size_t arenaBytes = 0;
+};
+
+struct RapidJSONSubject
+{
+    rapidjson::Document* Load(const std::string& text)
     {
         rapidjson::Document* document = new rapidjson::Document;
         document->Parse(text.c_str(), text.size());
         if (document->HasParseError())
         {
             delete document;
-            state.SkipWithError("the document did not load");
-            return;
+            return nullptr;
         }
-        benchmark::DoNotOptimize(document);
-        state.PauseTiming();
-        delete document;
-        state.ResumeTiming();
+        return document;
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
-}
+    void Release(rapidjson::Document* document) { delete document; }
+    void Report(benchmark::State&, const std::string&) {}
+};
 
+struct NlohmannSubject
+{
+    nlohmann::json* Load(const std::string& text) { return new nlohmann::json(nlohmann::json::parse(text)); }
+    void Release(nlohmann::json* document) { delete document; }
+    void Report(benchmark::State&, const std::string&) {}
+};
+
+void JSONValueLoad(benchmark::State& state)
+{
+    LoadRelease<EngineSubject>(state, TIMED_LOAD);
+}
+void JSONValueRelease(benchmark::State& state)
+{
+    LoadRelease<EngineSubject>(state, TIMED_RELEASE);
+}
+void JSONValueLoadRelease(benchmark::State& state)
+{
+    LoadRelease<EngineSubject>(state, TIMED_BOTH);
+}
+void RapidJSONLoad(benchmark::State& state)
+{
+    LoadRelease<RapidJSONSubject>(state, TIMED_LOAD);
+}
+void RapidJSONRelease(benchmark::State& state)
+{
+    LoadRelease<RapidJSONSubject>(state, TIMED_RELEASE);
+}
+void RapidJSONLoadRelease(benchmark::State& state)
+{
+    LoadRelease<RapidJSONSubject>(state, TIMED_BOTH);
+}
 void NlohmannLoad(benchmark::State& state)
 {
-    const std::string& text = DocumentGet(static_cast<int>(state.range(0)));
-    for (auto _ : state)
-    {
-        nlohmann::json* document = new nlohmann::json(nlohmann::json::parse(text));
-        benchmark::DoNotOptimize(document);
-        state.PauseTiming();
-        delete document;
-        state.ResumeTiming();
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    LoadRelease<NlohmannSubject>(state, TIMED_LOAD);
+}
+void NlohmannRelease(benchmark::State& state)
+{
+    LoadRelease<NlohmannSubject>(state, TIMED_RELEASE);
+}
+void NlohmannLoadRelease(benchmark::State& state)
+{
+    LoadRelease<NlohmannSubject>(state, TIMED_BOTH);
 }
 } // namespace
 
 BENCHMARK(JSONValueLoad)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(RapidJSONLoad)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(NlohmannLoad)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+// A release far shorter than its untimed load would make the library ask for very many
+// iterations: these run a fixed number.
+BENCHMARK(JSONValueRelease)->Arg(1)->Arg(10)->Iterations(RELEASE_ITERATIONS)->Unit(benchmark::kMillisecond);
+BENCHMARK(RapidJSONRelease)->Arg(1)->Arg(10)->Iterations(RELEASE_ITERATIONS)->Unit(benchmark::kMillisecond);
+BENCHMARK(NlohmannRelease)->Arg(1)->Arg(10)->Iterations(RELEASE_ITERATIONS)->Unit(benchmark::kMillisecond);
+BENCHMARK(JSONValueLoadRelease)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(RapidJSONLoadRelease)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(NlohmannLoadRelease)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);

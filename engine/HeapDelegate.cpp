@@ -15,8 +15,7 @@ void HeapDelegate::Init(bool threadSafe)
 {
     this->threadSafe = threadSafe;
     logEnabled = false;
-    allocationCount = 0;
-    allocationCountMax = 0;
+    allocationCounter.Init(threadSafe);
     memoryUsedMax = 0;
     logAllocator.heapDelegate = this;
     // A second Init without Deinit must not lose the nodes of the old log.
@@ -113,13 +112,13 @@ void HeapDelegate::LogPrint()
 uint64_t HeapDelegate::AllocationCountGet()
 {
     MutexTinyThreadLock lock(LockGet());
-    return allocationCount;
+    return allocationCounter.CountGet();
 }
 
 uint64_t HeapDelegate::AllocationCountMaxGet()
 {
     MutexTinyThreadLock lock(LockGet());
-    return allocationCountMax;
+    return allocationCounter.MaximumGet();
 }
 
 uint64_t HeapDelegate::MemoryUsedMaxGet()

@@ -2,12 +2,11 @@
 // The back end of one heap: obtains raw memory and keeps counters and an optional log of
 // the blocks handed out.
 
+#include "AllocationCounter.h"
 #include "Allocator.h"
 #include "HeapID.h"
 #include "Map.h"
 #include "TinyThread/MutexTinyThread.h"
-
-#include <sys/single_threaded.h>
 
 #include <atomic>
 #include <cstddef>
@@ -43,38 +42,18 @@ public:
     virtual void Deallocate(void* pointer) = 0;
     virtual void* AllocateTop(size_t size) = 0;
     virtual void* AllocateBottom(size_t size) = 0;
-    // Count the blocks out. The counters are atomic, so Allocate and Deallocate need not hold
-    // the mutex; defined here so that calls on a known delegate can be inlined.
+    // Count the blocks out (AllocationCounter: no lock, so Allocate and Deallocate need not hold
+    // the mutex); defined here so that calls on a known delegate can be inlined.
     virtual void PostAllocate(void* pointer)
     {
         (void)pointer;
-        uint64_t count;
-        if (ConcurrentCheck())
-        {
-            count = allocationCount.fetch_add(1, std::memory_order_relaxed) + 1;
-        }
-        else
-        {
-            count = allocationCount.load(std::memory_order_relaxed) + 1;
-            allocationCount.store(count, std::memory_order_relaxed);
-        }
-        MaximumRaise(allocationCountMax, count);
+        allocationCounter.Increment();
         MaximumRaise(memoryUsedMax, MemoryUsedGet());
     }
     virtual void PreDeallocate(void* pointer)
     {
         (void)pointer;
-        uint64_t previous;
-        if (ConcurrentCheck())
-        {
-            previous = allocationCount.fetch_sub(1, std::memory_order_relaxed);
-        }
-        else
-        {
-            previous = allocationCount.load(std::memory_order_relaxed);
-            allocationCount.store(previous - 1, std::memory_order_relaxed);
-        }
-        QUIB_ASSERT(previous > 0);
+        allocationCounter.Decrement();
     }
 
     virtual void LogEnable();
@@ -98,10 +77,6 @@ public:
 protected:
     // The delegate's mutex when it is thread-safe, else null.
     MutexTinyThread* LockGet() { return threadSafe ? &mutex : nullptr; }
-    // True when another thread may update the counters at the same time: the delegate is
-    // thread-safe and the process has more than one thread. While there is one thread nothing
-    // runs alongside, and a thread started later sees every earlier write.
-    bool ConcurrentCheck() const { return threadSafe && !__libc_single_threaded; }
     static void MaximumRaise(std::atomic<uint64_t>& maximum, uint64_t value)
     {
         uint64_t current = maximum.load(std::memory_order_relaxed);
@@ -112,8 +87,7 @@ protected:
 
     bool threadSafe = false;
     bool logEnabled = false;
-    std::atomic<uint64_t> allocationCount{0};
-    std::atomic<uint64_t> allocationCountMax{0};
+    AllocationCounter allocationCounter;
     std::atomic<uint64_t> memoryUsedMax{0};
     // Logged blocks by address; the nodes come from logAllocator, so they are not logged.
     Map<void*, AllocationEntry> log;

@@ -8,11 +8,9 @@ namespace Velmora
 {
 namespace
 {
-const size_t ALIGNMENT = 8;
-
 size_t AlignUp(size_t size)
 {
-    return (size + ALIGNMENT - 1) & ~(ALIGNMENT - 1);
+    return (size + JSONArena::ALIGNMENT - 1) & ~(JSONArena::ALIGNMENT - 1);
 }
 } // namespace
 
@@ -36,10 +34,11 @@ JSONArena::~JSONArena()
     }
 }
 
-void* JSONArena::Allocate(size_t size)
+void* JSONArena::AllocateSlow(size_t size)
 {
     if (sealed)
     {
+        OutsideMark();
         return theAllocatorHeaps[heap]->Allocate(size);
     }
     size = AlignUp(size == 0 ? 1 : size);
@@ -82,18 +81,6 @@ void JSONArena::Deallocate(void* pointer)
     {
         theAllocatorHeaps[heap]->Deallocate(pointer);
     }
-}
-
-char* JSONArena::StringCopy(const char* text, size_t length)
-{
-    if (sealed)
-    {
-        return nullptr;
-    }
-    char* copy = static_cast<char*>(Allocate(length + 1));
-    memcpy(copy, text, length);
-    copy[length] = 0;
-    return copy;
 }
 
 void JSONArena::Seal()
@@ -166,6 +153,19 @@ void JSONArena::Adopt(JSONArena* other)
         return;
     }
     other->sibling = adopted;
+    other->adopter = this;
     adopted = other;
+    if (other->outside)
+    {
+        OutsideMark();
+    }
+}
+
+void JSONArena::OutsideMark()
+{
+    for (JSONArena* arena = this; arena && !arena->outside; arena = arena->adopter)
+    {
+        arena->outside = true;
+    }
 }
 } // namespace Velmora

@@ -1,12 +1,18 @@
 #pragma once
 // JSONArena: the storage of one loaded JSON document. While open it hands out memory from
-// chunks taken from one engine heap (4 KB first, each next chunk twice as large up to 16 MB),
+// chunks taken from one engine heap (4 KB first, each next chunk twice as large up to 1 MB),
 // so a document's values, keys, strings, maps, map nodes and tables cost one bump each and are
 // released together with the arena. Once sealed (the reader seals it when the document is
 // complete) it forwards allocations to the heap; Deallocate releases a block that is not in a
 // chunk to the heap and ignores one that is, so containers of the document may keep growing
 // and shrinking after the load. An arena may adopt another (a merged document's), whose chunks
 // then live and die with it.
+//
+// The arena also remembers whether its document may hold storage outside the chunks: a block
+// it forwarded to the heap once sealed, or whatever its values were given from outside
+// (OutsideMark). While it holds none, the document is released by dropping the chunks, without
+// visiting its values. The mark is never cleared, and it passes to the arena that adopted this
+// one.
 //
 // Results on failure: the engine heaps do not fail (they stop the program). Nothing is ever
 // released before the arena is destroyed. Main thread only, like the values.
@@ -16,6 +22,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace Velmora
 {
@@ -28,23 +35,52 @@ public:
     JSONArena(const JSONArena&) = delete;
     JSONArena& operator=(const JSONArena&) = delete;
 
-    // Open: size bytes (8-byte aligned) from the chunks; sealed: a block of the heap.
-    void* Allocate(size_t size) override;
+    // Open: size bytes (8-byte aligned) from the chunks; sealed: a block of the heap, which
+    // marks the document as holding storage outside the chunks.
+    void* Allocate(size_t size) override
+    {
+        size = (size + ALIGNMENT - 1) & ~(ALIGNMENT - 1);
+        if (!sealed && size != 0 && static_cast<size_t>(limit - cursor) >= size)
+        {
+            void* block = cursor;
+            cursor += size;
+            return block;
+        }
+        return AllocateSlow(size);
+    }
     // Nothing for null or a block in a chunk (of this arena or an adopted one), and nothing at
     // all while open (every block then comes from the chunks); other blocks go back to the heap.
     void Deallocate(void* pointer) override;
     // A copy of length bytes and a terminator from the chunks; null once sealed.
-    char* StringCopy(const char* text, size_t length);
+    char* StringCopy(const char* text, size_t length)
+    {
+        if (sealed)
+        {
+            return nullptr;
+        }
+        char* copy = static_cast<char*>(Allocate(length + 1));
+        memcpy(copy, text, length);
+        copy[length] = 0;
+        return copy;
+    }
     // Whether pointer lies in a chunk of this arena or of an adopted one.
     bool HoldsCheck(const void* pointer) const;
     bool OpenCheck() const { return !sealed; }
     // Ends the bump allocation; the chunks are sorted by address for HoldsCheck.
     void Seal();
-    // Takes over other (and what it adopted); other must not be used by anyone else afterwards.
+    // Takes over other (and what it adopted, and its outside mark); other must not be used by
+    // anyone else afterwards.
     void Adopt(JSONArena* other);
+    // Notes that the document now holds storage outside the chunks (of this arena and of the
+    // one that adopted it).
+    void OutsideMark();
+    // Whether the document may hold storage outside the chunks of this arena and of those it
+    // adopted.
+    bool OutsideCheck() const { return outside; }
     // Bytes of the chunks of this arena, adopted ones excluded.
     size_t ChunkBytesGet() const { return chunkBytes; }
 
+    static const size_t ALIGNMENT = 8;
     static const size_t CHUNK_FIRST = 4096;
     static const size_t CHUNK_MAX = 1 << 20;
 
@@ -55,11 +91,14 @@ private:
         char* end;
     };
 
+    // Allocate once the current chunk is full, for a size of 0, or once sealed.
+    void* AllocateSlow(size_t size);
     void* ChunkAllocate(size_t size);
     bool ChunkHoldsCheck(uintptr_t address) const;
 
     HeapID heap;
     bool sealed = false;
+    bool outside = false;
     Chunk* chunks = nullptr;
     char* cursor = nullptr;
     char* limit = nullptr;
@@ -70,5 +109,7 @@ private:
     int chunkCount = 0;
     JSONArena* adopted = nullptr;
     JSONArena* sibling = nullptr;
+    // The arena that adopted this one, which the outside mark reaches too.
+    JSONArena* adopter = nullptr;
 };
 } // namespace Velmora

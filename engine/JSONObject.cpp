@@ -10,9 +10,16 @@ namespace
 // Below this many members an insertion sort beats anything that needs a buffer.
 const int INSERTION_SORT_MAX = 24;
 
+// Byte-wise key order; most keys of an object differ in their first byte.
 bool KeyLess(const JSONObject::Member& a, const JSONObject::Member& b)
 {
-    return strcmp(a.key, b.key) < 0;
+    const unsigned char first = static_cast<unsigned char>(a.key[0]);
+    const unsigned char second = static_cast<unsigned char>(b.key[0]);
+    if (first != second)
+    {
+        return first < second;
+    }
+    return first != 0 && strcmp(a.key + 1, b.key + 1) < 0;
 }
 
 void InsertionSort(JSONObject::Member* members, int count)
@@ -134,7 +141,7 @@ int JSONObject::SortUnique(Member* members, int count, void (*drop)(JSONValue*))
     for (int i = 0; i < count; ++i)
     {
         // A later member of the same key replaces this one.
-        if (i + 1 < count && strcmp(members[i].key, members[i + 1].key) == 0)
+        if (i + 1 < count && !KeyLess(members[i], members[i + 1]))
         {
             drop(members[i].value);
             continue;

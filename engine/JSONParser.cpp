@@ -10,6 +10,11 @@
 
 #include <yajl/yajl_parse.h>
 
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 namespace Velmora
@@ -17,8 +22,147 @@ namespace Velmora
 namespace
 {
 const size_t PATH_SIZE = 261;
+// A number text up to this long is converted by the C library from a copy on the stack.
+const size_t NUMBER_TEXT_SIZE = 128;
+// The powers of ten that a double holds exactly.
+const double EXACT_POWERS_OF_TEN[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+const int EXACT_POWER_MAX = 22;
+const uint64_t EXACT_MANTISSA_MAX = uint64_t(1) << 53;
 
 const yajl_callbacks* CallbacksGet();
+
+bool DigitCheck(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Whether a number text has neither fraction nor exponent.
+bool IntegerTextCheck(const char* text, size_t length)
+{
+    for (size_t i = 0; i < length; ++i)
+    {
+        if (text[i] == '.' || text[i] == 'e' || text[i] == 'E')
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The integer of a number text without fraction or exponent; false when it is beyond the
+// signed 64-bit range on either side.
+bool IntegerRead(const char* text, size_t length, long long* value)
+{
+    const char* end = text + length;
+    const bool negative = text < end && *text == '-';
+    const char* digits = negative ? text + 1 : text;
+    while (end - digits > 1 && *digits == '0')
+    {
+        ++digits;
+    }
+    // Up to 19 digits fit an unsigned 64-bit number; more are out of range.
+    if (end - digits > 19)
+    {
+        return false;
+    }
+    uint64_t magnitude = 0;
+    for (const char* p = digits; p < end; ++p)
+    {
+        magnitude = magnitude * 10 + static_cast<uint64_t>(*p - '0');
+    }
+    if (magnitude > static_cast<uint64_t>(LLONG_MAX))
+    {
+        return false;
+    }
+    *value = negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude);
+    return true;
+}
+
+// The double of a number text when one multiplication or division by an exact power of ten gives
+// it correctly rounded: at most 19 significant digits making at most 2^53, and a power of ten
+// from -22 to 22. False otherwise.
+bool DoubleExactRead(const char* text, size_t length, double* value)
+{
+    const char* p = text;
+    const char* end = text + length;
+    const bool negative = p < end && *p == '-';
+    p += negative ? 1 : 0;
+    uint64_t mantissa = 0;
+    int significant = 0;
+    int exponent = 0;
+    bool fraction = false;
+    for (; p < end && (DigitCheck(*p) || *p == '.'); ++p)
+    {
+        if (*p == '.')
+        {
+            fraction = true;
+            continue;
+        }
+        if (mantissa == 0 && *p == '0')
+        {
+            exponent -= fraction ? 1 : 0;
+            continue;
+        }
+        if (++significant > 19)
+        {
+            return false;
+        }
+        mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+        exponent -= fraction ? 1 : 0;
+    }
+    if (p < end)
+    {
+        // The exponent: e or E, a sign and digits.
+        ++p;
+        const bool exponentNegative = p < end && *p == '-';
+        p += p < end && (*p == '-' || *p == '+') ? 1 : 0;
+        int written = 0;
+        for (; p < end; ++p)
+        {
+            if (written > 1000)
+            {
+                return false;
+            }
+            written = written * 10 + (*p - '0');
+        }
+        exponent += exponentNegative ? -written : written;
+    }
+    if (mantissa == 0)
+    {
+        *value = negative ? -0.0 : 0.0;
+        return true;
+    }
+    if (mantissa > EXACT_MANTISSA_MAX || exponent < -EXACT_POWER_MAX || exponent > EXACT_POWER_MAX)
+    {
+        return false;
+    }
+    double result = static_cast<double>(mantissa);
+    result = exponent >= 0 ? result * EXACT_POWERS_OF_TEN[exponent] : result / EXACT_POWERS_OF_TEN[-exponent];
+    *value = negative ? -result : result;
+    return true;
+}
+
+// The double of a number text as the C library reads it; false when it overflows.
+bool DoubleRead(const char* text, size_t length, HeapID heap, double* value)
+{
+    if (DoubleExactRead(text, length, value))
+    {
+        return true;
+    }
+    char buffer[NUMBER_TEXT_SIZE];
+    char* copy = length < sizeof(buffer) ? buffer : static_cast<char*>(_QuibMallocEx(length + 1, heap, 8));
+    memcpy(copy, text, length);
+    copy[length] = 0;
+    errno = 0;
+    *value = strtod(copy, nullptr);
+    const bool overflow = (*value == HUGE_VAL || *value == -HUGE_VAL) && errno == ERANGE;
+    if (copy != buffer)
+    {
+        QuibFree(copy);
+    }
+    return !overflow;
+}
 } // namespace
 
 JSONParser::JSONParser()
@@ -271,6 +415,31 @@ int JSONParser::YAJLDouble(void* context, double value)
     return 1;
 }
 
+int JSONParser::YAJLNumber(void* context, const char* text, size_t length)
+{
+    // YAJL's own number events would copy the text and read it with the C library: the same
+    // values, but read here mostly without either. Numbers beyond what an integer or a double
+    // holds get YAJL's own messages.
+    JSONParser* parser = static_cast<JSONParser*>(context);
+    if (IntegerTextCheck(text, length))
+    {
+        long long integer;
+        if (!IntegerRead(text, length, &integer))
+        {
+            WarningPrintf("JSONParser parse error: integer overflow\n");
+            return 0;
+        }
+        return YAJLInteger(context, integer);
+    }
+    double number;
+    if (!DoubleRead(text, length, parser->workHeap, &number))
+    {
+        WarningPrintf("JSONParser parse error: numeric (floating point) overflow\n");
+        return 0;
+    }
+    return YAJLDouble(context, number);
+}
+
 int JSONParser::YAJLString(void* context, const unsigned char* text, size_t length)
 {
     static_cast<JSONParser*>(context)->ValueAdd()->Set(reinterpret_cast<const char*>(text), length);
@@ -324,17 +493,11 @@ namespace
 {
 const yajl_callbacks* CallbacksGet()
 {
-    static const yajl_callbacks callbacks = {&JSONParser::YAJLNull,
-                                             &JSONParser::YAJLBoolean,
-                                             &JSONParser::YAJLInteger,
-                                             &JSONParser::YAJLDouble,
-                                             nullptr,
-                                             &JSONParser::YAJLString,
-                                             &JSONParser::YAJLMapStart,
-                                             &JSONParser::YAJLMapKey,
-                                             &JSONParser::YAJLMapEnd,
-                                             &JSONParser::YAJLArrayStart,
-                                             &JSONParser::YAJLArrayEnd};
+    static const yajl_callbacks callbacks = {
+        &JSONParser::YAJLNull,       &JSONParser::YAJLBoolean, &JSONParser::YAJLInteger,
+        &JSONParser::YAJLDouble,     &JSONParser::YAJLNumber,  &JSONParser::YAJLString,
+        &JSONParser::YAJLMapStart,   &JSONParser::YAJLMapKey,  &JSONParser::YAJLMapEnd,
+        &JSONParser::YAJLArrayStart, &JSONParser::YAJLArrayEnd};
     return &callbacks;
 }
 } // namespace

@@ -55,6 +55,10 @@ public:
     static int YAJLBoolean(void* context, int value);
     static int YAJLInteger(void* context, long long value);
     static int YAJLDouble(void* context, double value);
+    // Every number's text: read as YAJL would (an integer without fraction or exponent, else a
+    // double), then handed to YAJLInteger or YAJLDouble. A number beyond the 64-bit integers or the
+    // doubles cancels the load with YAJL's message.
+    static int YAJLNumber(void* context, const char* text, size_t length);
     static int YAJLString(void* context, const unsigned char* text, size_t length);
     static int YAJLMapStart(void* context);
     static int YAJLMapKey(void* context, const unsigned char* key, size_t length);

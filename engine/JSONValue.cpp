@@ -190,6 +190,18 @@ void JSONValue::Deinit()
 
 void JSONValue::PayloadRelease()
 {
+    // Below a value of a document that holds nothing outside its arena, every block is the
+    // arena's and goes with it.
+    if (_valueType >= TYPE_STRING && (!arena || arena->OutsideCheck()))
+    {
+        PayloadVisitRelease();
+    }
+    _valueType = TYPE_NULL;
+    numberValue = 0.0;
+}
+
+void JSONValue::PayloadVisitRelease()
+{
     switch (_valueType)
     {
         case TYPE_STRING:
@@ -232,14 +244,25 @@ void JSONValue::PayloadRelease()
         default:
             break;
     }
-    _valueType = TYPE_NULL;
-    numberValue = 0.0;
 }
 
 template <class T>
 T* JSONValue::Make() const
 {
-    return arena && arena->OpenCheck() ? new (arena->Allocate(sizeof(T))) T : new T;
+    if (arena && arena->OpenCheck())
+    {
+        return new (arena->Allocate(sizeof(T))) T;
+    }
+    OutsideMark();
+    return new T;
+}
+
+void JSONValue::OutsideMark() const
+{
+    if (arena)
+    {
+        arena->OutsideMark();
+    }
 }
 
 void JSONValue::ArenaInit(HeapID heapID)
@@ -256,7 +279,7 @@ void JSONValue::ChildDelete(JSONValue* value)
 {
     if (value)
     {
-        const bool held = !value->arenaOwner && value->ArenaHoldsCheck(value);
+        const bool held = value->recordHeld;
         value->Deinit();
         if (!held)
         {
@@ -267,7 +290,9 @@ void JSONValue::ChildDelete(JSONValue* value)
 
 JSONValue* JSONValue::ChildCreate() const
 {
+    const bool held = arena && arena->OpenCheck();
     JSONValue* child = Make<JSONValue>();
+    child->recordHeld = held;
     child->heap = heap;
     child->arena = arena;
     return child;
@@ -283,6 +308,7 @@ char* JSONValue::TextCopy(const char* text, size_t length) const
     {
         return arena->StringCopy(text, length);
     }
+    OutsideMark();
     return StringClone(text, length, HeapGet());
 }
 
@@ -517,6 +543,7 @@ void JSONValue::Set(const char* key, JSONValue* value)
         return;
     }
     QUIB_ASSERT(key);
+    OutsideMark();
     int index = objectValue->IndexFind(key);
     if (index >= 0)
     {
@@ -582,6 +609,11 @@ void JSONValue::MembersTake(JSONValue* otherObject)
         arena->Adopt(otherObject->arena);
         otherObject->arenaOwner = false;
         move = true;
+    }
+    if (!otherObject->arena || !move)
+    {
+        // Values built in code, or copies, join this document from the heap.
+        OutsideMark();
     }
     JSONObject* otherMembers = otherObject->objectValue;
     if (!move)
@@ -711,6 +743,7 @@ void JSONValue::Set(int index, JSONValue* value)
     {
         return;
     }
+    OutsideMark();
     ArrayTable& table = *arrayValue;
     if (index == table.SizeGet())
     {

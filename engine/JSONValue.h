@@ -6,11 +6,14 @@
 // modified (every write to it is an assertion failure).
 //
 // A document read by JSONParser keeps its values, keys, strings and containers in a JSONArena
-// owned by its root and released by the root's Deinit; values of such a document made or
-// replaced after the load come from the heap, and each release checks which of the two holds
-// the block. The reader builds each container once it is complete, with exactly its members or
-// elements (JSONParser is a friend for that). Merging a loaded document into a value of another loaded
-// document hands its arena over to that document; into a value without arena, the members are copied.
+// owned by its root and released by the root's Deinit. Values of such a document made or
+// replaced after the load come from the heap, and so do values given to it from outside; the
+// arena then knows the document holds storage outside it, and a release checks which of the
+// two holds each block. As long as nothing is outside, releasing a value of the document (the
+// root included) visits nothing below it: the storage goes with the arena. The reader builds
+// each container once it is complete, with exactly its members or elements (JSONParser is a
+// friend for that). Merging a loaded document into a value of another loaded document hands its
+// arena over to that document; into a value without arena, the members are copied.
 //
 // Main thread only: values take no locks.
 
@@ -47,9 +50,11 @@ public:
     int _valueType;
 
 private:
-    // This value is the root that owns the arena, and the value's heap (both kept in the
-    // padding before the payload, so that a value takes 24 bytes).
+    // This value is the root that owns the arena, the value itself lies in its document's arena,
+    // and the value's heap (all kept in the padding before the payload, so that a value takes 24
+    // bytes).
     bool arenaOwner;
+    bool recordHeld;
     unsigned char heap;
 
 public:
@@ -68,7 +73,8 @@ public:
 
     // A null value on HEAP_TEMP.
     constexpr JSONValue()
-        : _valueType(TYPE_NULL), arenaOwner(false), heap(HEAP_TEMP), numberValue(0.0), arena(nullptr)
+        : _valueType(TYPE_NULL), arenaOwner(false), recordHeld(false), heap(HEAP_TEMP), numberValue(0.0),
+          arena(nullptr)
     {
     }
     // Releases nothing: owners call Deinit, then delete.
@@ -255,13 +261,17 @@ private:
     friend class JSONParser;
 
     // Releases the payload (not the arena) and makes the value null: the first step of every
-    // setter.
+    // setter. Visits nothing when the arena holds the whole document.
     void PayloadRelease();
+    // Releases the payload block by block, each to the arena or the heap that holds it.
+    void PayloadVisitRelease();
     // Releases a child value: Deinit, then delete unless its arena holds it.
     static void ChildDelete(JSONValue* value);
-    // A new T in the arena while it is open, else on the heap.
+    // A new T in the arena while it is open, else on the heap (which the arena notes).
     template <class T>
     T* Make() const;
+    // Notes in the arena, when there is one, that a value made elsewhere joins the document.
+    void OutsideMark() const;
     // A new null child on this value's heap, in the arena while it is open.
     JSONValue* ChildCreate() const;
     // A copy of text (length bytes) in the open arena, else on the heap; null for null text.

@@ -33,6 +33,9 @@ namespace
 {
 const uint32_t RELEASED_GUARD = 0xFFFFFFFF;
 const size_t GUARD_OVERHEAD = 28;
+// The largest block that a size class holds at the least alignment.
+const size_t SMALL_SIZE_MAX =
+    SmallBlockCache::CLASS_COUNT * SmallBlockCache::CLASS_STEP - (Memory::MIN_ALIGNMENT - 1) - GUARD_OVERHEAD;
 const int MAX_ALIGNMENT = 32768;
 
 // GCC names the sanitizers with macros, clang with features.
@@ -110,9 +113,12 @@ void ReuseTune()
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
 }
 
-// The default heap's delegate: final, so that the calls below are direct.
+// The default heap's delegate: final, so that the calls below are direct. It lives as long as the
+// process, so its blocks are counted by thread.
 class DefaultHeapDelegate final : public HeapDelegateMalloc
 {
+public:
+    void ThreadSharesEnable() { allocationCounter.ThreadSharesEnable(); }
 };
 
 DefaultHeapDelegate* defaultDelegate = nullptr;
@@ -149,6 +155,26 @@ void DefaultRawDeallocate(unsigned char* raw, unsigned char blockClass)
     {
         free(raw);
     }
+}
+
+// Places the user pointer in a raw block of size + mask + 28 bytes, writes the header (top-guard
+// pointer, distance, serving heap, size class, bottom guard) and the top guard; returns it.
+inline void* HeaderWrite(unsigned char* raw, size_t size, size_t mask, uint16_t servingHeap,
+                         unsigned char blockClass)
+{
+    uintptr_t userAddress =
+        (reinterpret_cast<uintptr_t>(raw) + Memory::HEADER_SIZE + mask) & ~static_cast<uintptr_t>(mask);
+    unsigned char* user = reinterpret_cast<unsigned char*>(userAddress);
+    unsigned char* topGuard = user + size;
+    uint16_t distance = static_cast<uint16_t>(user - raw);
+    uint32_t bottomGuard = Memory::BOTTOM_GUARD;
+    memcpy(user - Memory::TOP_GUARD_BYTE_POINTER_OFFSET, &topGuard, sizeof(topGuard));
+    memcpy(user - Memory::TRUE_ALLOCATION_OFFSET_OFFSET, &distance, sizeof(distance));
+    memcpy(user - Memory::HEAP_ID_OFFSET, &servingHeap, sizeof(servingHeap));
+    user[-Memory::BLOCK_CLASS_OFFSET] = blockClass;
+    memcpy(user - Memory::BOTTOM_GUARD_BYTES_OFFSET, &bottomGuard, sizeof(bottomGuard));
+    memcpy(topGuard, Memory::TOP_GUARD_BYTES_ARRAY, sizeof(Memory::TOP_GUARD_BYTES_ARRAY));
+    return user;
 }
 
 size_t MaskGet(int alignment)
@@ -200,7 +226,8 @@ void Memory::Init()
     static DefaultHeapDelegate* fallback = new DefaultHeapDelegate;
     defaultDelegate = fallback;
     fallbackDelegate = fallback;
-    fallbackDelegate->Init(true);
+    fallback->Init(true);
+    fallback->ThreadSharesEnable();
     heapDelegates[HEAP_DEFAULT] = fallbackDelegate;
     AllocatorsInit();
     ProjectMemoryInit();
@@ -244,6 +271,30 @@ HeapDelegate* Memory::HeapDelegateGet(HeapID heap) const
 
 void* Memory::Allocate(size_t size, HeapID heap, int alignment)
 {
+    // The common case in few steps: a small block of the default delegate at the least
+    // alignment, one the thread kept.
+    if (initialized && alignment <= MIN_ALIGNMENT && static_cast<unsigned>(heap) < HEAP_COUNT &&
+        size <= SMALL_SIZE_MAX)
+    {
+        HeapDelegate* delegate = heapDelegates[heap];
+        const uint16_t servingHeap = delegate ? static_cast<uint16_t>(heap) : uint16_t(HEAP_DEFAULT);
+        if ((delegate ? delegate : heapDelegates[HEAP_DEFAULT]) == defaultDelegate)
+        {
+            const int sizeClass = SmallBlockCache::ClassGet(size + MIN_ALIGNMENT - 1 + GUARD_OVERHEAD);
+            void* raw = SmallBlockCache::Take(sizeClass);
+            if (raw)
+            {
+                defaultDelegate->PostAllocate(raw);
+                return HeaderWrite(static_cast<unsigned char*>(raw), size, MIN_ALIGNMENT - 1, servingHeap,
+                                   static_cast<unsigned char>(sizeClass));
+            }
+        }
+    }
+    return BlockAllocate(size, heap, alignment);
+}
+
+void* Memory::BlockAllocate(size_t size, HeapID heap, int alignment)
+{
     if (!initialized)
     {
         Init();
@@ -269,19 +320,7 @@ void* Memory::Allocate(size_t size, HeapID heap, int alignment)
                              ? DefaultRawAllocate(rawSize, blockClass)
                              : static_cast<unsigned char*>(delegate->Allocate(rawSize));
     QUIB_ASSERT(raw);
-    uintptr_t userAddress =
-        (reinterpret_cast<uintptr_t>(raw) + HEADER_SIZE + mask) & ~static_cast<uintptr_t>(mask);
-    unsigned char* user = reinterpret_cast<unsigned char*>(userAddress);
-    unsigned char* topGuard = user + size;
-    uint16_t distance = static_cast<uint16_t>(user - raw);
-    uint32_t bottomGuard = BOTTOM_GUARD;
-    memcpy(user - TOP_GUARD_BYTE_POINTER_OFFSET, &topGuard, sizeof(topGuard));
-    memcpy(user - TRUE_ALLOCATION_OFFSET_OFFSET, &distance, sizeof(distance));
-    memcpy(user - HEAP_ID_OFFSET, &servingHeap, sizeof(servingHeap));
-    user[-BLOCK_CLASS_OFFSET] = blockClass;
-    memcpy(user - BOTTOM_GUARD_BYTES_OFFSET, &bottomGuard, sizeof(bottomGuard));
-    memcpy(topGuard, TOP_GUARD_BYTES_ARRAY, sizeof(TOP_GUARD_BYTES_ARRAY));
-    return user;
+    return HeaderWrite(raw, size, mask, servingHeap, blockClass);
 }
 
 void Memory::Deallocate(void* user)

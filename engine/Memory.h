@@ -79,6 +79,9 @@ public:
     uint64_t MemoryUsedMaxGet(HeapID heap);
 
 private:
+    // Allocate's steps for every block but a small one the thread kept.
+    __attribute__((noinline)) void* BlockAllocate(size_t size, HeapID heap, int alignment);
+
     bool initialized = false;
     HeapDelegate* heapDelegates[HEAP_COUNT] = {};
     HeapDelegate* fallbackDelegate = nullptr;

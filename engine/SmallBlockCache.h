@@ -2,8 +2,9 @@
 // Released small blocks of the default heap, kept per thread for the next allocation of the same
 // size class, so that a small allocate/release pair rarely reaches the C library.
 //
-// Blocks are sorted into classes of 16-byte steps up to 512 bytes of raw size; each thread keeps
-// up to DEPTH blocks per class. Take gives null when the thread has none of that class; Keep
+// Blocks are sorted into classes of 16-byte steps up to 576 bytes of raw size (a block of 512
+// bytes with its header, guard and alignment slack is 547); each thread keeps up to DEPTH
+// blocks per class. Take gives null when the thread has none of that class; Keep
 // refuses (the caller then frees the block) when the class is full or the thread is ending, and
 // leaves the block untouched. A thread's kept blocks go back to the C library when it ends.
 // Under AddressSanitizer a kept block is poisoned until it is taken again, so a use after its
@@ -36,7 +37,7 @@ class SmallBlockCache
 {
 public:
     static constexpr size_t CLASS_STEP = 16;
-    static constexpr int CLASS_COUNT = 32;
+    static constexpr int CLASS_COUNT = 36;
     static constexpr int DEPTH = 32;
 
     // The class of a raw size (1 … CLASS_COUNT), or 0 when the size is too large to be kept.

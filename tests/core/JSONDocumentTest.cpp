@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -233,6 +234,8 @@ TEST_F(JSONDocumentTest, MalformedDocumentsLoadAsNullWithYAJLsMessage)
         {"[\"a\x01\"]", "lexical error: invalid character inside string.\n"},
         {"[\"\xff\"]", "lexical error: invalid bytes in UTF8 string.\n"},
         {"[99999999999999999999]", "parse error: integer overflow\n"},
+        {"[-9223372036854775808]", "parse error: integer overflow\n"},
+        {"[-1.8e308]", "parse error: numeric (floating point) overflow\n"},
         {"[1e400]", "parse error: numeric (floating point) overflow\n"},
         {"{\"a\":[1,2,{\"b\":3}]", "parse error: premature EOF\n"},
     };
@@ -380,6 +383,94 @@ TEST_F(JSONDocumentTest, LoadedDocumentsKeepWorkingWhenEditedAndReleaseEverythin
     EXPECT_EQ(LogGet(), "");
 }
 
+// A loaded document keeps what it is given after the load outside its arena: values built in
+// code, other documents, values of a merged document edited afterwards. Releasing the document
+// still releases each of them (the engine count comes back; the sanitizers see no leak and no
+// double release), also when the storage came in through a document it adopted.
+TEST_F(JSONDocumentTest, ValuesFromOutsideTheArenaAreReleasedWithTheDocument)
+{
+    // A value built in code whose members are an engine block.
+    auto built = []
+    {
+        JSONValue* value = new JSONValue;
+        value->Init(HEAP_DEFAULT);
+        value->ObjectSet();
+        value->Set("B", 2);
+        value->Set("A", "text");
+        return value;
+    };
+    auto load = [this](const char* name, const char* text)
+    {
+        folder.files[std::string(name) + ".json"] = text;
+        JSONParser parser;
+        JSONValue* root = parser.Load(name, &folder, HEAP_DEFAULT, HEAP_TEMP);
+        EXPECT_NE(root, nullptr) << name;
+        return root;
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<void(JSONValue* root)> edit;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"member replaced by a built value", [&](JSONValue* root) { root->Set("X", built()); },
+         R"({"L":[1,2],"X":{"A":"text","B":2}})"},
+        {"element replaced by a built value", [&](JSONValue* root) { root->Get("L")->Set(1, built()); },
+         R"({"L":[1,{"A":"text","B":2}],"X":{"Y":1}})"},
+        {"built value appended", [&](JSONValue* root) { root->Get("L")->Add(built()); },
+         R"({"L":[1,2,{"A":"text","B":2}],"X":{"Y":1}})"},
+        {"built object merged", [&](JSONValue* root) { root->Get("X")->Merge(built()); },
+         R"({"L":[1,2],"X":{"A":"text","B":2,"Y":1}})"},
+        {"another document given as a member",
+         [&](JSONValue* root) { root->Set("X", load("other", "[true]")); }, R"({"L":[1,2],"X":[true]})"},
+        {"built value inside a member that is then removed",
+         [&](JSONValue* root)
+         {
+             root->Get("X")->Set("Y", built());
+             root->Remove("X");
+         },
+         R"({"L":[1,2]})"},
+        // The merged document's member replaces one of the same key, so the merge itself adds no
+        // storage: only the edit of the merged value afterwards does.
+        {"merged document edited afterwards",
+         [&](JSONValue* root)
+         {
+             root->Merge(load("other", R"({"X": {"Z": 3}})"));
+             root->Get("X")->Set("Z", built());
+         },
+         R"({"L":[1,2],"X":{"Z":{"A":"text","B":2}}})"},
+        {"document edited before it is merged",
+         [&](JSONValue* root)
+         {
+             JSONValue* other = load("other", R"({"X": {"Z": 3}})");
+             other->Get("X")->Set("Z", built());
+             root->Merge(other);
+         },
+         R"({"L":[1,2],"X":{"Z":{"A":"text","B":2}}})"},
+        {"merged into a merged document, then edited",
+         [&](JSONValue* root)
+         {
+             root->Merge(load("other", R"({"X": {"Z": 3}})"));
+             root->Get("X")->Merge(load("third", R"({"Z": {"W": 4}})"));
+             root->Get("X")->Get("Z")->Set("W", built());
+         },
+         R"({"L":[1,2],"X":{"Z":{"W":{"A":"text","B":2}}}})"},
+    };
+    const uint64_t blocksBefore = theMemory->AllocationCountGet(HEAP_DEFAULT);
+    for (const Case& c : cases)
+    {
+        JSONValue* root = load("doc", R"({"X": {"Y": 1}, "L": [1, 2]})");
+        ASSERT_NE(root, nullptr);
+        c.edit(root);
+        EXPECT_EQ(Write(root, nullptr), c.expected) << c.what;
+        root->Deinit();
+        delete root;
+        EXPECT_EQ(theMemory->AllocationCountGet(HEAP_DEFAULT), blocksBefore) << c.what;
+    }
+    EXPECT_EQ(LogGet(), "");
+}
+
 // A document far larger than one arena chunk: every value reads back, and releasing it gives
 // every block back.
 TEST_F(JSONDocumentTest, HugeDocumentsLoadWholeAndReleaseEverything)
@@ -439,6 +530,64 @@ TEST_F(JSONDocumentTest, IntegersKeepTheirLow32BitsAndDoublesStayExact)
     }
     // 2^53 + 1 as an integer: only its low 32 bits (1) remain.
     EXPECT_EQ(static_cast<double>(*root->Get(7)), 1.0);
+}
+
+// Every number with a fraction or an exponent reads as the C library reads its text, whether it
+// is short enough to be read exactly in one step or not; integers keep their low 32 bits up to
+// the ends of the 64-bit range.
+TEST_F(JSONDocumentTest, NumbersReadAsTheCLibraryReadsThem)
+{
+    const char* const doubles[] = {
+        "0.5",
+        "-0.0",
+        "0e0",
+        "-0.0e-999",
+        "0.000001",
+        "123456.789",
+        "-3.25e-7",
+        "1e22",
+        "1e23",
+        "1e-22",
+        "1e-23",
+        "9007199254740992.0",
+        "9007199254740993.0",
+        "1234567890123456789.0",
+        "12345678901234567890.0",
+        "0.1e1",
+        "100e-2",
+        "2.2250738585072014e-308",
+        "4.9e-324",
+        "1e-400",
+        "1.7976931348623157e308",
+        "17976931348623157e292",
+        "3.14159265358979323846264338327950288",
+        "1E5",
+        "1e+5",
+        "-0.30000000000000004",
+        // Longer than the reader's buffer on the stack.
+        "0.00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+        "00000000000000000000000000000000000000000000000000000000000000000000000000000001e10",
+    };
+    std::string text = "[";
+    for (const char* number : doubles)
+    {
+        text += std::string(text.size() > 1 ? "," : "") + number;
+    }
+    text += ", 9223372036854775807, -9223372036854775807, -4294967295]";
+    JSONValue* root = Parse(text);
+    ASSERT_NE(root, nullptr);
+    const int count = static_cast<int>(sizeof(doubles) / sizeof(doubles[0]));
+    ASSERT_EQ(root->SizeGet(), count + 3);
+    for (int i = 0; i < count; ++i)
+    {
+        const double expected = strtod(doubles[i], nullptr);
+        const double read = static_cast<double>(*root->Get(i));
+        EXPECT_EQ(memcmp(&read, &expected, sizeof(read)), 0) << doubles[i] << " read as " << read;
+    }
+    EXPECT_EQ(static_cast<int>(*root->Get(count)), -1);
+    EXPECT_EQ(static_cast<int>(*root->Get(count + 1)), 1);
+    EXPECT_EQ(static_cast<int>(*root->Get(count + 2)), 1);
+    EXPECT_EQ(LogGet(), "");
 }
 
 TEST_F(JSONDocumentTest, NestingDeeperThan512LevelsIsRefused)

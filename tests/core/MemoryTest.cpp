@@ -1,3 +1,4 @@
+#include "AllocationCounter.h"
 #include "Debug.h"
 #include "HeapDelegate.h"
 #include "Memory.h"
@@ -6,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 using namespace Velmora;
 
@@ -150,6 +153,24 @@ TEST(MemoryDeathTest, FatalForms)
     EXPECT_DEATH(_QuibMallocEx(SIZE_MAX - 8, HEAP_DEFAULT, 8), "size");
     EXPECT_DEATH(_QuibCallocEx(SIZE_MAX / 2, 3, HEAP_DEFAULT, 8), "mul_overflow");
     EXPECT_DEATH(theMemory->HeapDelegateSet(HEAP_TEMP, nullptr), "delegate");
+    // Releasing more blocks than a delegate counts out, counted by thread or not.
+    EXPECT_DEATH(
+        {
+            HeapDelegateMalloc delegate;
+            delegate.Init(true);
+            delegate.Deallocate(malloc(8));
+        },
+        "> 0");
+    EXPECT_DEATH(
+        {
+            std::thread([] {}).join();
+            // The count may hold blocks of earlier tests: release more than it can hold.
+            for (;;)
+            {
+                theMemory->HeapDelegateGet(HEAP_DEFAULT)->PreDeallocate(nullptr);
+            }
+        },
+        "> 0");
 }
 
 TEST_F(MemoryTest, AllocatorsServeTheirHeaps)
@@ -250,8 +271,9 @@ TEST_F(MemoryTest, SmallBlocksAreKeptPerClassAndCountedAsOthers)
         bool kept;
     };
     // The raw block is the size, the alignment's slack and 28 header and guard bytes.
-    const Case cases[] = {{0, 8, true},   {1, 8, true},    {64, 8, true},    {477, 8, true},  {478, 8, false},
-                          {64, 64, true}, {421, 64, true}, {422, 64, false}, {4096, 8, false}};
+    const Case cases[] = {{0, 8, true},     {1, 8, true},    {64, 8, true},  {512, 8, true},
+                          {541, 8, true},   {542, 8, false}, {64, 64, true}, {485, 64, true},
+                          {486, 64, false}, {4096, 8, false}};
     for (const Case& c : cases)
     {
         void* block = _QuibMallocEx(c.size, HEAP_DEFAULT, c.alignment);
@@ -316,6 +338,56 @@ TEST(MemoryDeathTest, WritingIntoAKeptBlockIsReported)
         "use-after-poison");
 }
 #endif
+
+// The default heap counts by thread: blocks released on another thread than the one that made
+// them, threads that end while their blocks are out, more threads than the counter has slots
+// (those count in its shared part) and later threads taking over the slots of ended ones all
+// leave the count right, and the maximum saw every block out at once.
+TEST_F(MemoryTest, BlocksAreCountedAcrossThreadsThatComeAndGo)
+{
+    const int threadCount = AllocationCounter::SLOT_COUNT + 4;
+    const size_t sizes[] = {8, 512, 4096};
+    const int perThread = 3;
+    const uint64_t base = theMemory->AllocationCountGet(HEAP_DEFAULT);
+    for (int round = 0; round < 2; ++round)
+    {
+        std::vector<void*> blocks(threadCount * perThread);
+        std::atomic<int> arrived{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < threadCount; ++t)
+        {
+            threads.emplace_back(
+                [&, t]
+                {
+                    for (int i = 0; i < perThread; ++i)
+                    {
+                        blocks[t * perThread + i] = _QuibMallocEx(sizes[i], HEAP_DEFAULT, 8);
+                    }
+                    // Every thread holds its slot (or has none left) at once.
+                    arrived.fetch_add(1);
+                    while (arrived.load() < threadCount)
+                    {
+                        std::this_thread::yield();
+                    }
+                    // One block of each thread goes back on the thread that made it.
+                    QuibFree(blocks[t * perThread]);
+                    blocks[t * perThread] = nullptr;
+                });
+        }
+        for (std::thread& thread : threads)
+        {
+            thread.join();
+        }
+        const uint64_t out = static_cast<uint64_t>(threadCount * (perThread - 1));
+        EXPECT_EQ(theMemory->AllocationCountGet(HEAP_DEFAULT), base + out) << round;
+        EXPECT_GE(theMemory->AllocationCountMaxGet(HEAP_DEFAULT), base + out) << round;
+        for (void* block : blocks)
+        {
+            QuibFree(block);
+        }
+        EXPECT_EQ(theMemory->AllocationCountGet(HEAP_DEFAULT), base) << round;
+    }
+}
 
 TEST_F(MemoryTest, ThreadsAllocateAndReleaseTogether)
 {
