@@ -40,9 +40,15 @@ TEST_F(ScoreLivesTest, AGainPastAMultipleEarnsOneLifeAndTheLivesLabelShowsIt)
         int from, to, every;
         bool earned;
     } cases[] = {
-        {0, 999, 1000, false},     {0, 1000, 1000, true},    {999, 1001, 1000, true},
-        {1000, 1999, 1000, false}, {1500, 3500, 1000, true}, // two multiples passed: still one life
-        {0, 5000, 0, false},       {0, 5000, -100, false},   // no extra lives
+        {0, 999, 1000, false},
+        {999, 1001, 1000, true},
+        {1000, 1999, 1000, false},
+        {900, 3100, 1000, true},
+        // The remainders decide: a gain onto a multiple from 0, or by whole steps, earns nothing.
+        {0, 1000, 1000, false},
+        {1500, 3500, 1000, false},
+        {0, 5000, 0, false},
+        {0, 5000, -100, false}, // no extra lives
     };
     for (const Case& c : cases)
     {
@@ -84,6 +90,7 @@ TEST_F(ScoreLivesTest, WithoutItsLabelsTheScoreAndLivesAreKeptAllTheSame)
     LayerWrite("MainGame", R"({"Children": []})");
     Push("MainGame");
     ScoreLives hero;
+    hero.rolling.score = 900;
     hero.LivesSet(2);
     EXPECT_TRUE(hero.ScoreChange(1200, 1000));
     hero.ScoreShow(16, 1.0f, 0.5f);

@@ -25,7 +25,7 @@ const float CELL = 8.0f;
 const char* const SHOWER = R"([{"ParticleCountMax": 4, "EmissionFrequency": 10, "LifeDuration": 50,
   "EmissionActiveDuration": 40, "SpriteResourceFilename": "Sprites/P", "Animation": "Dot"}])";
 
-class WorldKitTest : public VornFixture
+class WorldKitFixture : public VornFixture
 {
 protected:
     void TearDown() override
@@ -41,7 +41,7 @@ protected:
     {
         DocumentSet("Effects/Shower", SHOWER);
         JSONParser parser;
-        effect = parser.Load("Effects/Shower", theFiles, HEAP_DEFAULT, HEAP_TEMP);
+        effect = parser.Load("Graphics/Effects/Shower", theFiles, HEAP_DEFAULT, HEAP_TEMP);
         EXPECT_NE(effect, nullptr);
         return effect;
     }
@@ -58,8 +58,17 @@ protected:
 
     JSONValue* effect = nullptr;
 };
+class CubeTopTest : public WorldKitFixture
+{
+};
+class FireworksTest : public WorldKitFixture
+{
+};
+class LevelFlowTest : public WorldKitFixture
+{
+};
 
-TEST_F(WorldKitTest, ACubesTopGivesItsCellsEdgesItsMeanAltitudeAndAStandPointBeforeItsFront)
+TEST_F(CubeTopTest, ACubesTopGivesItsCellsEdgesItsMeanAltitudeAndAStandPointBeforeItsFront)
 {
     StandardLevelLoad();
     struct Case
@@ -94,7 +103,7 @@ TEST_F(WorldKitTest, ACubesTopGivesItsCellsEdgesItsMeanAltitudeAndAStandPointBef
     }
 }
 
-TEST_F(WorldKitTest, FireworksScatterOverTheBoxWithRandomDelaysAndDrawTheSameForAnyBox)
+TEST_F(FireworksTest, AShowerScattersOverTheBoxWithRandomDelaysAndDrawsTheSameForAnyBox)
 {
     StandardLevelLoad();
     JSONValue* shower = EffectGet();
@@ -154,7 +163,7 @@ struct FlowGame
     std::vector<std::string> calls;
 };
 
-TEST_F(WorldKitTest, TheLevelOperationsTearDownLoadAndSetUpOnlyALevelThatLoaded)
+TEST_F(LevelFlowTest, TheLevelOperationsTearDownLoadAndSetUpOnlyALevelThatLoaded)
 {
     StandardLevelSet();
     DocumentSet("Vorn/Def2", VORN_DEFINITION);

@@ -1,8 +1,8 @@
 // A seeded game replays exactly: the bot's game played twice from one header and once from its
 // recording gives the same state hash in every frame. The header holds the bonus drop timer,
 // which carries over from game to game: without it the second game would part from the first.
-// The play is bounded: it ends a little after the bot has begun a level after its first and lost
-// a life.
+// The bot loses no life in its whole game, so from the third level on the play runs straight
+// ahead into the traffic; it ends a little after the first life lost.
 #include "UmbrithBot.h"
 #include "UmbrithTestSupport.h"
 
@@ -22,8 +22,9 @@ class ReplayTest : public UmbrithFixture
 
 TEST_F(ReplayTest, TheBotsSeededGameIsTheSameTwiceAndFromItsRecording)
 {
-    const ReplayRuns runs = BotReplaysRun<UmbrithBot>(HeaderGet(SEED), FRAMES_MAX, FRAME_MS,
-                                                      [](UmbrithBot& bot) { return bot.Choose().HeldGet(); });
+    const auto keys = [](UmbrithBot& bot)
+    { return WorldLevelGet() > 2 ? static_cast<uint16_t>(HELD_UP) : bot.Choose().HeldGet(); };
+    const ReplayRuns runs = BotReplaysRun<UmbrithBot>(HeaderGet(SEED), FRAMES_MAX, FRAME_MS, keys);
     ReplayRunsCheck(runs);
     EXPECT_NE(runs.first.carriedLeft, runs.first.header.carried) << "the drop timer is where it started";
 }
