@@ -1,7 +1,7 @@
 // A seeded game replays exactly: the bot's game played twice from one header and once from its
 // recording gives the same state hash in every frame. The header holds the level and difficulty
-// the menu wrote last, which every new game reads. The play is bounded: it ends a little after
-// the bot has begun a stage after its first and lost a life.
+// the menu wrote last, which every new game reads. Selvane takes no lives: the play is the bot's
+// whole game on the hardest difficulty, to its end.
 #include "SelvaneBot.h"
 #include "SelvaneTestSupport.h"
 
@@ -10,11 +10,11 @@ using namespace Velmora::TestSupport;
 
 namespace
 {
-const unsigned SEED = 4002;
-const int LEVEL = 3;
-const int DIFFICULTY = 2;
+const unsigned SEED = 4003;
+const int LEVEL = 4;
+const int DIFFICULTY = 3;
 const unsigned FRAME_MS = 32;
-// The bound of the first play, should the bot cross no stage change and lost life before it.
+// The bound of the play, should the game not end before it.
 const int FRAMES_MAX = 40000;
 
 class ReplayTest : public SelvaneFixture
@@ -25,6 +25,7 @@ TEST_F(ReplayTest, TheBotsSeededGameIsTheSameTwiceAndFromItsRecording)
 {
     CarriedSet({CarriedWordGet(LEVEL), CarriedWordGet(DIFFICULTY)});
     ReplayRunsCheck(BotReplaysRun<SelvaneBot>(HeaderGet(SEED), FRAMES_MAX, FRAME_MS,
-                                              [](SelvaneBot& bot) { return bot.Choose().HeldGet(); }));
+                                              [](SelvaneBot& bot) { return bot.Choose().HeldGet(); }),
+                    false);
 }
 } // namespace

@@ -262,6 +262,7 @@ Replay GameFixture::BotPlay(const ReplayHeader& header, int frames, unsigned ms,
     {
         FrameRecorded(&replay, {ms, choose()});
         ReplayFrameEnd(&replay);
+        replay.ended = !GameCurrentCheck();
         if (tail >= 0 && replay.levelChanges > 0 && replay.livesLost > 0)
         {
             frames = std::min(frames, frame + 1 + tail);
@@ -281,19 +282,27 @@ Replay GameFixture::RecordingPlay(const Replay& recording)
     {
         FrameRecorded(&replay, input);
         ReplayFrameEnd(&replay);
+        replay.ended = !GameCurrentCheck();
     }
     GameStop();
     replay.carriedLeft = CarriedGet();
     return replay;
 }
 
-void GameFixture::ReplayRunsCheck(const ReplayRuns& runs)
+void GameFixture::ReplayRunsCheck(const ReplayRuns& runs, bool livesTaken)
 {
     const Replay& first = runs.first;
-    std::printf("[ replay   ] %zu frames, %d levels begun, %d lives lost, score %d\n", first.hashes.size(),
-                first.levelChanges, first.livesLost, first.end.score);
+    std::printf("[ replay   ] %zu frames, %d levels begun, %d lives lost, score %d%s\n", first.hashes.size(),
+                first.levelChanges, first.livesLost, first.end.score, first.ended ? ", game over" : "");
     EXPECT_GE(first.levelChanges, 1) << "the play began no level after its first";
-    EXPECT_GE(first.livesLost, 1) << "the play lost no life";
+    if (livesTaken)
+    {
+        EXPECT_GE(first.livesLost, 1) << "the play lost no life";
+    }
+    else
+    {
+        EXPECT_TRUE(first.ended) << "the play did not reach the game's end";
+    }
     EXPECT_EQ(-1, first.FirstDifferenceGet(runs.second)) << "the same header played differently";
     EXPECT_EQ(-1, first.FirstDifferenceGet(runs.recorded)) << "the recording played differently";
 }

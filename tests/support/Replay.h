@@ -82,10 +82,12 @@ struct Replay
     std::vector<FrameInput> inputs;
     // The state's hash after each frame.
     std::vector<uint64_t> hashes;
-    // What the play went through: the levels begun after its first, the lives lost, where it
-    // ended, and the carried state it left for the next game.
+    // What the play went through: the levels begun after its first, the lives lost, whether the
+    // game ended (its screen left) before the frames ran out, where it ended, and the carried
+    // state it left for the next game.
     int levelChanges = 0;
     int livesLost = 0;
+    bool ended = false;
     PlayProgress end;
     std::vector<uint64_t> carriedLeft;
 

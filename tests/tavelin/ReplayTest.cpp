@@ -18,16 +18,21 @@ namespace
 {
 const unsigned SEED = 2027;
 const unsigned FRAME_MS = 32;
-// About 64 seconds of play: the fly-in, several stages, shots, hits and deaths.
-const int FRAMES = 2000;
+// The bound of the first play, should the bot cross no stage change and lost life before it.
+const int FRAMES_MAX = 20000;
 
 class ReplayTest : public TavelinFixture
 {
 protected:
-    // The bot's game from the header, its keys chosen each frame, recorded, then played.
-    Replay BotGamePlay(const ReplayHeader& header)
+    // The bot's game from the header, its keys chosen each frame, recorded, then played: the
+    // fly-in, shots and hits; the bot dodges in the first stage only, so that a life is soon
+    // lost after it. With a tail, the play ends that many frames after it has begun a stage and
+    // lost a life.
+    Replay BotGamePlay(const ReplayHeader& header, int frames, int tail = -1)
     {
-        return BotPlay(header, FRAMES, FRAME_MS, []() { return TavelinBot::Choose().HeldGet(); });
+        return BotPlay(
+            header, frames, FRAME_MS, [this]() { return TavelinBot::Choose(game.stage <= 1).HeldGet(); },
+            tail);
     }
     void SoundDeviceStop()
     {
@@ -45,7 +50,7 @@ protected:
 
 TEST_F(ReplayTest, TheBotsSeededGameIsTheSameTwiceFromItsRecordingAndWithoutASoundDevice)
 {
-    const Replay first = BotGamePlay(HeaderGet(SEED));
+    const Replay first = BotGamePlay(HeaderGet(SEED), FRAMES_MAX, REPLAY_TAIL);
     const int scoreAtEnd = first.end.score;
     ASSERT_FALSE(first.hashes.empty());
     EXPECT_GT(scoreAtEnd, 0) << "the bot scored nothing: a poor test of the replay";
@@ -55,7 +60,7 @@ TEST_F(ReplayTest, TheBotsSeededGameIsTheSameTwiceFromItsRecordingAndWithoutASou
     EXPECT_GE(first.levelChanges, 1);
     EXPECT_GE(first.livesLost, 1);
 
-    const Replay second = BotGamePlay(first.header);
+    const Replay second = BotGamePlay(first.header, static_cast<int>(first.inputs.size()));
     EXPECT_EQ(-1, first.FirstDifferenceGet(second)) << "the same seed played differently";
 
     const Replay replayed = RecordingPlay(first);
