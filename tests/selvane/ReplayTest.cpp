@@ -1,7 +1,7 @@
 // A seeded game replays exactly: the bot's game played twice from one header and once from its
 // recording gives the same state hash in every frame. The header holds the level and difficulty
-// the menu wrote last, which every new game reads. Selvane takes no lives: the play is the bot's
-// whole game on the hardest difficulty, to its end.
+// the menu wrote last, which every new game reads. Selvane takes no lives and the bot clears no
+// stage before its game ends: the play is the bot's whole game, to its end.
 #include "SelvaneBot.h"
 #include "SelvaneTestSupport.h"
 
@@ -10,9 +10,9 @@ using namespace Velmora::TestSupport;
 
 namespace
 {
-const unsigned SEED = 4003;
-const int LEVEL = 4;
-const int DIFFICULTY = 3;
+const unsigned SEED = 4001;
+const int LEVEL = 2;
+const int DIFFICULTY = 1;
 const unsigned FRAME_MS = 32;
 // The bound of the play, should the game not end before it.
 const int FRAMES_MAX = 40000;

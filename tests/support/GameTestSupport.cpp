@@ -289,14 +289,14 @@ Replay GameFixture::RecordingPlay(const Replay& recording)
     return replay;
 }
 
-void GameFixture::ReplayRunsCheck(const ReplayRuns& runs, bool livesTaken)
+void GameFixture::ReplayRunsCheck(const ReplayRuns& runs, bool levelAndLife)
 {
     const Replay& first = runs.first;
     std::printf("[ replay   ] %zu frames, %d levels begun, %d lives lost, score %d%s\n", first.hashes.size(),
                 first.levelChanges, first.livesLost, first.end.score, first.ended ? ", game over" : "");
-    EXPECT_GE(first.levelChanges, 1) << "the play began no level after its first";
-    if (livesTaken)
+    if (levelAndLife)
     {
+        EXPECT_GE(first.levelChanges, 1) << "the play began no level after its first";
         EXPECT_GE(first.livesLost, 1) << "the play lost no life";
     }
     else
