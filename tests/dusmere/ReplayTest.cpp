@@ -1,6 +1,6 @@
 // A seeded game replays exactly: the bot's game played twice from one header and once from its
-// recording gives the same state hash in every frame. The play is bounded: it ends a little after
-// the bot has begun a level after its first and lost a life.
+// recording gives the same state hash in every frame. The bot wins every level without losing a
+// life: the play is its whole game, to its end.
 #include "DusmereBot.h"
 #include "DusmereTestSupport.h"
 
@@ -11,7 +11,7 @@ namespace
 {
 const unsigned SEED = 3303;
 const unsigned FRAME_MS = 32;
-// The bound of the first play, should the bot cross no level change and lost life before it.
+// The bound of the play, should the game not end before it.
 const int FRAMES_MAX = 40000;
 
 class ReplayTest : public DusmereFixture
@@ -21,7 +21,7 @@ class ReplayTest : public DusmereFixture
 TEST_F(ReplayTest, TheBotsSeededGameIsTheSameTwiceAndFromItsRecording)
 {
     ReplayRunsCheck(BotReplaysRun<DusmereBot>(HeaderGet(SEED), FRAMES_MAX, FRAME_MS,
-                                              [](DusmereBot& bot)
-                                              { return bot.Choose(FRAME_MS).HeldGet(); }));
+                                              [](DusmereBot& bot) { return bot.Choose(FRAME_MS).HeldGet(); }),
+                    false);
 }
 } // namespace

@@ -113,8 +113,8 @@ protected:
     // The frames a bounded replay plays on after it has crossed a level change and a lost life.
     static const int REPLAY_TAIL = 120;
     // The runs' summary printed, then checked: the first play began a level and lost a life (or,
-    // without levelAndLife, for a game whose bot crosses neither, reached the game's end), and
-    // the other two gave its hashes in every frame.
+    // without levelAndLife, for a game whose bot loses no life or clears no level, reached the
+    // game's end), and the other two gave its hashes in every frame.
     static void ReplayRunsCheck(const ReplayRuns& runs, bool levelAndLife = true);
     // Every world sprite's Number, place and visibility and every cube's Number and top, in
     // table order.
