@@ -1,6 +1,7 @@
 // A seeded game replays exactly: the bot's game played twice from one header and once from its
-// recording gives the same state hash in every frame. The play is bounded: it ends a little after
-// the bot has begun a level after its first and lost a life.
+// recording gives the same state hash in every frame. The bot clears no level: it loses its three
+// lives in the first and is then offered a continue, where the play waits; the play is bounded a
+// little after that.
 #include "PellivarBot.h"
 #include "PellivarTestSupport.h"
 
@@ -11,8 +12,8 @@ namespace
 {
 const unsigned SEED = 3404;
 const unsigned FRAME_MS = 10;
-// The bound of the first play, should the bot cross no level change and lost life before it.
-const int FRAMES_MAX = 40000;
+// The bot's game with its three lost lives and a few seconds of the continue offer.
+const int FRAMES = 3000;
 
 class ReplayTest : public PellivarFixture
 {
@@ -20,8 +21,12 @@ class ReplayTest : public PellivarFixture
 
 TEST_F(ReplayTest, TheBotsSeededGameIsTheSameTwiceAndFromItsRecording)
 {
-    ReplayRunsCheck(BotReplaysRun<PellivarBot>(HeaderGet(SEED), FRAMES_MAX, FRAME_MS,
-                                               [](PellivarBot& bot)
-                                               { return bot.Choose(FRAME_MS).HeldGet(); }));
+    const ReplayRuns runs = BotReplaysRun<PellivarBot>(
+        HeaderGet(SEED), FRAMES, FRAME_MS, [](PellivarBot& bot) { return bot.Choose(FRAME_MS).HeldGet(); },
+        -1);
+    const Replay& first = runs.first;
+    EXPECT_EQ(first.livesLost, 3) << "the bot's game lost no life, or not all three";
+    EXPECT_EQ(-1, first.FirstDifferenceGet(runs.second)) << "the same header played differently";
+    EXPECT_EQ(-1, first.FirstDifferenceGet(runs.recorded)) << "the recording played differently";
 }
 } // namespace
