@@ -146,3 +146,16 @@ if(TARGET VornTests)
   target_include_directories(VornTests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   add_dependencies(VornTests mapmake vornview)
 endif()
+# The games' kit tested on its own: the kit over the frame (with the base form of every frame
+# operation but the main menu's layer, which starts a game: the program has its own stand-in) and
+# the engine, no game's library; its world tests use the world tests' fixture, which makes maps
+# with mapmake.
+if(TARGET commonTests)
+  set(common_forms ${VELMORA_FRAME_FORMS_BASE})
+  list(REMOVE_ITEM common_forms frame/forms/MainMenuLayer.cpp)
+  list(TRANSFORM common_forms PREPEND ${CMAKE_SOURCE_DIR}/)
+  target_sources(commonTests PRIVATE ${common_forms})
+  target_link_libraries(commonTests PRIVATE velmora_game_common velmora_frame velmora_testmemory)
+  target_include_directories(commonTests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  add_dependencies(commonTests mapmake)
+endif()

@@ -8,7 +8,6 @@
 #include "GameStateManager.h"
 #include "HighScoresScreen.h"
 #include "MainMenu.h"
-#include "TimeSlicer.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
@@ -28,23 +27,6 @@ protected:
         return Until([this]() { return !player.sprite || player.sprite->FinishedPlayingCheck(); });
     }
 };
-
-TEST(TimeSlicerTest, WholeSlicesThenTheRemainder)
-{
-    struct Case
-    {
-        unsigned frame;
-        std::vector<unsigned> slices;
-    } cases[] = {
-        {129, {128, 1}}, {300, {128, 128, 44}}, {256, {128, 128}}, {128, {128}}, {16, {16}}, {0, {}},
-    };
-    for (const Case& c : cases)
-    {
-        std::vector<unsigned> slices;
-        TimeSlicer::ForEachSlice(c.frame, MainGame::SLICE_MS, [&slices](unsigned s) { slices.push_back(s); });
-        EXPECT_EQ(slices, c.slices) << c.frame << " ms";
-    }
-}
 
 TEST_F(FlowTest, AFrameIsCutIntoSlicesOfTheGame)
 {

@@ -25,7 +25,10 @@
 #include "TextureManagerOpenGL.h"
 #include "Vorn/VornCubeOpenGL.h"
 #include "Vorn/VornManagerOpenGL.h"
+#include "Vorn/VornSprite.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -218,6 +221,117 @@ void GameFixture::FrameRecorded(Replay* replay, const FrameInput& input)
     replay->inputs.push_back(input);
     const FrameInput& recorded = replay->inputs.back();
     FrameHeld(recorded.dt, recorded.held);
+}
+
+ReplayHeader GameFixture::HeaderGet(unsigned seed) const
+{
+    ReplayHeader header;
+    header.seed = seed;
+    header.carried = CarriedGet();
+    return header;
+}
+
+void GameFixture::ReplayStart(const ReplayHeader& header, Replay* replay)
+{
+    replay->header = header;
+    CarriedSet(header.carried);
+    ReplayGameStart(header.seed);
+    replay->end = ProgressGet();
+}
+
+void GameFixture::ReplayFrameEnd(Replay* replay)
+{
+    replay->hashes.push_back(StateHashGet());
+    const PlayProgress now = ProgressGet();
+    replay->levelChanges += now.level != replay->end.level ? 1 : 0;
+    replay->livesLost += now.lives < replay->end.lives ? 1 : 0;
+    replay->end = now;
+}
+
+bool GameFixture::GameCurrentCheck()
+{
+    return GameScreenGet() && GameStateManager::instance.StateCurrentGet() == GameScreenGet();
+}
+
+Replay GameFixture::BotPlay(const ReplayHeader& header, int frames, unsigned ms,
+                            const std::function<uint16_t()>& choose, int tail)
+{
+    Replay replay;
+    ReplayStart(header, &replay);
+    for (int frame = 0; frame < frames && GameCurrentCheck(); ++frame)
+    {
+        FrameRecorded(&replay, {ms, choose()});
+        ReplayFrameEnd(&replay);
+        replay.ended = !GameCurrentCheck();
+        if (tail >= 0 && replay.levelChanges > 0 && replay.livesLost > 0)
+        {
+            frames = std::min(frames, frame + 1 + tail);
+            tail = -1;
+        }
+    }
+    GameStop();
+    replay.carriedLeft = CarriedGet();
+    return replay;
+}
+
+Replay GameFixture::RecordingPlay(const Replay& recording)
+{
+    Replay replay;
+    ReplayStart(recording.header, &replay);
+    for (const FrameInput& input : recording.inputs)
+    {
+        FrameRecorded(&replay, input);
+        ReplayFrameEnd(&replay);
+        replay.ended = !GameCurrentCheck();
+    }
+    GameStop();
+    replay.carriedLeft = CarriedGet();
+    return replay;
+}
+
+void GameFixture::ReplayRunsCheck(const ReplayRuns& runs, bool levelAndLife)
+{
+    const Replay& first = runs.first;
+    std::printf("[ replay   ] %zu frames, %d levels begun, %d lives lost, score %d%s\n", first.hashes.size(),
+                first.levelChanges, first.livesLost, first.end.score, first.ended ? ", game over" : "");
+    if (levelAndLife)
+    {
+        EXPECT_GE(first.levelChanges, 1) << "the play began no level after its first";
+        EXPECT_GE(first.livesLost, 1) << "the play lost no life";
+    }
+    else
+    {
+        EXPECT_TRUE(first.ended) << "the play did not reach the game's end";
+    }
+    EXPECT_EQ(-1, first.FirstDifferenceGet(runs.second)) << "the same header played differently";
+    EXPECT_EQ(-1, first.FirstDifferenceGet(runs.recorded)) << "the recording played differently";
+}
+
+void GameFixture::WorldHashAdd(StateHash* hash)
+{
+    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    for (int i = 0; i < world.sprites.SizeGet(); ++i)
+    {
+        const VornSprite* sprite = world.sprites[i];
+        hash->Add(sprite->templateNumber);
+        hash->Add(sprite->position);
+        hash->Add(sprite->depth);
+        hash->Add(sprite->visible);
+    }
+    for (int i = 0; i < world.cubes.SizeGet(); ++i)
+    {
+        const VornCubeCommon* cube = world.CubeGet(i);
+        hash->Add(cube ? cube->templateNumber : -1);
+        for (int corner = 0; cube && corner < 4; ++corner)
+        {
+            hash->Add(cube->vertices[corner]);
+        }
+    }
+}
+
+int GameFixture::WorldLevelGet()
+{
+    return VornManagerOpenGL::instance.currentLevel;
 }
 
 void GameFixture::Frames(int count, unsigned ms, std::initializer_list<int> keys)

@@ -3,7 +3,9 @@
 // game's built data (build/<dir>/share/velmora/<game>/), a window on the test display that is
 // never drawn, the random generator seeded, and a screen run frame by frame with the clock's
 // frame time and the held keys injected. The log goes to an in-memory save folder; every warning
-// must be read by the test (TearDown fails on one left over). Main thread only.
+// must be read by the test (TearDown fails on one left over). Replays: a game's fixture gives its
+// game screen, its state's hash, its progress and the state its rules carry over from game to
+// game; a play is recorded from a header and played again from the recording. Main thread only.
 
 #include "BotKeys.h"
 #include "Replay.h"
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -65,6 +68,81 @@ protected:
     void Frames(int count, unsigned ms = 16, std::initializer_list<int> keys = {});
     // The input appended to the replay's recording, then the frame run from the recorded copy.
     void FrameRecorded(Replay* replay, const FrameInput& input);
+
+    // The game's hooks for replays (a fixture without them plays nothing). ReplayGameStart starts
+    // the game screen with the seed; CarriedGet lists the state the rules carry over from one game
+    // to the next that the seed does not set, and CarriedSet puts a list back (none by default).
+    virtual GameState* GameScreenGet() { return nullptr; }
+    virtual void ReplayGameStart(unsigned /*seed*/) {}
+    virtual uint64_t StateHashGet() const { return 0; }
+    virtual PlayProgress ProgressGet() const { return PlayProgress(); }
+    virtual std::vector<uint64_t> CarriedGet() const { return {}; }
+    virtual void CarriedSet(const std::vector<uint64_t>& /*carried*/) {}
+    // The header of a game started now: the seed and the carried state as it stands.
+    ReplayHeader HeaderGet(unsigned seed) const;
+    // A game from the header (its carried state put back, then started with its seed), each
+    // frame of ms with the keys choose() gives, recorded, until frames have run or the game
+    // screen is no longer current; with tail 0 or more, also tail frames after the play has begun
+    // a level after its first and lost a life. The game screen is ended after it.
+    Replay BotPlay(const ReplayHeader& header, int frames, unsigned ms,
+                   const std::function<uint16_t()>& choose, int tail = -1);
+    // The recording's inputs played again from its header.
+    Replay RecordingPlay(const Replay& recording);
+    // A bot's game three times: from the header until tail frames after it has begun a level
+    // and lost a life (at most frames), from the first play's header again with a new bot for as
+    // many frames, and from the first play's recording; keys(bot) gives a frame's held keys.
+    struct ReplayRuns
+    {
+        Replay first;
+        Replay second;
+        Replay recorded;
+    };
+    template <class Bot, class Keys>
+    ReplayRuns BotReplaysRun(const ReplayHeader& header, int frames, unsigned ms, Keys keys,
+                             int tail = REPLAY_TAIL)
+    {
+        ReplayRuns runs;
+        Bot bot;
+        const std::function<uint16_t()> choose = [&bot, &keys]() { return keys(bot); };
+        runs.first = BotPlay(header, frames, ms, choose, tail);
+        bot = Bot();
+        runs.second = BotPlay(runs.first.header, static_cast<int>(runs.first.inputs.size()), ms, choose);
+        runs.recorded = RecordingPlay(runs.first);
+        return runs;
+    }
+    // The frames a bounded replay plays on after it has crossed a level change and a lost life.
+    static const int REPLAY_TAIL = 120;
+    // The runs' summary printed, then checked: the first play began a level and lost a life (or,
+    // without levelAndLife, for a game whose bot loses no life or clears no level, reached the
+    // game's end), and the other two gave its hashes in every frame.
+    static void ReplayRunsCheck(const ReplayRuns& runs, bool levelAndLife = true);
+    // Every world sprite's Number, place and visibility and every cube's Number and top, in
+    // table order.
+    static void WorldHashAdd(StateHash* hash);
+    // The hash most games give: the screen's state and state time, the score, the lives and the
+    // world.
+    template <class Game, class Hero>
+    static uint64_t PlayHashGet(const Game& game, const Hero& player)
+    {
+        StateHash hash;
+        hash.Add(game.state);
+        hash.Add(game.stateTime);
+        hash.Add(player.rolling.score);
+        hash.Add(player.lives);
+        WorldHashAdd(&hash);
+        return hash.Get();
+    }
+    // The world manager's current level with the player's lives and score.
+    template <class Hero>
+    static PlayProgress WorldProgressGet(const Hero& player)
+    {
+        PlayProgress progress;
+        progress.level = WorldLevelGet();
+        progress.lives = player.lives;
+        progress.score = player.rolling.score;
+        return progress;
+    }
+    static int WorldLevelGet();
     // The label's text, or "(none)" without the label.
     static std::string LabelTextGet(const char* path);
     // The animation a sprite widget shows, or "(none)".
@@ -81,6 +159,9 @@ protected:
     std::vector<Sound*> menuSounds;
 
 private:
+    void ReplayStart(const ReplayHeader& header, Replay* replay);
+    void ReplayFrameEnd(Replay* replay);
+    bool GameCurrentCheck();
     void MenuSoundsLoad();
     void KeysApply(const std::vector<int>& keys);
     void FrameRun(unsigned ms);

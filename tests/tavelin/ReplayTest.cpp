@@ -1,9 +1,9 @@
 // A seeded game replays exactly: the bot's game of one seed played twice, and once from the
 // first run's recording with the sound device shut down, gives the same state hash in every
-// frame (play draws nothing that depends on the device).
+// frame (play draws nothing that depends on the device). Nothing the seed does not set carries
+// over from one of Tavelin's games to the next (the side roaches' drop countdowns carry over
+// from world to world, but every game makes its pools anew), so the header holds the seed alone.
 #include "EntryServicesEngine.h"
-#include "GameStateManager.h"
-#include "MainGame.h"
 #include "SoundManagerOpenAL.h"
 #include "TavelinBot.h"
 #include "TavelinTestSupport.h"
@@ -18,40 +18,21 @@ namespace
 {
 const unsigned SEED = 2027;
 const unsigned FRAME_MS = 32;
-// About 64 seconds of play: the fly-in, several stages, shots, hits and deaths.
-const int FRAMES = 2000;
+// The bound of the first play, should the bot cross no stage change and lost life before it.
+const int FRAMES_MAX = 20000;
 
 class ReplayTest : public TavelinFixture
 {
 protected:
-    bool Playing() { return GameStateManager::instance.StateCurrentGet() == &game; }
-
-    // The bot's game: its keys chosen each frame, recorded, then played.
-    Replay BotPlay()
+    // The bot's game from the header, its keys chosen each frame, recorded, then played: the
+    // fly-in, shots and hits; the bot dodges in the first stage only, so that a life is soon
+    // lost after it. With a tail, the play ends that many frames after it has begun a stage and
+    // lost a life.
+    Replay BotGamePlay(const ReplayHeader& header, int frames, int tail = -1)
     {
-        Replay replay;
-        GameStart(SEED);
-        for (int frame = 0; frame < FRAMES && Playing(); ++frame)
-        {
-            FrameRecorded(&replay, {FRAME_MS, TavelinBot::Choose().HeldGet()});
-            replay.hashes.push_back(StateHashGet());
-        }
-        scoreAtEnd = player.ScoreGet();
-        GameStop();
-        return replay;
-    }
-    // The recorded inputs played again.
-    Replay RecordingPlay(const std::vector<FrameInput>& inputs)
-    {
-        Replay replay;
-        GameStart(SEED);
-        for (const FrameInput& input : inputs)
-        {
-            FrameRecorded(&replay, input);
-            replay.hashes.push_back(StateHashGet());
-        }
-        GameStop();
-        return replay;
+        return BotPlay(
+            header, frames, FRAME_MS, [this]() { return TavelinBot::Choose(game.stage <= 1).HeldGet(); },
+            tail);
     }
     void SoundDeviceStop()
     {
@@ -65,26 +46,29 @@ protected:
         menuSounds.clear();
         EntryServicesEngine().Run(EntryServices::SOUND_DEINIT);
     }
-
-    int scoreAtEnd = 0;
 };
 
 TEST_F(ReplayTest, TheBotsSeededGameIsTheSameTwiceFromItsRecordingAndWithoutASoundDevice)
 {
-    const Replay first = BotPlay();
+    const Replay first = BotGamePlay(HeaderGet(SEED), FRAMES_MAX, REPLAY_TAIL);
+    const int scoreAtEnd = first.end.score;
     ASSERT_FALSE(first.hashes.empty());
     EXPECT_GT(scoreAtEnd, 0) << "the bot scored nothing: a poor test of the replay";
     EXPECT_GT(std::set<uint64_t>(first.hashes.begin(), first.hashes.end()).size(), first.hashes.size() / 2);
 
-    const Replay second = BotPlay();
+    // Stages begun and lives lost: the replay crosses both.
+    EXPECT_GE(first.levelChanges, 1);
+    EXPECT_GE(first.livesLost, 1);
+
+    const Replay second = BotGamePlay(first.header, static_cast<int>(first.inputs.size()));
     EXPECT_EQ(-1, first.FirstDifferenceGet(second)) << "the same seed played differently";
 
-    const Replay replayed = RecordingPlay(first.inputs);
+    const Replay replayed = RecordingPlay(first);
     EXPECT_EQ(-1, first.FirstDifferenceGet(replayed)) << "the recording played differently";
 
     ASSERT_TRUE(SoundManagerOpenAL::instance.InitializedCheck());
     SoundDeviceStop();
-    const Replay silent = RecordingPlay(first.inputs);
+    const Replay silent = RecordingPlay(first);
     EXPECT_EQ(-1, first.FirstDifferenceGet(silent)) << "without a sound device the game played differently";
     // Without a device the layers' widgets find none of their sounds, and say so.
     const std::string warnings = WarningsTake();

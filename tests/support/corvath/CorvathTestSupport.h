@@ -14,9 +14,6 @@ namespace Velmora
 {
 namespace TestSupport
 {
-const int KEY_A = 0;
-const int KEY_Z = 6;
-
 class CorvathFixture : public GameFixture
 {
 protected:
@@ -27,6 +24,12 @@ protected:
 
     // The game screen as the stack's only screen, or over the main menu.
     void GameStart(unsigned seed = 1, bool overMenu = false);
+    // Replays: the game screen, started with the seed; the hash of its state and the world; its
+    // level, lives and score.
+    GameState* GameScreenGet() override { return &game; }
+    void ReplayGameStart(unsigned seed) override { GameStart(seed); }
+    uint64_t StateHashGet() const override { return PlayHashGet(game, player); }
+    PlayProgress ProgressGet() const override { return WorldProgressGet(player); }
     // Frames until the screen plays (state 1) with a stand-in enemy, so the level lasts; the
     // level's formation is taken out first unless asked to stay.
     void PlayReach(bool keepFormation = false);

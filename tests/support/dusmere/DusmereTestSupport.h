@@ -26,6 +26,12 @@ protected:
 
     // The game screen as the stack's only screen, or over the main menu.
     void GameStart(unsigned seed = 1, bool overMenu = false);
+    // Replays: the game screen, started with the seed; the hash of its state and the world; its
+    // level, lives and score.
+    GameState* GameScreenGet() override { return &game; }
+    void ReplayGameStart(unsigned seed) override { GameStart(seed); }
+    uint64_t StateHashGet() const override { return PlayHashGet(game, player); }
+    PlayProgress ProgressGet() const override { return WorldProgressGet(player); }
     // Frames until the screen plays (state 1).
     void PlayReach();
     // A 3 x 3 patch of flat cubes of the plain Number around a cell: the centre at 0, each

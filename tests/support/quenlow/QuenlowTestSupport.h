@@ -26,6 +26,12 @@ protected:
 
     // The game screen as the stack's only screen, or over the main menu.
     void GameStart(unsigned seed = 1, bool overMenu = false);
+    // Replays: the game screen, started with the seed; the hash of its state and the world; its
+    // level, lives and score.
+    GameState* GameScreenGet() override { return &game; }
+    void ReplayGameStart(unsigned seed) override { GameStart(seed); }
+    uint64_t StateHashGet() const override { return PlayHashGet(game, player); }
+    PlayProgress ProgressGet() const override { return WorldProgressGet(player); }
     // Frames of ms until the condition holds; false after the bound.
     template <class Condition>
     bool Until(Condition condition, int frames = 3000, unsigned ms = 16)

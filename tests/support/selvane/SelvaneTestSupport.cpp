@@ -32,6 +32,19 @@ void SelvaneFixture::GameStart(int level, int difficulty, unsigned seed)
     ScreenStart(&game, seed);
 }
 
+std::vector<uint64_t> SelvaneFixture::CarriedGet() const
+{
+    const int level = *theConsts->Get("Level");
+    const int difficulty = *theConsts->Get("Difficulty");
+    return {CarriedWordGet(level), CarriedWordGet(difficulty)};
+}
+
+void SelvaneFixture::CarriedSet(const std::vector<uint64_t>& carried)
+{
+    theConsts->Set<int>("Level", CarriedValueGet<int>(carried.at(0)));
+    theConsts->Set<int>("Difficulty", CarriedValueGet<int>(carried.at(1)));
+}
+
 void SelvaneFixture::PlayReach()
 {
     ASSERT_TRUE(Until([this]() { return game.state == MainGame::STATE_FALLING; }))

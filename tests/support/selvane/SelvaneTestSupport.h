@@ -25,6 +25,15 @@ protected:
     // "Level" and "Difficulty" written into the constants, then the game screen as the stack's
     // only screen.
     void GameStart(int level = 1, int difficulty = 2, unsigned seed = 1);
+    // Replays: the game screen, started with the seed; the hash of its state and the world; its
+    // level, lives and score.
+    GameState* GameScreenGet() override { return &game; }
+    void ReplayGameStart(unsigned seed) override { ScreenStart(&game, seed); }
+    uint64_t StateHashGet() const override { return PlayHashGet(game, player); }
+    PlayProgress ProgressGet() const override { return {game.stage, player.lives, player.rolling.score}; }
+    // The "Level" and "Difficulty" the menu wrote last, which every new game reads.
+    std::vector<uint64_t> CarriedGet() const override;
+    void CarriedSet(const std::vector<uint64_t>& carried) override;
     // Frames of ms until the condition holds; false after the bound.
     template <class Condition>
     bool Until(Condition condition, int frames = 3000, unsigned ms = 16, std::initializer_list<int> keys = {})

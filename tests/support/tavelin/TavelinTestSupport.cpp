@@ -31,6 +31,21 @@ void TavelinFixture::GameStart(unsigned seed)
     ScreenStart(&game, seed);
 }
 
+GameState* TavelinFixture::GameScreenGet()
+{
+    return &game;
+}
+
+void TavelinFixture::ReplayGameStart(unsigned seed)
+{
+    GameStart(seed);
+}
+
+PlayProgress TavelinFixture::ProgressGet() const
+{
+    return {game.stage, player.lives, player.ScoreGet()};
+}
+
 void TavelinFixture::PlayReach()
 {
     for (int i = 0; i < FRAMES_TO_PLAY_MAX && game.state != MainGame::STATE_PLAYING; ++i)

@@ -29,7 +29,11 @@ protected:
     void BoardClear();
     // The game's state: its state, stage and score, the player's place and the place of every
     // object in play of every pool, in order.
-    uint64_t StateHashGet() const;
+    uint64_t StateHashGet() const override;
+    // Replays: the game screen, started with the seed; its stage, lives and score.
+    GameState* GameScreenGet() override;
+    void ReplayGameStart(unsigned seed) override;
+    PlayProgress ProgressGet() const override;
     // The middle of the sprite's collision box.
     static Point3<float> BoxCentreGet(VornSprite* sprite);
 
