@@ -2,6 +2,7 @@
 
 #include "CorvathConstants.h"
 #include "Enemy.h"
+#include "GameConstants.h"
 #include "MainGame.h"
 #include "QuibMath.h"
 #include "Sprite.h"

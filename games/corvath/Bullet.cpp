@@ -1,6 +1,7 @@
 #include "Bullet.h"
 
 #include "CorvathConstants.h"
+#include "GameConstants.h"
 #include "SpritePlace.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"

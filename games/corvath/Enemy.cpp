@@ -1,6 +1,7 @@
 #include "Enemy.h"
 
 #include "CorvathConstants.h"
+#include "GameConstants.h"
 #include "JSONValue.h"
 #include "MainGame.h"
 #include "Player.h"

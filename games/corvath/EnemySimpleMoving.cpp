@@ -3,6 +3,7 @@
 #include "CorvathConstants.h"
 #include "EnemyKind.h"
 #include "FreePlace.h"
+#include "GameConstants.h"
 #include "QuibMath.h"
 
 namespace Velmora

@@ -2,6 +2,7 @@
 
 #include "CorvathConstants.h"
 #include "EnemyKind.h"
+#include "GameConstants.h"
 #include "Player.h"
 #include "SpritePlace.h"
 

@@ -2,6 +2,7 @@
 
 #include "CorvathConstants.h"
 #include "EnemyKind.h"
+#include "GameConstants.h"
 #include "QuibMath.h"
 
 namespace Velmora

@@ -8,6 +8,7 @@
 #include "FadeManager.h"
 #include "FileManager.h"
 #include "GUI/GUIManager.h"
+#include "GameConstants.h"
 #include "JSONValue.h"
 #include "ParticleEffect2D.h"
 #include "Platform/Screen.h"

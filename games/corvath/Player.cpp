@@ -2,6 +2,7 @@
 
 #include "Bullet.h"
 #include "CorvathConstants.h"
+#include "GameConstants.h"
 #include "KeyboardManager.h"
 #include "LivesDisplay.h"
 #include "MainGame.h"

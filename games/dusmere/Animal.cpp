@@ -4,6 +4,7 @@
 #include "CubeTop.h"
 #include "DusmereConstants.h"
 #include "GameAccess.h"
+#include "GameConstants.h"
 #include "SpritePlace.h"
 #include "Vorn/VornCubeCommon.h"
 #include "Vorn/VornManagerOpenGL.h"

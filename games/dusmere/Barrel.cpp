@@ -3,6 +3,7 @@
 #include "Debug.h"
 #include "DusmereConstants.h"
 #include "GameAccess.h"
+#include "GameConstants.h"
 #include "MainGame.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"

@@ -1,6 +1,7 @@
 #include "Bird.h"
 
 #include "DusmereConstants.h"
+#include "GameConstants.h"
 #include "QuibMath.h"
 #include "Vorn/VornSprite.h"
 

@@ -1,6 +1,7 @@
 #include "Door.h"
 
 #include "DusmereConstants.h"
+#include "GameConstants.h"
 #include "Vorn/VornCubeOpenGL.h"
 
 namespace Velmora

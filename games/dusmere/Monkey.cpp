@@ -1,6 +1,7 @@
 #include "Monkey.h"
 
 #include "DusmereConstants.h"
+#include "GameConstants.h"
 #include "MainGame.h"
 #include "SpriteAnimation.h"
 #include "SpritePlace.h"

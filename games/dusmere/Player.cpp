@@ -2,6 +2,7 @@
 
 #include "Debug.h"
 #include "DusmereConstants.h"
+#include "GameConstants.h"
 #include "MainGame.h"
 #include "SpritePlace.h"
 #include "Vorn/VornCubeCommon.h"

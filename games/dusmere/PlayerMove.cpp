@@ -1,5 +1,6 @@
 // The hero's movement in one slice: keys, friction, thrust and cap, the move over the cube tops
 // against the guard strips, the height with steps, gravity and landing, and the walk animation.
+#include "GameConstants.h"
 #include "Player.h"
 
 #include "CubeNeighbour.h"

@@ -1,6 +1,7 @@
 #include "BackgroundBubble.h"
 
 #include "Debug.h"
+#include "GameConstants.h"
 #include "MainGame.h"
 #include "PellivarConstants.h"
 #include "QuibMath.h"

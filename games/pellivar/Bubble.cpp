@@ -2,6 +2,7 @@
 
 #include "Debug.h"
 #include "Enemy.h"
+#include "GameConstants.h"
 #include "MainGame.h"
 #include "PellivarConstants.h"
 #include "QuibMath.h"

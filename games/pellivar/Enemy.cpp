@@ -1,6 +1,7 @@
 #include "Enemy.h"
 
 #include "CubeTop.h"
+#include "GameConstants.h"
 #include "MainGame.h"
 #include "PellivarConstants.h"
 #include "QuibMath.h"

@@ -3,6 +3,7 @@
 #include "CandidatePick.h"
 #include "CubeTop.h"
 #include "Debug.h"
+#include "GameConstants.h"
 #include "MainGame.h"
 #include "PellivarConstants.h"
 #include "QuibMath.h"

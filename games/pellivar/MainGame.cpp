@@ -5,6 +5,7 @@
 #include "FileManager.h"
 #include "GUI/GUIManager.h"
 #include "GUI/PressButtonWidget.h"
+#include "GameConstants.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
 #include "Player.h"

@@ -1,6 +1,7 @@
 // The hero's slice: the score, the float, the invincibility countdown, the walking step (gravity,
 // ground, depth in the air, keys, jump and bubble), the push-out from walls and the animation by
 // distance walked.
+#include "GameConstants.h"
 #include "Player.h"
 
 #include "Bubble.h"

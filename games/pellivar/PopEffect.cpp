@@ -1,6 +1,7 @@
 #include "PopEffect.h"
 
 #include "Debug.h"
+#include "GameConstants.h"
 #include "PellivarConstants.h"
 #include "Player.h"
 #include "QuibMath.h"

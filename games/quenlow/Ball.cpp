@@ -2,6 +2,7 @@
 
 #include "BoxRules.h"
 #include "Cube.h"
+#include "GameConstants.h"
 #include "MainGame.h"
 #include "Player.h"
 #include "QuenlowConstants.h"

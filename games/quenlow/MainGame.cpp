@@ -3,6 +3,7 @@
 #include "Ball.h"
 #include "EffectDocument.h"
 #include "GameAccess.h"
+#include "GameConstants.h"
 #include "GameStateManager.h"
 #include "JSONValue.h"
 #include "MouseManagerManyMouse.h"

@@ -3,6 +3,7 @@
 #include "Ball.h"
 #include "Debug.h"
 #include "GameAccess.h"
+#include "GameConstants.h"
 #include "GameScreen.h"
 #include "MainGame.h"
 #include "PlayerGhost.h"

@@ -1,5 +1,6 @@
 #include "PlayerGhost.h"
 
+#include "GameConstants.h"
 #include "MainGame.h"
 #include "Player.h"
 #include "QuenlowConstants.h"

@@ -1,5 +1,6 @@
 #include "Cube.h"
 
+#include "GameConstants.h"
 #include "MainGame.h"
 #include "Player.h"
 #include "RastivaConstants.h"

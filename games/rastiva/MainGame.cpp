@@ -1,6 +1,7 @@
 #include "MainGame.h"
 
 #include "GameAccess.h"
+#include "GameConstants.h"
 #include "Platform/Clock.h"
 #include "EffectDocument.h"
 #include "GUI/GUIManager.h"

@@ -1,6 +1,7 @@
 #include "NPC.h"
 
 #include "CubeHop.h"
+#include "GameConstants.h"
 #include "MainGame.h"
 #include "QuibMath.h"
 #include "RastivaConstants.h"

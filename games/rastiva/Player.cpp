@@ -3,6 +3,7 @@
 #include "CubeHop.h"
 #include "Debug.h"
 #include "GameAccess.h"
+#include "GameConstants.h"
 #include "GameScreen.h"
 #include "LivesDisplay.h"
 #include "MainGame.h"

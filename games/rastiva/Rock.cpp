@@ -1,5 +1,6 @@
 #include "Rock.h"
 
+#include "GameConstants.h"
 #include "MainGame.h"
 #include "RastivaConstants.h"
 #include "Vorn/VornManagerOpenGL.h"

@@ -1,5 +1,6 @@
 #include "Block.h"
 
+#include "GameConstants.h"
 #include "MainGame.h"
 #include "SelvaneConstants.h"
 #include "SpritePlace.h"

@@ -6,6 +6,7 @@
 #include "FileManager.h"
 #include "GUI/GUIManager.h"
 #include "GUI/PressButtonWidget.h"
+#include "GameConstants.h"
 #include "JSONValue.h"
 #include "KeyboardManager.h"
 #include "Platform/Clock.h"

@@ -2,6 +2,7 @@
 
 #include "AnimatedBlock.h"
 #include "Block.h"
+#include "GameConstants.h"
 #include "MainGame.h"
 #include "SelvaneConstants.h"
 #include "SpritePlace.h"

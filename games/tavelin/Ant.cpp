@@ -1,6 +1,7 @@
 #include "Ant.h"
 
 #include "BugKind.h"
+#include "GameConstants.h"
 #include "MainGame.h"
 #include "QuibMath.h"
 #include "TavelinConstants.h"

@@ -1,5 +1,6 @@
 #include "Bug.h"
 
+#include "GameConstants.h"
 #include "MainGame.h"
 #include "QuibMath.h"
 #include "Player.h"

@@ -1,5 +1,6 @@
 #include "Bullet.h"
 
+#include "GameConstants.h"
 #include "SpritePlace.h"
 #include "TavelinConstants.h"
 #include "Vorn/VornSprite.h"

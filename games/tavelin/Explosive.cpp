@@ -1,6 +1,7 @@
 #include "Explosive.h"
 
 #include "FreePlace.h"
+#include "GameConstants.h"
 #include "MainGame.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"

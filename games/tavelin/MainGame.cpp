@@ -3,6 +3,7 @@
 
 #include "Bullet.h"
 #include "Debug.h"
+#include "GameConstants.h"
 #include "JSONValue.h"
 #include "FadeManager.h"
 #include "GUI/PressButtonWidget.h"

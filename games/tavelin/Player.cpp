@@ -3,6 +3,7 @@
 #include "Bullet.h"
 #include "Debug.h"
 #include "EightWay.h"
+#include "GameConstants.h"
 #include "Inertia2D.h"
 #include "Explosion.h"
 #include "LivesDisplay.h"

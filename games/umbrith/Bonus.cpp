@@ -1,5 +1,6 @@
 #include "Bonus.h"
 
+#include "GameConstants.h"
 #include "MainGame.h"
 #include "SpritePlace.h"
 #include "UmbrithConstants.h"

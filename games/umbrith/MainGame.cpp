@@ -2,6 +2,7 @@
 
 #include "CheckedFormat.h"
 #include "GameAccess.h"
+#include "GameConstants.h"
 #include "Platform/Clock.h"
 #include "Debug.h"
 #include "EffectDocument.h"

@@ -2,6 +2,7 @@
 
 #include "Debug.h"
 #include "GameAccess.h"
+#include "GameConstants.h"
 #include "GameScreen.h"
 #include "LivesDisplay.h"
 #include "MainGame.h"

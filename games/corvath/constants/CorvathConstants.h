@@ -91,8 +91,4 @@ private:
     // number of faults.
     int RulesApply(JSONValue* document);
 };
-
-// The record the game's objects read (GameAccess.h): the playing screen's, as its Init read it.
-// Defined with the playing screen. Main thread only.
-const CorvathConstants& Constants();
 } // namespace Velmora

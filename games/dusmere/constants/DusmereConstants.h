@@ -69,8 +69,4 @@ struct DusmereConstants : ConstRecord<DusmereConstants>, CameraConstants
     // Computed by every level start (BarrelMovementDurationGet of the level's cube width).
     unsigned BARREL_MOVEMENT_DURATION = 0;
 };
-
-// The record the game's objects read (GameAccess.h): the playing screen's, as its Init read it.
-// Defined with the playing screen. Main thread only.
-const DusmereConstants& Constants();
 } // namespace Velmora

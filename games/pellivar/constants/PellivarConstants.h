@@ -110,8 +110,4 @@ private:
     // ReadAll's last step: the rules between entries, each fault warned; the number of faults.
     int RulesApply(JSONValue* document);
 };
-
-// The record the game's objects read (GameAccess.h): the playing screen's, as its Init read it.
-// Defined with the playing screen. Main thread only.
-const PellivarConstants& Constants();
 } // namespace Velmora

@@ -64,8 +64,4 @@ struct QuenlowConstants : ConstRecord<QuenlowConstants>, CameraConstants
     unsigned BONUS_WEAPON_STATE_TIME = 0;
     unsigned BONUS_ZOOM_STATE_TIME = 0;
 };
-
-// The record the game's objects read (GameAccess.h): the playing screen's, as its Init read it.
-// Defined with the playing screen. Main thread only.
-const QuenlowConstants& Constants();
 } // namespace Velmora

@@ -63,8 +63,4 @@ struct RastivaConstants : ConstRecord<RastivaConstants>, CameraConstants
     float NPC_MOVEMENT_ASCENT = 0.0f;
     float NPC_FALL_START_VELOCITY = 0.0f;
 };
-
-// The record the game's objects read (GameAccess.h): the playing screen's, as its Init read it.
-// Defined with the playing screen. Main thread only.
-const RastivaConstants& Constants();
 } // namespace Velmora

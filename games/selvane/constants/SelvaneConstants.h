@@ -54,8 +54,4 @@ struct SelvaneConstants : ConstRecord<SelvaneConstants>, CameraConstants
     // 1 easy, 2 normal, 3 hard (written by the main menu): DIFFICULTY + 3 colours in play.
     int DIFFICULTY = DIFFICULTY_MIN;
 };
-
-// The record the game's objects read (GameAccess.h): the playing screen's, as its Init read it.
-// Defined with the playing screen. Main thread only.
-const SelvaneConstants& Constants();
 } // namespace Velmora

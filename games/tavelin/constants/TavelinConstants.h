@@ -50,8 +50,4 @@ struct TavelinConstants : ConstRecord<TavelinConstants>, CameraConstants
     JSONValue* TEXT_TRANSITION = nullptr;
     JSONValue* LEVEL_DATA = nullptr;
 };
-
-// The record the game's objects read (GameAccess.h): the playing screen's, as its Init read it.
-// Defined with the playing screen. Main thread only.
-const TavelinConstants& Constants();
 } // namespace Velmora

@@ -53,8 +53,4 @@ struct UmbrithConstants : ConstRecord<UmbrithConstants>, CameraConstants
     float BONUS_SPEED_DOWN_FACTOR = 0.0f;
     float BONUS_TRAFFIC_FACTOR = 0.0f;
 };
-
-// The record the game's objects read (GameAccess.h): the playing screen's, as its Init read it.
-// Defined with the playing screen. Main thread only.
-const UmbrithConstants& Constants();
 } // namespace Velmora
