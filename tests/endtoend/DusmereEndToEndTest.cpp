@@ -1,6 +1,6 @@
 // The program "dusmere" driven through xdotool as a player would. On its real data: Play in the
-// main menu, the hero walking and jumping with keys held, walking on into the deadly thorn ahead
-// of the start until every life is lost and the "Continue" layer comes up, Continue (the level
+// main menu, the hero walking and jumping with keys held, walking on up and to the left into the
+// scorpion on the first level's left lane until every life is lost and the "Continue" layer comes up, Continue (the level
 // again), then Escape, Quit and Yes, which offer the score to the high-score table, Back to the
 // main menu and Quit. On a small ride level packed for the test: a jump onto the saddled rhino
 // penned in front of the start, charges against the breakable wall beside it until the ride goes
@@ -90,10 +90,11 @@ TEST_F(DusmereEndToEndTest, WalksJumpsAndDiesUntilContinueThenQuitsToTheHighScor
     const Shot flyIn = PlayStart(menu, livesPanel, "2-FlyIn");
     ASSERT_FALSE(HasFailure());
 
-    // After the fly-in: up the path towards the thorn, with a jump on the way.
+    // After the fly-in: up and to the left towards the scorpion, with a jump on the way.
     Pause(4500);
     Keep(shots.Snap(), "3-Start");
     X("keydown Up");
+    X("keydown Left");
     Pause(500);
     X("keydown space");
     Pause(150);
@@ -102,11 +103,12 @@ TEST_F(DusmereEndToEndTest, WalksJumpsAndDiesUntilContinueThenQuitsToTheHighScor
     Pause(1500);
     Keep(shots.Snap(), "5-Walking");
 
-    // Walking on into the thorn, three times: the "Continue" layer holds still over the world.
+    // Walking on into the scorpion, three times: the "Continue" layer holds still over the world.
     const Shot walking = shots.Snap();
     const Shot offered = AwaitStill(
         continueButton, [&](const Shot& s) { return s.ChangedShare(walking, continueButton) > 0.3; },
         "the Continue layer", 120.0);
+    X("keyup Left");
     X("keyup Up");
     Keep(offered, "6-Continue");
     ASSERT_FALSE(HasFailure());
