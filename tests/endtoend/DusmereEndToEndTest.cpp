@@ -1,11 +1,11 @@
 // The program "dusmere" driven through xdotool as a player would. On its real data: Play in the
 // main menu, the hero walking and jumping with keys held, walking on up and to the left into the
 // scorpion on the first level's left lane until every life is lost and the "Continue" layer comes
-// up, Continue (the level again), then Escape, Quit and Yes, which offer the score to the high-
-// score table, Back to the main menu and Quit. On a small ride level packed for the test: a jump
-// onto the saddled rhino penned in front of the start, charges against the breakable wall beside it
-// until the ride goes through to the goal behind it and the next level comes, then the same way
-// out. The screenshots are kept in "artefacts/endtoend/dusmere".
+// up, Continue (the level again), then Escape, Quit and Yes, which offer the score to the
+// high-score table, Back to the main menu and Quit. On a small ride level packed for the test: a
+// jump onto the saddled rhino penned in front of the start, charges against the breakable wall
+// beside it until the ride goes through to the goal behind it and the next level comes, then the
+// same way out. The screenshots are kept in "artefacts/endtoend/dusmere".
 #include "ProgramEndToEnd.h"
 
 #include <string>
