@@ -6,6 +6,7 @@
 #include "CorvathConstants.h"
 #include "DusmereConstants.h"
 #include "FileManagerStdio.h"
+#include "GameDataTestSupport.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
 #include "Memory.h"
@@ -82,24 +83,12 @@ class ConstantsMendTest : public ::testing::Test
 {
 protected:
     void SetUp() override { QuibMemoryInit(); }
-    void TearDown() override
-    {
-        for (JSONValue* document : documents)
-        {
-            document->Deinit();
-            delete document;
-        }
-    }
+    void TearDown() override { documents.Release(); }
     JSONValue* ShippedLoad(const char* game)
     {
         FileManagerStdio files;
         EXPECT_TRUE(files.Init((std::string(VELMORA_SOURCE_DIR) + "/data/" + game + "/Scripts").c_str()));
-        JSONValue* document = parser.Load("Consts", &files, HEAP_DEFAULT, HEAP_TEMP);
-        if (document)
-        {
-            documents.push_back(document);
-        }
-        return document;
+        return documents.Keep(parser.Load("Consts", &files, HEAP_DEFAULT, HEAP_TEMP));
     }
     // For each hostile value, every number, point and box entry of keys() found in a fresh copy of
     // the game's document takes it; read() reads the copy into the record that keys() points into;
@@ -165,7 +154,7 @@ protected:
     }
 
     JSONParser parser;
-    std::vector<JSONValue*> documents;
+    TestSupport::KeptDocuments documents;
 };
 
 TEST_F(ConstantsMendTest, EveryGameStoresOnlyValuesItsRulesCanUse)

@@ -2,6 +2,7 @@
 // follow the shared ones but for their colours, which are the game's own (its pause screen's
 // title colour), and each game's default high scores have names of its own that the high-score
 // file can hold (8 bytes).
+#include "GameDataTestSupport.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
 #include "Memory.h"
@@ -40,25 +41,14 @@ class FrameDataTest : public ::testing::Test
 {
 protected:
     void SetUp() override { QuibMemoryInit(); }
-    void TearDown() override
-    {
-        for (JSONValue* document : documents)
-        {
-            document->Deinit();
-            delete document;
-        }
-    }
+    void TearDown() override { documents.Release(); }
 
     JSONValue* Load(const std::string& path)
     {
         TestSupport::MemoryFileManager files;
         files.files["Document.json"] = TestSupport::FileRead(path);
-        JSONValue* document = JSONParser().Load("Document", &files, HEAP_DEFAULT, HEAP_TEMP);
+        JSONValue* document = documents.Keep(JSONParser().Load("Document", &files, HEAP_DEFAULT, HEAP_TEMP));
         EXPECT_NE(document, nullptr) << path;
-        if (document)
-        {
-            documents.push_back(document);
-        }
         return document;
     }
     // The text colour of the layout's first widget named "Title", nearest the layer first.
@@ -88,7 +78,7 @@ protected:
         return "(no title)";
     }
 
-    std::vector<JSONValue*> documents;
+    TestSupport::KeptDocuments documents;
 };
 
 TEST_F(FrameDataTest, EachGamesScreensFollowTheSharedLayoutsInItsOwnTitleColour)

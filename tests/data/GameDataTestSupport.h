@@ -343,6 +343,37 @@ inline std::vector<int> SkillsGet(JSONValue* t)
     return out;
 }
 
+// Loaded documents kept until the test ends: Keep takes one (null passes through) and gives it
+// back; Release frees each once, and the destructor what is still kept.
+class KeptDocuments
+{
+public:
+    KeptDocuments() = default;
+    KeptDocuments(const KeptDocuments&) = delete;
+    KeptDocuments& operator=(const KeptDocuments&) = delete;
+    ~KeptDocuments() { Release(); }
+    JSONValue* Keep(JSONValue* document)
+    {
+        if (document)
+        {
+            documents.push_back(document);
+        }
+        return document;
+    }
+    void Release()
+    {
+        for (JSONValue* document : documents)
+        {
+            document->Deinit();
+            delete document;
+        }
+        documents.clear();
+    }
+
+private:
+    std::vector<JSONValue*> documents;
+};
+
 // A game's data test: the documents of the game's built tree, each kept until the test ends; the
 // test is skipped when the data are not built.
 class GameDataTest : public ::testing::Test
@@ -358,23 +389,11 @@ protected:
         }
         ASSERT_TRUE(files.Init(tree)) << tree;
     }
-    void TearDown() override
-    {
-        for (JSONValue* document : documents)
-        {
-            document->Deinit();
-            delete document;
-        }
-    }
+    void TearDown() override { documents.Release(); }
     // The document (name without ".json"), kept until the test ends; null when it does not load.
     JSONValue* Document(const std::string& name)
     {
-        JSONValue* document = parser.Load(name.c_str(), &files, HEAP_DEFAULT, HEAP_TEMP);
-        if (document)
-        {
-            documents.insert(document);
-        }
-        return document;
+        return documents.Keep(parser.Load(name.c_str(), &files, HEAP_DEFAULT, HEAP_TEMP));
     }
     bool FileCheck(const std::string& name) const { return TreeFileCheck(tree, name); }
     // Every prefix + name + suffix is a file of the tree.
@@ -460,12 +479,7 @@ protected:
         {
             return nullptr;
         }
-        JSONValue* consts = parser.Load("Consts", &craftedFiles, HEAP_DEFAULT, HEAP_TEMP);
-        if (consts)
-        {
-            documents.insert(consts);
-        }
-        return consts;
+        return documents.Keep(parser.Load("Consts", &craftedFiles, HEAP_DEFAULT, HEAP_TEMP));
     }
     // Runs datacheck on the set (a folder ending in '/') and expects it to fail with every line
     // of expected among its output.
@@ -564,7 +578,7 @@ protected:
     const char* const tree;
     FileManagerStdio files;
     JSONParser parser;
-    std::set<JSONValue*> documents;
+    KeptDocuments documents;
     std::map<int, JSONValue*> byNumber;
     std::map<std::string, JSONValue*> byName;
 };

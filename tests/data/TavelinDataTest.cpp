@@ -299,12 +299,8 @@ TEST_F(TavelinDataTest, AMissingAndAnOutOfRangeConstantAreReportedByTheTableAndB
     ASSERT_NE(crafted, text);
     TemporaryFolder folder;
     const std::string set = folder.PathGet() + "tavelin/";
-    FileWriteMaking(set + "Scripts/Consts.json", crafted);
-    FileManagerStdio craftedFiles;
-    ASSERT_TRUE(craftedFiles.Init((set + "Scripts").c_str()));
-    JSONValue* consts = parser.Load("Consts", &craftedFiles, HEAP_DEFAULT, HEAP_TEMP);
+    JSONValue* consts = CraftedConstsLoad(set, crafted);
     ASSERT_TRUE(consts);
-    documents.insert(consts);
     EXPECT_EQ(TableFaultsGet(consts), (std::vector<std::string>{"BoardSize", "PlayerMaxVelocity"}));
 
     DatacheckWarningsExpect(
