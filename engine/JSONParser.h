@@ -16,6 +16,7 @@ namespace Velmora
 {
 class File;
 class FileManager;
+class JSONArena;
 class JSONValue;
 
 class JSONParser
@@ -67,9 +68,11 @@ public:
     static int YAJLArrayEnd(void* context);
 
 private:
-    // The value that a new event fills: the root, or a new child of the innermost container
-    // (under the last key when that is an object) added to the work list.
+    // The value that a new event fills: the root, or a new null child of the innermost container
+    // (under the last key when that is an object) in the open arena, added to the work list.
     JSONValue* ValueAdd();
+    // The root with its new arena.
+    JSONValue* RootMake();
     // Adds an empty object or array and makes it the innermost open container; false (after a
     // warning) when that would nest too deep.
     bool ContainerStart(bool object);
@@ -88,5 +91,7 @@ private:
     Table<JSONObject::Member> pending;
     Table<int> pendingStarts;
     JSONValue* root;
+    // The root's arena, open while the document is read.
+    JSONArena* arena;
 };
 } // namespace Velmora

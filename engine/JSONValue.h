@@ -284,8 +284,9 @@ private:
     void MembersTake(JSONValue* otherObject);
     // Releases the elements from size on and makes room for at least capacity elements.
     void ArrayCapacityEnsure(int capacity);
-    // The reader's steps for a complete container (this value, empty): members in document
-    // order, where the last of repeated keys wins; elements in order.
+    // The reader's steps for a complete container (this value, of its type but without storage
+    // yet, in a document whose arena is open): members in document order, where the last of
+    // repeated keys wins; elements in order.
     void MembersAdopt(JSONObject::Member* members, int count);
     void ElementsAdopt(const JSONObject::Member* elements, int count);
     Allocator* StorageAllocatorGet() const;
