@@ -389,26 +389,29 @@ void JSONParser::YALJFree(void*, void* block)
     QuibFree(block);
 }
 
-JSONValue* JSONParser::RootMake()
+JSONValue* JSONParser::RootMake(int type)
 {
     // The document's values, keys and strings come from the root's arena.
     root = new JSONValue;
     root->ArenaInit(valueHeap);
+    root->_valueType = type;
     arena = root->ArenaGet();
     return root;
 }
 
-inline JSONValue* JSONParser::ValueAdd()
+// Inlined into every event: most of a document's work is here.
+__attribute__((always_inline)) inline JSONValue* JSONParser::ValueAdd(int type)
 {
-    if (!root)
+    if (__builtin_expect(!root, 0))
     {
-        return RootMake();
+        return RootMake(type);
     }
     QUIB_ASSERT(!valueStack.EmptyCheck());
-    // A fresh null child in the open arena, as JSONValue::ChildCreate makes it.
+    // A fresh child in the open arena, as JSONValue::ChildCreate makes it.
     JSONValue* child = new (arena->Allocate(sizeof(JSONValue))) JSONValue;
+    child->_valueType = type;
     child->recordHeld = true;
-    child->heap = root->heap;
+    child->heap = static_cast<unsigned char>(valueHeap);
     child->arena = arena;
     pending.Add(JSONObject::Member{key, child});
     key = nullptr;
@@ -423,7 +426,7 @@ void JSONParser::ContainerEnd()
     const int count = pending.SizeGet() - start;
     if (container->ObjectCheck())
     {
-        container->MembersAdopt(children, count);
+        container->MembersAdopt(children, orders.SortUnique(children, count, &JSONValue::ChildDelete));
     }
     else
     {
@@ -443,6 +446,8 @@ void JSONParser::WorkListsInit()
     valueStack.allocator = allocator;
     pending.allocator = allocator;
     pendingStarts.allocator = allocator;
+    keys.Init(allocator);
+    orders.Init(allocator);
 }
 
 void JSONParser::WorkListsDeinit()
@@ -450,6 +455,8 @@ void JSONParser::WorkListsDeinit()
     valueStack.Deinit();
     pending.Deinit();
     pendingStarts.Deinit();
+    keys.Deinit();
+    orders.Deinit();
 }
 
 bool JSONParser::ContainerStart(bool object)
@@ -460,23 +467,20 @@ bool JSONParser::ContainerStart(bool object)
         return false;
     }
     // The storage comes once the container is complete (ContainerEnd).
-    JSONValue* value = ValueAdd();
-    value->_valueType = object ? JSONValue::TYPE_OBJECT : JSONValue::TYPE_ARRAY;
-    valueStack.Add(value);
+    valueStack.Add(ValueAdd(object ? JSONValue::TYPE_OBJECT : JSONValue::TYPE_ARRAY));
     pendingStarts.Add(pending.SizeGet());
     return true;
 }
 
 int JSONParser::YAJLNull(void* context)
 {
-    static_cast<JSONParser*>(context)->ValueAdd();
+    static_cast<JSONParser*>(context)->ValueAdd(JSONValue::TYPE_NULL);
     return 1;
 }
 
 int JSONParser::YAJLBoolean(void* context, int value)
 {
-    JSONValue* child = static_cast<JSONParser*>(context)->ValueAdd();
-    child->_valueType = JSONValue::TYPE_BOOLEAN;
+    JSONValue* child = static_cast<JSONParser*>(context)->ValueAdd(JSONValue::TYPE_BOOLEAN);
     child->booleanValue = value != 0;
     return 1;
 }
@@ -490,8 +494,7 @@ int JSONParser::YAJLInteger(void* context, long long value)
 
 int JSONParser::YAJLDouble(void* context, double value)
 {
-    JSONValue* child = static_cast<JSONParser*>(context)->ValueAdd();
-    child->_valueType = JSONValue::TYPE_NUMBER;
+    JSONValue* child = static_cast<JSONParser*>(context)->ValueAdd(JSONValue::TYPE_NUMBER);
     child->numberValue = value;
     return 1;
 }
@@ -522,8 +525,7 @@ int JSONParser::YAJLNumber(void* context, const char* text, size_t length)
 int JSONParser::YAJLString(void* context, const unsigned char* text, size_t length)
 {
     JSONParser* parser = static_cast<JSONParser*>(context);
-    JSONValue* child = parser->ValueAdd();
-    child->_valueType = JSONValue::TYPE_STRING;
+    JSONValue* child = parser->ValueAdd(JSONValue::TYPE_STRING);
     child->stringValue = parser->arena->StringCopy(reinterpret_cast<const char*>(text), length);
     return 1;
 }
@@ -544,7 +546,7 @@ int JSONParser::YAJLMapKey(void* context, const unsigned char* key, size_t lengt
                       KEY_SIZE - 1);
         return 0;
     }
-    parser->key = parser->arena->StringCopy(reinterpret_cast<const char*>(key), length);
+    parser->key = parser->keys.KeyGet(parser->arena, reinterpret_cast<const char*>(key), length);
     return 1;
 }
 

@@ -7,6 +7,8 @@
 // once). Main thread only.
 
 #include "HeapID.h"
+#include "JSONKeyCache.h"
+#include "JSONMemberOrderCache.h"
 #include "JSONObject.h"
 #include "Table.h"
 
@@ -68,28 +70,33 @@ public:
     static int YAJLArrayEnd(void* context);
 
 private:
-    // The value that a new event fills: the root, or a new null child of the innermost container
-    // (under the last key when that is an object) in the open arena, added to the work list.
-    JSONValue* ValueAdd();
-    // The root with its new arena.
-    JSONValue* RootMake();
+    // The value of type (its payload zero) that a new event fills: the root, or a new child of
+    // the innermost container (under the last key when that is an object) in the open arena,
+    // added to the work list.
+    JSONValue* ValueAdd(int type);
+    // The root of type with its new arena.
+    JSONValue* RootMake(int type);
     // Adds an empty object or array and makes it the innermost open container; false (after a
     // warning) when that would nest too deep.
     bool ContainerStart(bool object);
     // Hands the innermost container its children from the work list and closes it.
     void ContainerEnd();
-    // The value stack and the work lists, empty on the work heap; released again.
+    // The value stack, the work lists and the key and order caches, empty on the work heap;
+    // released again.
     void WorkListsInit();
     void WorkListsDeinit();
 
     HeapID valueHeap;
     HeapID workHeap;
-    // The last key read, copied into the document's arena.
+    // The last key read, copied into the document's arena (one copy for equal keys).
     const char* key;
+    JSONKeyCache keys;
     Table<JSONValue*> valueStack;
     // The children of the open containers in document order, and where each container's start.
     Table<JSONObject::Member> pending;
     Table<int> pendingStarts;
+    // The key orders of completed objects.
+    JSONMemberOrderCache orders;
     JSONValue* root;
     // The root's arena, open while the document is read.
     JSONArena* arena;

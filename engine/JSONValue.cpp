@@ -636,10 +636,10 @@ void JSONValue::MembersTake(JSONValue* otherObject)
     otherMembers->Deinit();
 }
 
-void JSONValue::MembersAdopt(JSONObject::Member* members, int count)
+void JSONValue::MembersAdopt(const JSONObject::Member* sorted, int count)
 {
     QUIB_ASSERT(_valueType == TYPE_OBJECT && !objectValue && arena);
-    objectValue = JSONObject::Make(arena, members, JSONObject::SortUnique(members, count, &ChildDelete));
+    objectValue = JSONObject::Make(arena, sorted, count);
 }
 
 void JSONValue::ElementsAdopt(const JSONObject::Member* elements, int count)

@@ -285,9 +285,9 @@ private:
     // Releases the elements from size on and makes room for at least capacity elements.
     void ArrayCapacityEnsure(int capacity);
     // The reader's steps for a complete container (this value, of its type but without storage
-    // yet, in a document whose arena is open): members in document order, where the last of
-    // repeated keys wins; elements in order.
-    void MembersAdopt(JSONObject::Member* members, int count);
+    // yet, in a document whose arena is open): members in key order without repeats (the reader
+    // keeps the last of repeated keys); elements in order.
+    void MembersAdopt(const JSONObject::Member* sorted, int count);
     void ElementsAdopt(const JSONObject::Member* elements, int count);
     Allocator* StorageAllocatorGet() const;
 
