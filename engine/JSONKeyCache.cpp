@@ -54,25 +54,20 @@ uint64_t KeyHash(const uint64_t* words, size_t length)
 
 void JSONKeyCache::Init(Allocator* slotAllocator)
 {
-    Deinit();
-    allocator = slotAllocator;
-    slots = static_cast<Slot*>(allocator->Allocate(sizeof(Slot) * SLOT_COUNT));
-    memset(slots, 0, sizeof(Slot) * SLOT_COUNT);
+    slots.Deinit();
+    slots.allocator = slotAllocator;
+    slots.SizeSet(SLOT_COUNT);
+    memset(slots.data, 0, sizeof(Slot) * SLOT_COUNT);
 }
 
 void JSONKeyCache::Deinit()
 {
-    if (slots)
-    {
-        allocator->Deallocate(slots);
-    }
-    slots = nullptr;
-    allocator = nullptr;
+    slots.Deinit();
 }
 
 const char* JSONKeyCache::KeyGet(JSONArena* arena, const char* key, size_t length)
 {
-    if (!slots)
+    if (slots.EmptyCheck())
     {
         return arena->StringCopy(key, length);
     }

@@ -9,6 +9,7 @@
 // Init copies every key. Main thread only, like the reader.
 
 #include "Allocator.h"
+#include "Table.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -29,7 +30,7 @@ public:
     // before, else a new one.
     const char* KeyGet(JSONArena* arena, const char* key, size_t length);
 
-    static const int SLOT_BITS = 9;
+    static const int SLOT_BITS = 8;
     static const int SLOT_COUNT = 1 << SLOT_BITS;
     static const int PROBE_MAX = 8;
 
@@ -42,7 +43,6 @@ private:
         size_t length;
     };
 
-    Slot* slots = nullptr;
-    Allocator* allocator = nullptr;
+    Table<Slot> slots;
 };
 } // namespace Velmora

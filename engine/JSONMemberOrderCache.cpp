@@ -6,23 +6,18 @@ namespace Velmora
 {
 void JSONMemberOrderCache::Init(Allocator* slotAllocator)
 {
-    Deinit();
-    allocator = slotAllocator;
-    slots = static_cast<Slot*>(allocator->Allocate(sizeof(Slot) * SLOT_COUNT));
-    memset(slots, 0, sizeof(Slot) * SLOT_COUNT);
+    slots.Deinit();
+    slots.allocator = slotAllocator;
+    slots.SizeSet(SLOT_COUNT);
+    memset(slots.data, 0, sizeof(Slot) * SLOT_COUNT);
 }
 
 void JSONMemberOrderCache::Deinit()
 {
-    if (slots)
-    {
-        allocator->Deallocate(slots);
-    }
-    slots = nullptr;
-    allocator = nullptr;
+    slots.Deinit();
 }
 
-JSONMemberOrderCache::Slot* JSONMemberOrderCache::SlotGet(const JSONObject::Member* members, int count) const
+JSONMemberOrderCache::Slot* JSONMemberOrderCache::SlotGet(const JSONObject::Member* members, int count)
 {
     const uint64_t first = reinterpret_cast<uintptr_t>(members[0].key);
     const uint64_t last = reinterpret_cast<uintptr_t>(members[count - 1].key);
@@ -65,7 +60,7 @@ void JSONMemberOrderCache::OrderStore(Slot* slot, const char* const* keys, const
 
 int JSONMemberOrderCache::SortUnique(JSONObject::Member* members, int count, void (*drop)(JSONValue*))
 {
-    if (!slots || count < 2 || count > MEMBER_MAX)
+    if (slots.EmptyCheck() || count < MEMBER_MIN || count > MEMBER_MAX)
     {
         return JSONObject::SortUnique(members, count, drop);
     }

@@ -177,10 +177,16 @@ bool DoubleLibraryRead(const char* text, size_t length, HeapID heap, double* val
     return !overflow;
 }
 
+// A number's value when it is an integer: only its low 32 bits count, as a signed number.
+double IntegerValue(long long value)
+{
+    return static_cast<int>(static_cast<uint32_t>(static_cast<unsigned long long>(value)));
+}
+
 // The common short forms in one tight pass: at most 18 digits without fraction or exponent, or
 // at most 19 digits with a fraction and no exponent that make a double exactly. False for
 // anything else (nothing read).
-bool NumberShortRead(const char* text, size_t length, NumberKind* kind, long long* integer, double* number)
+inline bool NumberShortRead(const char* text, size_t length, double* number)
 {
     const char* p = text;
     const char* end = text + length;
@@ -198,8 +204,8 @@ bool NumberShortRead(const char* text, size_t length, NumberKind* kind, long lon
         {
             return false;
         }
-        *integer = negative ? -static_cast<long long>(mantissa) : static_cast<long long>(mantissa);
-        *kind = NUMBER_INTEGER;
+        *number =
+            IntegerValue(negative ? -static_cast<long long>(mantissa) : static_cast<long long>(mantissa));
         return true;
     }
     if (*p != '.')
@@ -218,22 +224,24 @@ bool NumberShortRead(const char* text, size_t length, NumberKind* kind, long lon
     }
     const double result = static_cast<double>(mantissa) / EXACT_POWERS_OF_TEN[fractionDigits];
     *number = negative ? -result : result;
-    *kind = NUMBER_DOUBLE;
     return true;
 }
 
-// A number text read as YAJL would: an integer without fraction or exponent, else a double.
-NumberKind NumberRead(const char* text, size_t length, HeapID heap, long long* integer, double* number)
+// Any number text read as YAJL would (an integer without fraction or exponent, else a double),
+// kept apart from the common short forms.
+__attribute__((noinline)) NumberKind NumberLongRead(const char* text, size_t length, HeapID heap,
+                                                    double* number)
 {
-    NumberKind kind = NUMBER_INTEGER;
-    if (NumberShortRead(text, length, &kind, integer, number))
-    {
-        return kind;
-    }
     const NumberParts parts = NumberSplit(text, length);
     if (parts.integer)
     {
-        return IntegerGet(parts, integer) ? NUMBER_INTEGER : NUMBER_INTEGER_OVERFLOW;
+        long long integer = 0;
+        if (!IntegerGet(parts, &integer))
+        {
+            return NUMBER_INTEGER_OVERFLOW;
+        }
+        *number = IntegerValue(integer);
+        return NUMBER_INTEGER;
     }
     if (DoubleExactGet(parts, number) || DoubleLibraryRead(text, length, heap, number))
     {
@@ -244,8 +252,8 @@ NumberKind NumberRead(const char* text, size_t length, HeapID heap, long long* i
 } // namespace
 
 JSONParser::JSONParser()
-    : valueHeap(HEAP_TEMP), workHeap(HEAP_TEMP), key(nullptr), valueStack(), pending(), pendingStarts(),
-      root(nullptr), arena(nullptr)
+    : valueHeap(HEAP_TEMP), workHeap(HEAP_TEMP), key(nullptr), containers(), pending(), root(nullptr),
+      arena(nullptr)
 {
 }
 
@@ -406,7 +414,7 @@ __attribute__((always_inline)) inline JSONValue* JSONParser::ValueAdd(int type)
     {
         return RootMake(type);
     }
-    QUIB_ASSERT(!valueStack.EmptyCheck());
+    QUIB_ASSERT(!containers.EmptyCheck());
     // A fresh child in the open arena, as JSONValue::ChildCreate makes it.
     JSONValue* child = new (arena->Allocate(sizeof(JSONValue))) JSONValue;
     child->_valueType = type;
@@ -420,55 +428,50 @@ __attribute__((always_inline)) inline JSONValue* JSONParser::ValueAdd(int type)
 
 void JSONParser::ContainerEnd()
 {
-    JSONValue* container = valueStack.Peek();
-    const int start = pendingStarts.Peek();
-    JSONObject::Member* children = pending.data + start;
-    const int count = pending.SizeGet() - start;
-    if (container->ObjectCheck())
+    const OpenContainer open = *containers.GetBack();
+    JSONObject::Member* children = pending.data + open.start;
+    const int count = pending.SizeGet() - open.start;
+    if (open.object)
     {
-        container->MembersAdopt(children, orders.SortUnique(children, count, &JSONValue::ChildDelete));
+        open.value->MembersAdopt(children, orders.SortUnique(children, count, &JSONValue::ChildDelete));
     }
     else
     {
-        container->ElementsAdopt(children, count);
+        open.value->ElementsAdopt(children, count);
     }
-    pending.SizeSet(start);
-    pendingStarts.SizeSet(pendingStarts.SizeGet() - 1);
-    valueStack.SizeSet(valueStack.SizeGet() - 1);
+    pending.SizeSet(open.start);
+    containers.SizeSet(containers.SizeGet() - 1);
 }
 
 void JSONParser::WorkListsInit()
 {
-    valueStack.Deinit();
+    containers.Deinit();
     pending.Deinit();
-    pendingStarts.Deinit();
     Allocator* allocator = theAllocatorHeaps[workHeap];
-    valueStack.allocator = allocator;
+    containers.allocator = allocator;
     pending.allocator = allocator;
-    pendingStarts.allocator = allocator;
     keys.Init(allocator);
     orders.Init(allocator);
 }
 
 void JSONParser::WorkListsDeinit()
 {
-    valueStack.Deinit();
+    containers.Deinit();
     pending.Deinit();
-    pendingStarts.Deinit();
     keys.Deinit();
     orders.Deinit();
 }
 
 bool JSONParser::ContainerStart(bool object)
 {
-    if (valueStack.SizeGet() >= DEPTH_MAX)
+    if (containers.SizeGet() >= DEPTH_MAX)
     {
         WarningPrintf("JSON nesting depth is greater than the maximum: %d\n", DEPTH_MAX);
         return false;
     }
     // The storage comes once the container is complete (ContainerEnd).
-    valueStack.Add(ValueAdd(object ? JSONValue::TYPE_OBJECT : JSONValue::TYPE_ARRAY));
-    pendingStarts.Add(pending.SizeGet());
+    JSONValue* value = ValueAdd(object ? JSONValue::TYPE_OBJECT : JSONValue::TYPE_ARRAY);
+    containers.Add(OpenContainer{value, pending.SizeGet(), object});
     return true;
 }
 
@@ -487,9 +490,7 @@ int JSONParser::YAJLBoolean(void* context, int value)
 
 int JSONParser::YAJLInteger(void* context, long long value)
 {
-    // Only the low 32 bits count, as a signed number.
-    return YAJLDouble(context,
-                      static_cast<int>(static_cast<uint32_t>(static_cast<unsigned long long>(value))));
+    return YAJLDouble(context, IntegerValue(value));
 }
 
 int JSONParser::YAJLDouble(void* context, double value)
@@ -505,21 +506,23 @@ int JSONParser::YAJLNumber(void* context, const char* text, size_t length)
     // values, but read here mostly without either. Numbers beyond what an integer or a double
     // holds get YAJL's own messages.
     JSONParser* parser = static_cast<JSONParser*>(context);
-    long long integer = 0;
     double number = 0.0;
-    switch (NumberRead(text, length, parser->workHeap, &integer, &number))
+    if (!NumberShortRead(text, length, &number))
     {
-        case NUMBER_INTEGER:
-            return YAJLInteger(context, integer);
-        case NUMBER_DOUBLE:
-            return YAJLDouble(context, number);
-        case NUMBER_INTEGER_OVERFLOW:
+        const NumberKind kind = NumberLongRead(text, length, parser->workHeap, &number);
+        if (kind == NUMBER_INTEGER_OVERFLOW)
+        {
             WarningPrintf("JSONParser parse error: integer overflow\n");
             return 0;
-        default:
+        }
+        if (kind == NUMBER_DOUBLE_OVERFLOW)
+        {
             WarningPrintf("JSONParser parse error: numeric (floating point) overflow\n");
             return 0;
+        }
     }
+    parser->ValueAdd(JSONValue::TYPE_NUMBER)->numberValue = number;
+    return 1;
 }
 
 int JSONParser::YAJLString(void* context, const unsigned char* text, size_t length)
@@ -538,8 +541,8 @@ int JSONParser::YAJLMapStart(void* context)
 int JSONParser::YAJLMapKey(void* context, const unsigned char* key, size_t length)
 {
     JSONParser* parser = static_cast<JSONParser*>(context);
-    QUIB_ASSERT(!parser->valueStack.EmptyCheck());
-    QUIB_ASSERT(parser->valueStack.Peek()->ObjectCheck());
+    // YAJL reads keys inside objects only.
+    QUIB_ASSERT(!parser->containers.EmptyCheck());
     if (length >= static_cast<size_t>(KEY_SIZE))
     {
         WarningPrintf("JSON key length (%d) is greater than the maximum: %d\n", static_cast<int>(length),
@@ -553,8 +556,7 @@ int JSONParser::YAJLMapKey(void* context, const unsigned char* key, size_t lengt
 int JSONParser::YAJLMapEnd(void* context)
 {
     JSONParser* parser = static_cast<JSONParser*>(context);
-    QUIB_ASSERT(!parser->valueStack.EmptyCheck());
-    QUIB_ASSERT(parser->valueStack.Peek()->ObjectCheck());
+    QUIB_ASSERT(!parser->containers.EmptyCheck() && parser->containers.GetBack()->object);
     parser->ContainerEnd();
     return 1;
 }
@@ -567,8 +569,7 @@ int JSONParser::YAJLArrayStart(void* context)
 int JSONParser::YAJLArrayEnd(void* context)
 {
     JSONParser* parser = static_cast<JSONParser*>(context);
-    QUIB_ASSERT(!parser->valueStack.EmptyCheck());
-    QUIB_ASSERT(parser->valueStack.Peek()->ArrayCheck());
+    QUIB_ASSERT(!parser->containers.EmptyCheck() && !parser->containers.GetBack()->object);
     parser->ContainerEnd();
     return 1;
 }

@@ -2,9 +2,10 @@
 // Reads a JSON document into a JSONValue tree with YAJL's event parser, fed in 1024-byte pieces
 // (comments are allowed). Document names are given without extension; ".json" is added. A
 // parser is short-lived: make one per load. The document's values, keys and strings are held
-// in an arena owned by its root (JSONValue, JSONArena). The children of each open container
-// wait in a work list until the container ends, which then takes exactly them (objects sorted
-// once). Main thread only.
+// in an arena owned by its root (JSONValue, JSONArena), equal keys in one copy (JSONKeyCache).
+// The children of each open container wait in a work list until the container ends, which then
+// takes exactly them (objects sorted once, or put in the order of an earlier object with the
+// same keys: JSONMemberOrderCache). Main thread only.
 
 #include "HeapID.h"
 #include "JSONKeyCache.h"
@@ -81,8 +82,7 @@ private:
     bool ContainerStart(bool object);
     // Hands the innermost container its children from the work list and closes it.
     void ContainerEnd();
-    // The value stack, the work lists and the key and order caches, empty on the work heap;
-    // released again.
+    // The work lists and the key and order caches, empty on the work heap; released again.
     void WorkListsInit();
     void WorkListsDeinit();
 
@@ -91,10 +91,16 @@ private:
     // The last key read, copied into the document's arena (one copy for equal keys).
     const char* key;
     JSONKeyCache keys;
-    Table<JSONValue*> valueStack;
-    // The children of the open containers in document order, and where each container's start.
+    // An open container: its value, its kind and where its children start in the work list.
+    struct OpenContainer
+    {
+        JSONValue* value;
+        int start;
+        bool object;
+    };
+    // The open containers, innermost last, and their children in document order.
+    Table<OpenContainer> containers;
     Table<JSONObject::Member> pending;
-    Table<int> pendingStarts;
     // The key orders of completed objects.
     JSONMemberOrderCache orders;
     JSONValue* root;

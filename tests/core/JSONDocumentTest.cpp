@@ -339,10 +339,13 @@ TEST_F(JSONDocumentTest, ObjectsSharingKeysReadBackAndStayIndependent)
 {
     const std::string longA = "abcdefghXijklmnopq";
     const std::string longB = "abcdefghYijklmnopq";
+    // The same keys in the same order, in another order with the same first and last key, with
+    // a repeat; keys alike but for one byte or their length.
     const std::vector<std::vector<std::string>> orders = {
-        {"b", "a", "c"},      {"b", "a", "c"},        {"a", "b", "c"},          {"b", "a", "b"},
-        {"c", "b", "a", "b"}, {"abc", "axc", "ab"},   {"abcde", "abXde", "ba"}, {longA, longB, ""},
-        {longB, longA, ""},   {"", longA, longB, ""}, {"b", "a", "c"},
+        {"b", "a", "c", "d"},      {"b", "a", "c", "d"},          {"a", "b", "c", "d"},
+        {"b", "c", "a", "d"},      {"b", "a", "c", "d", "b"},     {"c", "b", "a", "b"},
+        {"abc", "axc", "ab", "a"}, {"abcde", "abXde", "ba", "b"}, {longA, longB, "", "z"},
+        {longB, longA, "", "z"},   {"", longA, longB, ""},        {"b", "a", "c", "d"},
     };
     std::string text = "[";
     std::vector<std::map<std::string, int>> expected;
@@ -371,19 +374,23 @@ TEST_F(JSONDocumentTest, ObjectsSharingKeysReadBackAndStayIndependent)
     JSONValue* root = Parse(text + "}]");
     ASSERT_NE(root, nullptr);
     ASSERT_EQ(root->SizeGet(), static_cast<int>(expected.size()));
+    // The members in iteration order, each also found by its key.
     auto readBack = [&](int index)
     {
         JSONValue* object = root->Get(index);
-        std::map<std::string, int> members;
+        std::vector<std::pair<std::string, int>> members;
         for (JSONValue::ObjectIterator member = object->ObjectBegin(); member.WithinCheck(); member.Next())
         {
-            EXPECT_TRUE(members.emplace(member.Key(), static_cast<int>(*member.Value())).second) << index;
+            members.emplace_back(member.Key(), static_cast<int>(*member.Value()));
+            EXPECT_EQ(object->Get(member.Key()), member.Value()) << index << " " << member.Key();
         }
         return members;
     };
+    auto inOrder = [&](int index)
+    { return std::vector<std::pair<std::string, int>>(expected[index].begin(), expected[index].end()); };
     for (int i = 0; i < root->SizeGet(); ++i)
     {
-        ASSERT_EQ(readBack(i), expected[i]) << i;
+        ASSERT_EQ(readBack(i), inOrder(i)) << i;
     }
     EXPECT_EQ(root->Get(0)->ObjectBegin().Key(), root->Get(1)->ObjectBegin().Key());
 
@@ -396,10 +403,10 @@ TEST_F(JSONDocumentTest, ObjectsSharingKeysReadBackAndStayIndependent)
     JSONParser parser;
     root->Get(2)->Merge(parser.Load("more", &folder, HEAP_DEFAULT, HEAP_TEMP));
     EXPECT_EQ(Write(first, nullptr), R"({"a":"replaced","b":5,"c":2,"d":4})");
-    EXPECT_EQ(Write(root->Get(2), nullptr), R"({"a":6,"b":21,"c":7,"e":8})");
+    EXPECT_EQ(Write(root->Get(2), nullptr), R"({"a":6,"b":21,"c":7,"d":23,"e":8})");
     for (int i : {1, 3, 4, 10, 11})
     {
-        EXPECT_EQ(readBack(i), expected[i]) << i;
+        EXPECT_EQ(readBack(i), inOrder(i)) << i;
     }
     EXPECT_EQ(LogGet(), "");
 }
