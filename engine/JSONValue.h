@@ -13,8 +13,9 @@
 // root included) visits nothing below it: the storage goes with the arena. Members of such a
 // document may share one arena copy of an equal key (the arena never releases a single block).
 // The reader makes each value in the arena itself and builds each container once it is
-// complete, with exactly its members or elements (JSONParser is a friend for that). Merging a loaded document into a value of another loaded document hands its
-// arena over to that document; into a value without arena, the members are copied.
+// complete, with exactly its members or elements (JSONParser is a friend for that). Merging a
+// loaded document into a value of another loaded document hands its arena over to that
+// document; into a value without arena, the members are copied.
 //
 // Main thread only: values take no locks.
 
