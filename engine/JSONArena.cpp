@@ -90,6 +90,8 @@ void JSONArena::Seal()
         return;
     }
     sealed = true;
+    cursor = nullptr;
+    limit = nullptr;
     if (chunkCount == 0)
     {
         return;

@@ -26,7 +26,7 @@
 
 namespace Velmora
 {
-class JSONArena : public Allocator
+class JSONArena final : public Allocator
 {
 public:
     explicit JSONArena(HeapID heap);
@@ -40,7 +40,8 @@ public:
     void* Allocate(size_t size) override
     {
         size = (size + ALIGNMENT - 1) & ~(ALIGNMENT - 1);
-        if (!sealed && size != 0 && static_cast<size_t>(limit - cursor) >= size)
+        // A sealed arena has no room left, so every request goes the slow way.
+        if (size != 0 && static_cast<size_t>(limit - cursor) >= size)
         {
             void* block = cursor;
             cursor += size;

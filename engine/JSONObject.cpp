@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace Velmora
 {
@@ -10,30 +11,49 @@ namespace
 // Below this many members an insertion sort beats anything that needs a buffer.
 const int INSERTION_SORT_MAX = 24;
 
-// Byte-wise key order; most keys of an object differ in their first byte.
-bool KeyLess(const JSONObject::Member& a, const JSONObject::Member& b)
+// Byte-wise key order (negative, zero or positive); most keys of an object differ in their first
+// byte, and keys shared by a document's members are equal by address.
+int KeyCompare(const char* a, const char* b)
 {
-    const unsigned char first = static_cast<unsigned char>(a.key[0]);
-    const unsigned char second = static_cast<unsigned char>(b.key[0]);
+    const int first = static_cast<unsigned char>(a[0]);
+    const int second = static_cast<unsigned char>(b[0]);
     if (first != second)
     {
-        return first < second;
+        return first - second;
     }
-    return first != 0 && strcmp(a.key + 1, b.key + 1) < 0;
+    if (first == 0 || a == b)
+    {
+        return 0;
+    }
+    return strcmp(a + 1, b + 1);
 }
 
-void InsertionSort(JSONObject::Member* members, int count)
+bool KeyLess(const JSONObject::Member& a, const JSONObject::Member& b)
 {
+    return KeyCompare(a.key, b.key) < 0;
+}
+
+// Stable: a member goes after the equal ones before it. Returns whether two keys were equal.
+bool InsertionSort(JSONObject::Member* members, int count)
+{
+    bool repeated = false;
     for (int i = 1; i < count; ++i)
     {
         JSONObject::Member member = members[i];
         int j = i;
-        for (; j > 0 && KeyLess(member, members[j - 1]); --j)
+        for (; j > 0; --j)
         {
+            const int order = KeyCompare(member.key, members[j - 1].key);
+            if (order >= 0)
+            {
+                repeated = repeated || order == 0;
+                break;
+            }
             members[j] = members[j - 1];
         }
         members[j] = member;
     }
+    return repeated;
 }
 } // namespace
 
@@ -131,7 +151,10 @@ int JSONObject::SortUnique(Member* members, int count, void (*drop)(JSONValue*))
 {
     if (count <= INSERTION_SORT_MAX)
     {
-        InsertionSort(members, count);
+        if (!InsertionSort(members, count))
+        {
+            return count;
+        }
     }
     else
     {
@@ -141,7 +164,7 @@ int JSONObject::SortUnique(Member* members, int count, void (*drop)(JSONValue*))
     for (int i = 0; i < count; ++i)
     {
         // A later member of the same key replaces this one.
-        if (i + 1 < count && !KeyLess(members[i], members[i + 1]))
+        if (i + 1 < count && KeyCompare(members[i].key, members[i + 1].key) == 0)
         {
             drop(members[i].value);
             continue;
@@ -151,18 +174,19 @@ int JSONObject::SortUnique(Member* members, int count, void (*drop)(JSONValue*))
     return kept;
 }
 
-void JSONObject::Assign(const Member* sorted, int count)
+JSONObject* JSONObject::Make(Allocator* allocator, const Member* sorted, int count)
 {
-    QUIB_ASSERT(size == 0);
-    if (count == 0)
+    static_assert(sizeof(JSONObject) % alignof(Member) == 0, "the entries follow the object's fields");
+    char* block = static_cast<char*>(allocator->Allocate(sizeof(JSONObject) + sizeof(Member) * count));
+    JSONObject* object = new (block) JSONObject;
+    object->members = count > 0 ? reinterpret_cast<Member*>(block + sizeof(JSONObject)) : nullptr;
+    object->size = count;
+    object->capacity = count;
+    object->allocator = allocator;
+    if (count > 0)
     {
-        return;
+        memcpy(object->members, sorted, sizeof(Member) * count);
     }
-    if (capacity < count)
-    {
-        CapacitySet(count);
-    }
-    memcpy(members, sorted, sizeof(Member) * count);
-    size = count;
+    return object;
 }
 } // namespace Velmora

@@ -3,7 +3,8 @@
 // byte-wise key order (strcmp), found by binary search. The block comes from an allocator that
 // the owner sets with Init: a loaded document's arena or a heap. Growing replaces the block
 // (twice the capacity); removing closes the gap. A loaded object's block holds exactly its
-// members, so a document costs 16 bytes per member and 24 per object here.
+// members right after the object's own fields, so a document costs 16 bytes per member and 24
+// per object here.
 //
 // The object never owns what its keys and values point at: JSONValue releases them. Iterators
 // walk the entries by position; they stay valid while members are only read or replaced in
@@ -79,9 +80,11 @@ public:
     // Orders members[0..count) by key and keeps only the last (in the given order) of each key
     // at the front; drop receives the value of every other one. Returns the number kept.
     static int SortUnique(Member* members, int count, void (*drop)(JSONValue*));
-    // Replaces the (empty) content by a block of exactly count members copied from sorted,
-    // which must be in key order without repeats.
-    void Assign(const Member* sorted, int count);
+    // A new object holding exactly count members copied from sorted (in key order without
+    // repeats), header and entries in one block of allocator's. Only for an allocator that
+    // ignores Deallocate of that block's entries (a document's arena): growing later moves the
+    // entries out and leaves them to it.
+    static JSONObject* Make(Allocator* allocator, const Member* sorted, int count);
 
 private:
     // The first position whose key is not less than key; found tells whether it is equal.

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace Velmora
 {
@@ -37,119 +38,131 @@ bool DigitCheck(char c)
     return c >= '0' && c <= '9';
 }
 
-// Whether a number text has neither fraction nor exponent.
-bool IntegerTextCheck(const char* text, size_t length)
+// What one pass over a number text found.
+enum NumberKind
 {
-    for (size_t i = 0; i < length; ++i)
+    NUMBER_INTEGER,
+    NUMBER_DOUBLE,
+    NUMBER_INTEGER_OVERFLOW,
+    NUMBER_DOUBLE_OVERFLOW
+};
+
+// The digits of a number text as mantissa * 10^exponent. exact: at most 19 significant digits
+// (all of them in mantissa) and an exponent written with a sane number of digits.
+struct NumberParts
+{
+    uint64_t mantissa;
+    int significant;
+    int exponent;
+    bool negative;
+    bool integer;
+    bool exact;
+};
+
+// Reads the digits from p on into parts; a fraction's digits also lower the exponent. Returns
+// where the digits end.
+const char* DigitsRead(const char* p, const char* end, bool fraction, NumberParts* parts)
+{
+    for (; p < end && DigitCheck(*p); ++p)
     {
-        if (text[i] == '.' || text[i] == 'e' || text[i] == 'E')
+        parts->exponent -= fraction ? 1 : 0;
+        if (parts->mantissa == 0 && *p == '0')
         {
-            return false;
+            continue;
         }
+        if (++parts->significant > 19)
+        {
+            // The digit is lost from the mantissa: count it back into the exponent.
+            parts->exponent += 1;
+            parts->exact = false;
+            continue;
+        }
+        parts->mantissa = parts->mantissa * 10 + static_cast<uint64_t>(*p - '0');
     }
-    return true;
+    return p;
 }
 
-// The integer of a number text without fraction or exponent; false when it is beyond the
-// signed 64-bit range on either side.
-bool IntegerRead(const char* text, size_t length, long long* value)
+// The exponent part from p on ("e" or "E", a sign, digits) added to parts.
+void ExponentRead(const char* p, const char* end, NumberParts* parts)
 {
-    const char* end = text + length;
-    const bool negative = text < end && *text == '-';
-    const char* digits = negative ? text + 1 : text;
-    while (end - digits > 1 && *digits == '0')
+    ++p;
+    const bool negative = p < end && *p == '-';
+    p += p < end && (*p == '-' || *p == '+') ? 1 : 0;
+    int written = 0;
+    for (; p < end; ++p)
     {
-        ++digits;
+        if (written > 1000)
+        {
+            parts->exact = false;
+            return;
+        }
+        written = written * 10 + (*p - '0');
     }
-    // Up to 19 digits fit an unsigned 64-bit number; more are out of range.
-    if (end - digits > 19)
-    {
-        return false;
-    }
-    uint64_t magnitude = 0;
-    for (const char* p = digits; p < end; ++p)
-    {
-        magnitude = magnitude * 10 + static_cast<uint64_t>(*p - '0');
-    }
-    if (magnitude > static_cast<uint64_t>(LLONG_MAX))
-    {
-        return false;
-    }
-    *value = negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude);
-    return true;
+    parts->exponent += negative ? -written : written;
 }
 
-// The double of a number text when one multiplication or division by an exact power of ten gives
-// it correctly rounded: at most 19 significant digits making at most 2^53, and a power of ten
-// from -22 to 22. False otherwise.
-bool DoubleExactRead(const char* text, size_t length, double* value)
+// One pass over a number text (as YAJL has validated it).
+NumberParts NumberSplit(const char* text, size_t length)
 {
+    NumberParts parts = {0, 0, 0, false, true, true};
     const char* p = text;
     const char* end = text + length;
-    const bool negative = p < end && *p == '-';
-    p += negative ? 1 : 0;
-    uint64_t mantissa = 0;
-    int significant = 0;
-    int exponent = 0;
-    bool fraction = false;
-    for (; p < end && (DigitCheck(*p) || *p == '.'); ++p)
+    parts.negative = p < end && *p == '-';
+    p = DigitsRead(p + (parts.negative ? 1 : 0), end, false, &parts);
+    if (p < end && *p == '.')
     {
-        if (*p == '.')
-        {
-            fraction = true;
-            continue;
-        }
-        if (mantissa == 0 && *p == '0')
-        {
-            exponent -= fraction ? 1 : 0;
-            continue;
-        }
-        if (++significant > 19)
-        {
-            return false;
-        }
-        mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
-        exponent -= fraction ? 1 : 0;
+        parts.integer = false;
+        p = DigitsRead(p + 1, end, true, &parts);
     }
     if (p < end)
     {
-        // The exponent: e or E, a sign and digits.
-        ++p;
-        const bool exponentNegative = p < end && *p == '-';
-        p += p < end && (*p == '-' || *p == '+') ? 1 : 0;
-        int written = 0;
-        for (; p < end; ++p)
-        {
-            if (written > 1000)
-            {
-                return false;
-            }
-            written = written * 10 + (*p - '0');
-        }
-        exponent += exponentNegative ? -written : written;
+        parts.integer = false;
+        ExponentRead(p, end, &parts);
     }
-    if (mantissa == 0)
-    {
-        *value = negative ? -0.0 : 0.0;
-        return true;
-    }
-    if (mantissa > EXACT_MANTISSA_MAX || exponent < -EXACT_POWER_MAX || exponent > EXACT_POWER_MAX)
+    return parts;
+}
+
+// The integer of a number without fraction or exponent; false beyond the signed 64-bit range on
+// either side.
+bool IntegerGet(const NumberParts& parts, long long* value)
+{
+    if (!parts.exact || parts.mantissa > static_cast<uint64_t>(LLONG_MAX))
     {
         return false;
     }
-    double result = static_cast<double>(mantissa);
+    const long long magnitude = static_cast<long long>(parts.mantissa);
+    *value = parts.negative ? -magnitude : magnitude;
+    return true;
+}
+
+// The double of the parts when one multiplication or division by an exact power of ten gives it
+// correctly rounded: a mantissa of at most 2^53 and a power of ten from -22 to 22. False
+// otherwise.
+bool DoubleExactGet(const NumberParts& parts, double* value)
+{
+    if (!parts.exact)
+    {
+        return false;
+    }
+    if (parts.mantissa == 0)
+    {
+        *value = parts.negative ? -0.0 : 0.0;
+        return true;
+    }
+    const int exponent = parts.exponent;
+    if (parts.mantissa > EXACT_MANTISSA_MAX || exponent < -EXACT_POWER_MAX || exponent > EXACT_POWER_MAX)
+    {
+        return false;
+    }
+    double result = static_cast<double>(parts.mantissa);
     result = exponent >= 0 ? result * EXACT_POWERS_OF_TEN[exponent] : result / EXACT_POWERS_OF_TEN[-exponent];
-    *value = negative ? -result : result;
+    *value = parts.negative ? -result : result;
     return true;
 }
 
 // The double of a number text as the C library reads it; false when it overflows.
-bool DoubleRead(const char* text, size_t length, HeapID heap, double* value)
+bool DoubleLibraryRead(const char* text, size_t length, HeapID heap, double* value)
 {
-    if (DoubleExactRead(text, length, value))
-    {
-        return true;
-    }
     char buffer[NUMBER_TEXT_SIZE];
     char* copy = length < sizeof(buffer) ? buffer : static_cast<char*>(_QuibMallocEx(length + 1, heap, 8));
     memcpy(copy, text, length);
@@ -163,11 +176,84 @@ bool DoubleRead(const char* text, size_t length, HeapID heap, double* value)
     }
     return !overflow;
 }
+
+// A number's value when it is an integer: only its low 32 bits count, as a signed number.
+double IntegerValue(long long value)
+{
+    return static_cast<int>(static_cast<uint32_t>(static_cast<unsigned long long>(value)));
+}
+
+// The common short forms in one tight pass: at most 18 digits without fraction or exponent, or
+// at most 19 digits with a fraction and no exponent that make a double exactly. False for
+// anything else (nothing read).
+inline bool NumberShortRead(const char* text, size_t length, double* number)
+{
+    const char* p = text;
+    const char* end = text + length;
+    const bool negative = p < end && *p == '-';
+    p += negative ? 1 : 0;
+    const char* digits = p;
+    uint64_t mantissa = 0;
+    for (; p < end && DigitCheck(*p); ++p)
+    {
+        mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+    }
+    if (p == end)
+    {
+        if (p - digits > 18)
+        {
+            return false;
+        }
+        *number =
+            IntegerValue(negative ? -static_cast<long long>(mantissa) : static_cast<long long>(mantissa));
+        return true;
+    }
+    if (*p != '.')
+    {
+        return false;
+    }
+    const char* fraction = ++p;
+    for (; p < end && DigitCheck(*p); ++p)
+    {
+        mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+    }
+    const long fractionDigits = p - fraction;
+    if (p != end || p - digits - 1 > 19 || fractionDigits > EXACT_POWER_MAX || mantissa > EXACT_MANTISSA_MAX)
+    {
+        return false;
+    }
+    const double result = static_cast<double>(mantissa) / EXACT_POWERS_OF_TEN[fractionDigits];
+    *number = negative ? -result : result;
+    return true;
+}
+
+// Any number text read as YAJL would (an integer without fraction or exponent, else a double),
+// kept apart from the common short forms.
+__attribute__((noinline)) NumberKind NumberLongRead(const char* text, size_t length, HeapID heap,
+                                                    double* number)
+{
+    const NumberParts parts = NumberSplit(text, length);
+    if (parts.integer)
+    {
+        long long integer = 0;
+        if (!IntegerGet(parts, &integer))
+        {
+            return NUMBER_INTEGER_OVERFLOW;
+        }
+        *number = IntegerValue(integer);
+        return NUMBER_INTEGER;
+    }
+    if (DoubleExactGet(parts, number) || DoubleLibraryRead(text, length, heap, number))
+    {
+        return NUMBER_DOUBLE;
+    }
+    return NUMBER_DOUBLE_OVERFLOW;
+}
 } // namespace
 
 JSONParser::JSONParser()
-    : valueHeap(HEAP_TEMP), workHeap(HEAP_TEMP), key(nullptr), valueStack(), pending(), pendingStarts(),
-      root(nullptr)
+    : valueHeap(HEAP_TEMP), workHeap(HEAP_TEMP), key(nullptr), containers(), pending(), root(nullptr),
+      arena(nullptr)
 {
 }
 
@@ -245,6 +331,7 @@ JSONValue* JSONParser::Load(File* file, HeapID valueHeap, HeapID workHeap, const
     this->valueHeap = valueHeap;
     this->workHeap = workHeap;
     root = nullptr;
+    arena = nullptr;
     key = nullptr;
     WorkListsInit();
 
@@ -291,6 +378,7 @@ JSONValue* JSONParser::Load(File* file, HeapID valueHeap, HeapID workHeap, const
     WorkListsDeinit();
     key = nullptr;
     root = nullptr;
+    arena = nullptr;
     return result;
 }
 
@@ -309,109 +397,106 @@ void JSONParser::YALJFree(void*, void* block)
     QuibFree(block);
 }
 
-JSONValue* JSONParser::ValueAdd()
+JSONValue* JSONParser::RootMake(int type)
 {
-    if (!root)
+    // The document's values, keys and strings come from the root's arena.
+    root = new JSONValue;
+    root->ArenaInit(valueHeap);
+    root->_valueType = type;
+    arena = root->ArenaGet();
+    return root;
+}
+
+// Inlined into every event: most of a document's work is here.
+__attribute__((always_inline)) inline JSONValue* JSONParser::ValueAdd(int type)
+{
+    if (__builtin_expect(!root, 0))
     {
-        // The document's values, keys and strings come from the root's arena.
-        root = new JSONValue;
-        root->ArenaInit(valueHeap);
-        return root;
+        return RootMake(type);
     }
-    QUIB_ASSERT(!valueStack.EmptyCheck());
-    JSONValue* parent = valueStack.Peek();
-    JSONObject::Member child = {nullptr, parent->ChildCreate()};
-    if (parent->ObjectCheck())
-    {
-        QUIB_ASSERT(key);
-        child.key = key;
-        key = nullptr;
-    }
-    pending.Add(child);
-    return child.value;
+    QUIB_ASSERT(!containers.EmptyCheck());
+    // A fresh child in the open arena, as JSONValue::ChildCreate makes it.
+    JSONValue* child = new (arena->Allocate(sizeof(JSONValue))) JSONValue;
+    child->_valueType = type;
+    child->recordHeld = true;
+    child->heap = static_cast<unsigned char>(valueHeap);
+    child->arena = arena;
+    pending.Add(JSONObject::Member{key, child});
+    key = nullptr;
+    return child;
 }
 
 void JSONParser::ContainerEnd()
 {
-    JSONValue* container = valueStack.Peek();
-    const int start = pendingStarts.Peek();
-    JSONObject::Member* children = pending.data + start;
-    const int count = pending.SizeGet() - start;
-    if (container->ObjectCheck())
+    const OpenContainer open = *containers.GetBack();
+    JSONObject::Member* children = pending.data + open.start;
+    const int count = pending.SizeGet() - open.start;
+    if (open.object)
     {
-        container->MembersAdopt(children, count);
+        open.value->MembersAdopt(children, orders.SortUnique(children, count, &JSONValue::ChildDelete));
     }
     else
     {
-        container->ElementsAdopt(children, count);
+        open.value->ElementsAdopt(children, count);
     }
-    pending.SizeSet(start);
-    pendingStarts.RemoveIndex(pendingStarts.SizeGet() - 1);
-    valueStack.RemoveIndex(valueStack.SizeGet() - 1);
+    pending.SizeSet(open.start);
+    containers.SizeSet(containers.SizeGet() - 1);
 }
 
 void JSONParser::WorkListsInit()
 {
-    valueStack.Deinit();
+    containers.Deinit();
     pending.Deinit();
-    pendingStarts.Deinit();
     Allocator* allocator = theAllocatorHeaps[workHeap];
-    valueStack.allocator = allocator;
+    containers.allocator = allocator;
     pending.allocator = allocator;
-    pendingStarts.allocator = allocator;
+    keys.Init(allocator);
+    orders.Init(allocator);
 }
 
 void JSONParser::WorkListsDeinit()
 {
-    valueStack.Deinit();
+    containers.Deinit();
     pending.Deinit();
-    pendingStarts.Deinit();
+    keys.Deinit();
+    orders.Deinit();
 }
 
 bool JSONParser::ContainerStart(bool object)
 {
-    if (valueStack.SizeGet() >= DEPTH_MAX)
+    if (containers.SizeGet() >= DEPTH_MAX)
     {
         WarningPrintf("JSON nesting depth is greater than the maximum: %d\n", DEPTH_MAX);
         return false;
     }
-    JSONValue* value = ValueAdd();
-    if (object)
-    {
-        value->ObjectSet();
-    }
-    else
-    {
-        value->ArraySet();
-    }
-    valueStack.Add(value);
-    pendingStarts.Add(pending.SizeGet());
+    // The storage comes once the container is complete (ContainerEnd).
+    JSONValue* value = ValueAdd(object ? JSONValue::TYPE_OBJECT : JSONValue::TYPE_ARRAY);
+    containers.Add(OpenContainer{value, pending.SizeGet(), object});
     return true;
 }
 
 int JSONParser::YAJLNull(void* context)
 {
-    static_cast<JSONParser*>(context)->ValueAdd()->NullSet();
+    static_cast<JSONParser*>(context)->ValueAdd(JSONValue::TYPE_NULL);
     return 1;
 }
 
 int JSONParser::YAJLBoolean(void* context, int value)
 {
-    static_cast<JSONParser*>(context)->ValueAdd()->Set(value != 0);
+    JSONValue* child = static_cast<JSONParser*>(context)->ValueAdd(JSONValue::TYPE_BOOLEAN);
+    child->booleanValue = value != 0;
     return 1;
 }
 
 int JSONParser::YAJLInteger(void* context, long long value)
 {
-    // Only the low 32 bits count, as a signed number.
-    static_cast<JSONParser*>(context)->ValueAdd()->Set(
-        static_cast<int>(static_cast<uint32_t>(static_cast<unsigned long long>(value))));
-    return 1;
+    return YAJLDouble(context, IntegerValue(value));
 }
 
 int JSONParser::YAJLDouble(void* context, double value)
 {
-    static_cast<JSONParser*>(context)->ValueAdd()->Set(value);
+    JSONValue* child = static_cast<JSONParser*>(context)->ValueAdd(JSONValue::TYPE_NUMBER);
+    child->numberValue = value;
     return 1;
 }
 
@@ -421,28 +506,30 @@ int JSONParser::YAJLNumber(void* context, const char* text, size_t length)
     // values, but read here mostly without either. Numbers beyond what an integer or a double
     // holds get YAJL's own messages.
     JSONParser* parser = static_cast<JSONParser*>(context);
-    if (IntegerTextCheck(text, length))
+    double number = 0.0;
+    if (!NumberShortRead(text, length, &number))
     {
-        long long integer;
-        if (!IntegerRead(text, length, &integer))
+        const NumberKind kind = NumberLongRead(text, length, parser->workHeap, &number);
+        if (kind == NUMBER_INTEGER_OVERFLOW)
         {
             WarningPrintf("JSONParser parse error: integer overflow\n");
             return 0;
         }
-        return YAJLInteger(context, integer);
+        if (kind == NUMBER_DOUBLE_OVERFLOW)
+        {
+            WarningPrintf("JSONParser parse error: numeric (floating point) overflow\n");
+            return 0;
+        }
     }
-    double number;
-    if (!DoubleRead(text, length, parser->workHeap, &number))
-    {
-        WarningPrintf("JSONParser parse error: numeric (floating point) overflow\n");
-        return 0;
-    }
-    return YAJLDouble(context, number);
+    parser->ValueAdd(JSONValue::TYPE_NUMBER)->numberValue = number;
+    return 1;
 }
 
 int JSONParser::YAJLString(void* context, const unsigned char* text, size_t length)
 {
-    static_cast<JSONParser*>(context)->ValueAdd()->Set(reinterpret_cast<const char*>(text), length);
+    JSONParser* parser = static_cast<JSONParser*>(context);
+    JSONValue* child = parser->ValueAdd(JSONValue::TYPE_STRING);
+    child->stringValue = parser->arena->StringCopy(reinterpret_cast<const char*>(text), length);
     return 1;
 }
 
@@ -454,23 +541,22 @@ int JSONParser::YAJLMapStart(void* context)
 int JSONParser::YAJLMapKey(void* context, const unsigned char* key, size_t length)
 {
     JSONParser* parser = static_cast<JSONParser*>(context);
-    QUIB_ASSERT(!parser->valueStack.EmptyCheck());
-    QUIB_ASSERT(parser->valueStack.Peek()->ObjectCheck());
+    // YAJL reads keys inside objects only.
+    QUIB_ASSERT(!parser->containers.EmptyCheck());
     if (length >= static_cast<size_t>(KEY_SIZE))
     {
         WarningPrintf("JSON key length (%d) is greater than the maximum: %d\n", static_cast<int>(length),
                       KEY_SIZE - 1);
         return 0;
     }
-    parser->key = parser->root->TextCopy(reinterpret_cast<const char*>(key), length);
+    parser->key = parser->keys.KeyGet(parser->arena, reinterpret_cast<const char*>(key), length);
     return 1;
 }
 
 int JSONParser::YAJLMapEnd(void* context)
 {
     JSONParser* parser = static_cast<JSONParser*>(context);
-    QUIB_ASSERT(!parser->valueStack.EmptyCheck());
-    QUIB_ASSERT(parser->valueStack.Peek()->ObjectCheck());
+    QUIB_ASSERT(!parser->containers.EmptyCheck() && parser->containers.GetBack()->object);
     parser->ContainerEnd();
     return 1;
 }
@@ -483,8 +569,7 @@ int JSONParser::YAJLArrayStart(void* context)
 int JSONParser::YAJLArrayEnd(void* context)
 {
     JSONParser* parser = static_cast<JSONParser*>(context);
-    QUIB_ASSERT(!parser->valueStack.EmptyCheck());
-    QUIB_ASSERT(parser->valueStack.Peek()->ArrayCheck());
+    QUIB_ASSERT(!parser->containers.EmptyCheck() && !parser->containers.GetBack()->object);
     parser->ContainerEnd();
     return 1;
 }

@@ -2,11 +2,14 @@
 // Reads a JSON document into a JSONValue tree with YAJL's event parser, fed in 1024-byte pieces
 // (comments are allowed). Document names are given without extension; ".json" is added. A
 // parser is short-lived: make one per load. The document's values, keys and strings are held
-// in an arena owned by its root (JSONValue, JSONArena). The children of each open container
-// wait in a work list until the container ends, which then takes exactly them (objects sorted
-// once). Main thread only.
+// in an arena owned by its root (JSONValue, JSONArena), equal keys in one copy (JSONKeyCache).
+// The children of each open container wait in a work list until the container ends, which then
+// takes exactly them (objects sorted once, or put in the order of an earlier object with the
+// same keys: JSONMemberOrderCache). Main thread only.
 
 #include "HeapID.h"
+#include "JSONKeyCache.h"
+#include "JSONMemberOrderCache.h"
 #include "JSONObject.h"
 #include "Table.h"
 
@@ -16,6 +19,7 @@ namespace Velmora
 {
 class File;
 class FileManager;
+class JSONArena;
 class JSONValue;
 
 class JSONParser
@@ -67,26 +71,40 @@ public:
     static int YAJLArrayEnd(void* context);
 
 private:
-    // The value that a new event fills: the root, or a new child of the innermost container
-    // (under the last key when that is an object) added to the work list.
-    JSONValue* ValueAdd();
+    // The value of type (its payload zero) that a new event fills: the root, or a new child of
+    // the innermost container (under the last key when that is an object) in the open arena,
+    // added to the work list.
+    JSONValue* ValueAdd(int type);
+    // The root of type with its new arena.
+    JSONValue* RootMake(int type);
     // Adds an empty object or array and makes it the innermost open container; false (after a
     // warning) when that would nest too deep.
     bool ContainerStart(bool object);
     // Hands the innermost container its children from the work list and closes it.
     void ContainerEnd();
-    // The value stack and the work lists, empty on the work heap; released again.
+    // The work lists and the key and order caches, empty on the work heap; released again.
     void WorkListsInit();
     void WorkListsDeinit();
 
     HeapID valueHeap;
     HeapID workHeap;
-    // The last key read, copied into the document's arena.
+    // The last key read, copied into the document's arena (one copy for equal keys).
     const char* key;
-    Table<JSONValue*> valueStack;
-    // The children of the open containers in document order, and where each container's start.
+    JSONKeyCache keys;
+    // An open container: its value, its kind and where its children start in the work list.
+    struct OpenContainer
+    {
+        JSONValue* value;
+        int start;
+        bool object;
+    };
+    // The open containers, innermost last, and their children in document order.
+    Table<OpenContainer> containers;
     Table<JSONObject::Member> pending;
-    Table<int> pendingStarts;
+    // The key orders of completed objects.
+    JSONMemberOrderCache orders;
     JSONValue* root;
+    // The root's arena, open while the document is read.
+    JSONArena* arena;
 };
 } // namespace Velmora

@@ -636,23 +636,32 @@ void JSONValue::MembersTake(JSONValue* otherObject)
     otherMembers->Deinit();
 }
 
-void JSONValue::MembersAdopt(JSONObject::Member* members, int count)
+void JSONValue::MembersAdopt(const JSONObject::Member* sorted, int count)
 {
-    QUIB_ASSERT(_valueType == TYPE_OBJECT && objectValue && objectValue->SizeGet() == 0);
-    objectValue->Assign(members, JSONObject::SortUnique(members, count, &ChildDelete));
+    QUIB_ASSERT(_valueType == TYPE_OBJECT && !objectValue && arena);
+    objectValue = JSONObject::Make(arena, sorted, count);
 }
 
 void JSONValue::ElementsAdopt(const JSONObject::Member* elements, int count)
 {
-    QUIB_ASSERT(_valueType == TYPE_ARRAY && arrayValue && arrayValue->SizeGet() == 0);
+    QUIB_ASSERT(_valueType == TYPE_ARRAY && !arrayValue && arena);
+    // The table's fields and its elements in one block; growing later moves the elements out.
+    static_assert(sizeof(ArrayTable) % alignof(JSONValue*) == 0, "the elements follow the table's fields");
+    char* block = static_cast<char*>(arena->Allocate(sizeof(ArrayTable) + sizeof(JSONValue*) * count));
+    ArrayTable* table = new (block) ArrayTable;
+    table->allocator = arena;
     if (count > 0)
     {
-        arrayValue->CapacitySet(count);
+        JSONValue** data = reinterpret_cast<JSONValue**>(block + sizeof(ArrayTable));
         for (int i = 0; i < count; ++i)
         {
-            arrayValue->Add(elements[i].value);
+            data[i] = elements[i].value;
         }
+        table->data = data;
+        table->size = count;
+        table->capacity = count;
     }
+    arrayValue = table;
 }
 
 // ---- Array elements -------------------------------------------------------------------------

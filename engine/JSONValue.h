@@ -10,10 +10,12 @@
 // replaced after the load come from the heap, and so do values given to it from outside; the
 // arena then knows the document holds storage outside it, and a release checks which of the
 // two holds each block. As long as nothing is outside, releasing a value of the document (the
-// root included) visits nothing below it: the storage goes with the arena. The reader builds
-// each container once it is complete, with exactly its members or elements (JSONParser is a
-// friend for that). Merging a loaded document into a value of another loaded document hands its
-// arena over to that document; into a value without arena, the members are copied.
+// root included) visits nothing below it: the storage goes with the arena. Members of such a
+// document may share one arena copy of an equal key (the arena never releases a single block).
+// The reader makes each value in the arena itself and builds each container once it is
+// complete, with exactly its members or elements (JSONParser is a friend for that). Merging a
+// loaded document into a value of another loaded document hands its arena over to that
+// document; into a value without arena, the members are copied.
 //
 // Main thread only: values take no locks.
 
@@ -284,9 +286,10 @@ private:
     void MembersTake(JSONValue* otherObject);
     // Releases the elements from size on and makes room for at least capacity elements.
     void ArrayCapacityEnsure(int capacity);
-    // The reader's steps for a complete container (this value, empty): members in document
-    // order, where the last of repeated keys wins; elements in order.
-    void MembersAdopt(JSONObject::Member* members, int count);
+    // The reader's steps for a complete container (this value, of its type but without storage
+    // yet, in a document whose arena is open): members in key order without repeats (the reader
+    // keeps the last of repeated keys); elements in order.
+    void MembersAdopt(const JSONObject::Member* sorted, int count);
     void ElementsAdopt(const JSONObject::Member* elements, int count);
     Allocator* StorageAllocatorGet() const;
 

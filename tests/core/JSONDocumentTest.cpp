@@ -331,6 +331,86 @@ TEST_F(JSONDocumentTest, LoadedObjectsOfEverySizeKeepKeyOrderAndTheLastOfRepeate
     EXPECT_EQ(LogGet(), "");
 }
 
+// Members of a document share one copy of an equal key, and an object whose keys come in an
+// order read before takes that order again. Objects in the same order, in other orders, with
+// repeated keys, with keys alike but for one byte or their length, and with far more distinct
+// keys than are shared, each read back as written; edits of one object leave the others alone.
+TEST_F(JSONDocumentTest, ObjectsSharingKeysReadBackAndStayIndependent)
+{
+    const std::string longA = "abcdefghXijklmnopq";
+    const std::string longB = "abcdefghYijklmnopq";
+    // The same keys in the same order, in another order with the same first and last key, with
+    // a repeat; keys alike but for one byte or their length.
+    const std::vector<std::vector<std::string>> orders = {
+        {"b", "a", "c", "d"},      {"b", "a", "c", "d"},          {"a", "b", "c", "d"},
+        {"b", "c", "a", "d"},      {"b", "a", "c", "d", "b"},     {"c", "b", "a", "b"},
+        {"abc", "axc", "ab", "a"}, {"abcde", "abXde", "ba", "b"}, {longA, longB, "", "z"},
+        {longB, longA, "", "z"},   {"", longA, longB, ""},        {"b", "a", "c", "d"},
+    };
+    std::string text = "[";
+    std::vector<std::map<std::string, int>> expected;
+    for (int i = 0; i < 400; ++i)
+    {
+        const std::vector<std::string>& keys = orders[i % orders.size()];
+        std::map<std::string, int> members;
+        text += i ? ",{" : "{";
+        for (size_t k = 0; k < keys.size(); ++k)
+        {
+            text += (k ? ",\"" : "\"") + keys[k] + "\":" + std::to_string(i * 10 + static_cast<int>(k));
+            members[keys[k]] = i * 10 + static_cast<int>(k);
+        }
+        text += "}";
+        expected.push_back(members);
+    }
+    std::map<std::string, int> distinct;
+    text += ",{";
+    for (int i = 0; i < 3000; ++i)
+    {
+        const std::string key = "key" + std::to_string(i * 7919 % 3001);
+        text += (i ? ",\"" : "\"") + key + "\":" + std::to_string(i);
+        distinct[key] = i;
+    }
+    expected.push_back(distinct);
+    JSONValue* root = Parse(text + "}]");
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->SizeGet(), static_cast<int>(expected.size()));
+    // The members in iteration order, each also found by its key.
+    auto readBack = [&](int index)
+    {
+        JSONValue* object = root->Get(index);
+        std::vector<std::pair<std::string, int>> members;
+        for (JSONValue::ObjectIterator member = object->ObjectBegin(); member.WithinCheck(); member.Next())
+        {
+            members.emplace_back(member.Key(), static_cast<int>(*member.Value()));
+            EXPECT_EQ(object->Get(member.Key()), member.Value()) << index << " " << member.Key();
+        }
+        return members;
+    };
+    auto inOrder = [&](int index)
+    { return std::vector<std::pair<std::string, int>>(expected[index].begin(), expected[index].end()); };
+    for (int i = 0; i < root->SizeGet(); ++i)
+    {
+        ASSERT_EQ(readBack(i), inOrder(i)) << i;
+    }
+    EXPECT_EQ(root->Get(0)->ObjectBegin().Key(), root->Get(1)->ObjectBegin().Key());
+
+    JSONValue* first = root->Get(0);
+    first->Remove("b");
+    first->Set("a", "replaced");
+    first->Set("d", 4);
+    first->Set("b", 5);
+    folder.files["more.json"] = R"({"a": 6, "c": 7, "e": 8})";
+    JSONParser parser;
+    root->Get(2)->Merge(parser.Load("more", &folder, HEAP_DEFAULT, HEAP_TEMP));
+    EXPECT_EQ(Write(first, nullptr), R"({"a":"replaced","b":5,"c":2,"d":4})");
+    EXPECT_EQ(Write(root->Get(2), nullptr), R"({"a":6,"b":21,"c":7,"d":23,"e":8})");
+    for (int i : {1, 3, 4, 10, 11})
+    {
+        EXPECT_EQ(readBack(i), inOrder(i)) << i;
+    }
+    EXPECT_EQ(LogGet(), "");
+}
+
 // Every edit after the load mixes heap storage into the document's arena storage; releasing
 // the whole must give every engine block back (and the sanitizers see no double release).
 TEST_F(JSONDocumentTest, LoadedDocumentsKeepWorkingWhenEditedAndReleaseEverything)
@@ -564,6 +644,14 @@ TEST_F(JSONDocumentTest, NumbersReadAsTheCLibraryReadsThem)
         "1E5",
         "1e+5",
         "-0.30000000000000004",
+        // At the edges of one division by a power of ten: 22 and 23 decimals, a mantissa of 2^53
+        // and one more, 19 and 20 digits.
+        "0.0000000000000000000001",
+        "0.00000000000000000000001",
+        "900719925474099.2",
+        "900719925474099.3",
+        "-1234567890.123456789",
+        "1234567890.1234567891",
         // Longer than the reader's buffer on the stack.
         ("0."
          "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
@@ -574,11 +662,14 @@ TEST_F(JSONDocumentTest, NumbersReadAsTheCLibraryReadsThem)
     {
         text += std::string(text.size() > 1 ? "," : "") + number;
     }
-    text += ", 9223372036854775807, -9223372036854775807, -4294967295]";
+    // Integers of 18 and 19 digits on both sides.
+    text +=
+        ", 9223372036854775807, -9223372036854775807, -4294967295, 999999999999999999, -999999999999999999, "
+        "1000000000000000001, -1000000000000000001]";
     JSONValue* root = Parse(text);
     ASSERT_NE(root, nullptr);
     const int count = static_cast<int>(sizeof(doubles) / sizeof(doubles[0]));
-    ASSERT_EQ(root->SizeGet(), count + 3);
+    ASSERT_EQ(root->SizeGet(), count + 7);
     for (int i = 0; i < count; ++i)
     {
         const double expected = strtod(doubles[i], nullptr);
@@ -588,6 +679,11 @@ TEST_F(JSONDocumentTest, NumbersReadAsTheCLibraryReadsThem)
     EXPECT_EQ(static_cast<int>(*root->Get(count)), -1);
     EXPECT_EQ(static_cast<int>(*root->Get(count + 1)), 1);
     EXPECT_EQ(static_cast<int>(*root->Get(count + 2)), 1);
+    // 999999999999999999 is 0x0DE0B6B3A763FFFF and 1000000000000000001 is 0x0DE0B6B3A7640001.
+    EXPECT_EQ(static_cast<int>(*root->Get(count + 3)), static_cast<int>(0xA763FFFFu));
+    EXPECT_EQ(static_cast<int>(*root->Get(count + 4)), static_cast<int>(0x589C0001u));
+    EXPECT_EQ(static_cast<int>(*root->Get(count + 5)), static_cast<int>(0xA7640001u));
+    EXPECT_EQ(static_cast<int>(*root->Get(count + 6)), static_cast<int>(0x589BFFFFu));
     EXPECT_EQ(LogGet(), "");
 }
 
