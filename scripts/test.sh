@@ -1,19 +1,21 @@
 #!/bin/bash
-# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer (a compiler warning fails
-# the build) and runs every test (the tests that draw share a private virtual display that CTest
-# starts; the null sound driver); besides, the thread tests under ThreadSanitizer (scripts/tsan.sh),
-# the optimised build's warnings (scripts/warnings.sh) and every fuzz target for
-# 30 s (scripts/fuzz.sh).
+# Builds everything but the benchmarks with AddressSanitizer and UndefinedBehaviorSanitizer (a
+# compiler warning fails the build) and runs every test (the tests that draw share a private
+# virtual display that CTest starts; the null sound driver); besides, the thread tests under
+# ThreadSanitizer (scripts/tsan.sh), the optimised build's warnings with the benchmarks
+# (scripts/warnings.sh) and every fuzz target for 30 s (scripts/fuzz.sh).
 set -eu
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 build=${BUILD_DIR:-build/test}
 jobs=$(nproc)
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_SANITIZE=ON -DVELMORA_WERROR=ON >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_SANITIZE=ON -DVELMORA_WERROR=ON \
+  -DVELMORA_BUILD_BENCH=OFF >/dev/null
 # The ThreadSanitizer tests, the optimised build's warnings and the fuzz targets are builds of
 # their own (skipped when only some tests are asked for): they are made at a lower priority beside
 # the sanitized build, on the processors its configuration steps, archives and links leave idle,
-# and run once it is done.
+# and the thread tests and fuzz targets run, still at that priority, beside the tests once their
+# builds are done.
 side_jobs=()
 side_wait() {
   local status=0
@@ -26,12 +28,13 @@ side_wait() {
 }
 trap 'side_wait >/dev/null 2>&1 || true' EXIT
 if [ $# -eq 0 ]; then
-  nice -n 10 bash scripts/tsan.sh --build-only >"$build/tsan-build.out" 2>&1 &
-  side_jobs+=("$!:$build/tsan-build.out")
-  nice -n 10 bash scripts/fuzz.sh --build-only >"$build/fuzz-build.out" 2>&1 &
-  side_jobs+=("$!:$build/fuzz-build.out")
-  nice -n 10 bash scripts/warnings.sh >"$build/warnings-build.out" 2>&1 &
-  side_jobs+=("$!:$build/warnings-build.out")
+  nice -n 10 bash -c 'bash scripts/tsan.sh --build-only && (unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; bash scripts/tsan.sh)' \
+    >"$build/tsan.out" 2>&1 &
+  side_jobs+=("$!:$build/tsan.out")
+  nice -n 10 bash -c 'bash scripts/fuzz.sh --build-only && bash scripts/fuzz.sh 30' >"$build/fuzz.out" 2>&1 &
+  side_jobs+=("$!:$build/fuzz.out")
+  nice -n 10 bash scripts/warnings.sh >"$build/warnings.out" 2>&1 &
+  side_jobs+=("$!:$build/warnings.out")
 fi
 cmake --build "$build" -j "$jobs"
 export SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null VELMORA_ALERTS=stderr
@@ -41,12 +44,11 @@ export SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null VELMORA_ALERTS=stderr
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
-# Data races in the tests that start threads, then the file readers under the fuzzer for 30 s
-# each.
-if [ $# -eq 0 ]; then
-  side_wait
-  (unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; bash scripts/tsan.sh)
-  bash scripts/fuzz.sh 30
-fi
+# Tests run side by side: one rasteriser thread each draws the same pictures for less processor
+# time than a thread per processor in each.
+export LP_NUM_THREADS=${LP_NUM_THREADS:-1}
 # A test that runs a program may wait up to 720 s on a loaded machine (tests/Tests.cmake).
-timeout -k 10 3600 ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 720 "$@"
+status=0
+timeout -k 10 3600 ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 720 "$@" || status=1
+side_wait || status=1
+exit $status

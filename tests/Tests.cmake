@@ -65,6 +65,9 @@ foreach(dir ${TEST_AREAS})
   set(program ${area}Tests)
   add_executable(${program} ${area_sources})
   target_include_directories(${program} PRIVATE ${dir})
+  # The tests' own sources are compiled without optimisation (with the sanitizers, five times
+  # faster to compile); the code they test and the bots of tests/support/ keep the build's.
+  target_compile_options(${program} PRIVATE -O0)
   velmora_program(${program} TOOLKIT first velmora_testmain velmora_testsupport ${test_layers} PNG::PNG)
   if(area IN_LIST GAMES)
     velmora_game_harness(${program} ${area})

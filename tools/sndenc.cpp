@@ -31,8 +31,8 @@ int Fail(const char* format, const char* detail = "")
     return 1;
 }
 
-// Resamples interleaved samples to exactly outputFrames frames.
-bool Resample(std::vector<float>& samples, int channels, size_t outputFrames)
+// Resamples interleaved samples to exactly outputFrames frames with the given converter.
+bool Resample(std::vector<float>& samples, int channels, size_t outputFrames, int converter)
 {
     size_t inputFrames = samples.size() / channels;
     std::vector<float> output(outputFrames * channels + channels);
@@ -42,7 +42,7 @@ bool Resample(std::vector<float>& samples, int channels, size_t outputFrames)
     data.data_out = output.data();
     data.output_frames = static_cast<long>(outputFrames + 1);
     data.src_ratio = static_cast<double>(outputFrames) / static_cast<double>(inputFrames);
-    if (src_simple(&data, SRC_SINC_BEST_QUALITY, channels) != 0)
+    if (src_simple(&data, converter, channels) != 0)
     {
         return false;
     }
@@ -149,7 +149,7 @@ int main(int argc, char** argv)
         sampleRate = 48000;
         size_t frames = static_cast<size_t>(
             llround(static_cast<double>(samples.size() / channels) * sampleRate / header.sampleRate));
-        if (frames == 0 || !Resample(samples, channels, frames))
+        if (frames == 0 || !Resample(samples, channels, frames, SRC_SINC_BEST_QUALITY))
         {
             return Fail("unable to resample \"%s\" to 48000 Hz", inputPath);
         }
@@ -197,7 +197,9 @@ int main(int argc, char** argv)
         size_t loopLength = frameCount * samplesPerFrame;
         if (loopLength != inputFrames)
         {
-            if (inputFrames < 2 || !Resample(samples, channels, loopLength))
+            // A loop is stretched by less than half a frame: the medium converter (121 dB) is
+            // as clean there as the best, in a quarter of its time.
+            if (inputFrames < 2 || !Resample(samples, channels, loopLength, SRC_SINC_MEDIUM_QUALITY))
             {
                 return Fail("unable to fit the loop of \"%s\" to whole frames", inputPath);
             }

@@ -117,6 +117,13 @@ function(velmora_data_set set_dir product_dir out_names)
   set(${out_names} ${names} PARENT_SCOPE)
 endfunction()
 
+# Writes the list, one item a line, to path, touching the file only when its text changes.
+function(velmora_data_list_write path items)
+  string(REPLACE ";" "\n" text "${items}")
+  file(WRITE ${path}.new "${text}\n")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different ${path}.new ${path})
+endfunction()
+
 function(velmora_game_data game common_dir game_dir output_dir work_dir)
   if(NOT DEFINED VELMORA_DATA_SHOWN_ROOT)
     get_filename_component(VELMORA_DATA_SHOWN_ROOT ${common_dir} DIRECTORY)
@@ -136,30 +143,26 @@ function(velmora_game_data game common_dir game_dir output_dir work_dir)
   set(names ${common_names} ${game_names})
   list(REMOVE_DUPLICATES names)
   list(SORT names)
-  set(tree_files "")
+  set(from_files "")
   foreach(name ${names})
-    set(from ${VELMORA_DATA_FROM_${name}})
-    set(to ${output_dir}/${name})
-    add_custom_command(OUTPUT ${to}
-      COMMAND ${CMAKE_COMMAND} -E copy ${from} ${to}
-      DEPENDS ${from}
-      VERBATIM)
-    list(APPEND tree_files ${to})
+    list(APPEND from_files ${VELMORA_DATA_FROM_${name}})
   endforeach()
 
-  # The manifest lists the tree; packing removes files that are no longer made.
-  # It lives with the build system's own files, made anew by every configuration.
+  # The manifest lists the tree and the sources list where each of its files comes from; packing
+  # first brings the tree up to date with them (a file is copied when its content differs, and
+  # files no longer made are removed). Both live with the build system's own files, made anew by
+  # every configuration.
   set(manifest ${CMAKE_BINARY_DIR}/CMakeFiles/velmora-data-${game}.manifest)
-  string(REPLACE ";" "\n" manifest_text "${names}")
-  file(WRITE ${manifest}.new "${manifest_text}\n")
-  execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different ${manifest}.new ${manifest})
+  set(sources_list ${CMAKE_BINARY_DIR}/CMakeFiles/velmora-data-${game}.sources)
+  velmora_data_list_write(${manifest} "${names}")
+  velmora_data_list_write(${sources_list} "${from_files}")
   velmora_data_tool(VELMORA_DATA_DATPACK datpack datpack_depends)
   set(archive ${output_dir}/resource.dat)
   add_custom_command(OUTPUT ${archive}
-    COMMAND ${CMAKE_COMMAND} -DTREE=${output_dir} -DMANIFEST=${manifest}
-            -P ${VELMORA_DATA_SCRIPT_DIR}/TreePrune.cmake
+    COMMAND ${CMAKE_COMMAND} -DTREE=${output_dir} -DMANIFEST=${manifest} -DSOURCES=${sources_list}
+            -P ${VELMORA_DATA_SCRIPT_DIR}/TreeSync.cmake
     COMMAND ${datpack} ${output_dir} ${archive}
-    DEPENDS ${tree_files} ${manifest} ${datpack_depends} ${VELMORA_DATA_SCRIPT_DIR}/TreePrune.cmake
+    DEPENDS ${from_files} ${manifest} ${sources_list} ${datpack_depends} ${VELMORA_DATA_SCRIPT_DIR}/TreeSync.cmake
     COMMENT "Data: packing ${game}"
     VERBATIM)
   add_custom_target(data_${game} ALL DEPENDS ${archive})
