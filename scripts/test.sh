@@ -9,8 +9,11 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 build=${BUILD_DIR:-build/test}
 jobs=$(nproc)
+# Line tables are all the sanitizers' reports need (-g1): the programs are smaller,
+# and each test process reads less to name the frames of the leaks it suppresses.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_SANITIZE=ON -DVELMORA_WERROR=ON \
-  -DVELMORA_BUILD_BENCH=OFF >/dev/null
+  -DVELMORA_BUILD_BENCH=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
+  "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" >/dev/null
 # The ThreadSanitizer tests, the optimised build's warnings and the fuzz targets are builds of
 # their own (skipped when only some tests are asked for): they are made at a lower priority beside
 # the sanitized build, on the processors its configuration steps, archives and links leave idle,
