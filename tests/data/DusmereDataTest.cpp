@@ -286,8 +286,9 @@ TEST_F(DusmereDataTest, ValuesThatLockedTheGameReadAsUsableValuesWithOneWarning)
          "Constant \"RhinoCollisionOffset\" is 0; it must lie from -1000000 to -1: it reads as -1."},
         {"RhinoCollisionOffset", 1e6, &D::RHINO_COLLISION_OFFSET, nullptr, -1, "it reads as -1."},
         {"DoorVelocity", 1e-6, &D::DOOR_VELOCITY, nullptr, 3.2,
-         "Constant \"DoorVelocity\" is 1e-06; it must be at least 3.200000048 (\"DoorDistance\" 32 in 10 s): "
-         "it reads as 3.200000048."},
+         "Constant \"DoorVelocity\" is 1e-06; it must be at least 3.2 (\"DoorDistance\" 32 in 10 s): it "
+         "reads "
+         "as 3.2."},
     };
     for (const Case& c : cases)
     {

@@ -70,8 +70,8 @@ int DusmereConstants::RulesApply(JSONValue*)
     {
         return 0;
     }
-    WarningPrintf("Constant \"DoorVelocity\" is %.10g; it must be at least %.10g (\"DoorDistance\" %.10g in "
-                  "%.10g s): it reads as %.10g.\n",
+    WarningPrintf("Constant \"DoorVelocity\" is %.7g; it must be at least %.7g (\"DoorDistance\" %.7g in "
+                  "%.7g s): it reads as %.7g.\n",
                   static_cast<double>(DOOR_VELOCITY), static_cast<double>(slowest),
                   static_cast<double>(DOOR_DISTANCE), static_cast<double>(DOOR_OPENING_SECONDS_MAX),
                   static_cast<double>(slowest));

@@ -27,13 +27,13 @@ class JSONValue;
 
 struct DusmereConstants : ConstRecord<DusmereConstants>, CameraConstants
 {
-    // The longest slice of play.
-    static constexpr float SLICE_SECONDS = 0.016f;
+    // The longest slice of play, in milliseconds.
+    static constexpr float SLICE_MS = 16.0f;
     // The narrowest guard strip.
     static constexpr float PADDING_MIN = 2.0f;
     // The fastest walk, ride or roll: a slice's step fits in the two narrowest guard strips at a
     // cube's edge (its own and its too-high neighbour's), so that no step lands on a wall.
-    static constexpr float SPEED_MAX = 2.0f * PADDING_MIN / SLICE_SECONDS;
+    static constexpr float SPEED_MAX = 2.0f * PADDING_MIN * 1000.0f / SLICE_MS;
     // The slowest top speed of a hero that can move.
     static constexpr float SPEED_MIN = 20.0f;
     // A rider at full speed breaks walls: the riding speed is at least RIDE_SPEED_MIN and the

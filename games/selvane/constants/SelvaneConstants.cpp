@@ -42,8 +42,8 @@ int SelvaneConstants::RulesApply(JSONValue*)
     const float fastest = FallSpeedMaxGet();
     if (BLOCK_VELOCITY_Z_START > fastest)
     {
-        WarningPrintf("Constant \"BlockVelocityZStart\" is %.10g; it must be at most %.10g (%.10g cells of "
-                      "\"CubeSize\" %d a second, the fastest fall): it reads as %.10g.\n",
+        WarningPrintf("Constant \"BlockVelocityZStart\" is %.7g; it must be at most %.7g (%.7g cells of "
+                      "\"CubeSize\" %d a second, the fastest fall): it reads as %.7g.\n",
                       static_cast<double>(BLOCK_VELOCITY_Z_START), static_cast<double>(fastest),
                       static_cast<double>(FALL_CELLS_MAX), CUBE_SIZE, static_cast<double>(fastest));
         BLOCK_VELOCITY_Z_START = fastest;
@@ -54,8 +54,8 @@ int SelvaneConstants::RulesApply(JSONValue*)
     if (BLOCK_VELOCITY_MULTIPLIER < 0.0f || BLOCK_VELOCITY_MULTIPLIER > ramp)
     {
         const float used = BLOCK_VELOCITY_MULTIPLIER < 0.0f ? 0.0f : ramp;
-        WarningPrintf("Constant \"BlockVelocityMultiplier\" is %.10g; it must lie from 0 to %.10g (a "
-                      "%dth of the fastest fall, %.10g units a second, per stage): it reads as %.10g.\n",
+        WarningPrintf("Constant \"BlockVelocityMultiplier\" is %.7g; it must lie from 0 to %.7g (a "
+                      "%dth of the fastest fall, %.7g units a second, per stage): it reads as %.7g.\n",
                       static_cast<double>(BLOCK_VELOCITY_MULTIPLIER), static_cast<double>(ramp),
                       SPEED_RAMP_STAGES, static_cast<double>(fastest), static_cast<double>(used));
         BLOCK_VELOCITY_MULTIPLIER = used;
