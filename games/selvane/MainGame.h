@@ -12,9 +12,10 @@
 // Main thread only.
 //
 // Failures: "Level", "Difficulty", "CubeSize" and the columns' speeds out of range are mended by
-// the constants table (warned, naming the key). A missing label or preview widget is skipped with a developer
-// message. Fewer than three free blocks start no column (warned). A cleared cell without its
-// block keeps its flag and Number. Deinit releases everything Init made and may be called again.
+// the constants table (warned, naming the key). A missing label or preview widget is skipped with
+// a developer message. Fewer than three free blocks start no column (warned). A cleared cell
+// without its block keeps its flag and Number. Deinit releases everything Init made and may be
+// called again.
 
 #include "BlockBoard.h"
 #include "GameScreen.h"

@@ -10,7 +10,7 @@
 // CUBE_SIZE_MAX reads as 16. The columns' speeds are held in cells a second (RulesApply): a
 // "BlockVelocityZStart" above FALL_CELLS_MAX cells a second reads as that speed, and a
 // "BlockVelocityMultiplier" above a SPEED_RAMP_STAGES-th of it per stage reads as that rate (a
-// negative one as 0), and no stage's columns fall faster than it.
+// negative one as 0); no stage's columns fall faster than that speed (StageSpeedGet).
 //
 // Failures: ReadAll warns once, naming the key and the value, for each key missing or holding a
 // value the game cannot use, and stores a value it can (ConstReader). It returns the number of
