@@ -1,7 +1,7 @@
-// Each game's frame screens in the data sources: the loading, high-score and name-entry layouts
-// follow the shared ones but for their colours, which are the game's own (its pause screen's
-// title colour), and each game's default high scores have names of its own that the high-score
-// file can hold (8 bytes).
+// Each game's frame screens in the data sources: the loading, set-up, help, high-score and
+// name-entry layouts follow the shared ones but for their colours, which are the game's own (its pause
+// screen's title colour), and each game's default high scores have names of its own that the high-score file
+// can hold (8 bytes).
 #include "GameDataTestSupport.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <string>
 #include <sys/stat.h>
@@ -22,7 +24,14 @@ namespace
 const std::string DATA = VELMORA_SOURCE_DIR "/data/";
 const char* const GAMES[] = {"tavelin", "corvath", "dusmere", "pellivar",
                              "quenlow", "rastiva", "selvane", "umbrith"};
-const char* const LAYERS[] = {"LoadingScreen", "HighScores", "NameEnter"};
+const char* const LAYERS[] = {"LoadingScreen", "HighScores", "NameEnter", "Setup", "Help"};
+// The games whose set-up and help screens are their own already (the others' still take the shared
+// green ones).
+const char* const MENU_SCREEN_GAMES[] = {"tavelin", "dusmere", "selvane"};
+bool MenuScreenCheck(const std::string& layer)
+{
+    return layer == "Setup" || layer == "Help";
+}
 
 bool FileCheck(const std::string& path)
 {
@@ -88,6 +97,13 @@ TEST_F(FrameDataTest, EachGamesScreensFollowTheSharedLayoutsInItsOwnTitleColour)
         const std::string colour = TitleColour(SourcePath(game, "Graphics/GUI/Pause/Widgets.json"));
         for (const char* layer : LAYERS)
         {
+            if (MenuScreenCheck(layer) &&
+                std::find_if(std::begin(MENU_SCREEN_GAMES), std::end(MENU_SCREEN_GAMES),
+                             [game](const char* g)
+                             { return std::string(g) == game; }) == std::end(MENU_SCREEN_GAMES))
+            {
+                continue;
+            }
             const std::string name = std::string("Graphics/GUI/") + layer + "/Widgets.json";
             const std::string path = SourcePath(game, name);
             EXPECT_EQ(TitleColour(path), colour) << path;
