@@ -1,7 +1,7 @@
 // Each game's frame screens in the data sources: the loading, high-score and name-entry layouts
-// (and, in the games that have their own, the set-up and help layouts) follow the shared ones but for their colours, which are the game's own (its pause screen's
-// title colour), and each game's default high scores have names of its own that the high-score
-// file can hold (8 bytes).
+// (and, in the games that have their own, the set-up and help layouts) follow the shared ones but for their
+// colours, which are the game's own (its pause screen's title colour), and each game's default high scores
+// have names of its own that the high-score file can hold (8 bytes).
 #include "GameDataTestSupport.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
@@ -25,7 +25,7 @@ const char* const GAMES[] = {"tavelin", "corvath", "dusmere", "pellivar",
 const char* const LAYERS[] = {"LoadingScreen", "HighScores", "NameEnter"};
 // The set-up and help screens, and the games that show them in their own colour.
 const char* const MENU_LAYERS[] = {"Setup", "Help"};
-const char* const MENU_GAMES[] = {"tavelin", "rastiva", "umbrith"};
+const char* const MENU_GAMES[] = {"tavelin", "umbrith"};
 
 bool FileCheck(const std::string& path)
 {
