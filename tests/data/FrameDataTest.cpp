@@ -1,7 +1,7 @@
-// Each game's frame screens in the data sources: the loading, high-score and name-entry layouts
-// follow the shared ones but for their colours, which are the game's own (its pause screen's
-// title colour), and each game's default high scores have names of its own that the high-score
-// file can hold (8 bytes).
+// Each game's frame screens in the data sources: the loading, high-score and name-entry layouts,
+// and the set-up and help layouts of a game that has its own, follow the shared ones but for their
+// colours, which are the game's own (its pause screen's title colour), and each game's default high scores
+// have names of its own that the high-score file can hold (8 bytes).
 #include "GameDataTestSupport.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <string>
 #include <sys/stat.h>
@@ -23,6 +24,8 @@ const std::string DATA = VELMORA_SOURCE_DIR "/data/";
 const char* const GAMES[] = {"tavelin", "corvath", "dusmere", "pellivar",
                              "quenlow", "rastiva", "selvane", "umbrith"};
 const char* const LAYERS[] = {"LoadingScreen", "HighScores", "NameEnter"};
+// Shared layers a game may keep in its own colour.
+const char* const OWN_LAYERS[] = {"Setup", "Help"};
 
 bool FileCheck(const std::string& path)
 {
@@ -86,9 +89,17 @@ TEST_F(FrameDataTest, EachGamesScreensFollowTheSharedLayoutsInItsOwnTitleColour)
     for (const char* game : GAMES)
     {
         const std::string colour = TitleColour(SourcePath(game, "Graphics/GUI/Pause/Widgets.json"));
-        for (const char* layer : LAYERS)
+        std::vector<std::string> layers(std::begin(LAYERS), std::end(LAYERS));
+        for (const char* layer : OWN_LAYERS)
         {
-            const std::string name = std::string("Graphics/GUI/") + layer + "/Widgets.json";
+            if (FileCheck(DATA + game + "/Graphics/GUI/" + layer + "/Widgets.json"))
+            {
+                layers.push_back(layer);
+            }
+        }
+        for (const std::string& layer : layers)
+        {
+            const std::string name = "Graphics/GUI/" + layer + "/Widgets.json";
             const std::string path = SourcePath(game, name);
             EXPECT_EQ(TitleColour(path), colour) << path;
             // Changed lines are colours only: a change to the shared layout reaches every game.

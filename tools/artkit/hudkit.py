@@ -184,6 +184,20 @@ def hud_animations_write(graphics, art_name, names):
     return hud
 
 
+TITLE_GREEN = "140|222|96|255"  # the shared frame screens' title colour
+
+
+def frame_layers_write(graphics, title_colour, names=("LoadingScreen", "HighScores", "NameEnter", "Setup", "Help")):
+    """The shared frame screens' layouts (data/common) with their green title colour replaced by
+    the game's, written as the game's "GUI/<name>/Widgets.json"; nothing else changes, so a change
+    to a shared layout reaches the game when its script runs again."""
+    for name in names:
+        relative = os.path.join("GUI", name, "Widgets.json")
+        with open(os.path.join(DATA, "common/Graphics", relative)) as source:
+            text = source.read()
+        write_text(os.path.join(graphics, relative), text.replace('"' + TITLE_GREEN + '"', '"' + title_colour + '"'))
+
+
 def main_menu_sprites_write(graphics, backdrop):
     """The shared main menu's sprites (data/common) with the game's own backdrop picture (a path
     under Graphics/), written as the game's "GUI/MainMenu/Sprites.json"."""
