@@ -566,4 +566,60 @@ int VornLevelCheck::LevelCheck(FileManager* files, int n, ProblemReport report, 
     DocumentDelete(list);
     return checker.problems;
 }
+
+bool VornLevelCheck::ShapeLoad(FileManager* files, int n, Shape* shape)
+{
+    *shape = Shape();
+    if (!files || !JSONParser::GraphicsPathExistsCheck(LEVEL_LIST, files, nullptr, 0))
+    {
+        return false;
+    }
+    Checker checker{files, nullptr, nullptr};
+    int count = 0;
+    JSONValue* list = ListLoad(checker, &count);
+    if (!list || n < 1 || n > count)
+    {
+        DocumentDelete(list);
+        return false;
+    }
+    JSONValue* level = list->Get("Levels")->Get(n - 1);
+    std::string label;
+    JSONValue* definition = MergedLoad(checker, *list->Get("ParentDefFile"), *level->Get("ChildDef"), &label);
+    const char* mapName = *level->Get("ChildMap");
+    mapName = mapName ? mapName : static_cast<const char*>(*list->Get("ParentMapFile"));
+    const std::string name = mapName ? std::string(mapName) + ".map" : std::string();
+    DocumentDelete(list);
+    // The world manager refuses a level whose map does not match its definition's whole sizes.
+    const Point2<float> size = definition && definition->Point2FCheck("WorldSizeInCubes")
+                                   ? *definition->Get("WorldSizeInCubes")
+                                   : Point2<float>();
+    VornMapFile map;
+    if (definition && !name.empty() && files->GraphicsPathExistsCheck(name.c_str()))
+    {
+        unsigned long bytes = 0;
+        void* data =
+            files->GraphicsPathFileLoad(name.c_str(), &bytes, theAllocatorTemp, HEAP_TEMP, nullptr, 0);
+        char reason[128] = "";
+        if (data && !map.Parse(data, bytes, theAllocatorTemp, reason, sizeof(reason)))
+        {
+            map.Deinit();
+        }
+        theAllocatorTemp->Deallocate(data);
+    }
+    const bool matching = map.cubeSize >= 1 && map.columns >= 1 && map.rows >= 1 &&
+                          static_cast<float>(map.columns) == size.x && static_cast<float>(map.rows) == size.y;
+    if (matching)
+    {
+        shape->definition = definition;
+        shape->columns = map.columns;
+        shape->rows = map.rows;
+        shape->cubeSize = Point2<float>(float(map.cubeSize), float(map.cubeSize));
+    }
+    else
+    {
+        DocumentDelete(definition);
+    }
+    map.Deinit();
+    return matching;
+}
 } // namespace Velmora

@@ -7,11 +7,14 @@
 // Nothing is created or kept: the documents are loaded, checked and released. A file that
 // cannot be parsed is reported (the parser's own warning may come first).
 
+#include "Point2.h"
+
 #include <string>
 
 namespace Velmora
 {
 class FileManager;
+class JSONValue;
 
 class VornLevelCheck
 {
@@ -24,5 +27,21 @@ public:
     static int LevelsCheck(FileManager* files, ProblemReport report, void* user);
     // Checks level n (1-based) of the list; returns the number of problems reported.
     static int LevelCheck(FileManager* files, int n, ProblemReport report, void* user);
+
+    // Level n (1-based) as the world manager builds it, for a game's own checks of its data.
+    struct Shape
+    {
+        // The definition, the child's members merged over the parent's; the caller deletes it.
+        JSONValue* definition = nullptr;
+        // The grid's columns and rows.
+        int columns = 0;
+        int rows = 0;
+        // The map's cube size, which the world takes for the cubes' width and depth.
+        Point2<float> cubeSize;
+    };
+    // False, with nothing reported and nothing kept, when the world manager would not load the
+    // level: no list, no such level, no definition, or a map that cannot be read or does not
+    // match the definition's "WorldSizeInCubes".
+    static bool ShapeLoad(FileManager* files, int n, Shape* shape);
 };
 } // namespace Velmora

@@ -61,6 +61,17 @@ JSONValue* TemplateFind(JSONValue* list, const int* number, const char* name)
     }
     return nullptr;
 }
+
+// Whether id is not in seen yet; it is added.
+bool FirstSeenCheck(Table<int>& seen, int id)
+{
+    if (seen.FindIndex(id) >= 0)
+    {
+        return false;
+    }
+    seen.Add(id);
+    return true;
+}
 } // namespace
 
 VornManagerCommon::VornManagerCommon() {}
@@ -76,6 +87,8 @@ void VornManagerCommon::Init()
     cubes.allocator = theAllocatorDefault;
     sprites.allocator = theAllocatorDefault;
     particleEffects.allocator = theAllocatorDefault;
+    mapWarnedLevels.Deinit();
+    mapWarnedLevels.allocator = theAllocatorDefault;
     // The map name points into the level list it came from.
     DocumentDelete(levelsDocument);
     levelMapFile = nullptr;
@@ -119,6 +132,7 @@ void VornManagerCommon::Deinit()
     cubes.Deinit();
     sprites.Deinit();
     particleEffects.Deinit();
+    mapWarnedLevels.Deinit();
     DocumentDelete(levelsDocument);
     levelMapFile = nullptr;
     levelCount = 0;
@@ -453,14 +467,25 @@ bool VornManagerCommon::MapRead()
         return false;
     }
     cubeSizeInUnits = Point2<float>(float(map.cubeSize), float(map.cubeSize));
-    MapSpritesAdd(map);
-    MapCubesAdd(map);
+    // Each missing template once per map, none when the level warned at an earlier load.
+    const bool quiet = mapWarnedLevels.FindIndex(currentLevel) >= 0;
+    Table<int> spriteNumbers;
+    Table<int> cubeIds;
+    spriteNumbers.allocator = cubeIds.allocator = theAllocatorTemp;
+    MapSpritesAdd(map, quiet ? nullptr : &spriteNumbers);
+    MapCubesAdd(map, quiet ? nullptr : &cubeIds);
+    if (spriteNumbers.SizeGet() + cubeIds.SizeGet() > 0)
+    {
+        mapWarnedLevels.Add(currentLevel);
+    }
+    spriteNumbers.Deinit();
+    cubeIds.Deinit();
     map.Deinit();
     StartPointSet();
     return true;
 }
 
-void VornManagerCommon::MapSpritesAdd(const VornMapFile& map)
+void VornManagerCommon::MapSpritesAdd(const VornMapFile& map, Table<int>* warned)
 {
     for (int i = 0; i < map.sprites.SizeGet(); ++i)
     {
@@ -468,9 +493,12 @@ void VornManagerCommon::MapSpritesAdd(const VornMapFile& map)
         JSONValue* spriteTemplate = SpriteTemplateGet(record.number);
         if (!spriteTemplate)
         {
-            char templateName[64];
-            UTF8Snprintf(templateName, sizeof(templateName), "SpriteTemplate%i", record.number);
-            WarningPrintf("Sprite template not found: \"%s\"\n", templateName);
+            if (warned && FirstSeenCheck(*warned, record.number))
+            {
+                char templateName[64];
+                UTF8Snprintf(templateName, sizeof(templateName), "SpriteTemplate%i", record.number);
+                WarningPrintf("Sprite template not found: \"%s\"\n", templateName);
+            }
             continue;
         }
         VornSprite* sprite = new VornSprite;
@@ -483,7 +511,7 @@ void VornManagerCommon::MapSpritesAdd(const VornMapFile& map)
     }
 }
 
-void VornManagerCommon::MapCubesAdd(const VornMapFile& map)
+void VornManagerCommon::MapCubesAdd(const VornMapFile& map, Table<int>* warned)
 {
     for (int index = 0; index < cubes.SizeGet(); ++index)
     {
@@ -498,7 +526,10 @@ void VornManagerCommon::MapCubesAdd(const VornMapFile& map)
         JSONValue* cubeTemplate = CubeTemplateGet(templateName);
         if (!cubeTemplate)
         {
-            WarningPrintf("Cube template not found: \"%s\"\n", templateName);
+            if (warned && FirstSeenCheck(*warned, cell.templateId))
+            {
+                WarningPrintf("Cube template not found: \"%s\"\n", templateName);
+            }
             continue;
         }
         VornCubeOpenGL* cube =

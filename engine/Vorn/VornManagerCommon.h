@@ -138,6 +138,9 @@ public:
     // The fade as the last update applied it to the cubes' colours (kept while frozen); the
     // drawing shades the cube faces with it.
     bool fadeApplied = false;
+    // The levels whose map warned of templates it names and the definition lacks, since Init:
+    // each such template is warned once per map, and not again when its level is loaded again.
+    Table<int> mapWarnedLevels;
     Point3<float> fadeAppliedCentre;
     float fadeAppliedFromDistance = 0.0f;
     float fadeAppliedToDistance = 0.0f;
@@ -160,8 +163,10 @@ private:
     void MoodSpritesAdd();
     // Reads the map; false when it is refused.
     bool MapRead();
-    void MapSpritesAdd(const class VornMapFile& map);
-    void MapCubesAdd(const class VornMapFile& map);
+    // The map's sprites and cubes; a template the definition lacks is warned once per id kept in
+    // *warned (null: not at all).
+    void MapSpritesAdd(const class VornMapFile& map, Table<int>* warned);
+    void MapCubesAdd(const class VornMapFile& map, Table<int>* warned);
     void StartPointSet();
     void CubeDelete(int index);
     void CubesClear();

@@ -275,11 +275,47 @@ TEST_F(ConstantsMendTest, TheFaultsOnceFoundReadAsSafeValues)
           "Constant \"PlayerTimeBonusIncrement\" is 0; it must be above 0: it reads as 15."},
          Holding<UmbrithConstants>([](const UmbrithConstants& r)
                                    { return r.PLAYER_TIME_BONUS_INCREMENT == 15; })},
-        // A negative cap divided by a zero speed in the paddle's speed cap.
+        // A negative cap divided by a zero speed in the paddle's speed cap; a cap of 1e-6 and an
+        // acceleration of 1e-6 left the paddle standing.
         {"quenlow",
-         {"PlayerMaxVelocity", -440, nullptr, "it must be above 0: it reads as 440."},
+         {"PlayerMaxVelocity", -440, nullptr, "it must lie from 100 to 1000000: it reads as 100."},
          Holding<QuenlowConstants>([](const QuenlowConstants& r)
-                                   { return r.PLAYER_MAX_VELOCITY == 440.0f; })},
+                                   { return r.PLAYER_MAX_VELOCITY == 100.0f; })},
+        {"quenlow",
+         {"PlayerMaxVelocity", 1e-6, nullptr,
+          "Constant \"PlayerMaxVelocity\" is 1e-06; it must lie from 100 to 1000000: it reads as 100."},
+         Holding<QuenlowConstants>([](const QuenlowConstants& r)
+                                   { return r.PLAYER_MAX_VELOCITY == 100.0f; })},
+        {"quenlow",
+         {"PlayerMovementAcceleration", 1e-6, nullptr,
+          "Constant \"PlayerMovementAcceleration\" is 1e-06; it must lie from 100 to 1000000: it reads as "
+          "100."},
+         Holding<QuenlowConstants>([](const QuenlowConstants& r)
+                                   { return r.PLAYER_MOVEMENT_ACCELERATION == 100.0f; })},
+        // Camera flights and bonus states of 17 minutes held the play: no input in a flight, balls
+        // standing in the freeze, blocks unbreakable by bad balls.
+        {"quenlow",
+         {"CameraFlyinDuration", 1e6, nullptr,
+          "Constant \"CameraFlyinDuration\" is 1000000; it must be at most 10000: it reads as 2400."},
+         Holding<QuenlowConstants>([](const QuenlowConstants& r)
+                                   { return r.CAMERA_FLYIN_DURATION == 2400u; })},
+        {"quenlow",
+         {"CameraDeathDuration", 1e6, nullptr, "it must be at most 10000: it reads as 2000."},
+         Holding<QuenlowConstants>([](const QuenlowConstants& r)
+                                   { return r.CAMERA_DEATH_DURATION == 2000u; })},
+        {"quenlow",
+         {"CameraFlyoutDuration", 1e6, nullptr, "it must be at most 10000: it reads as 2000."},
+         Holding<QuenlowConstants>([](const QuenlowConstants& r)
+                                   { return r.CAMERA_FLYOUT_DURATION == 2000u; })},
+        {"quenlow",
+         {"BonusFreezeStateTime", 1e6, nullptr,
+          "Constant \"BonusFreezeStateTime\" is 1000000; it must be at most 30000: it reads as 5000."},
+         Holding<QuenlowConstants>([](const QuenlowConstants& r)
+                                   { return r.BONUS_FREEZE_STATE_TIME == 5000u; })},
+        {"quenlow",
+         {"BonusBadStateTime", 1e6, nullptr, "it must be at most 30000: it reads as 8000."},
+         Holding<QuenlowConstants>([](const QuenlowConstants& r)
+                                   { return r.BONUS_BAD_STATE_TIME == 8000u; })},
         // The aliens' places converted a NaN edge to int.
         {"corvath",
          {"PlayerWarpBoundaryLeft", std::nan(""), nullptr,
@@ -337,7 +373,8 @@ TEST_F(ConstantsMendTest, QuenlowLevelsBuildFromUsableFloorsAndLayoutCharacters)
     QuenlowLevelData level;
     level.Read(document, 0);
     EXPECT_EQ(level.floorType, 4);
-    EXPECT_EQ(level.LayoutCheck(), 4);
+    // The row's three characters outside the table warn once; no block to break.
+    EXPECT_EQ(level.LayoutCheck(), 2);
     const std::string warnings = log.Take();
     log.Stop();
     EXPECT_NE(
@@ -345,10 +382,10 @@ TEST_F(ConstantsMendTest, QuenlowLevelsBuildFromUsableFloorsAndLayoutCharacters)
             "Constant \"LevelData/0/FloorType\" is 2147483647; it must lie from 1 to 4: it reads as 4."),
         std::string::npos)
         << warnings;
-    EXPECT_NE(
-        warnings.find("Constant \"LevelData/0/Layout/0\" holds '#', which is not a layout character; it is "
-                      "built as floor."),
-        std::string::npos)
+    EXPECT_NE(warnings.find(
+                  "Constant \"LevelData/0/Layout/0\" holds '#', '\"', '/' (3 characters), which are not in "
+                  "the layout table; they are built as floor."),
+              std::string::npos)
         << warnings;
     EXPECT_NE(warnings.find("has no block to break"), std::string::npos) << warnings;
     for (int character = 1; character < 256; character++)

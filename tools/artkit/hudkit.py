@@ -199,6 +199,9 @@ def hud_animations_write(graphics, art_name, names):
     return hud
 
 
+TITLE_GREEN = "140|222|96|255"  # the shared frame screens' title colour
+
+
 def main_menu_sprites_write(graphics, backdrop):
     """The shared main menu's sprites (data/common) with the game's own backdrop picture (a path
     under Graphics/), written as the game's "GUI/MainMenu/Sprites.json"."""
