@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes Pellivar's game-screen layers ("MainGame", "Pause", "ConfirmQuit", "Continue"), the HUD
-panel pictures in the family's glass style tinted for the candy cave, and "Sprites/MainGame.json"
-(the HUD's icons, taken from PellivarArt.json). Run it after make_sheets.py and commit its output.
+panel pictures in the family's glass style tinted for the candy cave, "Sprites/MainGame.json"
+(the HUD's icons, taken from PellivarArt.json), and the frame's screens in Pellivar's title colour
+(the shared layouts of data/common with its green title colour replaced). Run it after
+make_sheets.py and commit its output.
 
     python3 tools/pellivarart/make_hud.py [DATA_DIR]    (default data/pellivar)
 
@@ -18,6 +20,7 @@ from hudkit import (counter_panel, game_layers, hud_animations_write, hud_panel,
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/pellivar")
 GFX = os.path.join(DATA, "Graphics")
+COMMON_GUI = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../data/common/Graphics/GUI")
 W, H = 1024, 768
 
 # Deep plum glass with a candy edge from pink to mint.
@@ -27,6 +30,9 @@ PINK = "255|140|192|255"
 MINT = "126|232|192|255"
 LEMON = "255|224|102|255"
 TITLE = PINK
+# The shared frame screens' title colour, and the screens that take Pellivar's instead.
+SHARED_TITLE = "140|222|96|255"
+FRAME_LAYERS = ["LoadingScreen", "Setup", "Help", "HighScores", "NameEnter"]
 
 HUD_ANIMATIONS = ["HudHero", "HudFruit", "HudEnemy", "HudBubble"]
 PANELS = {"HudScore": (232, 72), "HudLives": (148, 72), "HudLevel": (176, 52), "HudEnemies": (148, 72)}
@@ -46,10 +52,23 @@ def main_game_layer():
     return layer(children)
 
 
+def frame_layers_write():
+    """The shared layouts line for line, the title colour only changed."""
+    for name in FRAME_LAYERS:
+        with open(os.path.join(COMMON_GUI, name, "Widgets.json"), encoding="utf-8") as f:
+            text = f.read()
+        assert SHARED_TITLE in text, name
+        path = os.path.join(GFX, "GUI", name, "Widgets.json")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text.replace(SHARED_TITLE, TITLE))
+
+
 def main():
     hud = hud_animations_write(GFX, "PellivarArt", HUD_ANIMATIONS)
     interface_write(GFX, (W, H), PANELS, GLASS, EDGE, ("#1a0828", "#08020e", "0.75"))
     write_layers(GFX, hud, game_layers(W, TITLE, main_game_layer(), continue_layer=True))
+    frame_layers_write()
 
 
 if __name__ == "__main__":
