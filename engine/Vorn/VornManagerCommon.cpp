@@ -76,6 +76,8 @@ void VornManagerCommon::Init()
     cubes.allocator = theAllocatorDefault;
     sprites.allocator = theAllocatorDefault;
     particleEffects.allocator = theAllocatorDefault;
+    mapFaults.allocator = theAllocatorDefault;
+    mapFaults.Clear();
     // The map name points into the level list it came from.
     DocumentDelete(levelsDocument);
     levelMapFile = nullptr;
@@ -119,6 +121,7 @@ void VornManagerCommon::Deinit()
     cubes.Deinit();
     sprites.Deinit();
     particleEffects.Deinit();
+    mapFaults.Deinit();
     DocumentDelete(levelsDocument);
     levelMapFile = nullptr;
     levelCount = 0;
@@ -468,9 +471,12 @@ void VornManagerCommon::MapSpritesAdd(const VornMapFile& map)
         JSONValue* spriteTemplate = SpriteTemplateGet(record.number);
         if (!spriteTemplate)
         {
-            char templateName[64];
-            UTF8Snprintf(templateName, sizeof(templateName), "SpriteTemplate%i", record.number);
-            WarningPrintf("Sprite template not found: \"%s\"\n", templateName);
+            if (MapFaultRecord(false, record.number))
+            {
+                char templateName[64];
+                UTF8Snprintf(templateName, sizeof(templateName), "SpriteTemplate%i", record.number);
+                WarningPrintf("Sprite template not found: \"%s\"\n", templateName);
+            }
             continue;
         }
         VornSprite* sprite = new VornSprite;
@@ -498,7 +504,10 @@ void VornManagerCommon::MapCubesAdd(const VornMapFile& map)
         JSONValue* cubeTemplate = CubeTemplateGet(templateName);
         if (!cubeTemplate)
         {
-            WarningPrintf("Cube template not found: \"%s\"\n", templateName);
+            if (MapFaultRecord(true, cell.templateId))
+            {
+                WarningPrintf("Cube template not found: \"%s\"\n", templateName);
+            }
             continue;
         }
         VornCubeOpenGL* cube =
@@ -508,6 +517,20 @@ void VornManagerCommon::MapCubesAdd(const VornMapFile& map)
         const int32_t* a = cell.altitudes;
         cube->VerticesSet(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
     }
+}
+
+bool VornManagerCommon::MapFaultRecord(bool cube, int id)
+{
+    for (int i = 0; i < mapFaults.SizeGet(); ++i)
+    {
+        const MapFault& fault = mapFaults[i];
+        if (fault.level == currentLevel && fault.cube == cube && fault.id == id)
+        {
+            return false;
+        }
+    }
+    mapFaults.Add(MapFault{currentLevel, cube, id});
+    return true;
 }
 
 void VornManagerCommon::StartPointSet()

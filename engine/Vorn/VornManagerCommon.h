@@ -145,6 +145,17 @@ public:
     bool frozen = false;
 
 private:
+    // A template the map names that the level lacks, reported once per level since Init (not per
+    // cell or record, nor again when the level is loaded anew).
+    struct MapFault
+    {
+        int level;
+        bool cube;
+        int id;
+    };
+    // Whether the fault is new; it is recorded.
+    bool MapFaultRecord(bool cube, int id);
+    Table<MapFault> mapFaults;
     void LevelListRead();
     // LevelLoad without the hold of the art over the change.
     bool LevelRead(int n);
