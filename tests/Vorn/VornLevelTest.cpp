@@ -250,9 +250,12 @@ TEST_F(VornLevelTest, UnknownTemplatesInTheMapAreSkippedAndWarnedOnce)
                        "sprite 99 1 2 3\nsprite 99 4 5 6\n");
     world.Init();
     EXPECT_TRUE(world.LevelLoad(1));
-    EXPECT_EQ(LogCount("Cube template not found: \"CubeTemplate9\""), 1);
-    EXPECT_EQ(LogCount("Sprite template not found: \"SpriteTemplate99\""), 1);
+    // Once for the three cells and the two records, and not again when the level is read anew.
+    EXPECT_TRUE(world.LevelReload());
+    EXPECT_EQ(LogCount("Cube template not found: \"CubeTemplate9\""), 1) << LogGet();
+    EXPECT_EQ(LogCount("Sprite template not found: \"SpriteTemplate99\""), 1) << LogGet();
     EXPECT_EQ(world.CubeGet(0), nullptr);
+    EXPECT_EQ(world.CubeGet(2), nullptr);
     EXPECT_EQ(world.sprites.SizeGet(), 1);
     EXPECT_TRUE(world.LevelLoad(2));
     EXPECT_TRUE(world.LevelLoad(1));
