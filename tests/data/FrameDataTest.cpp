@@ -1,7 +1,7 @@
 // Each game's frame screens in the data sources: the loading, high-score and name-entry layouts
-// follow the shared ones but for their colours, which are the game's own (its pause screen's
-// title colour), and each game's default high scores have names of its own that the high-score
-// file can hold (8 bytes).
+// (and the set-up and help layouts of the games that colour them) follow the shared ones but for
+// their colours, which are the game's own (its pause screen's title colour), and each game's
+// default high scores have names of its own that the high-score file can hold (8 bytes).
 #include "GameDataTestSupport.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <string>
 #include <sys/stat.h>
@@ -23,6 +25,9 @@ const std::string DATA = VELMORA_SOURCE_DIR "/data/";
 const char* const GAMES[] = {"tavelin", "corvath", "dusmere", "pellivar",
                              "quenlow", "rastiva", "selvane", "umbrith"};
 const char* const LAYERS[] = {"LoadingScreen", "HighScores", "NameEnter"};
+// The set-up and help screens, and the games that show them in their own title colour too.
+const char* const MENU_LAYERS[] = {"Setup", "Help"};
+const char* const MENU_GAMES[] = {"tavelin", "corvath"};
 
 bool FileCheck(const std::string& path)
 {
@@ -86,7 +91,13 @@ TEST_F(FrameDataTest, EachGamesScreensFollowTheSharedLayoutsInItsOwnTitleColour)
     for (const char* game : GAMES)
     {
         const std::string colour = TitleColour(SourcePath(game, "Graphics/GUI/Pause/Widgets.json"));
-        for (const char* layer : LAYERS)
+        std::vector<const char*> layers(std::begin(LAYERS), std::end(LAYERS));
+        if (std::find_if(std::begin(MENU_GAMES), std::end(MENU_GAMES),
+                         [game](const char* g) { return std::string(g) == game; }) != std::end(MENU_GAMES))
+        {
+            layers.insert(layers.end(), std::begin(MENU_LAYERS), std::end(MENU_LAYERS));
+        }
+        for (const char* layer : layers)
         {
             const std::string name = std::string("Graphics/GUI/") + layer + "/Widgets.json";
             const std::string path = SourcePath(game, name);

@@ -193,6 +193,22 @@ def main_menu_sprites_write(graphics, backdrop):
     write_json(os.path.join(graphics, "GUI/MainMenu/Sprites.json"), sprites)
 
 
+# The shared menu layouts (data/common/Graphics/GUI/<name>/Widgets.json) that carry a title, and
+# the title colour they are written in.
+SHARED_MENUS = ("LoadingScreen", "Setup", "Help", "HighScores", "NameEnter")
+SHARED_TITLE = "140|222|96|255"
+
+
+def shared_menus_write(graphics, title_colour, names=SHARED_MENUS):
+    """The game's own copies of the shared menu layouts, line for line the shared ones with the
+    shared title colour replaced by the game's, so that a change to a shared layout reaches every
+    game when its art scripts run again."""
+    for name in names:
+        with open(os.path.join(DATA, "common/Graphics/GUI", name, "Widgets.json")) as source:
+            text = source.read()
+        write_text(os.path.join(graphics, "GUI", name, "Widgets.json"), text.replace(SHARED_TITLE, title_colour))
+
+
 def hud_panel(name, x, y, children, transitions=None):
     """The container "<name>Panel" of the glass panel picture "Hud<name>" placed at (x, y) (the
     panel itself), with the children over it."""
