@@ -16,6 +16,10 @@ public:
     static const int BOARD_SIZE_MAX = 14;
     static const int WORLD_WIDTH = 60;
     static const int WORLD_HEIGHT = 40;
+    // The grid columns that carry cubes (the board's and the generic rows'), and a cube's side.
+    static const int COLUMN_FIRST = 3;
+    static const int COLUMN_LAST = 15;
+    static const int BLOCK_SIZE = 8;
 
     // What a grid cell holds.
     struct Cell
