@@ -105,7 +105,8 @@ TEST_F(EnemiesTest, EachCodeMakesItsClassTemplateAndWeapon)
         {12, typeid(EnemyTankMoving).name(), "TankSimple", Enemy::WEAPON_FAST},
         {13, typeid(EnemyTankFollow).name(), "TankFollow", Enemy::WEAPON_SLOW},
     };
-    FormationSet({{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, {}, {}});
+    // The farthest row holds the ten places of the strip, the middle one the rest.
+    FormationSet({{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {11, 12, 13}, {}});
     GameStart(3);
     ASSERT_EQ(game.enemies.size(), 13u);
     VornManagerOpenGL& world = VornManagerOpenGL::instance;
@@ -121,7 +122,7 @@ TEST_F(EnemiesTest, EachCodeMakesItsClassTemplateAndWeapon)
         EXPECT_NE(enemy->animation, nullptr) << "code " << c.code;
         EXPECT_NE(enemy->mapIcon, nullptr) << "code " << c.code;
         EXPECT_FALSE(enemy->updateEnabled) << "the enemy updates its own sprite";
-        EXPECT_EQ(enemy->lane, 2);
+        EXPECT_EQ(enemy->lane, i < 10 ? 2 : 1);
         // Registered with the world manager, which deletes it with the level.
         bool registered = false;
         for (int s = 0; s < world.sprites.SizeGet(); ++s)

@@ -2,6 +2,8 @@
 // hits of a flower, unhittable rocks, explosions that end with their animation and bombs placed
 // in the far half away from flowers and rocks (or skipped when there is no room).
 #include "BoardTestSupport.h"
+#include "JSONValue.h"
+#include "Vorn/VornCubeOpenGL.h"
 
 #include <algorithm>
 #include <string>
@@ -222,17 +224,19 @@ protected:
         game.floorPlans = FloorPlans();
         BoardFixture::TearDown();
     }
-    // Level 1 as a world of columns x rows empty cells with the cubes of the letters A, B and C.
+    // Level 1 as a world of columns x rows empty cells with the board's sprite templates and the
+    // cubes of the letters A, B and C; the pools made again over it.
     void WorldLoad(int columns, int rows)
     {
+        std::string definition = BoardDefinition();
         const std::string cubes = R"("VornCubeTemplates": [
             {"Name": "CubeTemplate31", "Number": 31, "Textures": "NULL|NULL|NULL|NULL|NULL|NULL"},
             {"Name": "CubeTemplate32", "Number": 32, "Textures": "NULL|NULL|NULL|NULL|NULL|NULL"},
             {"Name": "CubeTemplate33", "Number": 33, "Textures": "NULL|NULL|NULL|NULL|NULL|NULL"}])";
         const std::string size = std::to_string(columns) + "|" + std::to_string(rows);
-        DocumentSet("Vorn/Def", R"({"WorldSizeInCubes": ")" + size +
-                                    R"(", "CubeSizeInUnits": "8|8", "VornSpriteTemplates": [], )" + cubes +
-                                    "}");
+        definition.replace(definition.find("1|1"), 3, size);
+        definition.replace(definition.find(R"("VornCubeTemplates": [])"), 23, cubes);
+        DocumentSet("Vorn/Def", definition);
         std::string map(20 + 36 * columns * rows, '\0');
         map[4] = 8;
         for (int i = 0; i < 4; i++)
@@ -241,7 +245,10 @@ protected:
             map[16 + i] = static_cast<char>((columns >> (8 * i)) & 0xff);
         }
         files.files["Graphics/Vorn/Map.map"] = map;
+        // The level's sprites go with the level: the pools' too.
+        game.PoolsDeinit();
         ASSERT_TRUE(world.LevelLoad(1)) << LogGet();
+        game.PoolsInit();
     }
 };
 

@@ -30,7 +30,7 @@ const float SPHERE_WAIT_MAX = 60000.0f;
 // The hero's top speed: at least a cube a second, at most a cube in a 16 ms frame, so that no step
 // passes a bug or a flower.
 const float SPEED_MIN = BLOCK;
-const float SPEED_MAX = BLOCK / 0.016f;
+const float SPEED_MAX = 500.0f;
 } // namespace
 
 std::vector<ConstKey> TavelinConstants::KeysGet()
