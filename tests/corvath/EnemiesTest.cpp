@@ -4,6 +4,7 @@
 #include "Alien.h"
 #include "Bullet.h"
 #include "CorvathTestSupport.h"
+#include "EnemyKind.h"
 #include "EnemySimple.h"
 #include "EnemySimpleFollow.h"
 #include "EnemySimpleMoving.h"
@@ -19,6 +20,7 @@
 #include "Vorn/VornSprite.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 #include <typeinfo>
@@ -146,6 +148,11 @@ TEST_F(EnemiesTest, RowsFillTheLanesFromTheFarthestAndCodesOfNoKindLeavePlacesEm
         EXPECT_NE(warnings.find(warning), std::string::npos) << warning << "\n" << warnings;
     }
     EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 5) << warnings;
+    // The kinds' lookup itself, at int's ends too.
+    for (int code : {INT_MIN, -5, -1, 0, 14, 99, INT_MAX})
+    {
+        EXPECT_EQ(EnemyKind::CodeGet(code), nullptr) << code;
+    }
     // A level reload builds the same formation and warns no more.
     game.LevelReload();
     EXPECT_EQ(WarningsTake(), "");
