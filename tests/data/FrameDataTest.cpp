@@ -27,7 +27,8 @@ const char* const GAMES[] = {"tavelin", "corvath", "dusmere", "pellivar",
 const char* const LAYERS[] = {"LoadingScreen", "HighScores", "NameEnter", "Setup", "Help"};
 // The games whose set-up and help screens are their own already (the others' still take the shared
 // green ones).
-const char* const MENU_SCREEN_GAMES[] = {"tavelin", "corvath", "dusmere", "pellivar", "quenlow", "selvane", "umbrith"};
+const char* const MENU_SCREEN_GAMES[] = {"tavelin", "corvath", "dusmere", "pellivar",
+                                         "quenlow", "selvane", "umbrith"};
 bool MenuScreenCheck(const std::string& layer)
 {
     return layer == "Setup" || layer == "Help";
