@@ -1,5 +1,5 @@
 // Each game's frame screens in the data sources: the loading, high-score and name-entry layouts
-// follow the shared ones but for their colours, which are the game's own (its pause screen's
+// (and, in the games that have their own, the set-up and help layouts) follow the shared ones but for their colours, which are the game's own (its pause screen's
 // title colour), and each game's default high scores have names of its own that the high-score
 // file can hold (8 bytes).
 #include "GameDataTestSupport.h"
@@ -23,6 +23,9 @@ const std::string DATA = VELMORA_SOURCE_DIR "/data/";
 const char* const GAMES[] = {"tavelin", "corvath", "dusmere", "pellivar",
                              "quenlow", "rastiva", "selvane", "umbrith"};
 const char* const LAYERS[] = {"LoadingScreen", "HighScores", "NameEnter"};
+// The set-up and help screens, and the games that show them in their own colour.
+const char* const MENU_LAYERS[] = {"Setup", "Help"};
+const char* const MENU_GAMES[] = {"tavelin", "rastiva"};
 
 bool FileCheck(const std::string& path)
 {
@@ -83,25 +86,39 @@ protected:
 
 TEST_F(FrameDataTest, EachGamesScreensFollowTheSharedLayoutsInItsOwnTitleColour)
 {
+    std::vector<std::pair<std::string, const char*>> screens;
     for (const char* game : GAMES)
     {
-        const std::string colour = TitleColour(SourcePath(game, "Graphics/GUI/Pause/Widgets.json"));
         for (const char* layer : LAYERS)
         {
-            const std::string name = std::string("Graphics/GUI/") + layer + "/Widgets.json";
-            const std::string path = SourcePath(game, name);
-            EXPECT_EQ(TitleColour(path), colour) << path;
-            // Changed lines are colours only: a change to the shared layout reaches every game.
-            const std::vector<std::string> own = TestSupport::LinesGet(TestSupport::FileRead(path));
-            const std::vector<std::string> shared =
-                TestSupport::LinesGet(TestSupport::FileRead(DATA + "common/" + name));
-            ASSERT_EQ(own.size(), shared.size()) << path;
-            for (size_t i = 0; i < own.size(); ++i)
+            screens.emplace_back(game, layer);
+        }
+    }
+    for (const char* game : MENU_GAMES)
+    {
+        for (const char* layer : MENU_LAYERS)
+        {
+            screens.emplace_back(game, layer);
+        }
+    }
+    for (const auto& screen : screens)
+    {
+        const std::string& game = screen.first;
+        const char* layer = screen.second;
+        const std::string colour = TitleColour(SourcePath(game, "Graphics/GUI/Pause/Widgets.json"));
+        const std::string name = std::string("Graphics/GUI/") + layer + "/Widgets.json";
+        const std::string path = SourcePath(game, name);
+        EXPECT_EQ(TitleColour(path), colour) << path;
+        // Changed lines are colours only: a change to the shared layout reaches every game.
+        const std::vector<std::string> own = TestSupport::LinesGet(TestSupport::FileRead(path));
+        const std::vector<std::string> shared =
+            TestSupport::LinesGet(TestSupport::FileRead(DATA + "common/" + name));
+        ASSERT_EQ(own.size(), shared.size()) << path;
+        for (size_t i = 0; i < own.size(); ++i)
+        {
+            if (own[i] != shared[i])
             {
-                if (own[i] != shared[i])
-                {
-                    EXPECT_NE(own[i].find("\"TextColor\""), std::string::npos) << path << ":" << i + 1;
-                }
+                EXPECT_NE(own[i].find("\"TextColor\""), std::string::npos) << path << ":" << i + 1;
             }
         }
     }

@@ -193,6 +193,22 @@ def main_menu_sprites_write(graphics, backdrop):
     write_json(os.path.join(graphics, "GUI/MainMenu/Sprites.json"), sprites)
 
 
+# The title colour of the shared frame screens (data/common), which each game's copies replace.
+SHARED_TITLE = "140|222|96|255"
+# The frame screens a game shows in its own title colour.
+FRAME_SCREENS = ("LoadingScreen", "HighScores", "NameEnter", "Setup", "Help")
+
+
+def frame_screens_write(graphics, title_colour, screens=FRAME_SCREENS):
+    """Each shared frame screen's layout (data/common) as the game's own "GUI/<screen>/Widgets.json",
+    line for line, with the shared title colour replaced by title_colour; the shared sprites stay."""
+    for screen in screens:
+        name = os.path.join("GUI", screen, "Widgets.json")
+        with open(os.path.join(DATA, "common/Graphics", name)) as source:
+            text = source.read()
+        write_text(os.path.join(graphics, name), text.replace('"%s"' % SHARED_TITLE, '"%s"' % title_colour))
+
+
 def hud_panel(name, x, y, children, transitions=None):
     """The container "<name>Panel" of the glass panel picture "Hud<name>" placed at (x, y) (the
     panel itself), with the children over it."""
