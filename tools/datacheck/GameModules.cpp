@@ -13,8 +13,9 @@
 namespace Velmora
 {
 // The hero of Dusmere and of Pellivar starts at the level's start point, Umbrith's hopper where
-// the map puts its sprite (Numbers 1 to 4), each standing on the cube there; the other games
-// start nowhere the level files say (Rastiva on its layout's start cube, which its own check sees).
+// the map puts its sprite (Numbers 1 to 4), each standing on the cube there. Corvath's ship flies
+// from its start point; Rastiva starts on its layout's start cube, which its own check sees; the
+// other games start nowhere the level files say.
 const VornStartRule START_POINT = {VornStartRule::POINT, 0, 0};
 const VornStartRule START_UMBRITH = {VornStartRule::SPRITE, 1, 4};
 
