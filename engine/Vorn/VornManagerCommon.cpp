@@ -6,6 +6,7 @@
 #include "JSONValue.h"
 #include "Sprite.h"
 #include "SpriteManager.h"
+#include "TextureManagerOpenGL.h"
 #include "UTF8.h"
 #include "Vorn/VornCamera.h"
 #include "Vorn/VornCubeOpenGL.h"
@@ -15,9 +16,12 @@
 #include "Vorn/VornParticleEffect.h"
 #include "Vorn/VornScrollingBackground.h"
 #include "Vorn/VornSprite.h"
+#include "Vorn/VornTexture.h"
 
 #include <cmath>
 #include <cstring>
+#include <set>
+#include <string>
 
 namespace Velmora
 {
@@ -89,6 +93,7 @@ void VornManagerCommon::Init()
     particleEffects.allocator = theAllocatorDefault;
     mapWarnedLevels.Deinit();
     mapWarnedLevels.allocator = theAllocatorDefault;
+    levelFacesHeld.allocator = theAllocatorDefault;
     // The map name points into the level list it came from.
     DocumentDelete(levelsDocument);
     levelMapFile = nullptr;
@@ -133,6 +138,7 @@ void VornManagerCommon::Deinit()
     sprites.Deinit();
     particleEffects.Deinit();
     mapWarnedLevels.Deinit();
+    levelFacesHeld.Deinit();
     DocumentDelete(levelsDocument);
     levelMapFile = nullptr;
     levelCount = 0;
@@ -141,13 +147,22 @@ void VornManagerCommon::Deinit()
 bool VornManagerCommon::LevelLoad(int n)
 {
     // The art of the level before is held over the change, so that a level of the same sprite
-    // file takes it over instead of reading its pictures again.
+    // file or with the same face pictures takes it over instead of reading its pictures again.
     const char* heldArt = levelSpriteFilePreloaded;
     if (heldArt)
     {
         SpriteManager::instance.ResourceFileLoad(heldArt);
     }
+    Table<TextureOpenGL*> heldFaces;
+    heldFaces.allocator = theAllocatorDefault;
+    for (int i = 0; i < levelFacesHeld.SizeGet(); ++i)
+    {
+        heldFaces.Add(levelFacesHeld[i]);
+    }
+    levelFacesHeld.Clear();
     const bool loaded = LevelRead(n);
+    FacesRelease(&heldFaces);
+    heldFaces.Deinit();
     if (heldArt)
     {
         SpriteManager::instance.ResourceFileUnload(heldArt);
@@ -173,6 +188,7 @@ bool VornManagerCommon::LevelRead(int n)
     if (levelSpriteFile && levelTextures && levelDefinition && levelMapFile)
     {
         LevelArtPreload();
+        LevelFacesHold();
         if (!LevelInit())
         {
             LevelDeinit();
@@ -274,6 +290,36 @@ void VornManagerCommon::LevelArtRelease()
     }
 }
 
+void VornManagerCommon::LevelFacesHold()
+{
+    // Each name once: a name held again would only be counted again.
+    std::set<std::string> names;
+    JSONValue* templates = levelDefinition->Get("VornCubeTemplates");
+    for (int i = 0; i < templates->SizeGet(); ++i)
+    {
+        const char* list = *templates->Get(i)->Get("Textures");
+        for (const char* next = list; next;)
+        {
+            const char* bar = strchr(next, '|');
+            const std::string name = bar ? std::string(next, bar) : std::string(next);
+            if (!name.empty() && name != "NULL" && names.insert(name).second)
+            {
+                VornTexture::FramesHold(levelTextures, name.c_str(), &levelFacesHeld);
+            }
+            next = bar ? bar + 1 : nullptr;
+        }
+    }
+}
+
+void VornManagerCommon::FacesRelease(Table<TextureOpenGL*>* faces)
+{
+    for (int i = 0; i < faces->SizeGet(); ++i)
+    {
+        TextureManagerOpenGL::instance.Unload((*faces)[i]);
+    }
+    faces->Clear();
+}
+
 void VornManagerCommon::LevelDeinit()
 {
     worldSizeInCubes = Point2<float>();
@@ -285,6 +331,8 @@ void VornManagerCommon::LevelDeinit()
         scrollingBackground = nullptr;
     }
     CubesClear();
+    // After the cubes: the last holder of each face picture lets it go here.
+    FacesRelease(&levelFacesHeld);
     SpritesClear();
     ParticleEffectsClear();
     DocumentDelete(levelDefinition);

@@ -261,6 +261,37 @@ TEST_F(ConstantsMendTest, TheFaultsOnceFoundReadAsSafeValues)
         {"tavelin",
          {"PlayerScoreScroll", -0.5, nullptr, "Constant \"PlayerScoreScroll\" is -0.5; it must be above 0"},
          Holding<TavelinConstants>([](const TavelinConstants& r) { return r.PLAYER_SCORE_SCROLL == 0.5f; })},
+        // A hop of 17 minutes: the player could not move in a level's time.
+        {"rastiva",
+         {"PlayerMovementDuration", 1e6, nullptr,
+          "Constant \"PlayerMovementDuration\" is 1000000; it must be at most 2000: it reads as 300."},
+         Holding<RastivaConstants>([](const RastivaConstants& r)
+                                   { return r.PLAYER_MOVEMENT_DURATION == 300; })},
+        // Camera flights that held the level still for 17 minutes at its start and end.
+        {"rastiva",
+         {"CameraFlyinDuration", 1e6, nullptr,
+          "Constant \"CameraFlyinDuration\" is 1000000; it must be at most 10000: it reads as 2400."},
+         Holding<RastivaConstants>([](const RastivaConstants& r)
+                                   { return r.CAMERA_FLYIN_DURATION == 2400; })},
+        {"rastiva",
+         {"CameraFlyoutDuration", 1e6, nullptr, "it must be at most 10000: it reads as 2000."},
+         Holding<RastivaConstants>([](const RastivaConstants& r)
+                                   { return r.CAMERA_FLYOUT_DURATION == 2000; })},
+        // NPCs that hung over the start for 17 minutes, or hopped as long.
+        {"rastiva",
+         {"NPCInitTime", 1e6, nullptr,
+          "Constant \"NPCInitTime\" is 1000000; it must be at most 2000: it reads as 900."},
+         Holding<RastivaConstants>([](const RastivaConstants& r) { return r.NPC_INIT_TIME == 900; })},
+        {"rastiva",
+         {"NPCTransitionDurationFast", 1e6, nullptr, "it must be at most 2000: it reads as 380."},
+         Holding<RastivaConstants>([](const RastivaConstants& r)
+                                   { return r.NPC_TRANSITION_DURATION_FAST == 380; })},
+        // An NPC falling off the landscape rose for hours instead and was never retired.
+        {"rastiva",
+         {"NPCFallStartVelocity", 1e6, nullptr,
+          "Constant \"NPCFallStartVelocity\" is 1000000; it must lie from -1000000 to 50: it reads as 50."},
+         Holding<RastivaConstants>([](const RastivaConstants& r)
+                                   { return r.NPC_FALL_START_VELOCITY == 50.0f; })},
         // A camera constant beyond float range.
         {"umbrith",
          {"CameraOffset", 0, "1e39|230|280",

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <iterator>
 #include <map>
 #include <string>
@@ -25,14 +24,6 @@ const std::string DATA = VELMORA_SOURCE_DIR "/data/";
 const char* const GAMES[] = {"tavelin", "corvath", "dusmere", "pellivar",
                              "quenlow", "rastiva", "selvane", "umbrith"};
 const char* const LAYERS[] = {"LoadingScreen", "HighScores", "NameEnter", "Setup", "Help"};
-// The games whose set-up and help screens are their own already (the others' still take the shared
-// green ones).
-const char* const MENU_SCREEN_GAMES[] = {"tavelin", "corvath", "dusmere", "pellivar",
-                                         "quenlow", "selvane", "umbrith"};
-bool MenuScreenCheck(const std::string& layer)
-{
-    return layer == "Setup" || layer == "Help";
-}
 
 bool FileCheck(const std::string& path)
 {
@@ -98,13 +89,6 @@ TEST_F(FrameDataTest, EachGamesScreensFollowTheSharedLayoutsInItsOwnTitleColour)
         const std::string colour = TitleColour(SourcePath(game, "Graphics/GUI/Pause/Widgets.json"));
         for (const char* layer : LAYERS)
         {
-            if (MenuScreenCheck(layer) &&
-                std::find_if(std::begin(MENU_SCREEN_GAMES), std::end(MENU_SCREEN_GAMES),
-                             [game](const char* g)
-                             { return std::string(g) == game; }) == std::end(MENU_SCREEN_GAMES))
-            {
-                continue;
-            }
             const std::string name = std::string("Graphics/GUI/") + layer + "/Widgets.json";
             const std::string path = SourcePath(game, name);
             EXPECT_EQ(TitleColour(path), colour) << path;
