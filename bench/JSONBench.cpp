@@ -1,4 +1,4 @@
-// Loading and releasing a 1 MB and a 10 MB JSON document: the engine's JSONValue (through
+// Loading and releasing JSON documents of 1, 10, 20 and 50 MB: the engine's JSONValue (through
 // JSONParser on YAJL) against RapidJSON's DOM and nlohmann::json. Each library is timed three
 // ways: the load alone (the release untimed), the release alone (the load untimed) and both.
 // The engine's load also reports the size of the document's arena per byte of text.
@@ -277,14 +277,16 @@ void NlohmannLoadRelease(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(JSONValueLoad)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(RapidJSONLoad)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+// The larger sizes show whether the load stays linear in the text; run one size per process
+// (--benchmark_filter=JSONValueLoad/20$) to compare sizes without one heap shaping the next.
+BENCHMARK(JSONValueLoad)->Arg(1)->Arg(10)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(RapidJSONLoad)->Arg(1)->Arg(10)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(NlohmannLoad)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 // A release far shorter than its untimed load would make the library ask for very many
 // iterations: these run a fixed number.
 BENCHMARK(JSONValueRelease)->Arg(1)->Arg(10)->Iterations(RELEASE_ITERATIONS)->Unit(benchmark::kMillisecond);
 BENCHMARK(RapidJSONRelease)->Arg(1)->Arg(10)->Iterations(RELEASE_ITERATIONS)->Unit(benchmark::kMillisecond);
 BENCHMARK(NlohmannRelease)->Arg(1)->Arg(10)->Iterations(RELEASE_ITERATIONS)->Unit(benchmark::kMillisecond);
-BENCHMARK(JSONValueLoadRelease)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(RapidJSONLoadRelease)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(JSONValueLoadRelease)->Arg(1)->Arg(10)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(RapidJSONLoadRelease)->Arg(1)->Arg(10)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(NlohmannLoadRelease)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);

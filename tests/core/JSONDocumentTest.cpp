@@ -273,6 +273,98 @@ TEST_F(JSONDocumentTest, CommentsAndScalarRootsLoad)
     EXPECT_TRUE(LogGet().empty());
 }
 
+// Text YAJL alone would let pass or read wrongly. Each case loads (and writes back as given) or
+// is refused as a whole with the message; each is read again with its bytes moved across the
+// end of the first 1024-byte piece, at every split.
+TEST_F(JSONDocumentTest, TextEdgesLoadOrRefuseTheWholeDocument)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string trailing = "parse error: trailing garbage\n";
+    const std::string blank = "lexical error: invalid char in json text.\n";
+    const std::string utf8 = "lexical error: invalid bytes in UTF8 string.\n";
+    const std::string nul = "lexical error: NUL character (\\u0000) inside string.\n";
+    auto lone = [](const char* escape)
+    { return std::string("lexical error: unpaired surrogate escape (") + escape + ") inside string.\n"; };
+    const struct
+    {
+        const char* name;
+        std::string text;
+        // The compact text written back, or empty when the load is refused with message.
+        std::string written;
+        std::string message;
+        // A byte-order mark goes before the text (and before any padding).
+        bool marked;
+    } cases[] = {
+        {"unfinished string after the root", R"({"a":1} "oops)", "", trailing, false},
+        {"unfinished comment after the root", R"({"a":1} /* open)", "", trailing, false},
+        {"unfinished escape after the root", R"({"a":1} "oops\)", "", trailing, false},
+        {"unfinished string after a scalar root", R"("text" "more)", "", trailing, false},
+        {"comments and blanks after the root", "{\"a\":1} /* closed */ \r\n\t // end", R"({"a":1})", "",
+         false},
+        {"vertical tab between tokens", "{\"a\":\v1}", "", blank, false},
+        {"form feed between tokens", "[1,\f2]", "", blank, false},
+        {"form feed after the root", "[1] \f", "", blank, false},
+        {"vertical tab and form feed inside a comment", "[1, /* \v\f */ 2]", "[1,2]", "", false},
+        {"vertical tab inside a string", "[\"\v\"]", "", "lexical error: invalid character inside string.\n",
+         false},
+        {"line comment ended by CR", "{\"a\":1, //note\r\"b\":2,\n\"c\":3}", R"({"a":1,"b":2,"c":3})", "",
+         false},
+        {"line comment ended by CR LF", "[1, // one\r\n2, // two\r3]", "[1,2,3]", "", false},
+        {"line comment at the end of the text", "\"s\" // no line end", "\"s\"", "", false},
+        {"overlong NUL", "[\"\xC0\x80\"]", "", utf8, false},
+        {"overlong three-byte form", "[\"\xE0\x80\x80\"]", "", utf8, false},
+        {"surrogate in UTF-8", "[\"a\xED\xA0\x80\"]", "", utf8, false},
+        {"surrogate in UTF-8 in a key", "{\"\xED\xBF\xBF\":1}", "", utf8, false},
+        {"above U+10FFFF", "[\"\xF4\x90\x80\x80\"]", "", utf8, false},
+        {"lead byte past F4", "[\"\xF5\x80\x80\x80\"]", "", utf8, false},
+        {"lone continuation byte", "[\"\x80\"]", "", utf8, false},
+        {"sequence cut short", "[\"\xE2\x82 \"]", "", utf8, false},
+        {"every first and last well-formed form",
+         "[\"\xC2\x80\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBF\xF0\x90\x80\x80\xF4\x8F\xBF\xBF"
+         "\"]",
+         "[\"\xC2\x80\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBF\xF0\x90\x80\x80\xF4\x8F\xBF\xBF"
+         "\"]",
+         "", false},
+        {"lone high surrogate escape", R"(["\ud800"])", "", lone("\\ud800"), false},
+        {"lone low surrogate escape", R"(["x\udc00y"])", "", lone("\\udc00"), false},
+        {"high surrogate escape before another escape", R"(["\ud800\u0041"])", "", lone("\\ud800"), false},
+        {"two high surrogate escapes", R"(["\uDBFF\uDBFF"])", "", lone("\\udbff"), false},
+        {"high surrogate escape before a plain escape", R"(["\ud800\n"])", "", lone("\\ud800"), false},
+        {"surrogate escape pairs", R"(["\ud83d\ude00 \uD83D\uDE00", "\uffff\u0001"])",
+         "[\"\xF0\x9F\x98\x80 \xF0\x9F\x98\x80\",\"\xEF\xBF\xBF\\u0001\"]", "", false},
+        {"NUL escapes in keys and a string", R"({"a\u0000x":1,"a\u0000y":2,"s":"before\u0000after"})", "",
+         nul, false},
+        {"NUL escape in a string", R"(["before\u0000after"])", "", nul, false},
+        {"byte-order mark", R"({"a":1})", R"({"a":1})", "", true},
+        {"byte-order mark before blanks only", "  \n", "", "parse error: premature EOF\n", true},
+    };
+    for (const auto& c : cases)
+    {
+        // Unpadded, then at every split of the text across the first piece's end.
+        std::vector<size_t> paddings = {0};
+        for (size_t split = 1; split < c.text.size(); ++split)
+        {
+            paddings.push_back(JSONParser::PIECE_SIZE - (c.marked ? bom.size() : 0) - split);
+        }
+        for (size_t padding : paddings)
+        {
+            SCOPED_TRACE(std::string(c.name) + ", padding " + std::to_string(padding));
+            LogClear();
+            JSONValue* root = Parse((c.marked ? bom : "") + std::string(padding, ' ') + c.text);
+            if (c.written.empty())
+            {
+                EXPECT_EQ(root, nullptr);
+                EXPECT_EQ(LogGet(), "JSONParser " + c.message);
+                continue;
+            }
+            ASSERT_NE(root, nullptr);
+            EXPECT_EQ(Write(root, nullptr), c.written);
+            EXPECT_EQ(LogGet(), "");
+            trees.clear();
+        }
+    }
+}
+
 TEST_F(JSONDocumentTest, RepeatedKeysKeepTheLaterValue)
 {
     JSONValue* root =
