@@ -442,10 +442,11 @@ __attribute__((always_inline)) inline JSONValue* JSONParser::ValueAdd(int type)
         return RootMake(type);
     }
     QUIB_ASSERT(!containers.EmptyCheck());
-    // A fresh child in the open arena, as JSONValue::ChildCreate makes it.
+    // A fresh child in the open arena, set up inline as JSONValue::ChildCreate sets one up: a
+    // change there goes here too.
     JSONValue* child = new (arena->Allocate(sizeof(JSONValue))) JSONValue;
     child->_valueType = type;
-    child->recordHeld = true;
+    child->arenaHeld = true;
     child->heap = static_cast<unsigned char>(valueHeap);
     child->arena = arena;
     pending.Add(JSONObject::Member{key, child});

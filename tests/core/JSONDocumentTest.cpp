@@ -7,6 +7,7 @@
 #include "JSONWriter.h"
 #include "Memory.h"
 #include "TestSupport.h"
+#include "UTF8.h"
 
 #include <gtest/gtest.h>
 
@@ -141,10 +142,13 @@ protected:
         return folder.files["out.json"];
     }
 
+    // Checks the tree's ownership, then releases it.
     struct TreeDeleter
     {
         void operator()(JSONValue* value)
         {
+            const char* fault = nullptr;
+            EXPECT_TRUE(value->OwnershipCheck(&fault)) << fault;
             value->Deinit();
             delete value;
         }
@@ -547,6 +551,8 @@ TEST_F(JSONDocumentTest, LoadedDocumentsKeepWorkingWhenEditedAndReleaseEverythin
             R"("Extra":{"List":[1,"two",null]},"Frames":"replaced","Name":{"Loop":true,"Speed":2.5},)"
             R"("New":{"Key":"value"}})");
         EXPECT_EQ(Write(built, nullptr), R"({"Kept":2,"Third":["a",{"b":"c"}]})");
+        const char* fault = nullptr;
+        EXPECT_TRUE(built->OwnershipCheck(&fault)) << fault;
         built->Deinit();
         delete built;
         trees.clear();
@@ -636,6 +642,8 @@ TEST_F(JSONDocumentTest, ValuesFromOutsideTheArenaAreReleasedWithTheDocument)
         ASSERT_NE(root, nullptr);
         c.edit(root);
         EXPECT_EQ(Write(root, nullptr), c.expected) << c.what;
+        const char* fault = nullptr;
+        EXPECT_TRUE(root->OwnershipCheck(&fault)) << c.what << ": " << fault;
         root->Deinit();
         delete root;
         EXPECT_EQ(theMemory->AllocationCountGet(HEAP_DEFAULT), blocksBefore) << c.what;
@@ -645,6 +653,114 @@ TEST_F(JSONDocumentTest, ValuesFromOutsideTheArenaAreReleasedWithTheDocument)
 
 // A document far larger than one arena chunk: every value reads back, and releasing it gives
 // every block back.
+// A value that lies in a loaded document belongs to it: handed to another owner it would be
+// released twice (with its document and with the new owner). Each way of handing a value over
+// refuses it (fatal in a debug build; in a release build a warning, and nothing changes); a copy
+// is taken instead, and both documents release cleanly in either order.
+TEST_F(JSONDocumentTest, ValuesOfALoadedDocumentAreNotHandedOver)
+{
+    const struct
+    {
+        const char* what;
+        // Hands value over to target, a document's root.
+        std::function<void(JSONValue* target, JSONValue* value)> handOver;
+        const char* message;
+    } cases[] = {
+        {"member set by key", [](JSONValue* target, JSONValue* value) { target->Set("x", value); },
+         "JSONValue::Set -- The value for key \"x\" lies in a loaded document; it is not moved (set a Clone).\n"},
+        {"element set by index", [](JSONValue* target, JSONValue* value) { target->Get("list")->Set(0, value); },
+         "JSONValue::Set -- The value for index 0 lies in a loaded document; it is not moved (set a Clone).\n"},
+        {"element added", [](JSONValue* target, JSONValue* value) { target->Get("list")->Add(value); },
+         "JSONValue::Set -- The value for index 1 lies in a loaded document; it is not moved (set a Clone).\n"},
+        {"object merged", [](JSONValue* target, JSONValue* value) { target->Merge(value); },
+         "JSONValue::Merge -- The value to merge lies in a loaded document; it is not merged (merge a "
+         "Clone).\n"},
+    };
+    for (const auto& c : cases)
+    {
+        for (bool sameDocument : {false, true})
+        {
+            SCOPED_TRACE(std::string(c.what) + (sameDocument ? ", within one document" : ""));
+            JSONValue* target = Parse(R"({"k": {"n": 1}, "list": [true]})");
+            JSONValue* source = Parse(R"({"x": {"y": "a string long enough to need its own block"}})");
+            ASSERT_NE(target, nullptr);
+            ASSERT_NE(source, nullptr);
+            JSONValue* value = sameDocument ? target->Get("k") : source->Get("x");
+#ifdef NDEBUG
+            LogClear();
+            c.handOver(target, value);
+            EXPECT_EQ(LogGet(), c.message);
+            LogClear();
+            EXPECT_EQ(Write(target, nullptr), R"({"k":{"n":1},"list":[true]})");
+            EXPECT_EQ(Write(source, nullptr), R"({"x":{"y":"a string long enough to need its own block"}})");
+#else
+            EXPECT_DEATH(c.handOver(target, value), "Assertion failed: \\(.*FreeStandingCheck\\(\\)\\)");
+#endif
+            // A copy may go anywhere; the source is released first.
+            target->Set("copy", source->Get("x")->Clone(HEAP_DEFAULT));
+            trees.erase(trees.end() - 1);
+            EXPECT_STREQ(*target->Get("copy")->Get("y"), "a string long enough to need its own block");
+            trees.clear();
+        }
+    }
+    EXPECT_EQ(LogGet(), "");
+}
+
+// The ownership walk finds a document that holds what it does not own: trees broken by hand
+// through the public payload, one fault each, put right again before they are released.
+TEST_F(JSONDocumentTest, OwnershipWalkFindsValuesHeldWhereTheirFlagsDoNotSay)
+{
+    JSONValue* document = Parse(R"({"a": {"b": 1}, "s": "text", "l": [1, 2]})");
+    JSONValue* other = Parse(R"({"o": [3]})");
+    ASSERT_NE(document, nullptr);
+    ASSERT_NE(other, nullptr);
+    JSONValue built;
+    built.Init(HEAP_DEFAULT);
+    built.ObjectSet();
+    built.Set("n", 1);
+    char* heapText = StringClone("from the heap", HEAP_DEFAULT);
+    struct Swap
+    {
+        const char* what;
+        // The two pointers exchanged to break the tree (and again to mend it).
+        void** first;
+        void** second;
+        JSONValue* broken;
+        const char* fault;
+    };
+    JSONValue** documentMember = &document->objectValue->MemberGet(0).value;
+    JSONValue** otherMember = &other->objectValue->MemberGet(0).value;
+    JSONValue** builtMember = &built.objectValue->MemberGet(0).value;
+    const Swap swaps[] = {
+        {"a member of another document", reinterpret_cast<void**>(documentMember),
+         reinterpret_cast<void**>(otherMember), document, "a value of another document"},
+        {"a loaded document's member in a tree built in code", reinterpret_cast<void**>(builtMember),
+         reinterpret_cast<void**>(documentMember), &built, "a value of another document"},
+        {"a heap string in a document not marked", reinterpret_cast<void**>(&document->Get("s")->stringValue),
+         reinterpret_cast<void**>(&heapText), document,
+         "a container, string or key outside the arena of a document not marked as holding any"},
+        {"a value built in code in a document not marked", reinterpret_cast<void**>(documentMember),
+         reinterpret_cast<void**>(builtMember), document,
+         "a value outside the arena of a document not marked as holding any"},
+    };
+    for (const Swap& swap : swaps)
+    {
+        SCOPED_TRACE(swap.what);
+        const char* fault = nullptr;
+        ASSERT_TRUE(swap.broken->OwnershipCheck(&fault)) << fault;
+        std::swap(*swap.first, *swap.second);
+        EXPECT_FALSE(swap.broken->OwnershipCheck(&fault));
+        EXPECT_STREQ(fault, swap.fault);
+        std::swap(*swap.first, *swap.second);
+        EXPECT_TRUE(swap.broken->OwnershipCheck());
+    }
+    // Once the document holds storage from outside, a value built in code may lie in it.
+    document->Set("built", built.Clone(HEAP_DEFAULT));
+    EXPECT_TRUE(document->OwnershipCheck());
+    StringDelete(heapText);
+    built.Deinit();
+}
+
 TEST_F(JSONDocumentTest, HugeDocumentsLoadWholeAndReleaseEverything)
 {
     const uint64_t blocksBefore = theMemory->AllocationCountGet(HEAP_DEFAULT);
