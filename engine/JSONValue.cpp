@@ -555,9 +555,10 @@ void JSONValue::Set(const char* key, JSONValue* value)
     if (value && !value->FreeStandingCheck())
     {
         JSON_DEBUG_ASSERT(value->FreeStandingCheck());
-        WarningPrintf("JSONValue::Set -- The value for key \"%s\" lies in a loaded document; it is not moved (set "
-                      "a Clone).\n",
-                      key);
+        WarningPrintf(
+            "JSONValue::Set -- The value for key \"%s\" lies in a loaded document; it is not moved (set "
+            "a Clone).\n",
+            key);
         return;
     }
     OutsideMark();
@@ -606,8 +607,9 @@ void JSONValue::Merge(JSONValue* otherObject)
     if (!otherObject->FreeStandingCheck())
     {
         JSON_DEBUG_ASSERT(otherObject->FreeStandingCheck());
-        WarningPrintf("JSONValue::Merge -- The value to merge lies in a loaded document; it is not merged (merge a "
-                      "Clone).\n");
+        WarningPrintf(
+            "JSONValue::Merge -- The value to merge lies in a loaded document; it is not merged (merge a "
+            "Clone).\n");
         return;
     }
     if (_valueType == TYPE_OBJECT && objectValue)
@@ -779,9 +781,10 @@ void JSONValue::Set(int index, JSONValue* value)
     if (value && !value->FreeStandingCheck())
     {
         JSON_DEBUG_ASSERT(value->FreeStandingCheck());
-        WarningPrintf("JSONValue::Set -- The value for index %d lies in a loaded document; it is not moved (set a "
-                      "Clone).\n",
-                      index);
+        WarningPrintf(
+            "JSONValue::Set -- The value for index %d lies in a loaded document; it is not moved (set a "
+            "Clone).\n",
+            index);
         return;
     }
     OutsideMark();

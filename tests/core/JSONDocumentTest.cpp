@@ -667,11 +667,15 @@ TEST_F(JSONDocumentTest, ValuesOfALoadedDocumentAreNotHandedOver)
         const char* message;
     } cases[] = {
         {"member set by key", [](JSONValue* target, JSONValue* value) { target->Set("x", value); },
-         "JSONValue::Set -- The value for key \"x\" lies in a loaded document; it is not moved (set a Clone).\n"},
-        {"element set by index", [](JSONValue* target, JSONValue* value) { target->Get("list")->Set(0, value); },
-         "JSONValue::Set -- The value for index 0 lies in a loaded document; it is not moved (set a Clone).\n"},
+         "JSONValue::Set -- The value for key \"x\" lies in a loaded document; it is not moved (set a "
+         "Clone).\n"},
+        {"element set by index",
+         [](JSONValue* target, JSONValue* value) { target->Get("list")->Set(0, value); },
+         "JSONValue::Set -- The value for index 0 lies in a loaded document; it is not moved (set a "
+         "Clone).\n"},
         {"element added", [](JSONValue* target, JSONValue* value) { target->Get("list")->Add(value); },
-         "JSONValue::Set -- The value for index 1 lies in a loaded document; it is not moved (set a Clone).\n"},
+         "JSONValue::Set -- The value for index 1 lies in a loaded document; it is not moved (set a "
+         "Clone).\n"},
         {"object merged", [](JSONValue* target, JSONValue* value) { target->Merge(value); },
          "JSONValue::Merge -- The value to merge lies in a loaded document; it is not merged (merge a "
          "Clone).\n"},
