@@ -3,6 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Velmora
 {
 namespace
@@ -86,12 +90,77 @@ bool JSONTextFilter::EndCheck() const
     return state == STATE_BLANK || state == STATE_LINE_COMMENT;
 }
 
-size_t JSONTextFilter::FaultSet(size_t position, const char* message)
+#if defined(__SSE2__)
+// Inlined into Scan: most of a document passes here.
+namespace
 {
-    state = STATE_FAULT;
-    fault = message;
-    return position;
+// Per byte of 16: what matters between tokens: "/", vertical tab, form feed, and a backslash
+// (left to the byte steps wherever it is).
+inline __m128i BlankStopsGet(__m128i bytes)
+{
+    return _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('/')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))),
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x0B)), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x0C))));
 }
+
+uint64_t MaskGet(__m128i bytes, unsigned part)
+{
+    return static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(bytes))) << (part * 16);
+}
+} // namespace
+
+__attribute__((always_inline)) inline bool JSONTextFilter::BlockPass(const unsigned char* block)
+{
+    const unsigned parts = BLOCK_SIZE / 16;
+    __m128i bytes[parts];
+    uint64_t quotes = 0;
+    // Most blocks hold nothing that matters but quotes, wherever their strings are: no byte
+    // that stops a run between tokens, none of 0x80 or above.
+    __m128i any = _mm_setzero_si128();
+    for (unsigned part = 0; part < parts; ++part)
+    {
+        bytes[part] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + part * 16));
+        quotes |= MaskGet(_mm_cmpeq_epi8(bytes[part], _mm_set1_epi8('"')), part);
+        any = _mm_or_si128(any, _mm_or_si128(bytes[part], BlankStopsGet(bytes[part])));
+    }
+    if (_mm_movemask_epi8(any) != 0)
+    {
+        // Without a backslash every quote opens or closes a string: a bit is set from an
+        // opening quote up to the byte before the closing one.
+        uint64_t inside = quotes;
+        for (unsigned shift = 1; shift < 64; shift *= 2)
+        {
+            inside ^= inside << shift;
+        }
+        if (state == STATE_STRING)
+        {
+            inside = ~inside;
+        }
+        // What matters in a string: a byte of 0x80 or above, and a backslash.
+        uint64_t stops = 0;
+        for (unsigned part = 0; part < parts; ++part)
+        {
+            const __m128i backslashes = _mm_cmpeq_epi8(bytes[part], _mm_set1_epi8('\\'));
+            stops |= MaskGet(BlankStopsGet(bytes[part]), part) & ~inside;
+            stops |= MaskGet(_mm_or_si128(bytes[part], backslashes), part) & inside;
+        }
+        if (stops != 0)
+        {
+            return false;
+        }
+    }
+    if (__builtin_parityll(quotes))
+    {
+        state = state == STATE_STRING ? STATE_BLANK : STATE_STRING;
+    }
+    return true;
+}
+#else
+inline bool JSONTextFilter::BlockPass(const unsigned char*)
+{
+    return false;
+}
+#endif
 
 bool JSONTextFilter::SequenceStart(unsigned char lead)
 {
@@ -131,21 +200,19 @@ bool JSONTextFilter::EscapeEnd()
         lowExpected = false;
         if (!LowSurrogateCheck(value))
         {
-            snprintf(faultText, sizeof(faultText), SURROGATE_FORMAT, highValue);
-            return false;
+            return SurrogateFault(highValue);
         }
         state = STATE_STRING;
         return true;
     }
     if (value == 0)
     {
-        snprintf(faultText, sizeof(faultText), "%s", NUL_MESSAGE);
+        fault = NUL_MESSAGE;
         return false;
     }
     if (LowSurrogateCheck(value))
     {
-        snprintf(faultText, sizeof(faultText), SURROGATE_FORMAT, value);
-        return false;
+        return SurrogateFault(value);
     }
     if (HighSurrogateCheck(value))
     {
@@ -157,24 +224,14 @@ bool JSONTextFilter::EscapeEnd()
     return true;
 }
 
-size_t JSONTextFilter::Scan(unsigned char* bytes, size_t count)
+bool JSONTextFilter::ByteCheck(unsigned char* byte)
 {
-    size_t i = 0;
-    while (i < count)
+    const unsigned char c = *byte;
+    switch (state)
     {
-        const unsigned char c = bytes[i];
-        switch (state)
-        {
-            case STATE_BLANK:
-                if (!STOPS.blank[c])
-                {
-                    ++i;
-                    while (i < count && !STOPS.blank[bytes[i]])
-                    {
-                        ++i;
-                    }
-                    continue;
-                }
+        case STATE_BLANK:
+            if (STOPS.blank[c])
+            {
                 if (c == '"')
                 {
                     state = STATE_STRING;
@@ -185,48 +242,43 @@ size_t JSONTextFilter::Scan(unsigned char* bytes, size_t count)
                 }
                 else
                 {
-                    return FaultSet(i, BLANK_MESSAGE);
+                    fault = BLANK_MESSAGE;
+                    return false;
                 }
-                break;
-            case STATE_SLASH:
-                if (c != '/' && c != '*')
-                {
-                    // Not a comment: YAJL refuses the "/"; the byte is read between tokens.
-                    state = STATE_BLANK;
-                    continue;
-                }
-                state = c == '/' ? STATE_LINE_COMMENT : STATE_BLOCK_COMMENT;
-                break;
-            case STATE_LINE_COMMENT:
-                if (c == '\r')
-                {
-                    bytes[i] = '\n';
-                    state = STATE_BLANK;
-                }
-                else if (c == '\n')
-                {
-                    state = STATE_BLANK;
-                }
-                break;
-            case STATE_BLOCK_COMMENT:
-                if (c == '*')
-                {
-                    state = STATE_BLOCK_STAR;
-                }
-                break;
-            case STATE_BLOCK_STAR:
-                state = c == '/' ? STATE_BLANK : c == '*' ? STATE_BLOCK_STAR : STATE_BLOCK_COMMENT;
-                break;
-            case STATE_STRING:
-                if (!STOPS.string[c])
-                {
-                    ++i;
-                    while (i < count && !STOPS.string[bytes[i]])
-                    {
-                        ++i;
-                    }
-                    continue;
-                }
+            }
+            return true;
+        case STATE_SLASH:
+            if (c != '/' && c != '*')
+            {
+                // Not a comment: YAJL refuses the "/"; the byte is read between tokens.
+                state = STATE_BLANK;
+                return ByteCheck(byte);
+            }
+            state = c == '/' ? STATE_LINE_COMMENT : STATE_BLOCK_COMMENT;
+            return true;
+        case STATE_LINE_COMMENT:
+            if (c == '\r')
+            {
+                *byte = '\n';
+                state = STATE_BLANK;
+            }
+            else if (c == '\n')
+            {
+                state = STATE_BLANK;
+            }
+            return true;
+        case STATE_BLOCK_COMMENT:
+            if (c == '*')
+            {
+                state = STATE_BLOCK_STAR;
+            }
+            return true;
+        case STATE_BLOCK_STAR:
+            state = c == '/' ? STATE_BLANK : c == '*' ? STATE_BLOCK_STAR : STATE_BLOCK_COMMENT;
+            return true;
+        case STATE_STRING:
+            if (STOPS.string[c])
+            {
                 if (c == '"')
                 {
                     state = STATE_BLANK;
@@ -237,69 +289,94 @@ size_t JSONTextFilter::Scan(unsigned char* bytes, size_t count)
                 }
                 else if (!SequenceStart(c))
                 {
-                    return FaultSet(i, UTF8_MESSAGE);
+                    fault = UTF8_MESSAGE;
+                    return false;
                 }
-                break;
-            case STATE_UTF8:
-                if (c < sequenceLow || c > sequenceHigh)
-                {
-                    return FaultSet(i, UTF8_MESSAGE);
-                }
-                sequenceLow = 0x80;
-                sequenceHigh = 0xBF;
-                if (--sequenceLeft == 0)
-                {
-                    state = STATE_STRING;
-                }
-                break;
-            case STATE_ESCAPE:
-                if (c == 'u')
-                {
-                    state = STATE_HEX;
-                    hexCount = 0;
-                    hexValue = 0;
-                }
-                else if (lowExpected)
-                {
-                    snprintf(faultText, sizeof(faultText), SURROGATE_FORMAT, highValue);
-                    return FaultSet(i, faultText);
-                }
-                else
-                {
-                    // YAJL checks the other escapes itself.
-                    state = STATE_STRING;
-                }
-                break;
-            case STATE_HEX:
-            {
-                const int digit = HexDigitGet(c);
-                if (digit < 0)
-                {
-                    // YAJL refuses the escape at this byte.
-                    state = STATE_STRING;
-                    lowExpected = false;
-                    continue;
-                }
-                hexValue = hexValue * 16 + static_cast<unsigned>(digit);
-                if (++hexCount == 4 && !EscapeEnd())
-                {
-                    return FaultSet(i, faultText);
-                }
-                break;
             }
-            case STATE_HIGH:
-                if (c != '\\')
-                {
-                    snprintf(faultText, sizeof(faultText), SURROGATE_FORMAT, highValue);
-                    return FaultSet(i, faultText);
-                }
-                state = STATE_ESCAPE;
-                lowExpected = true;
-                break;
-            case STATE_FAULT:
-                return i;
+            return true;
+        case STATE_UTF8:
+            if (c < sequenceLow || c > sequenceHigh)
+            {
+                fault = UTF8_MESSAGE;
+                return false;
+            }
+            sequenceLow = 0x80;
+            sequenceHigh = 0xBF;
+            if (--sequenceLeft == 0)
+            {
+                state = STATE_STRING;
+            }
+            return true;
+        case STATE_ESCAPE:
+            if (c == 'u')
+            {
+                state = STATE_HEX;
+                hexCount = 0;
+                hexValue = 0;
+                return true;
+            }
+            if (lowExpected)
+            {
+                return SurrogateFault(highValue);
+            }
+            // YAJL checks the other escapes itself.
+            state = STATE_STRING;
+            return true;
+        case STATE_HEX:
+        {
+            const int digit = HexDigitGet(c);
+            if (digit < 0)
+            {
+                // YAJL refuses the escape at this byte.
+                state = STATE_STRING;
+                lowExpected = false;
+                return ByteCheck(byte);
+            }
+            hexValue = hexValue * 16 + static_cast<unsigned>(digit);
+            return ++hexCount < 4 || EscapeEnd();
         }
-        ++i;
+        case STATE_HIGH:
+            if (c != '\\')
+            {
+                return SurrogateFault(highValue);
+            }
+            state = STATE_ESCAPE;
+            lowExpected = true;
+            return true;
+        case STATE_FAULT:
+            break;
+    }
+    return false;
+}
+
+bool JSONTextFilter::SurrogateFault(unsigned value)
+{
+    snprintf(faultText, sizeof(faultText), SURROGATE_FORMAT, value);
+    fault = faultText;
+    return false;
+}
+
+size_t JSONTextFilter::Scan(unsigned char* bytes, size_t count)
+{
+    size_t i = 0;
+    while (i < count)
+    {
+        // Whole blocks in which only quotes matter pass at once; the others byte by byte.
+        if (count - i >= BLOCK_SIZE && (state == STATE_BLANK || state == STATE_STRING) &&
+            BlockPass(bytes + i))
+        {
+            i += BLOCK_SIZE;
+            continue;
+        }
+        const size_t end = count - i >= BLOCK_SIZE ? i + BLOCK_SIZE : count;
+        for (; i < end; ++i)
+        {
+            if (!ByteCheck(bytes + i))
+            {
+                state = STATE_FAULT;
+                return i;
+            }
+        }
     }
     return count;
 }

@@ -43,6 +43,7 @@ public:
     static size_t ByteOrderMarkLengthGet(const unsigned char* bytes, size_t count);
 
     static const char* const TRAILING_MESSAGE;
+    static const size_t BLOCK_SIZE = 64;
 
 private:
     enum State : uint8_t
@@ -67,8 +68,14 @@ private:
         STATE_FAULT
     };
 
-    // Stops the filter at position with message; returns position.
-    size_t FaultSet(size_t position, const char* message);
+    // Checks one byte, rewriting it when it is the CR that ends a line comment; false (fault
+    // set) when it is at fault.
+    bool ByteCheck(unsigned char* byte);
+    // Whether the BLOCK_SIZE bytes at block, read from STATE_BLANK or STATE_STRING, hold nothing
+    // the filter must look at but quotes (no backslash, no "/", vertical tab or form feed between
+    // tokens, no byte of 0x80 or above in a string); if so the state moves past them.
+    bool BlockPass(const unsigned char* block);
+    bool SurrogateFault(unsigned value);
     // A finished "\u" escape (its value in hexValue): its next state, or a fault.
     bool EscapeEnd();
     // A byte of 0x80 or above in a string: the first of a UTF-8 sequence; false when it cannot be.
