@@ -105,12 +105,14 @@ __attribute__((no_sanitize("address"))) inline uint32_t BottomGuardGet(const voi
 
 // The C library keeps released memory for the next blocks instead of giving it back to the
 // system at once: loading one document after another (each released as a whole) would
-// otherwise fault fresh pages in every time. Blocks up to 4 MB come from its heap; free memory
-// at the top is returned beyond 64 MB.
+// otherwise fault fresh pages in every time, at a cost far above the load's own (a 20 MB
+// document's arena of about 90 MB takes some 23,000 faults). Blocks up to 4 MB come from its
+// heap; free memory at the top is returned beyond 256 MB, so documents up to about 50 MB of text
+// are loaded again without a fault.
 void ReuseTune()
 {
     mallopt(M_MMAP_THRESHOLD, 4 << 20);
-    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
 }
 
 // The default heap's delegate: final, so that the calls below are direct. It lives as long as the
