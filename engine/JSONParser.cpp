@@ -250,6 +250,7 @@ __attribute__((noinline)) NumberKind NumberLongRead(const char* text, size_t len
     }
     return NUMBER_DOUBLE_OVERFLOW;
 }
+
 // Warns of the filter's fault and ends the parse as a callback's refusal would.
 yajl_status FilterFault(const char* message)
 {

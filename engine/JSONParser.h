@@ -77,7 +77,8 @@ public:
 private:
     // The value of type (its payload zero) that a new event fills: the root, or a new child of
     // the innermost container (under the last key when that is an object) in the open arena,
-    // added to the work list.
+    // added to the work list. The child is set up inline the way JSONValue::ChildCreate sets one
+    // up (the two change together).
     JSONValue* ValueAdd(int type);
     // The root of type with its new arena.
     JSONValue* RootMake(int type);
