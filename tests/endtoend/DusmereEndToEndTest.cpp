@@ -36,11 +36,23 @@ protected:
         return name.rfind("Rides", 0) == 0 ? "R" : "[0-9]";
     }
 
-    // The level at rest: the camera's flight and the fade over, the hero standing.
+    // The level at rest: the camera's flight and the fade over (the world below the panels holds
+    // still over three shots but for what moves of its own, a pacing rhino), the hero standing.
     Shot LevelStillAwait(const char* what)
     {
-        return AwaitStill(
-            HERO, [](const Shot& s) { return s.Brightness(HERO) > 40; }, what);
+        const Rect world{0, 90, 1024, 678};
+        Shot previous;
+        int still = 0;
+        return Await(
+            [&](const Shot& s)
+            {
+                const bool held =
+                    s.ChangedShare(previous, world) < 0.02 && s.ChangedShare(previous, HERO) < 0.05;
+                still = held ? still + 1 : 0;
+                previous = s;
+                return still >= 2 && s.Brightness(HERO) > 40;
+            },
+            what);
     }
 
     // Escape: the pause layer; Quit, Yes: the high-score table; Back: the main menu; Quit: a clean
