@@ -36,19 +36,17 @@ protected:
         return name.rfind("Rides", 0) == 0 ? "R" : "[0-9]";
     }
 
-    // The level at rest: the camera's flight and the fade over (the world below the panels holds
-    // still over three shots but for what moves of its own, a pacing rhino), the hero standing.
+    // The level at rest: the camera's flight and the fade over (the ground in front of the hero
+    // holds still over three shots; behind him a rhino may pace and clouds drift), the hero standing.
     Shot LevelStillAwait(const char* what)
     {
-        const Rect world{0, 90, 1024, 678};
+        const Rect ground{0, 570, 1024, 198};
         Shot previous;
         int still = 0;
         return Await(
             [&](const Shot& s)
             {
-                const bool held =
-                    s.ChangedShare(previous, world) < 0.02 && s.ChangedShare(previous, HERO) < 0.05;
-                still = held ? still + 1 : 0;
+                still = s.ChangedShare(previous, ground) < 0.01 ? still + 1 : 0;
                 previous = s;
                 return still >= 2 && s.Brightness(HERO) > 40;
             },
