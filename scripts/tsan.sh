@@ -28,18 +28,26 @@ export ALSOFT_DRIVERS=null VELMORA_ALERTS=stderr
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/scripts/tsan.supp"
 failed=0
 passed=0
+# Each test in a process of its own: a sound test chooses its OpenAL driver once per process.
+tests_of() {
+  setarch "$(uname -m)" -R "$build/bin/$1" --gtest_list_tests --gtest_filter="$2" |
+    awk '/^[^ ]/ { suite = $1 } /^  / { print suite $1 }'
+}
 for entry in "${THREAD_TESTS[@]}"; do
   program=${entry%%:*}
   filter=${entry#*:}
-  # Without address-space randomisation: the LLVM 14 runtime cannot map its shadow memory on
-  # kernels with many bits of mmap randomisation.
-  if setarch "$(uname -m)" -R "$build/bin/$program" --gtest_brief=1 --gtest_filter="$filter" >"$build/$program.tsan.log" 2>&1; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    echo "tsan: $program FAILED"
-    tail -80 "$build/$program.tsan.log"
-  fi
+  for test in $(tests_of "$program" "$filter"); do
+    log="$build/$program.$test.tsan.log"
+    # Without address-space randomisation: the LLVM 14 runtime cannot map its shadow memory on
+    # kernels with many bits of mmap randomisation.
+    if setarch "$(uname -m)" -R "$build/bin/$program" --gtest_brief=1 --gtest_filter="$test" >"$log" 2>&1; then
+      passed=$((passed + 1))
+    else
+      failed=$((failed + 1))
+      echo "tsan: $program $test FAILED"
+      tail -80 "$log"
+    fi
+  done
 done
 echo "tsan: $passed passed, $failed failed"
 [ $failed -eq 0 ]

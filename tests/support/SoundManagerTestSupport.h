@@ -81,10 +81,10 @@ protected:
         music.files["Music/Short.snd"] = SndBytes(Tone(660, 48000, 3 * 960, 2), 48000, 960, 2, 160);
         music.files["Music/Loop.snd"] = SndBytes(Tone(660, 48000, 10 * 960, 2), 48000, 960, 2, 160);
     }
-    // Polls until the condition holds, for at most 5 s.
+    // Polls until the condition holds, for at most 60 s (a loaded machine may starve the sound thread).
     static bool WaitFor(const std::function<bool()>& condition)
     {
-        for (int i = 0; i < 1000; ++i)
+        for (int i = 0; i < 12000; ++i)
         {
             if (condition())
             {

@@ -9,8 +9,6 @@ namespace Velmora
 {
 namespace
 {
-// Generous bound of speeds that only need to be non-negative.
-const float COUNT_MAX = ConstReader::VALUE_MAX;
 const char* const ARROW_KEYS[] = {"Delay", "Random", "Speed"};
 const int ARROW_KEY_COUNT = 3;
 // A vehicle lane's gap lets the player hop in and out again.
