@@ -8,6 +8,8 @@ set -eu
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 build=${BUILD_DIR:-build/test}
+. scripts/generator.sh
+generator_use "$build"
 jobs=$(nproc)
 # Line tables are all the sanitizers' reports need (-g1): the programs are smaller,
 # and each test process reads less to name the frames of the leaks it suppresses.

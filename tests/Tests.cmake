@@ -1,7 +1,10 @@
-# Tests: the *.cpp of each folder tests/<Area>/ make one program <Area>Tests, with one CTest entry
-# per test (GoogleTest discovery). tests/support/ holds the helpers shared by all of them.
+# Tests: the *.cpp of each folder tests/<Area>/ make one program <Area>Tests, whose tests CTest
+# runs by suite (tests/TestGroups.cmake). tests/support/ holds the helpers shared by all of them.
 find_package(GTest REQUIRED)
-include(GoogleTest)
+include(${CMAKE_CURRENT_LIST_DIR}/TestGroups.cmake)
+# Tests of one suite run together, up to this many in one process (tests/TestGroups.cmake); a
+# bot's whole game and the programs driven end to end keep a process each.
+set(VELMORA_TEST_GROUP_SIZE 10)
 # libpng is the oracle of the picture tests; the engine itself does not link it.
 find_package(PNG REQUIRED)
 
@@ -98,15 +101,14 @@ foreach(dir ${TEST_AREAS})
   # longest, a bot playing a whole game and the programs driven end to end, come first, so that
   # a parallel run does not end waiting on one of them alone.
   if(area IN_LIST GAMES)
-    gtest_discover_tests(${program} TEST_PREFIX "${area}." TEST_FILTER "${VELMORA_TESTS_WHOLE_GAME}"
-      DISCOVERY_TIMEOUT 60 PROPERTIES ${properties} COST ${VELMORA_TEST_COST_WHOLE_GAME})
-    gtest_discover_tests(${program} TEST_PREFIX "${area}." TEST_FILTER "-${VELMORA_TESTS_WHOLE_GAME}"
-      DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+    velmora_test_groups(${program} PREFIX "${area}." FILTER "${VELMORA_TESTS_WHOLE_GAME}"
+      PROPERTIES ${properties} COST ${VELMORA_TEST_COST_WHOLE_GAME})
+    velmora_test_groups(${program} PREFIX "${area}." FILTER "-${VELMORA_TESTS_WHOLE_GAME}"
+      GROUP_SIZE ${VELMORA_TEST_GROUP_SIZE} PROPERTIES ${properties})
   elseif(area STREQUAL "endtoend")
-    gtest_discover_tests(${program} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties}
-      COST ${VELMORA_TEST_COST_WHOLE_GAME})
+    velmora_test_groups(${program} PROPERTIES ${properties} COST ${VELMORA_TEST_COST_WHOLE_GAME})
   else()
-    gtest_discover_tests(${program} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+    velmora_test_groups(${program} GROUP_SIZE ${VELMORA_TEST_GROUP_SIZE} PROPERTIES ${properties})
   endif()
 endforeach()
 
