@@ -2,7 +2,8 @@
 // world's load and the set-up with its 512 pooled objects), the same level again and another
 // level after it, a slice and a whole frame with every one of the 256 bullets in flight, and the
 // busiest slice and frame: the largest formation with every bullet and explosion in play. The level is held
-// in play by a stand-in enemy. Frames are 16 ms of game time. Needs a display (scripts/with-xvfb.sh).
+// in play by a stand-in enemy. Frames are 16 ms of game time; the slices and frames count the pictures read
+// ("decodes"). Needs a display (scripts/with-xvfb.sh).
 #include "Bullet.h"
 #include "Enemy.h"
 #include "Explosion.h"
@@ -122,11 +123,13 @@ void SliceWithEveryBullet(benchmark::State& state)
         return;
     }
     state.counters["bullets"] = BulletsFill();
+    const GameBench::DecodeCount decodes;
     for (auto _ : state)
     {
         game.ThrottledUpdate(FRAME_MS);
     }
     state.counters["flying"] = static_cast<double>(game.playerBullets.size() + game.enemyBullets.size());
+    decodes.Report(state);
 }
 BENCHMARK(SliceWithEveryBullet)->Iterations(120)->Unit(benchmark::kMicrosecond);
 
@@ -215,6 +218,7 @@ void BusiestSlice(benchmark::State& state)
         return;
     }
     state.counters["enemies"] = static_cast<double>(game.enemies.size());
+    const GameBench::DecodeCount decodes;
     for (auto _ : state)
     {
         state.PauseTiming();
@@ -224,6 +228,7 @@ void BusiestSlice(benchmark::State& state)
     }
     state.counters["bullets"] = static_cast<double>(game.bullets.ActiveGet().size());
     state.counters["explosions"] = static_cast<double>(game.explosions.ActiveGet().size());
+    decodes.Report(state);
 }
 BENCHMARK(BusiestSlice)->Iterations(120)->Unit(benchmark::kMicrosecond);
 

@@ -124,6 +124,20 @@ inline void FrameDrawSubmit()
     FadeManager::instance.Draw();
 }
 
+// The pictures read from its making until Report, which sets them as the counter "decodes": none
+// in a stretch of play when the screen holds every picture it shows.
+class DecodeCount
+{
+public:
+    void Report(benchmark::State& state) const
+    {
+        state.counters["decodes"] = static_cast<double>(BitmapLoaderPNG::DecodeCountGet() - before);
+    }
+
+private:
+    uint64_t before = BitmapLoaderPNG::DecodeCountGet();
+};
+
 // Frames of ms, each after prepare (not timed): the update alone, or with the drawing (the
 // buffer swap not timed) after three frames that build the renderer's shaders. The counter
 // "decodes" is the number of pictures read during the frames.
@@ -136,7 +150,7 @@ void FramesRun(benchmark::State& state, unsigned ms, Prepare prepare, bool draw)
         FrameDrawSubmit();
         screen.PostDraw();
     }
-    const uint64_t decodesBefore = BitmapLoaderPNG::DecodeCountGet();
+    const DecodeCount decodes;
     for (auto _ : state)
     {
         state.PauseTiming();
@@ -151,8 +165,7 @@ void FramesRun(benchmark::State& state, unsigned ms, Prepare prepare, bool draw)
             state.ResumeTiming();
         }
     }
-    // Pictures read during the frames: none when the screen preloaded them all.
-    state.counters["decodes"] = static_cast<double>(BitmapLoaderPNG::DecodeCountGet() - decodesBefore);
+    decodes.Report(state);
     if (draw)
     {
         state.counters["polygons"] = screen.polygonCount;

@@ -1,7 +1,8 @@
-// Loading and releasing a 1 MB and a 10 MB JSON document: the engine's JSONValue (through
+// Loading and releasing JSON documents of 1, 10, 20 and 50 MB: the engine's JSONValue (through
 // JSONParser on YAJL) against RapidJSON's DOM and nlohmann::json. Each library is timed three
 // ways: the load alone (the release untimed), the release alone (the load untimed) and both.
-// The engine's load also reports the size of the document's arena per byte of text.
+// The engine's load also reports the size of the document's arena per byte of text. Run one
+// size per process to compare sizes (--benchmark_filter='Load/20$').
 #include "BenchSupport.h"
 #include "File.h"
 #include "JSONArena.h"
@@ -139,6 +140,9 @@ enum Timed
 template <class Subject>
 void LoadRelease(benchmark::State& state, Timed timed)
 {
+    // Every library works under the C library settings the engine makes (it keeps released
+    // memory for reuse), whichever benchmarks run in the process.
+    QuibMemoryInit();
     const std::string& text = DocumentGet(static_cast<int>(state.range(0)));
     Subject subject;
     // One untimed round first, so that every iteration finds the C library's heap warm.
@@ -277,14 +281,15 @@ void NlohmannLoadRelease(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(JSONValueLoad)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(RapidJSONLoad)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+// The larger sizes show whether the load stays linear in the text.
+BENCHMARK(JSONValueLoad)->Arg(1)->Arg(10)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(RapidJSONLoad)->Arg(1)->Arg(10)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(NlohmannLoad)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 // A release far shorter than its untimed load would make the library ask for very many
 // iterations: these run a fixed number.
 BENCHMARK(JSONValueRelease)->Arg(1)->Arg(10)->Iterations(RELEASE_ITERATIONS)->Unit(benchmark::kMillisecond);
 BENCHMARK(RapidJSONRelease)->Arg(1)->Arg(10)->Iterations(RELEASE_ITERATIONS)->Unit(benchmark::kMillisecond);
 BENCHMARK(NlohmannRelease)->Arg(1)->Arg(10)->Iterations(RELEASE_ITERATIONS)->Unit(benchmark::kMillisecond);
-BENCHMARK(JSONValueLoadRelease)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(RapidJSONLoadRelease)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(JSONValueLoadRelease)->Arg(1)->Arg(10)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(RapidJSONLoadRelease)->Arg(1)->Arg(10)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(NlohmannLoadRelease)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);

@@ -2,7 +2,8 @@
 // board of 96 blocks (the 36 blocks of the bottom rows' lines cleared with their Plop effects,
 // then the 36 blocks above dropping into their place), as the screen's update alone and as a
 // whole frame with the drawing. Frames are 16 ms of game time. The counters tell how many of the
-// measured frames had live world effects (the Plops) and the particles alive in them per frame.
+// measured frames had live world effects (the Plops), the particles alive in them per frame and
+// the pictures read in the stretch ("decodes").
 // Needs a display (scripts/with-xvfb.sh).
 #include "Block.h"
 #include "GameBenchSupport.h"
@@ -119,6 +120,7 @@ void CascadeRun(benchmark::State& state, Frame frame)
     int boards = 1;
     long effectFrames = 0;
     long particles = 0;
+    const GameBench::DecodeCount decodes;
     for (auto _ : state)
     {
         frame();
@@ -136,6 +138,7 @@ void CascadeRun(benchmark::State& state, Frame frame)
     state.counters["effectFrames"] = static_cast<double>(effectFrames);
     state.counters["particles"] =
         benchmark::Counter(static_cast<double>(particles), benchmark::Counter::kAvgIterations);
+    decodes.Report(state);
 }
 
 void CascadeUpdate(benchmark::State& state)

@@ -148,6 +148,18 @@ bool JSONArena::HoldsCheck(const void* pointer) const
     return false;
 }
 
+bool JSONArena::AdoptsCheck(const JSONArena* other) const
+{
+    for (const JSONArena* arena = other; arena; arena = arena->adopter)
+    {
+        if (arena == this)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 void JSONArena::Adopt(JSONArena* other)
 {
     if (!other || other == this)
@@ -157,6 +169,7 @@ void JSONArena::Adopt(JSONArena* other)
     other->sibling = adopted;
     other->adopter = this;
     adopted = other;
+    // The adopter of a marked arena is marked too (OutsideMark relies on it).
     if (other->outside)
     {
         OutsideMark();
@@ -165,6 +178,7 @@ void JSONArena::Adopt(JSONArena* other)
 
 void JSONArena::OutsideMark()
 {
+    // Past a marked arena every adopter is marked already.
     for (JSONArena* arena = this; arena && !arena->outside; arena = arena->adopter)
     {
         arena->outside = true;

@@ -11,13 +11,19 @@
 // The arena also remembers whether its document may hold storage outside the chunks: a block
 // it forwarded to the heap once sealed, or whatever its values were given from outside
 // (OutsideMark). While it holds none, the document is released by dropping the chunks, without
-// visiting its values. The mark is never cleared, and it passes to the arena that adopted this
-// one.
+// visiting its values. The mark is never cleared. A marked arena's adopters are always marked
+// too (the mark climbs to every adopter, and an arena adopting a marked one takes the mark), so
+// a document is released block by block whenever any arena it adopted holds storage outside.
+//
+// HoldsCheck is the one answer to "is this block the arena's?": Deallocate asks it, and so
+// does every release of a document's values (JSONValue keeps that answer for each value's own
+// record in its arenaHeld flag).
 //
 // Results on failure: the engine heaps do not fail (they stop the program). Nothing is ever
 // released before the arena is destroyed. Main thread only, like the values.
 
 #include "Allocator.h"
+#include "Debug.h"
 #include "HeapID.h"
 
 #include <cstddef>
@@ -52,13 +58,10 @@ public:
     // Nothing for null or a block in a chunk (of this arena or an adopted one), and nothing at
     // all while open (every block then comes from the chunks); other blocks go back to the heap.
     void Deallocate(void* pointer) override;
-    // A copy of length bytes and a terminator from the chunks; null once sealed.
+    // A copy of length bytes and a terminator from the chunks; only while open (asserted).
     char* StringCopy(const char* text, size_t length)
     {
-        if (sealed)
-        {
-            return nullptr;
-        }
+        QUIB_ASSERT(!sealed);
         char* copy = static_cast<char*>(Allocate(length + 1));
         memcpy(copy, text, length);
         copy[length] = 0;
@@ -72,12 +75,15 @@ public:
     // Takes over other (and what it adopted, and its outside mark); other must not be used by
     // anyone else afterwards.
     void Adopt(JSONArena* other);
-    // Notes that the document now holds storage outside the chunks (of this arena and of the
-    // one that adopted it).
+    // Notes that the document now holds storage outside the chunks: marks this arena and each
+    // adopter above it. It stops at the first one already marked, which is sound because every
+    // adopter of a marked arena is marked already.
     void OutsideMark();
     // Whether the document may hold storage outside the chunks of this arena and of those it
     // adopted.
     bool OutsideCheck() const { return outside; }
+    // Whether other is this arena or one it adopted, directly or through others.
+    bool AdoptsCheck(const JSONArena* other) const;
     // Bytes of the chunks of this arena, adopted ones excluded.
     size_t ChunkBytesGet() const { return chunkBytes; }
 

@@ -67,6 +67,7 @@ void JSONKeyCache::Deinit()
 
 const char* JSONKeyCache::KeyGet(JSONArena* arena, const char* key, size_t length)
 {
+    QUIB_ASSERT(arena->OpenCheck());
     if (slots.EmptyCheck())
     {
         return arena->StringCopy(key, length);

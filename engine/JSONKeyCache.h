@@ -27,7 +27,8 @@ public:
     void Deinit();
 
     // The arena's copy of key (length bytes and a terminator): the one made for an equal key
-    // before, else a new one.
+    // before, else a new one. The arena must be open (asserted): a sealed one makes no copies, and
+    // a slot must never remember a missing one.
     const char* KeyGet(JSONArena* arena, const char* key, size_t length);
 
     static const int SLOT_BITS = 8;

@@ -2,8 +2,9 @@
 
 #include "Debug.h"
 #include "File.h"
-#include "JSONArena.h"
 #include "FileManager.h"
+#include "JSONArena.h"
+#include "JSONTextFilter.h"
 #include "JSONValue.h"
 #include "Memory.h"
 #include "UTF8.h"
@@ -249,6 +250,48 @@ __attribute__((noinline)) NumberKind NumberLongRead(const char* text, size_t len
     }
     return NUMBER_DOUBLE_OVERFLOW;
 }
+
+// Warns of the filter's fault and ends the parse as a callback's refusal would.
+yajl_status FilterFault(const char* message)
+{
+    WarningPrintf("JSONParser %s", message);
+    return yajl_status_client_canceled;
+}
+
+// Feeds the file's text to YAJL in pieces, each through the text filter first (its byte-order
+// mark skipped); the status of the last step, cancelled at the filter's fault.
+yajl_status PiecesParse(File* file, yajl_handle handle)
+{
+    JSONTextFilter filter;
+    filter.Init();
+    unsigned char buffer[JSONParser::PIECE_SIZE];
+    for (bool first = true;; first = false)
+    {
+        const size_t count = static_cast<size_t>(file->Read(buffer, sizeof(buffer)));
+        if (count == 0)
+        {
+            const yajl_status status = yajl_complete_parse(handle);
+            return status == yajl_status_ok && !filter.EndCheck()
+                       ? FilterFault(JSONTextFilter::TRAILING_MESSAGE)
+                       : status;
+        }
+        const size_t skipped = first ? JSONTextFilter::ByteOrderMarkLengthGet(buffer, count) : 0;
+        unsigned char* piece = buffer + skipped;
+        const size_t length = count - skipped;
+        const size_t sound = filter.Scan(piece, length);
+        // The byte at fault goes to YAJL too, so that its own refusal of that byte or of one
+        // before it is the one reported.
+        const yajl_status status = yajl_parse(handle, piece, sound < length ? sound + 1 : length);
+        if (status != yajl_status_ok)
+        {
+            return status;
+        }
+        if (sound < length)
+        {
+            return FilterFault(filter.FaultMessageGet());
+        }
+    }
+}
 } // namespace
 
 JSONParser::JSONParser()
@@ -335,27 +378,12 @@ JSONValue* JSONParser::Load(File* file, HeapID valueHeap, HeapID workHeap, const
     key = nullptr;
     WorkListsInit();
 
-    yajl_alloc_funcs allocFunctions = {&YALJMalloc, &YALJRealloc, &YALJFree, &this->workHeap};
+    yajl_alloc_funcs allocFunctions = {&YAJLMalloc, &YAJLRealloc, &YAJLFree, &this->workHeap};
     yajl_handle handle = yajl_alloc(CallbacksGet(), &allocFunctions, this);
     QUIB_ASSERT(handle);
     yajl_config(handle, yajl_allow_comments, 1);
 
-    unsigned char buffer[PIECE_SIZE];
-    yajl_status status = yajl_status_ok;
-    for (;;)
-    {
-        uint64_t count = file->Read(buffer, sizeof(buffer));
-        if (count == 0)
-        {
-            status = yajl_complete_parse(handle);
-            break;
-        }
-        status = yajl_parse(handle, buffer, static_cast<size_t>(count));
-        if (status != yajl_status_ok)
-        {
-            break;
-        }
-    }
+    const yajl_status status = PiecesParse(file, handle);
     if (status == yajl_status_error)
     {
         unsigned char* text = yajl_get_error(handle, 0, nullptr, 0);
@@ -382,17 +410,17 @@ JSONValue* JSONParser::Load(File* file, HeapID valueHeap, HeapID workHeap, const
     return result;
 }
 
-void* JSONParser::YALJMalloc(void* context, size_t size)
+void* JSONParser::YAJLMalloc(void* context, size_t size)
 {
     return _QuibMallocEx(size, *static_cast<HeapID*>(context), 8);
 }
 
-void* JSONParser::YALJRealloc(void* context, void* block, size_t size)
+void* JSONParser::YAJLRealloc(void* context, void* block, size_t size)
 {
     return _QuibReallocEx(block, size, *static_cast<HeapID*>(context), 8);
 }
 
-void JSONParser::YALJFree(void*, void* block)
+void JSONParser::YAJLFree(void*, void* block)
 {
     QuibFree(block);
 }
@@ -415,10 +443,11 @@ __attribute__((always_inline)) inline JSONValue* JSONParser::ValueAdd(int type)
         return RootMake(type);
     }
     QUIB_ASSERT(!containers.EmptyCheck());
-    // A fresh child in the open arena, as JSONValue::ChildCreate makes it.
+    // A fresh child in the open arena, set up inline as JSONValue::ChildCreate sets one up: a
+    // change there goes here too.
     JSONValue* child = new (arena->Allocate(sizeof(JSONValue))) JSONValue;
     child->_valueType = type;
-    child->recordHeld = true;
+    child->arenaHeld = true;
     child->heap = static_cast<unsigned char>(valueHeap);
     child->arena = arena;
     pending.Add(JSONObject::Member{key, child});
@@ -485,18 +514,6 @@ int JSONParser::YAJLBoolean(void* context, int value)
 {
     JSONValue* child = static_cast<JSONParser*>(context)->ValueAdd(JSONValue::TYPE_BOOLEAN);
     child->booleanValue = value != 0;
-    return 1;
-}
-
-int JSONParser::YAJLInteger(void* context, long long value)
-{
-    return YAJLDouble(context, IntegerValue(value));
-}
-
-int JSONParser::YAJLDouble(void* context, double value)
-{
-    JSONValue* child = static_cast<JSONParser*>(context)->ValueAdd(JSONValue::TYPE_NUMBER);
-    child->numberValue = value;
     return 1;
 }
 
@@ -578,11 +595,18 @@ namespace
 {
 const yajl_callbacks* CallbacksGet()
 {
-    static const yajl_callbacks callbacks = {
-        &JSONParser::YAJLNull,       &JSONParser::YAJLBoolean, &JSONParser::YAJLInteger,
-        &JSONParser::YAJLDouble,     &JSONParser::YAJLNumber,  &JSONParser::YAJLString,
-        &JSONParser::YAJLMapStart,   &JSONParser::YAJLMapKey,  &JSONParser::YAJLMapEnd,
-        &JSONParser::YAJLArrayStart, &JSONParser::YAJLArrayEnd};
+    // With a number callback YAJL calls neither the integer nor the double one.
+    static const yajl_callbacks callbacks = {&JSONParser::YAJLNull,
+                                             &JSONParser::YAJLBoolean,
+                                             nullptr,
+                                             nullptr,
+                                             &JSONParser::YAJLNumber,
+                                             &JSONParser::YAJLString,
+                                             &JSONParser::YAJLMapStart,
+                                             &JSONParser::YAJLMapKey,
+                                             &JSONParser::YAJLMapEnd,
+                                             &JSONParser::YAJLArrayStart,
+                                             &JSONParser::YAJLArrayEnd};
     return &callbacks;
 }
 } // namespace

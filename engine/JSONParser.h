@@ -6,6 +6,11 @@
 // The children of each open container wait in a work list until the container ends, which then
 // takes exactly them (objects sorted once, or put in the order of an earlier object with the
 // same keys: JSONMemberOrderCache). Main thread only.
+//
+// The text is UTF-8, optionally after a byte-order mark (skipped). Besides what YAJL refuses,
+// the reader refuses (JSONTextFilter) blanks other than space, tab, LF and CR, ill-formed UTF-8
+// and unpaired surrogate escapes in strings, the escape \u0000, and a text that ends inside a
+// string or a comment; a "//" comment ends at CR or LF.
 
 #include "HeapID.h"
 #include "JSONKeyCache.h"
@@ -50,18 +55,17 @@ public:
                                         unsigned long foundPathSize);
 
     // YAJL's memory functions; the context points at the heap.
-    static void* YALJMalloc(void* context, size_t size);
-    static void* YALJRealloc(void* context, void* block, size_t size);
-    static void YALJFree(void* context, void* block);
+    static void* YAJLMalloc(void* context, size_t size);
+    static void* YAJLRealloc(void* context, void* block, size_t size);
+    static void YAJLFree(void* context, void* block);
 
     // YAJL's callbacks (the context is the parser); each returns 1 to go on, 0 to cancel.
     static int YAJLNull(void* context);
     static int YAJLBoolean(void* context, int value);
-    static int YAJLInteger(void* context, long long value);
-    static int YAJLDouble(void* context, double value);
-    // Every number's text: read as YAJL would (an integer without fraction or exponent, else a
-    // double), then handed to YAJLInteger or YAJLDouble. A number beyond the 64-bit integers or the
-    // doubles cancels the load with YAJL's message.
+    // Every number's text (YAJL then calls no integer or double callback): read as YAJL would,
+    // an integer without fraction or exponent (of which only the low 32 bits count, as a signed
+    // number), else a double. A number beyond the 64-bit integers or the doubles cancels the load
+    // with YAJL's message.
     static int YAJLNumber(void* context, const char* text, size_t length);
     static int YAJLString(void* context, const unsigned char* text, size_t length);
     static int YAJLMapStart(void* context);
@@ -73,7 +77,8 @@ public:
 private:
     // The value of type (its payload zero) that a new event fills: the root, or a new child of
     // the innermost container (under the last key when that is an object) in the open arena,
-    // added to the work list.
+    // added to the work list. The child is set up inline the way JSONValue::ChildCreate sets one
+    // up (the two change together).
     JSONValue* ValueAdd(int type);
     // The root of type with its new arena.
     JSONValue* RootMake(int type);

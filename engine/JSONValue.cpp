@@ -19,6 +19,14 @@ JSONValue JSONValue::dummyValue;
 JSONValue* theConsts = nullptr;
 JSONValue* theSettings = nullptr;
 
+// A fault on the caller's side that a release build reports and survives: fatal in a debug
+// build only (QUIB_ASSERT stays fatal in every build).
+#ifdef NDEBUG
+#define JSON_DEBUG_ASSERT(expression) ((void)0)
+#else
+#define JSON_DEBUG_ASSERT(expression) QUIB_ASSERT(expression)
+#endif
+
 namespace
 {
 const size_t PRINT_BUFFER_SIZE = 256;
@@ -279,7 +287,7 @@ void JSONValue::ChildDelete(JSONValue* value)
 {
     if (value)
     {
-        const bool held = value->recordHeld;
+        const bool held = value->arenaHeld;
         value->Deinit();
         if (!held)
         {
@@ -288,11 +296,12 @@ void JSONValue::ChildDelete(JSONValue* value)
     }
 }
 
+// JSONParser::ValueAdd sets up the reader's children inline the same way.
 JSONValue* JSONValue::ChildCreate() const
 {
     const bool held = arena && arena->OpenCheck();
     JSONValue* child = Make<JSONValue>();
-    child->recordHeld = held;
+    child->arenaHeld = held;
     child->heap = heap;
     child->arena = arena;
     return child;
@@ -543,6 +552,15 @@ void JSONValue::Set(const char* key, JSONValue* value)
         return;
     }
     QUIB_ASSERT(key);
+    if (value && !value->FreeStandingCheck())
+    {
+        JSON_DEBUG_ASSERT(value->FreeStandingCheck());
+        WarningPrintf(
+            "JSONValue::Set -- The value for key \"%s\" lies in a loaded document; it is not moved (set "
+            "a Clone).\n",
+            key);
+        return;
+    }
     OutsideMark();
     int index = objectValue->IndexFind(key);
     if (index >= 0)
@@ -586,6 +604,14 @@ void JSONValue::Merge(JSONValue* otherObject)
     QUIB_ASSERT(otherObject);
     QUIB_ASSERT(this != &dummyValue);
     QUIB_ASSERT(otherObject != &dummyValue);
+    if (!otherObject->FreeStandingCheck())
+    {
+        JSON_DEBUG_ASSERT(otherObject->FreeStandingCheck());
+        WarningPrintf(
+            "JSONValue::Merge -- The value to merge lies in a loaded document; it is not merged (merge a "
+            "Clone).\n");
+        return;
+    }
     if (_valueType == TYPE_OBJECT && objectValue)
     {
         if (otherObject->_valueType == TYPE_OBJECT && otherObject->objectValue)
@@ -752,6 +778,15 @@ void JSONValue::Set(int index, JSONValue* value)
     {
         return;
     }
+    if (value && !value->FreeStandingCheck())
+    {
+        JSON_DEBUG_ASSERT(value->FreeStandingCheck());
+        WarningPrintf(
+            "JSONValue::Set -- The value for index %d lies in a loaded document; it is not moved (set a "
+            "Clone).\n",
+            index);
+        return;
+    }
     OutsideMark();
     ArrayTable& table = *arrayValue;
     if (index == table.SizeGet())
@@ -869,6 +904,102 @@ JSONValue* JSONValue::Clone(HeapID heap)
             QUIB_ASSERT(false);
     }
     return copy;
+}
+
+// ---- Ownership walk -------------------------------------------------------------------------
+
+bool JSONValue::OwnershipCheck(const char** fault) const
+{
+    const char* found = OwnershipFaultGet(this, arena, true);
+    if (fault)
+    {
+        *fault = found;
+    }
+    return !found;
+}
+
+const char* JSONValue::BlockFaultGet(const JSONValue* value, const JSONArena* document, const void* block)
+{
+    if (!block)
+    {
+        return nullptr;
+    }
+    const bool held = document && document->HoldsCheck(block);
+    if (held && !value->arena)
+    {
+        return "a value without arena points into a document's arena";
+    }
+    if (!held && document && !document->OutsideCheck())
+    {
+        return "a container, string or key outside the arena of a document not marked as holding any";
+    }
+    return nullptr;
+}
+
+const char* JSONValue::OwnershipFaultGet(const JSONValue* value, const JSONArena* document, bool root)
+{
+    if (!value)
+    {
+        return "a null pointer in place of a value";
+    }
+    if (value == &dummyValue)
+    {
+        return "the shared null value in a tree";
+    }
+    if (value->arenaOwner)
+    {
+        if (!value->arena)
+        {
+            return "a document root without arena";
+        }
+        if (!root && document && !document->OutsideCheck())
+        {
+            return "a document inside another whose arena is not marked as holding storage outside it";
+        }
+        // Its own values are checked against its own arena.
+        document = value->arena;
+    }
+    else if (value->arena && !(document && document->AdoptsCheck(value->arena)))
+    {
+        return "a value of another document";
+    }
+    if (value->arenaHeld != (value->arena && value->arena->HoldsCheck(value)))
+    {
+        return "a value whose arenaHeld does not say where it lies";
+    }
+    if (!value->arenaHeld && !value->arenaOwner && document && !document->OutsideCheck())
+    {
+        return "a value outside the arena of a document not marked as holding any";
+    }
+    const char* fault = nullptr;
+    switch (value->_valueType)
+    {
+        case TYPE_STRING:
+            return BlockFaultGet(value, document, value->stringValue);
+        case TYPE_OBJECT:
+            fault = BlockFaultGet(value, document, value->objectValue);
+            for (int i = 0; !fault && value->objectValue && i < value->objectValue->SizeGet(); ++i)
+            {
+                const JSONObject::Member& member = value->objectValue->MemberGet(i);
+                fault = i == 0 ? BlockFaultGet(value, document, &member) : nullptr;
+                fault = fault ? fault : BlockFaultGet(value, document, member.key);
+                fault = fault ? fault : OwnershipFaultGet(member.value, document, false);
+            }
+            return fault;
+        case TYPE_ARRAY:
+            fault = BlockFaultGet(value, document, value->arrayValue);
+            if (!fault && value->arrayValue)
+            {
+                fault = BlockFaultGet(value, document, value->arrayValue->data);
+            }
+            for (int i = 0; !fault && value->arrayValue && i < value->arrayValue->SizeGet(); ++i)
+            {
+                fault = OwnershipFaultGet((*value->arrayValue)[i], document, false);
+            }
+            return fault;
+        default:
+            return nullptr;
+    }
 }
 
 // ---- Conversions ----------------------------------------------------------------------------

@@ -17,6 +17,14 @@
 // loaded document into a value of another loaded document hands its arena over to that
 // document; into a value without arena, the members are copied.
 //
+// Ownership: a value passed to Set(key, value), Set(index, value), Add(value) or Merge must be
+// free-standing: built in code, or the root of a loaded document. A value that lies in a loaded
+// document (any of its values but the root) still belongs to that document, which releases it
+// with the rest of its arena; such a value is refused (a debug build asserts; a release build
+// warns, changes nothing and leaves the value where it is). Give a copy instead (Clone).
+// OwnershipCheck walks a document and checks every value, container and key against these
+// rules (for tests and fuzzing).
+//
 // Main thread only: values take no locks.
 
 #include "Box2.h"
@@ -52,11 +60,12 @@ public:
     int _valueType;
 
 private:
-    // This value is the root that owns the arena, the value itself lies in its document's arena,
-    // and the value's heap (all kept in the padding before the payload, so that a value takes 24
-    // bytes).
+    // This value is the root that owns the arena; the value's own record lies in its document's
+    // arena (what the arena's HoldsCheck answers for it, noted when it is made so that a release
+    // need not search; OwnershipCheck compares the two); the value's heap. All three are kept in
+    // the padding before the payload, so that a value takes 24 bytes.
     bool arenaOwner;
-    bool recordHeld;
+    bool arenaHeld;
     unsigned char heap;
 
 public:
@@ -75,7 +84,7 @@ public:
 
     // A null value on HEAP_TEMP.
     constexpr JSONValue()
-        : _valueType(TYPE_NULL), arenaOwner(false), recordHeld(false), heap(HEAP_TEMP), numberValue(0.0),
+        : _valueType(TYPE_NULL), arenaOwner(false), arenaHeld(false), heap(HEAP_TEMP), numberValue(0.0),
           arena(nullptr)
     {
     }
@@ -95,6 +104,10 @@ public:
     void ArenaInit(HeapID heap);
     // The arena of this value's document, or null.
     JSONArena* ArenaGet() const { return arena; }
+
+    // Whether this value may change hands (Set with a value, Add, Merge): built in code, or the
+    // root of a loaded document.
+    bool FreeStandingCheck() const { return !arena || arenaOwner; }
 
     bool ObjectCheck() const { return _valueType == TYPE_OBJECT; }
     bool ArrayCheck() const { return _valueType == TYPE_ARRAY; }
@@ -145,7 +158,8 @@ public:
     }
     void Set(const char* key, const char* text, unsigned long length);
     // Takes ownership of value, replacing the member's value (the stored key stays). When this is
-    // not an object nothing happens and value stays the caller's.
+    // not an object nothing happens and value stays the caller's; a value that is not
+    // free-standing (see above) is refused.
     void Set(const char* key, JSONValue* value);
     // Releases the member's value and key; nothing when absent.
     void Remove(const char* key);
@@ -153,7 +167,8 @@ public:
     ObjectIterator ObjectBegin();
     // Moves every member of otherObject into this object (replacing members of the same key) and
     // releases otherObject. When this is not an object nothing is merged; when otherObject is
-    // not an object it is released after a warning.
+    // not an object it is released after a warning; one that is not free-standing (see above) is
+    // refused and stays where it is.
     void Merge(JSONValue* otherObject);
 
     // Array elements. Get: the element, or dummyValue past the end or when this is not an array
@@ -180,9 +195,10 @@ public:
     }
     void Set(int index, const char* text, unsigned long length);
     // Takes ownership of value; grows the array when needed. Nothing (value stays the caller's)
-    // for a negative index or a non-array.
+    // for a negative index or a non-array; a value that is not free-standing (see above) is
+    // refused.
     void Set(int index, JSONValue* value);
-    // Appends to an array.
+    // Appends to an array (a JSONValue* as Set(index, value) takes it).
     template <class T>
     void Add(T value)
     {
@@ -198,6 +214,14 @@ public:
 
     // A deep copy on heap, owned by the caller.
     JSONValue* Clone(HeapID heap);
+
+    // The debug walk of this document's ownership, visiting every value: true when no value is
+    // dummyValue or belongs to another document, only roots own an arena, each value's arenaHeld
+    // agrees with its arena, no value without arena points into one, and, while the arena is not
+    // marked as holding storage outside it, every value, container, string and key lies in the
+    // arena. Otherwise false, with the first fault found described in fault (when given). A
+    // document found inside this one is checked by the same rules against its own arena.
+    bool OwnershipCheck(const char** fault = nullptr) const;
 
     // Conversions: never assert, never warn.
     operator bool() const;
@@ -269,17 +293,25 @@ private:
     void PayloadVisitRelease();
     // Releases a child value: Deinit, then delete unless its arena holds it.
     static void ChildDelete(JSONValue* value);
+    // One step of OwnershipCheck: value in the document whose arena is document (null: a tree
+    // built in code); root for the value the walk started at.
+    static const char* OwnershipFaultGet(const JSONValue* value, const JSONArena* document, bool root);
+    // Where a container, string or key block of value may lie.
+    static const char* BlockFaultGet(const JSONValue* value, const JSONArena* document, const void* block);
     // A new T in the arena while it is open, else on the heap (which the arena notes).
     template <class T>
     T* Make() const;
     // Notes in the arena, when there is one, that a value made elsewhere joins the document.
     void OutsideMark() const;
-    // A new null child on this value's heap, in the arena while it is open.
+    // A new null child on this value's heap, in the arena while it is open. JSONParser::ValueAdd
+    // makes the reader's children the same way inline: a change here goes there too.
     JSONValue* ChildCreate() const;
     // A copy of text (length bytes) in the open arena, else on the heap; null for null text.
     char* TextCopy(const char* text, size_t length) const;
     // Releases a string or key of this value unless the arena holds it.
     void TextRelease(const char*& text) const;
+    // Whether block lies in this value's arena (or one it adopted): JSONArena::HoldsCheck, the
+    // one answer to that question, which its Deallocate asks too.
     bool ArenaHoldsCheck(const void* block) const;
     // Moves otherObject's members into this object, or copies them when their storage would
     // go with otherObject.

@@ -97,7 +97,7 @@ bool JSONWriter::Save(File* file, JSONValue* root, const char* indent, HeapID he
     outputFile = file;
     this->path = path;
     failed = false;
-    yajl_alloc_funcs allocFunctions = {&YALJMalloc, &YALJRealloc, &YALJFree, &this->heap};
+    yajl_alloc_funcs allocFunctions = {&YAJLMalloc, &YAJLRealloc, &YAJLFree, &this->heap};
     generator = yajl_gen_alloc(&allocFunctions);
     QUIB_ASSERT(generator);
     yajl_gen_config(generator, yajl_gen_print_callback, &YAJLFileWrite, this);
@@ -143,17 +143,17 @@ void JSONWriter::YAJLFileWrite(void* context, const char* data, size_t length)
     }
 }
 
-void* JSONWriter::YALJMalloc(void* context, size_t size)
+void* JSONWriter::YAJLMalloc(void* context, size_t size)
 {
     return _QuibMallocEx(size, *static_cast<HeapID*>(context), 8);
 }
 
-void* JSONWriter::YALJRealloc(void* context, void* block, size_t size)
+void* JSONWriter::YAJLRealloc(void* context, void* block, size_t size)
 {
     return _QuibReallocEx(block, size, *static_cast<HeapID*>(context), 8);
 }
 
-void JSONWriter::YALJFree(void*, void* block)
+void JSONWriter::YAJLFree(void*, void* block)
 {
     QuibFree(block);
 }

@@ -32,9 +32,9 @@ public:
     // YAJL's print function: writes to the file; a short write warns and marks the save failed.
     static void YAJLFileWrite(void* context, const char* data, size_t length);
     // YAJL's memory functions; the context points at the heap.
-    static void* YALJMalloc(void* context, size_t size);
-    static void* YALJRealloc(void* context, void* block, size_t size);
-    static void YALJFree(void* context, void* block);
+    static void* YAJLMalloc(void* context, size_t size);
+    static void* YAJLRealloc(void* context, void* block, size_t size);
+    static void YAJLFree(void* context, void* block);
 
 private:
     bool ValueWrite(JSONValue* jsonValue);

@@ -105,12 +105,13 @@ __attribute__((no_sanitize("address"))) inline uint32_t BottomGuardGet(const voi
 
 // The C library keeps released memory for the next blocks instead of giving it back to the
 // system at once: loading one document after another (each released as a whole) would
-// otherwise fault fresh pages in every time. Blocks up to 4 MB come from its heap; free memory
-// at the top is returned beyond 64 MB.
+// otherwise fault fresh pages in every time, which can cost far more than the load itself.
+// Blocks up to 4 MB come from its heap; free memory at the top is returned beyond 256 MB, which
+// is more than the arena of a document of 50 MB of text (about 4.5 bytes per byte of text).
 void ReuseTune()
 {
     mallopt(M_MMAP_THRESHOLD, 4 << 20);
-    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
 }
 
 // The default heap's delegate: final, so that the calls below are direct. It lives as long as the

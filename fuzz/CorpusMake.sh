@@ -18,6 +18,20 @@ trap 'rm -rf "$tmp"' EXIT
 # Documents.
 cp "$data/Demo/Sparks.json" "$data/Demo/SpriteAnimations.json" "$data/Fonts/Demo.json" "$corpus/JSONFuzz/"
 printf '{"a": [1, -2.5e3, true, false, null, "\\u00e9\\n"], "b": {}}' >"$corpus/JSONFuzz/types.json"
+# The text edges the reader refuses or reads its own way, one document each.
+edge() { printf "$2" >"$corpus/JSONFuzz/edge-$1.json"; }
+edge trailing-string '{"a":1} "oops'
+edge trailing-comment '{"a":1} /* open'
+edge vertical-tab '{"a":\v1}'
+edge form-feed '[1,\f2]'
+edge overlong '["\xc0\x80", "\xe0\x80\x80"]'
+edge utf8-surrogate '["\xed\xa0\x80"]'
+edge above-max '["\xf4\x90\x80\x80"]'
+edge lone-high '["\\ud800"]'
+edge lone-low '["x\\udc00y"]'
+edge nul '{"a\\u0000x":1,"a\\u0000y":2,"s":"before\\u0000after"}'
+edge cr-comment '{"a":1, //note\r"b":2,\n"c":3}'
+edge bom '\xef\xbb\xbf{"a":1}'
 cp "$data/Demo/SpriteAnimations.json" "$corpus/SpriteFuzz/"
 printf '{"Plain": "Demo/Spark", "Numbered": {"Filename": "Demo/Spark", "FrameCount": 2, "FrameRate": 12,
   "FrameDurations": [10, 20], "Offset": "1|2", "KeepBitmapData": true}}' >"$corpus/SpriteFuzz/forms.json"

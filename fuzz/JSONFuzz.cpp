@@ -1,10 +1,14 @@
-// JSON documents through the engine's reader; what it accepts is cloned and written back.
+// JSON documents through the engine's reader; what it accepts has its ownership checked, is cloned
+// and written back.
 #include "File.h"
 #include "FileRAM.h"
 #include "FuzzSupport.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
 #include "JSONWriter.h"
+
+#include <cstdio>
+#include <cstdlib>
 
 using namespace Velmora;
 
@@ -26,6 +30,16 @@ public:
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Fuzz::Start();
+    // A tree whose values are held where their flags do not say stops the run.
+    auto ownershipCheck = [](const JSONValue* value, const char* what)
+    {
+        const char* fault = nullptr;
+        if (!value->OwnershipCheck(&fault))
+        {
+            fprintf(stderr, "%s: %s\n", what, fault);
+            abort();
+        }
+    };
     FileRAM file;
     file.Init(data, size);
     JSONParser parser;
@@ -34,7 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         return 0;
     }
+    ownershipCheck(root, "loaded document");
     JSONValue* copy = root->Clone(HEAP_DEFAULT);
+    ownershipCheck(copy, "copy");
     DiscardingFile output;
     JSONWriter writer;
     writer.Save(&output, copy, "   ", HEAP_TEMP, "fuzz");

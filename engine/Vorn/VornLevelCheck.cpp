@@ -94,7 +94,10 @@ JSONValue* MergedLoad(Checker& checker, const char* parent, const char* child, s
 class LevelChecker
 {
 public:
-    LevelChecker(Checker& checker, JSONValue* list, int n) : checker(checker), list(list), n(n) {}
+    LevelChecker(Checker& checker, JSONValue* list, int n, const VornStartRule& start)
+        : checker(checker), list(list), n(n), start(start)
+    {
+    }
     void Run();
 
 private:
@@ -107,12 +110,14 @@ private:
     void MoodSpritesCheck();
     void BackgroundsCheck();
     void MapCheck();
+    void StartCheck(const VornMapFile& map, const std::string& mapFile);
     bool AnimationCheck(const char* name);
     JSONValue* TemplateFind(const char* arrayName, const char* name, const int* number);
 
     Checker& checker;
     JSONValue* list;
     int n;
+    VornStartRule start;
     const char* spriteFile = nullptr;
     const char* mapName = nullptr;
     JSONValue* definition = nullptr;
@@ -469,7 +474,69 @@ void LevelChecker::MapCheck()
                                       std::to_string(number) + ", which the definition does not have");
         }
     }
+    StartCheck(map, name);
     map.Deinit();
+}
+
+void LevelChecker::StartCheck(const VornMapFile& map, const std::string& mapFile)
+{
+    // The start's place in world units, found as the world manager finds it (the map's cube size
+    // replaces the definition's).
+    const float size = static_cast<float>(map.cubeSize);
+    Point2<float> at;
+    std::string what;
+    std::string file = mapFile;
+    if (start.kind == VornStartRule::POINT)
+    {
+        if (!definition->Point2FCheck("PlayerStartPointInCubes"))
+        {
+            checker.Problem(definitionLabel,
+                            "level " + std::to_string(n) +
+                                ": there is no PlayerStartPointInCubes, where the player starts");
+            return;
+        }
+        const Point2<float> cells = *definition->Get("PlayerStartPointInCubes");
+        if (!(cells.x >= 0.0f && cells.y >= 0.0f && cells.x < columns && cells.y < rows))
+        {
+            return; // reported as outside the world
+        }
+        at = Point2<float>(size * 0.5f + cells.x * size, size * 0.5f + cells.y * size);
+        what = "PlayerStartPointInCubes";
+        file = definitionLabel;
+    }
+    else if (start.kind == VornStartRule::SPRITE)
+    {
+        int found = -1;
+        for (int i = 0; found < 0 && i < map.sprites.SizeGet(); ++i)
+        {
+            const int number = map.sprites[i].number;
+            found = number >= start.numberLow && number <= start.numberHigh ? i : -1;
+        }
+        if (found < 0)
+        {
+            checker.Problem(mapFile, "has no sprite of template Number " + std::to_string(start.numberLow) +
+                                         " to " + std::to_string(start.numberHigh) +
+                                         ", where the player starts");
+            return;
+        }
+        at = Point2<float>(map.sprites[found].x, map.sprites[found].z);
+        what = "sprite " + std::to_string(found) + " (the player's)";
+    }
+    else
+    {
+        return;
+    }
+    const int column = at.x >= 0.0f ? static_cast<int>(std::trunc(at.x / size)) : -1;
+    const int row = at.y >= 0.0f ? static_cast<int>(std::trunc(at.y / size)) : -1;
+    const bool inside = column >= 0 && row >= 0 && column < map.columns && row < map.rows;
+    const int id = inside ? map.cells[column + row * map.columns].templateId : 0;
+    const std::string templateName = "CubeTemplate" + std::to_string(id);
+    if (id == 0 || !TemplateFind("VornCubeTemplates", templateName.c_str(), nullptr))
+    {
+        checker.Problem(file, "level " + std::to_string(n) + ": the player's start (" + what + ", column " +
+                                  std::to_string(column) + ", row " + std::to_string(row) +
+                                  ") stands over no cube");
+    }
 }
 
 void LevelChecker::Run()
@@ -537,20 +604,22 @@ JSONValue* ListLoad(Checker& checker, int* count)
 }
 } // namespace
 
-int VornLevelCheck::LevelsCheck(FileManager* files, ProblemReport report, void* user)
+int VornLevelCheck::LevelsCheck(FileManager* files, ProblemReport report, void* user,
+                                const VornStartRule& start)
 {
     Checker checker{files, report, user};
     int count = 0;
     JSONValue* list = ListLoad(checker, &count);
     for (int n = 1; list && n <= count; ++n)
     {
-        LevelChecker(checker, list, n).Run();
+        LevelChecker(checker, list, n, start).Run();
     }
     DocumentDelete(list);
     return checker.problems;
 }
 
-int VornLevelCheck::LevelCheck(FileManager* files, int n, ProblemReport report, void* user)
+int VornLevelCheck::LevelCheck(FileManager* files, int n, ProblemReport report, void* user,
+                               const VornStartRule& start)
 {
     Checker checker{files, report, user};
     int count = 0;
@@ -561,9 +630,88 @@ int VornLevelCheck::LevelCheck(FileManager* files, int n, ProblemReport report, 
     }
     else if (list)
     {
-        LevelChecker(checker, list, n).Run();
+        LevelChecker(checker, list, n, start).Run();
     }
     DocumentDelete(list);
     return checker.problems;
+}
+
+bool VornLevelCheck::ShapeLoad(FileManager* files, int n, Shape* shape)
+{
+    *shape = Shape();
+    if (!files || !JSONParser::GraphicsPathExistsCheck(LEVEL_LIST, files, nullptr, 0))
+    {
+        return false;
+    }
+    Checker checker{files, nullptr, nullptr};
+    int count = 0;
+    JSONValue* list = ListLoad(checker, &count);
+    if (!list || n < 1 || n > count)
+    {
+        DocumentDelete(list);
+        return false;
+    }
+    JSONValue* level = list->Get("Levels")->Get(n - 1);
+    std::string label;
+    JSONValue* definition = MergedLoad(checker, *list->Get("ParentDefFile"), *level->Get("ChildDef"), &label);
+    const char* mapName = *level->Get("ChildMap");
+    mapName = mapName ? mapName : static_cast<const char*>(*list->Get("ParentMapFile"));
+    const std::string name = mapName ? std::string(mapName) + ".map" : std::string();
+    DocumentDelete(list);
+    // The world manager refuses a level whose map does not match its definition's whole sizes.
+    const Point2<float> size = definition && definition->Point2FCheck("WorldSizeInCubes")
+                                   ? *definition->Get("WorldSizeInCubes")
+                                   : Point2<float>();
+    VornMapFile map;
+    if (definition && !name.empty() && files->GraphicsPathExistsCheck(name.c_str()))
+    {
+        unsigned long bytes = 0;
+        void* data =
+            files->GraphicsPathFileLoad(name.c_str(), &bytes, theAllocatorTemp, HEAP_TEMP, nullptr, 0);
+        char reason[128] = "";
+        if (data && !map.Parse(data, bytes, theAllocatorTemp, reason, sizeof(reason)))
+        {
+            map.Deinit();
+        }
+        theAllocatorTemp->Deallocate(data);
+    }
+    const bool matching = map.cubeSize >= 1 && map.columns >= 1 && map.rows >= 1 &&
+                          static_cast<float>(map.columns) == size.x && static_cast<float>(map.rows) == size.y;
+    if (matching)
+    {
+        shape->definition = definition;
+        shape->columns = map.columns;
+        shape->rows = map.rows;
+        shape->cubeSize = Point2<float>(float(map.cubeSize), float(map.cubeSize));
+    }
+    else
+    {
+        DocumentDelete(definition);
+    }
+    map.Deinit();
+    return matching;
+}
+
+Point2<float> VornLevelCheck::WorldSizeGet(FileManager* files, int n)
+{
+    Checker checker{files, nullptr, nullptr};
+    int count = 0;
+    JSONValue* list = JSONParser::GraphicsPathExistsCheck(LEVEL_LIST, files, nullptr, 0)
+                          ? ListLoad(checker, &count)
+                          : nullptr;
+    Point2<float> size;
+    if (list && n >= 1 && n <= count)
+    {
+        std::string label;
+        JSONValue* definition = MergedLoad(checker, *list->Get("ParentDefFile"),
+                                           *list->Get("Levels")->Get(n - 1)->Get("ChildDef"), &label);
+        if (definition && definition->Point2FCheck("WorldSizeInCubes"))
+        {
+            size = *definition->Get("WorldSizeInCubes");
+        }
+        DocumentDelete(definition);
+    }
+    DocumentDelete(list);
+    return size;
 }
 } // namespace Velmora

@@ -1,17 +1,39 @@
 #pragma once
 // Checks the levels of a game's data set without a display: the level list "Vorn/Levels", each
 // level's definition, textures document, sprite resource file and map, read the way the world
-// manager reads them, and every file they name. Every problem found is reported once, with the
-// file it is in. Used by the data checker. Main thread (uses the graphics search paths).
+// manager reads them, every file they name and, for a game whose player must start on a cube,
+// that the start stands over one. Every problem found is reported once, with the file it is in.
+// Used by the data checker and the games' data checks. Main thread (uses the graphics search
+// paths).
 //
 // Nothing is created or kept: the documents are loaded, checked and released. A file that
 // cannot be parsed is reported (the parser's own warning may come first).
+
+#include "Point2.h"
 
 #include <string>
 
 namespace Velmora
 {
 class FileManager;
+class JSONValue;
+
+// Where a game's player starts, for the check that the start stands over a cube of the map:
+// nowhere the level files say (NONE: not checked), the definition's "PlayerStartPointInCubes"
+// (POINT), or the first sprite of the map whose template Number lies from numberLow to numberHigh
+// (SPRITE).
+struct VornStartRule
+{
+    enum Kind
+    {
+        NONE,
+        POINT,
+        SPRITE
+    };
+    Kind kind = NONE;
+    int numberLow = 0;
+    int numberHigh = 0;
+};
 
 class VornLevelCheck
 {
@@ -20,9 +42,33 @@ public:
     // "Vorn/Level1.map" or "Vorn/Levels.json") and what is wrong.
     typedef void (*ProblemReport)(const char* file, const char* message, void* user);
 
-    // Checks the level list and every level in it; returns the number of problems reported.
-    static int LevelsCheck(FileManager* files, ProblemReport report, void* user);
+    // Checks the level list and every level in it, each level's start by the rule; returns the
+    // number of problems reported.
+    static int LevelsCheck(FileManager* files, ProblemReport report, void* user,
+                           const VornStartRule& start = VornStartRule());
     // Checks level n (1-based) of the list; returns the number of problems reported.
-    static int LevelCheck(FileManager* files, int n, ProblemReport report, void* user);
+    static int LevelCheck(FileManager* files, int n, ProblemReport report, void* user,
+                          const VornStartRule& start = VornStartRule());
+
+    // Level n (1-based) as the world manager builds it, for a game's own checks of its data.
+    struct Shape
+    {
+        // The definition, the child's members merged over the parent's; the caller deletes it.
+        JSONValue* definition = nullptr;
+        // The grid's columns and rows.
+        int columns = 0;
+        int rows = 0;
+        // The map's cube size, which the world takes for the cubes' width and depth.
+        Point2<float> cubeSize;
+    };
+    // False, with nothing reported and nothing kept, when the world manager would not load the
+    // level: no list, no such level, no definition, or a map that cannot be read or does not
+    // match the definition's "WorldSizeInCubes".
+    static bool ShapeLoad(FileManager* files, int n, Shape* shape);
+
+    // The "WorldSizeInCubes" of level n's definition (the list's parent definition with the
+    // level's own merged over it); (0, 0) when the list, the level or the size is not there.
+    // Reports nothing.
+    static Point2<float> WorldSizeGet(FileManager* files, int n);
 };
 } // namespace Velmora

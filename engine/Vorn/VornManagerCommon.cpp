@@ -6,6 +6,7 @@
 #include "JSONValue.h"
 #include "Sprite.h"
 #include "SpriteManager.h"
+#include "TextureManagerOpenGL.h"
 #include "UTF8.h"
 #include "Vorn/VornCamera.h"
 #include "Vorn/VornCubeOpenGL.h"
@@ -15,9 +16,12 @@
 #include "Vorn/VornParticleEffect.h"
 #include "Vorn/VornScrollingBackground.h"
 #include "Vorn/VornSprite.h"
+#include "Vorn/VornTexture.h"
 
 #include <cmath>
 #include <cstring>
+#include <set>
+#include <string>
 
 namespace Velmora
 {
@@ -61,6 +65,17 @@ JSONValue* TemplateFind(JSONValue* list, const int* number, const char* name)
     }
     return nullptr;
 }
+
+// Whether id is not in seen yet; it is added.
+bool FirstSeenCheck(Table<int>& seen, int id)
+{
+    if (seen.FindIndex(id) >= 0)
+    {
+        return false;
+    }
+    seen.Add(id);
+    return true;
+}
 } // namespace
 
 VornManagerCommon::VornManagerCommon() {}
@@ -76,6 +91,9 @@ void VornManagerCommon::Init()
     cubes.allocator = theAllocatorDefault;
     sprites.allocator = theAllocatorDefault;
     particleEffects.allocator = theAllocatorDefault;
+    mapWarnedLevels.Deinit();
+    mapWarnedLevels.allocator = theAllocatorDefault;
+    levelFacesHeld.allocator = theAllocatorDefault;
     // The map name points into the level list it came from.
     DocumentDelete(levelsDocument);
     levelMapFile = nullptr;
@@ -119,6 +137,8 @@ void VornManagerCommon::Deinit()
     cubes.Deinit();
     sprites.Deinit();
     particleEffects.Deinit();
+    mapWarnedLevels.Deinit();
+    levelFacesHeld.Deinit();
     DocumentDelete(levelsDocument);
     levelMapFile = nullptr;
     levelCount = 0;
@@ -127,13 +147,22 @@ void VornManagerCommon::Deinit()
 bool VornManagerCommon::LevelLoad(int n)
 {
     // The art of the level before is held over the change, so that a level of the same sprite
-    // file takes it over instead of reading its pictures again.
+    // file or with the same face pictures takes it over instead of reading its pictures again.
     const char* heldArt = levelSpriteFilePreloaded;
     if (heldArt)
     {
         SpriteManager::instance.ResourceFileLoad(heldArt);
     }
+    Table<TextureOpenGL*> heldFaces;
+    heldFaces.allocator = theAllocatorDefault;
+    for (int i = 0; i < levelFacesHeld.SizeGet(); ++i)
+    {
+        heldFaces.Add(levelFacesHeld[i]);
+    }
+    levelFacesHeld.Clear();
     const bool loaded = LevelRead(n);
+    FacesRelease(&heldFaces);
+    heldFaces.Deinit();
     if (heldArt)
     {
         SpriteManager::instance.ResourceFileUnload(heldArt);
@@ -159,6 +188,7 @@ bool VornManagerCommon::LevelRead(int n)
     if (levelSpriteFile && levelTextures && levelDefinition && levelMapFile)
     {
         LevelArtPreload();
+        LevelFacesHold();
         if (!LevelInit())
         {
             LevelDeinit();
@@ -260,6 +290,36 @@ void VornManagerCommon::LevelArtRelease()
     }
 }
 
+void VornManagerCommon::LevelFacesHold()
+{
+    // Each name once: a name held again would only be counted again.
+    std::set<std::string> names;
+    JSONValue* templates = levelDefinition->Get("VornCubeTemplates");
+    for (int i = 0; i < templates->SizeGet(); ++i)
+    {
+        const char* list = *templates->Get(i)->Get("Textures");
+        for (const char* next = list; next;)
+        {
+            const char* bar = strchr(next, '|');
+            const std::string name = bar ? std::string(next, bar) : std::string(next);
+            if (!name.empty() && name != "NULL" && names.insert(name).second)
+            {
+                VornTexture::FramesHold(levelTextures, name.c_str(), &levelFacesHeld);
+            }
+            next = bar ? bar + 1 : nullptr;
+        }
+    }
+}
+
+void VornManagerCommon::FacesRelease(Table<TextureOpenGL*>* faces)
+{
+    for (int i = 0; i < faces->SizeGet(); ++i)
+    {
+        TextureManagerOpenGL::instance.Unload((*faces)[i]);
+    }
+    faces->Clear();
+}
+
 void VornManagerCommon::LevelDeinit()
 {
     worldSizeInCubes = Point2<float>();
@@ -271,6 +331,8 @@ void VornManagerCommon::LevelDeinit()
         scrollingBackground = nullptr;
     }
     CubesClear();
+    // After the cubes: the last holder of each face picture lets it go here.
+    FacesRelease(&levelFacesHeld);
     SpritesClear();
     ParticleEffectsClear();
     DocumentDelete(levelDefinition);
@@ -453,14 +515,25 @@ bool VornManagerCommon::MapRead()
         return false;
     }
     cubeSizeInUnits = Point2<float>(float(map.cubeSize), float(map.cubeSize));
-    MapSpritesAdd(map);
-    MapCubesAdd(map);
+    // Each missing template once per map, none when the level warned at an earlier load.
+    const bool quiet = mapWarnedLevels.FindIndex(currentLevel) >= 0;
+    Table<int> spriteNumbers;
+    Table<int> cubeIds;
+    spriteNumbers.allocator = cubeIds.allocator = theAllocatorTemp;
+    MapSpritesAdd(map, quiet ? nullptr : &spriteNumbers);
+    MapCubesAdd(map, quiet ? nullptr : &cubeIds);
+    if (spriteNumbers.SizeGet() + cubeIds.SizeGet() > 0)
+    {
+        mapWarnedLevels.Add(currentLevel);
+    }
+    spriteNumbers.Deinit();
+    cubeIds.Deinit();
     map.Deinit();
     StartPointSet();
     return true;
 }
 
-void VornManagerCommon::MapSpritesAdd(const VornMapFile& map)
+void VornManagerCommon::MapSpritesAdd(const VornMapFile& map, Table<int>* warned)
 {
     for (int i = 0; i < map.sprites.SizeGet(); ++i)
     {
@@ -468,9 +541,12 @@ void VornManagerCommon::MapSpritesAdd(const VornMapFile& map)
         JSONValue* spriteTemplate = SpriteTemplateGet(record.number);
         if (!spriteTemplate)
         {
-            char templateName[64];
-            UTF8Snprintf(templateName, sizeof(templateName), "SpriteTemplate%i", record.number);
-            WarningPrintf("Sprite template not found: \"%s\"\n", templateName);
+            if (warned && FirstSeenCheck(*warned, record.number))
+            {
+                char templateName[64];
+                UTF8Snprintf(templateName, sizeof(templateName), "SpriteTemplate%i", record.number);
+                WarningPrintf("Sprite template not found: \"%s\"\n", templateName);
+            }
             continue;
         }
         VornSprite* sprite = new VornSprite;
@@ -483,7 +559,7 @@ void VornManagerCommon::MapSpritesAdd(const VornMapFile& map)
     }
 }
 
-void VornManagerCommon::MapCubesAdd(const VornMapFile& map)
+void VornManagerCommon::MapCubesAdd(const VornMapFile& map, Table<int>* warned)
 {
     for (int index = 0; index < cubes.SizeGet(); ++index)
     {
@@ -498,7 +574,10 @@ void VornManagerCommon::MapCubesAdd(const VornMapFile& map)
         JSONValue* cubeTemplate = CubeTemplateGet(templateName);
         if (!cubeTemplate)
         {
-            WarningPrintf("Cube template not found: \"%s\"\n", templateName);
+            if (warned && FirstSeenCheck(*warned, cell.templateId))
+            {
+                WarningPrintf("Cube template not found: \"%s\"\n", templateName);
+            }
             continue;
         }
         VornCubeOpenGL* cube =

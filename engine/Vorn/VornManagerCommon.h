@@ -1,10 +1,10 @@
 #pragma once
 // The platform-neutral part of the world manager: the level list "Vorn/Levels", loading and
 // unloading levels (definition, textures document and ".map" file, with every animation of the
-// level's sprite file held while the level is loaded, and held over a change to a level of the
-// same file), the cube grid, the world sprites and world particle effects it owns, geometric
-// queries, the per-frame update in a fixed order and the distance fade. The one manager is
-// VornManagerOpenGL::instance. Main thread only.
+// level's sprite file and every face picture of its cube templates held while the level is
+// loaded, and held over a change to the next level), the cube grid, the world sprites and world particle
+// effects it owns, geometric queries, the per-frame update in a fixed order and the distance fade. The one
+// manager is VornManagerOpenGL::instance. Main thread only.
 //
 // Failures: LevelLoad returns false (the previous level already unloaded, nothing left loaded)
 // for an invalid number, a missing piece, a definition with zero or negative sizes or without
@@ -25,6 +25,7 @@ namespace Velmora
 {
 class JSONValue;
 class Sprite;
+class TextureOpenGL;
 class VornCubeCommon;
 class VornCubeOpenGL;
 class VornParticleEffect;
@@ -128,6 +129,8 @@ public:
     const char* levelSpriteFile = nullptr;
     // The sprite file whose animations the loaded level holds (LevelArtPreload), or null.
     const char* levelSpriteFilePreloaded = nullptr;
+    // The face pictures of the loaded level's cube templates, one count each (LevelFacesHold).
+    Table<TextureOpenGL*> levelFacesHeld;
     const char* levelMapFile = nullptr;
     int levelCount = 0;
     int currentLevel = 1;
@@ -138,6 +141,9 @@ public:
     // The fade as the last update applied it to the cubes' colours (kept while frozen); the
     // drawing shades the cube faces with it.
     bool fadeApplied = false;
+    // The levels whose map warned of templates it names and the definition lacks, since Init:
+    // each such template is warned once per map, and not again when its level is loaded again.
+    Table<int> mapWarnedLevels;
     Point3<float> fadeAppliedCentre;
     float fadeAppliedFromDistance = 0.0f;
     float fadeAppliedToDistance = 0.0f;
@@ -153,6 +159,11 @@ private:
     // that a sprite changing animation in play reads no picture.
     void LevelArtPreload();
     void LevelArtRelease();
+    // Every face picture of the level's cube templates loaded and held in levelFacesHeld, so that
+    // a cube made or changed in play reads no picture.
+    void LevelFacesHold();
+    // The pictures of faces released and the table emptied.
+    static void FacesRelease(Table<TextureOpenGL*>* faces);
     // Loads the named document into *document, or merges it over the one there.
     static void DocumentMerge(JSONValue** document, const char* name);
     bool LevelSizesRead();
@@ -160,8 +171,10 @@ private:
     void MoodSpritesAdd();
     // Reads the map; false when it is refused.
     bool MapRead();
-    void MapSpritesAdd(const class VornMapFile& map);
-    void MapCubesAdd(const class VornMapFile& map);
+    // The map's sprites and cubes; a template the definition lacks is warned once per id kept in
+    // *warned (null: not at all).
+    void MapSpritesAdd(const class VornMapFile& map, Table<int>* warned);
+    void MapCubesAdd(const class VornMapFile& map, Table<int>* warned);
     void StartPointSet();
     void CubeDelete(int index);
     void CubesClear();

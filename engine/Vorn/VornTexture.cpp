@@ -1,5 +1,6 @@
 #include "Vorn/VornTexture.h"
 
+#include "BitmapManagerDefault.h"
 #include "Debug.h"
 #include "FileManager.h"
 #include "JSONValue.h"
@@ -8,6 +9,7 @@
 #include "UTF8.h"
 #include "Vorn/VornManagerOpenGL.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace Velmora
@@ -107,7 +109,7 @@ void VornTexture::DescriptionRead(JSONValue* description)
     totalDuration = static_cast<unsigned>(frameCount) * frameDuration;
 }
 
-void VornTexture::FrameLoad(const char* file)
+TextureOpenGL* VornTexture::FrameTextureLoad(const char* file)
 {
     TextureOpenGL* texture = TextureManagerOpenGL::instance.Load(file, 0, theAllocatorBitmapData,
                                                                  HEAP_DEFAULT, theFiles, HEAP_TEMP);
@@ -115,7 +117,55 @@ void VornTexture::FrameLoad(const char* file)
     {
         VornManagerOpenGL::TextureParametersApply(texture);
     }
-    frames.Add(texture);
+    return texture;
+}
+
+void VornTexture::FrameLoad(const char* file)
+{
+    frames.Add(FrameTextureLoad(file));
+}
+
+void VornTexture::FramesHold(JSONValue* texturesDocument, const char* textureName,
+                             Table<TextureOpenGL*>* held)
+{
+    JSONValue* description =
+        texturesDocument && textureName ? texturesDocument->ElementGet(textureName) : nullptr;
+    if (!description || !theFiles)
+    {
+        return;
+    }
+    const char* single = *description;
+    const char* file = single ? single : static_cast<const char*>(*description->Get("Filename"));
+    JSONValue* count = description->Get("FrameCount");
+    const int frameCount =
+        single || count->_valueType != JSONValue::TYPE_NUMBER ? 1 : static_cast<int>(*count);
+    // Names too long for a frame's are left to the texture to report.
+    if (!file || strlen(file) + sizeof("/4294967295.tex") > FILE_NAME_SIZE)
+    {
+        return;
+    }
+    for (int i = 1; i <= frameCount; ++i)
+    {
+        char picture[FILE_NAME_SIZE];
+        char optimized[FILE_NAME_SIZE + sizeof(".tex")];
+        if (single)
+        {
+            snprintf(picture, sizeof(picture), "%s", file);
+        }
+        else
+        {
+            snprintf(picture, sizeof(picture), "%s/%03u", file, static_cast<unsigned>(i));
+        }
+        snprintf(optimized, sizeof(optimized), "%s.tex", picture);
+        const bool there = BitmapManagerDefault::instance.ExistsCheck(picture, theFiles) ||
+                           theFiles->GraphicsPathExistsCheck(optimized);
+        TextureOpenGL* texture = there ? FrameTextureLoad(picture) : nullptr;
+        if (!texture)
+        {
+            return;
+        }
+        held->Add(texture);
+    }
 }
 
 void VornTexture::Deinit()

@@ -44,6 +44,11 @@ public:
     // The frame shown elapsed ms into the sequence for the play type, frame count and duration
     // (both at least 1); pure.
     static int FrameAtGet(int playType, int frameCount, int frameDuration, unsigned elapsed);
+    // The frames a texture of the member name of texturesDocument (which may be null) shows,
+    // loaded as it loads them and appended to held, one count each, so that such a texture made
+    // while they are held reads no picture. Stops, without a warning, at a member or a frame
+    // picture that is not there: the texture that names it warns.
+    static void FramesHold(JSONValue* texturesDocument, const char* name, Table<TextureOpenGL*>* held);
 
     Table<TextureOpenGL*> frames;
     int playType = PLAY_TYPE_LOOP;
@@ -57,5 +62,7 @@ public:
 private:
     void DescriptionRead(JSONValue* description);
     void FrameLoad(const char* file);
+    // A frame's picture loaded with the world's texture parameters, or null.
+    static TextureOpenGL* FrameTextureLoad(const char* file);
 };
 } // namespace Velmora

@@ -7,8 +7,8 @@
 // (no engine state); main thread only.
 //
 // Failures: none of its own; the entries' checks and safe values work as every table's
-// (ConstReader): a duration at or below 0, a point that is malformed or whose numbers are not
-// finite or too large, reads as the entry's safe value, warned.
+// (ConstReader): a duration at or below 0 or above FLIGHT_DURATION_MAX, a point that is malformed
+// or whose numbers are not finite or too large, reads as the entry's safe value, warned.
 
 #include "ConstReader.h"
 #include "Point3.h"
@@ -19,6 +19,9 @@ namespace Velmora
 {
 struct CameraConstants
 {
+    // The longest fly-in or fly-out: play waits for the whole flight.
+    static constexpr unsigned FLIGHT_DURATION_MAX = 10000;
+
     // The eight entries over the fields below, in the order the games read them.
     std::vector<ConstKey> CameraKeysGet();
 

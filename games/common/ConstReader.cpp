@@ -315,14 +315,17 @@ void ShapeStoredGet(const ConstKey& entry, float* v)
 std::string ShapeFaultGet(const ConstKey& entry, const float* v)
 {
     const int count = ShapeCountGet(entry.kind);
+    // A point's RANGE bounds each of its numbers.
+    const bool ranged = entry.check == ConstCheck::RANGE &&
+                        (entry.kind == ConstKind::POINT || entry.kind == ConstKind::POINT2);
+    const double low = ranged ? entry.low : -static_cast<double>(ConstReader::VALUE_MAX);
+    const double high = ranged ? entry.high : static_cast<double>(ConstReader::VALUE_MAX);
     for (int i = 0; i < count; i++)
     {
-        if (!(std::fabs(v[i]) <= ConstReader::VALUE_MAX))
+        if (!(v[i] >= low && v[i] <= high))
         {
             char text[96];
-            snprintf(text, sizeof text, "each of its numbers must lie from %.10g to %.10g",
-                     -static_cast<double>(ConstReader::VALUE_MAX),
-                     static_cast<double>(ConstReader::VALUE_MAX));
+            snprintf(text, sizeof text, "each of its numbers must lie from %.10g to %.10g", low, high);
             return text;
         }
     }

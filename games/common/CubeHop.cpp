@@ -6,6 +6,10 @@ namespace Velmora
 {
 VornCubeCommon* CubeHop::NeighbourGet(VornCubeCommon* cube, int direction)
 {
+    if (!cube)
+    {
+        return nullptr;
+    }
     VornManagerOpenGL& world = VornManagerOpenGL::instance;
     switch (direction)
     {

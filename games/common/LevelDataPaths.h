@@ -7,7 +7,6 @@
 // Failures: CountGet gives 0 when "LevelData" is missing or not an array. CheckAll warns once and
 // counts one fault when it is not a non-empty array; no document is changed.
 
-#include "ConstReader.h"
 #include "Debug.h"
 #include "JSONValue.h"
 
@@ -36,15 +35,14 @@ public:
     template <class Level>
     static int CheckAll(JSONValue* document)
     {
-        ConstReader reader(document);
-        JSONValue* levels = reader.MemberGet("LevelData");
-        if (!levels || !levels->ArrayCheck() || levels->SizeGet() == 0)
+        const int count = CountGet(document);
+        if (count == 0)
         {
             WarningPrintf("Constant \"LevelData\" is not an array of levels; no level can be played.\n");
             return 1;
         }
         int faults = 0;
-        for (int i = 0; i < levels->SizeGet(); i++)
+        for (int i = 0; i < count; i++)
         {
             Level level;
             faults += level.Read(document, i);

@@ -20,8 +20,8 @@ const EnemyKind EnemyKind::KINDS[CODE_COUNT] = {
 
 const EnemyKind* EnemyKind::CodeGet(int code)
 {
-    const int row = code - CODE_FIRST;
-    return row >= 0 && row < CODE_COUNT ? &KINDS[row] : nullptr;
+    // Compared before any arithmetic, so that no code overflows.
+    return code >= CODE_FIRST && code < CODE_FIRST + CODE_COUNT ? &KINDS[code - CODE_FIRST] : nullptr;
 }
 
 const EnemyKind& EnemyKind::ClassGet(Class c, int type)

@@ -3,9 +3,10 @@
 // type within the class, its sprite template and its weapon. MainGame::EnemyCreate reads a row by
 // code; each class's Init reads its own row by class and type. Constant data; any thread.
 //
-// Failures: CodeGet gives null for 0 and for any code outside 1 to 13 (an empty place). ClassGet
+// Failures: CodeGet gives null for 0 and for any other int outside 1 to 13 (an empty place). ClassGet
 // of a class and type no row holds (a programming error) gives the class's first row.
 
+#include "CorvathConstants.h"
 #include "Enemy.h"
 
 namespace Velmora
@@ -26,6 +27,8 @@ struct EnemyKind
 
     static constexpr int CODE_FIRST = 1;
     static constexpr int CODE_COUNT = 13;
+    static_assert(CODE_FIRST + CODE_COUNT - 1 == CorvathConstants::FORMATION_CODE_MAX,
+                  "the constants' check knows every code");
     // The rows of codes 1 to 13, in code order.
     static const EnemyKind KINDS[CODE_COUNT];
 

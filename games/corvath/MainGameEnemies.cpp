@@ -21,13 +21,13 @@
 #include "Vorn/VornSprite.h"
 #include "WeaponSphere.h"
 
+#include <algorithm>
+
 namespace Velmora
 {
 namespace
 {
 const int ALIENS_PER_LANE = 2;
-const float FORMATION_EDGE_INSET = 50.0f;
-const float FORMATION_SPACING = 200.0f;
 const float EXPLOSION_DROP = 50.0f;
 
 // A new enemy of a class whose Init takes its type, or of one whose Init takes only the place.
@@ -79,12 +79,16 @@ void MainGame::LoadEnemies(int formationIndex)
         // The first row fills the farthest lane, the last the start lane.
         const int lane = LANE_COUNT - 1 - r;
         JSONValue* row = rows->Get(r);
-        const int columns = row ? row->SizeGet() : 0;
+        // Places beyond the strip are never placed (the constants' check warned of them).
+        const int columns = row ? std::min(row->SizeGet(), FormationPlacesGet()) : 0;
         for (int c = 0; c < columns; c++)
         {
             const Point3<float> p(PLAYER_WARP_BOUNDARY_LEFT + FORMATION_EDGE_INSET + FORMATION_SPACING * c,
                                   PLAYER_BOUNDARY_TOP * 0.5f, TIER_Z_LOCATIONS[lane]);
-            Enemy* enemy = EnemyCreate(static_cast<int>(*row->Get(c)), p);
+            // A place whose code names no kind stays empty (the constants' check warned of it).
+            int code = 0;
+            CorvathConstants::FormationCodeRead(row->Get(c), &code);
+            Enemy* enemy = EnemyCreate(code, p);
             if (!enemy)
             {
                 continue;

@@ -14,17 +14,25 @@ namespace Velmora
 namespace
 {
 const char* const BUBBLE_TEMPLATE = "BubbleFar";
+// A level without a picture of their own draws them as the hero's bubbles.
+const char* const BUBBLE_TEMPLATE_FALLBACK = "BubbleClear";
 const unsigned char OPAQUE = 255;
 const float FULL_TURN = 360.0f;
 } // namespace
 
 void BackgroundBubble::Init()
 {
-    sprite = VornManagerOpenGL::instance.SpriteAdd(BUBBLE_TEMPLATE);
+    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    sprite = world.SpriteAdd(BUBBLE_TEMPLATE);
+    if (!sprite)
+    {
+        sprite = world.SpriteAdd(BUBBLE_TEMPLATE_FALLBACK);
+    }
     randomFactor = QuibMath::RandomF();
     if (!sprite)
     {
-        DebugPrintf("No sprite template \"%s\"; skipped.\n", BUBBLE_TEMPLATE);
+        DebugPrintf("No sprite template \"%s\" nor \"%s\"; skipped.\n", BUBBLE_TEMPLATE,
+                    BUBBLE_TEMPLATE_FALLBACK);
     }
     else
     {

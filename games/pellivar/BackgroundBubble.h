@@ -1,9 +1,10 @@
 #pragma once
 // A decorative bubble that rises behind the level, swaying sideways, from under the level box
 // to above it; a pool of them is made per level. It is drawn from its own template "BubbleFar",
-// so that it never looks like one of the hero's bubbles. Main thread only.
+// so that it never looks like one of the hero's bubbles, or from "BubbleClear" in a level
+// without it. Main thread only.
 //
-// Failures: without a sprite (template "BubbleFar" missing) it still runs, drawing nothing.
+// Failures: without a sprite (neither template there) it still runs, drawing nothing.
 // Deinit may be called any number of times.
 
 namespace Velmora

@@ -10,8 +10,10 @@
 #include "JSONValue.h"
 #include "Player.h"
 #include "Progression.h"
+#include "SpritePlace.h"
 #include "Vorn/VornCamera.h"
 #include "Vorn/VornManagerOpenGL.h"
+#include "Vorn/VornSprite.h"
 
 #include <cstdio>
 
@@ -73,6 +75,7 @@ void MainGame::Init()
     state = STATE_LEVEL_START;
     stateTime = 0;
     continueOffered = false;
+    startWarnedLevels.clear();
     for (const char* layer : GUI_LAYERS)
     {
         GUIManager::instance.Preload(layer);
@@ -286,16 +289,15 @@ void MainGame::CameraUpdate(unsigned ms)
     };
     const Point3<float> offset = value(cameraOffsetTransition, CAMERA_OFFSET);
     const Point3<float> lookAt = value(cameraLookAtTransition, CAMERA_LOOK_AT_OFFSET);
-    const Point3<float> centre = CaveCentreGet();
+    const Point3<float> centre = HeroCentreGet();
     VornCamera::instance.LookAt(centre + offset, centre + lookAt);
 }
 
-Point3<float> MainGame::CaveCentreGet() const
+Point3<float> MainGame::HeroCentreGet()
 {
-    // The level box reaches deep under the floor: its height is taken from the platforms.
-    const float low = platforms.empty() ? levelMinY : platforms.back().altitude;
-    const float high = platforms.empty() ? levelMaxY : platforms.front().altitude;
-    return Point3<float>((levelMinX + levelMaxX) / 2.0f, (low + high) / 2.0f, (levelMinZ + levelMaxZ) / 2.0f);
+    VornSprite* hero = Player::instance.sprite;
+    const float h = hero ? hero->SizeInUnitsGet().y : 0.0f;
+    return SpritePlace::PositionGet(hero) + Point3<float>(0.0f, h / 2.0f, 0.0f);
 }
 
 void MainGame::EnemiesTextUpdate()

@@ -3,12 +3,12 @@
 // Time runs in slices of at most 10 ms; each level floats the hero in (state 0), plays until
 // only devils are left (1), gives the hero a short time to collect the fruit (3) and floats it
 // out (4) to the next level. A death (2) reloads the level, or with no life left raises the
-// "Continue" layer (5). The camera frames the whole cave; its moves at a level's start, a death
-// and a level's end are taken from the middle of the cave. The level's cubes make its platforms (one per
-// height, highest first), whose depths carry whatever is in the air; enemies come from its sprites 60 to 83.
-// After the last level, or "Continue"'s Quit, the score goes to the high-score screen; quitting from the
-// pause layer returns to the main menu without it. The frame shared by every game (pause,
-// sounds, music) is GameScreen's. Main thread only.
+// "Continue" layer (5). The camera follows the hero from the offsets the constants give. The
+// level's cubes make its platforms (one per height, highest first), whose depths carry whatever
+// is in the air; enemies come from its sprites 60 to 83. After the last level, or "Continue"'s
+// Quit, the score goes to the high-score screen; quitting from the pause layer returns to the
+// main menu without it. The frame shared by every game (pause, sounds, music) is GameScreen's.
+// Main thread only.
 //
 // Failures: constants that break their rules are warned about at Init, naming the key (see
 // PellivarConstants). A level that fails to load leaves no hero: nothing steps and Exit(2) is
@@ -120,13 +120,11 @@ public:
 
     // Resets the state time, sets the state and runs its entry action.
     void StateSet(State s);
-    // The camera's two transitions by ms, then the camera pointed at the middle of the cave (the
-    // offsets are taken from there, not from the hero): wherever the hero goes, the cave stays in
-    // one view.
+    // The camera's two transitions by ms, then the camera's eye and target at their offsets from
+    // the hero's centre.
     void CameraUpdate(unsigned ms);
-    // The middle of the level box across and in depth, halfway between its lowest and highest
-    // platform in height (the level box's own middle without platforms).
-    Point3<float> CaveCentreGet() const;
+    // The hero sprite's position raised by half its drawn height (the origin without a hero).
+    static Point3<float> HeroCentreGet();
     void BackgroundBubblesUpdate(unsigned ms);
     // Levels over the world manager's list; a failed load sets nothing up.
     void LevelInit();
@@ -141,7 +139,8 @@ public:
     // and nothing done, while a game-state change is pending.
     bool Exit(Result r);
     // Where the hero starts: on the cube under the level's start point, or the middle of the
-    // front-most row holding a cube.
+    // front-most row holding a cube. A level whose fallback has no cube either is warned about
+    // once in a game, not at each reload.
     Point3<float> StartPositionGet();
     // The depth at which anything at altitude y stands.
     float PlatformDepthGet(float y, float callerZ = 0.0f) const;
@@ -200,6 +199,8 @@ public:
     bool levelReady = false;
     // Whether "Continue" is up since the last loss of every life (state 5).
     bool continueOffered = false;
+    // The levels whose start has been warned about since Init.
+    std::vector<int> startWarnedLevels;
 
     static MainGame instance;
 
@@ -224,6 +225,8 @@ private:
     void EnemiesCreate();
     void BackgroundBubblesCreate();
     void ObjectsDelete();
+    // The start's warning, unless the current level has had it.
+    void StartWarn();
     // State 3's entry: every devil left goes with its effect.
     void DevilsRemove();
     // The collision passes.

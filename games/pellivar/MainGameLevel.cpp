@@ -232,11 +232,22 @@ Point3<float> MainGame::StartPositionGet()
         {
             return CubeTop::StandPointGet(cube);
         }
-        WarningPrintf("Calculated start position does not have a valid cube!\n");
+        StartWarn();
         return Point3<float>(middle.x, 0.0f, rowZ - 4.0f);
     }
-    WarningPrintf("Calculated start position does not have a valid cube!\n");
+    StartWarn();
     return Point3<float>(0.0f, 0.0f, 0.0f);
+}
+
+void MainGame::StartWarn()
+{
+    const int level = VornManagerOpenGL::instance.currentLevel;
+    if (std::find(startWarnedLevels.begin(), startWarnedLevels.end(), level) != startWarnedLevels.end())
+    {
+        return;
+    }
+    startWarnedLevels.push_back(level);
+    WarningPrintf("Calculated start position does not have a valid cube!\n");
 }
 
 float MainGame::PlatformDepthGet(float y, float callerZ) const

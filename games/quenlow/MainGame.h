@@ -7,8 +7,10 @@
 // popped and the high-score screen pushed over the main menu. The frame shared by every game
 // (pause, sounds, camera curve) is GameScreen's. Main thread only.
 //
-// Failures: "ThrottledUpdateInterval" 0 reads as 1 (warned at Init). "LevelData" shorter than the
-// level count is warned at Init; a level without data, or one that fails to load, sets nothing up
+// Failures: "ThrottledUpdateInterval" 0 reads as 5 (warned at Init). A level's data is read
+// against its world as the level is set up, its faults warned the first time in a game (a board
+// is made to fit its world, and no cell is placed outside the world's grid). "LevelData" shorter
+// than the level count is warned at Init; a level without data, or one that fails to load, sets nothing up
 // (no paddle step) and the hand-off is tried in every chunk until it is accepted. A text "Level"
 // whose conversions are not one integer is shown as the text and the number. Sounds that failed to
 // load are skipped. Deinit releases everything Init made and may be called again.
@@ -20,6 +22,7 @@
 #include "QuenlowLevelData.h"
 #include "TimedTransition.h"
 
+#include <map>
 #include <vector>
 
 namespace Velmora
@@ -118,8 +121,14 @@ public:
     void LevelReset();
     // The board of the current level from its "LevelData" entry, the paddle and a held ball.
     void LevelInit();
-    // The board's cubes from level: the far border row, then each row with its side borders.
+    // The board's cubes from level: the far border row, then each row with its side borders;
+    // a cell outside the world's grid is left out.
     void CubesBuild();
+    // level from element n - 1 of "LevelData" in the loaded world, warned the first time the
+    // game reads it.
+    void LevelDataRead(int n);
+    // What the loaded world sets a level's bounds by (an unknown room without a level).
+    QuenlowLevelData::Room RoomGet() const;
     // The ball area, the paddle's start and the camera's base from level and the cube size.
     void BoardPlacesSet();
     // The tune of a level: 1 to 7, cycling.
@@ -177,6 +186,8 @@ public:
     State state = STATE_FLY_IN;
     // The current level's data ("LevelData" element level - 1).
     QuenlowLevelData level;
+    // Each level's data as the game first read it, by level number; emptied by Init.
+    std::map<int, QuenlowLevelData> levelsRead;
     // Whether a level is set up (its load succeeded and it has data).
     bool levelReady = false;
     Point3<float> paddleStart;

@@ -58,8 +58,7 @@ void MainGame::LevelInit()
     snprintf(music, sizeof(music), "Music/Music%i", MusicNumberGet(n));
     SoundManagerOpenAL::instance.MusicPlay(music, true, 100, Sound::POSITION_DEFAULT, Sound::VELOCITY_DEFAULT,
                                            theFiles);
-    level.Read(theConsts, n - 1);
-    level.LayoutCheck();
+    LevelDataRead(n);
     BoardPlacesSet();
     CubesBuild();
     Player::instance.LevelInit();
@@ -67,6 +66,33 @@ void MainGame::LevelInit()
     levelReady = true;
     SoundPlay(SOUND_GAME_START, true);
     StateSet(STATE_FLY_IN);
+}
+
+void MainGame::LevelDataRead(int n)
+{
+    // A level's faults are warned the first time the game sets it up; later it is taken as mended.
+    auto read = levelsRead.find(n);
+    if (read == levelsRead.end())
+    {
+        QuenlowLevelData data;
+        data.Read(theConsts, n - 1, RoomGet());
+        data.LayoutCheck();
+        read = levelsRead.emplace(n, data).first;
+    }
+    level = read->second;
+}
+
+QuenlowLevelData::Room MainGame::RoomGet() const
+{
+    const VornManagerOpenGL& world = World();
+    const int columns = WorldWidthGet();
+    if (!world.levelDefinition || columns < 1)
+    {
+        return QuenlowLevelData::Room();
+    }
+    return QuenlowLevelData::RoomGet(world.levelDefinition, columns, world.cubes.SizeGet() / columns,
+                                     world.cubeSizeInUnits, BallStepMsGet(), PLAYER_BOUNDS_DEPTH_PERCENT,
+                                     PLAYER_BOTTOM_OFFSET);
 }
 
 void MainGame::BoardPlacesSet()
@@ -79,7 +105,7 @@ void MainGame::BoardPlacesSet()
     // The middle column by integer division: 13 columns put it at 7.
     const float middle = cw * static_cast<float>(level.levelWidth / 2 + 1);
     const float nearEdge = cd * static_cast<float>(level.levelHeight);
-    paddleStart = Point3<float>(middle, 0.0f, nearEdge - PLAYER_BOTTOM_OFFSET);
+    paddleStart = Point3<float>(middle, 0.0f, nearEdge - level.bottomOffset);
     cameraBase = Point3<float>(middle, 0.0f, nearEdge);
 }
 
@@ -114,8 +140,10 @@ void MainGame::CubesBuild()
             // Short rows are filled with floor; characters past the width are left out.
             const bool inRow = column - 1 < length;
             const int character = inRow ? static_cast<unsigned char>(text[column - 1]) : ' ';
-            CubeMake(inRow ? QuenlowLevelData::LayoutTemplateGet(character, level.floorType) : floor, column,
-                     row);
+            const int number =
+                inRow ? QuenlowLevelData::LayoutTemplateGet(character, level.floorType) : floor;
+            // A block without its template is floor (warned as the level was read).
+            CubeMake(World().CubeTemplateGet(number) ? number : floor, column, row);
         }
         CubeMake(border, width + 1, row);
     }
@@ -123,8 +151,15 @@ void MainGame::CubesBuild()
 
 void MainGame::CubeMake(int number, int column, int row)
 {
+    // Only a cell of the grid, on its own row: one past the row's end would be the next row's
+    // first, whose cube another game cube holds.
+    const int width = WorldWidthGet();
+    if (column < 0 || column >= width || row < 0 || row >= World().cubes.SizeGet() / width)
+    {
+        return;
+    }
     Cube* cube = new Cube;
-    cube->Init(number, column + WorldWidthGet() * row);
+    cube->Init(number, column + width * row);
     cubes.push_back(cube);
 }
 

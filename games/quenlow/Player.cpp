@@ -68,7 +68,7 @@ void Player::LevelInit()
     const float w = WidthGet();
     bounds = Box3<float>(cw + w / 2.0f, 0.0f, (1.0f - p) * depth,
                          static_cast<float>(game.level.levelWidth) * cw - w, 1.0f,
-                         p * depth - Constants().PLAYER_BOTTOM_OFFSET);
+                         p * depth - game.level.bottomOffset);
     StateSet(PLAYER_INACTIVE);
 }
 

@@ -46,6 +46,7 @@ void MainGame::Init()
     PlayOpen(false);
     state = STATE_FLY_IN;
     RastivaConstants::ReadAll(theConsts);
+    levelsRead.clear();
     PlayWorldOpen(SOUND_PATHS, SOUND_COUNT);
     EffectsLoad();
     Player::instance.Init();
@@ -70,6 +71,7 @@ void MainGame::EffectsUnload()
 void MainGame::Deinit()
 {
     LevelDeinit();
+    levelsRead.clear();
     PlayWorldClose();
     EffectsUnload();
     GameScreen::Deinit();

@@ -9,8 +9,9 @@
 // screen pushed. The frame shared by every game (pause, sounds, camera curve) is GameScreen's.
 // Main thread only.
 //
-// Failures: constants and level data that break their rules are warned about at Init or
-// LevelInit, naming the key (RastivaConstants, RastivaLevelData). A level that fails to load (at
+// Failures: constants and level data that break their rules are warned about at Init or at a
+// level's first LevelInit in the game, naming the key (RastivaConstants, RastivaLevelData); the
+// landscape holds only the cells its check keeps, inside the world. A level that fails to load (at
 // the start or on a rebuild) sets nothing up and the game-over hand-off is tried in every frame
 // until it is accepted; state 7 skips a level that fails to load. A hand-off refused while a
 // game-state change is pending is tried again in every frame. A text "Level" whose conversions
@@ -23,6 +24,7 @@
 #include "RastivaLevelData.h"
 #include "TimedTransition.h"
 
+#include <map>
 #include <vector>
 
 namespace Velmora
@@ -121,12 +123,14 @@ public:
     void NextLevelLoad();
     // After a fall or a death: the hand-off with no life left, else the level rebuilt.
     void LevelReset();
-    // The current level's data, music, spawn kinds, layout, player; state 0.
+    // The current level's data (read and checked against its world at the level's first set-up
+    // in the game), music, spawn kinds, layout, player; state 0.
     void LevelInit();
     // The game cubes, the NPC table and the player's sprites; the world manager keeps the rest
     // until the next load.
     void LevelDeinit();
-    // The layout's cells into world cubes, game cubes, platforms and the start point.
+    // The cells levelData's layout check kept into world cubes, game cubes, platforms and the
+    // start point.
     void LayoutBuild();
 
     // The camera flights: in (state 0) and out (states 5 to 7).
@@ -173,8 +177,11 @@ public:
     State state = STATE_FLY_IN;
     // The camera target in play: from cell to cell with the player's hops.
     TimedTransitionLinear<Point3<float>> lookAtTransition;
-    // The current level's data ("LevelData" element level - 1).
+    // The current level's data ("LevelData" element level - 1), its layout checked.
     RastivaLevelData levelData;
+    // Each level's data as first read and checked in this game, by level: a level set up again
+    // takes it from here, so that each of its faults is warned once.
+    std::map<int, RastivaLevelData> levelsRead;
     // Whether a level is set up (its load succeeded).
     bool levelReady = false;
     std::vector<Cube*> cubes;
@@ -201,7 +208,10 @@ private:
     void PlayStep(unsigned dt);
     void FollowCameraSet();
     void FlyCameraSet();
-    void CellBuild(const RastivaLevelData::Cell& cell, int worldWidth, float cubeWidth);
+    // The cell's world cube and game cube (returned) or platform (null returned).
+    Cube* CellBuild(const RastivaLevelData::Cell& cell, int worldWidth, float cubeWidth);
+    // The level's data from levelsRead, read and checked first when it is not there.
+    void LevelDataTake(int n);
     void PlatformBuild(int gridIndex, float top, float bottom);
     void CollisionApply(VornSprite* sprite, VornCubeCommon* playerCube);
     void NPCEat(VornSprite* sprite);

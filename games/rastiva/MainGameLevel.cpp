@@ -67,7 +67,7 @@ void MainGame::LevelInit()
         WarningPrintf("Constant \"LevelData\" has no level %i; the level cannot be played.\n", n);
         return; // no data: nothing is set up
     }
-    levelData.Read(theConsts, n - 1);
+    LevelDataTake(n);
     char music[32];
     snprintf(music, sizeof(music), "Music/Music%i", levelData.levelType);
     SoundManagerOpenAL::instance.MusicPlay(music, true, 100, Sound::POSITION_DEFAULT, Sound::VELOCITY_DEFAULT,
@@ -86,20 +86,33 @@ void MainGame::LevelInit()
     StateSet(STATE_FLY_IN);
 }
 
+void MainGame::LevelDataTake(int n)
+{
+    auto read = levelsRead.find(n);
+    if (read == levelsRead.end())
+    {
+        RastivaLevelData level;
+        level.Read(theConsts, n - 1);
+        level.LayoutCheck(static_cast<int>(std::trunc(World().worldSizeInCubes.x)),
+                          static_cast<int>(std::trunc(World().worldSizeInCubes.y)));
+        read = levelsRead.emplace(n, level).first;
+    }
+    levelData = read->second;
+}
+
 void MainGame::LayoutBuild()
 {
     const int worldWidth = static_cast<int>(std::trunc(World().worldSizeInCubes.x));
     const float cubeWidth = World().cubeSizeInUnits.x;
     bool started = false;
-    for (const RastivaLevelData::Cell& cell : levelData.CellsGet())
+    for (size_t i = 0; i < levelData.cells.size(); i++)
     {
-        const size_t before = cubes.size();
-        CellBuild(cell, worldWidth, cubeWidth);
-        if (!started && cell.letter == 'A' && cubes.size() > before && cubes.back()->vornCube)
+        Cube* cube = CellBuild(levelData.cells[i], worldWidth, cubeWidth);
+        if (static_cast<int>(i) == levelData.start && cube && cube->vornCube)
         {
             started = true;
-            startPoint = Player::TopCentreGet(cubes.back()->vornCube);
-            Player::instance.cubeIndex = cubes.back()->gridIndex;
+            startPoint = Player::TopCentreGet(cube->vornCube);
+            Player::instance.cubeIndex = cube->gridIndex;
         }
     }
     if (!started)
@@ -108,23 +121,20 @@ void MainGame::LayoutBuild()
     }
 }
 
-void MainGame::CellBuild(const RastivaLevelData::Cell& cell, int worldWidth, float cubeWidth)
+Cube* MainGame::CellBuild(const RastivaLevelData::Cell& cell, int worldWidth, float cubeWidth)
 {
-    if (cell.letter == ' ')
-    {
-        return;
-    }
     const int gridIndex = cell.column + worldWidth * cell.row;
     const float top = static_cast<float>(cell.height) * cubeWidth;
     const float bottom = static_cast<float>(cell.height - 1) * cubeWidth;
     if (cell.letter == 'X')
     {
         PlatformBuild(gridIndex, top, bottom);
-        return;
+        return nullptr;
     }
     Cube* cube = new Cube;
     cube->Init(RastivaLevelData::CubeTemplateGet(cell.letter, levelData.blockType), gridIndex, top, bottom);
     cubes.push_back(cube);
+    return cube;
 }
 
 void MainGame::PlatformBuild(int gridIndex, float top, float bottom)

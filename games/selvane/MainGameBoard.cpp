@@ -171,7 +171,7 @@ void MainGame::StageInit(int n)
     BoardWipe();
     blocksToClear =
         QUOTA_PER_STAGE * n + BLOCKS_TO_CLEAR_START + static_cast<int>(QuibMath::Random() % QUOTA_SPREAD);
-    blockVelocityZ = static_cast<float>(n) * BLOCK_VELOCITY_MULTIPLIER + BLOCK_VELOCITY_Z_START;
+    blockVelocityZ = StageSpeedGet(n);
     BlocksLeftShow();
     char text[CentredText::LINE_BYTES];
     snprintf(text, sizeof(text), "%s %i", TextGet("Stage"), n);

@@ -53,7 +53,7 @@ int FloorPlans::BoardSizeLimit(int boardSize)
 FloorPlans::Cell FloorPlans::CellGet(int world, int c, int r, int boardSize) const
 {
     Cell cell;
-    if (c < 3 || c > 15)
+    if (c < COLUMN_FIRST || c > COLUMN_LAST)
     {
         return cell;
     }

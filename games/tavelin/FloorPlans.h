@@ -10,12 +10,16 @@ class JSONValue;
 class FloorPlans
 {
 public:
-    static const int WORLDS_MAX = 3;
-    static const int ROWS = 14;
-    static const int CELLS = 15;
-    static const int BOARD_SIZE_MAX = 14;
-    static const int WORLD_WIDTH = 60;
-    static const int WORLD_HEIGHT = 40;
+    static constexpr int WORLDS_MAX = 3;
+    static constexpr int ROWS = 14;
+    static constexpr int CELLS = 15;
+    static constexpr int BOARD_SIZE_MAX = 14;
+    static constexpr int WORLD_WIDTH = 60;
+    static constexpr int WORLD_HEIGHT = 40;
+    // The grid columns that carry cubes (the board's and the generic rows'), and a cube's side.
+    static constexpr int COLUMN_FIRST = 3;
+    static constexpr int COLUMN_LAST = 15;
+    static constexpr int BLOCK_SIZE = 8;
 
     // What a grid cell holds.
     struct Cell

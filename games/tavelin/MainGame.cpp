@@ -86,6 +86,7 @@ void MainGame::Init()
     bonusWaveActive = false;
     VornManagerOpenGL::instance.LevelLoad(1);
     FloorTemplatesCheck();
+    WorldSizeCheck();
     PoolsInit();
     extraLives.Reset();
     LevelLoad(level);

@@ -221,6 +221,12 @@ public:
 
     static MainGame instance;
 
+    // Warns once when the world holds fewer columns or rows than the board's grid uses.
+    void WorldSizeCheck();
+    // The world's cubes of world `level` (its board and the generic rows), each placed in the
+    // world's own grid; a cell outside that grid is left out. Interior cubes go to boardCubes.
+    void CubesBuild();
+
 private:
     void ConstantsRead();
     // Warns about and empties the cells whose letters have no cube template.
@@ -228,7 +234,6 @@ private:
     void StateStep();
     void CameraFollow();
     void ExtraLifeUpdate();
-    void CubesBuild();
     void BoardObjectsPlace(int count, const int* templates, int templateCount, bool canBeHit);
     // The stage in the level label.
     static void LevelLabelSet(int stage);

@@ -15,6 +15,8 @@
 #include "Vorn/VornManagerOpenGL.h"
 #include "WeaponSphere.h"
 
+#include <cmath>
+
 namespace Velmora
 {
 void MainGame::FloorTemplatesCheck()
@@ -40,6 +42,21 @@ void MainGame::FloorTemplatesCheck()
             }
         }
     }
+}
+
+void MainGame::WorldSizeCheck()
+{
+    const Point2<float> size = VornManagerOpenGL::instance.worldSizeInCubes;
+    const float columns = static_cast<float>(FloorPlans::COLUMN_LAST + 1);
+    // Without a level (its load warned) there is no world to compare.
+    if (size.x < 1.0f || (size.x >= columns && size.y >= WORLD_HEIGHT))
+    {
+        return;
+    }
+    WarningPrintf("Level 1's \"WorldSizeInCubes\" is \"%.10g|%.10g\"; the board needs %.10g|%.10g: the cells "
+                  "outside the world are not placed.\n",
+                  static_cast<double>(size.x), static_cast<double>(size.y), static_cast<double>(columns),
+                  static_cast<double>(WORLD_HEIGHT));
 }
 
 void MainGame::LevelInit()
@@ -68,10 +85,18 @@ void MainGame::CubesBuild()
     boardCubes.clear();
     const int columns = static_cast<int>(WORLD_WIDTH);
     const int rows = static_cast<int>(WORLD_HEIGHT);
+    // Cells are placed in the world's own grid: a cell beyond its columns or rows is left out
+    // rather than wrapped onto another row (WorldSizeCheck warned of it).
+    const float worldColumns = std::trunc(world.worldSizeInCubes.x);
+    const float worldRows = std::trunc(world.worldSizeInCubes.y);
     for (int c = 0; c < columns; c++)
     {
         for (int r = 0; r < rows; r++)
         {
+            if (!(static_cast<float>(c) < worldColumns && static_cast<float>(r) < worldRows))
+            {
+                continue;
+            }
             FloorPlans::Cell cell = floorPlans.CellGet(level, c, r, BOARD_SIZE);
             JSONValue* cubeTemplate =
                 cell.letter ? world.CubeTemplateGet(FloorPlans::CubeNumberGet(level, cell.letter)) : nullptr;
@@ -79,7 +104,7 @@ void MainGame::CubesBuild()
             {
                 continue;
             }
-            const int index = r * columns + c;
+            const int index = r * static_cast<int>(worldColumns) + c;
             VornCubeOpenGL* cube = new VornCubeOpenGL;
             cube->Init(index, cubeTemplate);
             const float top = GROUND_POSITION;

@@ -46,6 +46,7 @@ void MainGame::Init()
     PlayOpen(false);
     state = STATE_FLY_IN;
     UmbrithConstants::ReadAll(theConsts);
+    levelsRead.clear();
     scrollingLabel =
         dynamic_cast<LabelWidget*>(GUIManager::instance.WidgetGetByPath("MainGame.ScrollingText"));
     scrollTransition.Start(0, 0, &ProgressionLinear::instance);
@@ -74,6 +75,7 @@ void MainGame::EffectsUnload()
 void MainGame::Deinit()
 {
     LevelDeinit();
+    levelsRead.clear();
     PlayWorldClose();
     EffectsUnload();
     scrollingLabel = nullptr;

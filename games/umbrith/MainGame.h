@@ -10,11 +10,11 @@
 //
 // Failures: a level without a "LevelData" entry or without "Music" is warned and plays without
 // music, its arrow records read as zeros; a level whose "Time" is 0 has no time limit (warned,
-// naming the level). A level that fails to load sets nothing up and the hand-off is tried in every
-// frame until it is accepted. Texts "Level" and "TimeFormat" whose conversions do not fit are
-// shown with a fixed format. Templates the level lacks make nothing (a developer message);
-// without an anvil the time's end costs the life at once. Sounds that failed to load are skipped. Deinit
-// releases everything Init made and may be called again.
+// naming the level). Each level's faults are warned once a game, when it is first played. A level that fails
+// to load sets nothing up and the hand-off is tried in every frame until it is accepted. Texts "Level" and
+// "TimeFormat" whose conversions do not fit are shown with a fixed format. Templates the level lacks make
+// nothing (a developer message); without an anvil the time's end costs the life at once. Sounds that failed
+// to load are skipped. Deinit releases everything Init made and may be called again.
 
 #include "GameScreen.h"
 #include "Point2.h"
@@ -23,6 +23,7 @@
 #include "UmbrithConstants.h"
 #include "UmbrithLevelData.h"
 
+#include <map>
 #include <vector>
 
 namespace Velmora
@@ -206,6 +207,8 @@ public:
     ArrowData logArrowData[MAX_LOG_DATA_COUNT];
     // The current level's "LevelData" record.
     UmbrithLevelData level;
+    // The records read in this game, by level number.
+    std::map<int, UmbrithLevelData> levelsRead;
     // Whether a level is set up (its load succeeded).
     bool levelReady = false;
     // The falling anvil of state 4; the world manager owns it.

@@ -241,17 +241,28 @@ TEST_F(VornLevelTest, BadDefinitionsAreRefused)
     }
 }
 
-TEST_F(VornLevelTest, UnknownTemplatesInTheMapAreSkipped)
+TEST_F(VornLevelTest, UnknownTemplatesInTheMapAreSkippedAndWarnedOnce)
 {
+    // Each unknown template once per map, however many cells or sprites name it, and not again
+    // when the level is loaded again; a new Init warns again.
     StandardLevelSet();
-    MapSet("Vorn/Map", "columns 4\nrows 3\ncube 8\nlegend Z 9 top 8 bottom 0\ngrid\nZ...\n....\n....\n"
-                       "sprite 99 1 2 3\n");
+    MapSet("Vorn/Map", "columns 4\nrows 3\ncube 8\nlegend Z 9 top 8 bottom 0\ngrid\nZZ.Z\n..Z.\n....\n"
+                       "sprite 99 1 2 3\nsprite 99 4 5 6\n");
     world.Init();
     EXPECT_TRUE(world.LevelLoad(1));
-    EXPECT_EQ(LogCount("Cube template not found: \"CubeTemplate9\""), 1);
-    EXPECT_EQ(LogCount("Sprite template not found: \"SpriteTemplate99\""), 1);
+    // Once for the three cells and the two records, and not again when the level is read anew.
+    EXPECT_TRUE(world.LevelReload());
+    EXPECT_EQ(LogCount("Cube template not found: \"CubeTemplate9\""), 1) << LogGet();
+    EXPECT_EQ(LogCount("Sprite template not found: \"SpriteTemplate99\""), 1) << LogGet();
     EXPECT_EQ(world.CubeGet(0), nullptr);
+    EXPECT_EQ(world.CubeGet(2), nullptr);
     EXPECT_EQ(world.sprites.SizeGet(), 1);
+    EXPECT_TRUE(world.LevelLoad(2));
+    EXPECT_TRUE(world.LevelLoad(1));
+    EXPECT_EQ(LogCount("template not found"), 2) << LogGet();
+    world.Init();
+    EXPECT_TRUE(world.LevelLoad(1));
+    EXPECT_EQ(LogCount("template not found"), 4) << LogGet();
 }
 
 TEST_F(VornLevelTest, CubeIndexAndOriginEdges)

@@ -285,6 +285,60 @@ TEST_F(VornToolsTest, LevelCheckReportsEveryProblemWithItsFile)
     EXPECT_EQ(problems.size(), 16u - 1) << ProblemsText();
 }
 
+TEST_F(VornToolsTest, LevelCheckNotesAStartOverNoCubeForAGameWhosePlayerStandsOnOne)
+{
+    // The standard map's middle row is "A.RM": column 1 is a hole.
+    const VornStartRule point = {VornStartRule::POINT, 0, 0};
+    const VornStartRule hero = {VornStartRule::SPRITE, 20, 20};
+    const std::string start = "\"PlayerStartPointInCubes\": \"2|1\",";
+    const std::string sprites = "sprite 20 12 8 20\nsprite 21 4 8 4 mirror-x mirror-y\n";
+    struct Case
+    {
+        const char* what;
+        VornStartRule rule;
+        std::string startText;
+        std::string spriteLines;
+        // The file and the problem, or none.
+        const char* file;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"a start point on a cube", point, start, sprites, nullptr, nullptr},
+        {"a start point over the hole", point, "\"PlayerStartPointInCubes\": \"1.4|1.2\",", sprites,
+         "Vorn/Def.json",
+         "level 1: the player's start (PlayerStartPointInCubes, column 1, row 1) stands over no cube"},
+        {"no start point", point, "", sprites, "Vorn/Def.json",
+         "level 1: there is no PlayerStartPointInCubes, where the player starts"},
+        {"a game that needs no start", VornStartRule(), "\"PlayerStartPointInCubes\": \"1|1\",", "", nullptr,
+         nullptr},
+        {"the player's sprite on a cube", hero, "", sprites, nullptr, nullptr},
+        {"the player's sprite over the hole", hero, start, "sprite 21 4 8 4\nsprite 20 12 8 12\n",
+         "Vorn/Map.map",
+         "level 1: the player's start (sprite 1 (the player's), column 1, row 1) stands over no cube"},
+        {"no player's sprite", hero, start, "sprite 21 4 8 4\n", "Vorn/Map.map",
+         "has no sprite of template Number 20 to 20, where the player starts"},
+    };
+    const std::string definition = VORN_DEFINITION;
+    const std::string map = VORN_MAP;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        StandardLevelSet();
+        DocumentSet("Sprites/World", "{}");
+        std::string text = definition;
+        text.replace(text.find(start), start.size(), c.startText);
+        DocumentSet("Vorn/Def", text);
+        MapSet("Vorn/Map", map.substr(0, map.find("sprite")) + c.spriteLines);
+        problems.clear();
+        EXPECT_EQ(VornLevelCheck::LevelCheck(&files, 1, Record, this, c.rule), c.problem ? 1 : 0)
+            << ProblemsText();
+        if (c.problem)
+        {
+            EXPECT_TRUE(ProblemCheck(c.file, c.problem)) << ProblemsText();
+        }
+    }
+}
+
 TEST_F(VornToolsTest, LevelCheckWithoutALevelList)
 {
     EXPECT_EQ(VornLevelCheck::LevelsCheck(&files, Record, this), 1);

@@ -533,6 +533,15 @@ TEST(ConstReaderTest, ValuesTheRulesCannotUseAreReplacedBeforeTheyAreStored)
          "Constant \"K\" is \"1e39|0|0\"; each of its numbers must lie from -1000000 to 1000000: it reads as "
          "0|1|2."},
         {0, "nan|0|0", true, {"K", K::POINT, C::NONE, &point}, 0, "0|0|0", "it reads as 0|0|0."},
+        // A ranged point bounds each of its numbers.
+        {0, "-5|0|5", true, {"K", K::POINT, C::RANGE, &point, "0|1|2", -5, 5}, 0, "-5|0|5", ""},
+        {0,
+         "0|6|0",
+         true,
+         {"K", K::POINT, C::RANGE, &point, "0|1|2", -5, 5},
+         0,
+         "0|1|2",
+         "Constant \"K\" is \"0|6|0\"; each of its numbers must lie from -5 to 5: it reads as 0|1|2."},
         {0, "2e6|0|0", true, {"K", K::POINT, C::NONE, &point, "0|1|2"}, 0, "0|1|2", "it reads as 0|1|2."},
         {0,
          "1|2",

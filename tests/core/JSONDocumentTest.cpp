@@ -7,6 +7,7 @@
 #include "JSONWriter.h"
 #include "Memory.h"
 #include "TestSupport.h"
+#include "UTF8.h"
 
 #include <gtest/gtest.h>
 
@@ -141,10 +142,13 @@ protected:
         return folder.files["out.json"];
     }
 
+    // Checks the tree's ownership, then releases it.
     struct TreeDeleter
     {
         void operator()(JSONValue* value)
         {
+            const char* fault = nullptr;
+            EXPECT_TRUE(value->OwnershipCheck(&fault)) << fault;
             value->Deinit();
             delete value;
         }
@@ -271,6 +275,98 @@ TEST_F(JSONDocumentTest, CommentsAndScalarRootsLoad)
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->_valueType, JSONValue::TYPE_BOOLEAN);
     EXPECT_TRUE(LogGet().empty());
+}
+
+// Text YAJL alone would let pass or read wrongly. Each case loads (and writes back as given) or
+// is refused as a whole with the message; each is read again with its bytes moved across the
+// end of the first 1024-byte piece, at every split.
+TEST_F(JSONDocumentTest, TextEdgesLoadOrRefuseTheWholeDocument)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string trailing = "parse error: trailing garbage\n";
+    const std::string blank = "lexical error: invalid char in json text.\n";
+    const std::string utf8 = "lexical error: invalid bytes in UTF8 string.\n";
+    const std::string nul = "lexical error: NUL character (\\u0000) inside string.\n";
+    auto lone = [](const char* escape)
+    { return std::string("lexical error: unpaired surrogate escape (") + escape + ") inside string.\n"; };
+    const struct
+    {
+        const char* name;
+        std::string text;
+        // The compact text written back, or empty when the load is refused with message.
+        std::string written;
+        std::string message;
+        // A byte-order mark goes before the text (and before any padding).
+        bool marked;
+    } cases[] = {
+        {"unfinished string after the root", R"({"a":1} "oops)", "", trailing, false},
+        {"unfinished comment after the root", R"({"a":1} /* open)", "", trailing, false},
+        {"unfinished escape after the root", R"({"a":1} "oops\)", "", trailing, false},
+        {"unfinished string after a scalar root", R"("text" "more)", "", trailing, false},
+        {"comments and blanks after the root", "{\"a\":1} /* closed */ \r\n\t // end", R"({"a":1})", "",
+         false},
+        {"vertical tab between tokens", "{\"a\":\v1}", "", blank, false},
+        {"form feed between tokens", "[1,\f2]", "", blank, false},
+        {"form feed after the root", "[1] \f", "", blank, false},
+        {"vertical tab and form feed inside a comment", "[1, /* \v\f */ 2]", "[1,2]", "", false},
+        {"vertical tab inside a string", "[\"\v\"]", "", "lexical error: invalid character inside string.\n",
+         false},
+        {"line comment ended by CR", "{\"a\":1, //note\r\"b\":2,\n\"c\":3}", R"({"a":1,"b":2,"c":3})", "",
+         false},
+        {"line comment ended by CR LF", "[1, // one\r\n2, // two\r3]", "[1,2,3]", "", false},
+        {"line comment at the end of the text", "\"s\" // no line end", "\"s\"", "", false},
+        {"overlong NUL", "[\"\xC0\x80\"]", "", utf8, false},
+        {"overlong three-byte form", "[\"\xE0\x80\x80\"]", "", utf8, false},
+        {"surrogate in UTF-8", "[\"a\xED\xA0\x80\"]", "", utf8, false},
+        {"surrogate in UTF-8 in a key", "{\"\xED\xBF\xBF\":1}", "", utf8, false},
+        {"above U+10FFFF", "[\"\xF4\x90\x80\x80\"]", "", utf8, false},
+        {"lead byte past F4", "[\"\xF5\x80\x80\x80\"]", "", utf8, false},
+        {"lone continuation byte", "[\"\x80\"]", "", utf8, false},
+        {"sequence cut short", "[\"\xE2\x82 \"]", "", utf8, false},
+        {"every first and last well-formed form",
+         "[\"\xC2\x80\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBF\xF0\x90\x80\x80\xF4\x8F\xBF\xBF"
+         "\"]",
+         "[\"\xC2\x80\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBF\xF0\x90\x80\x80\xF4\x8F\xBF\xBF"
+         "\"]",
+         "", false},
+        {"lone high surrogate escape", R"(["\ud800"])", "", lone("\\ud800"), false},
+        {"lone low surrogate escape", R"(["x\udc00y"])", "", lone("\\udc00"), false},
+        {"high surrogate escape before another escape", R"(["\ud800\u0041"])", "", lone("\\ud800"), false},
+        {"two high surrogate escapes", R"(["\uDBFF\uDBFF"])", "", lone("\\udbff"), false},
+        {"high surrogate escape before a plain escape", R"(["\ud800\n"])", "", lone("\\ud800"), false},
+        {"surrogate escape pairs", R"(["\ud83d\ude00 \uD83D\uDE00", "\uffff\u0001"])",
+         "[\"\xF0\x9F\x98\x80 \xF0\x9F\x98\x80\",\"\xEF\xBF\xBF\\u0001\"]", "", false},
+        {"NUL escapes in keys and a string", R"({"a\u0000x":1,"a\u0000y":2,"s":"before\u0000after"})", "",
+         nul, false},
+        {"NUL escape in a string", R"(["before\u0000after"])", "", nul, false},
+        {"byte-order mark", R"({"a":1})", R"({"a":1})", "", true},
+        {"byte-order mark before blanks only", "  \n", "", "parse error: premature EOF\n", true},
+    };
+    for (const auto& c : cases)
+    {
+        // Unpadded, then at every split of the text across the first piece's end.
+        std::vector<size_t> paddings = {0};
+        for (size_t split = 1; split < c.text.size(); ++split)
+        {
+            paddings.push_back(JSONParser::PIECE_SIZE - (c.marked ? bom.size() : 0) - split);
+        }
+        for (size_t padding : paddings)
+        {
+            SCOPED_TRACE(std::string(c.name) + ", padding " + std::to_string(padding));
+            LogClear();
+            JSONValue* root = Parse((c.marked ? bom : "") + std::string(padding, ' ') + c.text);
+            if (c.written.empty())
+            {
+                EXPECT_EQ(root, nullptr);
+                EXPECT_EQ(LogGet(), "JSONParser " + c.message);
+                continue;
+            }
+            ASSERT_NE(root, nullptr);
+            EXPECT_EQ(Write(root, nullptr), c.written);
+            EXPECT_EQ(LogGet(), "");
+            trees.clear();
+        }
+    }
 }
 
 TEST_F(JSONDocumentTest, RepeatedKeysKeepTheLaterValue)
@@ -455,6 +551,8 @@ TEST_F(JSONDocumentTest, LoadedDocumentsKeepWorkingWhenEditedAndReleaseEverythin
             R"("Extra":{"List":[1,"two",null]},"Frames":"replaced","Name":{"Loop":true,"Speed":2.5},)"
             R"("New":{"Key":"value"}})");
         EXPECT_EQ(Write(built, nullptr), R"({"Kept":2,"Third":["a",{"b":"c"}]})");
+        const char* fault = nullptr;
+        EXPECT_TRUE(built->OwnershipCheck(&fault)) << fault;
         built->Deinit();
         delete built;
         trees.clear();
@@ -544,6 +642,8 @@ TEST_F(JSONDocumentTest, ValuesFromOutsideTheArenaAreReleasedWithTheDocument)
         ASSERT_NE(root, nullptr);
         c.edit(root);
         EXPECT_EQ(Write(root, nullptr), c.expected) << c.what;
+        const char* fault = nullptr;
+        EXPECT_TRUE(root->OwnershipCheck(&fault)) << c.what << ": " << fault;
         root->Deinit();
         delete root;
         EXPECT_EQ(theMemory->AllocationCountGet(HEAP_DEFAULT), blocksBefore) << c.what;
@@ -553,6 +653,118 @@ TEST_F(JSONDocumentTest, ValuesFromOutsideTheArenaAreReleasedWithTheDocument)
 
 // A document far larger than one arena chunk: every value reads back, and releasing it gives
 // every block back.
+// A value that lies in a loaded document belongs to it: handed to another owner it would be
+// released twice (with its document and with the new owner). Each way of handing a value over
+// refuses it (fatal in a debug build; in a release build a warning, and nothing changes); a copy
+// is taken instead, and both documents release cleanly in either order.
+TEST_F(JSONDocumentTest, ValuesOfALoadedDocumentAreNotHandedOver)
+{
+    const struct
+    {
+        const char* what;
+        // Hands value over to target, a document's root.
+        std::function<void(JSONValue* target, JSONValue* value)> handOver;
+        const char* message;
+    } cases[] = {
+        {"member set by key", [](JSONValue* target, JSONValue* value) { target->Set("x", value); },
+         "JSONValue::Set -- The value for key \"x\" lies in a loaded document; it is not moved (set a "
+         "Clone).\n"},
+        {"element set by index",
+         [](JSONValue* target, JSONValue* value) { target->Get("list")->Set(0, value); },
+         "JSONValue::Set -- The value for index 0 lies in a loaded document; it is not moved (set a "
+         "Clone).\n"},
+        {"element added", [](JSONValue* target, JSONValue* value) { target->Get("list")->Add(value); },
+         "JSONValue::Set -- The value for index 1 lies in a loaded document; it is not moved (set a "
+         "Clone).\n"},
+        {"object merged", [](JSONValue* target, JSONValue* value) { target->Merge(value); },
+         "JSONValue::Merge -- The value to merge lies in a loaded document; it is not merged (merge a "
+         "Clone).\n"},
+    };
+    for (const auto& c : cases)
+    {
+        for (bool sameDocument : {false, true})
+        {
+            SCOPED_TRACE(std::string(c.what) + (sameDocument ? ", within one document" : ""));
+            JSONValue* target = Parse(R"({"k": {"n": 1}, "list": [true]})");
+            JSONValue* source = Parse(R"({"x": {"y": "a string long enough to need its own block"}})");
+            ASSERT_NE(target, nullptr);
+            ASSERT_NE(source, nullptr);
+            JSONValue* value = sameDocument ? target->Get("k") : source->Get("x");
+#ifdef NDEBUG
+            LogClear();
+            c.handOver(target, value);
+            EXPECT_EQ(LogGet(), c.message);
+            LogClear();
+            EXPECT_EQ(Write(target, nullptr), R"({"k":{"n":1},"list":[true]})");
+            EXPECT_EQ(Write(source, nullptr), R"({"x":{"y":"a string long enough to need its own block"}})");
+#else
+            EXPECT_DEATH(c.handOver(target, value), "Assertion failed: \\(.*FreeStandingCheck\\(\\)\\)");
+#endif
+            // A copy may go anywhere; the source is released first.
+            target->Set("copy", source->Get("x")->Clone(HEAP_DEFAULT));
+            trees.erase(trees.end() - 1);
+            EXPECT_STREQ(*target->Get("copy")->Get("y"), "a string long enough to need its own block");
+            trees.clear();
+        }
+    }
+    EXPECT_EQ(LogGet(), "");
+}
+
+// The ownership walk finds a document that holds what it does not own: trees broken by hand
+// through the public payload, one fault each, put right again before they are released.
+TEST_F(JSONDocumentTest, OwnershipWalkFindsValuesHeldWhereTheirFlagsDoNotSay)
+{
+    JSONValue* document = Parse(R"({"a": {"b": 1}, "s": "text", "l": [1, 2]})");
+    JSONValue* other = Parse(R"({"o": [3]})");
+    ASSERT_NE(document, nullptr);
+    ASSERT_NE(other, nullptr);
+    JSONValue built;
+    built.Init(HEAP_DEFAULT);
+    built.ObjectSet();
+    built.Set("n", 1);
+    char* heapText = StringClone("from the heap", HEAP_DEFAULT);
+    struct Swap
+    {
+        const char* what;
+        // The two pointers exchanged to break the tree (and again to mend it).
+        void** first;
+        void** second;
+        JSONValue* broken;
+        const char* fault;
+    };
+    JSONValue** documentMember = &document->objectValue->MemberGet(0).value;
+    JSONValue** otherMember = &other->objectValue->MemberGet(0).value;
+    JSONValue** builtMember = &built.objectValue->MemberGet(0).value;
+    const Swap swaps[] = {
+        {"a member of another document", reinterpret_cast<void**>(documentMember),
+         reinterpret_cast<void**>(otherMember), document, "a value of another document"},
+        {"a loaded document's member in a tree built in code", reinterpret_cast<void**>(builtMember),
+         reinterpret_cast<void**>(documentMember), &built, "a value of another document"},
+        {"a heap string in a document not marked", reinterpret_cast<void**>(&document->Get("s")->stringValue),
+         reinterpret_cast<void**>(&heapText), document,
+         "a container, string or key outside the arena of a document not marked as holding any"},
+        {"a value built in code in a document not marked", reinterpret_cast<void**>(documentMember),
+         reinterpret_cast<void**>(builtMember), document,
+         "a value outside the arena of a document not marked as holding any"},
+    };
+    for (const Swap& swap : swaps)
+    {
+        SCOPED_TRACE(swap.what);
+        const char* fault = nullptr;
+        ASSERT_TRUE(swap.broken->OwnershipCheck(&fault)) << fault;
+        std::swap(*swap.first, *swap.second);
+        EXPECT_FALSE(swap.broken->OwnershipCheck(&fault));
+        EXPECT_STREQ(fault, swap.fault);
+        std::swap(*swap.first, *swap.second);
+        EXPECT_TRUE(swap.broken->OwnershipCheck());
+    }
+    // Once the document holds storage from outside, a value built in code may lie in it.
+    document->Set("built", built.Clone(HEAP_DEFAULT));
+    EXPECT_TRUE(document->OwnershipCheck());
+    StringDelete(heapText);
+    built.Deinit();
+}
+
 TEST_F(JSONDocumentTest, HugeDocumentsLoadWholeAndReleaseEverything)
 {
     const uint64_t blocksBefore = theMemory->AllocationCountGet(HEAP_DEFAULT);

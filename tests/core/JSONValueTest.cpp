@@ -31,6 +31,8 @@ protected:
         log.Stop();
         for (JSONValue* value : owned)
         {
+            const char* fault = nullptr;
+            EXPECT_TRUE(value->OwnershipCheck(&fault)) << fault;
             value->Deinit();
             delete value;
         }

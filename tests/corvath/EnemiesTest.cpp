@@ -4,6 +4,7 @@
 #include "Alien.h"
 #include "Bullet.h"
 #include "CorvathTestSupport.h"
+#include "EnemyKind.h"
 #include "EnemySimple.h"
 #include "EnemySimpleFollow.h"
 #include "EnemySimpleMoving.h"
@@ -18,6 +19,8 @@
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 #include <typeinfo>
@@ -32,15 +35,15 @@ const unsigned SLICE = 128;
 class EnemiesTest : public CorvathFixture
 {
 protected:
-    // Level 1's formation replaced by rows (each a JSON array text of codes).
-    void FormationSet(std::initializer_list<std::initializer_list<int>> rows)
+    // Level 1's formation replaced by rows of codes.
+    void FormationSet(std::initializer_list<std::initializer_list<double>> rows)
     {
         JSONValue* forces = theConsts->Get("EnemyFomationData")->Get(0)->ArraySet("EnemyForces");
         int r = 0;
         for (const auto& row : rows)
         {
             JSONValue* codes = forces->ArraySet(r++);
-            for (int code : row)
+            for (double code : row)
             {
                 codes->Add(code);
             }
@@ -104,7 +107,8 @@ TEST_F(EnemiesTest, EachCodeMakesItsClassTemplateAndWeapon)
         {12, typeid(EnemyTankMoving).name(), "TankSimple", Enemy::WEAPON_FAST},
         {13, typeid(EnemyTankFollow).name(), "TankFollow", Enemy::WEAPON_SLOW},
     };
-    FormationSet({{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, {}, {}});
+    // The farthest row holds the ten places of the strip, the middle one the rest.
+    FormationSet({{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {11, 12, 13}, {}});
     GameStart(3);
     ASSERT_EQ(game.enemies.size(), 13u);
     VornManagerOpenGL& world = VornManagerOpenGL::instance;
@@ -120,7 +124,7 @@ TEST_F(EnemiesTest, EachCodeMakesItsClassTemplateAndWeapon)
         EXPECT_NE(enemy->animation, nullptr) << "code " << c.code;
         EXPECT_NE(enemy->mapIcon, nullptr) << "code " << c.code;
         EXPECT_FALSE(enemy->updateEnabled) << "the enemy updates its own sprite";
-        EXPECT_EQ(enemy->lane, 2);
+        EXPECT_EQ(enemy->lane, i < 10 ? 2 : 1);
         // Registered with the world manager, which deletes it with the level.
         bool registered = false;
         for (int s = 0; s < world.sprites.SizeGet(); ++s)
@@ -131,10 +135,27 @@ TEST_F(EnemiesTest, EachCodeMakesItsClassTemplateAndWeapon)
     }
 }
 
-TEST_F(EnemiesTest, RowsFillTheLanesFromTheFarthestAndOddCodesLeavePlacesEmpty)
+TEST_F(EnemiesTest, RowsFillTheLanesFromTheFarthestAndCodesOfNoKindLeavePlacesEmptyWarnedOnce)
 {
-    FormationSet({{0, 12, 14, -1}, {}, {1, 1, 1}});
+    // Beyond int (the code once overflowed), beyond the kinds and below them.
+    FormationSet({{0, 12, 14, -1, 2147483648.0, 99, -5}, {}, {1, 1, 1}});
     GameStart(5);
+    const std::string warnings = WarningsTake();
+    for (const char* place :
+         {"/0/2\" is 14;", "/0/3\" is -1;", "/0/4\" is 2147483648;", "/0/5\" is 99;", "/0/6\" is -5;"})
+    {
+        const std::string warning = std::string("Constant \"EnemyFomationData/0/EnemyForces") + place;
+        EXPECT_NE(warnings.find(warning), std::string::npos) << warning << "\n" << warnings;
+    }
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 5) << warnings;
+    // The kinds' lookup itself, at int's ends too.
+    for (int code : {INT_MIN, -5, -1, 0, 14, 99, INT_MAX})
+    {
+        EXPECT_EQ(EnemyKind::CodeGet(code), nullptr) << code;
+    }
+    // A level reload builds the same formation and warns no more.
+    game.LevelReload();
+    EXPECT_EQ(WarningsTake(), "");
     ASSERT_EQ(game.enemies.size(), 4u);
     const float top = game.PLAYER_BOUNDARY_TOP;
     auto columnX = [this](int c) { return Left() + 50.0f + 200.0f * static_cast<float>(c); };
@@ -151,6 +172,28 @@ TEST_F(EnemiesTest, RowsFillTheLanesFromTheFarthestAndOddCodesLeavePlacesEmpty)
         EXPECT_EQ(simple->lane, 0);
         EXPECT_EQ(simple->PlaceGet(), Point3<float>(columnX(c), top * 0.5f, game.TIER_Z_LOCATIONS[0]));
     }
+}
+
+TEST_F(EnemiesTest, ARowLongerThanTheStripPlacesOnlyWhatTheStripHoldsWarnedOnce)
+{
+    // The strip 384 to 2304 holds ten places (x 434 to 2234); the eleventh and twelfth lie beyond
+    // its right edge, where the ship can never follow.
+    FormationSet({{}, {}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 99}});
+    GameStart(5);
+    const std::string warnings = WarningsTake();
+    EXPECT_NE(
+        warnings.find("Constant \"EnemyFomationData/0/EnemyForces/2\" holds 12 places; the strip holds 10"),
+        std::string::npos)
+        << warnings;
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 1) << warnings;
+    ASSERT_EQ(game.enemies.size(), 10u);
+    for (const Enemy* enemy : game.enemies)
+    {
+        EXPECT_LE(enemy->PlaceGet().x, Right());
+    }
+    game.LevelReload();
+    EXPECT_EQ(WarningsTake(), "");
+    EXPECT_EQ(game.enemies.size(), 10u);
 }
 
 TEST_F(EnemiesTest, ALevelWithoutAFormationIsWonInItsFirstPlayingSliceWhileAnAlienWalks)

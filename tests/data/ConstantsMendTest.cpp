@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -260,6 +261,37 @@ TEST_F(ConstantsMendTest, TheFaultsOnceFoundReadAsSafeValues)
         {"tavelin",
          {"PlayerScoreScroll", -0.5, nullptr, "Constant \"PlayerScoreScroll\" is -0.5; it must be above 0"},
          Holding<TavelinConstants>([](const TavelinConstants& r) { return r.PLAYER_SCORE_SCROLL == 0.5f; })},
+        // A hop of 17 minutes: the player could not move in a level's time.
+        {"rastiva",
+         {"PlayerMovementDuration", 1e6, nullptr,
+          "Constant \"PlayerMovementDuration\" is 1000000; it must be at most 2000: it reads as 300."},
+         Holding<RastivaConstants>([](const RastivaConstants& r)
+                                   { return r.PLAYER_MOVEMENT_DURATION == 300; })},
+        // Camera flights that held the level still for 17 minutes at its start and end.
+        {"rastiva",
+         {"CameraFlyinDuration", 1e6, nullptr,
+          "Constant \"CameraFlyinDuration\" is 1000000; it must be at most 10000: it reads as 2400."},
+         Holding<RastivaConstants>([](const RastivaConstants& r)
+                                   { return r.CAMERA_FLYIN_DURATION == 2400; })},
+        {"rastiva",
+         {"CameraFlyoutDuration", 1e6, nullptr, "it must be at most 10000: it reads as 2000."},
+         Holding<RastivaConstants>([](const RastivaConstants& r)
+                                   { return r.CAMERA_FLYOUT_DURATION == 2000; })},
+        // NPCs that hung over the start for 17 minutes, or hopped as long.
+        {"rastiva",
+         {"NPCInitTime", 1e6, nullptr,
+          "Constant \"NPCInitTime\" is 1000000; it must be at most 2000: it reads as 900."},
+         Holding<RastivaConstants>([](const RastivaConstants& r) { return r.NPC_INIT_TIME == 900; })},
+        {"rastiva",
+         {"NPCTransitionDurationFast", 1e6, nullptr, "it must be at most 2000: it reads as 380."},
+         Holding<RastivaConstants>([](const RastivaConstants& r)
+                                   { return r.NPC_TRANSITION_DURATION_FAST == 380; })},
+        // An NPC falling off the landscape rose for hours instead and was never retired.
+        {"rastiva",
+         {"NPCFallStartVelocity", 1e6, nullptr,
+          "Constant \"NPCFallStartVelocity\" is 1000000; it must lie from -1000000 to 50: it reads as 50."},
+         Holding<RastivaConstants>([](const RastivaConstants& r)
+                                   { return r.NPC_FALL_START_VELOCITY == 50.0f; })},
         // A camera constant beyond float range.
         {"umbrith",
          {"CameraOffset", 0, "1e39|230|280",
@@ -275,11 +307,47 @@ TEST_F(ConstantsMendTest, TheFaultsOnceFoundReadAsSafeValues)
           "Constant \"PlayerTimeBonusIncrement\" is 0; it must be above 0: it reads as 15."},
          Holding<UmbrithConstants>([](const UmbrithConstants& r)
                                    { return r.PLAYER_TIME_BONUS_INCREMENT == 15; })},
-        // A negative cap divided by a zero speed in the paddle's speed cap.
+        // A negative cap divided by a zero speed in the paddle's speed cap; a cap of 1e-6 and an
+        // acceleration of 1e-6 left the paddle standing.
         {"quenlow",
-         {"PlayerMaxVelocity", -440, nullptr, "it must be above 0: it reads as 440."},
+         {"PlayerMaxVelocity", -440, nullptr, "it must lie from 100 to 1000000: it reads as 100."},
          Holding<QuenlowConstants>([](const QuenlowConstants& r)
-                                   { return r.PLAYER_MAX_VELOCITY == 440.0f; })},
+                                   { return r.PLAYER_MAX_VELOCITY == 100.0f; })},
+        {"quenlow",
+         {"PlayerMaxVelocity", 1e-6, nullptr,
+          "Constant \"PlayerMaxVelocity\" is 1e-06; it must lie from 100 to 1000000: it reads as 100."},
+         Holding<QuenlowConstants>([](const QuenlowConstants& r)
+                                   { return r.PLAYER_MAX_VELOCITY == 100.0f; })},
+        {"quenlow",
+         {"PlayerMovementAcceleration", 1e-6, nullptr,
+          "Constant \"PlayerMovementAcceleration\" is 1e-06; it must lie from 100 to 1000000: it reads as "
+          "100."},
+         Holding<QuenlowConstants>([](const QuenlowConstants& r)
+                                   { return r.PLAYER_MOVEMENT_ACCELERATION == 100.0f; })},
+        // Camera flights and bonus states of 17 minutes held the play: no input in a flight, balls
+        // standing in the freeze, blocks unbreakable by bad balls.
+        {"quenlow",
+         {"CameraFlyinDuration", 1e6, nullptr,
+          "Constant \"CameraFlyinDuration\" is 1000000; it must be at most 10000: it reads as 2400."},
+         Holding<QuenlowConstants>([](const QuenlowConstants& r)
+                                   { return r.CAMERA_FLYIN_DURATION == 2400u; })},
+        {"quenlow",
+         {"CameraDeathDuration", 1e6, nullptr, "it must be at most 10000: it reads as 2000."},
+         Holding<QuenlowConstants>([](const QuenlowConstants& r)
+                                   { return r.CAMERA_DEATH_DURATION == 2000u; })},
+        {"quenlow",
+         {"CameraFlyoutDuration", 1e6, nullptr, "it must be at most 10000: it reads as 2000."},
+         Holding<QuenlowConstants>([](const QuenlowConstants& r)
+                                   { return r.CAMERA_FLYOUT_DURATION == 2000u; })},
+        {"quenlow",
+         {"BonusFreezeStateTime", 1e6, nullptr,
+          "Constant \"BonusFreezeStateTime\" is 1000000; it must be at most 30000: it reads as 5000."},
+         Holding<QuenlowConstants>([](const QuenlowConstants& r)
+                                   { return r.BONUS_FREEZE_STATE_TIME == 5000u; })},
+        {"quenlow",
+         {"BonusBadStateTime", 1e6, nullptr, "it must be at most 30000: it reads as 8000."},
+         Holding<QuenlowConstants>([](const QuenlowConstants& r)
+                                   { return r.BONUS_BAD_STATE_TIME == 8000u; })},
         // The aliens' places converted a NaN edge to int.
         {"corvath",
          {"PlayerWarpBoundaryLeft", std::nan(""), nullptr,
@@ -301,7 +369,143 @@ TEST_F(ConstantsMendTest, TheFaultsOnceFoundReadAsSafeValues)
          Holding<CorvathConstants>([](const CorvathConstants& r)
                                    { return r.PLAYER_WARP_BOUNDARY_LEFT == 384.0f; })},
     };
-    for (const Case& c : cases)
+    // Values that locked or froze Tavelin and Corvath: a playing area the hero cannot move in, a
+    // start outside it, waits of minutes, speeds at which nothing moves or every step passes its
+    // target, thrust the friction eats, a jump that never lands, shots that keep the pool dry,
+    // saucers out of reach.
+    const Case lockCases[] = {
+        {"tavelin",
+         {"GameArea", 0, "0|0|1e-6|1e-6",
+          "Constant \"GameArea\" is \"0|0|1e-06|1e-06\"; it must lie on the ground (x from 24 to 128, z from "
+          "0 "
+          "to 320) and be at least 8 wide and 16 deep: it reads as \"24|104|104|104\"."},
+         Holding<TavelinConstants>([](const TavelinConstants& r)
+                                   { return r.GAME_AREA == Box2<float>(24.0f, 104.0f, 104.0f, 104.0f); })},
+        {"tavelin",
+         {"GameArea", 0, "0|104|200|104",
+          "Constant \"GameArea\" is \"0|104|200|104\"; it must lie on the ground"},
+         Holding<TavelinConstants>([](const TavelinConstants& r) { return r.GAME_AREA.x == 24.0f; })},
+        {"tavelin",
+         {"PlayerStartingPosition", 0, "0|0|0",
+          "Constant \"PlayerStartingPosition\" is \"0|0|0\"; it must lie in the near half of \"GameArea\" (x "
+          "from 24 to 128, z from 156 to 208), at most 8 above \"GroundPosition\": it reads as "
+          "\"76|0|182\"."},
+         Holding<TavelinConstants>(
+             [](const TavelinConstants& r)
+             { return r.PLAYER_STARTING_POSITION == Point3<float>(76.0f, 0.0f, 182.0f); })},
+        {"tavelin",
+         {"WaitToResetDuration", 1e6, nullptr,
+          "Constant \"WaitToResetDuration\" is 1000000; it must be at most 10000: it reads as 2500."},
+         Holding<TavelinConstants>([](const TavelinConstants& r)
+                                   { return r.WAIT_TO_RESET_DURATION == 2500; })},
+        {"tavelin",
+         {"CameraFlyinDuration", 1e6, nullptr, "it must be at most 10000: it reads as 2400."},
+         Holding<TavelinConstants>([](const TavelinConstants& r)
+                                   { return r.CAMERA_FLYIN_DURATION == 2400; })},
+        {"tavelin",
+         {"PlayerShootWaitDuration", 1e6, nullptr, "it must be at most 2000: it reads as 250."},
+         Holding<TavelinConstants>([](const TavelinConstants& r)
+                                   { return r.PLAYER_SHOOT_WAIT_DURATION_MAX == 250; })},
+        {"tavelin",
+         {"PlayerMaxVelocity", 1e-6, nullptr, "it must lie from 8 to 500: it reads as 8."},
+         Holding<TavelinConstants>([](const TavelinConstants& r) { return r.PLAYER_MAX_VELOCITY == 8.0f; })},
+        {"tavelin",
+         {"PlayerMaxVelocity", 1e6, nullptr, "it must lie from 8 to 500: it reads as 500."},
+         Holding<TavelinConstants>([](const TavelinConstants& r)
+                                   { return r.PLAYER_MAX_VELOCITY == 500.0f; })},
+        {"tavelin",
+         {"PlayerAcceleration", 1e-6, nullptr,
+          "Constant \"PlayerAcceleration\" is 1e-06, not above \"PlayerDeceleration\" 400; they read as 600 "
+          "and "
+          "400"},
+         Holding<TavelinConstants>([](const TavelinConstants& r)
+                                   { return r.PLAYER_ACCELERATION == 600.0f; })},
+        {"tavelin",
+         {"PlayerJumpVelocity", 1e6, nullptr,
+          "Constant \"PlayerJumpVelocity\" is 1000000; against \"PlayerDeceleration\" 400 a jump would last "
+          "5000 "
+          "s, above 3: it reads as 600."},
+         Holding<TavelinConstants>([](const TavelinConstants& r)
+                                   { return r.PLAYER_JUMP_VELOCITY == 600.0f; })},
+        {"corvath",
+         {"CameraFlyinDuration", 1e6, nullptr, "it must be at most 10000: it reads as 3000."},
+         Holding<CorvathConstants>([](const CorvathConstants& r)
+                                   { return r.CAMERA_FLYIN_DURATION == 3000; })},
+        {"corvath",
+         {"PlayerMaxVelocity", 1e-6, nullptr, "it must lie from 50 to 1500: it reads as 50."},
+         Holding<CorvathConstants>([](const CorvathConstants& r) { return r.PLAYER_MAX_VELOCITY == 50.0f; })},
+        {"corvath",
+         {"PlayerAcceleration", 100, nullptr,
+          "Constant \"PlayerAcceleration\" is 100, not above \"PlayerDeceleration\" 420; they read as 1100 "
+          "and "
+          "420"},
+         Holding<CorvathConstants>([](const CorvathConstants& r)
+                                   { return r.PLAYER_ACCELERATION == 1100.0f; })},
+        {"corvath",
+         {"PlayerBulletDef/0/Speed", 1e6, nullptr, "it must be at most 2500: it reads as 900."},
+         Holding<CorvathConstants>([](const CorvathConstants& r)
+                                   { return r.PLAYER_BULLET_SPEED[0] == 900.0f; })},
+        {"corvath",
+         {"EnemyBulletDef/1/Speed", 1e6, nullptr, "it must lie from 0 to 2500: it reads as 2500."},
+         Holding<CorvathConstants>([](const CorvathConstants& r)
+                                   { return r.ENEMY_BULLET_SPEED[1] == 2500.0f; })},
+        {"corvath",
+         {"PlayerBulletDef/0/Delay", 1e6, nullptr, "it must be at most 2000: it reads as 200."},
+         Holding<CorvathConstants>([](const CorvathConstants& r)
+                                   { return r.PLAYER_BULLET_DELAY[0] == 200; })},
+        {"corvath",
+         {"PlayerBulletLifeDistance", 1e6, nullptr,
+          "Constant \"PlayerBulletLifeDistance\" is 1000000, above the strip's width 1920; it reads as 1920"},
+         Holding<CorvathConstants>([](const CorvathConstants& r)
+                                   { return r.PLAYER_BULLET_LIFE_DISTANCE == 1920.0f; })},
+        {"corvath",
+         {"AlienMovementMax", 1e6, nullptr, "above half the strip's width 960; it reads as 960"},
+         Holding<CorvathConstants>([](const CorvathConstants& r) { return r.ALIEN_MOVEMTNT_MAX == 960.0f; })},
+        {"corvath",
+         {"UFOMovmentArea", 0, "384|5000|1920|110",
+          "Constant \"UFOMovmentArea\" is \"384|5000|1920|110\"; it must lie on the strip (x from 384 to "
+          "2304) "
+          "from the ground up to \"PlayerBoundaryTop\" 330, with a width and a height: it reads as "
+          "\"384|165|1920|132\"."},
+         Holding<CorvathConstants>(
+             [](const CorvathConstants& r)
+             { return r.UFO_MOVEMENT_AREA == Box2<float>(384.0f, 165.0f, 1920.0f, 132.0f); })},
+    };
+    // A formation place whose code names no enemy kind: beyond int it overflowed the kind's
+    // lookup, 99 and -5 passed as sound. The place reads as empty.
+    const auto corvathPlaceEmpty = [](JSONValue* document, std::string* warnings)
+    {
+        CorvathConstants record;
+        *warnings = RecordRead(document, record);
+        int code = -1;
+        return !CorvathConstants::FormationCodeRead(MemberAt(document, "EnemyFomationData/2/EnemyForces/1/3"),
+                                                    &code) &&
+               code == 0;
+    };
+    const Case formationCases[] = {
+        {"corvath",
+         {"EnemyFomationData/2/EnemyForces/1/3", 2147483648.0, nullptr,
+          "Constant \"EnemyFomationData/2/EnemyForces/1/3\" is 2147483648; no enemy has that code (1 to 13, "
+          "0 "
+          "for an empty place): the place stays empty."},
+         corvathPlaceEmpty},
+        {"corvath",
+         {"EnemyFomationData/2/EnemyForces/1/3", 99, nullptr,
+          "\"EnemyFomationData/2/EnemyForces/1/3\" is 99;"},
+         corvathPlaceEmpty},
+        {"corvath",
+         {"EnemyFomationData/2/EnemyForces/1/3", -5, nullptr,
+          "\"EnemyFomationData/2/EnemyForces/1/3\" is -5;"},
+         corvathPlaceEmpty},
+        {"corvath",
+         {"EnemyFomationData/2/EnemyForces/1/3", 0, "8",
+          "\"EnemyFomationData/2/EnemyForces/1/3\" is not a number;"},
+         corvathPlaceEmpty},
+    };
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.insert(all.end(), std::begin(lockCases), std::end(lockCases));
+    all.insert(all.end(), std::begin(formationCases), std::end(formationCases));
+    for (const Case& c : all)
     {
         SCOPED_TRACE(std::string(c.game) + " " + c.craft.key);
         JSONValue* document = ShippedLoad(c.game);
@@ -337,7 +541,8 @@ TEST_F(ConstantsMendTest, QuenlowLevelsBuildFromUsableFloorsAndLayoutCharacters)
     QuenlowLevelData level;
     level.Read(document, 0);
     EXPECT_EQ(level.floorType, 4);
-    EXPECT_EQ(level.LayoutCheck(), 4);
+    // The row's three characters outside the table warn once; no block to break.
+    EXPECT_EQ(level.LayoutCheck(), 2);
     const std::string warnings = log.Take();
     log.Stop();
     EXPECT_NE(
@@ -345,10 +550,10 @@ TEST_F(ConstantsMendTest, QuenlowLevelsBuildFromUsableFloorsAndLayoutCharacters)
             "Constant \"LevelData/0/FloorType\" is 2147483647; it must lie from 1 to 4: it reads as 4."),
         std::string::npos)
         << warnings;
-    EXPECT_NE(
-        warnings.find("Constant \"LevelData/0/Layout/0\" holds '#', which is not a layout character; it is "
-                      "built as floor."),
-        std::string::npos)
+    EXPECT_NE(warnings.find(
+                  "Constant \"LevelData/0/Layout/0\" holds '#', '\"', '/' (3 characters), which are not in "
+                  "the layout table; they are built as floor."),
+              std::string::npos)
         << warnings;
     EXPECT_NE(warnings.find("has no block to break"), std::string::npos) << warnings;
     for (int character = 1; character < 256; character++)

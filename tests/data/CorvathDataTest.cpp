@@ -133,14 +133,18 @@ TEST_F(CorvathDataTest, ConstantsHaveEveryKeyInItsFormAndAgree)
     }
 }
 
-TEST_F(CorvathDataTest, AMissingAndAnOutOfRangeConstantAreReportedByTheTableAndByDatacheck)
+TEST_F(CorvathDataTest, AMissingAndAnOutOfRangeConstantAndCodesOfNoKindAreReportedByTheTableAndByDatacheck)
 {
-    // The built constants without "PlayerMaxVelocity", with snow in 130 % of the levels and the
-    // double gun's delay at 0, as a set of its own named like Corvath's.
+    // The built constants without "PlayerMaxVelocity", with snow in 130 % of the levels, the
+    // double gun's delay at 0 and level 1's farthest row opening with three codes no enemy has,
+    // as a set of its own named like Corvath's.
     const std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
     std::string crafted = MemberEdit(text, "PlayerMaxVelocity", nullptr);
     crafted = MemberEdit(crafted, "SnowChance", "130");
     crafted = MemberEdit(crafted, "Delay", "0", "150");
+    const std::string row = "[0, 1, 0, 0, 1, 0, 0, 1]";
+    ASSERT_NE(crafted.find(row), std::string::npos);
+    crafted.replace(crafted.find(row), row.size(), "[2147483648, 99, -5, 0, 1, 0, 0, 1]");
     ASSERT_NE(crafted, text);
     TemporaryFolder folder;
     const std::string set = folder.PathGet() + "corvath/";
@@ -150,9 +154,15 @@ TEST_F(CorvathDataTest, AMissingAndAnOutOfRangeConstantAreReportedByTheTableAndB
               (std::vector<std::string>{"PlayerMaxVelocity", "SnowChance", "PlayerBulletDef/2/Delay"}));
 
     DatacheckWarningsExpect(
-        set, {"Scripts/Consts.json: engine warning: Constant \"PlayerMaxVelocity\" is missing",
-              "Scripts/Consts.json: engine warning: Constant \"SnowChance\" is 130",
-              "Scripts/Consts.json: engine warning: Constant \"PlayerBulletDef/2/Delay\" is 0"});
+        set,
+        {"Scripts/Consts.json: engine warning: Constant \"PlayerMaxVelocity\" is missing",
+         "Scripts/Consts.json: engine warning: Constant \"SnowChance\" is 130",
+         "Scripts/Consts.json: engine warning: Constant \"PlayerBulletDef/2/Delay\" is 0",
+         // The document's integers hold 32 bits: 2147483648 reads as -2147483648.
+         "Scripts/Consts.json: engine warning: Constant \"EnemyFomationData/0/EnemyForces/0/0\" is "
+         "-2147483648; no enemy has that code",
+         "Scripts/Consts.json: engine warning: Constant \"EnemyFomationData/0/EnemyForces/0/1\" is 99;",
+         "Scripts/Consts.json: engine warning: Constant \"EnemyFomationData/0/EnemyForces/0/2\" is -5;"});
 }
 
 TEST_F(CorvathDataTest, EveryLevelHasItsLanesOnTheGridOverGroundAndAWarpBlock)

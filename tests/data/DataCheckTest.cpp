@@ -317,6 +317,21 @@ TEST_F(DataCheckTest, EveryLevelGoesThroughTheLevelCheck)
     }
 }
 
+TEST_F(DataCheckTest, ALevelWhoseStartStandsOverNoCubeIsNotedForAGameWhoseHeroStandsThere)
+{
+    // The level set's start (2|1) lies over its map's hole: Selvane's levels have no start (the
+    // set passes above), Dusmere's hero starts there.
+    std::map<std::string, std::string> set = LevelSet();
+    set["Scripts/Consts.json"] = GameConsts(SOUND_SET_RESOURCES, {{"SaveDataProjectFolder", "\"Dusmere\""}});
+    std::string output;
+    EXPECT_EQ(Check(set, false, &output), 1) << output;
+    EXPECT_NE(
+        output.find("Graphics/Vorn/Def.json: level 1: the player's start (PlayerStartPointInCubes, column "
+                    "2, row 1) stands over no cube"),
+        std::string::npos)
+        << output;
+}
+
 TEST_F(DataCheckTest, AnArchiveIsCheckedLikeItsFolder)
 {
     std::map<std::string, std::string> set = SoundSet();

@@ -6,6 +6,8 @@
 // riding rhinos through their walls, with monkeys that have a cube in front of them and dangers
 // that grow level by level; the templates, animations, layers, effects, sounds, tunes and texts the game
 // names are in the set.
+#include "DataTestSupport.h"
+#include "Debug.h"
 #include "DusmereConstants.h"
 #include "FileManagerStdio.h"
 #include "GameDataTestSupport.h"
@@ -234,6 +236,126 @@ TEST_F(DusmereDataTest, ConstantsHaveEveryKeyInItsFormAndAgree)
         EXPECT_GT(offset.y, 0.0f);
         EXPECT_GT(offset.z, 0.0f);
     }
+}
+
+// Values that locked the game or let the hero through walls: a hero that could not move, a won
+// state of 17 minutes, flights, jumps and cooldowns as long, walls that never broke, doors that
+// never opened, a step longer than the guard strips. Each, set alone in the built constants,
+// reads as a value the rules can use with one warning naming the key, the value and the bound
+// (datacheck's module counts the same fault), and the record then keeps the rules between them.
+TEST_F(DusmereDataTest, ValuesThatLockedTheGameReadAsUsableValuesWithOneWarning)
+{
+    struct Case
+    {
+        const char* key;
+        double value;
+        float DusmereConstants::*number; // the field, or null for a duration
+        unsigned DusmereConstants::*duration;
+        double used;
+        const char* warning;
+    };
+    using D = DusmereConstants;
+    const Case cases[] = {
+        {"PlayerMaxVelocity", 1e-6, &D::PLAYER_MAX_VELOCITY, nullptr, 20,
+         "Constant \"PlayerMaxVelocity\" is 1e-06; it must lie from 20 to 250: it reads as 20."},
+        {"PlayerMaxVelocity", 1e6, &D::PLAYER_MAX_VELOCITY, nullptr, 250, "it must lie from 20 to 250"},
+        {"FireworksStateTime", 1e6, nullptr, &D::FIREWORKS_STATE_TIME, 10000,
+         "Constant \"FireworksStateTime\" is 1000000; it must lie from 0 to 10000: it reads as 10000."},
+        {"CameraFlyinDuration", 1e6, nullptr, &D::CAMERA_FLYIN_DURATION, 2400,
+         "Constant \"CameraFlyinDuration\" is 1000000; it must be at most 10000: it reads as 2400."},
+        {"CameraFlyoutDuration", 1e6, nullptr, &D::CAMERA_FLYOUT_DURATION, 2000, "it must be at most 10000"},
+        {"PlayerRhinoMaxVelocity", 1e-6, &D::PLAYER_RHINO_MAX_VELOCITY, nullptr, 120,
+         "it must lie from 120 to 250: it reads as 120."},
+        {"PlayerRhinoMaxVelocity", 1e6, &D::PLAYER_RHINO_MAX_VELOCITY, nullptr, 250, "it reads as 250."},
+        {"PlayerRhinoCollisionMinVelocity", 1e6, &D::PLAYER_RHINO_COLLISION_MIN_VELOCITY, nullptr, 100,
+         "it must be at most 108: it reads as 100."},
+        {"PlayerAcceleration", 1e-6, &D::PLAYER_ACCELERATION, nullptr, 700,
+         "it must lie from 700 to 1000000"},
+        {"PlayerDeceleration", 1e6, &D::PLAYER_DECELERATION, nullptr, 520, "it must be at most 600"},
+        {"PlayerGravity", 1e-6, &D::PLAYER_GRAVITY, nullptr, 100, "it must lie from 100 to 10000"},
+        {"PlayerGravity", 1e6, &D::PLAYER_GRAVITY, nullptr, 10000, "it reads as 10000."},
+        {"PlayerJumpVelocity", 1e6, &D::PLAYER_JUMP_VELOCITY, nullptr, 200, "it must be at most 500"},
+        {"PlayerBounceVelocity", 1e6, &D::PLAYER_BOUNCE_VELOCITY, nullptr, 240, "it must be at most 500"},
+        {"PlayerDismountVelocity", 1e6, &D::PLAYER_DISMOUNT_VELOCITY, nullptr, 170, "it must be at most 500"},
+        {"PlayerRhinoCooldownTime", 1e6, nullptr, &D::PLAYER_RHINO_COOLDOWN_TIME, 700,
+         "it must be at most 5000"},
+        {"PlayerCubeBoundaryPadding", 1e-6, &D::PLAYER_CUBE_BOUNDARY_PADDING, nullptr, 2,
+         "it must lie from 2 to 1000000: it reads as 2."},
+        {"BarrelMaxVelocity", 1e6, &D::BARREL_MAX_VELOCITY, nullptr, 250, "it must lie from 1 to 250"},
+        {"RhinoCollisionOffset", 0, &D::RHINO_COLLISION_OFFSET, nullptr, -1,
+         "Constant \"RhinoCollisionOffset\" is 0; it must lie from -1000000 to -1: it reads as -1."},
+        {"RhinoCollisionOffset", 1e6, &D::RHINO_COLLISION_OFFSET, nullptr, -1, "it reads as -1."},
+        {"DoorVelocity", 1e-6, &D::DOOR_VELOCITY, nullptr, 3.2,
+         "Constant \"DoorVelocity\" is 1e-06; it must be at least 3.2 (\"DoorDistance\" 32 in 10 s): it "
+         "reads "
+         "as 3.2."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.value));
+        JSONValue* consts = Document("Scripts/Consts");
+        ASSERT_NE(consts, nullptr);
+        ASSERT_NE(consts->ElementGet(c.key), nullptr);
+        consts->Set(c.key, c.value);
+        DusmereConstants record;
+        AlertRecorder alerts;
+        LogRecorder log;
+        log.Start();
+        EXPECT_EQ(record.ReadAll(consts), 1);
+        const std::string warnings = log.Take();
+        log.Stop();
+        EXPECT_NE(warnings.find(c.warning), std::string::npos) << warnings;
+        EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 1) << warnings;
+        const double used = c.number ? static_cast<double>(record.*c.number) : record.*c.duration;
+        EXPECT_FLOAT_EQ(static_cast<float>(used), static_cast<float>(c.used));
+        EXPECT_EQ(DusmereConstants::Check(consts), 1);
+
+        // The rules the bounds keep. A slice's step never crosses the two guard strips at a cube's
+        // edge, on foot or riding, nor does a barrel's.
+        const float strips = 2.0f * record.PLAYER_CUBE_BOUNDARY_PADDING;
+        for (float speed :
+             {record.PLAYER_MAX_VELOCITY, record.PLAYER_RHINO_MAX_VELOCITY, record.BARREL_MAX_VELOCITY})
+        {
+            EXPECT_LE(speed * 0.016f, strips * 1.0001f);
+        }
+        EXPECT_GE(record.PLAYER_MAX_VELOCITY, 20.0f);
+        // A held key gathers speed; a rider at full speed breaks walls, which sink.
+        EXPECT_LT(record.PLAYER_DECELERATION, record.PLAYER_ACCELERATION);
+        EXPECT_LE(record.PLAYER_RHINO_COLLISION_MIN_VELOCITY, record.PLAYER_RHINO_MAX_VELOCITY * 0.9f);
+        EXPECT_LT(record.RHINO_COLLISION_OFFSET, 0.0f);
+        // Every jump comes down within ten seconds; a door opens within ten.
+        for (float up :
+             {record.PLAYER_JUMP_VELOCITY, record.PLAYER_BOUNCE_VELOCITY, record.PLAYER_DISMOUNT_VELOCITY})
+        {
+            EXPECT_LE(2.0f * up / record.PLAYER_GRAVITY, 10.0f);
+        }
+        EXPECT_LE(record.DOOR_DISTANCE / record.DOOR_VELOCITY, 10.0f * 1.0001f);
+        // No wait of play is longer than ten seconds.
+        for (unsigned wait : {record.CAMERA_FLYIN_DURATION, record.CAMERA_FLYOUT_DURATION,
+                              record.FIREWORKS_STATE_TIME, record.PLAYER_RHINO_COOLDOWN_TIME})
+        {
+            EXPECT_LE(wait, 10000u);
+        }
+    }
+    DebugWarningEncounteredReset();
+}
+
+TEST_F(DusmereDataTest, TheReproducingValuesAreReportedByDatacheck)
+{
+    // The built constants with a hero that cannot move and a won state of 17 minutes, as a set of
+    // its own named like Dusmere's.
+    const std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
+    std::string crafted = MemberEdit(text, "PlayerMaxVelocity", "1e-6");
+    crafted = MemberEdit(crafted, "FireworksStateTime", "1e6");
+    ASSERT_NE(crafted, text);
+    TemporaryFolder folder;
+    const std::string set = folder.PathGet() + "dusmere/";
+    FileWriteMaking(set + "Scripts/Consts.json", crafted);
+    DatacheckWarningsExpect(
+        set, {"Scripts/Consts.json: engine warning: Constant \"PlayerMaxVelocity\" is 1e-06; it must "
+              "lie from 20 to 250: it reads as 20.",
+              "Scripts/Consts.json: engine warning: Constant \"FireworksStateTime\" is 1000000; it "
+              "must lie from 0 to 10000: it reads as 10000."});
 }
 
 TEST_F(DusmereDataTest, TheFirstLevelHasThingsToCollectAndOneDangerBesideTheWayUp)

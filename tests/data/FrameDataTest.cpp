@@ -1,7 +1,7 @@
-// Each game's frame screens in the data sources: the loading, high-score and name-entry layouts
-// follow the shared ones but for their colours, which are the game's own (its pause screen's
-// title colour), and each game's default high scores have names of its own that the high-score
-// file can hold (8 bytes).
+// Each game's frame screens in the data sources: the loading, set-up, help, high-score and
+// name-entry layouts follow the shared ones but for their colours, which are the game's own (its pause
+// screen's title colour), and each game's default high scores have names of its own that the high-score file
+// can hold (8 bytes).
 #include "GameDataTestSupport.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <string>
 #include <sys/stat.h>
@@ -22,7 +23,7 @@ namespace
 const std::string DATA = VELMORA_SOURCE_DIR "/data/";
 const char* const GAMES[] = {"tavelin", "corvath", "dusmere", "pellivar",
                              "quenlow", "rastiva", "selvane", "umbrith"};
-const char* const LAYERS[] = {"LoadingScreen", "HighScores", "NameEnter"};
+const char* const LAYERS[] = {"LoadingScreen", "HighScores", "NameEnter", "Setup", "Help"};
 
 bool FileCheck(const std::string& path)
 {

@@ -223,11 +223,102 @@ TEST_F(PellivarDataTest, FaultyConstantsAreReportedByTheTableAndByDatacheck)
         set,
         {"Scripts/Consts.json: engine warning: Constant \"FruitSpeed\" is missing",
          "Scripts/Consts.json: engine warning: Constant \"BubbleLifeDuration\" is 2; it must lie from 3 to "
-         "1000000: it reads as 3.",
+         "30000: it reads as 3.",
          "Scripts/Consts.json: engine warning: Constant \"PlayerCollectionDelay\" is 99999, above "
          "\"PlayerCollectionTime\" 7000; it reads as 7000: the collection time is not cut short when the "
          "last "
          "fruit is gone."});
+}
+
+TEST_F(PellivarDataTest, ValuesThatWouldStallOrLockALevelReadAsUsableOnesWithOneWarningEach)
+{
+    // Each row: one key of the built constants set to a value that once froze a state for
+    // minutes, left the hero unable to move, passed a step through a platform or a sprite, or
+    // flooded a level; the warning's text (naming the key, the value and the bound) and what the
+    // record then holds.
+    struct Case
+    {
+        const char* key;
+        const char* value;
+        const char* warning;
+        float (*stored)(const PellivarConstants&);
+        float expected;
+    };
+    const Case cases[] = {
+        {"LevelStartDuration", "1e6", "is 1000000; it must be at most 10000: it reads as 2200.",
+         [](const PellivarConstants& r) { return float(r.LEVEL_START_DURATION); }, 2200},
+        {"LevelEndDuration", "1e6", "is 1000000; it must be at most 10000: it reads as 2800.",
+         [](const PellivarConstants& r) { return float(r.LEVEL_END_DURATION); }, 2800},
+        {"DyingDuration", "1e6", "is 1000000; it must be at most 10000: it reads as 2000.",
+         [](const PellivarConstants& r) { return float(r.DYING_DURATION); }, 2000},
+        {"PlayerCollectionTime", "1e6", "is 1000000; it must be at most 30000: it reads as 7000.",
+         [](const PellivarConstants& r) { return float(r.PLAYER_COLLECTION_TIME); }, 7000},
+        {"FadeInDuration", "1e6", "is 1000000; it must lie from 0 to 5000: it reads as 5000.",
+         [](const PellivarConstants& r) { return float(r.FADE_IN_DURATION); }, 5000},
+        {"PlayerBubbleInterval", "1e6", "is 1000000; it must lie from 0 to 2000: it reads as 2000.",
+         [](const PellivarConstants& r) { return float(r.PLAYER_BUBBLE_INTERVAL); }, 2000},
+        {"BubbleLifeDuration", "1e6", "is 1000000; it must lie from 3 to 30000: it reads as 30000.",
+         [](const PellivarConstants& r) { return float(r.BUBBLE_LIFE_DURATION); }, 30000},
+        {"EnemyDiabloInterval", "1", "is 1; it must lie from 5000 to 1000000: it reads as 5000.",
+         [](const PellivarConstants& r) { return float(r.ENEMY_DIABLO_INTERVAL); }, 5000},
+        {"PlayerMovementSpeed", "1e-6", "is 1e-06; it must lie from 16 to 1000: it reads as 16.",
+         [](const PellivarConstants& r) { return r.PLAYER_MOVEMENT_SPEED; }, 16},
+        {"PlayerMovementSpeed", "1e6", "is 1000000; it must lie from 16 to 1000: it reads as 1000.",
+         [](const PellivarConstants& r) { return r.PLAYER_MOVEMENT_SPEED; }, 1000},
+        {"PlayerJumpVelocity", "1e-6",
+         "is 1e-06; with \"GravityAcceleration\" 1050 a jump rises 4.762e-16 units, below 64; it reads as "
+         "367",
+         [](const PellivarConstants& r) { return r.PLAYER_JUMP_VELOCITY; }, 367},
+        {"PlayerJumpVelocity", "1e6", "is 1000000; it must be at most 1000: it reads as 420.",
+         [](const PellivarConstants& r) { return r.PLAYER_JUMP_VELOCITY; }, 420},
+        {"GravityAcceleration", "1e-6", "is 1e-06; it must lie from 300 to 5000: it reads as 300.",
+         [](const PellivarConstants& r) { return r.GRAVITY_ACCELERATION; }, 300},
+        {"FallVelocityMax", "1e-6", "is 1e-06; it must lie from 100 to 800: it reads as 100.",
+         [](const PellivarConstants& r) { return r.FALL_VELOCITY_MAX; }, 100},
+        {"FallVelocityMax", "1e6", "is 1000000; it must lie from 100 to 800: it reads as 800.",
+         [](const PellivarConstants& r) { return r.FALL_VELOCITY_MAX; }, 800},
+        {"BubbleScaleRate", "1e-6",
+         "is 1e-06; it must lie from 0.00048828125 to 1000000: it reads as "
+         "0.00048828125.",
+         [](const PellivarConstants& r) { return r.BUBBLE_SCALE_RATE; }, 1.0f / 2048.0f},
+        {"BubbleMaxAltitudeOffset", "-1e6", "is -1000000; it must lie from 0 to 1000: it reads as 0.",
+         [](const PellivarConstants& r) { return r.BUBBLE_MAX_ALTITUDE_OFFSET; }, 0},
+        {"BubbleStartingVelocity", "\"1e6|0|0\"",
+         "is \"1e6|0|0\"; each of its numbers must lie from -1000 to 1000: it reads as 170|0|0.",
+         [](const PellivarConstants& r) { return r.BUBBLE_STARTING_VELOCITY.x; }, 170},
+        {"BubbleEndingVelocity", "\"0|-1e6|0\"",
+         "is \"0|-1e6|0\"; each of its numbers must lie from -1000 to 1000: it reads as 0|10|0.",
+         [](const PellivarConstants& r) { return r.BUBBLE_ENDING_VELOCITY.y; }, 10},
+        {"EnemyVelocityBee", "1e6", "is 1000000; it must lie from -1000 to 1000: it reads as 1000.",
+         [](const PellivarConstants& r) { return r.ENEMY_VELOCITY_BEE; }, 1000},
+        {"EnemyVelocityRobot", "-1e6", "is -1000000; it must lie from -1000 to 1000: it reads as -1000.",
+         [](const PellivarConstants& r) { return r.ENEMY_VELOCITY_ROBOT; }, -1000},
+        {"EnemyMaxAltitude", "1e6", "is 1000000; it must lie from 0 to 128: it reads as 128.",
+         [](const PellivarConstants& r) { return r.ENEMY_MAX_ALTITUDE; }, 128},
+    };
+    const std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
+    TemporaryFolder folder;
+    const std::string set = folder.PathGet() + "pellivar/";
+    AlertRecorder quiet;
+    LogRecorder log;
+    log.Start();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.key) + " " + c.value);
+        const std::string crafted = MemberEdit(text, c.key, c.value);
+        ASSERT_NE(crafted, text);
+        JSONValue* consts = CraftedConstsLoad(set, crafted);
+        ASSERT_TRUE(consts);
+        log.Clear();
+        PellivarConstants record;
+        EXPECT_EQ(record.ReadAll(consts), 1);
+        const std::string warnings = log.Take();
+        EXPECT_NE(warnings.find(std::string("Constant \"") + c.key + "\" " + c.warning), std::string::npos)
+            << warnings;
+        EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 1) << warnings;
+        EXPECT_FLOAT_EQ(c.stored(record), c.expected);
+    }
+    log.Stop();
 }
 
 TEST_F(PellivarDataTest, EveryLevelIsAScreenOfPlatformsTheHeroAndTheEnemiesCanUse)

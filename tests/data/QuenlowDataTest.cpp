@@ -24,6 +24,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -169,13 +170,15 @@ TEST_F(QuenlowDataTest, FlightsAfterALostBallKeepTheBoardInViewTheRightWayRound)
 TEST_F(QuenlowDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
 {
     // The built constants without "PlayerMaxVelocity", with a chunk of 0 ms, floor type 5 on
-    // level 3, a board of three rows on level 1 and a letter outside the layout table on level 2,
-    // as a set of its own named like Quenlow's.
+    // level 3, a board of three rows and fifteen columns (its world has room for fourteen) on
+    // level 1 and a letter outside the layout table on level 2, as a set of its own named like
+    // Quenlow's, with the built levels.
     const std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
     std::string crafted = MemberEdit(text, "PlayerMaxVelocity", nullptr);
     crafted = MemberEdit(crafted, "ThrottledUpdateInterval", "0");
     crafted = MemberEdit(crafted, "FloorType", "5", "3", true);
     crafted = MemberEdit(crafted, "LevelHeight", "3", "", true);
+    crafted = MemberEdit(crafted, "LevelWidth", "15", "", true);
     crafted = TextReplace(crafted, "\"  MM    MM  \"", "\"  MM    MZ  \"");
     ASSERT_NE(crafted.find("\"ThrottledUpdateInterval\": 0"), std::string::npos);
     ASSERT_NE(crafted.find("MZ"), std::string::npos);
@@ -183,6 +186,9 @@ TEST_F(QuenlowDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
     const std::string set = folder.PathGet() + "quenlow/";
     JSONValue* consts = CraftedConstsLoad(set, crafted);
     ASSERT_TRUE(consts);
+    std::filesystem::create_directories(set + "Graphics");
+    std::filesystem::copy(std::string(TREE) + "/Graphics/Vorn", set + "Graphics/Vorn",
+                          std::filesystem::copy_options::recursive);
     EXPECT_EQ(ConstTableFaultsGet<QuenlowConstants>(consts),
               (std::vector<std::string>{"PlayerMaxVelocity", "ThrottledUpdateInterval"}));
     {
@@ -192,19 +198,22 @@ TEST_F(QuenlowDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
         EXPECT_EQ(record.PLAYER_MAX_VELOCITY, 440.0f); // its safe value, warned
         EXPECT_EQ(record.THROTTLED_UPDATE_INTERVAL, 5u);
         QuenlowLevelData level;
-        EXPECT_EQ(level.Read(consts, 0), 1);
-        EXPECT_EQ(level.levelHeight, 4);   // the least a board can have
-        EXPECT_EQ(level.LayoutCheck(), 1); // its rows do not fit
+        EXPECT_EQ(level.Read(consts, 0), 1); // 15 columns are no fault without a world
+        EXPECT_EQ(level.levelHeight, 4);     // the least a board can have
+        EXPECT_EQ(level.LayoutCheck(), 1);   // its rows do not fit
     }
 
     DatacheckWarningsExpect(
-        set, {"Scripts/Consts.json: engine warning: Constant \"PlayerMaxVelocity\" is missing",
-              "Scripts/Consts.json: engine warning: Constant \"ThrottledUpdateInterval\" is 0; it must be "
-              "above 0: it reads "
-              "as 5.",
-              "Scripts/Consts.json: engine warning: Constant \"LevelData/0/LevelHeight\" is 3",
-              "Scripts/Consts.json: engine warning: Constant \"LevelData/2/FloorType\" is 5",
-              "Scripts/Consts.json: engine warning: Constant \"LevelData/1/Layout/1\" holds 'Z'"});
+        set,
+        {"Scripts/Consts.json: engine warning: Constant \"PlayerMaxVelocity\" is missing",
+         "Scripts/Consts.json: engine warning: Constant \"ThrottledUpdateInterval\" is 0; it must be "
+         "above 0: it reads "
+         "as 5.",
+         "Scripts/Consts.json: engine warning: Constant \"LevelData/0/LevelHeight\" is 3",
+         "Scripts/Consts.json: engine warning: Constant \"LevelData/0/LevelWidth\" is 15; it must lie from 1 "
+         "to 14: it reads as 14.",
+         "Scripts/Consts.json: engine warning: Constant \"LevelData/2/FloorType\" is 5",
+         "Scripts/Consts.json: engine warning: Constant \"LevelData/1/Layout/1\" holds 'Z'"});
 }
 
 TEST_F(QuenlowDataTest, EveryLevelHasItsDataAnEmptyMapHoldingItsBoardBlocksToBreakAndRoomToPlay)

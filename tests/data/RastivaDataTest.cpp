@@ -298,15 +298,15 @@ TEST_F(RastivaDataTest, EveryLevelHasItsDataAnEmptyMapAndALandscapeTheHopperCanC
     for (int n = 1; n <= count; ++n)
     {
         SCOPED_TRACE("level " + std::to_string(n));
-        const RastivaLevelData& level = data[n - 1];
-        {
-            AlertRecorder quiet;
-            EXPECT_EQ(level.LayoutCheck(), 0);
-        }
+        RastivaLevelData level = data[n - 1];
         // The map holds no cube nor sprite (the game builds the landscape).
         LevelMapFile map;
         ASSERT_TRUE(LevelMapLoad(levels, n, map));
         EmptyLevelMapExpect(levels, n, map);
+        {
+            AlertRecorder quiet;
+            EXPECT_EQ(level.LayoutCheck(map.columns, map.rows), 0);
+        }
 
         // Every cell lies inside the world (a longer row would spill into the next one), every
         // cube it builds has its template, and every cube and platform is reached by hops from

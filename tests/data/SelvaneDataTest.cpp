@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -29,7 +30,7 @@ using namespace Velmora::TestSupport;
 namespace
 {
 // A constants document holding every key of the table in its form, with "Level" 2,
-// "Difficulty" 2 and "CubeSize" 8.
+// "Difficulty" 2, "CubeSize" 8 and "BlockVelocityMultiplier" 1.
 class SelvaneConstantsDocument
 {
 public:
@@ -57,6 +58,8 @@ public:
             }
         }
         document.Set("CubeSize", 8);
+        // Within a tenth of the fastest fall of a 1-unit cell (15.625 units a second).
+        document.Set("BlockVelocityMultiplier", 1);
     }
     ~SelvaneConstantsDocument() { document.Deinit(); }
 
@@ -129,6 +132,72 @@ TEST(SelvaneConstantsTest, LevelDifficultyAndCubeSizeOutOfRangeAreMendedWithAWar
         EXPECT_NE(warnings.find(c.warning), std::string::npos) << warnings;
         // Datacheck's module counts the same faults.
         EXPECT_EQ(SelvaneConstants::Check(&consts.document), c.faults);
+    }
+    DebugWarningEncounteredReset();
+}
+
+// Speeds and a cell size that locked the game: a column crossing the board between two frames,
+// stages that made the columns stand still or fall at once, a board out of the camera's reach
+// whose blocks no longer moved. Each reads as a value the rules can use, with one warning naming
+// the key, the value and the bound; the columns of every stage then fall at most a cell a frame
+// held down.
+TEST(SelvaneConstantsTest, SpeedsAndCellSizesThatLockedTheGameReadAsUsableValuesWithOneWarning)
+{
+    QuibMemoryInit();
+    struct Case
+    {
+        const char* key;
+        double value;
+        int cubeSize;
+        float start, multiplier;
+        const char* warning;
+    };
+    // The fixture: start 2, multiplier 1, cells of 8 units (the fastest fall 125 units a second,
+    // reached from 0 in ten stages at 12.5 more each).
+    const Case cases[] = {
+        {"BlockVelocityZStart", 1e6, 8, 125, 1,
+         "Constant \"BlockVelocityZStart\" is 1000000; it must be at most 125 (15.625 cells of \"CubeSize\" "
+         "8 "
+         "a second, the fastest fall): it reads as 125."},
+        {"BlockVelocityZStart", 126, 8, 125, 1, "it must be at most 125"},
+        {"BlockVelocityZStart", 1e30, 8, 14, 1, "Constant \"BlockVelocityZStart\" is 1e+30"},
+        {"BlockVelocityMultiplier", 1e6, 8, 2, 12.5f,
+         "Constant \"BlockVelocityMultiplier\" is 1000000; it must lie from 0 to 12.5 (a 10th of the fastest "
+         "fall, 125 units a second, per stage): it reads as 12.5."},
+        {"BlockVelocityMultiplier", -3, 8, 2, 0,
+         "Constant \"BlockVelocityMultiplier\" is -3; it must lie from 0 to 12.5"},
+        {"BlockVelocityMultiplier", -1e30, 8, 2, 4, "Constant \"BlockVelocityMultiplier\" is -1e+30"},
+        {"CubeSize", 1e6, 16, 2, 1,
+         "Constant \"CubeSize\" is 1000000; it must be at most 60: it reads as 16."},
+        {"CubeSize", 61, 16, 2, 1, "Constant \"CubeSize\" is 61; it must be at most 60: it reads as 16."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.value));
+        SelvaneConstantsDocument consts;
+        consts.document.Set(c.key, c.value);
+        SelvaneConstants record;
+        AlertRecorder alerts;
+        LogRecorder log;
+        log.Start();
+        EXPECT_EQ(record.ReadAll(&consts.document), 1);
+        const std::string warnings = log.Take();
+        log.Stop();
+        EXPECT_NE(warnings.find(c.warning), std::string::npos) << warnings;
+        EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 1) << warnings;
+        EXPECT_EQ(record.CUBE_SIZE, c.cubeSize);
+        EXPECT_FLOAT_EQ(record.BLOCK_VELOCITY_Z_START, c.start);
+        EXPECT_FLOAT_EQ(record.BLOCK_VELOCITY_MULTIPLIER, c.multiplier);
+        // Datacheck's module counts the same fault.
+        EXPECT_EQ(SelvaneConstants::Check(&consts.document), 1);
+        // Every stage's columns fall, and no faster than a cell a frame held down (four times as
+        // fast): the landing test sees every row.
+        for (int stage : {1, 2, SelvaneConstants::SPEED_RAMP_STAGES - 1, 100, 1000000})
+        {
+            const float speed = record.StageSpeedGet(stage);
+            EXPECT_GT(speed, 0.0f) << stage;
+            EXPECT_LE(speed * 4.0f * 0.016f, static_cast<float>(record.CUBE_SIZE) * 1.0001f) << stage;
+        }
     }
     DebugWarningEncounteredReset();
 }
@@ -425,24 +494,30 @@ TEST_F(SelvaneDataTest, SoundsTunesEffectsAndTextsTheGameNamesExist)
     }
 }
 
-TEST_F(SelvaneDataTest, AChoiceOutOfRangeAndAMissingCellSizeAreReportedByDatacheck)
+TEST_F(SelvaneDataTest, ChoicesAndSpeedsOutOfRangeAndAMissingCellSizeAreReportedByDatacheck)
 {
-    // The built constants with a level and a difficulty out of range and no "CubeSize", as a set of
-    // its own named like Selvane's.
+    // The built constants with a level and a difficulty out of range, no "CubeSize" and columns
+    // that would cross the board between two frames, as a set of its own named like Selvane's.
     const std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
     std::string crafted = MemberEdit(text, "Level", "9");
     crafted = MemberEdit(crafted, "Difficulty", "0");
     crafted = MemberEdit(crafted, "CubeSize", nullptr);
+    crafted = MemberEdit(crafted, "BlockVelocityZStart", "1e6");
+    crafted = MemberEdit(crafted, "BlockVelocityMultiplier", "1e6");
     ASSERT_NE(crafted, text);
     TemporaryFolder folder;
     const std::string set = folder.PathGet() + "selvane/";
     FileWriteMaking(set + "Scripts/Consts.json", crafted);
-    DatacheckWarningsExpect(set,
-                            {"Scripts/Consts.json: engine warning: Constant \"Level\" is 9; it must lie "
-                             "from 1 to 5: it reads as 5.",
-                             "Scripts/Consts.json: engine warning: Constant \"Difficulty\" is 0; it must "
-                             "lie from 1 to 3: it reads as 1.",
-                             "Scripts/Consts.json: engine warning: Constant \"CubeSize\" is missing; it "
-                             "reads as 16."});
+    DatacheckWarningsExpect(
+        set, {"Scripts/Consts.json: engine warning: Constant \"Level\" is 9; it must lie "
+              "from 1 to 5: it reads as 5.",
+              "Scripts/Consts.json: engine warning: Constant \"Difficulty\" is 0; it must "
+              "lie from 1 to 3: it reads as 1.",
+              "Scripts/Consts.json: engine warning: Constant \"CubeSize\" is missing; it "
+              "reads as 16.",
+              "Scripts/Consts.json: engine warning: Constant \"BlockVelocityZStart\" is 1000000; "
+              "it must be at most 250",
+              "Scripts/Consts.json: engine warning: Constant \"BlockVelocityMultiplier\" is "
+              "1000000; it must lie from 0 to 25"});
 }
 } // namespace

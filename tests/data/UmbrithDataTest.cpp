@@ -127,13 +127,18 @@ TEST_F(UmbrithDataTest, ConstantsHaveEveryKeyInItsFormAndAgree)
 TEST_F(UmbrithDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
 {
     // The built constants without "PlayerSpinFlipTime", with "BonusLiveTime" 0, level 1's time 0
-    // and level 2 without music, as a set of its own named like Umbrith's.
+    // and its first vehicle lane's delay 0, and level 2 without music and with the time -1, as a
+    // set of its own named like Umbrith's.
     const std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
     std::string crafted = MemberEdit(text, "PlayerSpinFlipTime", nullptr);
     crafted = MemberEdit(crafted, "BonusLiveTime", "0");
     crafted = MemberEdit(crafted, "Time", "0", "", true);
+    crafted = MemberEdit(crafted, "Delay", "0", "", true);
     crafted = MemberEdit(crafted, "Music", nullptr, "\"Music/Level2\"");
+    crafted = MemberEdit(crafted, "Time", "-1", "36", true);
     ASSERT_NE(crafted.find("\"Time\": 0"), std::string::npos);
+    ASSERT_NE(crafted.find("\"Delay\": 0"), std::string::npos);
+    ASSERT_NE(crafted.find("\"Time\": -1"), std::string::npos);
     ASSERT_EQ(crafted.find("Music/Level2"), std::string::npos);
     TemporaryFolder folder;
     const std::string set = folder.PathGet() + "umbrith/";
@@ -148,26 +153,34 @@ TEST_F(UmbrithDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
         EXPECT_EQ(record.PLAYER_SPIN_FLIP_TIME, 90u); // their safe values: divisors
         EXPECT_EQ(record.BONUS_LIVE_TIME, 9000u);
         UmbrithLevelData first;
-        EXPECT_EQ(first.Read(consts, 0), 1);
+        EXPECT_EQ(first.Read(consts, 0, record.PLAYER_MOVEMENT_DURATION), 2);
         EXPECT_EQ(first.time, 0u); // no time limit
+        EXPECT_EQ(first.carArrowData[0].delay,
+                  UmbrithLevelData::DelayMinGet(true, first.carArrowData[0].speed,
+                                                record.PLAYER_MOVEMENT_DURATION));
         UmbrithLevelData second;
-        EXPECT_EQ(second.Read(consts, 1), 1);
+        EXPECT_EQ(second.Read(consts, 1), 2);
         EXPECT_STREQ(second.music, "");
-        EXPECT_GT(second.time, 0u);
+        EXPECT_EQ(second.time, UmbrithLevelData::TIME_SAFE);
         // A level beyond "LevelData" has no music, no time and zero arrow records, each warned.
         UmbrithLevelData beyond;
         EXPECT_EQ(beyond.Read(consts, 99),
                   2 + 3 * (UmbrithLevelData::MAX_CAR_DATA_COUNT + UmbrithLevelData::MAX_LOG_DATA_COUNT));
         EXPECT_EQ(beyond.carArrowData[5].speed, 0);
-        EXPECT_EQ(UmbrithConstants::Check(consts), 4);
+        EXPECT_EQ(UmbrithConstants::Check(consts), 6);
     }
 
     DatacheckWarningsExpect(
-        set, {"Scripts/Consts.json: engine warning: Constant \"PlayerSpinFlipTime\" is missing",
-              "Scripts/Consts.json: engine warning: Constant \"BonusLiveTime\" is 0",
-              "Scripts/Consts.json: engine warning: Constant \"LevelData/0/Time\" is 0; the level has no "
-              "time limit.",
-              "Scripts/Consts.json: engine warning: Constant \"LevelData/1/Music\" is missing"});
+        set,
+        {"Scripts/Consts.json: engine warning: Constant \"PlayerSpinFlipTime\" is missing",
+         "Scripts/Consts.json: engine warning: Constant \"BonusLiveTime\" is 0",
+         "Scripts/Consts.json: engine warning: Constant \"LevelData/0/CarArrowData/0/Delay\" is 0; it must "
+         "lie from 2264 to 1000000: it reads as 2264.",
+         "Scripts/Consts.json: engine warning: Constant \"LevelData/0/Time\" is 0; the level has no "
+         "time limit.",
+         "Scripts/Consts.json: engine warning: Constant \"LevelData/1/Time\" is -1; it must lie from 0 (no "
+         "time limit) to 3600: it reads as 30.",
+         "Scripts/Consts.json: engine warning: Constant \"LevelData/1/Music\" is missing"});
 }
 
 TEST_F(UmbrithDataTest, EveryLevelIsFedPlayableAndHarderThanTheLast)
@@ -307,6 +320,42 @@ TEST_F(UmbrithDataTest, VehiclesLogsAndBonusesMeetThePlayerOnlyInItsOwnRow)
         EXPECT_TRUE(OverlapCheck(playerZ + player.z, player.depth, cube - 1.0f + box.z, box.depth)) << number;
         EXPECT_FALSE(OverlapCheck(playerZ + player.z, player.depth, 2.0f * cube - 1.0f + box.z, box.depth))
             << number;
+    }
+}
+
+TEST_F(UmbrithDataTest, VehiclesFitTheLanesBoundsOfDelayAndSpeed)
+{
+    // The lanes' lowest delays leave room for the longest vehicle beside the player; their top
+    // speed, sped up by the traffic bonus, moves the shortest one less in a 60 Hz frame than it
+    // and the player cover side by side.
+    JSONValue* levels = Document("Graphics/Vorn/Levels");
+    ASSERT_NE(levels, nullptr);
+    TemplatesRead(levels);
+    ASSERT_TRUE(byNumber.count(1));
+    const Box3<float> player = BoxGet(byNumber[1]);
+    const float playerWidth = std::max(player.width, player.depth);
+    float longest = 0.0f;
+    float shortest = 1e9f;
+    for (int number = 100; number <= 126; ++number)
+    {
+        if (number % 10 > 6)
+        {
+            continue;
+        }
+        ASSERT_TRUE(byNumber.count(number)) << number;
+        const Box3<float> box = BoxGet(byNumber[number]);
+        const float length = number < 110 ? box.width : box.depth;
+        longest = std::max(longest, length);
+        shortest = std::min(shortest, length);
+    }
+    EXPECT_LE(longest + playerWidth, UmbrithLevelData::LANE_CLEARANCE);
+    EXPECT_GT(shortest + std::min(player.width, player.depth),
+              UmbrithLevelData::SPEED_MAX * UmbrithConstants::TRAFFIC_FACTOR_MAX / 60.0f);
+    for (int number : {150, 151})
+    {
+        ASSERT_TRUE(byNumber.count(number)) << number;
+        const Box3<float> box = BoxGet(byNumber[number]);
+        EXPECT_GE(number == 150 ? box.width : box.depth, 2.0f * UmbrithLevelData::LOG_SPACING) << number;
     }
 }
 

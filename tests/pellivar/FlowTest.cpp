@@ -1,12 +1,16 @@
 // Pellivar's playing screen on the real data, seeded, with the clock and keys injected and nothing
 // drawn: the 10 ms slices, the level's cubes and platforms, the start point and its fallback,
-// the depth of the platforms, the camera framing the whole cave and its rest, a level cleared through the
-// fruit time and the float-out, deaths, the "Continue" offer and both ways out.
+// the depth of the platforms, the camera following the hero (the whole cave in view in play, the
+// hero in view through his death zoom at either wall) and its rest, the background bubbles'
+// picture, a level cleared through the fruit time and the float-out, deaths, the "Continue" offer
+// and both ways out.
+#include "BackgroundBubble.h"
 #include "Enemy.h"
 #include "FadeManager.h"
 #include "GUI/GUIManager.h"
 #include "GameStateManager.h"
 #include "HighScoresScreen.h"
+#include "JSONValue.h"
 #include "MainMenu.h"
 #include "PellivarTestSupport.h"
 #include "Platform/Clock.h"
@@ -16,7 +20,9 @@
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 using namespace Velmora;
@@ -57,14 +63,43 @@ protected:
             cube = nullptr;
         }
     }
-    // Where the camera's offsets are taken from: the middle of the level box across and in depth,
-    // halfway between the lowest and the highest platform in height.
-    Point3<float> CaveCentreExpect() const
+    // Where the camera's offsets are taken from: the hero's position raised by half his height.
+    Point3<float> HeroCentreExpect() const
     {
-        const float low = game.platforms.back().altitude;
-        const float high = game.platforms.front().altitude;
-        return Point3<float>((game.levelMinX + game.levelMaxX) / 2.0f, (low + high) / 2.0f,
-                             (game.levelMinZ + game.levelMaxZ) / 2.0f);
+        const float h = player.sprite->SizeInUnitsGet().y;
+        return SpritePlace::PositionGet(player.sprite) + Point3<float>(0.0f, h / 2.0f, 0.0f);
+    }
+    // Whether p shows inside the picture: in front of the camera and within the view across and
+    // up, by the camera's eye and pitch and the world's perspective (the camera looks straight
+    // ahead, without yaw).
+    static bool InViewCheck(const Point3<float>& p)
+    {
+        const float DEGREES_PER_RADIAN = 57.29577951f;
+        const VornCamera& camera = VornCamera::instance;
+        const Box2<float>& viewport = VornManagerOpenGL::instance.viewport;
+        const float pitch = camera.pitch / DEGREES_PER_RADIAN;
+        const Point3<float> v = p - camera.eye;
+        const float y = v.y * std::cos(pitch) - v.z * std::sin(pitch);
+        const float z = v.y * std::sin(pitch) + v.z * std::cos(pitch);
+        const float f = 1.0f / std::tan(VornManagerOpenGL::FIELD_OF_VIEW_DEGREES / 2.0f / DEGREES_PER_RADIAN);
+        const float across = f / (viewport.width / viewport.height) * v.x / -z;
+        const float up = f * y / -z;
+        return z < 0.0f && std::fabs(across) < 1.0f && std::fabs(up) < 1.0f;
+    }
+    // The corners of the hero's drawn picture.
+    std::vector<Point3<float>> HeroCornersGet() const
+    {
+        const Point3<float> p = SpritePlace::PositionGet(player.sprite);
+        const Point2<float> size = player.sprite->SizeInUnitsGet();
+        std::vector<Point3<float>> corners;
+        for (float dx : {-size.x / 2.0f, size.x / 2.0f})
+        {
+            for (float dy : {0.0f, size.y})
+            {
+                corners.push_back(p + Point3<float>(dx, dy, 0.0f));
+            }
+        }
+        return corners;
     }
 };
 
@@ -176,6 +211,31 @@ TEST_F(FlowTest, TheStartIsOnTheCubeUnderTheStartPointOrTheMiddleOfTheFrontRow)
     EXPECT_FLOAT_EQ(bare.x, middle);
     EXPECT_EQ(bare.y, 0.0f);
     EXPECT_FLOAT_EQ(bare.z, (static_cast<float>(front) + 0.5f) * cube - 4.0f);
+    // Once a level: asked again, and in the level's set-up again after a death, it says nothing
+    // more.
+    game.StartPositionGet();
+    game.LevelDeinit();
+    game.LevelInit();
+    EXPECT_EQ(WarningsTake(), "");
+}
+
+TEST_F(FlowTest, AStartPointPastTheLastColumnIsOverNoCubeNotTheNextRowsFirst)
+{
+    GameStart(3);
+    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    const int columns = static_cast<int>(world.worldSizeInCubes.x);
+    const int front = static_cast<int>(world.worldSizeInCubes.y) - 1;
+    const float cube = world.cubeSizeInUnits.x;
+    // The row before the front one, one column past its end: the front row's first cube would
+    // lie there if cells wrapped.
+    ASSERT_NE(world.CubeGet(front * columns), nullptr);
+    world.playerStartPoint = Point3<float>((static_cast<float>(columns) + 0.5f) * cube, 0.0f,
+                                           (static_cast<float>(front) - 0.5f) * cube);
+    const float middle = (0.5f * cube + (static_cast<float>(columns) - 0.5f) * cube) / 2.0f;
+    const Point3<float> start = game.StartPositionGet();
+    EXPECT_FLOAT_EQ(start.x,
+                    world.CubeGet(Point3<float>(middle, 0.0f, (front + 0.5f) * cube))->CentreGet().x);
+    EXPECT_EQ(WarningsTake(), "");
 }
 
 TEST_F(FlowTest, TheCameraRestsAtItsConstantsInTheSliceATransitionFinishes)
@@ -187,35 +247,128 @@ TEST_F(FlowTest, TheCameraRestsAtItsConstantsInTheSliceATransitionFinishes)
     TimedTransitionLinear<Point3<float>>& offset = game.cameraOffsetTransition;
     offset.elapsed = offset.end / 2;
     game.CameraUpdate(0);
-    EXPECT_NE(VornCamera::instance.eye, CaveCentreExpect() + game.CAMERA_OFFSET) << "half way it moves";
+    EXPECT_NE(VornCamera::instance.eye, HeroCentreExpect() + game.CAMERA_OFFSET) << "half way it moves";
     offset.elapsed = offset.end - 5;
     game.cameraLookAtTransition.elapsed = game.cameraLookAtTransition.end - 5;
     game.CameraUpdate(10);
-    EXPECT_EQ(VornCamera::instance.eye, CaveCentreExpect() + game.CAMERA_OFFSET);
-    EXPECT_EQ(VornCamera::instance.target, CaveCentreExpect() + game.CAMERA_LOOK_AT_OFFSET);
+    EXPECT_EQ(VornCamera::instance.eye, HeroCentreExpect() + game.CAMERA_OFFSET);
+    EXPECT_EQ(VornCamera::instance.target, HeroCentreExpect() + game.CAMERA_LOOK_AT_OFFSET);
 }
 
-TEST_F(FlowTest, TheCameraFramesTheWholeCaveWhereverTheHeroGoes)
+TEST_F(FlowTest, TheCameraFollowsTheHeroShowingTheCaveAndClosesOnHimDyingAtEitherWall)
 {
     GameStart(5);
     PlayReach();
     ASSERT_GE(game.platforms.size(), 2u);
-    game.CameraUpdate(10);
-    const Point3<float> eye = VornCamera::instance.eye;
-    const Point3<float> target = VornCamera::instance.target;
-    EXPECT_EQ(eye, CaveCentreExpect() + game.CAMERA_OFFSET);
-    EXPECT_EQ(target, CaveCentreExpect() + game.CAMERA_LOOK_AT_OFFSET);
-    // Up on the highest platform at the left edge, then on the floor at the right edge: the
-    // camera does not move.
-    for (const Point3<float>& place :
-         {Point3<float>(game.levelMinX + 1.0f, game.platforms.front().altitude, 0.0f),
-          Point3<float>(game.levelMaxX - 1.0f, game.platforms.back().altitude, 0.0f)})
+    const VornCamera& camera = VornCamera::instance;
+    const float heroHeight = player.sprite->SizeInUnitsGet().y;
+    // The cave: its floor and its highest platform with the hero's height above it, from wall to
+    // wall.
+    const PlatformData& floor = game.platforms.back();
+    const PlatformData& top = game.platforms.front();
+    const Point3<float> cave[] = {
+        {game.levelMinX, floor.altitude, game.levelMaxZ},
+        {game.levelMaxX, floor.altitude, game.levelMaxZ},
+        {game.levelMinX, top.altitude + heroHeight, top.frontZ},
+        {game.levelMaxX, top.altitude + heroHeight, top.frontZ},
+    };
+    for (int key : {VornManagerOpenGL::KEY_LEFT, VornManagerOpenGL::KEY_RIGHT})
     {
-        SpritePlace::PositionSet(player.sprite, place);
-        game.CameraUpdate(10);
-        EXPECT_EQ(VornCamera::instance.eye, eye);
-        EXPECT_EQ(VornCamera::instance.target, target);
+        SCOPED_TRACE(key == VornManagerOpenGL::KEY_LEFT ? "left wall" : "right wall");
+        // Walked into the wall (unharmed on the way) until he stands still.
+        player.InvincibleSet(true);
+        float x = SpritePlace::PositionGet(player.sprite).x;
+        for (int still = 0, frames = 0; still < 5 && frames < 3000; ++frames)
+        {
+            Frame(10, {key});
+            const float now = SpritePlace::PositionGet(player.sprite).x;
+            still = now == x ? still + 1 : 0;
+            x = now;
+        }
+        ASSERT_EQ(game.state, MainGame::STATE_PLAYING);
+        EXPECT_LT(key == VornManagerOpenGL::KEY_LEFT ? x - game.levelMinX : game.levelMaxX - x, 32.0f);
+        // In play the camera keeps its offsets from the hero, and the whole cave is in view.
+        EXPECT_EQ(camera.eye, HeroCentreExpect() + game.CAMERA_OFFSET);
+        EXPECT_EQ(camera.target, HeroCentreExpect() + game.CAMERA_LOOK_AT_OFFSET);
+        ASSERT_EQ(camera.yaw, 0.0f);
+        for (const Point3<float>& corner : cave)
+        {
+            EXPECT_TRUE(InViewCheck(corner)) << corner.x << " " << corner.y << " " << corner.z;
+        }
+        // He dies there: through the whole zoom the camera closes on him, and he stays in view.
+        player.InvincibleSet(false);
+        player.Die();
+        ASSERT_EQ(game.state, MainGame::STATE_DYING);
+        const Point3<float> centre = HeroCentreExpect();
+        const std::vector<Point3<float>> body = HeroCornersGet();
+        float closest = camera.eye.z - centre.z;
+        while (game.state == MainGame::STATE_DYING)
+        {
+            Frame(10);
+            closest = std::min(closest, camera.eye.z - centre.z);
+            for (const Point3<float>& corner : body)
+            {
+                ASSERT_TRUE(InViewCheck(corner)) << "at " << game.stateTime << " ms of the zoom";
+            }
+        }
+        EXPECT_NEAR(closest, game.CAMERA_DYING_OFFSET.z, 1.0f) << "the zoom ends at its offset";
+        PlayReach();
     }
+}
+
+TEST_F(FlowTest, BackgroundBubblesTakeTheHeroBubblesPictureInALevelWithoutTheirOwn)
+{
+    GameStart(5);
+    JSONValue* templates = VornManagerOpenGL::instance.levelDefinition->Get("VornSpriteTemplates");
+    ASSERT_TRUE(templates->ArrayCheck());
+    // A name per template, and what the background bubbles are drawn from.
+    struct Case
+    {
+        std::vector<const char*> renamed;
+        const char* drawnFrom;
+    } cases[] = {{{}, "BubbleFar"}, {{"BubbleFar"}, "BubbleClear"}, {{"BubbleFar", "BubbleClear"}, nullptr}};
+    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.drawnFrom ? c.drawnFrom : "(none)");
+        // The level's objects gone (no sprite keeps a template's name), then the templates renamed.
+        game.LevelDeinit();
+        world.UpdateTimeStep(0);
+        for (int i = 0; i < world.sprites.SizeGet(); ++i)
+        {
+            ASSERT_FALSE(world.sprites[i]->templateName &&
+                         std::string(world.sprites[i]->templateName).rfind("Bubble", 0) == 0);
+        }
+        for (const char* name : c.renamed)
+        {
+            for (int i = 0; i < templates->SizeGet(); ++i)
+            {
+                const char* now = *templates->Get(i)->Get("Name");
+                if (now && std::string(now) == name)
+                {
+                    templates->Get(i)->Get("Name")->Set((std::string("Not") + name).c_str());
+                }
+            }
+        }
+        game.LevelInit();
+        game.levelReady = true;
+        ASSERT_EQ(game.backgroundBubbles.size(), static_cast<size_t>(game.BACKGROUND_BUBBLE_POOL_SIZE));
+        for (BackgroundBubble* bubble : game.backgroundBubbles)
+        {
+            ASSERT_EQ(bubble->sprite != nullptr, c.drawnFrom != nullptr);
+            if (bubble->sprite)
+            {
+                EXPECT_STREQ(bubble->sprite->templateName, c.drawnFrom);
+            }
+        }
+        // They rise in turn, shown when they have a picture.
+        ASSERT_TRUE(Until([this]() { return game.backgroundBubbles.front()->active; }, 500, 10));
+        if (c.drawnFrom)
+        {
+            EXPECT_TRUE(game.backgroundBubbles.front()->sprite->visible);
+        }
+    }
+    EXPECT_EQ(WarningsTake(), "");
 }
 
 TEST_F(FlowTest, ALevelWithoutEnemiesGoesThroughTheFruitTimeAndFloatsOutToTheNext)

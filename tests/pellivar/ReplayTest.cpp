@@ -26,7 +26,7 @@ TEST_F(ReplayTest, TheBotsSeededGameIsTheSameTwiceAndFromItsRecording)
         -1);
     const Replay& first = runs.first;
     EXPECT_EQ(first.livesLost, 3) << "the bot's game lost no life, or not all three";
-    EXPECT_EQ(-1, first.FirstDifferenceGet(runs.second)) << "the same header played differently";
-    EXPECT_EQ(-1, first.FirstDifferenceGet(runs.recorded)) << "the recording played differently";
+    ReplayAgreesCheck(first, runs.second, "the same header");
+    ReplayAgreesCheck(first, runs.recorded, "the recording");
 }
 } // namespace

@@ -24,7 +24,7 @@ TEST_F(ReplayTest, TheBotsSeededGameIsTheSameTwiceAndFromItsRecording)
         HeaderGet(SEED), FRAMES, FRAME_MS, [](QuenlowBot& bot) { return bot.Choose().HeldGet(); }, -1);
     const Replay& first = runs.first;
     EXPECT_GE(first.levelChanges, 1) << "the play began no level after its first";
-    EXPECT_EQ(-1, first.FirstDifferenceGet(runs.second)) << "the same header played differently";
-    EXPECT_EQ(-1, first.FirstDifferenceGet(runs.recorded)) << "the recording played differently";
+    ReplayAgreesCheck(first, runs.second, "the same header");
+    ReplayAgreesCheck(first, runs.recorded, "the recording");
 }
 } // namespace

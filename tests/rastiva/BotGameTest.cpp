@@ -3,8 +3,10 @@
 // every life is lost or the last level is won. In every frame the score moves by exactly the
 // points of the cubes filled and emptied and of the bonus tally (the creatures retired when the
 // platform is taken); a cube is emptied only by the player's landing on a lit bulb or under a red
-// enemy boxed in a hollow; a frame costs at most one life; after the game screen's
-// de-initialisation no engine memory is left.
+// enemy boxed in a hollow; a frame costs at most one life; no picture is read in a frame that
+// loads no level (a cube changed by a landing shows a picture the level holds); after the game
+// screen's de-initialisation no engine memory is left.
+#include "BitmapLoaderPNG.h"
 #include "Cube.h"
 #include "CubeHop.h"
 #include "GameStateManager.h"
@@ -139,6 +141,7 @@ TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAccountedFor)
     VornManagerOpenGL& world = VornManagerOpenGL::instance;
     int scoreSum = 0, levels = 1, lost = 0, tallies = 0, tallied = 0, upgrades = 0, downgrades = 0;
     int spawnedMost = 0;
+    uint64_t playDecodes = 0;
     int frame = 0;
     for (; frame < FRAMES_MAX && GameStateManager::instance.StateCurrentGet() == &game; ++frame)
     {
@@ -152,10 +155,18 @@ TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAccountedFor)
             types[cube] = cube->type;
         }
         const std::map<const VornSprite*, bool> creatures = CreaturesGet();
+        const uint64_t decodesBefore = BitmapLoaderPNG::DecodeCountGet();
         FrameHeld(FRAME_MS, bot.Choose().HeldGet());
         if (GameStateManager::instance.StateCurrentGet() != &game)
         {
             break;
+        }
+        // A fall and a death rebuild the level, a level change loads the next; every other frame
+        // only plays.
+        if (stateBefore != MainGame::STATE_FALLING && stateBefore != MainGame::STATE_KILLED &&
+            stateBefore != MainGame::STATE_LEVEL_CHANGE)
+        {
+            playDecodes += BitmapLoaderPNG::DecodeCountGet() - decodesBefore;
         }
         ASSERT_LE(livesBefore - player.lives, 1) << "frame " << frame << ": one life per death";
         ASSERT_GE(livesBefore, player.lives) << "frame " << frame << ": no life is ever given";
@@ -197,6 +208,7 @@ TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAccountedFor)
     EXPECT_EQ(HighScoresScreen::instance.newScore, static_cast<double>(scoreSum));
     EXPECT_GT(levels, 1) << "the bot won no level";
     EXPECT_GT(spawnedMost, 0) << "no creature ever came";
+    EXPECT_EQ(playDecodes, 0u) << "pictures read during play";
     std::printf("[ bot      ] %d frames, level %d, %d levels, %d upgrades, %d downgrades, %d tallies of %d "
                 "creatures, %d lives lost, most creatures %d, score %d\n",
                 frame, world.currentLevel, levels, upgrades, downgrades, tallies, tallied, lost, spawnedMost,

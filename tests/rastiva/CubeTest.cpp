@@ -1,6 +1,7 @@
 // Rastiva's game cubes on landscapes written by the tests, played by hops with the real data,
 // seeded and headless: the cell format, the upgrade and downgrade table with its scores and
-// sounds, the shadowed variant and the test that ends a level.
+// sounds, the shadowed variant and the test that ends a level, which no cell the game cannot fill
+// holds back.
 #include "RastivaTestSupport.h"
 #include "Vorn/VornCubeOpenGL.h"
 #include "Vorn/VornManagerOpenGL.h"
@@ -109,21 +110,23 @@ TEST_F(CubeTest, DowngradesTakeEachStepBackWithItsPoints)
     game.DeactivateCube(nullptr);
 }
 
-TEST_F(CubeTest, CubesOfTypesFiveToEightNeverLetALevelEnd)
+TEST_F(CubeTest, CubesOfTypesFiveToEightAreLeftOutSoTheLevelCanEnd)
 {
     for (const char* letter : {"E", "F", "G", "H"})
     {
-        // The game draws no cube of these types: the game cube has no world cube.
+        // The game draws no cube of these types, and one could never be filled: the cell is left
+        // out, warned once.
         LayoutSet({"", std::string("   A01B01") + letter + "01"});
+        EXPECT_NE(WarningsTake().find("whose letter is no cube of the game; it is left out"),
+                  std::string::npos)
+            << letter;
         EXPECT_EQ(CubeAt(3, 1), nullptr);
-        ASSERT_EQ(game.cubes.size(), 3u);
-        EXPECT_EQ(game.cubes.back()->type, letter[0] - 'A' + 1);
+        ASSERT_EQ(game.cubes.size(), 2u);
         Hop(KEY_RIGHT);
         Hop(KEY_LEFT);
         EXPECT_TRUE(CubeAt(1, 1)->done);
         EXPECT_TRUE(CubeAt(2, 1)->done);
-        EXPECT_EQ(game.state, MainGame::STATE_PLAY) << letter;
-        EXPECT_FALSE(game.LevelDoneCheck()) << letter;
+        EXPECT_EQ(game.state, MainGame::STATE_LEVEL_WON) << letter;
     }
 }
 

@@ -1,6 +1,7 @@
 // Rastiva's playing screen on the real data, seeded, with the clock and keys injected and nothing
 // drawn: the clock, the tunes by level type, the bonus tally, a death and a fall rebuilding the
-// level, the way past the last level and out of lives, and quitting.
+// level, a faulty layout warned once and built inside its world, the way past the last level and
+// out of lives, and quitting.
 #include "GUI/ContainerWidget.h"
 #include "GUI/GUIManager.h"
 #include "GUI/LabelWidget.h"
@@ -8,14 +9,17 @@
 #include "GUI/WidgetChildSprite.h"
 #include "GameStateManager.h"
 #include "HighScoresScreen.h"
+#include "JSONValue.h"
 #include "MainMenu.h"
 #include "Platform/Screen.h"
 #include "RastivaTestSupport.h"
 #include "SpriteAnimation.h"
 #include "SpritePlace.h"
+#include "Vorn/VornCubeOpenGL.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -159,6 +163,50 @@ TEST_F(FlowTest, ADeathRebuildsTheLevelWithTheScoreKept)
         EXPECT_FALSE(cube->done) << "every cube back to its first type";
     }
     PlayReach();
+}
+
+TEST_F(FlowTest, AFaultyLayoutIsWarnedOnceBuiltInsideItsWorldAndStartedOnItsFirstCube)
+{
+    // Level 1 without an 'A' cell (the player once started over nothing), its first row longer
+    // than the world (once spilled into the next row) and a cell of no height (once stood at 858).
+    JSONValue* layout = theConsts->Get("LevelData")->Get(0)->Get("Layout");
+    ASSERT_TRUE(layout->ArrayCheck());
+    std::string first = "   ";
+    for (int column = 1; column < 24; column++)
+    {
+        first += "B01";
+    }
+    layout->Set(0, first.c_str());
+    layout->Set(1, "");
+    layout->Set(2, "   C~~");
+    for (int row = 3; row < layout->SizeGet(); row++)
+    {
+        layout->Set(row, "");
+    }
+    GameStart(12);
+    const std::string width = std::to_string(WorldWidthGet());
+    ASSERT_LT(WorldWidthGet(), 24);
+    const std::string warnings = WarningsTake();
+    for (const std::string& fault :
+         {std::string("has no 'A' cell; the level starts on its first cube, \"B01\" at row 0, column 1."),
+          "Layout/0\" has the cell \"B01\" at column " + width + ", past the world's " + width + " columns",
+          std::string("Layout/2\" has the cell \"C~~\" at column 1, whose height is not two digits")})
+    {
+        EXPECT_NE(warnings.find(fault), std::string::npos) << fault << "\n" << warnings;
+    }
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 3) << warnings;
+    EXPECT_EQ(TemplateAt(0, 1), -1) << "nothing spilled into the next row";
+    ASSERT_NE(CubeAt(1, 2), nullptr);
+    EXPECT_FLOAT_EQ(CubeAt(1, 2)->top, VornManagerOpenGL::instance.cubeSizeInUnits.x);
+    EXPECT_EQ(player.cubeIndex, 1);
+    PlayReach();
+    EXPECT_EQ(VornManagerOpenGL::instance.CubeGet(player.position), CubeAt(1, 0)->vornCube);
+    // The level rebuilt after a death or a fall warns no more.
+    game.LevelReset();
+    EXPECT_EQ(game.state, MainGame::STATE_FLY_IN);
+    EXPECT_EQ(WarningsTake(), "");
+    PlayReach();
+    EXPECT_EQ(VornManagerOpenGL::instance.CubeGet(player.position), CubeAt(1, 0)->vornCube);
 }
 
 TEST_F(FlowTest, AFallEntersStateFourAtOnceAndCostsALifeBelowAltitudeZero)

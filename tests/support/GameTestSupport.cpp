@@ -292,8 +292,10 @@ Replay GameFixture::RecordingPlay(const Replay& recording)
 void GameFixture::ReplayRunsCheck(const ReplayRuns& runs, bool levelAndLife)
 {
     const Replay& first = runs.first;
-    std::printf("[ replay   ] %zu frames, %d levels begun, %d lives lost, score %d%s\n", first.hashes.size(),
-                first.levelChanges, first.livesLost, first.end.score, first.ended ? ", game over" : "");
+    std::printf(
+        "[ replay   ] %zu frames (%zu different hashes), %d levels begun, %d lives lost, score %d%s\n",
+        first.hashes.size(), first.HashesDistinctCountGet(), first.levelChanges, first.livesLost,
+        first.end.score, first.ended ? ", game over" : "");
     if (levelAndLife)
     {
         EXPECT_GE(first.levelChanges, 1) << "the play began no level after its first";
@@ -303,8 +305,16 @@ void GameFixture::ReplayRunsCheck(const ReplayRuns& runs, bool levelAndLife)
     {
         EXPECT_TRUE(first.ended) << "the play did not reach the game's end";
     }
-    EXPECT_EQ(-1, first.FirstDifferenceGet(runs.second)) << "the same header played differently";
-    EXPECT_EQ(-1, first.FirstDifferenceGet(runs.recorded)) << "the recording played differently";
+    ReplayAgreesCheck(first, runs.second, "the same header");
+    ReplayAgreesCheck(first, runs.recorded, "the recording");
+}
+
+void GameFixture::ReplayAgreesCheck(const Replay& first, const Replay& other, const char* what)
+{
+    EXPECT_TRUE(first.HashesVaryCheck())
+        << first.HashesDistinctCountGet() << " hashes in " << first.hashes.size()
+        << " frames: the state's hash does not follow the play";
+    EXPECT_EQ(-1, first.FirstDifferenceGet(other)) << what << " played differently";
 }
 
 void GameFixture::WorldHashAdd(StateHash* hash)

@@ -114,8 +114,12 @@ protected:
     static const int REPLAY_TAIL = 120;
     // The runs' summary printed, then checked: the first play began a level and lost a life (or,
     // without levelAndLife, for a game whose bot loses no life or clears no level, reached the
-    // game's end), and the other two gave its hashes in every frame.
+    // game's end), and the other two agree with it (ReplayAgreesCheck).
     static void ReplayRunsCheck(const ReplayRuns& runs, bool levelAndLife = true);
+    // The other play gave the first one's hash in every frame, and the first one's hashes vary
+    // (Replay::HashesVaryCheck; a hash that stays the same agrees with any play). what names the
+    // other play in the failure.
+    static void ReplayAgreesCheck(const Replay& first, const Replay& other, const char* what);
     // Every world sprite's Number, place and visibility and every cube's Number and top, in
     // table order.
     static void WorldHashAdd(StateHash* hash);

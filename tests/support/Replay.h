@@ -3,9 +3,10 @@
 // state the game's rules carry over from one game to the next, which the seed does not set),
 // then each frame's input (its time and held keys) is recorded and the frame runs from the
 // recorded copy, and a hash of the game's state is kept after each frame. Two runs from one
-// header, or a run and a replay of its recording, must give the same hashes. Header only; no
-// state beyond the objects.
+// header, or a run and a replay of its recording, must give the same hashes, and hashes that vary
+// from frame to frame (HashesVaryCheck). Header only; no state beyond the objects.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -90,6 +91,17 @@ struct Replay
     bool ended = false;
     PlayProgress end;
     std::vector<uint64_t> carriedLeft;
+
+    // The number of different hashes among the frames'.
+    size_t HashesDistinctCountGet() const
+    {
+        std::vector<uint64_t> sorted = hashes;
+        std::sort(sorted.begin(), sorted.end());
+        return static_cast<size_t>(std::unique(sorted.begin(), sorted.end()) - sorted.begin());
+    }
+    // Whether the hashes follow the play: more than half of the frames give different hashes. A
+    // hash that stays the same (a fixture's 0) or misses what moves agrees with any play.
+    bool HashesVaryCheck() const { return HashesDistinctCountGet() > hashes.size() / 2; }
 
     // The first frame whose hash differs from other's (or that only one of them has); -1 when
     // they agree.

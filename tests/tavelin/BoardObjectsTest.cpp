@@ -2,7 +2,11 @@
 // hits of a flower, unhittable rocks, explosions that end with their animation and bombs placed
 // in the far half away from flowers and rocks (or skipped when there is no room).
 #include "BoardTestSupport.h"
+#include "JSONValue.h"
+#include "Vorn/VornCubeOpenGL.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 using namespace Velmora;
@@ -203,5 +207,119 @@ TEST_F(BoardObjectsTest, MissingLooksGiveSpritesWithoutAnimation)
     EXPECT_EQ(NatureObject::NATURE_STANDING, object->natureState);
     object->TakeHit();
     EXPECT_EQ((std::vector<int>{501}), Looks(object, {176}));
+}
+} // namespace
+
+namespace
+{
+// The board's cubes on worlds narrower or shorter than its grid of 60 x 40, and on one of that
+// size: each cube in the world's own grid (a cell past its columns or rows is left out, never
+// wrapped onto another row), and one warning for the world's size, none per cell or per build.
+class BoardCubesTest : public BoardFixture
+{
+protected:
+    void TearDown() override
+    {
+        game.boardCubes.clear();
+        game.floorPlans = FloorPlans();
+        BoardFixture::TearDown();
+    }
+    // Level 1 as a world of columns x rows empty cells with the board's sprite templates and the
+    // cubes of the letters A, B and C; the pools made again over it.
+    void WorldLoad(int columns, int rows)
+    {
+        std::string definition = BoardDefinition();
+        const std::string cubes = R"("VornCubeTemplates": [
+            {"Name": "CubeTemplate31", "Number": 31, "Textures": "NULL|NULL|NULL|NULL|NULL|NULL"},
+            {"Name": "CubeTemplate32", "Number": 32, "Textures": "NULL|NULL|NULL|NULL|NULL|NULL"},
+            {"Name": "CubeTemplate33", "Number": 33, "Textures": "NULL|NULL|NULL|NULL|NULL|NULL"}])";
+        const std::string size = std::to_string(columns) + "|" + std::to_string(rows);
+        definition.replace(definition.find("1|1"), 3, size);
+        definition.replace(definition.find(R"("VornCubeTemplates": [])"), 23, cubes);
+        DocumentSet("Vorn/Def", definition);
+        std::string map(20 + 36 * columns * rows, '\0');
+        map[4] = 8;
+        for (int i = 0; i < 4; i++)
+        {
+            map[12 + i] = static_cast<char>((rows >> (8 * i)) & 0xff);
+            map[16 + i] = static_cast<char>((columns >> (8 * i)) & 0xff);
+        }
+        files.files["Graphics/Vorn/Map.map"] = map;
+        // The level's sprites go with the level: the pools' too.
+        game.PoolsDeinit();
+        ASSERT_TRUE(world.LevelLoad(1)) << LogGet();
+        game.PoolsInit();
+    }
+};
+
+TEST_F(BoardCubesTest, CubesStayInTheirRowsOfASmallerWorldWithOneWarning)
+{
+    // Every board cell "A": world 1, fourteen rows of fifteen.
+    JSONValue levelData;
+    levelData.Init(HEAP_DEFAULT);
+    levelData.ArraySet();
+    JSONValue* floor = levelData.ObjectSet(0)->ArraySet("Floor");
+    for (int r = 0; r < FloorPlans::ROWS; r++)
+    {
+        JSONValue* row = floor->ArraySet(r);
+        for (int c = 0; c < FloorPlans::CELLS; c++)
+        {
+            row->Add("A");
+        }
+    }
+    game.floorPlans.Read(&levelData);
+    levelData.Deinit();
+    game.level = 1;
+    game.BOARD_SIZE = FloorPlans::BOARD_SIZE_MAX;
+    struct Case
+    {
+        int columns;
+        int rows;
+        bool warned;
+    } cases[] = {
+        // 60 is no multiple of 14: rows placed at 60 a row used to wrap into columns 0 to 2.
+        {14, 20, true},
+        {16, 30, true},
+        {60, 40, false},
+        {64, 48, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.columns) + "|" + std::to_string(c.rows));
+        WorldLoad(c.columns, c.rows);
+        LogClear();
+        game.WorldSizeCheck();
+        EXPECT_EQ(LogCount("\"WorldSizeInCubes\" is \"" + std::to_string(c.columns) + "|" +
+                           std::to_string(c.rows) + "\"; the board needs 16|40"),
+                  c.warned ? 1 : 0)
+            << LogGet();
+        LogClear();
+        // Columns 3 to 15 of every row the world holds; built twice, as at a world change.
+        const int columns = std::min(c.columns, FloorPlans::COLUMN_LAST + 1) - FloorPlans::COLUMN_FIRST;
+        const int rows = std::min(c.rows, FloorPlans::WORLD_HEIGHT);
+        for (int build = 0; build < 2; build++)
+        {
+            game.CubesBuild();
+            int placed = 0;
+            for (int i = 0; i < world.cubes.SizeGet(); i++)
+            {
+                if (!world.cubes[i])
+                {
+                    continue;
+                }
+                placed++;
+                const int column = i % c.columns;
+                EXPECT_GE(column, FloorPlans::COLUMN_FIRST) << i;
+                EXPECT_LE(column, FloorPlans::COLUMN_LAST) << i;
+                EXPECT_EQ(world.cubes[i]->gridIndex, i);
+            }
+            EXPECT_EQ(placed, columns * rows);
+            // Interior columns 4 to 14 of the board's rows 13 to 25.
+            const int interior = std::min(c.columns, 15) - 4;
+            const int boardRows = std::min(c.rows, 26) - 13;
+            EXPECT_EQ(static_cast<int>(game.boardCubes.size()), interior * boardRows);
+        }
+        EXPECT_EQ(LogGet(), "") << "no warning per cell or per build";
+    }
 }
 } // namespace

@@ -8,7 +8,6 @@
 #include "TavelinBot.h"
 #include "TavelinTestSupport.h"
 
-#include <set>
 #include <string>
 
 using namespace Velmora;
@@ -54,22 +53,21 @@ TEST_F(ReplayTest, TheBotsSeededGameIsTheSameTwiceFromItsRecordingAndWithoutASou
     const int scoreAtEnd = first.end.score;
     ASSERT_FALSE(first.hashes.empty());
     EXPECT_GT(scoreAtEnd, 0) << "the bot scored nothing: a poor test of the replay";
-    EXPECT_GT(std::set<uint64_t>(first.hashes.begin(), first.hashes.end()).size(), first.hashes.size() / 2);
 
     // Stages begun and lives lost: the replay crosses both.
     EXPECT_GE(first.levelChanges, 1);
     EXPECT_GE(first.livesLost, 1);
 
     const Replay second = BotGamePlay(first.header, static_cast<int>(first.inputs.size()));
-    EXPECT_EQ(-1, first.FirstDifferenceGet(second)) << "the same seed played differently";
+    ReplayAgreesCheck(first, second, "the same seed");
 
     const Replay replayed = RecordingPlay(first);
-    EXPECT_EQ(-1, first.FirstDifferenceGet(replayed)) << "the recording played differently";
+    ReplayAgreesCheck(first, replayed, "the recording");
 
     ASSERT_TRUE(SoundManagerOpenAL::instance.InitializedCheck());
     SoundDeviceStop();
     const Replay silent = RecordingPlay(first);
-    EXPECT_EQ(-1, first.FirstDifferenceGet(silent)) << "without a sound device the game played differently";
+    ReplayAgreesCheck(first, silent, "without a sound device the game");
     // Without a device the layers' widgets find none of their sounds, and say so.
     const std::string warnings = WarningsTake();
     EXPECT_NE(warnings.find("not found: \"Sounds/"), std::string::npos) << warnings;

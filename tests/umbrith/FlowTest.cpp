@@ -299,6 +299,59 @@ TEST_F(FlowTest, ALevelWithoutTimeHasNoTimeLimit)
     EXPECT_EQ(LabelTextGet("MainGame.LevelTime"), shown);
 }
 
+TEST_F(FlowTest, ALevelsFaultsAreWarnedOnceAGameNotAtEveryRetry)
+{
+    struct Case
+    {
+        const char* record; // null: the level's own key
+        const char* key;
+        double value;
+        const char* warning;
+    } cases[] = {
+        {"CarArrowData", "Delay", 0, "Constant \"LevelData/0/CarArrowData/0/Delay\" is 0"},
+        {nullptr, "Time", -1, "Constant \"LevelData/0/Time\" is -1"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.key);
+        JSONValue* level = theConsts->Get("LevelData")->Get(0);
+        JSONValue* member = (c.record ? level->Get(c.record)->Get(0) : level)->ElementGet(c.key);
+        ASSERT_NE(member, nullptr);
+        const double was = *member;
+        member->Set(c.value);
+        const auto count = [&c](const std::string& warnings)
+        {
+            int n = 0;
+            for (size_t at = warnings.find(c.warning); at != std::string::npos;
+                 at = warnings.find(c.warning, at + 1))
+            {
+                n++;
+            }
+            return n;
+        };
+        GameStart(21);
+        EXPECT_EQ(count(WarningsTake()), 1);
+        const UmbrithLevelData read = game.level;
+        for (int life = 0; life < 2; life++)
+        {
+            PlayReach();
+            player.Die();
+            ASSERT_TRUE(Until([this]() { return game.state == MainGame::STATE_FLY_IN; }));
+            EXPECT_EQ(WarningsTake(), "") << "retry " << life;
+        }
+        // The retries play the mended level.
+        EXPECT_TRUE(game.timeLimited);
+        EXPECT_EQ(game.level.time, read.time);
+        EXPECT_EQ(game.carArrowData[0].delay, read.carArrowData[0].delay);
+        GameStop();
+        // A new game reads the level again.
+        GameStart(22);
+        EXPECT_EQ(count(WarningsTake()), 1);
+        GameStop();
+        member->Set(was);
+    }
+}
+
 TEST_F(FlowTest, TheLevelsMessageCrossesTheScreenInEightSeconds)
 {
     GameStart(18);

@@ -1,8 +1,8 @@
 """The family's game-screen layers in the glass style, shared by the games' HUD and menu art
 generators: panel, dimming and vignette pictures, the widget records the toolkit reads, the
 counter panels, the Pause, ConfirmQuit and Continue layers, the writing of a layer's
-"Widgets.json" and "Sprites.json", of the menus' title and backdrop pictures and of the desktop
-icon."""
+"Widgets.json" and "Sprites.json", of a game's own copies of the shared frame screens, of the
+menus' title and backdrop pictures and of the desktop icon."""
 import json
 import os
 
@@ -176,12 +176,30 @@ def write_layers(graphics, hud, layers):
         write_json(os.path.join(graphics, "GUI", name, "Sprites.json"), sprites)
 
 
+# The green of the shared frame screens' titles, and the screens a game shows in its own colour.
+SHARED_TITLE_COLOUR = "140|222|96|255"
+FRAME_SCREENS = ("LoadingScreen", "Setup", "Help", "HighScores", "NameEnter")
+
+
+def frame_screens_write(graphics, title_colour):
+    """Writes the game's own copy of each shared frame screen's layout (FRAME_SCREENS) under
+    graphics/GUI/<name>/Widgets.json: the shared one with its green in the game's title colour
+    (its pause screen's), nothing else changed."""
+    for name in FRAME_SCREENS:
+        with open(os.path.join(DATA, "common", "Graphics", "GUI", name, "Widgets.json")) as shared:
+            text = shared.read()
+        write_text(os.path.join(graphics, "GUI", name, "Widgets.json"), text.replace(SHARED_TITLE_COLOUR, title_colour))
+
+
 def hud_animations_write(graphics, art_name, names):
     """Takes the named animations from the game's art resource file (Sprites/<art_name>.json)
     into "Sprites/MainGame.json"; answers them by name."""
     hud = art_animations(graphics, art_name, [(name, name) for name in names])
     write_json(os.path.join(graphics, "Sprites/MainGame.json"), hud)
     return hud
+
+
+TITLE_GREEN = "140|222|96|255"  # the shared frame screens' title colour
 
 
 def main_menu_sprites_write(graphics, backdrop):

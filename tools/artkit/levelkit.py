@@ -85,9 +85,10 @@ def cube_templates(cubes):
     return [cube_template(number, cubes[number]) for number in sorted(cubes)]
 
 
-def scrolling_background(name, filename, speed):
-    """A level's background picture filling the view, scrolling speed pixels a second across."""
-    return {"Name": name, "Filename": filename, "SizePercent": "100|100", "Speed": "%d|0" % speed}
+def scrolling_background(name, filename, speed, screens=1):
+    """A level's background picture filling the view's height and screens views' width, scrolling
+    speed pixels a second across."""
+    return {"Name": name, "Filename": filename, "SizePercent": "%d|100" % (100 * screens), "Speed": "%d|0" % speed}
 
 
 def level_definition(size, cube, planes, fade, start, shadow, background, sprites, cubes):

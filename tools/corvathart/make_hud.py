@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes Corvath's game-screen layers ("MainGame", "Pause", "ConfirmQuit", "Continue"), the HUD
-panel and minimap frame pictures in the family's glass style, and "Sprites/MainGame.json" (the
-HUD's animations, taken from CorvathArt.json). Run it after make_sheets.py and commit its output.
+panel and minimap frame pictures in the family's glass style, "Sprites/MainGame.json" (the HUD's
+animations, taken from CorvathArt.json) and its own copies of the shared menu layouts (loading,
+set-up, help, high scores, name entry) with their titles in its title colour. Run it after
+make_sheets.py and commit its output.
 
     python3 tools/corvathart/make_hud.py [DATA_DIR]    (default data/corvath)
 
@@ -13,8 +15,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-from hudkit import (WHITE, container, counter_labels, game_layers, hud_animations_write, hud_panel,  # noqa: E402
-                    interface_write, label, layer, slide, sprite_widget, write_layers, write_text)
+from hudkit import (WHITE, container, counter_labels, frame_screens_write, game_layers,  # noqa: E402
+                    hud_animations_write, hud_panel, interface_write, label, layer, slide, sprite_widget,
+                    write_layers, write_text)
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/corvath")
 GFX = os.path.join(DATA, "Graphics")
@@ -91,6 +94,7 @@ def main():
     interface_write(GFX, (W, H), PANELS, GLASS, EDGE, ("#060a24", "#02030c", "0.75"))
     write_text(os.path.join(GFX, "Interface", "MapFrame.svg"), map_frame_svg())
     write_layers(GFX, hud, game_layers(W, TITLE, main_game_layer(), continue_layer=True))
+    frame_screens_write(GFX, TITLE)
 
 
 if __name__ == "__main__":

@@ -189,7 +189,8 @@ TEXTS = {
 
 
 def background(level):
-    return scrolling_background("NightSky", SKIES[(level - 1) % 2], 5)
+    # The skies are two screens wide (make_sheets.py).
+    return scrolling_background("NightSky", SKIES[(level - 1) % 2], 5, screens=2)
 
 
 # The ship is drawn at this share of its pictures' size (its 160 x 80 cell as 96 x 48 units), so

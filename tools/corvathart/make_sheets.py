@@ -790,11 +790,17 @@ def warp_top():
     return face_svg(body + light_overlay(True))
 
 
-# ---------------------------------------------------------------- skies (1024x768, tile horizontally)
+# ---------------------------------------------------------------- skies (2048x768, tile horizontally)
+
+# A sky is two screens wide (the levels draw it at 200 % of the view): its one moon or planet
+# scrolls off one edge a whole screen before it comes back at the other, never in two halves at
+# both edges at once.
+SKY_SCREENS = 2
+
 
 def sky(variant):
     rnd = random.Random(90 + variant)
-    w, h = 1024, 768
+    w, h = 1024 * SKY_SCREENS, 768
     top, mid, low = (("#03051a", "#0c1446", "#2a1a5a") if variant == 1 else ("#02071a", "#0a1a40", "#142a58"))
     s = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d"><defs>' % (w, h, w, h),
          '<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="%s"/>'
@@ -828,18 +834,20 @@ def sky(variant):
                  'stop-color="#ffe0f8" stop-opacity="0.7"/></linearGradient>' % (MAGENTA, MAGENTA))
         for gid, base, amp, waves, length, op in (("ray2", 150, 40, 2, 120, 0.5), ("ray1", 215, 50, 3, 150, 0.7)):
             for x in range(0, w, 5):
-                hem = base + amp * math.sin(2 * math.pi * x / w * waves + (1.3 if gid == "ray1" else 0.2))
-                ln = length * (0.6 + 0.4 * math.sin(2 * math.pi * x / w * 7 + base))
-                o = op * (0.45 + 0.55 * abs(math.sin(2 * math.pi * x / w * 5 + base)))
+                # the curtains' waves per screen, whole over the sky so that it tiles
+                turns = 2 * math.pi * x / w * SKY_SCREENS
+                hem = base + amp * math.sin(turns * waves + (1.3 if gid == "ray1" else 0.2))
+                ln = length * (0.6 + 0.4 * math.sin(turns * 7 + base))
+                o = op * (0.45 + 0.55 * abs(math.sin(turns * 5 + base)))
                 s.append('<rect x="%d" y="%s" width="6" height="%s" fill="url(#%s)" opacity="%s"/>' % (
                     x, f(hem - ln), f(ln), gid, f(o)))
-    for _ in range(260):
+    for _ in range(260 * SKY_SCREENS):
         x, y = rnd.uniform(0, w), rnd.uniform(0, 430) ** 1.0
         r = rnd.choice((0.6, 0.8, 1.0, 1.0, 1.4, 1.8))
         c = rnd.choice(("#ffffff", "#ffffff", "#cfe8ff", "#ffd8f4", "#a8f4ff"))
         s.append(tiled(x, lambda xx, y=y, r=r, c=c: '<circle cx="%s" cy="%s" r="%s" fill="%s" opacity="%s"/>' % (
             f(xx), f(y), f(r), c, f(0.5 + 0.5 * (r > 1)))))
-    for _ in range(6):
+    for _ in range(6 * SKY_SCREENS):
         x, y = rnd.uniform(0, w), rnd.uniform(20, 300)
         s.append(tiled(x, lambda xx, y=y: '<circle cx="%s" cy="%s" r="7" fill="url(#halo)"/>'
                        '<path d="M%s %s L%s %s M%s %s L%s %s" stroke="#ffffff" stroke-width="1"/>' % (
@@ -860,7 +868,8 @@ def sky(variant):
     def ridge(base, amp, waves, phase):
         pts = []
         for i in range(0, w + 1, 8):
-            y = base - sum(a * abs(math.sin(math.pi * (i / w) * k + p)) for a, k, p in zip(amp, waves, phase))
+            y = base - sum(a * abs(math.sin(math.pi * (i / w) * k * SKY_SCREENS + p))
+                           for a, k, p in zip(amp, waves, phase))
             pts.append("L%s %s" % (i, f(y)))
         return "M0 %d %s L%d %d Z" % (h, " ".join(pts), w, h)
     s.append('<path d="%s" fill="url(#far)"/>' % ridge(470, (70, 30, 12), (4, 10, 26), (0.3, 1.1, 0.2)))

@@ -828,7 +828,7 @@ const DataCheckGame* DataCheck::GameFind()
 
 void DataCheck::GameConstantsCheck()
 {
-    const DataCheckGame* game = GameFind();
+    game = GameFind();
     if (game)
     {
         game->constantsCheck(documents[Upper(CONSTS)]);
@@ -843,7 +843,7 @@ void DataCheck::LevelsCheck()
     {
         return;
     }
-    VornLevelCheck::LevelsCheck(files, LevelProblemReport, this);
+    VornLevelCheck::LevelsCheck(files, LevelProblemReport, this, game ? game->start : VornStartRule());
     WarningsCollect(Stored(list));
 }
 

@@ -10,6 +10,8 @@
 // screen cannot start; Run then must not be called. Run may be called once, after Init, and
 // leaves the data untouched. Main thread only.
 
+#include "Vorn/VornLevelCheck.h"
+
 #include <cstdio>
 #include <map>
 #include <set>
@@ -22,13 +24,14 @@ class FileManager;
 class JSONValue;
 
 // A game's own checks of its data set: its constants table run on "Scripts/Consts" (each fault a
-// warning; the number of faults). The set's "Scripts/Consts" names its game: its
-// "SaveDataProjectFolder" is the game's name (case aside), wherever the set lies. One entry per
-// game in GameModules.cpp.
+// warning; the number of faults), and where its player starts, which must stand over a cube of
+// each level's map. The set's "Scripts/Consts" names its game: its "SaveDataProjectFolder" is the
+// game's name (case aside), wherever the set lies. One entry per game in GameModules.cpp.
 struct DataCheckGame
 {
     const char* name;
     int (*constantsCheck)(JSONValue* consts);
+    VornStartRule start;
 };
 extern const DataCheckGame DATA_CHECK_GAMES[];
 extern const int DATA_CHECK_GAME_COUNT;
@@ -112,5 +115,7 @@ private:
     std::map<std::string, std::string> layoutTexts;
     std::set<std::string> textKeys;
     std::vector<std::pair<std::string, std::string>> layoutTextKeys;
+    // The set's game, once GameConstantsCheck has found it.
+    const DataCheckGame* game = nullptr;
 };
 } // namespace Velmora

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes Dusmere's game-screen layers ("MainGame", "Pause", "ConfirmQuit", "Continue"), the HUD
-panel pictures in the family's glass style tinted for the jungle, and "Sprites/MainGame.json" (the
-HUD's icons, taken from DusmereArt.json). Run it after make_sheets.py and commit its output.
+panel pictures in the family's glass style tinted for the jungle, "Sprites/MainGame.json" (the
+HUD's icons, taken from DusmereArt.json) and the frame screens (loading, set-up, help, high
+scores, name entry) with their titles in the pause screen's gold. Run it after make_sheets.py and
+commit its output.
 
     python3 tools/dusmereart/make_hud.py [DATA_DIR]    (default data/dusmere)
 
@@ -12,8 +14,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-from hudkit import (counter_panel, game_layers, hud_animations_write, hud_panel, interface_write,  # noqa: E402
-                    label, layer, pause_button, slide, write_layers)
+from hudkit import (counter_panel, frame_screens_write, game_layers, hud_animations_write, hud_panel,  # noqa: E402
+                    interface_write, label, layer, pause_button, slide, write_layers)
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/dusmere")
 GFX = os.path.join(DATA, "Graphics")
@@ -46,6 +48,7 @@ def main():
     hud = hud_animations_write(GFX, "DusmereArt", HUD_ANIMATIONS)
     interface_write(GFX, (W, H), PANELS, GLASS, EDGE, ("#0a1a0e", "#020804", "0.75"))
     write_layers(GFX, hud, game_layers(W, TITLE, main_game_layer(), continue_layer=True))
+    frame_screens_write(GFX, TITLE)
 
 
 if __name__ == "__main__":

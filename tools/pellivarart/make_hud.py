@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes Pellivar's game-screen layers ("MainGame", "Pause", "ConfirmQuit", "Continue"), the HUD
-panel pictures in the family's glass style tinted for the candy cave, and "Sprites/MainGame.json"
-(the HUD's icons, taken from PellivarArt.json). Run it after make_sheets.py and commit its output.
+panel pictures in the family's glass style tinted for the candy cave, "Sprites/MainGame.json"
+(the HUD's icons, taken from PellivarArt.json), and the frame's screens in Pellivar's title colour
+(the shared layouts of data/common with its green title colour replaced). Run it after
+make_sheets.py and commit its output.
 
     python3 tools/pellivarart/make_hud.py [DATA_DIR]    (default data/pellivar)
 
@@ -13,7 +15,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-from hudkit import (counter_panel, game_layers, hud_animations_write, hud_panel, interface_write,  # noqa: E402
+from hudkit import (counter_panel, frame_screens_write, game_layers, hud_animations_write, hud_panel, interface_write,  # noqa: E402
                     label, layer, pause_button, slide, write_layers)
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/pellivar")
@@ -50,6 +52,7 @@ def main():
     hud = hud_animations_write(GFX, "PellivarArt", HUD_ANIMATIONS)
     interface_write(GFX, (W, H), PANELS, GLASS, EDGE, ("#1a0828", "#08020e", "0.75"))
     write_layers(GFX, hud, game_layers(W, TITLE, main_game_layer(), continue_layer=True))
+    frame_screens_write(GFX, TITLE)
 
 
 if __name__ == "__main__":

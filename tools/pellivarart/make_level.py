@@ -17,6 +17,7 @@ checked on writing: a platform at two heights or more, every tier's platforms re
 from the tier below, every enemy on a platform, the start on the floor; the enemies grow in
 number and speed level by level.
 """
+import math
 import os
 import sys
 
@@ -244,6 +245,69 @@ def check(level):
     assert len(level.enemies) >= 3, level.number
 
 
+# The camera follows the hero: its eye and target stand at fixed offsets from the hero's centre.
+# In play it looks down a little from CAMERA_EYE_HEIGHT above that centre at a point
+# CAMERA_TARGET_HEIGHT above it, from the least distance at which the whole cave, from wall to
+# wall and from the floor to the hero on the highest tier, stays in the world's view (40 degrees
+# high, a 4:3 screen) within VIEW_MARGIN of its edges, wherever the hero stands: against either
+# wall, on the floor or on the highest tier. A level's start looks from further up and back, its
+# end from a little less far, and a death zooms in close.
+FIELD_OF_VIEW = 40.0
+ASPECT = 1024.0 / 768.0
+VIEW_MARGIN = 0.97
+HERO_HEIGHT = 32
+HERO_HALF_WIDTH = 9  # half the hero's collision box: how near a wall its centre comes
+STAND_BEHIND_FRONT = 4  # sprites stand this far behind their row's front edge
+CAMERA_EYE_HEIGHT = 200
+CAMERA_TARGET_HEIGHT = 40
+CAMERA_DISTANCE_STEP = 10
+CAMERA_LEVEL_START_RISE, CAMERA_LEVEL_START_BACK = 200, 300
+CAMERA_LEVEL_END_RISE, CAMERA_LEVEL_END_BACK = 100, 180
+CAMERA_DYING_OFFSET = "0|30|330"
+
+
+def view_point(eye, target, point):
+    """Where point shows, -1 to 1 across and up, for the camera at eye looking at target (no yaw)."""
+    pitch = math.atan((target[1] - eye[1]) / (target[2] - eye[2]))
+    x, y, z = (point[i] - eye[i] for i in range(3))
+    up = y * math.cos(pitch) - z * math.sin(pitch)
+    ahead = y * math.sin(pitch) + z * math.cos(pitch)
+    f = 1.0 / math.tan(math.radians(FIELD_OF_VIEW / 2.0))
+    return f / ASPECT * x / -ahead, f * up / -ahead
+
+
+def camera_distance():
+    """The least distance (in steps) at which the cave stays in view from every place the hero
+    reaches at its edges."""
+    inner_left, inner_right = CUBE, (COLUMNS - 1) * CUBE
+    high = (TIERS - 1) * TIER
+    floor_z, high_z = TIERS * CUBE, CUBE  # the front edges of the floor's row and of the highest tier's
+    cave = [(inner_left, 0, floor_z), (inner_right, 0, floor_z),
+            (inner_left, high + HERO_HEIGHT, high_z), (inner_right, high + HERO_HEIGHT, high_z)]
+    places = [(x, y, z - STAND_BEHIND_FRONT) for x in (inner_left + HERO_HALF_WIDTH, inner_right - HERO_HALF_WIDTH)
+              for y, z in ((0, floor_z), (high, high_z))]
+    distance = CAMERA_DISTANCE_STEP
+    while True:
+        inside = True
+        for x, y, z in places:
+            centre = (x, y + HERO_HEIGHT / 2, z)
+            eye = (centre[0], centre[1] + CAMERA_EYE_HEIGHT, centre[2] + distance)
+            target = (centre[0], centre[1] + CAMERA_TARGET_HEIGHT, centre[2])
+            for point in cave:
+                across, up = view_point(eye, target, point)
+                inside = inside and abs(across) <= VIEW_MARGIN and abs(up) <= VIEW_MARGIN
+        if inside:
+            return distance
+        distance += CAMERA_DISTANCE_STEP
+
+
+CAMERA_DISTANCE = camera_distance()
+
+
+def offset(rise, back):
+    return "0|%d|%d" % (CAMERA_EYE_HEIGHT + rise, CAMERA_DISTANCE + back)
+
+
 CONSTS = {
     "SaveDataDeveloperFolder": "Velmora",
     "SaveDataProjectFolder": "Pellivar",
@@ -257,11 +321,11 @@ CONSTS = {
     "PlayerScoreExtraLife": 10000,
     "PlayerCollectionTime": 7000,
     "PlayerCollectionDelay": 1800,
-    "CameraOffset": "0|60|680",
-    "CameraLevelStartOffset": "0|260|980",
-    "CameraLevelEndOffset": "0|160|860",
-    "CameraDyingOffset": "0|30|330",
-    "CameraLookAtOffset": "0|80|0",
+    "CameraOffset": offset(0, 0),
+    "CameraLevelStartOffset": offset(CAMERA_LEVEL_START_RISE, CAMERA_LEVEL_START_BACK),
+    "CameraLevelEndOffset": offset(CAMERA_LEVEL_END_RISE, CAMERA_LEVEL_END_BACK),
+    "CameraDyingOffset": CAMERA_DYING_OFFSET,
+    "CameraLookAtOffset": "0|%d|0" % CAMERA_TARGET_HEIGHT,
     "LevelStartDuration": 2200,
     "LevelEndDuration": 2800,
     "DyingDuration": 2000,

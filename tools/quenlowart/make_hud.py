@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes Quenlow's game-screen layers ("MainGame", "Pause", "ConfirmQuit"), the HUD panel pictures
-in the family's glass style tinted violet with a neon edge, and "Sprites/MainGame.json" (the HUD's
-icons, taken from QuenlowArt.json). Run it after make_sheets.py and commit its output.
+in the family's glass style tinted violet with a neon edge, "Sprites/MainGame.json" (the HUD's
+icons, taken from QuenlowArt.json) and the frame screens (loading, high scores, name entry, set-up
+and help) in the shared layouts with Quenlow's title colour. Run it after make_sheets.py and commit
+its output.
 
     python3 tools/quenlowart/make_hud.py [DATA_DIR]    (default data/quenlow)
 
@@ -12,9 +14,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-from hudkit import (counter_labels, counter_panel, game_layers, hud_animations_write, hud_panel,  # noqa: E402
-                    interface_write, label, layer, panel_at, pause_button, slide, sliding, sprite_widget,
-                    write_layers)
+from hudkit import (counter_labels, counter_panel, frame_screens_write, game_layers,  # noqa: E402
+                    hud_animations_write, hud_panel, interface_write, label, layer, panel_at, pause_button, slide,
+                    sliding, sprite_widget, write_layers)
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/quenlow")
 GFX = os.path.join(DATA, "Graphics")
@@ -49,6 +51,7 @@ def main():
     hud = hud_animations_write(GFX, "QuenlowArt", HUD_ANIMATIONS)
     interface_write(GFX, (W, H), PANELS, GLASS, EDGE, ("#1a0838", "#06020f", "0.78"))
     write_layers(GFX, hud, game_layers(W, TITLE, main_game_layer()))
+    frame_screens_write(GFX, TITLE)
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes Rastiva's game-screen layers ("MainGame", "Pause", "ConfirmQuit"), the HUD and tally panel
+"""Writes Rastiva's game-screen layers ("MainGame", "Pause", "ConfirmQuit"), its frame screens (loading,
+high scores, name entry, set-up and help) in its title colour, the HUD and tally panel
 pictures in the family's glass style tinted plum with a sunset edge, and "Sprites/MainGame.json"
 (the lives pictures and the tally's icons, taken from RastivaArt.json). Run it after
 make_sheets.py and commit its output.
@@ -16,9 +17,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-from hudkit import (container, counter_labels, game_layers, hud_animations_write, hud_panel,  # noqa: E402
-                    interface_write, label, layer, panel_at, pause_button, slide, sliding, sprite_widget,
-                    write_layers)
+from hudkit import (container, counter_labels, frame_screens_write, game_layers, hud_animations_write,  # noqa: E402
+                    hud_panel, interface_write, label, layer, panel_at, pause_button, slide, sliding,
+                    sprite_widget, write_layers)
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/rastiva")
 GFX = os.path.join(DATA, "Graphics")
@@ -62,6 +63,7 @@ def main():
     hud.update({name: {"Filename": "Interface/" + name} for name in ("TallyPanel", "TallyTotal")})
     interface_write(GFX, (W, H), PANELS, GLASS, EDGE, ("#2a0a28", "#0a0210", "0.75"))
     write_layers(GFX, hud, game_layers(W, TITLE, main_game_layer()))
+    frame_screens_write(GFX, TITLE)
 
 
 if __name__ == "__main__":

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes Selvane's game-screen layers ("MainGame", "Pause", "ConfirmQuit"), the HUD panel
-pictures in the family's glass style tinted for black velvet and jewels, and
-"Sprites/MainGame.json" (the HUD's icons and the six jewels, taken from SelvaneArt.json). Run it
-after make_sheets.py and commit its output.
+pictures in the family's glass style tinted for black velvet and jewels,
+"Sprites/MainGame.json" (the HUD's icons and the six jewels, taken from SelvaneArt.json) and the
+frame screens (loading, set-up, help, high scores, name entry) with their titles in the pause
+screen's violet. Run it after make_sheets.py and commit its output.
 
     python3 tools/selvaneart/make_hud.py [DATA_DIR]    (default data/selvane)
 
@@ -14,9 +15,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-from hudkit import (WHITE, container, counter_labels, game_layers, hud_animations_write, hud_panel,  # noqa: E402
-                    interface_write, label, layer, panel_at, pause_button, slide, sprite_widget, write_layers,
-                    write_text)
+from hudkit import (WHITE, container, counter_labels, frame_screens_write, game_layers,  # noqa: E402
+                    hud_animations_write, hud_panel, interface_write, label, layer, panel_at, pause_button, slide,
+                    sprite_widget, write_layers, write_text)
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/selvane")
 GFX = os.path.join(DATA, "Graphics")
@@ -79,6 +80,7 @@ def main():
     interface_write(GFX, (W, H), PANELS, GLASS, EDGE, ("#120a1e", "#030108", "0.78"))
     write_text(os.path.join(GFX, "Interface", "HudSlot.svg"), slot_svg())
     write_layers(GFX, hud, game_layers(W, TITLE, main_game_layer()))
+    frame_screens_write(GFX, TITLE)
 
 
 if __name__ == "__main__":

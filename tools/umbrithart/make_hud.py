@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes Umbrith's game-screen layers ("MainGame", "Pause", "ConfirmQuit"), the HUD panel pictures
-in the family's glass style tinted asphalt blue with a road-marking yellow edge, and
+"""Writes Umbrith's game-screen layers ("MainGame", "Pause", "ConfirmQuit"), its frame screens
+(loading, high scores, name entry, set-up and help) in its title colour, the HUD panel pictures in
+the family's glass style tinted asphalt blue with a road-marking yellow edge, and
 "Sprites/MainGame.json" (the lives sprite and the HUD icons, taken from UmbrithArt.json). Run it
 after make_sheets.py and commit its output.
 
@@ -14,8 +15,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
-from hudkit import (WHITE, counter_labels, game_layers, hud_animations_write, hud_panel, interface_write,  # noqa: E402
-                    label, layer, panel_at, pause_button, slide, sliding, sprite_widget, write_layers)
+from hudkit import (WHITE, counter_labels, frame_screens_write, game_layers, hud_animations_write,  # noqa: E402
+                    hud_panel, interface_write, label, layer, panel_at, pause_button, slide, sliding, sprite_widget,
+                    write_layers)
 
 DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/umbrith")
 GFX = os.path.join(DATA, "Graphics")
@@ -64,6 +66,7 @@ def main():
     hud = hud_animations_write(GFX, "UmbrithArt", HUD_ANIMATIONS)
     interface_write(GFX, (W, H), PANELS, GLASS, EDGE, ("#1a2440", "#05070f", "0.78"))
     write_layers(GFX, hud, game_layers(W, TITLE, main_game_layer()))
+    frame_screens_write(GFX, TITLE)
 
 
 if __name__ == "__main__":

@@ -1,7 +1,12 @@
 #include "CorvathConstants.h"
 
+#include "CameraConstants.h"
 #include "Debug.h"
 #include "Fireworks.h"
+#include "JSONValue.h"
+
+#include <cmath>
+#include <cstdio>
 
 namespace Velmora
 {
@@ -25,6 +30,32 @@ const char* const ENEMY_DELAY_KEYS[CorvathConstants::WEAPON_TYPES] = {
 // The play strip's edges, safe when either is not a number or they do not make a strip.
 const float WARP_BOUNDARY_LEFT_SAFE = 384.0f;
 const float WARP_BOUNDARY_RIGHT_SAFE = 2304.0f;
+const float ACCELERATION_SAFE = 1100.0f;
+const float DECELERATION_SAFE = 420.0f;
+// The ship's top speed: it crosses the strip within a minute or so, and a 128 ms slice moves it less
+// than a formation place (200).
+const float SHIP_SPEED_MIN = 50.0f;
+const float SHIP_SPEED_MAX = 1500.0f;
+// A shot's speed: its step in a 16 ms frame (40) stays shorter than the narrowest enemy with the
+// shot, so that no step passes through its target.
+const float SHOT_SPEED_MAX = 2500.0f;
+// The longest wait between two of the ship's shots, in ms.
+const float SHOT_DELAY_MAX = 2000.0f;
+
+// A length measured against the strip: above limit, one warning naming the key, its value and the
+// limit (what), and the value becomes the limit; the number of faults.
+int StripShareMend(const char* key, float* value, float limit, const char* what, const char* outcome)
+{
+    if (*value <= limit)
+    {
+        return 0;
+    }
+    WarningPrintf("Constant \"%s\" is %.7g, above %s %.7g; it reads as %.7g: %s.\n", key,
+                  static_cast<double>(*value), what, static_cast<double>(limit), static_cast<double>(limit),
+                  outcome);
+    *value = limit;
+    return 1;
+}
 } // namespace
 
 std::vector<ConstKey> CorvathConstants::KeysGet()
@@ -37,14 +68,15 @@ std::vector<ConstKey> CorvathConstants::KeysGet()
         {"TextTransition", ConstKind::MEMBER, NONE, &TEXT_TRANSITION},
         {"CameraLookAtOffset", POINT, NONE, &CAMERA_LOOK_AT_OFFSET, "0|10|0"},
         {"CameraOffset", POINT, NONE, &CAMERA_OFFSET, "0|80|860"},
-        {"CameraFlyinDuration", MS, POSITIVE, &CAMERA_FLYIN_DURATION, 3000},
+        {"CameraFlyinDuration", MS, POSITIVE, &CAMERA_FLYIN_DURATION, 3000, 0,
+         CameraConstants::FLIGHT_DURATION_MAX},
         {"CameraFlyinStartOffset", POINT, NONE, &CAMERA_FLYIN_START_OFFSET, "0|1100|250"},
         {"CameraFlyinMiddleOffset", POINT, NONE, &CAMERA_FLYIN_MIDDLE_OFFSET, "-900|320|400"},
         {"CameraTargetYMax", NUMBER, NONE, &CAMERA_TARGET_Y_MAX},
         {"CameraTargetYMin", NUMBER, NONE, &CAMERA_TARGET_Y_MIN},
-        {"PlayerAcceleration", NUMBER, POSITIVE, &PLAYER_ACCELERATION, 1100},
-        {"PlayerDeceleration", NUMBER, POSITIVE, &PLAYER_DECELERATION, 420},
-        {"PlayerMaxVelocity", NUMBER, POSITIVE, &PLAYER_MAX_VELOCITY, 440},
+        {"PlayerAcceleration", NUMBER, POSITIVE, &PLAYER_ACCELERATION, ACCELERATION_SAFE},
+        {"PlayerDeceleration", NUMBER, POSITIVE, &PLAYER_DECELERATION, DECELERATION_SAFE},
+        {"PlayerMaxVelocity", NUMBER, RANGE, &PLAYER_MAX_VELOCITY, 440, SHIP_SPEED_MIN, SHIP_SPEED_MAX},
         // The strip's edges are checked together after the table (RulesApply).
         {"PlayerWarpBoundaryLeft", NUMBER, NONE, &PLAYER_WARP_BOUNDARY_LEFT, WARP_BOUNDARY_LEFT_SAFE},
         {"PlayerWarpBoundaryRight", NUMBER, NONE, &PLAYER_WARP_BOUNDARY_RIGHT, WARP_BOUNDARY_RIGHT_SAFE},
@@ -54,19 +86,21 @@ std::vector<ConstKey> CorvathConstants::KeysGet()
         {"PlayerScoreScaleRate", NUMBER, POSITIVE, &PLAYER_SCORE_SCALE_RATE, 0.002},
         {"PlayerScoreMaximumScaleOffset", NUMBER, POSITIVE, &PLAYER_SCORE_MAXIMUM_SCALE_OFFSET, 0.25},
         {"SnowChance", PERCENT, RANGE, &SNOW_CHANCE, 30, 0, 100},
+        // Both ranges are bounded by the strip's width after the table (RulesApply).
         {"EnemyBulletLifeDistance", NUMBER, POSITIVE, &ENEMY_BULLET_LIFE_DISTANCE, 640},
         {"PlayerBulletLifeDistance", NUMBER, POSITIVE, &PLAYER_BULLET_LIFE_DISTANCE, 560},
     };
     // An enemy weapon may stand still (speed 0); the ship's single weapon has no ammunition.
     for (int i = 0; i < WEAPON_TYPES; i++)
     {
-        keys.push_back({ENEMY_SPEED_KEYS[i], NUMBER, NONE, &ENEMY_BULLET_SPEED[i]});
+        keys.push_back({ENEMY_SPEED_KEYS[i], NUMBER, RANGE, &ENEMY_BULLET_SPEED[i], 0, 0, SHOT_SPEED_MAX});
         keys.push_back({ENEMY_DELAY_KEYS[i], MS, POSITIVE, &ENEMY_BULLET_DELAY[i], 1500});
     }
     for (int i = 0; i < WEAPON_TYPES; i++)
     {
-        keys.push_back({PLAYER_SPEED_KEYS[i], NUMBER, POSITIVE, &PLAYER_BULLET_SPEED[i], 900});
-        keys.push_back({PLAYER_DELAY_KEYS[i], MS, POSITIVE, &PLAYER_BULLET_DELAY[i], 200});
+        keys.push_back(
+            {PLAYER_SPEED_KEYS[i], NUMBER, POSITIVE, &PLAYER_BULLET_SPEED[i], 900, 0, SHOT_SPEED_MAX});
+        keys.push_back({PLAYER_DELAY_KEYS[i], MS, POSITIVE, &PLAYER_BULLET_DELAY[i], 200, 0, SHOT_DELAY_MAX});
         // 0: no ammunition to count.
         keys.push_back(
             {PLAYER_AMMO_KEYS[i], INTEGER, RANGE, &PLAYER_WEAPON_AMMO[i], 0, 0, ConstReader::VALUE_MAX});
@@ -75,6 +109,7 @@ std::vector<ConstKey> CorvathConstants::KeysGet()
         {"AlienMovementDuration", MS, POSITIVE, &ALIEN_MOVEMTNT_DURATION, 2400},
         {"AlienIdleTimeDurationMax", MS, POSITIVE, &ALIEN_IDLE_DURATION_MAX, 4000},
         {"AlienIdleTimeDurationMin", MS, POSITIVE, &ALIEN_IDLE_DURATION_MIN, 1500},
+        // Bounded by half the strip's width after the table (RulesApply).
         {"AlienMovementMax", NUMBER, POSITIVE, &ALIEN_MOVEMTNT_MAX, 150},
         {"AlienMovementMin", NUMBER, POSITIVE, &ALIEN_MOVEMTNT_MIN, 50},
         {"AlienPoints", INTEGER, POSITIVE, &ALIEN_POINTS, 500},
@@ -91,6 +126,7 @@ std::vector<ConstKey> CorvathConstants::KeysGet()
         {"MovingEnemyWaitDurationMax", MS, NONE, &MOVING_ENEMY_WAIT_DURATION_MAX},
         {"FollowEnemyDestinaitonOffset", ConstKind::POINT2, NONE, &FOLLOW_ENEMY_DESTINATION_OFFSET},
         {"FollowEnemyReachDuration", NUMBER, NONE, &FOLLOW_ENEMY_REACH_DURATION},
+        // Checked against the strip and its top after the table (RulesApply).
         {"UFOMovmentArea", ConstKind::BOX, NONE, &UFO_MOVEMENT_AREA},
         {"UFOEnemyVelocity", ConstKind::POINT2, NONE, &UFO_ENEMY_VELOCITY},
     };
@@ -98,19 +134,153 @@ std::vector<ConstKey> CorvathConstants::KeysGet()
     return keys;
 }
 
-int CorvathConstants::RulesApply(JSONValue*)
+bool CorvathConstants::FormationCodeRead(const JSONValue* value, int* code)
+{
+    *code = 0;
+    if (!value || value->_valueType != JSONValue::TYPE_NUMBER)
+    {
+        return false;
+    }
+    // Compared as a double, before any conversion to int.
+    const double truncated = std::trunc(value->numberValue);
+    if (!(truncated >= 0.0 && truncated <= FORMATION_CODE_MAX))
+    {
+        return false;
+    }
+    *code = static_cast<int>(truncated);
+    return true;
+}
+
+int CorvathConstants::FormationPlacesGet() const
+{
+    const float room = PLAYER_WARP_BOUNDARY_RIGHT - PLAYER_WARP_BOUNDARY_LEFT - FORMATION_EDGE_INSET;
+    return room >= 0.0f ? static_cast<int>(room / FORMATION_SPACING) + 1 : 0;
+}
+
+int CorvathConstants::FormationCheck(JSONValue* document)
+{
+    JSONValue* formations = document ? document->Get("EnemyFomationData") : nullptr;
+    const int levels = formations && formations->ArrayCheck() ? formations->SizeGet() : 0;
+    const int places = FormationPlacesGet();
+    int faults = 0;
+    for (int i = 0; i < levels; i++)
+    {
+        JSONValue* rows = formations->Get(i)->Get("EnemyForces");
+        // The game reads three rows, one per lane.
+        for (int r = 0; r < 3 && rows->ArrayCheck() && r < rows->SizeGet(); r++)
+        {
+            JSONValue* row = rows->Get(r);
+            const int size = row->ArrayCheck() ? row->SizeGet() : 0;
+            if (size > places)
+            {
+                faults++;
+                WarningPrintf(
+                    "Constant \"EnemyFomationData/%d/EnemyForces/%d\" holds %d places; the strip holds %d "
+                    "(one every %.7g from %.7g inside \"PlayerWarpBoundaryLeft\"): the places beyond are "
+                    "left empty.\n",
+                    i, r, size, places, static_cast<double>(FORMATION_SPACING),
+                    static_cast<double>(FORMATION_EDGE_INSET));
+            }
+            for (int c = 0; c < size && c < places; c++)
+            {
+                JSONValue* place = row->Get(c);
+                int code = 0;
+                if (FormationCodeRead(place, &code))
+                {
+                    continue;
+                }
+                faults++;
+                char value[64];
+                if (place->_valueType == JSONValue::TYPE_NUMBER)
+                {
+                    snprintf(value, sizeof(value), "%.10g", place->numberValue);
+                }
+                else
+                {
+                    snprintf(value, sizeof(value), "not a number");
+                }
+                WarningPrintf("Constant \"EnemyFomationData/%d/EnemyForces/%d/%d\" is %s; no enemy has that "
+                              "code (1 to %d, 0 for an empty place): the place stays empty.\n",
+                              i, r, c, value, FORMATION_CODE_MAX);
+            }
+        }
+    }
+    return faults;
+}
+
+int CorvathConstants::RulesApply(JSONValue* document)
+{
+    // The strip first: the other rules measure against it.
+    const int strip = StripApply();
+    return strip + MovementApply() + ReachApply() + FormationCheck(document);
+}
+
+int CorvathConstants::StripApply()
 {
     if (PLAYER_WARP_BOUNDARY_RIGHT > PLAYER_WARP_BOUNDARY_LEFT)
     {
         return 0;
     }
     WarningPrintf(
-        "Constant \"PlayerWarpBoundaryRight\" is %.10g, not right of \"PlayerWarpBoundaryLeft\" %.10g; "
-        "they read as %.10g and %.10g: the ship warps between those edges.\n",
+        "Constant \"PlayerWarpBoundaryRight\" is %.7g, not right of \"PlayerWarpBoundaryLeft\" %.7g; "
+        "they read as %.7g and %.7g: the ship warps between those edges.\n",
         static_cast<double>(PLAYER_WARP_BOUNDARY_RIGHT), static_cast<double>(PLAYER_WARP_BOUNDARY_LEFT),
         static_cast<double>(WARP_BOUNDARY_LEFT_SAFE), static_cast<double>(WARP_BOUNDARY_RIGHT_SAFE));
     PLAYER_WARP_BOUNDARY_LEFT = WARP_BOUNDARY_LEFT_SAFE;
     PLAYER_WARP_BOUNDARY_RIGHT = WARP_BOUNDARY_RIGHT_SAFE;
     return 1;
+}
+
+int CorvathConstants::MovementApply()
+{
+    // The braking comes off before the thrust goes on: a thrust no stronger never gathers speed.
+    if (PLAYER_ACCELERATION > PLAYER_DECELERATION)
+    {
+        return 0;
+    }
+    WarningPrintf(
+        "Constant \"PlayerAcceleration\" is %.7g, not above \"PlayerDeceleration\" %.7g; they read as "
+        "%.7g and %.7g: the ship gathers speed.\n",
+        static_cast<double>(PLAYER_ACCELERATION), static_cast<double>(PLAYER_DECELERATION),
+        static_cast<double>(ACCELERATION_SAFE), static_cast<double>(DECELERATION_SAFE));
+    PLAYER_ACCELERATION = ACCELERATION_SAFE;
+    PLAYER_DECELERATION = DECELERATION_SAFE;
+    return 1;
+}
+
+int CorvathConstants::ReachApply()
+{
+    const float width = PLAYER_WARP_BOUNDARY_RIGHT - PLAYER_WARP_BOUNDARY_LEFT;
+    // Shots fly on until their range is spent, holding the level's one pool of 256: beyond the
+    // strip's width they hit nothing more and only keep the pool dry.
+    int faults = 0;
+    faults += StripShareMend("PlayerBulletLifeDistance", &PLAYER_BULLET_LIFE_DISTANCE, width,
+                             "the strip's width", "a shot flies at most across the strip");
+    faults += StripShareMend("EnemyBulletLifeDistance", &ENEMY_BULLET_LIFE_DISTANCE, width,
+                             "the strip's width", "a shot flies at most across the strip");
+    // An alien turns back at an edge: a walk longer than half the strip would leave it both ways.
+    faults += StripShareMend("AlienMovementMax", &ALIEN_MOVEMTNT_MAX, width / 2.0f, "half the strip's width",
+                             "an alien's walk stays on the strip");
+    // Every saucer must stay where the ship can reach it: on the strip, between the ground and
+    // the ship's top.
+    const Box2<float>& a = UFO_MOVEMENT_AREA;
+    const float top = PLAYER_BOUNDARY_TOP;
+    if (a.x >= PLAYER_WARP_BOUNDARY_LEFT && a.x + a.width <= PLAYER_WARP_BOUNDARY_RIGHT && a.y >= 0.0f &&
+        a.y + a.height <= top && a.width > 0.0f && a.height > 0.0f)
+    {
+        return faults;
+    }
+    const Box2<float> used(PLAYER_WARP_BOUNDARY_LEFT, top * 0.5f, width, top * 0.4f);
+    WarningPrintf(
+        "Constant \"UFOMovmentArea\" is \"%.7g|%.7g|%.7g|%.7g\"; it must lie on the strip (x from "
+        "%.7g to %.7g) from the ground up to \"PlayerBoundaryTop\" %.7g, with a width and a height: it "
+        "reads as \"%.7g|%.7g|%.7g|%.7g\".\n",
+        static_cast<double>(a.x), static_cast<double>(a.y), static_cast<double>(a.width),
+        static_cast<double>(a.height), static_cast<double>(PLAYER_WARP_BOUNDARY_LEFT),
+        static_cast<double>(PLAYER_WARP_BOUNDARY_RIGHT), static_cast<double>(top),
+        static_cast<double>(used.x), static_cast<double>(used.y), static_cast<double>(used.width),
+        static_cast<double>(used.height));
+    UFO_MOVEMENT_AREA = used;
+    return faults + 1;
 }
 } // namespace Velmora

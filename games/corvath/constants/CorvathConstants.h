@@ -10,8 +10,12 @@
 //
 // Failures: ReadAll warns once, naming the key and the value, for each key missing or holding a
 // value the game cannot use, and stores a value it can (ConstReader); then a play strip whose right
-// edge does not lie right of its left one is warned and both edges read as their safe values. It
-// returns the number of faults and changes no document.
+// edge does not lie right of its left one is warned and both edges read as their safe values; a
+// thrust no stronger than the braking, shot ranges beyond the strip's width, an alien walk beyond
+// half of it and a saucers' area the ship cannot reach are warned and mended; and each formation
+// row with places beyond the strip's right edge (never placed, FormationPlacesGet) and each place
+// whose code names no enemy kind (it stays empty, as FormationCodeRead reads it for the levels) is
+// warned. It returns the number of faults and changes no document.
 
 #include "Box2.h"
 #include "Box3.h"
@@ -31,6 +35,20 @@ struct CorvathConstants : ConstRecord<CorvathConstants>
     static const Point3<float> OUT_OF_PLAY_POSITION;
 
     static constexpr int WEAPON_TYPES = 4;
+    // The formation codes that name an enemy kind run from 1 to this; 0 is an empty place.
+    static constexpr int FORMATION_CODE_MAX = 13;
+
+    // The code of one formation place (an element of a row of "EnemyFomationData/<i>/
+    // EnemyForces"): true, with *code the number truncated toward 0, when that is 0 or names a
+    // kind; false, with *code 0 (an empty place), for anything else: another number, however large,
+    // or a value that is no number. value may be null (false).
+    static bool FormationCodeRead(const JSONValue* value, int* code);
+    // A formation row's places: the first this far inside the strip's left edge, one every
+    // FORMATION_SPACING.
+    static constexpr float FORMATION_EDGE_INSET = 50.0f;
+    static constexpr float FORMATION_SPACING = 200.0f;
+    // How many places of a row lie on the strip (at most its right edge); the rest are never placed.
+    int FormationPlacesGet() const;
 
     // The table over this record's fields.
     std::vector<ConstKey> KeysGet();
@@ -87,8 +105,16 @@ struct CorvathConstants : ConstRecord<CorvathConstants>
 
 private:
     friend struct ConstRecord<CorvathConstants>;
-    // ReadAll's last step: the play strip's edges (the minimap divides by their distance); the
-    // number of faults.
+    // ReadAll's last step: the rules between keys; the number of faults, each warned and mended.
     int RulesApply(JSONValue* document);
+    // The play strip's edges (the minimap divides by their distance).
+    int StripApply();
+    // A thrust that can gather speed.
+    int MovementApply();
+    // Shot ranges, alien walks and the saucers' area within the strip.
+    int ReachApply();
+    // One warning per formation row longer than the strip holds and per place whose code names no
+    // kind (on the strip); their number.
+    int FormationCheck(JSONValue* document);
 };
 } // namespace Velmora

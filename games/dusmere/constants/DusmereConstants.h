@@ -4,6 +4,11 @@
 // through ReadAll; the data tests and datacheck's Dusmere module check a data set with the same
 // table. A plain record (no engine state); main thread only.
 //
+// The bounds keep a hero that moves, a step of one 16 ms slice that the guard strips of a cube's
+// edge hold (so that the collision step sees every wall), thrust above friction, jumps that come
+// down, walls a rider breaks and waits of sensible length; RulesApply keeps doors that open
+// within ten seconds.
+//
 // Failures: ReadAll warns once, naming the key and the value, for each key missing or holding a
 // value the game cannot use, and stores a value it can (ConstReader); it returns the number of
 // faults and changes no document.
@@ -22,8 +27,42 @@ class JSONValue;
 
 struct DusmereConstants : ConstRecord<DusmereConstants>, CameraConstants
 {
+    // The longest slice of play, in milliseconds.
+    static constexpr float SLICE_MS = 16.0f;
+    // The narrowest guard strip.
+    static constexpr float PADDING_MIN = 2.0f;
+    // The fastest walk, ride or roll: a slice's step fits in the two narrowest guard strips at a
+    // cube's edge (its own and its too-high neighbour's), so that no step lands on a wall.
+    static constexpr float SPEED_MAX = 2.0f * PADDING_MIN * 1000.0f / SLICE_MS;
+    // The slowest top speed of a hero that can move.
+    static constexpr float SPEED_MIN = 20.0f;
+    // A rider at full speed breaks walls: the riding speed is at least RIDE_SPEED_MIN and the
+    // least speed that breaks a wall at most nine tenths of it.
+    static constexpr float RIDE_SPEED_MIN = 120.0f;
+    static constexpr float WALL_BREAK_SPEED_MAX = RIDE_SPEED_MIN * 0.9f;
+    // Thrust beats friction by at least 100 units/s², so that a held key gathers speed up to
+    // the fastest top speed within 2.5 s.
+    static constexpr float DECELERATION_MAX = 600.0f;
+    static constexpr float ACCELERATION_MIN = DECELERATION_MAX + 100.0f;
+    // The fastest jump, bounce or dismount upwards.
+    static constexpr float VERTICAL_SPEED_MAX = 500.0f;
+    // The weakest gravity: the fastest jump lands within 10 s.
+    static constexpr float GRAVITY_MIN = 2.0f * VERTICAL_SPEED_MAX / 10.0f;
+    // The strongest gravity: a barrel resting on a cube drops less than its 3-unit landing reach
+    // in a slice (3 / 0.016^2 is about 11700).
+    static constexpr float GRAVITY_MAX = 10000.0f;
+    // The longest wait after a dismount before a rhino can be ridden again.
+    static constexpr unsigned RHINO_COOLDOWN_MAX = 5000;
+    // The longest won state.
+    static constexpr unsigned FIREWORKS_STATE_TIME_MAX = 10000;
+    // A door moves its whole distance within this time.
+    static constexpr float DOOR_OPENING_SECONDS_MAX = 10.0f;
+
     // The table over this record's fields (the camera's first).
     std::vector<ConstKey> KeysGet();
+    // A door opens within DOOR_OPENING_SECONDS_MAX: a slower "DoorVelocity" is warned once and
+    // reads as the speed that does; the number of faults, 0 or 1.
+    int RulesApply(JSONValue* document);
     // The time a barrel takes to cross a cube of the given width: trunc(width / speed × 1000),
     // or 1000 ms when the speed is not above 0 or the time is not from 0 to
     // ConstReader::VALUE_MAX.

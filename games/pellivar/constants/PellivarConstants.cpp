@@ -1,5 +1,9 @@
 #include "PellivarConstants.h"
 
+#include "Debug.h"
+
+#include <cmath>
+
 namespace Velmora
 {
 std::vector<ConstKey> PellivarConstants::KeysGet()
@@ -11,25 +15,51 @@ std::vector<ConstKey> PellivarConstants::KeysGet()
     // The walk's animation advances by whole steps of distance x this rate: its bound keeps them
     // within an unsigned.
     const float MAGIC_MAX = 1000.0f;
+    // Waits that stall play beyond these: the level's start, end and the dying pose; the fruit
+    // time; the fade at a level's start; the pause between two bubbles.
+    const float STATE_MS_MAX = 10000.0f;
+    const float COLLECTION_MS_MAX = 30000.0f;
+    const float FADE_IN_MS_MAX = 5000.0f;
+    const float BUBBLE_INTERVAL_MS_MAX = 2000.0f;
+    // A bubble that lives longer holds its enemy, or a place in the pool, out of reach for too long.
+    const float BUBBLE_LIFE_MS_MAX = 30000.0f;
+    // More devils than one every few seconds flood the level.
+    const float DEVIL_INTERVAL_MS_LEAST = 5000.0f;
+    // Speeds a 10 ms slice follows: at most 10 units a slice, a third of a cube and half an enemy,
+    // so that no step passes a wall, a gap or a sprite it should meet. A fall of at most 8 units a
+    // slice meets every platform's top within the 8 units below it that lie in its row; a walk of
+    // 16 units/s, a fall of 100 and a gravity of 300 still move the hero across the cave, down a
+    // tier and back from a jump within seconds. A gravity of 5000 still lets a jump leave the ground.
+    const float SPEED_MAX = 1000.0f;
+    const float FALL_MAX = 800.0f;
+    const float FALL_LEAST = 100.0f;
+    const float WALK_LEAST = 16.0f;
+    const float GRAVITY_LEAST = 300.0f;
+    const float GRAVITY_MAX = 5000.0f;
+    // A spring's bounce within two tiers, a bubble's ceiling within reach of the screen.
+    const float SPRING_ALTITUDE_MAX = 128.0f;
+    const float BUBBLE_CEILING_MAX = 1000.0f;
+    // A bubble grows to full size (when it can be popped) within about 2 s.
+    const float BUBBLE_GROWTH_LEAST = 1.0f / 2048.0f;
     return {
         // The game flow and the level.
-        {"GravityAcceleration", NUMBER, POSITIVE, &GRAVITY_ACCELERATION, 1050},
-        {"FallVelocityMax", NUMBER, POSITIVE, &FALL_VELOCITY_MAX, 460},
+        {"GravityAcceleration", NUMBER, RANGE, &GRAVITY_ACCELERATION, 1050, GRAVITY_LEAST, GRAVITY_MAX},
+        {"FallVelocityMax", NUMBER, RANGE, &FALL_VELOCITY_MAX, 460, FALL_LEAST, FALL_MAX},
         {"PlayerScoreScroll", NUMBER, POSITIVE, &PLAYER_SCORE_SCROLL, 2.5},
         {"PlayerScoreMaximumScaleOffset", NUMBER, NONE, &PLAYER_SCORE_MAXIMUM_SCALE_OFFSET},
         // 0 or below gives no extra lives.
         {"PlayerScoreExtraLife", INTEGER, POSITIVE, &PLAYER_SCORE_EXTRA_LIFE, 10000},
-        {"PlayerCollectionTime", MS, POSITIVE, &PLAYER_COLLECTION_TIME, 7000},
+        {"PlayerCollectionTime", MS, POSITIVE, &PLAYER_COLLECTION_TIME, 7000, 0, COLLECTION_MS_MAX},
         {"PlayerCollectionDelay", MS, NONE, &PLAYER_COLLECTION_DELAY},
-        {"CameraOffset", POINT, NONE, &CAMERA_OFFSET, "0|60|680"},
-        {"CameraLevelStartOffset", POINT, NONE, &CAMERA_LEVEL_START_OFFSET, "0|260|980"},
-        {"CameraLevelEndOffset", POINT, NONE, &CAMERA_LEVEL_END_OFFSET, "0|160|860"},
+        {"CameraOffset", POINT, NONE, &CAMERA_OFFSET, "0|200|1150"},
+        {"CameraLevelStartOffset", POINT, NONE, &CAMERA_LEVEL_START_OFFSET, "0|400|1450"},
+        {"CameraLevelEndOffset", POINT, NONE, &CAMERA_LEVEL_END_OFFSET, "0|300|1330"},
         {"CameraDyingOffset", POINT, NONE, &CAMERA_DYING_OFFSET, "0|30|330"},
-        {"CameraLookAtOffset", POINT, NONE, &CAMERA_LOOK_AT_OFFSET, "0|80|0"},
-        {"LevelStartDuration", MS, POSITIVE, &LEVEL_START_DURATION, 2200},
-        {"LevelEndDuration", MS, POSITIVE, &LEVEL_END_DURATION, 2800},
-        {"DyingDuration", MS, POSITIVE, &DYING_DURATION, 2000},
-        {"FadeInDuration", MS, NONE, &FADE_IN_DURATION},
+        {"CameraLookAtOffset", POINT, NONE, &CAMERA_LOOK_AT_OFFSET, "0|40|0"},
+        {"LevelStartDuration", MS, POSITIVE, &LEVEL_START_DURATION, 2200, 0, STATE_MS_MAX},
+        {"LevelEndDuration", MS, POSITIVE, &LEVEL_END_DURATION, 2800, 0, STATE_MS_MAX},
+        {"DyingDuration", MS, POSITIVE, &DYING_DURATION, 2000, 0, STATE_MS_MAX},
+        {"FadeInDuration", MS, RANGE, &FADE_IN_DURATION, 700, 0, FADE_IN_MS_MAX},
         {"FadeOutDuration", MS, NONE, &FADE_OUT_DURATION},
         {"BackgroundBubbleStartPositionOffset", POINT, NONE, &BACKGROUND_BUBBLE_START_POSITION_OFFSET,
          "0|190|-48"},
@@ -53,31 +83,34 @@ std::vector<ConstKey> PellivarConstants::KeysGet()
         {"PlayerLevelStartOffset", POINT, NONE, &PLAYER_LEVEL_START_OFFSET, "0|240|0"},
         {"PlayerLevelEndOffset", POINT, NONE, &PLAYER_LEVEL_END_OFFSET, "0|340|0"},
         {"PlayerAnimationMagic", NUMBER, POSITIVE, &PLAYER_ANIMATION_MAGIC, 14, 0, MAGIC_MAX},
-        {"PlayerMovementSpeed", NUMBER, POSITIVE, &PLAYER_MOVEMENT_SPEED, 104},
+        {"PlayerMovementSpeed", NUMBER, RANGE, &PLAYER_MOVEMENT_SPEED, 104, WALK_LEAST, SPEED_MAX},
         {"PlayerShootBubbleOffset", POINT, NONE, &PLAYER_SHOOT_BUBBLE_OFFSET, "18|2|0"},
-        {"PlayerJumpVelocity", NUMBER, POSITIVE, &PLAYER_JUMP_VELOCITY, 420},
-        {"PlayerBubbleInterval", MS, NONE, &PLAYER_BUBBLE_INTERVAL},
+        // Its least is the rise a jump needs (RulesApply).
+        {"PlayerJumpVelocity", NUMBER, POSITIVE, &PLAYER_JUMP_VELOCITY, 420, 0, SPEED_MAX},
+        {"PlayerBubbleInterval", MS, RANGE, &PLAYER_BUBBLE_INTERVAL, 320, 0, BUBBLE_INTERVAL_MS_MAX},
         {"PlayerInvincibleAlpha", INTEGER, RANGE, &PLAYER_INVINCIBLE_ALPHA, 120, 0, ALPHA_MAX},
         {"PlayerInvincibleTime", MS, NONE, &PLAYER_INVINCIBLE_TIME},
         {"BubbleAlpha", INTEGER, RANGE, &BUBBLE_ALPHA, 215, 0, ALPHA_MAX},
         {"BubblePoolSize", INTEGER, RANGE, &BUBBLE_POOL_SIZE, 8, 1, COUNT_MAX},
-        {"BubbleStartingVelocity", POINT, NONE, &BUBBLE_STARTING_VELOCITY, "170|0|0"},
-        {"BubbleEndingVelocity", POINT, NONE, &BUBBLE_ENDING_VELOCITY, "0|10|0"},
+        {"BubbleStartingVelocity", POINT, RANGE, &BUBBLE_STARTING_VELOCITY, "170|0|0", -SPEED_MAX, SPEED_MAX},
+        {"BubbleEndingVelocity", POINT, RANGE, &BUBBLE_ENDING_VELOCITY, "0|10|0", -SPEED_MAX, SPEED_MAX},
         {"BubbleLifeDuration", MS, RANGE, &BUBBLE_LIFE_DURATION, 12000, BUBBLE_LIFE_DURATION_LEAST,
-         ConstReader::VALUE_MAX},
+         BUBBLE_LIFE_MS_MAX},
         {"BubbleWarningTime", MS, NONE, &BUBBLE_WARNING_TIME},
         {"BubbleFlashInterval", MS, NONE, &BUBBLE_FLASH_INTERVAL},
-        {"BubbleScaleRate", NUMBER, POSITIVE, &BUBBLE_SCALE_RATE, 0.005},
-        {"BubbleMaxAltitudeOffset", NUMBER, NONE, &BUBBLE_MAX_ALTITUDE_OFFSET},
+        {"BubbleScaleRate", NUMBER, RANGE, &BUBBLE_SCALE_RATE, 0.005, BUBBLE_GROWTH_LEAST,
+         ConstReader::VALUE_MAX},
+        {"BubbleMaxAltitudeOffset", NUMBER, RANGE, &BUBBLE_MAX_ALTITUDE_OFFSET, 40, 0, BUBBLE_CEILING_MAX},
         // The enemies, the devil, the fruit and the pop effects.
-        {"EnemyVelocityRobot", NUMBER, NONE, &ENEMY_VELOCITY_ROBOT},
-        {"EnemyVelocitySpring", NUMBER, NONE, &ENEMY_VELOCITY_SPRING},
-        {"EnemyVelocityBee", NUMBER, NONE, &ENEMY_VELOCITY_BEE},
-        {"EnemyVelocityFish", NUMBER, NONE, &ENEMY_VELOCITY_FISH},
-        {"EnemyVelocityDevil", NUMBER, NONE, &ENEMY_VELOCITY_DEVIL},
-        {"EnemyMaxAltitude", NUMBER, NONE, &ENEMY_MAX_ALTITUDE},
+        {"EnemyVelocityRobot", NUMBER, RANGE, &ENEMY_VELOCITY_ROBOT, 36, -SPEED_MAX, SPEED_MAX},
+        {"EnemyVelocitySpring", NUMBER, RANGE, &ENEMY_VELOCITY_SPRING, 42, -SPEED_MAX, SPEED_MAX},
+        {"EnemyVelocityBee", NUMBER, RANGE, &ENEMY_VELOCITY_BEE, 58, -SPEED_MAX, SPEED_MAX},
+        {"EnemyVelocityFish", NUMBER, RANGE, &ENEMY_VELOCITY_FISH, 50, -SPEED_MAX, SPEED_MAX},
+        {"EnemyVelocityDevil", NUMBER, RANGE, &ENEMY_VELOCITY_DEVIL, 30, -SPEED_MAX, SPEED_MAX},
+        {"EnemyMaxAltitude", NUMBER, RANGE, &ENEMY_MAX_ALTITUDE, 18, 0, SPRING_ALTITUDE_MAX},
         {"EnemyBounceFactor", NUMBER, NONE, &ENEMY_BOUNCE_FACTOR},
-        {"EnemyDiabloInterval", MS, POSITIVE, &ENEMY_DIABLO_INTERVAL, 30000},
+        {"EnemyDiabloInterval", MS, RANGE, &ENEMY_DIABLO_INTERVAL, 30000, DEVIL_INTERVAL_MS_LEAST,
+         ConstReader::VALUE_MAX},
         {"EnemyInactiveAlpha", INTEGER, RANGE, &ENEMY_INACTIVE_ALPHA, 110, 0, ALPHA_MAX},
         {"EnemyInactiveTime", MS, NONE, &ENEMY_INACTIVE_TIME},
         {"FruitBounceCount", INTEGER, NONE, &FRUIT_BOUNCE_COUNT},
@@ -93,9 +126,27 @@ std::vector<ConstKey> PellivarConstants::KeysGet()
     };
 }
 
+int PellivarConstants::JumpRiseMend()
+{
+    const float rise = PLAYER_JUMP_VELOCITY * PLAYER_JUMP_VELOCITY / (2.0f * GRAVITY_ACCELERATION);
+    if (rise >= JUMP_RISE_LEAST)
+    {
+        return 0;
+    }
+    const float used = std::ceil(std::sqrt(2.0f * GRAVITY_ACCELERATION * JUMP_RISE_LEAST));
+    // Floats, shown to their own precision.
+    WarningPrintf("Constant \"PlayerJumpVelocity\" is %.7g; with \"GravityAcceleration\" %.7g a jump rises "
+                  "%.4g units, below %.7g; it reads as %.7g: the hero reaches the next tier.\n",
+                  static_cast<double>(PLAYER_JUMP_VELOCITY), static_cast<double>(GRAVITY_ACCELERATION),
+                  static_cast<double>(rise), static_cast<double>(JUMP_RISE_LEAST), static_cast<double>(used));
+    PLAYER_JUMP_VELOCITY = used;
+    return 1;
+}
+
 int PellivarConstants::RulesApply(JSONValue*)
 {
-    return ConstReader::AtMostMend("PlayerCollectionDelay", &PLAYER_COLLECTION_DELAY, "PlayerCollectionTime",
+    return JumpRiseMend() +
+           ConstReader::AtMostMend("PlayerCollectionDelay", &PLAYER_COLLECTION_DELAY, "PlayerCollectionTime",
                                    PLAYER_COLLECTION_TIME,
                                    "the collection time is not cut short when the last fruit is gone") +
            ConstReader::AtMostMend("FadeOutDuration", &FADE_OUT_DURATION, "LevelEndDuration",

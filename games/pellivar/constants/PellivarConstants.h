@@ -8,9 +8,11 @@
 // Failures: ReadAll warns once, naming the key and the value, for each key missing or holding a
 // value the game cannot use, and stores a value it can (ConstReader): "BubbleLifeDuration" below
 // BUBBLE_LIFE_DURATION_LEAST reads as that least value, a negative pool size as 0 (the bubbles
-// the hero blows: 1). Then "PlayerCollectionDelay" above "PlayerCollectionTime" and
-// "FadeOutDuration" above "LevelEndDuration" are warned and read as that limit. It returns the
-// number of faults and changes no document.
+// the hero blows: 1); durations that would stall play, speeds a 10 ms slice cannot follow or
+// that leave the hero unable to move read as the nearest bound (the table names each). Then a
+// jump that does not rise JUMP_RISE_LEAST under the gravity, "PlayerCollectionDelay" above
+// "PlayerCollectionTime" and "FadeOutDuration" above "LevelEndDuration" are warned and read as
+// that limit. It returns the number of faults and changes no document.
 
 #include "ConstReader.h"
 #include "Point3.h"
@@ -25,6 +27,8 @@ struct PellivarConstants : ConstRecord<PellivarConstants>
 {
     // The shortest bubble life: its velocity curve (a third of it) lasts at least 1 ms.
     static constexpr unsigned BUBBLE_LIFE_DURATION_LEAST = 3;
+    // The least height a jump rises (units): a tier of two cubes, the next platform up.
+    static constexpr float JUMP_RISE_LEAST = 64.0f;
 
     // The table over this record's fields.
     std::vector<ConstKey> KeysGet();
@@ -109,5 +113,8 @@ private:
     friend struct ConstRecord<PellivarConstants>;
     // ReadAll's last step: the rules between entries, each fault warned; the number of faults.
     int RulesApply(JSONValue* document);
+    // A jump too weak for the gravity to rise JUMP_RISE_LEAST: warned, and the jump velocity that
+    // does; the number of faults, 0 or 1.
+    int JumpRiseMend();
 };
 } // namespace Velmora

@@ -7,7 +7,9 @@
 //
 // Failures: ReadAll warns once, naming the key and the value, for each key missing or holding a
 // value the game cannot use, and stores a value it can (ConstReader): "ThrottledUpdateInterval",
-// the length of the chunks the update is cut into, missing or 0 reads as 5. It returns the number
+// the length of the chunks the update is cut into, missing or 0 reads as 5; a camera flight longer
+// than 10 s or a bonus state longer than 30 s reads as its safe value; a paddle speed or
+// acceleration below 100 reads as 100. It returns the number
 // of faults and changes no document.
 
 #include "CameraConstants.h"
@@ -24,8 +26,11 @@ struct QuenlowConstants : ConstRecord<QuenlowConstants>, CameraConstants
 {
     // The table over this record's fields (the camera's after "CameraHeightDefault").
     std::vector<ConstKey> KeysGet();
-    // ReadAll into a record of its own, then every level of "LevelData" (datacheck's module).
+    // ReadAll into a record of its own, then every level of "LevelData" in its world (datacheck's
+    // module; the worlds are found through theFiles).
     static int Check(JSONValue* document);
+    // The longest time a ball moves in one step: a chunk, stretched by the speed bonus.
+    float BallStepMsGet() const;
 
     // Read and not used.
     float CAMERA_HEIGHT_DEFAULT = 0.0f;

@@ -1,9 +1,14 @@
 #include "QuenlowLevelData.h"
 
 #include "Debug.h"
+#include "FileManager.h"
 #include "JSONValue.h"
+#include "Vorn/VornLevelCheck.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace Velmora
 {
@@ -19,20 +24,41 @@ const float BOARD_SIDE_MAX = 256.0f;
 const float COUNT_MAX = ConstReader::VALUE_MAX;
 // Enemies in play at once.
 const float ENEMIES_MAX = 100.0f;
+// An enemy spawns on rows 1 to LevelHeight - 3.
+const float LEVEL_HEIGHT_MIN = 4.0f;
+// Beside the board stand its two side borders; in front of it the paddle has a row of its own.
+const int SIDE_BORDERS = 2;
+const int PADDLE_ROWS = 1;
+const int FLOOR_TYPE_MIN = 1;
+const int FLOOR_TYPE_MAX = 4;
+const float BALL_SPEED_SAFE = 170.0f;
+const float MAX_BALL_SPEED_SAFE = 270.0f;
+// The sprite template the paddle is made from.
+const char* const PADDLE_TEMPLATE = "Paddle";
+
+float Clamped(float value, float low, float high)
+{
+    return value < low ? low : value > high ? high : value;
+}
 } // namespace
 
-std::vector<ConstKey> QuenlowLevelData::KeysGet(int index)
+std::vector<ConstKey> QuenlowLevelData::KeysGet(int index, const Room& room)
 {
     paths.Make(index, LEVEL_KEYS, LEVEL_KEY_COUNT);
     using namespace ConstTableNames;
-    return {
-        {paths[0], INTEGER, RANGE, &levelWidth, 12, 1, BOARD_SIDE_MAX - 2.0f},
-        // An enemy spawns on rows 1 to LevelHeight - 3.
-        {paths[1], INTEGER, RANGE, &levelHeight, 16, 4, BOARD_SIDE_MAX},
-        {paths[2], NUMBER, POSITIVE, &ballSpeed, 170},
-        {paths[3], NUMBER, POSITIVE, &maxBallSpeed, 270},
+    const bool known = room.definition && room.columns > 0 && room.rows > 0;
+    // A board fits its world: two borders beside it, the paddle's row in front of it.
+    const float widthMax =
+        known ? std::max(1.0f, static_cast<float>(room.columns - SIDE_BORDERS)) : BOARD_SIDE_MAX - 2.0f;
+    const float heightMax =
+        known ? std::max(LEVEL_HEIGHT_MIN, static_cast<float>(room.rows - PADDLE_ROWS)) : BOARD_SIDE_MAX;
+    std::vector<ConstKey> keys = {
+        {paths[0], INTEGER, RANGE, &levelWidth, std::min(12.0f, widthMax), 1, widthMax},
+        {paths[1], INTEGER, RANGE, &levelHeight, std::min(16.0f, heightMax), LEVEL_HEIGHT_MIN, heightMax},
+        {paths[2], NUMBER, POSITIVE, &ballSpeed, BALL_SPEED_SAFE},
+        {paths[3], NUMBER, POSITIVE, &maxBallSpeed, MAX_BALL_SPEED_SAFE},
         // Floor templates 100 to 130: FloorType 0 would give a full-height template 90.
-        {paths[4], INTEGER, RANGE, &floorType, 1, 1, 4},
+        {paths[4], INTEGER, RANGE, &floorType, 1, FLOOR_TYPE_MIN, FLOOR_TYPE_MAX},
         // Border templates from 140.
         {paths[5], INTEGER, RANGE, &borderType, 1, 1, COUNT_MAX},
         {paths[6], INTEGER, RANGE, &bonusPercentage, 25, 0, 100},
@@ -42,11 +68,164 @@ std::vector<ConstKey> QuenlowLevelData::KeysGet(int index)
         {paths[10], INTEGER, RANGE, &maxEnemies, 0, 0, ENEMIES_MAX},
         {paths[11], ConstKind::MEMBER, NONE, &layout},
     };
+    if (known)
+    {
+        // A ball that neither skips a cube or the paddle in one step nor crawls.
+        const float high = BallSpeedMaxGet(room);
+        const float low = std::min(BallSpeedMinGet(room), high);
+        for (ConstKey* speed : {&keys[2], &keys[3]})
+        {
+            speed->check = RANGE;
+            speed->low = low;
+            speed->high = high;
+            speed->safe =
+                ConstSafe(static_cast<double>(Clamped(static_cast<float>(speed->safe.number), low, high)));
+        }
+    }
+    return keys;
 }
 
-int QuenlowLevelData::Read(JSONValue* document, int index)
+int QuenlowLevelData::Read(JSONValue* document, int index, const Room& room)
 {
-    return ConstReader(document).ReadAll(KeysGet(index));
+    this->index = index;
+    bottomOffset = 0.0f;
+    int faults = ConstReader(document).ReadAll(KeysGet(index, room));
+    if (room.definition && room.columns > 0 && room.rows > 0)
+    {
+        faults += OffsetFit(room);
+        faults += TemplatesFit(room);
+    }
+    return faults;
+}
+
+float QuenlowLevelData::BallSpeedMaxGet(const Room& room)
+{
+    // The thinnest thing a ball must not pass in one step: a cube across or along, or the paddle.
+    float thinnest = std::min(room.cubeWidth, room.cubeDepth);
+    const float paddle = PaddleDepthGet(room);
+    if (paddle > 0.0f)
+    {
+        thinnest = std::min(thinnest, paddle);
+    }
+    return room.stepMs > 0.0f ? thinnest * 1000.0f / room.stepMs : ConstReader::VALUE_MAX;
+}
+
+float QuenlowLevelData::BallSpeedMinGet(const Room& room)
+{
+    // At least a cube a second.
+    return std::min(room.cubeWidth, room.cubeDepth);
+}
+
+int QuenlowLevelData::OffsetFit(const Room& room)
+{
+    // The paddle's zone runs from the near share of the board to the offset before its near edge.
+    const float share = room.depthShare * static_cast<float>(levelHeight) * room.cubeDepth;
+    bottomOffset = Clamped(room.bottomOffset, 0.0f, share);
+    if (bottomOffset == room.bottomOffset)
+    {
+        return 0;
+    }
+    WarningPrintf("Constant \"PlayerBottomOffset\" is %.10g; on level %i the paddle must keep to its share "
+                  "of the board, from 0 to %.10g units before its near edge: it reads as %.10g there.\n",
+                  room.bottomOffset, index + 1, share, bottomOffset);
+    return 1;
+}
+
+int QuenlowLevelData::TemplatesFit(const Room& room)
+{
+    int faults = 0;
+    JSONValue* definition = room.definition;
+    if (!CubeTemplateFind(definition, FloorTemplateGet(floorType)))
+    {
+        int used = floorType;
+        for (int type = FLOOR_TYPE_MIN; type <= FLOOR_TYPE_MAX && used == floorType; type++)
+        {
+            used = CubeTemplateFind(definition, FloorTemplateGet(type)) ? type : used;
+        }
+        WarningPrintf("Constant \"%s\" is %i, whose cube template %i level %i's definition does not have: "
+                      "%s.\n",
+                      paths[4], floorType, FloorTemplateGet(floorType), index + 1,
+                      used == floorType ? "the floor is left out"
+                                        : ("it reads as " + std::to_string(used)).c_str());
+        floorType = used;
+        faults++;
+    }
+    if (!CubeTemplateFind(definition, BorderTemplateGet(borderType)))
+    {
+        WarningPrintf("Constant \"%s\" is %i, whose cube template %i level %i's definition does not have: "
+                      "the border is left out.\n",
+                      paths[5], borderType, BorderTemplateGet(borderType), index + 1);
+        faults++;
+    }
+    // Each missing block template once, with the first row that uses it.
+    std::vector<int> missing;
+    for (int row = 1; row < levelHeight; row++)
+    {
+        const char* text = RowTextGet(row);
+        for (int column = 0; column < levelWidth && text[column]; column++)
+        {
+            const int character = static_cast<unsigned char>(text[column]);
+            const int number = LayoutTemplateGet(character, floorType);
+            if (!LayoutCharacterCheck(character) || CubeTemplateFind(definition, number) ||
+                std::find(missing.begin(), missing.end(), number) != missing.end())
+            {
+                continue;
+            }
+            missing.push_back(number);
+            WarningPrintf("Constant \"%s/%i\" holds '%c', whose cube template %i level %i's definition does "
+                          "not have: it is built as floor.\n",
+                          paths.LastGet("Layout"), row - 1, character, number, index + 1);
+            faults++;
+        }
+    }
+    return faults;
+}
+
+const char* QuenlowLevelData::RowTextGet(int row) const
+{
+    if (!layout || !layout->ArrayCheck() || row < 1 || row - 1 >= layout->SizeGet())
+    {
+        return "";
+    }
+    JSONValue* element = layout->ElementGet(row - 1);
+    return element->_valueType == JSONValue::TYPE_STRING ? static_cast<const char*>(*element) : "";
+}
+
+JSONValue* QuenlowLevelData::CubeTemplateFind(JSONValue* definition, int number)
+{
+    JSONValue* templates = definition ? definition->Get("VornCubeTemplates") : nullptr;
+    for (int i = 0; templates && templates->ArrayCheck() && i < templates->SizeGet(); i++)
+    {
+        JSONValue* element = templates->Get(i);
+        if (element->Get("Number")->_valueType == JSONValue::TYPE_NUMBER &&
+            static_cast<int>(*element->Get("Number")) == number)
+        {
+            return element;
+        }
+    }
+    return nullptr;
+}
+
+float QuenlowLevelData::PaddleDepthGet(const Room& room)
+{
+    JSONValue* templates = room.definition ? room.definition->Get("VornSpriteTemplates") : nullptr;
+    for (int i = 0; templates && templates->ArrayCheck() && i < templates->SizeGet(); i++)
+    {
+        JSONValue* element = templates->Get(i);
+        const char* name = *element->Get("Name");
+        if (!name || strcmp(name, PADDLE_TEMPLATE) != 0)
+        {
+            continue;
+        }
+        // A box, an extent, or the default depth.
+        JSONValue* box = element->Get("CollisionBox");
+        if (box->Box3FCheck())
+        {
+            return static_cast<Box3<float>>(*box).depth;
+        }
+        return box->Point3FCheck() ? static_cast<Point3<float>>(*box).z : room.defaultCollisionDepth;
+    }
+    return 0.0f;
 }
 
 int QuenlowLevelData::LayoutCheck() const
@@ -100,26 +279,98 @@ int QuenlowLevelData::RowCheck(int row, bool* blocks) const
                       key, row, length, levelWidth);
         faults++;
     }
+    // The characters outside the layout table: one warning for the row.
+    std::string odd;
+    int oddCount = 0;
     for (int column = 0; column < length && column < levelWidth; column++)
     {
         const int character = static_cast<unsigned char>(text[column]);
         if (!LayoutCharacterCheck(character))
         {
-            WarningPrintf("Constant \"%s/%i\" holds '%c', which is not a layout character; it is built as "
-                          "floor.\n",
-                          key, row, character);
-            faults++;
+            oddCount++;
+            if (odd.find(static_cast<char>(character)) == std::string::npos)
+            {
+                odd += static_cast<char>(character);
+            }
             continue;
         }
         const CubeKind kind = CubeKindGet(LayoutTemplateGet(character, floorType));
         *blocks = *blocks || kind == KIND_BREAKABLE || kind == KIND_TWO_HIT;
     }
+    if (oddCount > 0)
+    {
+        OddCharactersWarn(row, odd, oddCount);
+        faults++;
+    }
     return faults;
 }
 
-int QuenlowLevelData::CheckAll(JSONValue* document)
+void QuenlowLevelData::OddCharactersWarn(int row, const std::string& odd, int count) const
 {
-    return LevelDataPaths::CheckAll<QuenlowLevelData>(document);
+    std::string list;
+    for (char c : odd)
+    {
+        char shown[8];
+        const unsigned char u = static_cast<unsigned char>(c);
+        snprintf(shown, sizeof(shown), u >= 32 && u < 127 ? "'%c'" : "'\\x%02X'", u);
+        list += (list.empty() ? "" : ", ") + std::string(shown);
+    }
+    if (count > 1)
+    {
+        list += " (" + std::to_string(count) + (odd.size() > 1 ? " characters)" : " times)");
+    }
+    WarningPrintf("Constant \"%s/%i\" holds %s, which %s not in the layout table; %s built as floor.\n",
+                  paths.LastGet("Layout"), row, list.c_str(), odd.size() > 1 ? "are" : "is",
+                  count > 1 ? "they are" : "it is");
+}
+
+int QuenlowLevelData::CheckAll(JSONValue* document, float stepMs, float depthShare, float bottomOffset)
+{
+    const int count = CountGet(document);
+    if (count == 0)
+    {
+        return LevelDataPaths::CheckAll<QuenlowLevelData>(document); // warns: no levels
+    }
+    int faults = 0;
+    for (int i = 0; i < count; i++)
+    {
+        Room room;
+        VornLevelCheck::Shape shape;
+        if (VornLevelCheck::ShapeLoad(theFiles, i + 1, &shape))
+        {
+            room = RoomGet(shape.definition, shape.columns, shape.rows, shape.cubeSize, stepMs, depthShare,
+                           bottomOffset);
+        }
+        QuenlowLevelData level;
+        faults += level.Read(document, i, room);
+        faults += level.LayoutCheck();
+        if (shape.definition)
+        {
+            shape.definition->Deinit();
+            delete shape.definition;
+        }
+    }
+    return faults;
+}
+
+QuenlowLevelData::Room QuenlowLevelData::RoomGet(JSONValue* definition, int columns, int rows,
+                                                 Point2<float> cubeSize, float stepMs, float depthShare,
+                                                 float bottomOffset)
+{
+    Room room;
+    room.definition = definition;
+    room.columns = columns;
+    room.rows = rows;
+    room.cubeWidth = cubeSize.x;
+    room.cubeDepth = cubeSize.y;
+    // Sprites without a depth of their own take the definition's cube depth.
+    room.defaultCollisionDepth = definition->Point2FCheck("CubeSizeInUnits")
+                                     ? static_cast<Point2<float>>(*definition->Get("CubeSizeInUnits")).y
+                                     : 0.0f;
+    room.stepMs = stepMs;
+    room.depthShare = depthShare;
+    room.bottomOffset = bottomOffset;
+    return room;
 }
 
 int QuenlowLevelData::CountGet(JSONValue* document)

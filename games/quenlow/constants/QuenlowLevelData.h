@@ -2,18 +2,26 @@
 // One level's parameters from element index of the constant array "LevelData" (level index + 1):
 // the twelve keys the board set-up reads, listed once in KeysGet as paths
 // ("LevelData/<index>/<key>"), so that every warning names the level; the layout's characters and
-// the cube templates and kinds they give. The playing screen reads a level through Read; the data
-// tests and datacheck's Quenlow module check every level with CheckAll. A plain record (no engine
-// state); main thread only.
+// the cube templates and kinds they give; and the bounds the level's world sets (Room). The
+// playing screen reads a level through Read and LayoutCheck; the data tests and datacheck's
+// Quenlow module check every level the same way with CheckAll. A plain
+// record (no engine state); main thread only.
 //
 // Failures: Read warns once, naming the key and the value, for each key missing or holding a value
-// the game cannot use, and stores a value it can (ConstReader; a missing layout reads as null);
-// LayoutCheck warns for each layout row that is not a string, a row or a character the board
-// leaves out, a character outside the layout table (built as floor) and a layout without a block
-// to break. Each returns its number of faults and changes no document.
+// the game cannot use, and stores a value it can (ConstReader; a missing layout reads as null).
+// With a room, its bounds come from the level's world: a board must fit the world (two borders
+// beside it, the paddle's row in front of it), a ball may neither pass a cube nor the paddle in
+// one step nor crawl, the paddle's offset must keep it in its share of the board; and a floor or
+// border type or a layout character whose cube template the definition lacks is warned once (a
+// missing block is built as floor, a missing floor type takes the first floor type there is, a
+// missing border is left out). LayoutCheck warns once for each
+// layout row that is not a string, a row or a characters the board leaves out, a row holding
+// characters outside the layout table (built as floor; one warning for the row) and a layout
+// without a block to break. Each returns its number of faults and changes no document.
 
 #include "ConstReader.h"
 #include "LevelDataPaths.h"
+#include "Point2.h"
 
 #include <string>
 #include <vector>
@@ -21,6 +29,27 @@
 namespace Velmora
 {
 class JSONValue;
+
+// What a level's bounds depend on besides its own keys: the world it is built in and the
+// constants of the paddle and the update.
+struct QuenlowLevelRoom
+{
+    // The level's definition (its cube and sprite templates); null when unknown, and then
+    // nothing is fitted.
+    JSONValue* definition = nullptr;
+    // The world's grid in cubes and the size of a cube in units.
+    int columns = 0;
+    int rows = 0;
+    float cubeWidth = 0.0f;
+    float cubeDepth = 0.0f;
+    // The depth given to a sprite's collision box when its template has none.
+    float defaultCollisionDepth = 0.0f;
+    // The longest time a ball moves in one step: a slice, stretched by the speed bonus.
+    float stepMs = 0.0f;
+    // "PlayerBoundsDepthPercent" and "PlayerBottomOffset".
+    float depthShare = 0.0f;
+    float bottomOffset = 0.0f;
+};
 
 struct QuenlowLevelData
 {
@@ -34,15 +63,28 @@ struct QuenlowLevelData
         KIND_TWO_HIT = 4
     };
 
-    // The table over this record's fields for element index of "LevelData".
-    std::vector<ConstKey> KeysGet(int index);
-    // Every entry of the table for element index; the number of faults.
-    int Read(JSONValue* document, int index);
+    // What a level's bounds depend on besides its own keys.
+    typedef QuenlowLevelRoom Room;
+
+    // The table over this record's fields for element index of "LevelData", its bounds set by
+    // the room when it is known.
+    std::vector<ConstKey> KeysGet(int index, const Room& room = Room());
+    // Every entry of the table for element index, then (with a known room) the paddle's offset and
+    // the cube templates (see the class comment); the number of faults.
+    int Read(JSONValue* document, int index, const Room& room = Room());
     // The layout read last against the board it builds; the number of faults.
     int LayoutCheck() const;
-    // Read and LayoutCheck of every element of "LevelData", which must be a non-empty array; the
+    // Read and LayoutCheck of every element of "LevelData", which must be a non-empty
+    // array; the room of each level is its world as found through theFiles' graphics search
+    // paths (no world, nothing fitted), with the constants' step, paddle share and offset. The
     // number of faults.
-    static int CheckAll(JSONValue* document);
+    static int CheckAll(JSONValue* document, float stepMs, float depthShare, float bottomOffset);
+    // The room of a world: its definition (not null), grid and cube size, with the constants'.
+    static Room RoomGet(JSONValue* definition, int columns, int rows, Point2<float> cubeSize, float stepMs,
+                        float depthShare, float bottomOffset);
+    // The fastest and the slowest ball speed a room allows.
+    static float BallSpeedMaxGet(const Room& room);
+    static float BallSpeedMinGet(const Room& room);
     // The number of elements of "LevelData"; 0 when it is not an array.
     static int CountGet(JSONValue* document);
 
@@ -69,12 +111,30 @@ struct QuenlowLevelData
     int maxEnemies = 0;
     // One string per board row from the far end; owned by the document, null when absent.
     JSONValue* layout = nullptr;
+    // The paddle's distance from the board's near edge on this level ("PlayerBottomOffset" as
+    // Read leaves it with a room; 0 without one).
+    float bottomOffset = 0.0f;
 
 private:
     // Whether character is one of the layout table's.
     static bool LayoutCharacterCheck(int character);
     // Warns about one layout row; whether it holds a block to break, into *blocks.
     int RowCheck(int row, bool* blocks) const;
+    // The one warning of a row holding count characters outside the table, odd the distinct ones.
+    void OddCharactersWarn(int row, const std::string& odd, int count) const;
+    // The paddle's offset within its share of the board.
+    int OffsetFit(const Room& room);
+    // The cube templates the board needs against the definition's.
+    int TemplatesFit(const Room& room);
+    // Layout row's text as the board builds it ("" for a row past the layout or not a string).
+    const char* RowTextGet(int row) const;
+    // The cube template of Number in the definition, or null.
+    static JSONValue* CubeTemplateFind(JSONValue* definition, int number);
+    // The depth of the paddle's collision box, as a world sprite reads it; 0 without a paddle.
+    static float PaddleDepthGet(const Room& room);
+
+    // The element of "LevelData" read last.
+    int index = 0;
 
     // The keys' paths, which the table points into.
     LevelDataPaths paths;

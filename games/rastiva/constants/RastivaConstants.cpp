@@ -11,6 +11,15 @@ namespace Velmora
 {
 namespace
 {
+// The longest hop, of the player or of an NPC, and an NPC's drop onto the start: the game is
+// played a hop at a time, and an NPC must reach the landscape while the level lasts.
+const float HOP_DURATION_MAX = 2000.0f;
+// The longest camera flight: the level waits for the fly-in to start and for the fly-out to end.
+const float CAMERA_FLIGHT_MAX = 10000.0f;
+// The fastest rise of an NPC that starts to fall (units per second, upwards): at most a second
+// up (it falls at 50 per second squared), so that it comes down below the ground and is retired.
+const float FALL_START_VELOCITY_MAX = 50.0f;
+
 // A child of a widget layout's "Children" by name, or null.
 JSONValue* ChildFind(JSONValue* layout, const char* name)
 {
@@ -59,10 +68,14 @@ std::vector<ConstKey> RastivaConstants::KeysGet()
     std::vector<ConstKey> keys = {
         {"CameraHeightDefault", NUMBER, NONE, &CAMERA_HEIGHT_DEFAULT},
     };
-    const std::vector<ConstKey> camera = CameraKeysGet();
+    std::vector<ConstKey> camera = CameraKeysGet();
+    for (ConstKey& entry : camera)
+    {
+        entry.high = entry.kind == MS ? CAMERA_FLIGHT_MAX : entry.high;
+    }
     keys.insert(keys.end(), camera.begin(), camera.end());
     const std::vector<ConstKey> rest = {
-        {"PlayerMovementDuration", MS, POSITIVE, &PLAYER_MOVEMENT_DURATION, 300},
+        {"PlayerMovementDuration", MS, POSITIVE, &PLAYER_MOVEMENT_DURATION, 300, 0, HOP_DURATION_MAX},
         {"PlayerScoreScroll", NUMBER, POSITIVE, &PLAYER_SCORE_SCROLL, 1.5},
         {"PlayerScoreScaleRate", NUMBER, POSITIVE, &PLAYER_SCORE_SCALE_RATE, 0.002},
         {"PlayerScoreMaximumScaleOffset", NUMBER, POSITIVE, &PLAYER_SCORE_MAXIMUM_SCALE_OFFSET, 0.3},
@@ -81,11 +94,13 @@ std::vector<ConstKey> RastivaConstants::KeysGet()
         // An interval the dust takes modulo.
         {"DustParticleEmitterDelay", MS, POSITIVE, &DUST_PARTICLE_EMITTER_DELAY, 120},
         {"NPCStartPositionOffset", POINT, NONE, &NPC_START_POSITION_OFFSET, "0|60|0"},
-        {"NPCInitTime", MS, POSITIVE, &NPC_INIT_TIME, 900},
-        {"NPCTransitionDurationDefault", MS, POSITIVE, &NPC_TRANSITION_DURATION_DEFAULT, 620},
-        {"NPCTransitionDurationFast", MS, POSITIVE, &NPC_TRANSITION_DURATION_FAST, 380},
+        {"NPCInitTime", MS, POSITIVE, &NPC_INIT_TIME, 900, 0, HOP_DURATION_MAX},
+        {"NPCTransitionDurationDefault", MS, POSITIVE, &NPC_TRANSITION_DURATION_DEFAULT, 620, 0,
+         HOP_DURATION_MAX},
+        {"NPCTransitionDurationFast", MS, POSITIVE, &NPC_TRANSITION_DURATION_FAST, 380, 0, HOP_DURATION_MAX},
         {"NPCMovementAscent", NUMBER, POSITIVE, &NPC_MOVEMENT_ASCENT, 6},
-        {"NPCFallStartVelocity", NUMBER, NONE, &NPC_FALL_START_VELOCITY},
+        {"NPCFallStartVelocity", NUMBER, RANGE, &NPC_FALL_START_VELOCITY, 0, -ConstReader::VALUE_MAX,
+         FALL_START_VELOCITY_MAX},
     };
     keys.insert(keys.end(), rest.begin(), rest.end());
     return keys;

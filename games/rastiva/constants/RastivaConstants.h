@@ -9,7 +9,9 @@
 // Failures: ReadAll warns once, naming the key and the value, for each key missing or holding a
 // value the game cannot use, and stores a value it can (ConstReader): the three intervals the game
 // reduces modulo themselves ("PlayerRotationDelay", "PlayerSpinDelay", "DustParticleEmitterDelay")
-// missing or 0 read as their safe values. It returns the number of faults and changes no document.
+// missing or 0 read as their safe values; a hop or an NPC's drop longer than 2 s, a camera flight
+// longer than 10 s read as their safe values; an NPC's fall starting faster than 50 upwards reads
+// as 50. It returns the number of faults and changes no document.
 
 #include "Box3.h"
 #include "CameraConstants.h"

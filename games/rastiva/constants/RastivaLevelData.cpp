@@ -1,9 +1,12 @@
 #include "RastivaLevelData.h"
 
 #include "Debug.h"
+#include "FileManager.h"
 #include "JSONValue.h"
+#include "Vorn/VornLevelCheck.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstring>
 
 namespace Velmora
@@ -20,6 +23,61 @@ const float LEVEL_TYPE_MAX = 5.0f;
 // Four sets of twenty templates; a fifth would put 'T' on the platform's 100.
 const float BLOCK_TYPE_MAX = 4.0f;
 const int CELL = 3;
+
+bool CubeLetterCheck(char letter)
+{
+    return letter == 'X' || (letter != 0 && strchr(CUBE_LETTERS, letter) != nullptr);
+}
+
+// The height of a cell's two digits; 0 when they are not two digits from 01.
+int HeightRead(const char* cell)
+{
+    const bool digits =
+        isdigit(static_cast<unsigned char>(cell[1])) && isdigit(static_cast<unsigned char>(cell[2]));
+    return digits ? 10 * (cell[1] - '0') + (cell[2] - '0') : 0;
+}
+
+// Whether a row holds anything but holes (a row that is not a string counts).
+bool RowUsedCheck(JSONValue* element)
+{
+    if (element->_valueType != JSONValue::TYPE_STRING)
+    {
+        return true;
+    }
+    const char* text = *element;
+    const size_t length = strlen(text) / CELL * CELL;
+    for (size_t at = 0; at < length; at += CELL)
+    {
+        if (text[at] != ' ')
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The cells of one row that share a fault and its value (a letter, or the two characters of a
+// height): the first of them and how many there are, so that each value is warned once.
+struct FaultGroup
+{
+    std::string value;
+    std::string first;
+    int column;
+    int count;
+};
+
+void GroupAdd(std::vector<FaultGroup>* groups, const std::string& value, const char* cell, int column)
+{
+    for (FaultGroup& group : *groups)
+    {
+        if (group.value == value)
+        {
+            group.count++;
+            return;
+        }
+    }
+    groups->push_back({value, std::string(cell, CELL), column, 1});
+}
 } // namespace
 
 std::vector<ConstKey> RastivaLevelData::KeysGet(int index)
@@ -68,7 +126,7 @@ int RastivaLevelData::RulesApply(JSONValue* level)
 
 std::vector<RastivaLevelData::Cell> RastivaLevelData::CellsGet() const
 {
-    std::vector<Cell> cells;
+    std::vector<Cell> written;
     for (int row = 0; layout && layout->ArrayCheck() && row < layout->SizeGet(); row++)
     {
         JSONValue* element = layout->Get(row);
@@ -81,14 +139,16 @@ std::vector<RastivaLevelData::Cell> RastivaLevelData::CellsGet() const
         for (int column = 0; column < count; column++)
         {
             const char* cell = text + column * CELL;
-            cells.push_back({column, row, cell[0], 10 * (cell[1] - '0') + (cell[2] - '0')});
+            written.push_back({column, row, cell[0], 10 * (cell[1] - '0') + (cell[2] - '0')});
         }
     }
-    return cells;
+    return written;
 }
 
-int RastivaLevelData::LayoutCheck() const
+int RastivaLevelData::LayoutCheck(int columns, int rows)
 {
+    cells.clear();
+    start = -1;
     if (!layout)
     {
         return 0; // warned by Read
@@ -99,27 +159,29 @@ int RastivaLevelData::LayoutCheck() const
         WarningPrintf("Constant \"%s\" is not an array of rows; the level has no cube.\n", key);
         return 1;
     }
+    const int count = layout->SizeGet();
+    const int inside = rows > 0 && count > rows ? rows : count;
     int faults = 0;
-    int cubes = 0;
-    bool start = false;
-    for (int row = 0; row < layout->SizeGet(); row++)
+    for (int row = 0; row < inside; row++)
     {
-        faults += RowCheck(row, &cubes, &start);
+        faults += RowCheck(row, columns);
     }
-    if (!start)
+    for (int row = inside; row < count; row++)
     {
-        WarningPrintf("Constant \"%s\" has no 'A' cell; the level has no starting cube.\n", key);
-        faults++;
+        if (RowUsedCheck(layout->Get(row)))
+        {
+            WarningPrintf(
+                "Constant \"%s\" has cells in row %i, past the world's %i rows; the rows from %i are "
+                "left out.\n",
+                key, row, rows, rows);
+            faults++;
+            break;
+        }
     }
-    if (cubes == 0)
-    {
-        WarningPrintf("Constant \"%s\" has no cube to fill; the level is won at the first landing.\n", key);
-        faults++;
-    }
-    return faults;
+    return faults + StartCheck();
 }
 
-int RastivaLevelData::RowCheck(int row, int* cubes, bool* start) const
+int RastivaLevelData::RowCheck(int row, int columns)
 {
     const char* key = paths.LastGet("Layout");
     JSONValue* element = layout->Get(row);
@@ -136,47 +198,142 @@ int RastivaLevelData::RowCheck(int row, int* cubes, bool* start) const
         WarningPrintf("Constant \"%s/%i\" ends in a partial cell, which is ignored.\n", key, row);
         faults++;
     }
+    std::vector<FaultGroup> letters;
+    std::vector<FaultGroup> heights;
+    int past = -1;
     for (int column = 0; column < length / CELL; column++)
     {
-        faults += CellCheck(row, text + column * CELL, cubes, start);
+        const char* cell = text + column * CELL;
+        if (cell[0] == ' ')
+        {
+            continue;
+        }
+        if (columns > 0 && column >= columns)
+        {
+            past = past < 0 ? column : past;
+            continue;
+        }
+        if (!CubeLetterCheck(cell[0]))
+        {
+            GroupAdd(&letters, std::string(1, cell[0]), cell, column);
+            continue;
+        }
+        int height = HeightRead(cell);
+        if (height < 1)
+        {
+            GroupAdd(&heights, std::string(cell + 1, 2), cell, column);
+            height = HEIGHT_SAFE;
+        }
+        cells.push_back({column, row, cell[0], height});
+    }
+    if (past >= 0)
+    {
+        WarningPrintf(
+            "Constant \"%s/%i\" has the cell \"%.3s\" at column %i, past the world's %i columns; the "
+            "cells from column %i are left out.\n",
+            key, row, text + past * CELL, past, columns, columns);
+        faults++;
+    }
+    for (const FaultGroup& group : letters)
+    {
+        if (group.count == 1)
+        {
+            WarningPrintf(
+                "Constant \"%s/%i\" has the cell \"%s\" at column %i, whose letter is no cube of the "
+                "game; it is left out.\n",
+                key, row, group.first.c_str(), group.column);
+        }
+        else
+        {
+            WarningPrintf(
+                "Constant \"%s/%i\" has %i cells of the letter '%s' (the first \"%s\" at column %i), "
+                "which is no cube of the game; they are left out.\n",
+                key, row, group.count, group.value.c_str(), group.first.c_str(), group.column);
+        }
+        faults++;
+    }
+    for (const FaultGroup& group : heights)
+    {
+        if (group.count == 1)
+        {
+            WarningPrintf(
+                "Constant \"%s/%i\" has the cell \"%s\" at column %i, whose height is not two digits "
+                "from 01; it stands at height %02i.\n",
+                key, row, group.first.c_str(), group.column, HEIGHT_SAFE);
+        }
+        else
+        {
+            WarningPrintf("Constant \"%s/%i\" has %i cells of the height \"%s\" (the first \"%s\" at column "
+                          "%i), which is not two digits from 01; they stand at height %02i.\n",
+                          key, row, group.count, group.value.c_str(), group.first.c_str(), group.column,
+                          HEIGHT_SAFE);
+        }
+        faults++;
     }
     return faults;
 }
 
-int RastivaLevelData::CellCheck(int row, const char* cell, int* cubes, bool* start) const
+int RastivaLevelData::StartCheck()
 {
     const char* key = paths.LastGet("Layout");
-    const char letter = cell[0];
-    if (letter == ' ')
+    int first = -1;
+    int toFill = 0;
+    for (size_t i = 0; i < cells.size(); i++)
     {
-        return 0;
+        const Cell& cell = cells[i];
+        if (cell.letter == 'X')
+        {
+            continue;
+        }
+        first = first < 0 ? static_cast<int>(i) : first;
+        start = start < 0 && cell.letter == 'A' ? static_cast<int>(i) : start;
+        toFill += DoneCheck(CubeTypeGet(CubeTemplateGet(cell.letter, 1))) ? 0 : 1;
     }
     int faults = 0;
-    const bool digits =
-        isdigit(static_cast<unsigned char>(cell[1])) && isdigit(static_cast<unsigned char>(cell[2]));
-    if (!digits || (cell[1] == '0' && cell[2] == '0'))
+    if (start < 0)
     {
-        WarningPrintf("Constant \"%s/%i\" has the cell \"%.3s\", whose height is not two digits from 01.\n",
-                      key, row, cell);
+        start = first;
+        if (first >= 0)
+        {
+            const Cell& cell = cells[first];
+            WarningPrintf(
+                "Constant \"%s\" has no 'A' cell; the level starts on its first cube, \"%c%02i\" at "
+                "row %i, column %i.\n",
+                key, cell.letter, cell.height, cell.row, cell.column);
+        }
+        else
+        {
+            WarningPrintf("Constant \"%s\" has no 'A' cell and no cube to start on.\n", key);
+        }
         faults++;
     }
-    if (letter == 'X')
+    if (toFill == 0)
     {
-        return faults;
+        WarningPrintf("Constant \"%s\" has no cube to fill; the level is won at the first landing.\n", key);
+        faults++;
     }
-    if (!strchr(CUBE_LETTERS, letter))
-    {
-        WarningPrintf("Constant \"%s/%i\" has the cell \"%.3s\", whose letter is no cube of the game.\n", key,
-                      row, cell);
-        return faults + 1;
-    }
-    *start = *start || letter == 'A';
-    *cubes += DoneCheck(CubeTypeGet(CubeTemplateGet(letter, 1))) ? 0 : 1;
     return faults;
 }
 
 int RastivaLevelData::CheckAll(JSONValue* document)
 {
-    return LevelDataPaths::CheckAll<RastivaLevelData>(document);
+    const int count = LevelDataPaths::CountGet(document);
+    if (count == 0)
+    {
+        WarningPrintf("Constant \"LevelData\" is not an array of levels; no level can be played.\n");
+        return 1;
+    }
+    int faults = 0;
+    for (int i = 0; i < count; i++)
+    {
+        // The world of the level's definition, when the game data hold its level list.
+        const Point2<float> world =
+            theFiles ? VornLevelCheck::WorldSizeGet(theFiles, i + 1) : Point2<float>(0.0f, 0.0f);
+        RastivaLevelData level;
+        faults += level.Read(document, i);
+        faults +=
+            level.LayoutCheck(static_cast<int>(std::trunc(world.x)), static_cast<int>(std::trunc(world.y)));
+    }
+    return faults;
 }
 } // namespace Velmora

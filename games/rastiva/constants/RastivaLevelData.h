@@ -2,16 +2,20 @@
 // One level's parameters from element index of the constant array "LevelData" (level index + 1):
 // the five keys the level set-up reads, listed once in KeysGet as paths ("LevelData/<index>/<key>"),
 // so that every warning names the level; the layout's cells and the cube templates they give. The
-// playing screen reads a level through Read; the data tests and datacheck's Rastiva module check
-// every level with CheckAll. A plain record (no engine state); main thread only.
+// playing screen reads a level through Read and LayoutCheck (once per level and game, so that each
+// fault is warned once) and builds the cells LayoutCheck keeps; the data tests and datacheck's
+// Rastiva module check every level with CheckAll. A plain record (no engine state); main thread
+// only.
 //
 // Failures: Read warns once, naming the key and the value, for each key missing or holding a value
 // the game cannot use, and stores a value it can (ConstReader; "" or null for a missing text or
 // layout): "Frequency" missing or 0 reads as 6000. An "Enemies" without a character spawns
-// nothing, with its own warning. LayoutCheck warns for each layout
-// row that is not a string or ends in a partial cell (which is ignored), each cell whose letter
-// has no cube of the game or whose height is not two digits from 01, and a layout without a start
-// ('A') or without a cube to fill. Each returns its number of faults and changes no document.
+// nothing, with its own warning. LayoutCheck warns, naming the row and the cell, and keeps only
+// what the game can build: a row that is not a string has no cell; a partial cell at a row's end
+// is ignored; rows and cells past the world are left out; a cell whose letter has no cube of the
+// game is left out and one whose height is not two digits from 01 stands at height 01 (one
+// warning per row and value); a layout without a start ('A') starts on its first cube; a layout
+// without a cube to fill is warned. Each returns its number of faults and changes no document.
 
 #include "ConstReader.h"
 #include "LevelDataPaths.h"
@@ -32,7 +36,7 @@ struct RastivaLevelData
         int row;
         // ' ' a hole, 'X' the escape platform, any other a game cube.
         char letter;
-        // Two decimal digits, not validated: the cube's top lies at height × cube width.
+        // Two decimal digits: the cube's top lies at height × cube width.
         int height;
     };
 
@@ -41,14 +45,15 @@ struct RastivaLevelData
     // Every entry of the table for element index, then the rules on "Frequency" and "Enemies";
     // the number of faults.
     int Read(JSONValue* document, int index);
-    // The layout read last against the cubes it builds; the number of faults.
-    int LayoutCheck() const;
-    // Read and LayoutCheck of every element of "LevelData", which must be a non-empty array; the
-    // number of faults.
+    // The layout read last against a world of columns by rows cubes (0: not known, nothing is
+    // cut); the usable cells kept in cells and the start in start; the number of faults.
+    int LayoutCheck(int columns = 0, int rows = 0);
+    // Read and LayoutCheck of every element of "LevelData", which must be a non-empty array, each
+    // against its level's world when the game data's level list gives it; the number of faults.
     static int CheckAll(JSONValue* document);
 
-    // The whole cells of the layout read last, row by row (a partial cell at a row's end is left
-    // out; a row that is not a string has none).
+    // The whole cells of the layout read last, as written, row by row (a partial cell at a row's
+    // end is left out; a row that is not a string has none).
     std::vector<Cell> CellsGet() const;
     // The cube template of a game cube's letter on a level of the given "BlockType".
     static int CubeTemplateGet(char letter, int blockType) { return letter + 20 * blockType - 84; }
@@ -59,6 +64,8 @@ struct RastivaLevelData
     // The Number of the escape platform's cube and the shadowed variant's step.
     static constexpr int PLATFORM_CUBE = 100;
     static constexpr int SHADOWED_STEP = 120;
+    // The height a cell whose height cannot be read stands at.
+    static constexpr int HEIGHT_SAFE = 1;
 
     int levelType = 0;
     // At least 1 after Read.
@@ -68,16 +75,21 @@ struct RastivaLevelData
     int blockType = 0;
     // One string per grid row, row 0 first; owned by the document, null when absent.
     JSONValue* layout = nullptr;
+    // After LayoutCheck: the cells the game builds (no hole), row by row and within a row by
+    // column, each inside the world with a letter and a height the game can use.
+    std::vector<Cell> cells;
+    // After LayoutCheck: the index in cells of the start cube, the first 'A' cell, else the first
+    // game cube; -1 without a game cube.
+    int start = -1;
 
 private:
     // Read's last step: the faults of "Enemies" of the level's object (may be
     // null); a missing key is left to the table's warning.
     int RulesApply(JSONValue* level);
-    // Warns about one layout row; the cells that can be filled are counted into *cubes and a start
-    // cell sets *start.
-    int RowCheck(int row, int* cubes, bool* start) const;
-    // Warns about one cell of a row; the same outputs.
-    int CellCheck(int row, const char* cell, int* cubes, bool* start) const;
+    // Warns about one layout row and keeps its usable cells.
+    int RowCheck(int row, int columns);
+    // Warns about the start and the cubes to fill of the kept cells.
+    int StartCheck();
 
     // The keys' paths, which the table points into.
     LevelDataPaths paths;

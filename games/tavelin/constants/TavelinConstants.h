@@ -5,8 +5,11 @@
 // A plain record (no engine state); main thread only.
 //
 // Failures: ReadAll warns once, naming the key and the value, for each key missing or holding a
-// value the game cannot use, and stores a value it can (ConstReader); it returns the number of
-// faults and changes no document.
+// value the game cannot use, and stores a value it can (ConstReader); then the rules between keys
+// (RulesApply) warn once each and mend what they find: a "GameArea" off the ground the board builds
+// or too small for the hero to move in, a start outside the hero's half of it, an acceleration the
+// friction eats, a jump that does not come down. It returns the number of faults and changes no
+// document.
 
 #include "Box2.h"
 #include "CameraConstants.h"
@@ -49,5 +52,13 @@ struct TavelinConstants : ConstRecord<TavelinConstants>, CameraConstants
     const char* GAME_FONT = "";
     JSONValue* TEXT_TRANSITION = nullptr;
     JSONValue* LEVEL_DATA = nullptr;
+
+private:
+    friend struct ConstRecord<TavelinConstants>;
+    // ReadAll's last step: the rules between keys; the number of faults.
+    int RulesApply(JSONValue* document);
+    int GameAreaApply();
+    int StartApply();
+    int MovementApply();
 };
 } // namespace Velmora

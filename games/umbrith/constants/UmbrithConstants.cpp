@@ -13,15 +13,16 @@ std::vector<ConstKey> UmbrithConstants::KeysGet()
     const float TIME_BONUS_FACTOR_MAX = 10.0f;
     std::vector<ConstKey> keys = CameraKeysGet();
     const std::vector<ConstKey> rest = {
-        {"PlayerMovementDuration", MS, POSITIVE, &PLAYER_MOVEMENT_DURATION, 170},
+        {"PlayerMovementDuration", MS, POSITIVE, &PLAYER_MOVEMENT_DURATION, HOP_DURATION_SAFE, 0,
+         HOP_DURATION_MAX},
         // Points per millisecond: at or below 0 the shown score would never reach the score.
         {"PlayerScoreScroll", NUMBER, POSITIVE, &PLAYER_SCORE_SCROLL, 3},
         {"PlayerScoreScaleRate", NUMBER, POSITIVE, &PLAYER_SCORE_SCALE_RATE, 0.002},
         {"PlayerScoreMaximumScaleOffset", NUMBER, POSITIVE, &PLAYER_SCORE_MAXIMUM_SCALE_OFFSET, 0.3},
         // A divisor while spinning.
         {"PlayerSpinFlipTime", MS, POSITIVE, &PLAYER_SPIN_FLIP_TIME, 90},
-        {"PlayerSpinDuration", MS, POSITIVE, &PLAYER_SPIN_DURATION, 1300},
-        {"PlayerFlyoutDuration", MS, POSITIVE, &PLAYER_FLYOUT_DURATION, 1300},
+        {"PlayerSpinDuration", MS, POSITIVE, &PLAYER_SPIN_DURATION, 1300, 0, HELD_STATE_DURATION_MAX},
+        {"PlayerFlyoutDuration", MS, POSITIVE, &PLAYER_FLYOUT_DURATION, 1300, 0, HELD_STATE_DURATION_MAX},
         // At 0 the time bonus would never count the time down.
         {"PlayerTimeBonusIncrement", INTEGER, POSITIVE, &PLAYER_TIME_BONUS_INCREMENT, 15},
         {"PlayerTimeBonusFactor", NUMBER, POSITIVE, &PLAYER_TIME_BONUS_FACTOR, 0.1, 0, TIME_BONUS_FACTOR_MAX},
@@ -41,8 +42,9 @@ std::vector<ConstKey> UmbrithConstants::KeysGet()
         {"BonusTime", INTEGER, POSITIVE, &BONUS_TIME, 15000},
         // A factor on the hop's progress: 0 would hold the player in mid-hop.
         {"BonusSpeedUpFactor", NUMBER, POSITIVE, &BONUS_SPEED_UP_FACTOR, 1.6},
-        {"BonusSpeedDownFactor", NUMBER, POSITIVE, &BONUS_SPEED_DOWN_FACTOR, 0.6},
-        {"BonusTrafficFactor", NUMBER, POSITIVE, &BONUS_TRAFFIC_FACTOR, 1.6},
+        {"BonusSpeedDownFactor", NUMBER, RANGE, &BONUS_SPEED_DOWN_FACTOR, 0.6, SPEED_DOWN_FACTOR_MIN, 1},
+        {"BonusTrafficFactor", NUMBER, RANGE, &BONUS_TRAFFIC_FACTOR, 1.6, TRAFFIC_FACTOR_MIN,
+         TRAFFIC_FACTOR_MAX},
     };
     keys.insert(keys.end(), rest.begin(), rest.end());
     return keys;
@@ -51,6 +53,7 @@ std::vector<ConstKey> UmbrithConstants::KeysGet()
 int UmbrithConstants::Check(JSONValue* document)
 {
     UmbrithConstants scratch;
-    return scratch.ReadAll(document) + UmbrithLevelData::CheckAll(document);
+    const int faults = scratch.ReadAll(document);
+    return faults + UmbrithLevelData::CheckAll(document, scratch.PLAYER_MOVEMENT_DURATION);
 }
 } // namespace Velmora

@@ -7,8 +7,9 @@
 //
 // Failures: ReadAll warns once, naming the key and the value, for each key missing or holding a
 // value the game cannot use, and stores a value it can (ConstReader): "PlayerSpinFlipTime",
-// "BonusLiveTime" and "PlayerTimeBonusIncrement" at or below 0 read as their safe values. It
-// returns the number of faults and changes no document.
+// "BonusLiveTime" and "PlayerTimeBonusIncrement" at or below 0 read as their safe values; a hop,
+// a spin or a fly-out longer than its bound reads as its safe value; the slow and traffic bonuses'
+// factors are held within their bounds. It returns the number of faults and changes no document.
 
 #include "Box3.h"
 #include "CameraConstants.h"
@@ -23,6 +24,18 @@ class JSONValue;
 
 struct UmbrithConstants : ConstRecord<UmbrithConstants>, CameraConstants
 {
+    // A hop lasts at most the shortest level time (a second: "Time" counts whole seconds).
+    static constexpr unsigned HOP_DURATION_MAX = 1000;
+    static constexpr unsigned HOP_DURATION_SAFE = 170;
+    // The spin and the fly-out hold the game without the player: 10 s each at most.
+    static constexpr unsigned HELD_STATE_DURATION_MAX = 10000;
+    // The slow bonus makes a hop last at most four hops.
+    static constexpr float SPEED_DOWN_FACTOR_MIN = 0.25f;
+    // The traffic bonus speeds the vehicles up, at most twice: a lane's gaps, two hops long at its
+    // own speed (UmbrithLevelData), keep one hop; slower vehicles would close them.
+    static constexpr float TRAFFIC_FACTOR_MIN = 1.0f;
+    static constexpr float TRAFFIC_FACTOR_MAX = 2.0f;
+
     // The table over this record's fields (the camera's first).
     std::vector<ConstKey> KeysGet();
     // ReadAll into a record of its own, then every level of "LevelData" (datacheck's module).

@@ -3,17 +3,31 @@
 #include "Debug.h"
 #include "JSONValue.h"
 
+#include <cmath>
+
 namespace Velmora
 {
 namespace
 {
-// Generous bound of times and speeds that only need to be non-negative.
+// Generous bound of speeds that only need to be non-negative.
 const float COUNT_MAX = ConstReader::VALUE_MAX;
-// An hour: the level time in milliseconds stays far within an unsigned.
-const float LEVEL_TIME_MAX = 3600.0f;
 const char* const ARROW_KEYS[] = {"Delay", "Random", "Speed"};
 const int ARROW_KEY_COUNT = 3;
+// A vehicle lane's gap lets the player hop in and out again.
+const unsigned CROSSING_HOPS = 2;
 } // namespace
+
+int UmbrithLevelData::DelayMinGet(bool car, int speed, unsigned hop)
+{
+    if (speed <= 0)
+    {
+        return DELAY_MAX;
+    }
+    const double length = car ? LANE_CLEARANCE : LOG_SPACING;
+    const double crossing = car ? static_cast<double>(CROSSING_HOPS) * hop : 0.0;
+    const double delay = std::ceil(1000.0 * length / speed + crossing);
+    return delay < DELAY_MAX ? static_cast<int>(delay) : DELAY_MAX;
+}
 
 std::vector<ConstKey> UmbrithLevelData::KeysGet(int index)
 {
@@ -37,36 +51,96 @@ std::vector<ConstKey> UmbrithLevelData::KeysGet(int index)
     using namespace ConstTableNames;
     std::vector<ConstKey> table = {
         {paths[0].c_str(), TEXT, NONE, &music},
-        // 0: no time limit (warned by TimeCheck).
-        {paths[1].c_str(), MS, RANGE, &time, 30, 0, LEVEL_TIME_MAX},
+        // 0: no time limit (warned by TimeCheck); below 0 (TimeNegativeMend): the safe time.
+        {paths[1].c_str(), MS, RANGE, &time, TIME_SAFE, 0, TIME_MAX},
     };
     size_t path = 2;
     for (ArrowData& record : carArrowData)
     {
-        ArrowKeysAdd(table, path, record);
+        ArrowKeysAdd(table, path, record, true);
         path += ARROW_KEY_COUNT;
     }
     for (ArrowData& record : logArrowData)
     {
-        ArrowKeysAdd(table, path, record);
+        ArrowKeysAdd(table, path, record, false);
         path += ARROW_KEY_COUNT;
     }
     return table;
 }
 
-void UmbrithLevelData::ArrowKeysAdd(std::vector<ConstKey>& table, size_t firstPath, ArrowData& record)
+void UmbrithLevelData::ArrowKeysAdd(std::vector<ConstKey>& table, size_t firstPath, ArrowData& record,
+                                    bool car)
 {
     using namespace ConstTableNames;
     // A missing record makes no traffic; the safe values a slow lane's.
-    table.push_back({paths[firstPath].c_str(), INTEGER, RANGE, &record.delay, 3000, 0, COUNT_MAX});
+    const int lowest = DelayMinGet(car, record.speed, hop);
+    const int safe = lowest > 3000 ? lowest : 3000;
+    table.push_back({paths[firstPath].c_str(), INTEGER, RANGE, &record.delay, safe,
+                     static_cast<float>(lowest), static_cast<float>(DELAY_MAX)});
     table.push_back({paths[firstPath + 1].c_str(), INTEGER, RANGE, &record.chance, 50, 0, 100});
-    table.push_back({paths[firstPath + 2].c_str(), INTEGER, RANGE, &record.speed, 50, 0, COUNT_MAX});
+    table.push_back(
+        {paths[firstPath + 2].c_str(), INTEGER, RANGE, &record.speed, 50, 0, static_cast<float>(SPEED_MAX)});
 }
 
-int UmbrithLevelData::Read(JSONValue* document, int index)
+bool UmbrithLevelData::DelayEntryCheck(const ConstKey& entry) const
 {
-    const int faults = ConstReader(document).ReadAll(KeysGet(index));
-    return faults + TimeCheck(document ? document->Get("LevelData")->Get(index) : nullptr);
+    for (const ArrowData& record : carArrowData)
+    {
+        if (entry.destination.pointer == &record.delay)
+        {
+            return true;
+        }
+    }
+    for (const ArrowData& record : logArrowData)
+    {
+        if (entry.destination.pointer == &record.delay)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+int UmbrithLevelData::Read(JSONValue* document, int index, unsigned hopDuration)
+{
+    hop = hopDuration;
+    JSONValue* level = document ? document->Get("LevelData")->ElementGet(index) : nullptr;
+    const bool timeMended = TimeNegativeMend(level, index);
+    int faults = timeMended ? 1 : 0;
+    ConstReader reader(document);
+    // The delays' bounds follow from the speeds: every other entry first, then the delays from a
+    // table made over the speeds read.
+    for (const bool delays : {false, true})
+    {
+        for (const ConstKey& entry : KeysGet(index))
+        {
+            if (DelayEntryCheck(entry) != delays || (timeMended && entry.destination.pointer == &time))
+            {
+                continue;
+            }
+            faults += reader.Read(entry) ? 0 : 1;
+        }
+    }
+    return faults + TimeCheck(level);
+}
+
+bool UmbrithLevelData::TimeNegativeMend(JSONValue* level, int index)
+{
+    JSONValue* member = level ? level->ElementGet("Time") : nullptr;
+    if (!member || member->_valueType != JSONValue::TYPE_NUMBER)
+    {
+        return false;
+    }
+    const double value = static_cast<double>(*member);
+    if (!(std::trunc(value) < 0.0))
+    {
+        return false;
+    }
+    time = TIME_SAFE;
+    WarningPrintf("Constant \"LevelData/%i/Time\" is %.10g; it must lie from 0 (no time limit) to %u: it "
+                  "reads as %u.\n",
+                  index, value, TIME_MAX, TIME_SAFE);
+    return true;
 }
 
 int UmbrithLevelData::TimeCheck(JSONValue* level) const
@@ -79,7 +153,7 @@ int UmbrithLevelData::TimeCheck(JSONValue* level) const
     return 1;
 }
 
-int UmbrithLevelData::CheckAll(JSONValue* document)
+int UmbrithLevelData::CheckAll(JSONValue* document, unsigned hop)
 {
     JSONValue* levels = ConstReader(document).MemberGet("LevelData");
     if (!levels || !levels->ArrayCheck() || levels->SizeGet() == 0)
@@ -91,7 +165,7 @@ int UmbrithLevelData::CheckAll(JSONValue* document)
     for (int i = 0; i < levels->SizeGet(); i++)
     {
         UmbrithLevelData level;
-        faults += level.Read(document, i);
+        faults += level.Read(document, i, hop);
     }
     return faults;
 }

@@ -47,7 +47,8 @@ protected:
     // Frames until the screen plays (state 1).
     void PlayReach();
     // The current level's landscape rebuilt from layout rows (cells of three characters) with
-    // the cube set blockType, the player at its start, the screen in play.
+    // the cube set blockType, as the game checks and builds a layout, the player at its start, the
+    // screen in play.
     void LayoutSet(const std::vector<std::string>& rows, int blockType = 1);
     // The game cube at a cell, or null.
     Cube* CubeAt(int column, int row) const;

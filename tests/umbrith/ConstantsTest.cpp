@@ -1,0 +1,238 @@
+// Umbrith's constants table and level-data reader on the shipped constants with one value
+// changed: durations that would hold the game, factors that would stall the hop or close the
+// lanes, a lane delay that would make a wall of vehicles and a negative level time each read as a
+// value the rules can use, with one warning naming the key, the value and the bound or the value
+// used; the hop read from the constants sets the lanes' lowest delays, in the game and in
+// datacheck's module alike.
+#include "Debug.h"
+#include "FileManagerStdio.h"
+#include "JSONParser.h"
+#include "JSONValue.h"
+#include "TestSupport.h"
+#include "UmbrithConstants.h"
+#include "UmbrithLevelData.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace Velmora;
+using namespace Velmora::TestSupport;
+
+namespace
+{
+// The member at a table key's path ("LevelData/0/Time"), or null.
+JSONValue* MemberAt(JSONValue* document, const std::string& key)
+{
+    JSONValue* at = document;
+    for (size_t start = 0; at && start <= key.size();)
+    {
+        const size_t slash = std::min(key.find('/', start), key.size());
+        const std::string name = key.substr(start, slash - start);
+        char* end = nullptr;
+        const long index = strtol(name.c_str(), &end, 10);
+        at = !name.empty() && *end == 0 && at->ArrayCheck() ? at->ElementGet(static_cast<int>(index))
+                                                            : at->ElementGet(name.c_str());
+        start = slash + 1;
+    }
+    return at;
+}
+
+class ConstantsTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        for (JSONValue* document : documents)
+        {
+            document->Deinit();
+            delete document;
+        }
+        DebugWarningEncounteredReset();
+    }
+    // The shipped constants, with key set to value unless key is null.
+    JSONValue* Crafted(const char* key, double value)
+    {
+        FileManagerStdio files;
+        EXPECT_TRUE(files.Init((std::string(VELMORA_SOURCE_DIR) + "/data/umbrith/Scripts").c_str()));
+        JSONValue* document = JSONParser().Load("Consts", &files, HEAP_DEFAULT, HEAP_TEMP);
+        if (document)
+        {
+            documents.push_back(document);
+        }
+        if (document && key)
+        {
+            JSONValue* member = MemberAt(document, key);
+            EXPECT_NE(member, nullptr) << key;
+            if (member)
+            {
+                member->Set(value);
+            }
+        }
+        return document;
+    }
+    // The warnings read(document) gives.
+    static std::string Warnings(const std::function<void()>& read)
+    {
+        AlertRecorder quiet;
+        LogRecorder log;
+        log.Start();
+        read();
+        const std::string warnings = log.Take();
+        log.Stop();
+        return warnings;
+    }
+    // One warning holding expected, or none when expected is null.
+    static void OneWarningExpect(const std::string& warnings, const char* expected)
+    {
+        const long lines = std::count(warnings.begin(), warnings.end(), '\n');
+        if (!expected)
+        {
+            EXPECT_EQ(warnings, "");
+            return;
+        }
+        EXPECT_EQ(lines, 1) << warnings;
+        EXPECT_NE(warnings.find(expected), std::string::npos) << warnings;
+    }
+
+    // Loaded in the test, freed after it.
+    std::vector<JSONValue*> documents;
+};
+
+TEST_F(ConstantsTest, DurationsAndFactorsTheGameCannotUseReadAsBoundedValues)
+{
+    struct Case
+    {
+        const char* key;
+        double value;
+        std::function<double(const UmbrithConstants&)> stored;
+        double expected;
+        const char* warning;
+    };
+    const auto hop = [](const UmbrithConstants& r) { return r.PLAYER_MOVEMENT_DURATION; };
+    const Case cases[] = {
+        // A hop of 17 minutes locked the game.
+        {"PlayerMovementDuration", 1e6, hop, 170,
+         "Constant \"PlayerMovementDuration\" is 1000000; it must be at most 1000: it reads as 170."},
+        {"PlayerMovementDuration", 1000, hop, 1000, nullptr},
+        {"PlayerSpinDuration", 1e6, [](const UmbrithConstants& r) { return r.PLAYER_SPIN_DURATION; }, 1300,
+         "Constant \"PlayerSpinDuration\" is 1000000; it must be at most 10000: it reads as 1300."},
+        {"PlayerFlyoutDuration", 1e6, [](const UmbrithConstants& r) { return r.PLAYER_FLYOUT_DURATION; },
+         1300, "Constant \"PlayerFlyoutDuration\" is 1000000; it must be at most 10000: it reads as 1300."},
+        {"CameraFlyinDuration", 1e6, [](const UmbrithConstants& r) { return r.CAMERA_FLYIN_DURATION; }, 2400,
+         "Constant \"CameraFlyinDuration\" is 1000000; it must be at most 10000: it reads as 2400."},
+        {"CameraFlyoutDuration", 1e6, [](const UmbrithConstants& r) { return r.CAMERA_FLYOUT_DURATION; },
+         2000, "Constant \"CameraFlyoutDuration\" is 1000000; it must be at most 10000: it reads as 2000."},
+        // The slowed hop's progress truncated to 0 ms a frame: the player hung in mid-hop.
+        {"BonusSpeedDownFactor", 1e-6, [](const UmbrithConstants& r) { return r.BONUS_SPEED_DOWN_FACTOR; },
+         0.25, "Constant \"BonusSpeedDownFactor\" is 1e-06; it must lie from 0.25 to 1: it reads as 0.25."},
+        // Slowed vehicles heaped up into a wall; sped up past twice, the gaps lost their hop.
+        {"BonusTrafficFactor", 0.01, [](const UmbrithConstants& r) { return r.BONUS_TRAFFIC_FACTOR; }, 1,
+         "Constant \"BonusTrafficFactor\" is 0.01; it must lie from 1 to 2: it reads as 1."},
+        {"BonusTrafficFactor", 1e6, [](const UmbrithConstants& r) { return r.BONUS_TRAFFIC_FACTOR; }, 2,
+         "Constant \"BonusTrafficFactor\" is 1000000; it must lie from 1 to 2: it reads as 2."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.value));
+        JSONValue* document = Crafted(c.key, c.value);
+        ASSERT_NE(document, nullptr);
+        UmbrithConstants record;
+        const std::string warnings = Warnings([&]() { record.ReadAll(document); });
+        OneWarningExpect(warnings, c.warning);
+        EXPECT_FLOAT_EQ(static_cast<float>(c.stored(record)), static_cast<float>(c.expected));
+    }
+}
+
+TEST_F(ConstantsTest, LaneDelaysLeaveGapsAndANegativeTimeReadsAsTheSafeTime)
+{
+    // Level 1's first vehicle lane runs at 52 units a second, its first log lane at 30.
+    const int carLowest = static_cast<int>(std::ceil(1000.0 * 100.0 / 52.0 + 2 * 170));
+    ASSERT_EQ(UmbrithLevelData::DelayMinGet(true, 52, 170), carLowest);
+    ASSERT_EQ(carLowest, 2264);
+    struct Case
+    {
+        const char* key; // null: the shipped data
+        double value;
+        unsigned hop;
+        std::function<int(const UmbrithLevelData&)> stored;
+        int expected;
+        const char* warning;
+    };
+    const auto car = [](const UmbrithLevelData& l) { return l.carArrowData[0].delay; };
+    const auto time = [](const UmbrithLevelData& l) { return static_cast<int>(l.time); };
+    const char* const carDelay = "LevelData/0/CarArrowData/0/Delay";
+    const Case cases[] = {
+        // A vehicle about every second frame: a solid wall; a negative delay read as 0 did the same.
+        {carDelay, 0, 170, car, 2264,
+         "Constant \"LevelData/0/CarArrowData/0/Delay\" is 0; it must lie from 2264 to 1000000: it reads as "
+         "2264."},
+        {carDelay, -1, 170, car, 2264,
+         "Constant \"LevelData/0/CarArrowData/0/Delay\" is -1; it must lie from 2264 to 1000000: it reads "
+         "as 2264."},
+        {carDelay, 2263, 170, car, 2264, "is 2263; it must lie from 2264 to 1000000: it reads as 2264."},
+        {carDelay, 2264, 170, car, 2264, nullptr},
+        // The hop of the constants sets the lowest delay: the shipped 2600 no longer lets a slow
+        // hopper across.
+        {nullptr, 0, 500, car, 2924,
+         "Constant \"LevelData/0/CarArrowData/0/Delay\" is 2600; it must lie from "
+         "2924 to 1000000: it reads as 2924."},
+        {nullptr, 0, 170, car, 2600, nullptr},
+        // Logs lie at least half a log apart.
+        {"LevelData/0/LogArrowData/0/Delay", 0, 170,
+         [](const UmbrithLevelData& l) { return l.logArrowData[0].delay; }, 1567,
+         "Constant \"LevelData/0/LogArrowData/0/Delay\" is 0; it must lie from 1567 to 1000000: it reads as "
+         "1567."},
+        // A lane that does not move spawns no heap of vehicles on its spawn cube.
+        {"LevelData/0/CarArrowData/0/Speed", 0, 170, car, UmbrithLevelData::DELAY_MAX,
+         "Constant \"LevelData/0/CarArrowData/0/Delay\" is 2600; it must lie from 1000000 to 1000000"},
+        // A speed the collision step follows; the shipped delay leaves gaps at it.
+        {"LevelData/0/CarArrowData/0/Speed", 1e6, 170,
+         [](const UmbrithLevelData& l) { return l.carArrowData[0].speed; }, UmbrithLevelData::SPEED_MAX,
+         "Constant \"LevelData/0/CarArrowData/0/Speed\" is 1000000; it must lie from 0 to 1000: it reads as "
+         "1000."},
+        // -1 was warned twice and became no time limit.
+        {"LevelData/0/Time", -1, 170, time, 30,
+         "Constant \"LevelData/0/Time\" is -1; it must lie from 0 (no time limit) to 3600: it reads as 30."},
+        {"LevelData/0/Time", -1e39, 170, time, 30, "is -1e+39; it must lie from 0 (no time limit)"},
+        {"LevelData/0/Time", 0, 170, time, 0,
+         "Constant \"LevelData/0/Time\" is 0; the level has no time limit."},
+        {"LevelData/0/Time", 1e6, 170, time, 3600, "it must lie from 0 to 3600: it reads as 3600."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.key ? c.key : "shipped") + " " + std::to_string(c.value) + ", hop " +
+                     std::to_string(c.hop));
+        JSONValue* document = Crafted(c.key, c.value);
+        ASSERT_NE(document, nullptr);
+        UmbrithLevelData level;
+        int faults = -1;
+        const std::string warnings = Warnings([&]() { faults = level.Read(document, 0, c.hop); });
+        OneWarningExpect(warnings, c.warning);
+        EXPECT_EQ(faults, c.warning ? 1 : 0);
+        EXPECT_EQ(c.stored(level), c.expected);
+    }
+}
+
+TEST_F(ConstantsTest, DatachecksModuleBoundsTheDelaysByTheConstantsHop)
+{
+    JSONValue* document = Crafted("PlayerMovementDuration", 1000);
+    ASSERT_NE(document, nullptr);
+    int slow = 0, shipped = 0, check = 0;
+    Warnings(
+        [&]()
+        {
+            slow = UmbrithLevelData::CheckAll(document, 1000);
+            shipped = UmbrithLevelData::CheckAll(document, 170);
+            check = UmbrithConstants::Check(document);
+        });
+    EXPECT_EQ(shipped, 0);
+    EXPECT_GT(slow, 0);
+    EXPECT_EQ(check, slow);
+}
+} // namespace
