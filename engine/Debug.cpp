@@ -52,6 +52,18 @@ void DebugPrintHelper(char* message, const char* format, va_list arguments)
     }
 }
 
+// Standard error gets whole lines: a message without its own line end is given one.
+void StandardErrorWrite(const char* text)
+{
+    fputs(text, stderr);
+    const size_t length = strlen(text);
+    if (length == 0 || text[length - 1] != '\n')
+    {
+        fputc('\n', stderr);
+    }
+    fflush(stderr);
+}
+
 void AlertShow(const char* prefix, const char* message, bool error)
 {
     if (preDialogFunction)
@@ -66,8 +78,7 @@ void AlertShow(const char* prefix, const char* message, bool error)
     }
     else
     {
-        fputs(text, stderr);
-        fflush(stderr);
+        StandardErrorWrite(text);
     }
     if (!error && postDialogFunction)
     {
@@ -187,8 +198,7 @@ void WarningReport(const char* format, va_list arguments, bool alertAlways)
     {
         if (!alertFunction)
         {
-            fputs(message, stderr);
-            fflush(stderr);
+            StandardErrorWrite(message);
         }
         return;
     }

@@ -23,22 +23,18 @@ namespace
 const unsigned long COPY_BUFFER_SIZE = 8192;
 const int ROOT_LENGTH_MAX = 257;
 
-// The save folder asked for last, named when a save finds none, with the folder on its way that
-// could not be made and why (empty when unknown).
+// The save folder asked for last, named by a save that finds none, and whether the player was
+// told already that nothing is saved.
 char persistencePathWanted[FileManagerStdio::PATH_SIZE];
-char persistencePathFailed[FileManagerStdio::PATH_SIZE];
-char persistenceFailureReason[128];
 bool persistenceMissingWarned = false;
+// Why the save folder was not made when the set-up did not tell (empty when unknown).
+const char* persistenceMissingReason = "";
+const char* const PATH_TOO_LONG = " (its path is too long)";
 
-void PersistenceFailureForget()
-{
-    persistencePathFailed[0] = 0;
-    persistenceFailureReason[0] = 0;
-}
-
-// Makes the folder unless it is one already; a failure is remembered for the report of the first
-// save, with the system's reason.
-bool PersistenceFolderMake(FileManagerStdio& folders, const char* path)
+// Makes the folder unless it is one already. A failure is told to the player at once, even after
+// other warnings, naming the folder (what is the set-up's name for it) and the system's reason; the
+// saves of the run then say no more.
+bool PersistenceFolderMake(FileManagerStdio& folders, const char* path, const char* what)
 {
     if (folders.FolderCheck(path))
     {
@@ -50,8 +46,10 @@ bool PersistenceFolderMake(FileManagerStdio& folders, const char* path)
         return true;
     }
     const int error = errno;
-    snprintf(persistencePathFailed, sizeof(persistencePathFailed), "%s", path);
-    snprintf(persistenceFailureReason, sizeof(persistenceFailureReason), "%s", error ? strerror(error) : "");
+    persistenceMissingWarned = true;
+    WarningAlertPrintf("FileManagerStdio::PersistenceFileManagerInit -- Failed to create %s: \"%s\" (%s); "
+                       "nothing is saved\n",
+                       what, path, error ? strerror(error) : "not made");
     return false;
 }
 
@@ -378,30 +376,25 @@ bool FileManagerStdio::PersistenceFileManagerInit(FileManagerStdio* fileManagerP
     QUIB_ASSERT(gameName);
     theFilesPersistence = nullptr;
     persistenceMissingWarned = false;
-    PersistenceFailureForget();
+    persistenceMissingReason = "";
     // Only for the report: a path too long is named cut.
     snprintf(persistencePathWanted, sizeof(persistencePathWanted), "%s/%s/%s", rootPersistencePath,
              parentFolderName, gameName);
     FileManagerStdio folders;
-    if (!PersistenceFolderMake(folders, rootPersistencePath))
+    if (!PersistenceFolderMake(folders, rootPersistencePath,
+                               "the grandparent of the game's persistence folder"))
     {
-        WarningPrintf(
-            "FileManagerStdio::PersistenceFileManagerInit -- Failed to create the grandparent of the "
-            "game's persistence folder: \"%s\"",
-            rootPersistencePath);
         return false;
     }
+    // A path too long is not reported here; the first save names it.
+    persistenceMissingReason = PATH_TOO_LONG;
     char parentPath[PATH_SIZE];
     if (!UTF8Snprintf(parentPath, sizeof(parentPath), "%s/%s", rootPersistencePath, parentFolderName))
     {
         return false;
     }
-    if (!PersistenceFolderMake(folders, parentPath))
+    if (!PersistenceFolderMake(folders, parentPath, "the parent of the game's persistence folder"))
     {
-        WarningPrintf(
-            "FileManagerStdio::PersistenceFileManagerInit -- Failed to create the parent of the game's "
-            "persistence folder: \"%s\"",
-            parentPath);
         return false;
     }
     char gamePath[PATH_SIZE];
@@ -410,12 +403,8 @@ bool FileManagerStdio::PersistenceFileManagerInit(FileManagerStdio* fileManagerP
     {
         return false;
     }
-    if (!PersistenceFolderMake(folders, gamePath))
+    if (!PersistenceFolderMake(folders, gamePath, "the the game's persistence folder"))
     {
-        WarningPrintf(
-            "FileManagerStdio::PersistenceFileManagerInit -- Failed to create the the game's persistence "
-            "folder: \"%s\"",
-            gamePath);
         return false;
     }
     // A path too long to be a root would otherwise leave the manager writing into the working
@@ -424,6 +413,7 @@ bool FileManagerStdio::PersistenceFileManagerInit(FileManagerStdio* fileManagerP
     {
         return false;
     }
+    persistenceMissingReason = "";
     theFilesPersistence = fileManagerPersistence;
     return true;
 }
@@ -433,7 +423,7 @@ bool FileManagerStdio::PersistenceRootPathGet(char* buffer, unsigned long buffer
     // The folder wanted is named even when it does not fit (cut), and stays empty without a home.
     persistencePathWanted[0] = 0;
     persistenceMissingWarned = false;
-    PersistenceFailureForget();
+    persistenceMissingReason = "";
     const char* dataHome = getenv("XDG_DATA_HOME");
     bool formatted = false;
     if (dataHome && dataHome[0] == '/')
@@ -468,17 +458,8 @@ void FileManagerStdio::PersistenceMissingWarn()
                            "\"XDG_DATA_HOME\") to keep a save folder in\n");
         return;
     }
-    char why[FileManagerStdio::PATH_SIZE + sizeof(persistenceFailureReason) + 16] = "";
-    if (persistencePathFailed[0] && strcmp(persistencePathFailed, persistencePathWanted) != 0)
-    {
-        snprintf(why, sizeof(why), " (\"%s\": %s)", persistencePathFailed,
-                 persistenceFailureReason[0] ? persistenceFailureReason : "not made");
-    }
-    else if (persistenceFailureReason[0])
-    {
-        snprintf(why, sizeof(why), " (%s)", persistenceFailureReason);
-    }
+    // Only a failure the set-up did not report comes here.
     WarningAlertPrintf("FileManagerStdio -- Nothing is saved: the save folder \"%s\" could not be made%s\n",
-                       persistencePathWanted, why);
+                       persistencePathWanted, persistenceMissingReason);
 }
 } // namespace Velmora

@@ -50,7 +50,9 @@ public:
 
     // Makes root/parent/game where missing (mode 0700 each), roots the manager there and sets
     // theFilesPersistence to it. On failure theFilesPersistence is null and folders already made
-    // stay. Asserts that no argument is null. Main thread, at start-up.
+    // stay; a folder that could not be made is reported in an alert, even after other warnings,
+    // naming it and the system's reason (a path too long is not), and the saves of the run then say
+    // no more. Asserts that no argument is null. Main thread, at start-up.
     static bool PersistenceFileManagerInit(FileManagerStdio* fileManagerPersistence,
                                            const char* rootPersistencePath, const char* parentFolderName,
                                            const char* gameName);
@@ -60,11 +62,12 @@ public:
     // PersistenceFileManagerInit to report. False when there is no home folder or the path does
     // not fit. Main thread, at start-up.
     static bool PersistenceRootPathGet(char* buffer, unsigned long bufferSize);
-    // Called by every writer of per-user files that finds no save folder: the first call of a run
-    // tells the player in an alert, even after other warnings, that nothing is saved, naming the
-    // save folder and, when another folder on its way failed, that folder and the system's reason
-    // (or, when no folder was asked for, that there is no home folder); later calls and calls while
-    // there is a save folder do nothing. Main thread.
+    // Called by every writer of per-user files that finds no save folder: unless the set-up of the
+    // save folder told the player already, the first call of a run tells the player in an alert,
+    // even after other warnings, that nothing is saved, naming the save folder and, when another
+    // folder on its way failed, that folder and the system's reason (or, when no folder was asked
+    // for, that there is no home folder); later calls and calls while there is a save folder do
+    // nothing. Main thread.
     static void PersistenceMissingWarn();
 
 private:

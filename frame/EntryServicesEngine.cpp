@@ -9,6 +9,7 @@
 #include "ImageManagerOpenGL.h"
 #include "JSONValue.h"
 #include "KeyboardManager.h"
+#include "Platform/Alert.h"
 #include "Platform/Clock.h"
 #include "Platform/ResourcePath.h"
 #include "Platform/Screen.h"
@@ -61,6 +62,12 @@ void EntryServicesEngine::StartupStepRun(Step step)
     switch (step)
     {
         case CLOCK_INIT:
+            // Reports show their alerts from the first step on, before the screen exists (an
+            // alert hook already in place, a test's, stays).
+            if (!DebugAlertGet())
+            {
+                AlertsInstall();
+            }
             Clock::instance.Init();
             break;
         case MEMORY_INIT:

@@ -52,7 +52,7 @@ export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
 # Tests run side by side: one rasteriser thread each draws the same pictures for less processor
 # time than a thread per processor in each.
 export LP_NUM_THREADS=${LP_NUM_THREADS:-1}
-# A test that runs a program may wait up to 720 s on a loaded machine (tests/Tests.cmake).
+# A test that runs a program may wait up to 1020 s on a loaded machine (tests/Tests.cmake).
 status=0
 timeout -k 10 3600 ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 720 "$@" || status=1
 side_wait || status=1

@@ -7,7 +7,10 @@ if [ "${1:-}" = "-s" ]; then screen=$2; shift 2; fi
 tmp=$(mktemp -d)
 Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$tmp/display" 2>"$tmp/xvfb.log" &
 xpid=$!
-for _ in $(seq 400); do
+# The server writes its number once it takes clients: at once on a quiet machine, and within a
+# bound far above that on a loaded one; a server that failed ends.
+deadline=$((SECONDS + 180))
+while [ $SECONDS -lt $deadline ]; do
   [ -s "$tmp/display" ] && break
   kill -0 $xpid 2>/dev/null || break
   sleep 0.025

@@ -21,7 +21,10 @@ stop
 setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
   3>"$dir/display.new" </dev/null >"$dir/xvfb.log" 2>&1 &
 echo $! >"$dir/pid"
-for _ in $(seq 400); do
+# The server writes its number once it takes clients: at once on a quiet machine, and within a
+# bound far above that on a loaded one; a server that failed ends.
+deadline=$((SECONDS + 180))
+while [ $SECONDS -lt $deadline ]; do
   [ -s "$dir/display.new" ] && break
   kill -0 "$(cat "$dir/pid")" 2>/dev/null || break
   sleep 0.025

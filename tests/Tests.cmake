@@ -95,11 +95,11 @@ foreach(dir ${TEST_AREAS})
   endif()
   # The other settings every test needs are made by the test main (tests/support/TestMain.cpp).
   # The tests that run programs wait on what the screen shows: their waits end as soon as the
-  # condition holds but may together take the whole wait budget of a test (600 s, tests/support/
+  # condition holds but may together take the whole wait budget of a test (900 s, tests/support/
   # TestSupport.h) on a loaded machine, so their timeout is above it.
   # A game's tests include a bot playing a whole game, several minutes on a loaded machine.
   if(area IN_LIST VELMORA_TEST_AREAS_RUNNING_PROGRAMS)
-    set(properties TIMEOUT 720)
+    set(properties TIMEOUT 1020)
   elseif(area IN_LIST GAMES)
     set(properties TIMEOUT 600)
   else()

@@ -561,7 +561,9 @@ TEST_F(PersistenceTest, MakesTheThreeFoldersAndRootsTheManager)
     EXPECT_TRUE(again.FileCheck("kept"));
 }
 
-TEST_F(PersistenceTest, FailuresLeaveNoSaveFolder)
+// A folder that cannot be made is told once, at once, even after other warnings: the folder and
+// the system's reason; the saves of the run say no more.
+TEST_F(PersistenceTest, FailuresLeaveNoSaveFolderAndAreToldOnceNamingTheFolderAndWhy)
 {
     FileWrite(PathGet("file"), "x");
     struct Case
@@ -571,75 +573,39 @@ TEST_F(PersistenceTest, FailuresLeaveNoSaveFolder)
         std::string game;
         std::string warning;
     };
-    const std::string longName(255, 'n');
+    const std::string init = "FileManagerStdio::PersistenceFileManagerInit -- Failed to create the ";
+    const std::string lost = "; nothing is saved\n";
     const Case cases[] = {
         {PathGet("file/base"), "Developer", "Game",
-         "FileManagerStdio::PersistenceFileManagerInit -- Failed to create the grandparent of the game's "
-         "persistence "
-         "folder: \"" +
-             PathGet("file/base") + "\""},
+         init + "grandparent of the game's persistence folder: \"" + PathGet("file/base") +
+             "\" (Not a directory)" + lost},
         {PathGet("missing/base"), "Developer", "Game",
-         "FileManagerStdio::PersistenceFileManagerInit -- Failed to create the grandparent of the game's "
-         "persistence "
-         "folder: \"" +
-             PathGet("missing/base") + "\""},
+         init + "grandparent of the game's persistence folder: \"" + PathGet("missing/base") +
+             "\" (No such file or directory)" + lost},
         {PathGet(""), "file/x", "Game",
-         "FileManagerStdio::PersistenceFileManagerInit -- Failed to create the parent of the game's "
-         "persistence "
-         "folder: \"" +
-             PathGet("") + "/file/x\""},
+         init + "parent of the game's persistence folder: \"" + PathGet("") + "/file/x\" (Not a directory)" +
+             lost},
+        {PathGet(""), "file", "Game",
+         init + "parent of the game's persistence folder: \"" + PathGet("") + "/file\" (File exists)" + lost},
         {PathGet(""), "ok", "file/x",
-         "FileManagerStdio::PersistenceFileManagerInit -- Failed to create the the game's persistence "
-         "folder: \"" +
-             PathGet("") + "/ok/file/x\""},
+         init + "the game's persistence folder: \"" + PathGet("") +
+             "/ok/file/x\" (No such file or directory)" + lost},
     };
     for (const Case& c : cases)
     {
         TestSupport::AlertRecorder recorder;
+        WarningPrintf("PersistenceTest -- an earlier warning\n");
         theFilesPersistence = &files;
         EXPECT_FALSE(FileManagerStdio::PersistenceFileManagerInit(&saveFolder, c.base.c_str(),
                                                                   c.parent.c_str(), c.game.c_str()));
         EXPECT_EQ(theFilesPersistence, nullptr);
-        ASSERT_FALSE(recorder.alerts.empty());
-        EXPECT_EQ(recorder.alerts.back(), "Warning -- " + c.warning);
-    }
-    // Folders made before the failure stay.
-    EXPECT_TRUE(fs::is_directory(PathGet("ok")));
-}
-
-TEST_F(PersistenceTest, WithoutASaveFolderTheFirstSaveAlertsNamingTheFolder)
-{
-    FileWrite(PathGet("file"), "x");
-    fs::create_directories(PathGet("ok"));
-    FileWrite(PathGet("ok/file"), "x");
-    struct Case
-    {
-        std::string base;
-        std::string parent;
-        std::string game;
-        // What the warning says after the save folder's name.
-        std::string why;
-    };
-    const Case cases[] = {
-        {PathGet("file/base"), "Developer", "Game", " (\"" + PathGet("file/base") + "\": Not a directory)"},
-        {PathGet(""), "file", "Game", " (\"" + PathGet("") + "/file\": File exists)"},
-        // The save folder itself cannot be made: only the reason.
-        {PathGet(""), "ok", "file/Game", " (Not a directory)"},
-    };
-    for (const Case& c : cases)
-    {
-        TestSupport::AlertRecorder recorder;
-        ASSERT_FALSE(FileManagerStdio::PersistenceFileManagerInit(&saveFolder, c.base.c_str(),
-                                                                  c.parent.c_str(), c.game.c_str()));
-        // The start-up warning was the run's first; the first save is still told, once.
-        ASSERT_EQ(recorder.alerts.size(), 1u);
         FileManagerStdio::PersistenceMissingWarn();
         FileManagerStdio::PersistenceMissingWarn();
         ASSERT_EQ(recorder.alerts.size(), 2u) << c.base;
-        EXPECT_EQ(recorder.alerts[1], "Warning -- FileManagerStdio -- Nothing is saved: the save folder \"" +
-                                          c.base + "/" + c.parent + "/" + c.game + "\" could not be made" +
-                                          c.why + "\n");
+        EXPECT_EQ(recorder.alerts[1], "Warning -- " + c.warning);
     }
+    // Folders made before the failure stay.
+    EXPECT_TRUE(fs::is_directory(PathGet("ok")));
     TestSupport::AlertRecorder recorder;
     // With a save folder nothing is said.
     ASSERT_TRUE(FileManagerStdio::PersistenceFileManagerInit(&saveFolder, PathGet("base").c_str(),
@@ -666,6 +632,17 @@ TEST_F(PersistenceTest, PathsTooLongForARootLeaveNoSaveFolder)
         if (!result)
         {
             EXPECT_STREQ(saveFolder.RootPathGet(), "");
+            // Not told at the set-up: the first save tells, once.
+            recorder.alerts.clear();
+            FileManagerStdio::PersistenceMissingWarn();
+            FileManagerStdio::PersistenceMissingWarn();
+            ASSERT_EQ(recorder.alerts.size(), 1u) << length;
+            // Named cut when it does not fit a path.
+            const std::string named =
+                (base + "/" + parent + "/" + game).substr(0, FileManagerStdio::PATH_SIZE - 1);
+            EXPECT_EQ(recorder.alerts[0],
+                      "Warning -- FileManagerStdio -- Nothing is saved: the save folder \"" + named +
+                          "\" could not be made (its path is too long)\n");
         }
     }
 }

@@ -107,19 +107,18 @@ TEST_F(CorvathEndToEndTest, PlaysWithHeldKeysThenQuitsThroughPauseAndConfirmatio
     ASSERT_FALSE(HasFailure());
 
     // Quit: the confirmation replaces the pause layer; Yes returns to the main menu.
-    Click(pauseQuit.CentreX(), pauseQuit.CentreY());
-    Shot confirm = AwaitStill(
-        yes, [&](const Shot& s) { return s.ChangedShare(paused, s.Whole()) > 0.002; },
-        "the quit confirmation");
+    auto confirmed = [&](const Shot& s) { return s.ChangedShare(paused, s.Whole()) > 0.002; };
+    ClickAwait(pauseQuit, confirmed, "the quit confirmation coming");
+    Shot confirm = AwaitStill(yes, confirmed, "the quit confirmation");
     Keep(confirm, "7-ConfirmQuit");
     ASSERT_FALSE(HasFailure());
-    Click(yes.CentreX(), yes.CentreY());
+    ClickAwait(
+        yes, [&](const Shot& s) { return s.ChangedShare(confirm, play) > 0.3; }, "the confirmation leaving");
     MainMenuAwait("8-MainMenuAgain");
     ASSERT_FALSE(HasFailure());
 
     // Quit: a clean shut-down with nothing logged.
-    Click(quit.CentreX(), quit.CentreY());
-    EXPECT_EQ(program.Wait(60.0), 0) << Output();
+    EXPECT_EQ(QuitClickAwait(), 0) << Output();
     EXPECT_EQ(TestSupport::FileRead(saveFolder + "Log.txt"), "") << Output();
 }
 
@@ -189,17 +188,16 @@ TEST_F(CorvathEndToEndTest, AGameLostToTheEndEntersItsNameInTheHighScoreTable)
     X("type --delay 120 Tester");
     Pause(500);
     Keep(shots.Snap(), "G5-NameTyped");
-    Click(ok.CentreX(), ok.CentreY());
-    Keep(AwaitStill(
-             back, [&](const Shot& s) { return PillCheck(s, back) && !PillCheck(s, ok); },
-             "the high-score table"),
-         "G6-HighScores");
+    auto table = [&](const Shot& s) { return PillCheck(s, back) && !PillCheck(s, ok); };
+    ClickAwait(ok, table, "the name entry leaving");
+    const Shot shown = AwaitStill(back, table, "the high-score table");
+    Keep(shown, "G6-HighScores");
     ASSERT_FALSE(HasFailure());
-    Click(back.CentreX(), back.CentreY());
+    ClickAwait(
+        back, [&](const Shot& s) { return s.ChangedShare(shown, play) > 0.3; }, "the table leaving");
     MainMenuAwait("G7-MainMenuAgain");
     ASSERT_FALSE(HasFailure());
-    Click(quit.CentreX(), quit.CentreY());
-    EXPECT_EQ(program.Wait(60.0), 0) << Output();
+    EXPECT_EQ(QuitClickAwait(), 0) << Output();
     EXPECT_EQ(TestSupport::FileRead(saveFolder + "Log.txt"), "") << Output();
 
     // The saved table: the new name in place of the lowest entry, which is gone.

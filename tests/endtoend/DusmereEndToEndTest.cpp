@@ -21,6 +21,10 @@ using TestSupport::Shot;
 
 namespace
 {
+// The hero's body where he stands while the camera follows him, below the rhino (and its shadow)
+// in its pen ahead of him on the ride level: the middle of the screen, a little below.
+const Rect HERO{482, 500, 60, 50};
+
 class DusmereEndToEndTest : public TestSupport::ProgramEndToEndTest
 {
 protected:
@@ -32,9 +36,25 @@ protected:
         return name.rfind("Rides", 0) == 0 ? "R" : "[0-9]";
     }
 
-    // Escape (taken once the fade is clear): the pause layer; Quit, Yes: the high-score table;
-    // Back: the main menu; Quit: a clean shut-down with nothing logged. The shots are numbered
-    // from first.
+    // The level at rest: the camera's flight and the fade over (the ground in front of the hero
+    // holds still over three shots; behind him a rhino may pace and clouds drift), the hero standing.
+    Shot LevelStillAwait(const char* what)
+    {
+        const Rect ground{0, 570, 1024, 198};
+        Shot previous;
+        int still = 0;
+        return Await(
+            [&](const Shot& s)
+            {
+                still = s.ChangedShare(previous, ground) < 0.01 ? still + 1 : 0;
+                previous = s;
+                return still >= 2 && s.Brightness(HERO) > 40;
+            },
+            what);
+    }
+
+    // Escape: the pause layer; Quit, Yes: the high-score table; Back: the main menu; Quit: a clean
+    // shut-down with nothing logged. The shots are numbered from first.
     void QuitToHighScoresAndOut(int first, const std::string& prefix = "")
     {
         const Rect pauseQuit = WidgetRect("Pause", "MenuPanel.Quit");
@@ -47,25 +67,24 @@ protected:
             PressAwaitStill([]() { X("key Escape"); }, pauseQuit, beforePause, "the pause layer");
         Keep(paused, name(0, "Pause").c_str());
         ASSERT_FALSE(HasFailure());
-        Click(pauseQuit.CentreX(), pauseQuit.CentreY());
-        const Shot confirm = AwaitStill(
-            yes, [&](const Shot& s) { return s.ChangedShare(paused, s.Whole()) > 0.002; },
-            "the quit confirmation");
+        auto confirming = [&](const Shot& s) { return s.ChangedShare(paused, s.Whole()) > 0.002; };
+        ClickAwait(pauseQuit, confirming, "the quit confirmation coming");
+        const Shot confirm = AwaitStill(yes, confirming, "the quit confirmation");
         Keep(confirm, name(1, "ConfirmQuit").c_str());
         ASSERT_FALSE(HasFailure());
         ClickAwait(
             yes,
             [&](const Shot& s) { return s.ChangedShare(confirm, back) > 0.3 && s.Brightness(back) > 40; },
             "the high-score table");
-        Keep(AwaitStill(
-                 back, [](const Shot&) { return true; }, "the high-score table at rest"),
-             name(2, "HighScores").c_str());
+        const Shot table = AwaitStill(
+            back, [](const Shot&) { return true; }, "the high-score table at rest");
+        Keep(table, name(2, "HighScores").c_str());
         ASSERT_FALSE(HasFailure());
-        Click(back.CentreX(), back.CentreY());
+        ClickAwait(
+            back, [&](const Shot& s) { return s.ChangedShare(table, play) > 0.3; }, "the table leaving");
         MainMenuAwait(name(3, "MainMenuAgain").c_str());
         ASSERT_FALSE(HasFailure());
-        Click(quit.CentreX(), quit.CentreY());
-        EXPECT_EQ(program.Wait(60.0), 0) << Output();
+        EXPECT_EQ(QuitClickAwait(), 0) << Output();
         EXPECT_EQ(TestSupport::FileRead(saveFolder + "Log.txt"), "") << Output();
     }
 
@@ -87,29 +106,36 @@ TEST_F(DusmereEndToEndTest, WalksJumpsAndDiesUntilContinueThenQuitsToTheHighScor
     ASSERT_FALSE(HasFailure());
     const Shot menu = MainMenuAwait("1-MainMenu");
     ASSERT_FALSE(HasFailure());
-    const Shot flyIn = PlayStart(menu, livesPanel, "2-FlyIn");
+    PlayStart(menu, livesPanel, "2-FlyIn");
     ASSERT_FALSE(HasFailure());
 
-    // After the fly-in: up and to the left towards the scorpion, with a jump on the way.
-    Pause(4500);
-    Keep(shots.Snap(), "3-Start");
-    X("keydown Up");
-    X("keydown Left");
-    Pause(500);
-    X("keydown space");
-    Pause(150);
-    Keep(shots.Snap(), "4-Jump");
-    X("keyup space");
-    Pause(1500);
-    Keep(shots.Snap(), "5-Walking");
+    // After the fly-in, a jump where the hero stands, tapped again until a shot catches him in
+    // the air, and the landing on the same spot.
+    const Shot start = LevelStillAwait("the level at rest after the fly-in");
+    Keep(start, "3-Start");
+    ASSERT_FALSE(HasFailure());
+    Shot jump;
+    bool jumped = false;
+    for (int attempt = 0; attempt < 8 && !jumped; ++attempt)
+    {
+        X("key space");
+        jump = shots.Snap();
+        jumped = jump.ChangedShare(start, HERO) > 0.05;
+        LevelStillAwait("the hero standing again");
+    }
+    EXPECT_TRUE(jumped) << "never saw the hero in the air";
+    Keep(jump, "4-Jump");
+    ASSERT_FALSE(HasFailure());
 
-    // Walking on into the scorpion, three times: the "Continue" layer holds still over the world.
+    // Up and to the left, with both keys held through every life, the way leads into the scorpion
+    // on the left lane; after the last life the "Continue" layer holds still over the world.
+    X("keydown Up Left");
     const Shot walking = shots.Snap();
+    Keep(walking, "5-Walking");
     const Shot offered = AwaitStill(
         continueButton, [&](const Shot& s) { return s.ChangedShare(walking, continueButton) > 0.3; },
-        "the Continue layer", 120.0);
-    X("keyup Left");
-    X("keyup Up");
+        "the Continue layer");
+    X("keyup Left Up");
     Keep(offered, "6-Continue");
     ASSERT_FALSE(HasFailure());
 
@@ -120,8 +146,8 @@ TEST_F(DusmereEndToEndTest, WalksJumpsAndDiesUntilContinueThenQuitsToTheHighScor
     Keep(again, "7-LevelAgain");
     ASSERT_FALSE(HasFailure());
 
-    // Escape once the fade is clear, then out through the high-score table.
-    Pause(4500);
+    // Escape once the level is at rest, then out through the high-score table.
+    LevelStillAwait("the level again at rest");
     QuitToHighScoresAndOut(8);
 }
 
@@ -143,43 +169,54 @@ TEST_F(DusmereEndToEndTest, RidesTheRhinoThroughTheWallToTheNextLevelThenQuitsTo
     PlayStart(menu, livesPanel, "R2-FlyIn");
     ASSERT_FALSE(HasFailure());
 
-    // After the fly-in the rhino paces its pen right ahead: a jump forward lands on its back.
-    Pause(4500);
-    const Shot start = shots.Snap();
+    // After the fly-in the rhino stands in its pen right ahead: a jump forward, Up held until
+    // the hero has come to rest, lands on its back.
+    const Shot start = LevelStillAwait("the level at rest after the fly-in");
     Keep(start, "R3-Start");
-    X("keydown space Up");
-    Pause(150);
+    ASSERT_FALSE(HasFailure());
+    X("keydown Up space");
     X("keyup space");
-    Pause(650);
+    Keep(AwaitStill(
+             HERO, [&](const Shot& s) { return s.ChangedShare(start, HERO) > 0.1; }, "the hero on the rhino"),
+         "R4-Mounted");
     X("keyup Up");
-    Pause(400);
-    Keep(shots.Snap(), "R4-Mounted");
+    ASSERT_FALSE(HasFailure());
 
-    // Charges from the far end of the pen: each lowers the wall a step until the ride goes
-    // through, on to the goal behind it.
-    for (int charge = 0; charge < 3; ++charge)
+    // Charges from the far end of the pen (Right, then Left) lower the wall a step each until
+    // Left carries the ride through it to the goal behind. The goal won: fireworks, the fade and
+    // the next level's number. Charged again while the level goes on: a charge a busy machine cut
+    // short lowers nothing.
+    auto levelEnding = [&](const Shot& s)
     {
-        KeyHold("Right", 400);
-        KeyHold("Left", 400);
+        return s.Brightness(s.Whole()) < 0.5 * start.Brightness(start.Whole()) ||
+               (s.ChangedShare(start, level, 1) > 0.01 &&
+                s.Brightness(level) > 0.5 * start.Brightness(level));
+    };
+    bool ended = false;
+    for (int round = 0; round < 6 && !ended; ++round)
+    {
+        for (int charge = 0; charge < 3; ++charge)
+        {
+            KeyHold("Right", 400);
+            KeyHold("Left", 400);
+        }
+        X("keydown Left");
+        Keep(shots.Snap(), "R5-ThroughTheWall");
+        shots.Await(levelEnding, 20.0, &ended);
+        X("keyup Left");
     }
-    X("keydown Left");
-    Pause(500);
-    Keep(shots.Snap(), "R5-ThroughTheWall");
-    Pause(2000);
-    X("keyup Left");
-
-    // The goal won: fireworks, the fade, and the next level's number once the screen is clear.
+    EXPECT_TRUE(ended) << "never saw the level end";
     const Shot next = AwaitStill(
         level,
         [&](const Shot& s) {
             return s.ChangedShare(start, level, 1) > 0.01 &&
                    s.Brightness(level) > 0.5 * start.Brightness(level);
         },
-        "the next level", 60.0);
+        "the next level");
     Keep(next, "R6-NextLevel");
     ASSERT_FALSE(HasFailure());
 
-    Pause(4500);
+    LevelStillAwait("the next level at rest");
     QuitToHighScoresAndOut(7, "R");
 }
 } // namespace

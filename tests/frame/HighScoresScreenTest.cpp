@@ -284,20 +284,22 @@ TEST_F(HighScoresScreenTest, ScoresOfTenDigitsHaveNoText)
 
 TEST_F(HighScoresScreenTest, WithoutASaveFolderNothingIsWritten)
 {
-    // The save folder cannot be made under a file: the save says so, naming it.
+    // The save folder cannot be made under a file: its set-up says so, naming it, and the save
+    // adds nothing.
     std::ofstream(saveRoot.PathGet() + "file") << "x";
     const std::string wanted = saveRoot.PathGet() + "file/data";
     FileManagerStdio unmade;
     ASSERT_FALSE(FileManagerStdio::PersistenceFileManagerInit(&unmade, wanted.c_str(), "Developer", "Game"));
     ASSERT_EQ(theFilesPersistence, nullptr);
-    WarningsTake();
+    EXPECT_EQ(WarningsTake(),
+              "FileManagerStdio::PersistenceFileManagerInit -- Failed to create the grandparent of "
+              "the game's persistence folder: \"" +
+                  wanted + "\" (Not a directory); nothing is saved\n");
     Enter(9500);
     NameGive("Ida");
     screen.Deinit();
     EXPECT_EQ(Saved(), "(none)");
-    EXPECT_EQ(WarningsTake(), "FileManagerStdio -- Nothing is saved: the save folder \"" + wanted +
-                                  "/Developer/Game\" could not be made (\"" + wanted +
-                                  "\": Not a directory)\n");
+    EXPECT_EQ(WarningsTake(), "");
     // Neither document: an empty table, nothing to beat.
     FileRemove("Scripts/HighScoresDefault.json");
     Enter(100);

@@ -79,7 +79,8 @@ TEST_F(SettingsTest, NewSettingsHoldTheDefaultsAsTheyAreAndAreNotWritten)
     }
     EXPECT_FALSE(SettingsFileCheck());
     // Without a save folder the settings are made the same way and saving writes nothing: the
-    // first save says so in an alert, naming the folder that could not be made.
+    // set-up of the save folder told the player so, naming the folder that could not be made, and
+    // the save adds nothing.
     TestSupport::FileWrite(folder.PathGet() + "file", "x");
     FileManagerStdio unmade;
     TestSupport::AlertRecorder recorder;
@@ -88,12 +89,10 @@ TEST_F(SettingsTest, NewSettingsHoldTheDefaultsAsTheyAreAndAreNotWritten)
     MainUpdate::instance.SettingsDeinit();
     MainUpdate::instance.SettingsInit();
     EXPECT_EQ(theSettings->SizeGet(), 2);
-    // The start-up warning came first; the save is told all the same.
-    recorder.alerts.clear();
     MainUpdate::instance.SettingsSave();
     EXPECT_FALSE(SettingsFileCheck());
     ASSERT_EQ(recorder.alerts.size(), 1u);
-    EXPECT_NE(recorder.alerts[0].find("\"" + folder.PathGet() + "file/base/Developer/Game\""),
+    EXPECT_NE(recorder.alerts[0].find("\"" + folder.PathGet() + "file/base\" (Not a directory)"),
               std::string::npos)
         << recorder.alerts[0];
 }

@@ -12,6 +12,7 @@
 #include "RootPicture.h"
 #include "Memory.h"
 #include "TestSupport.h"
+#include "TestWait.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -20,6 +21,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -57,6 +59,22 @@ void EventsPump(int milliseconds)
         }
         SDL_Delay(5);
     }
+}
+
+// Feeds the window-system events to the screen until the condition holds; false when it did not
+// within the wait bound (a loaded machine may take seconds to deliver the server's events).
+bool EventsPumpUntil(const std::function<bool()>& condition)
+{
+    const auto end = TestSupport::WaitEndGet();
+    while (!condition())
+    {
+        if (std::chrono::steady_clock::now() >= end)
+        {
+            return false;
+        }
+        EventsPump(5);
+    }
+    return true;
 }
 
 // The video system stays with the display it first opened, so a test on a display of its own
@@ -373,19 +391,19 @@ TEST(ScreenFocusTest, FocusFollowsTheWindowsInputFocus)
     EventManager::instance.Register(&gain, new Recorder(&log, "gain"), &log);
 
     // Without a window manager the window asks for focus itself; the screen starts without it
-    // and gains it from the first events drained.
+    // and gains it from the events drained.
     EXPECT_EQ(screen.osFocusCount, 0);
-    EventsPump(200);
+    EXPECT_TRUE(EventsPumpUntil([&] { return screen.osFocusCount != 0; }));
     EXPECT_EQ(screen.osFocusCount, 1);
     EXPECT_TRUE(screen.active);
 
     // Another window takes the focus, then the screen's window gets it back.
     SDL_Window* other = SDL_CreateWindow("other", 0, 0, 32, 32, SDL_WINDOW_SHOWN);
     SDL_SetWindowInputFocus(other);
-    EventsPump(300);
+    EXPECT_TRUE(EventsPumpUntil([&] { return screen.osFocusCount != 1; }));
     EXPECT_EQ(screen.osFocusCount, 0);
     SDL_SetWindowInputFocus(static_cast<SDL_Window*>(screen.WindowGet()));
-    EventsPump(300);
+    EXPECT_TRUE(EventsPumpUntil([&] { return screen.osFocusCount != 0; }));
     EXPECT_EQ(screen.osFocusCount, 1);
     SDL_DestroyWindow(other);
     EXPECT_EQ(log, std::vector<std::string>({"gain", "lose", "gain"}));

@@ -8,7 +8,10 @@
 #include "LittleEndian.h"
 #include "Memory.h"
 #include "TestSupport.h"
+#include "TestWait.h"
 
+#include <chrono>
+#include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -51,12 +54,29 @@ PrivateDisplay::PrivateDisplay(const char* screen)
         close(fds[0]);
         return;
     }
+    // The server writes its number once it takes clients; on a loaded machine that may take long,
+    // and a server that failed closes the pipe at once.
     std::string number;
-    pollfd waiting = {fds[0], POLLIN, 0};
-    char c;
-    while (poll(&waiting, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
+    const auto end = WaitEndGet();
+    for (char c = 0; c != '\n';)
     {
-        number += c;
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        pollfd waiting = {fds[0], POLLIN, 0};
+        const int ready = left.count() > 0 ? poll(&waiting, 1, static_cast<int>(left.count())) : 0;
+        if (ready < 0 && errno == EINTR)
+        {
+            continue;
+        }
+        if (ready <= 0 || read(fds[0], &c, 1) != 1)
+        {
+            number.clear();
+            break;
+        }
+        if (c != '\n')
+        {
+            number += c;
+        }
     }
     close(fds[0]);
     if (number.empty())

@@ -10,6 +10,13 @@ namespace Velmora
 {
 namespace TestSupport
 {
+namespace
+{
+// How long an input the program may have missed is awaited before it is given again: far above
+// what a loaded machine takes to show it, so that an input taken is never given twice.
+const double RETRY_SECONDS = 90.0;
+} // namespace
+
 void ProgramEndToEndTest::SetUp()
 {
     QuibMemoryInit();
@@ -133,13 +140,16 @@ Shot ProgramEndToEndTest::AwaitStill(const Rect& rect, const std::function<bool(
 Shot ProgramEndToEndTest::PressAwaitStill(const std::function<void()>& press, const Rect& rect,
                                           const Shot& before, const char* what)
 {
+    // A press taken shows still within a few frames (a layer over a world it stops); a press is
+    // made again only when none has been seen for far longer than that, since a second press
+    // taken would undo the first.
+    auto changed = [&](const Shot& s) { return s.ChangedShare(before, rect) > 0.3; };
     bool met = false;
     Shot shot;
     for (int attempt = 0; attempt < 4 && !met; ++attempt)
     {
         press();
-        shot = StillAwait(
-            rect, [&](const Shot& s) { return s.ChangedShare(before, rect) > 0.3; }, 12.0, &met);
+        shot = StillAwait(rect, changed, RETRY_SECONDS, &met);
     }
     if (!met)
     {
@@ -153,12 +163,17 @@ void ProgramEndToEndTest::Keep(const Shot& shot, const char* name)
     ProgramShots::Keep(shot, artefactFolder, name);
 }
 
-void ProgramEndToEndTest::Click(int x, int y)
+void ProgramEndToEndTest::PointerTo(int x, int y)
 {
     X("mousemove_relative -- -3000 -3000");
     Pause(200);
     X("mousemove_relative -- " + std::to_string(x) + " " + std::to_string(y));
     Pause(300);
+}
+
+void ProgramEndToEndTest::Click(int x, int y)
+{
+    PointerTo(x, y);
     X("mousedown 1");
     Pause(300);
     X("mouseup 1");
@@ -198,13 +213,14 @@ void ProgramEndToEndTest::NameEnterToExit(const std::function<bool(const Shot&)>
     ClickAwait(
         nameOk, [&](const Shot& s) { return s.ChangedShare(typed, nameEntry) > 0.3; },
         "the name entry closing");
-    Keep(AwaitStill(back, tableReady, "the high-score table"), tableShot);
+    const Shot table = AwaitStill(back, tableReady, "the high-score table");
+    Keep(table, tableShot);
     ASSERT_FALSE(HasFailure());
-    Click(back.CentreX(), back.CentreY());
+    ClickAwait(
+        back, [&](const Shot& s) { return s.ChangedShare(table, play) > 0.3; }, "the table leaving");
     MainMenuAwait(menuShot);
     ASSERT_FALSE(HasFailure());
-    Click(quit.CentreX(), quit.CentreY());
-    EXPECT_EQ(program.Wait(60.0), 0) << Output();
+    EXPECT_EQ(QuitClickAwait(), 0) << Output();
     const std::string log = FileRead(saveFolder + "Log.txt");
     if (zeroScoreWarned)
     {
@@ -222,17 +238,43 @@ Shot ProgramEndToEndTest::ClickAwait(const Rect& target, const std::function<boo
                                      const char* what)
 {
     bool met = false;
+    bool taken = false;
     Shot shot;
-    for (int attempt = 0; attempt < 3 && !met; ++attempt)
+    for (int attempt = 0; attempt < 3 && !met && !taken; ++attempt)
     {
-        Click(target.CentreX(), target.CentreY());
-        shot = shots.Await(ready, 20.0, &met);
+        // The target as the pointer over it shows it: a click taken changes it (its layer leaves)
+        // or brings what it should.
+        PointerTo(target.CentreX(), target.CentreY());
+        const Shot pointed = shots.Snap();
+        X("mousedown 1");
+        Pause(300);
+        X("mouseup 1");
+        shot = shots.Await([&](const Shot& s) { return ready(s) || s.ChangedShare(pointed, target) > 0.3; },
+                           RETRY_SECONDS, &taken);
+        met = taken && ready(shot);
+    }
+    if (taken && !met)
+    {
+        shot = shots.Await(ready, WAIT_SECONDS, &met);
     }
     if (!met)
     {
         ADD_FAILURE() << "never saw " << what << "\n" << Output();
     }
     return shot;
+}
+
+int ProgramEndToEndTest::QuitClickAwait()
+{
+    for (int attempt = 0; attempt < 3; ++attempt)
+    {
+        Click(quit.CentreX(), quit.CentreY());
+        if (ProgramDriver::Await([&] { return !program.RunningCheck(); }, RETRY_SECONDS))
+        {
+            break;
+        }
+    }
+    return program.Wait(WAIT_SECONDS);
 }
 
 Shot ProgramEndToEndTest::PlayStart(const Shot& menu, const Rect& panel, const char* name)

@@ -51,23 +51,32 @@ protected:
     // (the program hard-linked there, or copied across file systems).
     void ArchiveProgramFolderMake(const std::string& archive);
 
-    Shot Await(const std::function<bool(const Shot&)>& ready, const char* what, double seconds = 60.0);
+    Shot Await(const std::function<bool(const Shot&)>& ready, const char* what,
+               double seconds = WAIT_SECONDS);
     // The next shot in which rect has held still over the last three shots (no fade,
     // transition or camera flight runs there).
     Shot AwaitStill(const Rect& rect, const std::function<bool(const Shot&)>& ready, const char* what,
-                    double seconds = 60.0);
+                    double seconds = WAIT_SECONDS);
     // Presses (press) until rect holds still having changed from before by a third: a key is
-    // not taken while the screen fades, so it is pressed again (at most four times, 12 s apart).
+    // not taken while the screen fades, so it is pressed again (at most four times) when that has
+    // not been seen for a long while.
     Shot PressAwaitStill(const std::function<void()>& press, const Rect& rect, const Shot& before,
                          const char* what);
     void Keep(const Shot& shot, const char* name);
-    // First into the top-left corner, then there.
+    // The pointer first into the top-left corner, then there.
+    void PointerTo(int x, int y);
+    // PointerTo, then a press and release of the left button.
     void Click(int x, int y);
     // The main menu fully in (its Play button standing still over the background), kept.
     virtual Shot MainMenuAwait(const char* name);
-    // A click on the rectangle's centre, repeated (at most three times) while what it should
-    // bring has not been seen after a while: a click may land while the program takes no input.
+    // A click on the rectangle's centre, then the first shot for which ready holds. A click may
+    // land while the program takes no input: when neither what it should bring nor any change of
+    // the target (its layer leaving) has been seen for a long while, it is clicked again (at most
+    // three times).
     Shot ClickAwait(const Rect& target, const std::function<bool(const Shot&)>& ready, const char* what);
+    // Clicks the main menu's quit button until the program has ended (clicked again, at most three
+    // times, while it runs on for a long while); its exit status, -1 when it did not end.
+    int QuitClickAwait();
     // Play: the fly-in over the world, the playing screen's panel changing where the main menu
     // showed something else, kept.
     Shot PlayStart(const Shot& menu, const Rect& panel, const char* name);

@@ -11,7 +11,7 @@ namespace Velmora
 namespace TestSupport
 {
 const double WAIT_SECONDS = 240.0;
-const double TEST_WAIT_BUDGET_SECONDS = 600.0;
+const double TEST_WAIT_BUDGET_SECONDS = 900.0;
 // The end of a wait bounded by seconds, cut to what is left of the running test's budget.
 std::chrono::steady_clock::time_point WaitEndGet(double seconds = WAIT_SECONDS);
 // Starts the running test's budget afresh (the test main, as each test starts).
