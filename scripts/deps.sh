@@ -3,7 +3,7 @@
 # Does nothing when every package is already present.
 set -eu
 PACKAGES=(
-  cmake g++ pkg-config make
+  cmake g++ pkg-config make ninja-build
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev liblua5.1-0-dev libyajl-dev

@@ -15,6 +15,8 @@ if [ "${1:-}" = --build-only ]; then
 fi
 seconds=${1:-60}
 build=${FUZZ_BUILD_DIR:-build/fuzz}
+. scripts/generator.sh
+generator_use "$build"
 bash scripts/deps.sh
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DVELMORA_FUZZ=ON -DVELMORA_WERROR=ON -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCH=OFF \

@@ -8,6 +8,8 @@ bash "$root/scripts/deps.sh"
 build=${BUILD_DIR:-$root/build/release}
 program=${1:-tavelin}
 [ $# -gt 0 ] && shift
+. "$root/scripts/generator.sh"
+generator_use "$build"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j "$(nproc)" --target "$program"
 cd "$here"

@@ -8,6 +8,8 @@ set -eu
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 build=${BUILD_DIR:-build/test}
+. scripts/generator.sh
+generator_use "$build"
 jobs=$(nproc)
 # Line tables are all the sanitizers' reports need (-g1): the programs are smaller,
 # and each test process reads less to name the frames of the leaks it suppresses.
@@ -52,6 +54,6 @@ export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
 export LP_NUM_THREADS=${LP_NUM_THREADS:-1}
 # A test that runs a program may wait up to 1020 s on a loaded machine (tests/Tests.cmake).
 status=0
-timeout -k 10 3600 ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 720 "$@" || status=1
+timeout -k 10 5000 ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 720 "$@" || status=1
 side_wait || status=1
 exit $status

@@ -19,6 +19,8 @@ for entry in "${THREAD_TESTS[@]}"; do
   programs+=("${entry%%:*}")
 done
 build=${TSAN_BUILD_DIR:-build/tsan}
+. scripts/generator.sh
+generator_use "$build"
 bash scripts/deps.sh
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DVELMORA_TSAN=ON -DVELMORA_WERROR=ON -DVELMORA_BUILD_BENCH=OFF -DVELMORA_REALTIME_THREADS=OFF >/dev/null

@@ -6,6 +6,8 @@
 set -eu
 cd "$(dirname "$0")/.."
 build=${WARNINGS_BUILD_DIR:-build/warnings}
+. scripts/generator.sh
+generator_use "$build"
 bash scripts/deps.sh
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELMORA_WERROR=ON -DVELMORA_BUILD_DATA=OFF -DVELMORA_BUILD_TESTS=OFF \
   >/dev/null

@@ -1,18 +1,28 @@
-# Tests: the *.cpp of each folder tests/<Area>/ make one program <Area>Tests, with one CTest entry
-# per test (GoogleTest discovery). tests/support/ holds the helpers shared by all of them.
+# Tests: the *.cpp of each folder tests/<Area>/ make one program <Area>Tests, whose tests CTest
+# runs by suite (tests/TestGroups.cmake). tests/support/ holds the helpers shared by all of them.
 find_package(GTest REQUIRED)
-include(GoogleTest)
+include(${CMAKE_CURRENT_LIST_DIR}/TestGroups.cmake)
+# Tests of one suite run together, up to this many in one process (tests/TestGroups.cmake); a
+# bot's whole game and the programs driven end to end keep a process each.
+set(VELMORA_TEST_GROUP_SIZE 10)
 # libpng is the oracle of the picture tests; the engine itself does not link it.
 find_package(PNG REQUIRED)
 
-file(GLOB TEST_SUPPORT_SOURCES CONFIGURE_DEPENDS tests/support/*.cpp)
-list(REMOVE_ITEM TEST_SUPPORT_SOURCES ${CMAKE_SOURCE_DIR}/tests/support/TestMain.cpp
-  ${CMAKE_SOURCE_DIR}/tests/support/MemoryEnvironment.cpp)
-add_library(velmora_testsupport STATIC ${TEST_SUPPORT_SOURCES})
-target_include_directories(velmora_testsupport PUBLIC ${CMAKE_SOURCE_DIR}/tests/support)
-target_link_libraries(velmora_testsupport PUBLIC velmora_frame velmora_gui_api GTest::gtest GTest::gmock)
-target_compile_definitions(velmora_testsupport PUBLIC
+# The helpers over the engine alone (velmora_testsupport_core), which the areas below the
+# toolkit link, and those over the frame (velmora_testsupport: the world, widgets and a game's
+# screen).
+set(TEST_SUPPORT_FRAME_SOURCES tests/support/GUITestSupport.cpp tests/support/GameTestSupport.cpp
+  tests/support/ScreenMemoryWatch.cpp)
+file(GLOB TEST_SUPPORT_CORE_SOURCES RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS tests/support/*.cpp)
+list(REMOVE_ITEM TEST_SUPPORT_CORE_SOURCES tests/support/TestMain.cpp tests/support/MemoryEnvironment.cpp
+  ${TEST_SUPPORT_FRAME_SOURCES})
+add_library(velmora_testsupport_core STATIC ${TEST_SUPPORT_CORE_SOURCES})
+target_include_directories(velmora_testsupport_core PUBLIC ${CMAKE_SOURCE_DIR}/tests/support)
+target_link_libraries(velmora_testsupport_core PUBLIC velmora_core GTest::gtest GTest::gmock)
+target_compile_definitions(velmora_testsupport_core PUBLIC
   VELMORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VELMORA_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+add_library(velmora_testsupport STATIC ${TEST_SUPPORT_FRAME_SOURCES})
+target_link_libraries(velmora_testsupport PUBLIC velmora_testsupport_core velmora_frame velmora_gui_api)
 # A game's own helpers (its fixture, its bot): tests/support/<g>/ makes velmora_testsupport_<g>
 # over the game library, which only that game's tests link.
 foreach(game ${GAMES})
@@ -24,10 +34,10 @@ foreach(game ${GAMES})
   endif()
 endforeach()
 add_library(velmora_testmain OBJECT tests/support/TestMain.cpp)
-target_link_libraries(velmora_testmain PUBLIC velmora_testsupport)
+target_link_libraries(velmora_testmain PUBLIC velmora_testsupport_core)
 # The games' test programs set up the memory heaps once, before their first test.
 add_library(velmora_testmemory OBJECT tests/support/MemoryEnvironment.cpp)
-target_link_libraries(velmora_testmemory PUBLIC velmora_testsupport)
+target_link_libraries(velmora_testmemory PUBLIC velmora_testsupport_core)
 
 # The areas whose tests need no display; every other area's tests share one private X server
 # that the test run starts (the fixture VelmoraDisplay) and the test programs find through
@@ -46,6 +56,9 @@ set_tests_properties(VelmoraDisplayStop PROPERTIES FIXTURES_CLEANUP VelmoraDispl
 # tests use. An area named after a game (tests/<g>/, making <g>Tests) also runs that game as its
 # program does (velmora_game_harness) with the game's own test helpers; no other game's library.
 set(test_layers velmora_frame velmora_vorn)
+# The areas that test the engine below the toolkit link it alone (their builds under the thread
+# sanitizer make nothing else).
+set(VELMORA_TEST_AREAS_BELOW_TOOLKIT core sound)
 # The tests of a game's own area that play a whole game (its bot's and the replay of one; a
 # GoogleTest filter), and the cost CTest gives them and the end-to-end tests before it has timed
 # them.
@@ -68,7 +81,11 @@ foreach(dir ${TEST_AREAS})
   # The tests' own sources are compiled without optimisation (with the sanitizers, five times
   # faster to compile); the code they test and the bots of tests/support/ keep the build's.
   target_compile_options(${program} PRIVATE -O0)
-  velmora_program(${program} TOOLKIT first velmora_testmain velmora_testsupport ${test_layers} PNG::PNG)
+  if(area IN_LIST VELMORA_TEST_AREAS_BELOW_TOOLKIT)
+    velmora_program(${program} velmora_testmain velmora_testsupport_core PNG::PNG)
+  else()
+    velmora_program(${program} TOOLKIT first velmora_testmain velmora_testsupport ${test_layers} PNG::PNG)
+  endif()
   if(area IN_LIST GAMES)
     velmora_game_harness(${program} ${area})
     target_link_libraries(${program} PRIVATE velmora_testmemory)
@@ -98,15 +115,14 @@ foreach(dir ${TEST_AREAS})
   # longest, a bot playing a whole game and the programs driven end to end, come first, so that
   # a parallel run does not end waiting on one of them alone.
   if(area IN_LIST GAMES)
-    gtest_discover_tests(${program} TEST_PREFIX "${area}." TEST_FILTER "${VELMORA_TESTS_WHOLE_GAME}"
-      DISCOVERY_TIMEOUT 60 PROPERTIES ${properties} COST ${VELMORA_TEST_COST_WHOLE_GAME})
-    gtest_discover_tests(${program} TEST_PREFIX "${area}." TEST_FILTER "-${VELMORA_TESTS_WHOLE_GAME}"
-      DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+    velmora_test_groups(${program} PREFIX "${area}." FILTER "${VELMORA_TESTS_WHOLE_GAME}"
+      PROPERTIES ${properties} COST ${VELMORA_TEST_COST_WHOLE_GAME})
+    velmora_test_groups(${program} PREFIX "${area}." FILTER "-${VELMORA_TESTS_WHOLE_GAME}"
+      GROUP_SIZE ${VELMORA_TEST_GROUP_SIZE} PROPERTIES ${properties})
   elseif(area STREQUAL "endtoend")
-    gtest_discover_tests(${program} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties}
-      COST ${VELMORA_TEST_COST_WHOLE_GAME})
+    velmora_test_groups(${program} PROPERTIES ${properties} COST ${VELMORA_TEST_COST_WHOLE_GAME})
   else()
-    gtest_discover_tests(${program} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+    velmora_test_groups(${program} GROUP_SIZE ${VELMORA_TEST_GROUP_SIZE} PROPERTIES ${properties})
   endif()
 endforeach()
 

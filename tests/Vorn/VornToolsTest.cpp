@@ -2,7 +2,10 @@
 #include "VornTestSupport.h"
 #include "Vorn/VornLevelCheck.h"
 
+#include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
+#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,9 +26,12 @@ protected:
         return CommandRun(std::string(VELMORA_BIN_DIR) + "/mapmake " + arguments + " 2>&1", output);
     }
     // Runs mapmake with the arguments, its output dropped; its exit status (-1 when it did not
-    // exit) and the most memory it held at once, in KiB.
-    static int MapMakePeakRun(const std::vector<std::string>& arguments, long* peakKiB)
+    // exit) and the most memory it held at once, in KiB. The kernel counts a child's peak from the
+    // memory it was forked with, so a peak up to this process's own (ownPeakKiB) says nothing of
+    // mapmake's.
+    static int MapMakePeakRun(const std::vector<std::string>& arguments, long* peakKiB, long* ownPeakKiB)
     {
+        *ownPeakKiB = OwnPeakGet();
         std::vector<std::string> words = {std::string(VELMORA_BIN_DIR) + "/mapmake"};
         words.insert(words.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv;
@@ -51,6 +57,20 @@ protected:
         }
         *peakKiB = usage.ru_maxrss;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    // This process's peak resident size so far, in KiB (0 when unknown).
+    static long OwnPeakGet()
+    {
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        while (std::getline(status, line))
+        {
+            if (line.compare(0, 6, "VmHWM:") == 0)
+            {
+                return std::atol(line.c_str() + 6);
+            }
+        }
+        return 0;
     }
     std::vector<std::pair<std::string, std::string>> problems;
     static void Record(const char* file, const char* message, void* user)
@@ -200,8 +220,12 @@ TEST_F(VornToolsTest, AGridWithoutItsRowsIsRefusedBeforeItsCellsAreMade)
     EXPECT_NE(output.find("big.txt:4: the grid has 0 of 4096 rows"), std::string::npos) << output;
     // Its cell records would take 600 MB.
     long peakKiB = 0;
-    EXPECT_EQ(MapMakePeakRun({folder.PathGet() + "big.txt", folder.PathGet() + "big.map"}, &peakKiB), 1);
-    EXPECT_LT(peakKiB, 200 * 1024);
+    long ownPeakKiB = 0;
+    EXPECT_EQ(
+        MapMakePeakRun({folder.PathGet() + "big.txt", folder.PathGet() + "big.map"}, &peakKiB, &ownPeakKiB),
+        1);
+    EXPECT_TRUE(peakKiB < 200 * 1024 || peakKiB <= ownPeakKiB)
+        << peakKiB << " KiB, this process " << ownPeakKiB;
 }
 
 TEST_F(VornToolsTest, LevelCheckPassesAGoodLevel)
