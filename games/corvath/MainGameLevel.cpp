@@ -16,11 +16,10 @@
 #include "QuibMath.h"
 #include "Sprite.h"
 #include "SpritePlace.h"
+#include "TableSweep.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 #include "WeaponSphere.h"
-
-#include <algorithm>
 
 namespace Velmora
 {
@@ -158,12 +157,7 @@ void MainGame::BulletRecycle(Bullet* bullet)
 
 void MainGame::FlightRemove(Bullet* bullet)
 {
-    std::vector<Bullet*>& flying = bullet->fromPlayer ? playerBullets : enemyBullets;
-    auto found = std::find(flying.begin(), flying.end(), bullet);
-    if (found != flying.end())
-    {
-        flying.erase(found);
-    }
+    TableTake(bullet->fromPlayer ? playerBullets : enemyBullets, bullet);
 }
 
 void MainGame::ExplosionRecycle(Explosion* explosion)
@@ -181,11 +175,8 @@ void MainGame::LevelDeinit()
         mapPanel = nullptr;
     }
     AliensDelete();
-    for (Enemy* enemy : enemies)
-    {
-        enemy->Deinit();
-    }
-    enemies.clear();
+    // The world manager deletes them with the level's sprites.
+    TableClear(enemies, [](Enemy* enemy) { enemy->Deinit(); });
     PoolsEmpty();
     if (weaponSphere)
     {

@@ -18,6 +18,7 @@
 #include "Player.h"
 #include "PopEffect.h"
 #include "QuibMath.h"
+#include "TableSweep.h"
 #include "Vorn/VornCubeOpenGL.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
@@ -158,14 +159,7 @@ void MainGame::CubesRead()
 
 void MainGame::LevelDeinit()
 {
-    for (const std::vector<Bubble*>* table : {&bubbles.ActiveGet(), &bubbles.FreeGet()})
-    {
-        for (Bubble* bubble : *table)
-        {
-            bubble->Deinit();
-        }
-    }
-    bubbles.Clear();
+    bubbles.Clear([](Bubble* bubble) { bubble->Deinit(); });
     ObjectsDelete();
     platforms.clear();
     cubes.clear();
@@ -175,30 +169,10 @@ void MainGame::LevelDeinit()
 
 void MainGame::ObjectsDelete()
 {
-    for (BackgroundBubble* bubble : backgroundBubbles)
-    {
-        bubble->Deinit();
-        delete bubble;
-    }
-    backgroundBubbles.clear();
-    for (Enemy* enemy : enemies)
-    {
-        enemy->Deinit();
-        delete enemy;
-    }
-    enemies.clear();
-    for (Fruit* fruit : fruits)
-    {
-        fruit->Deinit();
-        delete fruit;
-    }
-    fruits.clear();
-    for (PopEffect* effect : popEffects)
-    {
-        effect->Deinit();
-        delete effect;
-    }
-    popEffects.clear();
+    TableClear(backgroundBubbles, ObjectDelete);
+    TableClear(enemies, ObjectDelete);
+    TableClear(fruits, ObjectDelete);
+    TableClear(popEffects, ObjectDelete);
 }
 
 Point3<float> MainGame::StartPositionGet()

@@ -16,8 +16,6 @@
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
-#include <algorithm>
-
 namespace Velmora
 {
 namespace
@@ -55,11 +53,7 @@ void MainGame::FruitsUpdate(unsigned ms)
             fruit->Update(ms);
             return fruit->idleTime >= FRUIT_IDLE_TIME;
         },
-        [](Fruit* fruit)
-        {
-            fruit->Deinit();
-            delete fruit;
-        });
+        ObjectDelete);
 }
 
 void MainGame::PopEffectsUpdate(unsigned ms)
@@ -71,11 +65,7 @@ void MainGame::PopEffectsUpdate(unsigned ms)
             effect->Update(ms);
             return effect->time >= POP_EFFECT_DURATION;
         },
-        [](PopEffect* effect)
-        {
-            effect->Deinit();
-            delete effect;
-        });
+        ObjectDelete);
 }
 
 void MainGame::DiabloSpawn()
@@ -105,18 +95,17 @@ void MainGame::DiabloSpawn()
 
 void MainGame::DevilsRemove()
 {
-    for (Enemy* enemy : enemies)
-    {
-        if (enemy->sprite)
-        {
-            const float h = enemy->sprite->SizeInUnitsGet().y;
-            ParticleAdd(devilEffectSpecification,
-                        SpritePlace::PositionGet(enemy->sprite) + Point3<float>(0.0f, h, 0.0f));
-        }
-        enemy->Deinit();
-        delete enemy;
-    }
-    enemies.clear();
+    TableClear(enemies,
+               [this](Enemy* enemy)
+               {
+                   if (enemy->sprite)
+                   {
+                       const float h = enemy->sprite->SizeInUnitsGet().y;
+                       ParticleAdd(devilEffectSpecification,
+                                   SpritePlace::PositionGet(enemy->sprite) + Point3<float>(0.0f, h, 0.0f));
+                   }
+                   ObjectDelete(enemy);
+               });
 }
 
 void MainGame::ProcessCollisions()
@@ -176,9 +165,7 @@ void MainGame::BubblePop(Bubble* bubble)
         fruit->Init(p);
         fruits.push_back(fruit);
         effect->Init(p, enemy->sprite->skills[3]);
-        enemies.erase(std::find(enemies.begin(), enemies.end(), enemy));
-        enemy->Deinit();
-        delete enemy;
+        TableTake(enemies, enemy, ObjectDelete);
         SoundRestart(SOUND_BUBBLE_KILL_ENEMY);
         EnemiesTextUpdate();
     }
@@ -209,8 +196,7 @@ void MainGame::FruitsCollect()
         },
         [this](Fruit* fruit)
         {
-            fruit->Deinit();
-            delete fruit;
+            ObjectDelete(fruit);
             SoundRestart(SOUND_FRUIT);
         });
 }

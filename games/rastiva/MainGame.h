@@ -168,8 +168,9 @@ public:
     void NPCsTally(int counts[BONUS_CLASS_COUNT]);
     // The index in npcs of the NPC that is this sprite, or -1.
     int NPCIndexGet(const VornSprite* sprite) const;
-    // The NPC at index: its effect (when withEffect), retired and taken from npcs.
-    void NPCRetire(int index, bool withEffect);
+    // The NPC that is this sprite taken from npcs, given its effect (when withEffect) and
+    // retired; nothing when none is.
+    void NPCRetire(const VornSprite* sprite, bool withEffect);
 
     // A world particle effect from a document at p, added to the world's effects.
     static void EffectAt(JSONValue* effect, const Point3<float>& p, int delay);

@@ -106,10 +106,8 @@ public:
     // The next column from the preview (entering in column 3 with its lowest block in row 0) and
     // a new preview; nothing (warned) with fewer than three free blocks.
     void NewBlocksInit();
-    // The last idle block, out of the pool and in play (the caller runs its Init); null when none
-    // is idle.
-    Block* BlockAvailableGet();
-    // The same, initialised with the template Number and put in the cell as it comes into play.
+    // The last idle block, out of the pool and in play, initialised with the template Number and
+    // put in the cell as it comes into play; null when none is idle.
     Block* BlockAvailableGet(int templateNumber, const Point2<int>& cell);
     // Back to the pool (its Deinit).
     void BlockRecycle(Block* block);

@@ -348,8 +348,7 @@ void MainGame::GoalStep(unsigned dt)
 void MainGame::TimeBonusStep(unsigned dt)
 {
     RollingScore& rolling = Player::instance.rolling;
-    const int increment = PLAYER_TIME_BONUS_INCREMENT > 0 ? PLAYER_TIME_BONUS_INCREMENT : 0;
-    const unsigned i = dt * static_cast<unsigned>(increment);
+    const unsigned i = dt * static_cast<unsigned>(PLAYER_TIME_BONUS_INCREMENT);
     if (timeRemaining > i)
     {
         timeRemaining -= i;

@@ -35,12 +35,7 @@ void MainGame::BonusesInit()
 
 void MainGame::BonusesClear()
 {
-    for (Bonus* bonus : bonuses)
-    {
-        bonus->Deinit();
-        delete bonus;
-    }
-    bonuses.clear();
+    TableClear(bonuses, ObjectDelete);
 }
 
 void MainGame::BonusDropUpdate(unsigned dt)
@@ -87,11 +82,7 @@ void MainGame::BonusesUpdate(unsigned dt)
             bonus->Update(dt);
             return false;
         },
-        [](Bonus* bonus)
-        {
-            bonus->Deinit();
-            delete bonus;
-        });
+        ObjectDelete);
 }
 
 void MainGame::BonusCollect(VornSprite* sprite)

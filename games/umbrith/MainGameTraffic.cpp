@@ -1,6 +1,7 @@
 // MainGame's lanes: the spawn cubes of the level and the traffic they feed.
 #include "MainGame.h"
 #include "SpawnCube.h"
+#include "TableSweep.h"
 #include "Traffic.h"
 #include "Vorn/VornCubeOpenGL.h"
 #include "Vorn/VornManagerOpenGL.h"
@@ -24,12 +25,7 @@ void MainGame::SpawnCubesInit()
 
 void MainGame::SpawnCubesClear()
 {
-    for (SpawnCube* spawnCube : spawnCubes)
-    {
-        spawnCube->Deinit();
-        delete spawnCube;
-    }
-    spawnCubes.clear();
+    TableClear(spawnCubes, ObjectDelete);
 }
 
 void MainGame::LanesPreRun()
