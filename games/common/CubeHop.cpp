@@ -1,12 +1,12 @@
 #include "CubeHop.h"
 
-#include "Vorn/VornManagerOpenGL.h"
+#include "GameAccess.h"
 
 namespace Velmora
 {
 VornCubeCommon* CubeHop::NeighbourGet(VornCubeCommon* cube, int direction)
 {
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     switch (direction)
     {
         case FRONT:
@@ -24,7 +24,7 @@ VornCubeCommon* CubeHop::NeighbourGet(VornCubeCommon* cube, int direction)
 
 Point3<float> CubeHop::CellStep(const Point3<float>& p, int direction)
 {
-    const Point2<float>& cell = VornManagerOpenGL::instance.cubeSizeInUnits;
+    const Point2<float>& cell = World().cubeSizeInUnits;
     Point3<float> q = p;
     switch (direction)
     {

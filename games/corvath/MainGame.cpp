@@ -8,6 +8,7 @@
 #include "FadeManager.h"
 #include "FileManager.h"
 #include "GUI/GUIManager.h"
+#include "GameAccess.h"
 #include "GameConstants.h"
 #include "JSONValue.h"
 #include "ParticleEffect2D.h"
@@ -18,7 +19,6 @@
 #include "SpritePlace.h"
 #include "TableSweep.h"
 #include "Vorn/VornCamera.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 #include "WeaponSphere.h"
 
@@ -108,7 +108,7 @@ void MainGame::Init()
     }
     ConstantsRead();
     extraLives.Reset();
-    VornManagerOpenGL::instance.Init();
+    World().Init();
     EffectsLoad();
     SoundsLoad(SOUND_PATHS, SOUND_COUNT);
     Player::instance.Init();
@@ -153,7 +153,7 @@ void MainGame::Deinit()
         GUIManager::instance.UndoPreload(layer);
     }
     LevelDeinit();
-    VornManagerOpenGL::instance.Deinit();
+    World().Deinit();
     EffectsUnload();
     SoundsUnload();
     TextStop();
@@ -172,7 +172,7 @@ void MainGame::Update()
 void MainGame::ThrottledUpdate(unsigned dt)
 {
     stateTime += dt;
-    VornManagerOpenGL::instance.UpdateTimeStep(dt);
+    World().UpdateTimeStep(dt);
     TextUpdateByRemaining(dt);
     warpEffect->Update(dt);
     snowEffect->Update(dt);
@@ -290,7 +290,7 @@ void MainGame::StateSet(State s)
 void MainGame::ShowTextLevel()
 {
     char line1[CentredText::LINE_BYTES];
-    snprintf(line1, sizeof(line1), "%s %d", TextGet("Level"), VornManagerOpenGL::instance.currentLevel);
+    snprintf(line1, sizeof(line1), "%s %d", TextGet("Level"), World().currentLevel);
     ShowText(line1, "", CAMERA_FLYIN_DURATION);
 }
 
@@ -320,7 +320,7 @@ void MainGame::StateStep(unsigned dt)
 void MainGame::FlyInStep(unsigned dt)
 {
     cameraTransition.Update(dt);
-    VornManagerOpenGL::instance.fadeCentre = VornCamera::instance.eye;
+    World().fadeCentre = VornCamera::instance.eye;
     const Point3<float> p = ShipPositionGet();
     const Point3<float> target(p.x + CAMERA_LOOK_AT_OFFSET.x, CAMERA_Y_POSITION,
                                p.z + CAMERA_LOOK_AT_OFFSET.z);
@@ -391,7 +391,7 @@ void MainGame::CameraUpdate(unsigned)
     {
         return;
     }
-    VornManagerOpenGL::instance.fadeCentre = VornCamera::instance.eye;
+    World().fadeCentre = VornCamera::instance.eye;
     const Point3<float> p = ShipPositionGet();
     const Point3<float> target(p.x + CAMERA_LOOK_AT_OFFSET.x, CAMERA_Y_POSITION,
                                p.z + CAMERA_LOOK_AT_OFFSET.z);

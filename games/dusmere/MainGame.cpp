@@ -5,13 +5,13 @@
 #include "FileManager.h"
 #include "GUI/GUIManager.h"
 #include "GUI/PressButtonWidget.h"
+#include "GameAccess.h"
 #include "GameConstants.h"
 #include "JSONValue.h"
 #include "Player.h"
 #include "Progression.h"
 #include "SpritePlace.h"
 #include "Vorn/VornCamera.h"
-#include "Vorn/VornManagerOpenGL.h"
 
 namespace Velmora
 {
@@ -48,7 +48,7 @@ void MainGame::Init()
     current = this;
     pauseKeyForm = PAUSE_KEY_SILENT_WHEN_CLEAR;
     pauseMouseStep = false;
-    VornManagerOpenGL::instance.Init();
+    World().Init();
     MenuState::Init();
     pause.Reset();
     state = STATE_FLY_IN;
@@ -91,7 +91,7 @@ void MainGame::Deinit()
         GUIManager::instance.UndoPreload(layer);
     }
     LevelDeinit();
-    VornManagerOpenGL::instance.Deinit();
+    World().Deinit();
     EffectsUnload();
     SoundsUnload();
     for (const char* layer : GUI_LAYERS)
@@ -114,7 +114,7 @@ void MainGame::Update()
 void MainGame::ThrottledUpdate(unsigned ms)
 {
     stateTime += ms;
-    VornManagerOpenGL::instance.UpdateTimeStep(ms);
+    World().UpdateTimeStep(ms);
     MusicUpdate(MUSIC_PATHS, MUSIC_COUNT);
     cameraTransition.Update(ms);
     // Monkeys, barrels and doors stand still while the camera flies in.
@@ -216,14 +216,14 @@ Point3<float> MainGame::HeroPositionGet() const
 void MainGame::CameraCurveFollow()
 {
     const Point3<float> target = HeroPositionGet() + CAMERA_LOOK_AT_OFFSET;
-    VornManagerOpenGL::instance.fadeCentre = target + CAMERA_OFFSET;
+    World().fadeCentre = target + CAMERA_OFFSET;
     VornCamera::instance.LookAt(cameraTransition.PointGet(), target);
 }
 
 void MainGame::CameraFollow()
 {
     // The fade follows the eye of the slice before.
-    VornManagerOpenGL::instance.fadeCentre = VornCamera::instance.eye;
+    World().fadeCentre = VornCamera::instance.eye;
     const Point3<float> target = HeroPositionGet() + CAMERA_LOOK_AT_OFFSET;
     VornCamera::instance.LookAt(target + CAMERA_OFFSET, target);
 }

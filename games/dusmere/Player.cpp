@@ -2,11 +2,11 @@
 
 #include "Debug.h"
 #include "DusmereConstants.h"
+#include "GameAccess.h"
 #include "GameConstants.h"
 #include "MainGame.h"
 #include "SpritePlace.h"
 #include "Vorn/VornCubeCommon.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
 namespace Velmora
@@ -67,7 +67,7 @@ void Player::LevelInit()
     rhinoCooldown = 0;
     StateSet(PLAYER_STARTING);
     sprite = SpritePlace::Create(HERO_TEMPLATE);
-    SpritePlace::PositionSet(sprite, VornManagerOpenGL::instance.playerStartPoint);
+    SpritePlace::PositionSet(sprite, World().playerStartPoint);
     sprite->updateEnabled = false;
 }
 
@@ -193,7 +193,7 @@ void Player::Jump()
     {
         return;
     }
-    VornCubeCommon* cube = VornManagerOpenGL::instance.CubeGet(SpritePlace::PositionGet(sprite));
+    VornCubeCommon* cube = World().CubeGet(SpritePlace::PositionGet(sprite));
     if (!cube)
     {
         return;

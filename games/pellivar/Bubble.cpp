@@ -2,12 +2,12 @@
 
 #include "Debug.h"
 #include "Enemy.h"
+#include "GameAccess.h"
 #include "GameConstants.h"
 #include "MainGame.h"
 #include "PellivarConstants.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
 #include <algorithm>
@@ -28,7 +28,7 @@ const float CONTROL_DIVISOR = -5.0f;
 void Bubble::Init()
 {
     enemy = nullptr;
-    sprite = VornManagerOpenGL::instance.SpriteAdd(BUBBLE_TEMPLATE);
+    sprite = World().SpriteAdd(BUBBLE_TEMPLATE);
     if (!sprite)
     {
         DebugPrintf("No sprite template \"%s\"; skipped.\n", BUBBLE_TEMPLATE);

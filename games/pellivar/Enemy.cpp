@@ -1,13 +1,13 @@
 #include "Enemy.h"
 
 #include "CubeTop.h"
+#include "GameAccess.h"
 #include "GameConstants.h"
 #include "MainGame.h"
 #include "PellivarConstants.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"
 #include "Vorn/VornCubeOpenGL.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
 #include <algorithm>
@@ -24,7 +24,7 @@ const unsigned char OPAQUE = 255;
 
 VornCubeCommon* CubeUnder(const Point3<float>& p)
 {
-    return VornManagerOpenGL::instance.CubeGet(p);
+    return World().CubeGet(p);
 }
 
 bool Touches(VornSprite* sprite, VornCubeCommon* cube)
@@ -185,7 +185,7 @@ void Enemy::Update(unsigned ms)
 
 bool Enemy::CanMove(const Point3<float>& p)
 {
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     VornCubeCommon* to = CubeUnder(p);
     if (!to || !sprite)
     {

@@ -5,6 +5,7 @@
 #include "FileManager.h"
 #include "GUI/GUIManager.h"
 #include "GUI/PressButtonWidget.h"
+#include "GameAccess.h"
 #include "GameConstants.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
@@ -12,7 +13,6 @@
 #include "Progression.h"
 #include "SpritePlace.h"
 #include "Vorn/VornCamera.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
 #include <cstdio>
@@ -83,7 +83,7 @@ void MainGame::Init()
     SoundsLoad(SOUND_PATHS, SOUND_COUNT);
     PellivarConstants::ReadAll(theConsts);
     EffectsLoad();
-    VornManagerOpenGL::instance.Init();
+    World().Init();
     Player::instance.Init();
     LevelLoad(1);
 }
@@ -110,7 +110,7 @@ void MainGame::Deinit()
         GUIManager::instance.UndoPreload(layer);
     }
     LevelDeinit();
-    VornManagerOpenGL::instance.Deinit();
+    World().Deinit();
     SoundsUnload();
     for (const char* layer : GUI_LAYERS)
     {
@@ -132,7 +132,7 @@ void MainGame::FrameStep()
 
 void MainGame::ThrottledUpdate(unsigned ms)
 {
-    VornManagerOpenGL::instance.UpdateTimeStep(ms);
+    World().UpdateTimeStep(ms);
     stateTime += ms;
     // Without a level there is no hero to play with: only the hand-off is left.
     if (!levelReady)
@@ -328,7 +328,7 @@ void MainGame::ParticleAdd(JSONValue* effect, const Point3<float>& p)
 {
     if (effect)
     {
-        VornManagerOpenGL::instance.ParticleAdd(effect, p + PARTICLE_POSITION_OFFSET, 0);
+        World().ParticleAdd(effect, p + PARTICLE_POSITION_OFFSET, 0);
     }
 }
 } // namespace Velmora

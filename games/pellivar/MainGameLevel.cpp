@@ -12,6 +12,7 @@
 #include "Fruit.h"
 #include "GUI/GUIManager.h"
 #include "GUI/PressButtonWidget.h"
+#include "GameAccess.h"
 #include "GameStateManager.h"
 #include "LevelFlow.h"
 #include "Platform/Clock.h"
@@ -19,7 +20,6 @@
 #include "PopEffect.h"
 #include "QuibMath.h"
 #include "Vorn/VornCubeOpenGL.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
 #include <algorithm>
@@ -50,12 +50,12 @@ void MainGame::NextLevelLoad()
 
 void MainGame::PreviousLevelLoad()
 {
-    if (VornManagerOpenGL::instance.currentLevel < 2)
+    if (World().currentLevel < 2)
     {
         return;
     }
     LevelDeinit();
-    levelReady = VornManagerOpenGL::instance.PreviousLevelLoad();
+    levelReady = World().PreviousLevelLoad();
     if (levelReady)
     {
         LevelInit();
@@ -64,7 +64,7 @@ void MainGame::PreviousLevelLoad()
 
 void MainGame::LevelInit()
 {
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     Clock::instance.ResetRequest();
     FadeManager& fade = FadeManager::instance;
     fade.ColorSet(COLOR_RGBA8_BLACK);
@@ -90,7 +90,7 @@ void MainGame::LevelInit()
 
 void MainGame::EnemiesCreate()
 {
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     for (int i = 0; i < world.sprites.SizeGet(); i++)
     {
         VornSprite* sprite = world.sprites[i];
@@ -118,7 +118,7 @@ void MainGame::CubesRead()
 {
     levelMinX = levelMinY = levelMinZ = BOX_START_MIN;
     levelMaxX = levelMaxY = levelMaxZ = BOX_START_MAX;
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     for (int i = 0; i < world.cubes.SizeGet(); i++)
     {
         VornCubeOpenGL* cube = world.cubes[i];
@@ -203,7 +203,7 @@ void MainGame::ObjectsDelete()
 
 Point3<float> MainGame::StartPositionGet()
 {
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     if (VornCubeCommon* cube = world.CubeGet(world.playerStartPoint))
     {
         return CubeTop::StandPointGet(cube);
@@ -241,7 +241,7 @@ Point3<float> MainGame::StartPositionGet()
 
 void MainGame::StartWarn()
 {
-    const int level = VornManagerOpenGL::instance.currentLevel;
+    const int level = World().currentLevel;
     if (std::find(startWarnedLevels.begin(), startWarnedLevels.end(), level) != startWarnedLevels.end())
     {
         return;

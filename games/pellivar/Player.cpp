@@ -1,12 +1,12 @@
 #include "Player.h"
 
 #include "Debug.h"
+#include "GameAccess.h"
 #include "GameConstants.h"
 #include "MainGame.h"
 #include "PellivarConstants.h"
 #include "Progression.h"
 #include "SpritePlace.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
 namespace Velmora
@@ -25,7 +25,7 @@ const unsigned char OPAQUE = 255;
 
 VornSprite* SpriteMake(const char* name)
 {
-    VornSprite* sprite = VornManagerOpenGL::instance.SpriteAdd(name);
+    VornSprite* sprite = World().SpriteAdd(name);
     if (!sprite)
     {
         DebugPrintf("No sprite template \"%s\"; skipped.\n", name);

@@ -6,11 +6,11 @@
 
 #include "Bubble.h"
 #include "CubeTop.h"
+#include "GameAccess.h"
 #include "MainGame.h"
 #include "PellivarConstants.h"
 #include "SpritePlace.h"
 #include "Vorn/VornCubeOpenGL.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
 #include <algorithm>
@@ -22,7 +22,7 @@ namespace
 {
 VornCubeCommon* CubeUnder(const Point3<float>& p)
 {
-    return VornManagerOpenGL::instance.CubeGet(p);
+    return World().CubeGet(p);
 }
 
 bool Touches(VornSprite* sprite, VornCubeCommon* cube)
@@ -41,7 +41,7 @@ void Player::Update(unsigned ms)
     const float t = static_cast<float>(ms) / 1000.0f;
     const Point3<float> p = SpritePlace::PositionGet(sprite);
     VornCubeCommon* c = CubeUnder(p);
-    VornCubeCommon* back = c ? VornManagerOpenGL::instance.AdjacentBackCubeGet(c) : nullptr;
+    VornCubeCommon* back = c ? World().AdjacentBackCubeGet(c) : nullptr;
     if (static_cast<int>(rolling.shown) != rolling.score)
     {
         ScoreUpdate(ms);
@@ -70,7 +70,7 @@ void Player::Update(unsigned ms)
 Point3<float> Player::Walk(const Point3<float>& p, VornCubeCommon* back, float t)
 {
     MainGame& game = MainGame::instance;
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     Point3<float> n = p;
     velocityY = std::max(velocityY - Constants().GRAVITY_ACCELERATION * t, -Constants().FALL_VELOCITY_MAX);
     n.y = p.y + velocityY * t;
@@ -185,7 +185,7 @@ bool Player::CanMove(const Point3<float>& p)
     {
         return false;
     }
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     const Point3<float> here = SpritePlace::PositionGet(sprite);
     VornCubeCommon* to = CubeUnder(p);
     if (!CubeUnder(here) || !to)

@@ -2,13 +2,13 @@
 
 #include "BoxRules.h"
 #include "Cube.h"
+#include "GameAccess.h"
 #include "GameConstants.h"
 #include "MainGame.h"
 #include "Player.h"
 #include "QuenlowConstants.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
 #include <algorithm>
@@ -131,7 +131,7 @@ void Ball::Rescale()
 void Ball::SpritesTouch(const Point3<float>& O)
 {
     MainGame& game = MainGame::instance;
-    Table<VornSprite*>* touching = VornManagerOpenGL::instance.SpriteCollisionListGet(sprite);
+    Table<VornSprite*>* touching = World().SpriteCollisionListGet(sprite);
     for (int i = 0; i < touching->SizeGet(); i++)
     {
         VornSprite* other = (*touching)[i];
@@ -192,7 +192,7 @@ bool Ball::FaceReflect(const Box3<float>& box, const Point3<float>& I, int numbe
 
 void Ball::CubesTouch(const Point3<float>& O, const Point3<float>& N)
 {
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     VornCubeCommon* from = world.CubeGet(O);
     VornCubeCommon* to = world.CubeGet(N);
     // Only a cell change counts; the flat floor lies below the ball and never touches it.

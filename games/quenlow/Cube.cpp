@@ -1,11 +1,11 @@
 #include "Cube.h"
 
+#include "GameAccess.h"
 #include "GameConstants.h"
 #include "MainGame.h"
 #include "QuenlowConstants.h"
 #include "QuibMath.h"
 #include "Vorn/VornCubeOpenGL.h"
-#include "Vorn/VornManagerOpenGL.h"
 
 namespace Velmora
 {
@@ -19,7 +19,7 @@ const int FLAT_LAST = 139;
 void Cube::Init(int templateNumber, int gridIndex)
 {
     kind = QuenlowLevelData::CubeKindGet(templateNumber);
-    vornCube = VornManagerOpenGL::instance.CubeAdd(templateNumber, gridIndex);
+    vornCube = World().CubeAdd(templateNumber, gridIndex);
     if (!vornCube)
     {
         // Not in the world (no template, or outside the grid): nothing can hit it.
@@ -27,7 +27,7 @@ void Cube::Init(int templateNumber, int gridIndex)
         return;
     }
     const bool flat = templateNumber >= FLAT_FIRST && templateNumber <= FLAT_LAST;
-    const float h = flat ? 0.0f : VornManagerOpenGL::instance.cubeSizeInUnits.x;
+    const float h = flat ? 0.0f : World().cubeSizeInUnits.x;
     vornCube->VerticesSet(h, h, h, h, 0.0f, 0.0f, 0.0f, 0.0f);
 }
 
@@ -70,8 +70,7 @@ void Cube::Break()
     const Point3<float> top = vornCube->CentreGet();
     game.lastBlockPosition = top;
     MainGame::EffectAt(game.blockExplodeEffect, Point3<float>(top.x, EFFECT_ALTITUDE, top.z));
-    JSONValue* floor =
-        VornManagerOpenGL::instance.CubeTemplateGet(QuenlowLevelData::FloorTemplateGet(game.level.floorType));
+    JSONValue* floor = World().CubeTemplateGet(QuenlowLevelData::FloorTemplateGet(game.level.floorType));
     if (floor)
     {
         vornCube->Init(vornCube->gridIndex, floor);

@@ -1,12 +1,12 @@
 #include "Cube.h"
 
+#include "GameAccess.h"
 #include "GameConstants.h"
 #include "MainGame.h"
 #include "Player.h"
 #include "RastivaConstants.h"
 #include "RastivaLevelData.h"
 #include "Vorn/VornCubeOpenGL.h"
-#include "Vorn/VornManagerOpenGL.h"
 
 namespace Velmora
 {
@@ -78,7 +78,7 @@ int ScoreGet(ScoreKind kind)
 
 void Cube::Init(int templateNumber, int index, float topAltitude, float bottomAltitude)
 {
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     gridIndex = index;
     top = topAltitude;
     bottom = bottomAltitude;

@@ -1,9 +1,9 @@
 #include "GreenEnemy.h"
 
 #include "CubeHop.h"
+#include "GameAccess.h"
 #include "MainGame.h"
 #include "Player.h"
-#include "Vorn/VornManagerOpenGL.h"
 
 namespace Velmora
 {
@@ -15,7 +15,7 @@ void GreenEnemy::Deinit()
 void GreenEnemy::Init()
 {
     MainGame::instance.SoundPlay(MainGame::SOUND_NEW_GREEN_ENEMY, false);
-    NPC::Init(VornManagerOpenGL::instance.SpriteTemplateGet("GreenEnemy"));
+    NPC::Init(World().SpriteTemplateGet("GreenEnemy"));
 }
 
 void GreenEnemy::Update(unsigned ms)

@@ -1,7 +1,7 @@
 #include "Hourglass.h"
 
+#include "GameAccess.h"
 #include "MainGame.h"
-#include "Vorn/VornManagerOpenGL.h"
 
 namespace Velmora
 {
@@ -13,7 +13,7 @@ void Hourglass::Deinit()
 void Hourglass::Init()
 {
     MainGame::instance.SoundPlay(MainGame::SOUND_NEW_CLOCK, false);
-    NPC::Init(VornManagerOpenGL::instance.SpriteTemplateGet("Hourglass"));
+    NPC::Init(World().SpriteTemplateGet("Hourglass"));
 }
 
 void Hourglass::Update(unsigned ms)

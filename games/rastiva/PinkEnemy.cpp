@@ -1,8 +1,8 @@
 #include "PinkEnemy.h"
 
 #include "CubeHop.h"
+#include "GameAccess.h"
 #include "MainGame.h"
-#include "Vorn/VornManagerOpenGL.h"
 
 namespace Velmora
 {
@@ -14,7 +14,7 @@ void PinkEnemy::Deinit()
 void PinkEnemy::Init()
 {
     MainGame::instance.SoundPlay(MainGame::SOUND_NEW_PINK_ENEMY, false);
-    NPC::Init(VornManagerOpenGL::instance.SpriteTemplateGet("PinkEnemy"));
+    NPC::Init(World().SpriteTemplateGet("PinkEnemy"));
 }
 
 void PinkEnemy::Update(unsigned ms)

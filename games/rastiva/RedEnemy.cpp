@@ -1,7 +1,7 @@
 #include "RedEnemy.h"
 
+#include "GameAccess.h"
 #include "MainGame.h"
-#include "Vorn/VornManagerOpenGL.h"
 
 namespace Velmora
 {
@@ -13,7 +13,7 @@ void RedEnemy::Deinit()
 void RedEnemy::Init()
 {
     MainGame::instance.SoundPlay(MainGame::SOUND_NEW_RED_ENEMY, false);
-    NPC::Init(VornManagerOpenGL::instance.SpriteTemplateGet("RedEnemy"));
+    NPC::Init(World().SpriteTemplateGet("RedEnemy"));
 }
 
 void RedEnemy::Update(unsigned ms)

@@ -1,9 +1,9 @@
 #include "Rock.h"
 
+#include "GameAccess.h"
 #include "GameConstants.h"
 #include "MainGame.h"
 #include "RastivaConstants.h"
-#include "Vorn/VornManagerOpenGL.h"
 
 namespace Velmora
 {
@@ -16,7 +16,7 @@ void Rock::Init()
 {
     dustTime = 0;
     MainGame::instance.SoundPlay(MainGame::SOUND_NEW_ROCK, false);
-    NPC::Init(VornManagerOpenGL::instance.SpriteTemplateGet("Rock"));
+    NPC::Init(World().SpriteTemplateGet("Rock"));
 }
 
 void Rock::Update(unsigned ms)

@@ -2,11 +2,11 @@
 
 #include "AnimatedBlock.h"
 #include "Block.h"
+#include "GameAccess.h"
 #include "GameConstants.h"
 #include "MainGame.h"
 #include "SelvaneConstants.h"
 #include "SpritePlace.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
 namespace Velmora
@@ -92,7 +92,7 @@ void Player::Update(unsigned dt)
     {
         return;
     }
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     if (state == PLAYER_ACTIVE)
     {
         SidewaysStep(dt);
@@ -124,7 +124,7 @@ void Player::Update(unsigned dt)
 
 void Player::SidewaysStep(unsigned dt)
 {
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     // Right first: the left key is read only in frames without a move to the right.
     if (moveRightTracker.Update(dt, world.KeyRightPressed()) && CanMoveRight())
     {
@@ -215,7 +215,7 @@ void Player::Land(BlockBoard::Landing landing)
     {
         game.NewBlocksInit();
     }
-    if (VornManagerOpenGL::instance.KeyDownPressed())
+    if (World().KeyDownPressed())
     {
         game.CameraShakeStart();
     }

@@ -3,6 +3,7 @@
 
 #include "Bullet.h"
 #include "Debug.h"
+#include "GameAccess.h"
 #include "GameConstants.h"
 #include "JSONValue.h"
 #include "FadeManager.h"
@@ -18,7 +19,6 @@
 #include "SpritePlace.h"
 #include "StageRules.h"
 #include "Vorn/VornCamera.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
 #include <cstdio>
@@ -74,7 +74,7 @@ void MainGame::Init()
     pause.Reset();
     ConstantsRead();
     PressButtonWidget::OnClickRegister("MainGame.QuitButton", OnQuitButtonClick, nullptr);
-    VornManagerOpenGL::instance.Init();
+    World().Init();
     MouseControlAllowedSet(true);
     BLOCK_SIZE = 8.0f;
     WORLD_HEIGHT = 40.0f;
@@ -84,7 +84,7 @@ void MainGame::Init()
     level = 1;
     stage = 0;
     bonusWaveActive = false;
-    VornManagerOpenGL::instance.LevelLoad(1);
+    World().LevelLoad(1);
     FloorTemplatesCheck();
     WorldSizeCheck();
     PoolsInit();
@@ -114,7 +114,7 @@ void MainGame::Deinit()
     LevelDeinit();
     SpriteManager::instance.ResourceFileUnload(SPRITES_MAIN_GAME);
     PoolsDeinit();
-    VornManagerOpenGL::instance.Deinit();
+    World().Deinit();
     SoundsUnload();
     SparklesUnload();
     TextStop();
@@ -132,8 +132,8 @@ void MainGame::Update()
     }
     const unsigned dt = Clock::instance.LoopDurationGet();
     stateTime += dt;
-    VornManagerOpenGL::instance.Update(dt);
-    VornManagerOpenGL::instance.UpdateTimeStep(dt);
+    World().Update(dt);
+    World().UpdateTimeStep(dt);
     MusicUpdate(MUSIC_PATHS, MUSIC_COUNT);
     cameraTransition.Update(dt);
     Player::instance.Update(dt);
@@ -207,7 +207,7 @@ void MainGame::CameraFollow()
 {
     const Point3<float> target = PlayerPositionGet() + CAMERA_LOOK_AT_OFFSET;
     const Point3<float> eye = target + CAMERA_OFFSET;
-    VornManagerOpenGL::instance.fadeCentre = eye;
+    World().fadeCentre = eye;
     VornCamera::instance.LookAt(eye, target);
 }
 
@@ -218,7 +218,7 @@ void MainGame::StateStep()
         case STATE_FLY_IN:
         {
             const Point3<float> target = PlayerPositionGet() + CAMERA_LOOK_AT_OFFSET;
-            VornManagerOpenGL::instance.fadeCentre = target + CAMERA_OFFSET;
+            World().fadeCentre = target + CAMERA_OFFSET;
             VornCamera::instance.LookAt(cameraTransition.PointGet(), target);
             if (cameraTransition.FinishedCheck())
             {

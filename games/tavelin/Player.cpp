@@ -3,6 +3,7 @@
 #include "Bullet.h"
 #include "Debug.h"
 #include "EightWay.h"
+#include "GameAccess.h"
 #include "GameConstants.h"
 #include "Inertia2D.h"
 #include "Explosion.h"
@@ -12,7 +13,6 @@
 #include "QuibMath.h"
 #include "SpritePlace.h"
 #include "TavelinConstants.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
 #include <cmath>
@@ -139,7 +139,7 @@ Player::Direction Player::InputRead()
     {
         return DIRECTION_NONE;
     }
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     Direction d = DirectionFromKeys(world.KeyUpPressed(), world.KeyDownPressed(), world.KeyLeftPressed(),
                                     world.KeyRightPressed());
     if (world.KeyActionPressed() && shootWait == 0)
@@ -456,7 +456,7 @@ void Player::AnimationSet(const char* name)
     animationCurrent = name;
     if (sprite)
     {
-        sprite->AnimationSet(VornManagerOpenGL::instance.levelSpriteFile, name);
+        sprite->AnimationSet(World().levelSpriteFile, name);
     }
 }
 

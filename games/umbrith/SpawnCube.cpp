@@ -1,10 +1,10 @@
 #include "SpawnCube.h"
 
 #include "Debug.h"
+#include "GameAccess.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"
 #include "Vorn/VornCubeOpenGL.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornShadowOpenGL.h"
 #include "Vorn/VornSprite.h"
 
@@ -100,7 +100,7 @@ VornSprite* SpawnCube::Spawn()
     const int number = isCar ? MainGame::NUMBER_VEHICLE_FIRST +
                                    static_cast<int>(QuibMath::Random(VEHICLE_KINDS)) + lane.vehicleOffset
                              : lane.logTemplate;
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     VornSprite* sprite = world.SpriteAdd(number);
     if (!sprite)
     {

@@ -4,7 +4,7 @@
 // z, units per second); a vehicle's speed is scaled by the traffic factor, a log's never. A
 // vehicle or log that moves off the cubes (out of the grid or over an empty cell) is released to
 // the world manager. Other world sprites are untouched; sprites released before are skipped. Works
-// on VornManagerOpenGL::instance; main thread only.
+// on the world manager (World()); main thread only.
 //
 // Failures: none; without a level nothing moves.
 
