@@ -1,6 +1,7 @@
 #include "Enemy.h"
 
 #include "CorvathConstants.h"
+#include "CorvathIds.h"
 #include "GameAccess.h"
 #include "GameConstants.h"
 #include "JSONValue.h"
@@ -140,7 +141,7 @@ void Enemy::Shoot()
     {
         game.BulletSpawn(false, spriteTemplate, from, shots[i].velocity);
     }
-    game.SoundPlay(MainGame::SOUND_ENEMY_SHOOT);
+    game.SoundPlay(CorvathIds::SOUND_ENEMY_SHOOT);
 }
 
 void Enemy::RemoveFromPlaySet()

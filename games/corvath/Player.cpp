@@ -2,6 +2,7 @@
 
 #include "Bullet.h"
 #include "CorvathConstants.h"
+#include "CorvathIds.h"
 #include "GameAccess.h"
 #include "GameConstants.h"
 #include "KeyboardManager.h"
@@ -49,10 +50,10 @@ struct Weapon
 };
 
 const Weapon WEAPONS[Player::WEAPON_COUNT] = {
-    {"SingleFireOn", "PlayerBulletNormal", MainGame::SOUND_PLAYER_SHOOT_NORMAL},
-    {"TripleFireOn", "PlayerBulletTriple", MainGame::SOUND_PLAYER_SHOOT_TRIPLE},
-    {"DoubleFireOn", "PlayerBulletDouble", MainGame::SOUND_PLAYER_SHOOT_DOUBLE},
-    {"FlamethrowerOn", "PlayerBulletFlamethrower", MainGame::SOUND_PLAYER_SHOOT_FLAME},
+    {"SingleFireOn", "PlayerBulletNormal", CorvathIds::SOUND_PLAYER_SHOOT_NORMAL},
+    {"TripleFireOn", "PlayerBulletTriple", CorvathIds::SOUND_PLAYER_SHOOT_TRIPLE},
+    {"DoubleFireOn", "PlayerBulletDouble", CorvathIds::SOUND_PLAYER_SHOOT_DOUBLE},
+    {"FlamethrowerOn", "PlayerBulletFlamethrower", CorvathIds::SOUND_PLAYER_SHOOT_FLAME},
 };
 
 // Thrust angle in degrees by direction (x along the strip, y up).
@@ -176,7 +177,7 @@ void Player::Update(unsigned dt)
     AnimationUpdate();
     if (d != EightWay::NONE)
     {
-        game.SoundPlay(MainGame::SOUND_THRUST);
+        game.SoundPlay(CorvathIds::SOUND_THRUST);
     }
     // Braking comes before thrust, so a held key settles where the two balance (or at the cap).
     velocity.Brake(Constants().PLAYER_DECELERATION, seconds);
@@ -294,7 +295,7 @@ float Player::WarpApply(float x)
     {
         game.warpEffect->EmissionActiveBegin();
     }
-    game.SoundPlay(MainGame::SOUND_WARP);
+    game.SoundPlay(CorvathIds::SOUND_WARP);
     return warped;
 }
 

@@ -6,6 +6,7 @@
 #include "GameConstants.h"
 #include "MainGame.h"
 #include "PellivarConstants.h"
+#include "PellivarIds.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"
 #include "Vorn/VornSprite.h"
@@ -109,7 +110,7 @@ void Bubble::ActiveSet(bool a, bool left)
         enemy->trapped = false;
         enemy->GroundedSet(false);
         enemy = nullptr;
-        game.SoundRestart(MainGame::SOUND_ENEMY_FREE);
+        game.SoundRestart(PellivarIds::SOUND_ENEMY_FREE);
     }
     const Point3<float> s = Constants().BUBBLE_STARTING_VELOCITY;
     VelocityTransitionStart(s, s, s, 0);

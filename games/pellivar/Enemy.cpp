@@ -5,6 +5,7 @@
 #include "GameConstants.h"
 #include "MainGame.h"
 #include "PellivarConstants.h"
+#include "PellivarIds.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"
 #include "Vorn/VornCubeOpenGL.h"
@@ -204,7 +205,7 @@ bool Enemy::CanMove(const Point3<float>& p)
     {
         side = world.AdjacentRightCubeGet(to);
     }
-    if (side && side->templateNumber != MainGame::CUBE_PASS_THROUGH && Touches(sprite, side))
+    if (side && side->templateNumber != PellivarIds::CUBE_PASS_THROUGH && Touches(sprite, side))
     {
         ok = false;
     }

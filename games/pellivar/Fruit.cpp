@@ -7,6 +7,7 @@
 #include "GameConstants.h"
 #include "MainGame.h"
 #include "PellivarConstants.h"
+#include "PellivarIds.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"
 #include "Vorn/VornCubeOpenGL.h"
@@ -50,7 +51,7 @@ void Fruit::BounceInit()
         CandidatePick::From(game.cubes,
                             [a](VornCubeOpenGL* cube)
                             {
-                                return cube->templateNumber != MainGame::CUBE_WALL &&
+                                return cube->templateNumber != PellivarIds::CUBE_WALL &&
                                        std::fabs(a - cube->FaceUpAltitudeGet()) >= HOP_HEIGHT_MIN;
                             });
     // With nowhere else to go the hop ends where it starts.

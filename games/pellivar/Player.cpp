@@ -5,6 +5,7 @@
 #include "GameConstants.h"
 #include "MainGame.h"
 #include "PellivarConstants.h"
+#include "PellivarIds.h"
 #include "Progression.h"
 #include "SpritePlace.h"
 #include "Vorn/VornSprite.h"
@@ -178,7 +179,7 @@ void Player::ScoreSet(int s)
     MainGame& game = MainGame::instance;
     if (ScoreChange(s, Constants().PLAYER_SCORE_EXTRA_LIFE))
     {
-        game.SoundRestart(MainGame::SOUND_EXTRA_LIFE);
+        game.SoundRestart(PellivarIds::SOUND_EXTRA_LIFE);
     }
 }
 

@@ -2,6 +2,7 @@
 // ground, depth in the air, keys, jump and bubble), the push-out from walls and the animation by
 // distance walked.
 #include "GameConstants.h"
+#include "PellivarIds.h"
 #include "Player.h"
 
 #include "Bubble.h"
@@ -87,7 +88,7 @@ Point3<float> Player::Walk(const Point3<float>& p, VornCubeCommon* back, float t
         // In the air the hero takes the depth of its altitude, unless a wall stands there.
         const float z = game.PlatformDepthGet(n.y, n.z);
         VornCubeCommon* there = CubeUnder(Point3<float>(n.x, n.y, z));
-        if (!there || there->templateNumber != MainGame::CUBE_WALL)
+        if (!there || there->templateNumber != PellivarIds::CUBE_WALL)
         {
             n.z = z;
         }
@@ -124,7 +125,7 @@ void Player::WallsPushOut(const Point3<float>& n, VornCubeCommon* back, float t)
     const float step = Constants().PLAYER_MOVEMENT_SPEED * t;
     for (VornCubeOpenGL* wall : game.cubes)
     {
-        if (wall->templateNumber != MainGame::CUBE_WALL || wall == back || !sprite->CollisionCheck(wall))
+        if (wall->templateNumber != PellivarIds::CUBE_WALL || wall == back || !sprite->CollisionCheck(wall))
         {
             continue;
         }
@@ -162,7 +163,7 @@ bool Player::GroundedCheck() const
     }
     const Point3<float> p = SpritePlace::PositionGet(sprite);
     VornCubeCommon* cube = CubeUnder(p);
-    if (!cube || cube->templateNumber == MainGame::CUBE_PASS_THROUGH)
+    if (!cube || cube->templateNumber == PellivarIds::CUBE_PASS_THROUGH)
     {
         return false;
     }
@@ -204,7 +205,7 @@ bool Player::CanMove(const Point3<float>& p)
     {
         side = world.AdjacentRightCubeGet(to);
     }
-    if (side && side->templateNumber != MainGame::CUBE_PASS_THROUGH && Touches(sprite, side))
+    if (side && side->templateNumber != PellivarIds::CUBE_PASS_THROUGH && Touches(sprite, side))
     {
         ok = false;
     }
@@ -230,6 +231,6 @@ void Player::Fire()
     offset.x = left ? -offset.x : offset.x;
     SpritePlace::PositionSet(bubble->sprite, SpritePlace::PositionGet(sprite) + offset);
     bubbleTime = 0;
-    game.SoundRestart(MainGame::SOUND_BUBBLE_SPAWN);
+    game.SoundRestart(PellivarIds::SOUND_BUBBLE_SPAWN);
 }
 } // namespace Velmora

@@ -4,6 +4,7 @@
 #include "GameConstants.h"
 #include "MainGame.h"
 #include "QuenlowConstants.h"
+#include "QuenlowIds.h"
 #include "QuibMath.h"
 #include "Vorn/VornCubeOpenGL.h"
 
@@ -37,10 +38,10 @@ void Cube::Collide()
     switch (kind)
     {
         case QuenlowLevelData::KIND_INDESTRUCTIBLE:
-            game.SoundPlay(MainGame::SOUND_INDESTRUCTIBLE_BLOCK, true);
+            game.SoundPlay(QuenlowIds::SOUND_INDESTRUCTIBLE_BLOCK, true);
             break;
         case QuenlowLevelData::KIND_TWO_HIT:
-            game.SoundPlay(MainGame::SOUND_DOWNGRADE_BLOCK, true);
+            game.SoundPlay(QuenlowIds::SOUND_DOWNGRADE_BLOCK, true);
             kind = QuenlowLevelData::KIND_BREAKABLE;
             if (vornCube)
             {
@@ -61,7 +62,7 @@ void Cube::Collide()
 void Cube::Break()
 {
     MainGame& game = MainGame::instance;
-    game.SoundPlay(MainGame::SOUND_DESTROY_BLOCK, true);
+    game.SoundPlay(QuenlowIds::SOUND_DESTROY_BLOCK, true);
     kind = QuenlowLevelData::KIND_FLOOR;
     if (!vornCube)
     {
@@ -91,15 +92,15 @@ void Cube::BonusDrop()
     int number = 0;
     if (n + 9 <= Constants().BALL_MAX_COUNT)
     {
-        number = MainGame::BONUS_NINE_BALLS + static_cast<int>(QuibMath::Random(16));
+        number = QuenlowIds::BONUS_NINE_BALLS + static_cast<int>(QuibMath::Random(16));
     }
     else if (n + 3 <= Constants().BALL_MAX_COUNT)
     {
-        number = MainGame::BONUS_THREE_BALLS + static_cast<int>(QuibMath::Random(15));
+        number = QuenlowIds::BONUS_THREE_BALLS + static_cast<int>(QuibMath::Random(15));
     }
     else
     {
-        number = MainGame::BONUS_BAD_BALLS + static_cast<int>(QuibMath::Random(14));
+        number = QuenlowIds::BONUS_BAD_BALLS + static_cast<int>(QuibMath::Random(14));
     }
     MainGame::SpriteSpawn(number, vornCube->CentreGet());
 }

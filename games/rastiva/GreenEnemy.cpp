@@ -4,6 +4,7 @@
 #include "GameAccess.h"
 #include "MainGame.h"
 #include "Player.h"
+#include "RastivaIds.h"
 
 namespace Velmora
 {
@@ -14,7 +15,7 @@ void GreenEnemy::Deinit()
 
 void GreenEnemy::Init()
 {
-    MainGame::instance.SoundPlay(MainGame::SOUND_NEW_GREEN_ENEMY, false);
+    MainGame::instance.SoundPlay(RastivaIds::SOUND_NEW_GREEN_ENEMY, false);
     NPC::Init(World().SpriteTemplateGet("GreenEnemy"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "GameAccess.h"
 #include "MainGame.h"
+#include "RastivaIds.h"
 
 namespace Velmora
 {
@@ -12,7 +13,7 @@ void Hourglass::Deinit()
 
 void Hourglass::Init()
 {
-    MainGame::instance.SoundPlay(MainGame::SOUND_NEW_CLOCK, false);
+    MainGame::instance.SoundPlay(RastivaIds::SOUND_NEW_CLOCK, false);
     NPC::Init(World().SpriteTemplateGet("Hourglass"));
 }
 

@@ -3,6 +3,7 @@
 #include "CubeHop.h"
 #include "GameAccess.h"
 #include "MainGame.h"
+#include "RastivaIds.h"
 
 namespace Velmora
 {
@@ -13,7 +14,7 @@ void PinkEnemy::Deinit()
 
 void PinkEnemy::Init()
 {
-    MainGame::instance.SoundPlay(MainGame::SOUND_NEW_PINK_ENEMY, false);
+    MainGame::instance.SoundPlay(RastivaIds::SOUND_NEW_PINK_ENEMY, false);
     NPC::Init(World().SpriteTemplateGet("PinkEnemy"));
 }
 

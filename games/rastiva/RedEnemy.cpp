@@ -2,6 +2,7 @@
 
 #include "GameAccess.h"
 #include "MainGame.h"
+#include "RastivaIds.h"
 
 namespace Velmora
 {
@@ -12,7 +13,7 @@ void RedEnemy::Deinit()
 
 void RedEnemy::Init()
 {
-    MainGame::instance.SoundPlay(MainGame::SOUND_NEW_RED_ENEMY, false);
+    MainGame::instance.SoundPlay(RastivaIds::SOUND_NEW_RED_ENEMY, false);
     NPC::Init(World().SpriteTemplateGet("RedEnemy"));
 }
 
@@ -23,7 +24,7 @@ void RedEnemy::Update(unsigned ms)
     if (DownhillStep(ms))
     {
         MainGame& game = MainGame::instance;
-        game.SoundPlay(MainGame::SOUND_RED_ENEMY_JUMP, false);
+        game.SoundPlay(RastivaIds::SOUND_RED_ENEMY_JUMP, false);
         // Every update it stays, the cube under it goes back one more step.
         game.DeactivateCube(CubeUnderGet());
     }

@@ -4,6 +4,7 @@
 #include "GameConstants.h"
 #include "MainGame.h"
 #include "RastivaConstants.h"
+#include "RastivaIds.h"
 
 namespace Velmora
 {
@@ -15,7 +16,7 @@ void Rock::Deinit()
 void Rock::Init()
 {
     dustTime = 0;
-    MainGame::instance.SoundPlay(MainGame::SOUND_NEW_ROCK, false);
+    MainGame::instance.SoundPlay(RastivaIds::SOUND_NEW_ROCK, false);
     NPC::Init(World().SpriteTemplateGet("Rock"));
 }
 

@@ -6,6 +6,7 @@
 #include "GameConstants.h"
 #include "MainGame.h"
 #include "SelvaneConstants.h"
+#include "SelvaneIds.h"
 #include "SpritePlace.h"
 #include "Vorn/VornSprite.h"
 
@@ -99,7 +100,7 @@ void Player::Update(unsigned dt)
         FallStep(dt, world.KeyDownPressed());
         if (world.KeyActionJustPressed())
         {
-            MainGame::instance.SoundPlay(MainGame::SOUND_CHANGE_BLOCK_ORDER);
+            MainGame::instance.SoundPlay(SelvaneIds::SOUND_CHANGE_BLOCK_ORDER);
             ChangeBlockOrder();
             orderChanging = true;
         }
@@ -150,7 +151,7 @@ void Player::ColumnShift(int step)
             block->MoveLeft();
         }
     }
-    MainGame::instance.SoundPlay(MainGame::SOUND_MOVE_BLOCK);
+    MainGame::instance.SoundPlay(SelvaneIds::SOUND_MOVE_BLOCK);
 }
 
 bool Player::FallStep(unsigned dt, bool fast)
@@ -219,7 +220,7 @@ void Player::Land(BlockBoard::Landing landing)
     {
         game.CameraShakeStart();
     }
-    game.SoundPlay(MainGame::SOUND_PLACE_BLOCK);
+    game.SoundPlay(SelvaneIds::SOUND_PLACE_BLOCK);
 }
 
 void Player::ChangeBlockOrder()

@@ -45,10 +45,6 @@ const char* const MainGame::MUSIC_PATHS[MUSIC_COUNT] = {
 };
 const int MainGame::EXTRA_LIVES[EXTRA_LIVES_COUNT] = {10000,  30000,  50000,  75000,  100000, 100000,
                                                       200000, 300000, 400000, 500000, 1000000};
-const int MainGame::FLOWER_SPRITE_TEMPLATE_NUMBER[10] = {300, 304, 308, 312, 316, 320, 324, 328, 332, 336};
-const int MainGame::ROCK_SPRITE_TEMPLATE_NUMBER[2] = {340, 344};
-const int MainGame::SPIDER_SPRITE_TEMPLATES[4] = {71, 70, 69, 72};
-const int MainGame::WASP_SPRITE_TEMPLATES[3] = {78, 77, 76};
 
 namespace
 {
