@@ -61,6 +61,13 @@ const Point2<float> MainGame::MINI_MAP_SCALE(0.15f, 0.15f);
 
 namespace
 {
+// The particle documents kept from Init to Deinit.
+const EffectDocumentSlot<MainGame> EFFECT_DOCUMENTS[] = {
+    {&MainGame::fireworkSpecification, "Graphics/Sprites/Particles/FireworkEffect"},
+    {&MainGame::alienEffectSpecifications, "Graphics/Sprites/Particles/AlienEffect"},
+    {&MainGame::weaponEffectSpecifications, "Graphics/Sprites/Particles/WeaponBonusEffect"},
+};
+
 const unsigned FLY_IN_FADE_MS = 2000;
 const unsigned LEVEL_WON_FADE_MS = 1000;
 const unsigned DEATH_FADE_MS = 2000;
@@ -125,9 +132,7 @@ void MainGame::ConstantsRead()
 void MainGame::EffectsLoad()
 {
     EffectsUnload();
-    fireworkSpecification = EffectDocument::Load("Graphics/Sprites/Particles/FireworkEffect");
-    alienEffectSpecifications = EffectDocument::Load("Graphics/Sprites/Particles/AlienEffect");
-    weaponEffectSpecifications = EffectDocument::Load("Graphics/Sprites/Particles/WeaponBonusEffect");
+    EffectDocument::LoadAll(*this, EFFECT_DOCUMENTS);
     warpEffect = ScreenEffectMake("Sprites/Particles/WarpEffect");
     warpEffect->position = Point2<float>(static_cast<float>(Screen::instance.gameSize.x / 2),
                                          static_cast<float>(Screen::instance.gameSize.y / 2));
@@ -137,11 +142,9 @@ void MainGame::EffectsLoad()
 
 void MainGame::EffectsUnload()
 {
-    EffectDocument::Free(fireworkSpecification);
+    EffectDocument::FreeAll(*this, EFFECT_DOCUMENTS);
     ScreenEffectFree(warpEffect);
     ScreenEffectFree(snowEffect);
-    EffectDocument::Free(weaponEffectSpecifications);
-    EffectDocument::Free(alienEffectSpecifications);
     SparklesUnload();
 }
 

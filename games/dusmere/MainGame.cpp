@@ -31,14 +31,18 @@ static_assert(sizeof(MainGame::SOUND_PATHS) / sizeof(MainGame::SOUND_PATHS[0]) =
               "one path per sound number");
 const char* const MainGame::MUSIC_PATHS[MUSIC_COUNT] = {"Music/Background1", "Music/Background2",
                                                         "Music/Background3", "Music/Background4"};
-const char* const MainGame::BONE_EFFECT_PATH = "Graphics/Vorn/Particles/BoneEffect";
-const char* const MainGame::BONE_IDLE_EFFECT_PATH = "Graphics/Vorn/Particles/BoneIdleEffect";
-const char* const MainGame::DUST_EFFECT_PATH = "Graphics/Vorn/Particles/DustEffect";
-const char* const MainGame::FIREWORK_EFFECT_PATH = "Graphics/Vorn/Particles/FireworkEffect";
-const char* const MainGame::KEY_EFFECT_PATH = "Graphics/Vorn/Particles/KeyEffect";
 
 namespace
 {
+// The particle documents kept from Init to Deinit.
+const EffectDocumentSlot<MainGame> EFFECT_DOCUMENTS[] = {
+    {&MainGame::boneEffectSpecification, "Graphics/Vorn/Particles/BoneEffect"},
+    {&MainGame::boneIdleEffectSpecification, "Graphics/Vorn/Particles/BoneIdleEffect"},
+    {&MainGame::dustEffectSpecification, "Graphics/Vorn/Particles/DustEffect"},
+    {&MainGame::fireworkEffectSpecification, "Graphics/Vorn/Particles/FireworkEffect"},
+    {&MainGame::keyEffectSpecification, "Graphics/Vorn/Particles/KeyEffect"},
+};
+
 const char* const GUI_LAYERS[] = {"Pause", "ConfirmQuit", "Continue"};
 
 } // namespace
@@ -59,29 +63,10 @@ void MainGame::Init()
         GUIManager::instance.Preload(layer);
     }
     DusmereConstants::ReadAll(theConsts);
-    EffectsLoad();
+    EffectDocument::LoadAll(*this, EFFECT_DOCUMENTS);
     SoundsLoad(SOUND_PATHS, SOUND_COUNT);
     Player::instance.Init(0);
     LevelLoad(1);
-}
-
-void MainGame::EffectsLoad()
-{
-    EffectsUnload();
-    boneEffectSpecification = EffectDocument::Load(BONE_EFFECT_PATH);
-    boneIdleEffectSpecification = EffectDocument::Load(BONE_IDLE_EFFECT_PATH);
-    dustEffectSpecification = EffectDocument::Load(DUST_EFFECT_PATH);
-    fireworkEffectSpecification = EffectDocument::Load(FIREWORK_EFFECT_PATH);
-    keyEffectSpecification = EffectDocument::Load(KEY_EFFECT_PATH);
-}
-
-void MainGame::EffectsUnload()
-{
-    EffectDocument::Free(boneEffectSpecification);
-    EffectDocument::Free(boneIdleEffectSpecification);
-    EffectDocument::Free(dustEffectSpecification);
-    EffectDocument::Free(fireworkEffectSpecification);
-    EffectDocument::Free(keyEffectSpecification);
 }
 
 void MainGame::Deinit()
@@ -92,7 +77,7 @@ void MainGame::Deinit()
     }
     LevelDeinit();
     World().Deinit();
-    EffectsUnload();
+    EffectDocument::FreeAll(*this, EFFECT_DOCUMENTS);
     SoundsUnload();
     for (const char* layer : GUI_LAYERS)
     {

@@ -70,12 +70,6 @@ public:
     static const char* const SOUND_PATHS[];
     static constexpr int MUSIC_COUNT = 4;
     static const char* const MUSIC_PATHS[MUSIC_COUNT];
-    // The particle documents, by their whole path in the game data.
-    static const char* const BONE_EFFECT_PATH;
-    static const char* const BONE_IDLE_EFFECT_PATH;
-    static const char* const DUST_EFFECT_PATH;
-    static const char* const FIREWORK_EFFECT_PATH;
-    static const char* const KEY_EFFECT_PATH;
 
     // A new game at level 1: world manager, layer, constants, effects, sounds, score 0, 3 lives.
     void Init() override;
@@ -161,8 +155,6 @@ public:
     static MainGame instance;
 
 private:
-    void EffectsLoad();
-    void EffectsUnload();
     void StateStep();
     // The camera on the curve (fly-in, fly-out, won) or behind the hero (playing).
     void CameraFollow();

@@ -189,8 +189,6 @@ private:
     // A bubble the hero touched: its pop effect, and for a trapped enemy the enemy's end, its
     // fruit and the enemies' text.
     void BubblePop(Bubble* bubble);
-    void EffectsLoad();
-    void EffectsUnload();
     void StateStep(unsigned ms);
     void CameraTransitionsStart(const Point3<float>& offsetFrom, const Point3<float>& offsetTo,
                                 unsigned offsetMs, const Point3<float>& lookFrom, const Point3<float>& lookTo,

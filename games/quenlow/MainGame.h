@@ -164,8 +164,6 @@ public:
     static MainGame instance;
 
 private:
-    void EffectsLoad();
-    void EffectsUnload();
     void BoomsRetire();
     void StateStep(unsigned ms);
     void PlayStep(unsigned ms);

@@ -168,8 +168,6 @@ public:
     static MainGame instance;
 
 private:
-    void EffectsLoad();
-    void EffectsUnload();
     void StateEnter(State s);
     void StateStep(unsigned dt);
     void PlayStep(unsigned dt);

@@ -170,8 +170,6 @@ public:
     static MainGame instance;
 
 private:
-    void EffectsLoad();
-    void EffectsUnload();
     void LevelDataRead(int n);
     void MusicKeep();
     void LevelTextsShow(int n);
