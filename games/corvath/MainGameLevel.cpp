@@ -9,6 +9,7 @@
 #include "Fireworks.h"
 #include "GUI/GUIManager.h"
 #include "GUI/PressButtonWidget.h"
+#include "GameAccess.h"
 #include "LevelFlow.h"
 #include "ParticleEffect2D.h"
 #include "Platform/Clock.h"
@@ -17,7 +18,6 @@
 #include "Sprite.h"
 #include "SpritePlace.h"
 #include "TableSweep.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 #include "WeaponSphere.h"
 
@@ -70,14 +70,14 @@ void MainGame::LevelInit()
     Clock::instance.ResetRequest();
     Player::instance.LevelInit();
     mapPanel = new Sprite;
-    mapPanel->Init(VornManagerOpenGL::instance.levelSpriteFile, "MapPanel");
+    mapPanel->Init(World().levelSpriteFile, "MapPanel");
     LanesSet();
     SnowStart();
     PoolsFill();
     AliensCreate();
     weaponSphere = new WeaponSphere;
     weaponSphere->Init();
-    LoadEnemies(VornManagerOpenGL::instance.currentLevel - 1);
+    LoadEnemies(World().currentLevel - 1);
     FadeManager& fade = FadeManager::instance;
     fade.ColorSet(COLOR_RGBA8_BLACK);
     fade.FadeToColor(COLOR_RGBA8_TRANSPARENT, LEVEL_FADE_IN_MS);
@@ -86,7 +86,7 @@ void MainGame::LevelInit()
 
 void MainGame::LanesSet()
 {
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     for (int i = 0; i < LANE_COUNT; i++)
     {
         TIER_Z_LOCATIONS[i] = world.playerStartPoint.z -

@@ -8,12 +8,12 @@
 #include "Debug.h"
 #include "Enemy.h"
 #include "Fruit.h"
+#include "GameAccess.h"
 #include "Player.h"
 #include "PopEffect.h"
 #include "SpritePlace.h"
 #include "TableSweep.h"
 #include "Vorn/VornCubeOpenGL.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
 namespace Velmora
@@ -78,7 +78,7 @@ void MainGame::DiabloSpawn()
         DebugPrintf("No cube for a devil; none comes.\n");
         return;
     }
-    VornSprite* sprite = VornManagerOpenGL::instance.SpriteAdd(DEVIL_TEMPLATE);
+    VornSprite* sprite = World().SpriteAdd(DEVIL_TEMPLATE);
     if (!sprite)
     {
         DebugPrintf("No sprite template \"%s\"; skipped.\n", DEVIL_TEMPLATE);

@@ -236,7 +236,7 @@ void MainGame::EffectAt(JSONValue* effect, const Point3<float>& p)
 
 void MainGame::UpdateBonuses(unsigned ms)
 {
-    const float step = BONUS_SPEED * Seconds(ms);
+    const float step = BONUS_SPEED_UP * Seconds(ms);
     Table<VornSprite*>& sprites = World().sprites;
     for (int i = 0; i < sprites.SizeGet(); i++)
     {

@@ -4,9 +4,9 @@
 #include "Block.h"
 #include "Debug.h"
 #include "GUI/GUIManager.h"
+#include "GameAccess.h"
 #include "Player.h"
 #include "QuibMath.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornParticleEffect.h"
 #include "Vorn/VornSprite.h"
 
@@ -70,7 +70,7 @@ void MainGame::ClearingEnter()
             }
             VornParticleEffect* effect = new VornParticleEffect;
             effect->Init(PLOP_EFFECTS[plop], block->PositionGet() + Point3<float>(0.0f, PLOP_RAISE, 0.0f), 0);
-            VornManagerOpenGL::instance.particleEffects.Add(effect);
+            World().particleEffects.Add(effect);
             blocksClearing.push_back(block);
             grid[c][r] = 0;
             matchGrid[c][r] = 0;

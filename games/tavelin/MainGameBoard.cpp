@@ -6,13 +6,13 @@
 #include "Explosion.h"
 #include "Explosive.h"
 #include "FreePlace.h"
+#include "GameAccess.h"
 #include "JSONValue.h"
 #include "NatureObject.h"
 #include "Player.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"
 #include "Vorn/VornCubeOpenGL.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "WeaponSphere.h"
 
 #include <cmath>
@@ -21,7 +21,7 @@ namespace Velmora
 {
 void MainGame::FloorTemplatesCheck()
 {
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     for (int w = 1; w <= floorPlans.worldCount; w++)
     {
         bool warned[256] = {};
@@ -46,7 +46,7 @@ void MainGame::FloorTemplatesCheck()
 
 void MainGame::WorldSizeCheck()
 {
-    const Point2<float> size = VornManagerOpenGL::instance.worldSizeInCubes;
+    const Point2<float> size = World().worldSizeInCubes;
     const float columns = static_cast<float>(FloorPlans::COLUMN_LAST + 1);
     // Without a level (its load warned) there is no world to compare.
     if (size.x < 1.0f || (size.x >= columns && size.y >= WORLD_HEIGHT))
@@ -81,7 +81,7 @@ void MainGame::LevelInit()
 
 void MainGame::CubesBuild()
 {
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     boardCubes.clear();
     const int columns = static_cast<int>(WORLD_WIDTH);
     const int rows = static_cast<int>(WORLD_HEIGHT);
@@ -131,7 +131,7 @@ void MainGame::BoardObjectsPlace(int count, const int* templates, int templateCo
         auto pick = [this]()
         {
             VornCubeOpenGL* cube = boardCubes[QuibMath::Random(static_cast<unsigned>(boardCubes.size()))];
-            const Point2<float> origin = VornManagerOpenGL::instance.CubeOriginGet(cube->gridIndex);
+            const Point2<float> origin = World().CubeOriginGet(cube->gridIndex);
             return Point3<float>(origin.x + BLOCK_SIZE / 2.0f, cube->FaceUpAltitudeGet(),
                                  origin.y + BLOCK_SIZE / 2.0f);
         };

@@ -6,6 +6,7 @@
 // every test. Main thread only.
 
 #include "../Vorn/VornTestSupport.h"
+#include "MainGame.h"
 #include "QuibMath.h"
 #include "SpawnCube.h"
 #include "SpritePlace.h"
