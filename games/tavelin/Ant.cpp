@@ -81,7 +81,7 @@ void Ant::DirectionSet(Direction direction)
     {
         sprite->flipX = look.mirror == MIRROR_YES;
     }
-    const float speed = MainGame::instance.BUG_BASE_SPEED;
+    const float speed = MainGame::instance.bugBaseSpeed;
     velocity = Point3<float>(QuibMath::Sin(look.angle + 90.0f), 0.0f, QuibMath::Sin(look.angle)) * speed;
 }
 

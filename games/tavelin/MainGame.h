@@ -168,9 +168,11 @@ public:
     float BLOCK_SIZE = 8.0f;
     float WORLD_WIDTH = 60.0f;
     float WORLD_HEIGHT = 40.0f;
-    // The near half of GAME_AREA.
-    Box2<float> PLAYER_MOVEMENT_AREA;
-    float BUG_BASE_SPEED = 0.0f;
+
+    // The near half of GAME_AREA, where the player moves (set by Init).
+    Box2<float> playerMovementArea;
+    // The bugs' speed in the current wave (set as each wave starts).
+    float bugBaseSpeed = 0.0f;
 
     Pool<Bullet> bullets;
     Pool<Explosive> explosives;

@@ -12,6 +12,7 @@
 #include "Player.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"
+#include "TableSweep.h"
 #include "Vorn/VornCubeOpenGL.h"
 #include "WeaponSphere.h"
 
@@ -159,11 +160,8 @@ void MainGame::LevelDeinit()
 {
     Player::instance.Deinit();
     BoardObjectsRecycle();
-    for (VornCubeOpenGL* cube : boardCubes)
-    {
-        cube->removeRequested = true;
-    }
-    boardCubes.clear();
+    // The world manager deletes the cubes it is asked to remove.
+    TableClear(boardCubes, [](VornCubeOpenGL* cube) { cube->removeRequested = true; });
 }
 
 bool MainGame::CollidesWithNature(const Point3<float>& p)
@@ -180,7 +178,7 @@ bool MainGame::CollidesWithNature(const Point3<float>& p)
 
 void MainGame::InitBonusSphere()
 {
-    const Box2<float>& area = PLAYER_MOVEMENT_AREA;
+    const Box2<float>& area = playerMovementArea;
     auto pick = [&area]()
     {
         const float x = area.x + static_cast<float>(QuibMath::Random(static_cast<unsigned>(area.width)));

@@ -444,7 +444,7 @@ bool Player::CanMove(const Point3<float>& p)
     {
         return false;
     }
-    const Box2<float>& area = game.PLAYER_MOVEMENT_AREA;
+    const Box2<float>& area = game.playerMovementArea;
     return area.x <= p.x && p.x < area.x + area.width && area.y <= p.z && p.z < area.y + area.height;
 }
 
