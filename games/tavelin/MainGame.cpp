@@ -93,7 +93,7 @@ void MainGame::ConstantsRead()
 {
     TavelinConstants::ReadAll(theConsts);
     playerMovementArea = Box2<float>(GAME_AREA.x, GAME_AREA.y + GAME_AREA.height / 2.0f, GAME_AREA.width,
-                                       GAME_AREA.height / 2.0f);
+                                     GAME_AREA.height / 2.0f);
     BOARD_SIZE = FloorPlans::BoardSizeLimit(BOARD_SIZE);
     TextStart(GAME_FONT, TEXT_TRANSITION);
     floorPlans.Read(LEVEL_DATA);
