@@ -84,9 +84,8 @@ void BoardFill()
     {
         for (int r = 0; r < MainGame::ROWS; r++)
         {
-            Block* block = game.BlockAvailableGet();
-            block->Init(MainGame::BLOCK_TEMPLATE_FIRST + ColourGet(c, r));
-            block->GridPositionSet(Point2<int>(c, r));
+            Block* block =
+                game.BlockAvailableGet(MainGame::BLOCK_TEMPLATE_FIRST + ColourGet(c, r), Point2<int>(c, r));
             game.grid[c][r] = block->TemplateNumberGet();
         }
     }

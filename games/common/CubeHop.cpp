@@ -1,6 +1,6 @@
 #include "CubeHop.h"
 
-#include "Vorn/VornManagerOpenGL.h"
+#include "GameAccess.h"
 
 namespace Velmora
 {
@@ -10,7 +10,7 @@ VornCubeCommon* CubeHop::NeighbourGet(VornCubeCommon* cube, int direction)
     {
         return nullptr;
     }
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     switch (direction)
     {
         case FRONT:
@@ -28,7 +28,7 @@ VornCubeCommon* CubeHop::NeighbourGet(VornCubeCommon* cube, int direction)
 
 Point3<float> CubeHop::CellStep(const Point3<float>& p, int direction)
 {
-    const Point2<float>& cell = VornManagerOpenGL::instance.cubeSizeInUnits;
+    const Point2<float>& cell = World().cubeSizeInUnits;
     Point3<float> q = p;
     switch (direction)
     {

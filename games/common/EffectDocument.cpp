@@ -9,6 +9,10 @@ namespace Velmora
 {
 JSONValue* EffectDocument::Load(const char* path)
 {
+    if (!path || !*path)
+    {
+        return nullptr;
+    }
     JSONParser parser;
     return parser.Load(path, theFiles, HEAP_DEFAULT, HEAP_TEMP);
 }

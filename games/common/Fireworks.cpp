@@ -1,7 +1,7 @@
 #include "Fireworks.h"
 
+#include "GameAccess.h"
 #include "QuibMath.h"
-#include "Vorn/VornManagerOpenGL.h"
 
 namespace Velmora
 {
@@ -22,7 +22,7 @@ void Fireworks::Start(JSONValue* effect, const Point3<float>& base, const Box3<f
         const float dy = OffsetDraw(box.height);
         const float dz = OffsetDraw(box.depth);
         const int delay = static_cast<int>(QuibMath::Random(delayRange));
-        VornManagerOpenGL::instance.ParticleAdd(effect, corner + Point3<float>(dx, dy, dz), delay);
+        World().ParticleAdd(effect, corner + Point3<float>(dx, dy, dz), delay);
     }
 }
 } // namespace Velmora

@@ -9,6 +9,7 @@
 #include "GUI/LabelWidget.h"
 #include "GUI/PressButtonWidget.h"
 #include "GUI/SpriteWidget.h"
+#include "GameAccess.h"
 #include "GameStateManager.h"
 #include "HighScoresScreen.h"
 #include "MainMenu.h"
@@ -20,7 +21,6 @@
 #include "SoundManagerOpenAL.h"
 #include "TextManager.h"
 #include "TimeSlicer.h"
-#include "Vorn/VornManagerOpenGL.h"
 
 #include <cstdio>
 
@@ -56,7 +56,7 @@ void GameScreen::SoundPlay(int n, bool restart)
 
 void GameScreen::Draw()
 {
-    VornManagerOpenGL::instance.Draw();
+    World().Draw();
     Screen::instance.DrawMode2D(false);
 }
 
@@ -78,7 +78,7 @@ void GameScreen::PlayOpen(bool mouseStep)
 void GameScreen::PlayWorldOpen(const char* const* soundPaths, int soundCount)
 {
     PressButtonWidget::OnClickRegister("MainGame.QuitButton", OnQuitButtonClick, nullptr);
-    VornManagerOpenGL::instance.Init();
+    World().Init();
     SoundsLoad(soundPaths, soundCount);
 }
 
@@ -88,7 +88,7 @@ void GameScreen::PlayWorldClose()
     {
         GUIManager::instance.UndoPreload(layer);
     }
-    VornManagerOpenGL::instance.Deinit();
+    World().Deinit();
     SoundsUnload();
     PauseLayersRemove();
 }
@@ -118,7 +118,7 @@ void GameScreen::UpdateEarly()
 
 void GameScreen::ProcessInput()
 {
-    if (!VornManagerOpenGL::instance.KeyMenuJustPressed())
+    if (!World().KeyMenuJustPressed())
     {
         return;
     }
@@ -144,7 +144,7 @@ void GameScreen::ProcessInput()
 
 void GameScreen::MouseControlAllowedSet(bool allowed)
 {
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     mouseControlAllowed = allowed;
     world.mouseControlEnabled = allowed;
     world.swipeSensitivity = SWIPE_SENSITIVITY;
@@ -348,7 +348,7 @@ void GameScreen::SlicedUpdate(unsigned sliceMs)
     }
     FrameStep();
     const unsigned dt = Clock::instance.LoopDurationGet();
-    VornManagerOpenGL::instance.Update(dt);
+    World().Update(dt);
     TimeSlicer::ForEachSlice(dt, sliceMs, [this](unsigned slice) { ThrottledUpdate(slice); });
 }
 

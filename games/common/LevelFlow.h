@@ -5,8 +5,8 @@
 // the change, so the new level reads again only those it does not share with the old one. Main
 // thread only.
 
+#include "GameAccess.h"
 #include "PictureHold.h"
-#include "Vorn/VornManagerOpenGL.h"
 
 namespace Velmora
 {
@@ -20,7 +20,7 @@ public:
         PictureHold hold;
         hold.Begin();
         game.LevelDeinit();
-        return InitAfter(game, VornManagerOpenGL::instance.LevelLoad(n));
+        return InitAfter(game, World().LevelLoad(n));
     }
     // The level after the current one; true when it loaded. Callers check MoreCheck first.
     template <class Game>
@@ -29,7 +29,7 @@ public:
         PictureHold hold;
         hold.Begin();
         game.LevelDeinit();
-        return InitAfter(game, VornManagerOpenGL::instance.NextLevelLoad());
+        return InitAfter(game, World().NextLevelLoad());
     }
     // The current level again; true when it loaded.
     template <class Game>
@@ -38,14 +38,10 @@ public:
         PictureHold hold;
         hold.Begin();
         game.LevelDeinit();
-        return InitAfter(game,
-                         VornManagerOpenGL::instance.LevelLoad(VornManagerOpenGL::instance.currentLevel));
+        return InitAfter(game, World().LevelLoad(World().currentLevel));
     }
     // Whether a level follows the current one in the list.
-    static bool MoreCheck()
-    {
-        return VornManagerOpenGL::instance.currentLevel < VornManagerOpenGL::instance.levelCount;
-    }
+    static bool MoreCheck() { return World().currentLevel < World().levelCount; }
 
 private:
     template <class Game>

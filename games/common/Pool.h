@@ -7,6 +7,7 @@
 //   walk from the last); those the step reports done are parked and go back to the idle table,
 //   in the order they were found, the others keep their order (TableSweep).
 // - Recycle takes one object out of play by itself (a hit, a sweep after a death).
+// - Clear deletes every object, each first given to a release (its Deinit) where one is passed.
 //
 // Failures: Spawn gives null when no object is idle (init not run) or init refuses (the object
 // idle again, last, as before). Recycling an object that is not in play (idle already, or not
@@ -94,6 +95,21 @@ public:
         freeObjects.push_back(object);
         assert(CountsCheck());
         return true;
+    }
+
+    // release(object) for each object, in play then idle (their order kept), then Clear().
+    template <class Release>
+    void Clear(Release release)
+    {
+        for (T* object : activeObjects)
+        {
+            release(object);
+        }
+        for (T* object : freeObjects)
+        {
+            release(object);
+        }
+        Clear();
     }
 
     // Deletes every object, idle or in play.

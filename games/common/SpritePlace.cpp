@@ -1,7 +1,7 @@
 #include "SpritePlace.h"
 
 #include "BoxRules.h"
-#include "Vorn/VornManagerOpenGL.h"
+#include "GameAccess.h"
 #include "Vorn/VornSprite.h"
 
 namespace Velmora
@@ -79,7 +79,7 @@ namespace
 {
 VornSprite* CreateFrom(JSONValue* spriteTemplate)
 {
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     VornSprite* sprite = new VornSprite;
     sprite->Init(world.levelSpriteFile, spriteTemplate);
     world.sprites.Add(sprite);
@@ -89,12 +89,12 @@ VornSprite* CreateFrom(JSONValue* spriteTemplate)
 
 VornSprite* SpritePlace::Create(int templateNumber)
 {
-    return CreateFrom(VornManagerOpenGL::instance.SpriteTemplateGet(templateNumber));
+    return CreateFrom(World().SpriteTemplateGet(templateNumber));
 }
 
 VornSprite* SpritePlace::Create(const char* templateName)
 {
-    return CreateFrom(VornManagerOpenGL::instance.SpriteTemplateGet(templateName));
+    return CreateFrom(World().SpriteTemplateGet(templateName));
 }
 
 void SpritePlace::TemplateSet(VornSprite* sprite, int templateNumber)
@@ -103,7 +103,7 @@ void SpritePlace::TemplateSet(VornSprite* sprite, int templateNumber)
     {
         return;
     }
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     const Point3<float> point = PositionGet(sprite);
     sprite->Init(world.levelSpriteFile, world.SpriteTemplateGet(templateNumber));
     sprite->templateNumber = templateNumber;
@@ -116,7 +116,7 @@ VornSprite* SpritePlace::CreateParked(const Point3<float>& outOfPlay)
     sprite->Sprite::Init();
     sprite->visible = false;
     Park(sprite, outOfPlay);
-    VornManagerOpenGL::instance.sprites.Add(sprite);
+    World().sprites.Add(sprite);
     return sprite;
 }
 } // namespace Velmora

@@ -1,20 +1,26 @@
 #pragma once
-// The one sweep over a table of objects made and deleted during play (and under Pool's table in
-// play): each object is given to a step, in the order the rules give, forwards or backwards; an
+// The life cycle of a table of objects made and deleted during play (and under Pool's table in
+// play): the one sweep, taking one object out, and emptying the table.
+//
+// TableSweep gives each object to a step, in the order the rules give, forwards or backwards; an
 // object the step reports done is released (its Deinit and delete, or what its owner does to let
 // it go) and taken out of the table; the others keep their order.
 //
 //     TableSweep(balls, SweepOrder::BACKWARDS,
-//                [ms](Ball* ball) { ball->Update(ms); return ball->lost; },
-//                [](Ball* ball) { ball->Deinit(); delete ball; });
+//                [ms](Ball* ball) { ball->Update(ms); return ball->lost; }, ObjectDelete);
 //
 // Forwards, objects appended by a step are stepped too; backwards, they wait for the next sweep.
 // A step may change the objects after its own (forwards) or before it (backwards) but takes none
 // out; a release leaves the table to the sweep.
 //
-// Failures: none reported. In builds with assertions a done object listed twice (it would be
-// released twice) and a release that changed the table stop the program. Main thread only, like
-// the tables it sweeps.
+// TableTake takes one object out (a hit), the others keeping their order, and then releases it;
+// TableClear releases every object in order (a release leaves the table alone), then empties the
+// table. ObjectDelete is the release of an object the table owns.
+//
+// Failures: TableTake of an object the table does not hold gives false, the table untouched and
+// nothing released. In builds with assertions a done object listed twice (it would be released
+// twice) and a release during a sweep that changed the table (appended, or took out any object)
+// stop the program. Main thread only, like the tables it sweeps.
 
 #include <algorithm>
 #include <cassert>
@@ -29,6 +35,13 @@ enum class SweepOrder
     BACKWARDS
 };
 
+// Deinit, then delete.
+inline constexpr auto ObjectDelete = [](auto* object)
+{
+    object->Deinit();
+    delete object;
+};
+
 namespace TableSweepDetail
 {
 // table[i] released once and taken out.
@@ -37,8 +50,11 @@ void Take(std::vector<T*>& table, size_t i, Release& release)
 {
     T* object = table[i];
     assert(std::count(table.begin(), table.end(), object) == 1);
+#ifndef NDEBUG
+    const std::vector<T*> before = table;
+#endif
     release(object);
-    assert(i < table.size() && table[i] == object);
+    assert(table == before && "a release leaves the table to the sweep");
     table.erase(table.begin() + static_cast<std::ptrdiff_t>(i));
 }
 } // namespace TableSweepDetail
@@ -69,5 +85,38 @@ void TableSweep(std::vector<T*>& table, SweepOrder order, Step step, Release rel
             i++;
         }
     }
+}
+
+// The table's entry equal to object out of the table, then release(entry); false when none is.
+template <class T, class Object, class Release>
+bool TableTake(std::vector<T*>& table, const Object* object, Release release)
+{
+    auto found = std::find(table.begin(), table.end(), object);
+    if (found == table.end())
+    {
+        return false;
+    }
+    T* taken = *found;
+    table.erase(found);
+    release(taken);
+    return true;
+}
+
+// Out of the table only; the caller keeps the object.
+template <class T, class Object>
+bool TableTake(std::vector<T*>& table, const Object* object)
+{
+    return TableTake(table, object, [](T*) {});
+}
+
+// release(object) for each object in order, then the table empty.
+template <class T, class Release>
+void TableClear(std::vector<T*>& table, Release release)
+{
+    for (T* object : table)
+    {
+        release(object);
+    }
+    table.clear();
 }
 } // namespace Velmora

@@ -2,13 +2,13 @@
 
 #include "CorvathConstants.h"
 #include "Enemy.h"
+#include "GameAccess.h"
 #include "GameConstants.h"
 #include "MainGame.h"
 #include "QuibMath.h"
 #include "Sprite.h"
 #include "SpriteAnimation.h"
 #include "SpritePlace.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornParticleEffect.h"
 #include "Vorn/VornSprite.h"
 
@@ -22,7 +22,7 @@ const unsigned GLOW_DELAY_RANGE = 1000;
 void Alien::Init()
 {
     MainGame& game = MainGame::instance;
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     sprite = SpritePlace::Create("Alien");
     SpritePlace::Park(sprite, CorvathConstants::OUT_OF_PLAY_POSITION);
     rescued = false;

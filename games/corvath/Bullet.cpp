@@ -1,9 +1,9 @@
 #include "Bullet.h"
 
 #include "CorvathConstants.h"
+#include "GameAccess.h"
 #include "GameConstants.h"
 #include "SpritePlace.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
 #include <cmath>
@@ -27,7 +27,7 @@ void Bullet::Fire(bool fromShip, JSONValue* spriteTemplate, const Point3<float>&
     {
         return;
     }
-    sprite->Init(VornManagerOpenGL::instance.levelSpriteFile, spriteTemplate);
+    sprite->Init(World().levelSpriteFile, spriteTemplate);
     sprite->updateEnabled = false;
     SpritePlace::PositionSet(sprite, position);
     sprite->flipX = velocity.x > 0.0f;

@@ -1,6 +1,8 @@
 #include "Enemy.h"
 
 #include "CorvathConstants.h"
+#include "CorvathIds.h"
+#include "GameAccess.h"
 #include "GameConstants.h"
 #include "JSONValue.h"
 #include "MainGame.h"
@@ -9,7 +11,6 @@
 #include "Sprite.h"
 #include "SpritePlace.h"
 #include "Vorn/VornCubeCommon.h"
-#include "Vorn/VornManagerOpenGL.h"
 
 #include <cmath>
 
@@ -27,7 +28,7 @@ const char* const BULLET_TEMPLATES[Enemy::WEAPON_COUNT] = {"EnemyBulletSlow", "E
 
 void Enemy::Init(JSONValue* spriteTemplate, WeaponType weapon)
 {
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     weaponType = weapon;
     reloadDelay = Constants().ENEMY_BULLET_DELAY[weapon];
     shotCooldown = QuibMath::Random(reloadDelay);
@@ -140,7 +141,7 @@ void Enemy::Shoot()
     {
         game.BulletSpawn(false, spriteTemplate, from, shots[i].velocity);
     }
-    game.SoundPlay(MainGame::SOUND_ENEMY_SHOOT);
+    game.SoundPlay(CorvathIds::SOUND_ENEMY_SHOOT);
 }
 
 void Enemy::RemoveFromPlaySet()
@@ -169,13 +170,13 @@ void Enemy::PlaceSet(const Point3<float>& p)
 
 float Enemy::GroundGet(const Point3<float>& p)
 {
-    VornCubeCommon* cube = VornManagerOpenGL::instance.CubeGet(p);
+    VornCubeCommon* cube = World().CubeGet(p);
     return cube ? cube->FaceUpAltitudeGet(p) : 0.0f;
 }
 
 JSONValue* Enemy::TemplateGet(const char* name)
 {
-    return VornManagerOpenGL::instance.SpriteTemplateGet(name);
+    return World().SpriteTemplateGet(name);
 }
 
 unsigned Enemy::RandomRangeDraw(unsigned min, unsigned max)

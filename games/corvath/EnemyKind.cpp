@@ -23,22 +23,4 @@ const EnemyKind* EnemyKind::CodeGet(int code)
     // Compared before any arithmetic, so that no code overflows.
     return code >= CODE_FIRST && code < CODE_FIRST + CODE_COUNT ? &KINDS[code - CODE_FIRST] : nullptr;
 }
-
-const EnemyKind& EnemyKind::ClassGet(Class c, int type)
-{
-    const EnemyKind* first = nullptr;
-    for (const EnemyKind& kind : KINDS)
-    {
-        if (kind.enemyClass != c)
-        {
-            continue;
-        }
-        if (kind.type == type)
-        {
-            return kind;
-        }
-        first = first ? first : &kind;
-    }
-    return first ? *first : KINDS[0];
-}
 } // namespace Velmora

@@ -1,10 +1,9 @@
 #pragma once
 // Corvath's enemy kinds: one row per formation code (1 to 13) with the class the code makes, its
 // type within the class, its sprite template and its weapon. MainGame::EnemyCreate reads a row by
-// code; each class's Init reads its own row by class and type. Constant data; any thread.
+// code and hands it to the class's Init. Constant data; any thread.
 //
-// Failures: CodeGet gives null for 0 and for any other int outside 1 to 13 (an empty place). ClassGet
-// of a class and type no row holds (a programming error) gives the class's first row.
+// Failures: CodeGet gives null for 0 and for any other int outside 1 to 13 (an empty place).
 
 #include "CorvathConstants.h"
 #include "Enemy.h"
@@ -34,8 +33,6 @@ struct EnemyKind
 
     // The row of a formation code; null for an empty place.
     static const EnemyKind* CodeGet(int code);
-    // The row of a class's type (the classes without types: 0).
-    static const EnemyKind& ClassGet(Class c, int type = 0);
     // The level's sprite template of the row.
     JSONValue* TemplateGet() const { return Enemy::TemplateGet(spriteTemplate); }
 

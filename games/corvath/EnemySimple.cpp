@@ -11,11 +11,10 @@ const float BOB_DEGREES_PER_SECOND = 100.0f;
 const float BOB_HEIGHT_PER_SECOND = 20.0f;
 } // namespace
 
-void EnemySimple::Init(Type t, const Point3<float>& p)
+void EnemySimple::Init(const EnemyKind& kind, const Point3<float>& p)
 {
-    const EnemyKind& kind = EnemyKind::ClassGet(EnemyKind::CLASS_SIMPLE, t);
     Enemy::Init(kind.TemplateGet(), kind.weapon);
-    type = t;
+    type = static_cast<Type>(kind.type);
     phase = static_cast<float>(QuibMath::Random(360));
     PlaceSet(p);
 }

@@ -8,6 +8,8 @@
 
 namespace Velmora
 {
+struct EnemyKind;
+
 class EnemySimple : public Enemy
 {
 public:
@@ -20,8 +22,8 @@ public:
     };
 
     using Enemy::Init;
-    // Its template by type, slow aimed shots, a random bob phase, at p.
-    void Init(Type t, const Point3<float>& p);
+    // The kind's template and weapon (slow aimed shots) and type, a random bob phase, at p.
+    void Init(const EnemyKind& kind, const Point3<float>& p);
     void Deinit() override { Enemy::Deinit(); }
     // The bob, then the common step.
     void Update(unsigned dt) override;

@@ -8,9 +8,8 @@
 
 namespace Velmora
 {
-void EnemySimpleFollow::Init(Type t, const Point3<float>& p)
+void EnemySimpleFollow::Init(const EnemyKind& kind, const Point3<float>& p)
 {
-    const EnemyKind& kind = EnemyKind::ClassGet(EnemyKind::CLASS_SIMPLE_FOLLOW, t);
     Enemy::Init(kind.TemplateGet(), kind.weapon);
     PlaceSet(p);
     EnemySimpleMoving::StateSet(STATE_MOVING);

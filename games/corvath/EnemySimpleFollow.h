@@ -27,8 +27,8 @@ public:
     };
 
     using EnemySimpleMoving::Init;
-    // Its template by type, the sound-only weapon, at p, wandering (and first waiting).
-    void Init(Type t, const Point3<float>& p);
+    // The kind's template and weapon (sound only), at p, wandering (and first waiting).
+    void Init(const EnemyKind& kind, const Point3<float>& p);
     void Deinit() override { Enemy::Deinit(); }
     // The dash, or the wander and the range test; then the common step.
     void Update(unsigned dt) override;

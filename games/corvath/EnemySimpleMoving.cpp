@@ -13,11 +13,10 @@ namespace
 const unsigned MOVE_DURATION_MIN = 1000;
 } // namespace
 
-void EnemySimpleMoving::Init(Type t, const Point3<float>& p)
+void EnemySimpleMoving::Init(const EnemyKind& kind, const Point3<float>& p)
 {
-    const EnemyKind& kind = EnemyKind::ClassGet(EnemyKind::CLASS_SIMPLE_MOVING, t);
     Enemy::Init(kind.TemplateGet(), kind.weapon);
-    type = t;
+    type = static_cast<Type>(kind.type);
     moveDestination = Point3<float>();
     PlaceSet(p);
     StateSet(STATE_MOVING);

@@ -11,6 +11,8 @@
 
 namespace Velmora
 {
+struct EnemyKind;
+
 class EnemySimpleMoving : public Enemy
 {
 public:
@@ -28,8 +30,8 @@ public:
 
     using Enemy::Init;
     void Init(JSONValue* spriteTemplate, WeaponType weapon) override { Enemy::Init(spriteTemplate, weapon); }
-    // Its template and weapon by type, at p, moving at once.
-    void Init(Type t, const Point3<float>& p);
+    // The kind's template, weapon and type, at p, moving at once.
+    void Init(const EnemyKind& kind, const Point3<float>& p);
     void Deinit() override { Enemy::Deinit(); }
     // The move or the wait, then the common step.
     void Update(unsigned dt) override;

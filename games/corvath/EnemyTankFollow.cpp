@@ -8,9 +8,8 @@
 
 namespace Velmora
 {
-void EnemyTankFollow::Init(const Point3<float>& p)
+void EnemyTankFollow::Init(const EnemyKind& kind, const Point3<float>& p)
 {
-    const EnemyKind& kind = EnemyKind::ClassGet(EnemyKind::CLASS_TANK_FOLLOW);
     Enemy::Init(kind.TemplateGet(), kind.weapon);
     GroundPlaceSet(p);
     EnemyTankMoving::StateSet(STATE_MOVING);

@@ -21,8 +21,9 @@ public:
     };
 
     using EnemyTankMoving::Init;
-    // The template "TankFollow", slow shots, on the ground at p, patrolling and first waiting.
-    void Init(const Point3<float>& p);
+    // The kind's template ("TankFollow") and weapon (slow shots), on the ground at p, patrolling
+    // and first waiting.
+    void Init(const EnemyKind& kind, const Point3<float>& p);
     void Deinit() override { Enemy::Deinit(); }
     // The chase, or the patrol and the range test; then the common step.
     void Update(unsigned dt) override;

@@ -13,9 +13,8 @@ namespace
 const unsigned MOVE_DURATION_MIN = 1000;
 } // namespace
 
-void EnemyTankMoving::Init(const Point3<float>& p)
+void EnemyTankMoving::Init(const EnemyKind& kind, const Point3<float>& p)
 {
-    const EnemyKind& kind = EnemyKind::ClassGet(EnemyKind::CLASS_TANK_MOVING);
     Enemy::Init(kind.TemplateGet(), kind.weapon);
     GroundPlaceSet(p);
     StateSet(STATE_MOVING);

@@ -11,6 +11,8 @@
 
 namespace Velmora
 {
+struct EnemyKind;
+
 class EnemyTankMoving : public Enemy
 {
 public:
@@ -22,8 +24,9 @@ public:
 
     using Enemy::Init;
     void Init(JSONValue* spriteTemplate, WeaponType weapon) override { Enemy::Init(spriteTemplate, weapon); }
-    // The template "TankSimple", fast shots, on the ground at p's x and depth, driving at once.
-    void Init(const Point3<float>& p);
+    // The kind's template ("TankSimple") and weapon (fast shots), on the ground at p's x and
+    // depth, driving at once.
+    void Init(const EnemyKind& kind, const Point3<float>& p);
     void Deinit() override { Enemy::Deinit(); }
     // The drive or the wait, then the common step.
     void Update(unsigned dt) override;

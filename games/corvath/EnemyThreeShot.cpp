@@ -6,9 +6,8 @@
 
 namespace Velmora
 {
-void EnemyThreeShot::Init(const Point3<float>& p)
+void EnemyThreeShot::Init(const EnemyKind& kind, const Point3<float>& p)
 {
-    const EnemyKind& kind = EnemyKind::ClassGet(EnemyKind::CLASS_THREE_SHOT);
     Enemy::Init(kind.TemplateGet(), kind.weapon);
     PlaceSet(p);
 }

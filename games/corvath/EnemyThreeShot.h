@@ -8,12 +8,14 @@
 
 namespace Velmora
 {
+struct EnemyKind;
+
 class EnemyThreeShot : public Enemy
 {
 public:
     using Enemy::Init;
-    // The template "ThreeShot", the fan, at p.
-    void Init(const Point3<float>& p);
+    // The kind's template ("ThreeShot") and weapon (the fan), at p.
+    void Init(const EnemyKind& kind, const Point3<float>& p);
     void Deinit() override { Enemy::Deinit(); }
     // Its facing, then the common step.
     void Update(unsigned dt) override;

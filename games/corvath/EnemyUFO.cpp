@@ -7,9 +7,8 @@
 
 namespace Velmora
 {
-void EnemyUFO::Init(const Point3<float>& p)
+void EnemyUFO::Init(const EnemyKind& kind, const Point3<float>& p)
 {
-    const EnemyKind& kind = EnemyKind::ClassGet(EnemyKind::CLASS_UFO);
     Enemy::Init(kind.TemplateGet(), kind.weapon);
     area = Constants().UFO_MOVEMENT_AREA;
     velocity = Constants().UFO_ENEMY_VELOCITY;

@@ -9,13 +9,15 @@
 
 namespace Velmora
 {
+struct EnemyKind;
+
 class EnemyUFO : public Enemy
 {
 public:
     using Enemy::Init;
-    // The template "Ufo", fast shots, at p's x and depth and a random height within the area,
-    // moving right and up or left and down.
-    void Init(const Point3<float>& p);
+    // The kind's template ("Ufo") and weapon (fast shots), at p's x and depth and a random height
+    // within the area, moving right and up or left and down.
+    void Init(const EnemyKind& kind, const Point3<float>& p);
     void Deinit() override { Enemy::Deinit(); }
     // The bounce, then the common step.
     void Update(unsigned dt) override;

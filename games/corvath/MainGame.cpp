@@ -8,6 +8,7 @@
 #include "FadeManager.h"
 #include "FileManager.h"
 #include "GUI/GUIManager.h"
+#include "GameAccess.h"
 #include "GameConstants.h"
 #include "JSONValue.h"
 #include "ParticleEffect2D.h"
@@ -18,7 +19,6 @@
 #include "SpritePlace.h"
 #include "TableSweep.h"
 #include "Vorn/VornCamera.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 #include "WeaponSphere.h"
 
@@ -61,6 +61,13 @@ const Point2<float> MainGame::MINI_MAP_SCALE(0.15f, 0.15f);
 
 namespace
 {
+// The particle documents kept from Init to Deinit.
+const EffectDocumentSlot<MainGame> EFFECT_DOCUMENTS[] = {
+    {&MainGame::fireworkSpecification, "Graphics/Sprites/Particles/FireworkEffect"},
+    {&MainGame::alienEffectSpecifications, "Graphics/Sprites/Particles/AlienEffect"},
+    {&MainGame::weaponEffectSpecifications, "Graphics/Sprites/Particles/WeaponBonusEffect"},
+};
+
 const unsigned FLY_IN_FADE_MS = 2000;
 const unsigned LEVEL_WON_FADE_MS = 1000;
 const unsigned DEATH_FADE_MS = 2000;
@@ -108,7 +115,7 @@ void MainGame::Init()
     }
     ConstantsRead();
     extraLives.Reset();
-    VornManagerOpenGL::instance.Init();
+    World().Init();
     EffectsLoad();
     SoundsLoad(SOUND_PATHS, SOUND_COUNT);
     Player::instance.Init();
@@ -125,9 +132,7 @@ void MainGame::ConstantsRead()
 void MainGame::EffectsLoad()
 {
     EffectsUnload();
-    fireworkSpecification = EffectDocument::Load("Graphics/Sprites/Particles/FireworkEffect");
-    alienEffectSpecifications = EffectDocument::Load("Graphics/Sprites/Particles/AlienEffect");
-    weaponEffectSpecifications = EffectDocument::Load("Graphics/Sprites/Particles/WeaponBonusEffect");
+    EffectDocument::LoadAll(*this, EFFECT_DOCUMENTS);
     warpEffect = ScreenEffectMake("Sprites/Particles/WarpEffect");
     warpEffect->position = Point2<float>(static_cast<float>(Screen::instance.gameSize.x / 2),
                                          static_cast<float>(Screen::instance.gameSize.y / 2));
@@ -137,11 +142,9 @@ void MainGame::EffectsLoad()
 
 void MainGame::EffectsUnload()
 {
-    EffectDocument::Free(fireworkSpecification);
+    EffectDocument::FreeAll(*this, EFFECT_DOCUMENTS);
     ScreenEffectFree(warpEffect);
     ScreenEffectFree(snowEffect);
-    EffectDocument::Free(weaponEffectSpecifications);
-    EffectDocument::Free(alienEffectSpecifications);
     SparklesUnload();
 }
 
@@ -153,7 +156,7 @@ void MainGame::Deinit()
         GUIManager::instance.UndoPreload(layer);
     }
     LevelDeinit();
-    VornManagerOpenGL::instance.Deinit();
+    World().Deinit();
     EffectsUnload();
     SoundsUnload();
     TextStop();
@@ -172,7 +175,7 @@ void MainGame::Update()
 void MainGame::ThrottledUpdate(unsigned dt)
 {
     stateTime += dt;
-    VornManagerOpenGL::instance.UpdateTimeStep(dt);
+    World().UpdateTimeStep(dt);
     TextUpdateByRemaining(dt);
     warpEffect->Update(dt);
     snowEffect->Update(dt);
@@ -290,7 +293,7 @@ void MainGame::StateSet(State s)
 void MainGame::ShowTextLevel()
 {
     char line1[CentredText::LINE_BYTES];
-    snprintf(line1, sizeof(line1), "%s %d", TextGet("Level"), VornManagerOpenGL::instance.currentLevel);
+    snprintf(line1, sizeof(line1), "%s %d", TextGet("Level"), World().currentLevel);
     ShowText(line1, "", CAMERA_FLYIN_DURATION);
 }
 
@@ -320,7 +323,7 @@ void MainGame::StateStep(unsigned dt)
 void MainGame::FlyInStep(unsigned dt)
 {
     cameraTransition.Update(dt);
-    VornManagerOpenGL::instance.fadeCentre = VornCamera::instance.eye;
+    World().fadeCentre = VornCamera::instance.eye;
     const Point3<float> p = ShipPositionGet();
     const Point3<float> target(p.x + CAMERA_LOOK_AT_OFFSET.x, CAMERA_Y_POSITION,
                                p.z + CAMERA_LOOK_AT_OFFSET.z);
@@ -391,7 +394,7 @@ void MainGame::CameraUpdate(unsigned)
     {
         return;
     }
-    VornManagerOpenGL::instance.fadeCentre = VornCamera::instance.eye;
+    World().fadeCentre = VornCamera::instance.eye;
     const Point3<float> p = ShipPositionGet();
     const Point3<float> target(p.x + CAMERA_LOOK_AT_OFFSET.x, CAMERA_Y_POSITION,
                                p.z + CAMERA_LOOK_AT_OFFSET.z);

@@ -14,6 +14,7 @@
 // and explosions fail silently. Deinit releases everything Init made and may be called again.
 
 #include "CorvathConstants.h"
+#include "CorvathIds.h"
 #include "ExtraLifeTable.h"
 #include "ContinueLayer.h"
 #include "GameScreen.h"
@@ -38,7 +39,7 @@ class Sprite;
 class VornSprite;
 class WeaponSphere;
 
-class MainGame : public GameScreen, public CorvathConstants
+class MainGame : public GameScreen, public CorvathConstants, public CorvathIds
 {
 public:
     enum State
@@ -57,25 +58,6 @@ public:
     };
     static constexpr int CONTINUE_LIVES = 5;
     static constexpr Result CONTINUE_QUIT_RESULT = RESULT_QUIT;
-    enum SoundId
-    {
-        SOUND_ALIEN_RESCUE = 0,
-        SOUND_ENEMY_DIE,
-        SOUND_ENEMY_SHOOT,
-        SOUND_GAME_OVER,
-        SOUND_GAME_START,
-        SOUND_LEVEL_WIN,
-        SOUND_MENU_CHANGE,
-        SOUND_PLAYER_DIE,
-        SOUND_PLAYER_SHOOT_DOUBLE,
-        SOUND_PLAYER_SHOOT_FLAME,
-        SOUND_PLAYER_SHOOT_NORMAL,
-        SOUND_PLAYER_SHOOT_TRIPLE,
-        SOUND_THRUST,
-        SOUND_WARP,
-        SOUND_WEAPON_GET,
-        SOUND_COUNT
-    };
 
     static const unsigned SLICE_MS = 128;
     static const int POOL_SIZE = 256;

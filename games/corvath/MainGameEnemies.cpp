@@ -17,6 +17,7 @@
 #include "Player.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"
+#include "TableSweep.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 #include "WeaponSphere.h"
@@ -30,28 +31,19 @@ namespace
 const int ALIENS_PER_LANE = 2;
 const float EXPLOSION_DROP = 50.0f;
 
-// A new enemy of a class whose Init takes its type, or of one whose Init takes only the place.
+// A new enemy of the kind's class, initialised from its row.
 template <class T>
-Enemy* TypedMake(int type, const Point3<float>& p)
+Enemy* Make(const EnemyKind& kind, const Point3<float>& p)
 {
     T* enemy = new T;
-    enemy->Init(static_cast<typename T::Type>(type), p);
-    return enemy;
-}
-
-template <class T>
-Enemy* PlacedMake(int, const Point3<float>& p)
-{
-    T* enemy = new T;
-    enemy->Init(p);
+    enemy->Init(kind, p);
     return enemy;
 }
 
 // The maker of each EnemyKind::Class, in its order.
-Enemy* (*const ENEMY_MAKERS[])(int type, const Point3<float>& p) = {
-    TypedMake<EnemySimple>,       TypedMake<EnemySimpleMoving>, PlacedMake<EnemyThreeShot>,
-    TypedMake<EnemySimpleFollow>, PlacedMake<EnemyUFO>,         PlacedMake<EnemyTankMoving>,
-    PlacedMake<EnemyTankFollow>,
+Enemy* (*const ENEMY_MAKERS[])(const EnemyKind& kind, const Point3<float>& p) = {
+    Make<EnemySimple>, Make<EnemySimpleMoving>, Make<EnemyThreeShot>,  Make<EnemySimpleFollow>,
+    Make<EnemyUFO>,    Make<EnemyTankMoving>,   Make<EnemyTankFollow>,
 };
 static_assert(sizeof(ENEMY_MAKERS) / sizeof(ENEMY_MAKERS[0]) == EnemyKind::CLASS_COUNT,
               "one maker per class");
@@ -60,27 +52,26 @@ static_assert(sizeof(ENEMY_MAKERS) / sizeof(ENEMY_MAKERS[0]) == EnemyKind::CLASS
 Enemy* MainGame::EnemyCreate(int code, const Point3<float>& p)
 {
     const EnemyKind* kind = EnemyKind::CodeGet(code);
-    return kind ? ENEMY_MAKERS[kind->enemyClass](kind->type, p) : nullptr;
+    return kind ? ENEMY_MAKERS[kind->enemyClass](*kind, p) : nullptr;
 }
 
 void MainGame::LoadEnemies(int formationIndex)
 {
     enemies.clear();
-    JSONValue* formations = theConsts ? theConsts->Get("EnemyFomationData") : nullptr;
-    JSONValue* formation = formations ? formations->Get(formationIndex) : nullptr;
-    JSONValue* rows = formation ? formation->Get("EnemyForces") : nullptr;
-    // A level without a formation has no enemies: it is won in its first playing slice.
-    if (!rows)
+    if (!theConsts)
     {
         return;
     }
+    // A level without a formation (the rows read as empty) has no enemies: it is won in its first
+    // playing slice.
+    JSONValue* rows = theConsts->Get("EnemyFomationData")->Get(formationIndex)->Get("EnemyForces");
     for (int r = 0; r < LANE_COUNT; r++)
     {
         // The first row fills the farthest lane, the last the start lane.
         const int lane = LANE_COUNT - 1 - r;
         JSONValue* row = rows->Get(r);
         // Places beyond the strip are never placed (the constants' check warned of them).
-        const int columns = row ? std::min(row->SizeGet(), FormationPlacesGet()) : 0;
+        const int columns = std::min(row->SizeGet(), FormationPlacesGet());
         for (int c = 0; c < columns; c++)
         {
             const Point3<float> p(PLAYER_WARP_BOUNDARY_LEFT + FORMATION_EDGE_INSET + FORMATION_SPACING * c,
@@ -123,12 +114,7 @@ void MainGame::AliensCreate()
 
 void MainGame::AliensDelete()
 {
-    for (Alien* alien : aliens)
-    {
-        alien->Deinit();
-        delete alien;
-    }
-    aliens.clear();
+    TableClear(aliens, ObjectDelete);
 }
 
 void MainGame::AliensUpdate(unsigned dt)

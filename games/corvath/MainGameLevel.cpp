@@ -9,6 +9,7 @@
 #include "Fireworks.h"
 #include "GUI/GUIManager.h"
 #include "GUI/PressButtonWidget.h"
+#include "GameAccess.h"
 #include "LevelFlow.h"
 #include "ParticleEffect2D.h"
 #include "Platform/Clock.h"
@@ -16,11 +17,9 @@
 #include "QuibMath.h"
 #include "Sprite.h"
 #include "SpritePlace.h"
-#include "Vorn/VornManagerOpenGL.h"
+#include "TableSweep.h"
 #include "Vorn/VornSprite.h"
 #include "WeaponSphere.h"
-
-#include <algorithm>
 
 namespace Velmora
 {
@@ -71,14 +70,14 @@ void MainGame::LevelInit()
     Clock::instance.ResetRequest();
     Player::instance.LevelInit();
     mapPanel = new Sprite;
-    mapPanel->Init(VornManagerOpenGL::instance.levelSpriteFile, "MapPanel");
+    mapPanel->Init(World().levelSpriteFile, "MapPanel");
     LanesSet();
     SnowStart();
     PoolsFill();
     AliensCreate();
     weaponSphere = new WeaponSphere;
     weaponSphere->Init();
-    LoadEnemies(VornManagerOpenGL::instance.currentLevel - 1);
+    LoadEnemies(World().currentLevel - 1);
     FadeManager& fade = FadeManager::instance;
     fade.ColorSet(COLOR_RGBA8_BLACK);
     fade.FadeToColor(COLOR_RGBA8_TRANSPARENT, LEVEL_FADE_IN_MS);
@@ -87,7 +86,7 @@ void MainGame::LevelInit()
 
 void MainGame::LanesSet()
 {
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     for (int i = 0; i < LANE_COUNT; i++)
     {
         TIER_Z_LOCATIONS[i] = world.playerStartPoint.z -
@@ -158,12 +157,7 @@ void MainGame::BulletRecycle(Bullet* bullet)
 
 void MainGame::FlightRemove(Bullet* bullet)
 {
-    std::vector<Bullet*>& flying = bullet->fromPlayer ? playerBullets : enemyBullets;
-    auto found = std::find(flying.begin(), flying.end(), bullet);
-    if (found != flying.end())
-    {
-        flying.erase(found);
-    }
+    TableTake(bullet->fromPlayer ? playerBullets : enemyBullets, bullet);
 }
 
 void MainGame::ExplosionRecycle(Explosion* explosion)
@@ -181,11 +175,8 @@ void MainGame::LevelDeinit()
         mapPanel = nullptr;
     }
     AliensDelete();
-    for (Enemy* enemy : enemies)
-    {
-        enemy->Deinit();
-    }
-    enemies.clear();
+    // The world manager deletes them with the level's sprites.
+    TableClear(enemies, [](Enemy* enemy) { enemy->Deinit(); });
     PoolsEmpty();
     if (weaponSphere)
     {

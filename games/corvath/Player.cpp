@@ -2,6 +2,8 @@
 
 #include "Bullet.h"
 #include "CorvathConstants.h"
+#include "CorvathIds.h"
+#include "GameAccess.h"
 #include "GameConstants.h"
 #include "KeyboardManager.h"
 #include "LivesDisplay.h"
@@ -10,7 +12,6 @@
 #include "SpriteAnimation.h"
 #include "SpritePlace.h"
 #include "Vorn/VornCubeCommon.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 #include "Vorn/VornTexture.h"
 
@@ -49,10 +50,10 @@ struct Weapon
 };
 
 const Weapon WEAPONS[Player::WEAPON_COUNT] = {
-    {"SingleFireOn", "PlayerBulletNormal", MainGame::SOUND_PLAYER_SHOOT_NORMAL},
-    {"TripleFireOn", "PlayerBulletTriple", MainGame::SOUND_PLAYER_SHOOT_TRIPLE},
-    {"DoubleFireOn", "PlayerBulletDouble", MainGame::SOUND_PLAYER_SHOOT_DOUBLE},
-    {"FlamethrowerOn", "PlayerBulletFlamethrower", MainGame::SOUND_PLAYER_SHOOT_FLAME},
+    {"SingleFireOn", "PlayerBulletNormal", CorvathIds::SOUND_PLAYER_SHOOT_NORMAL},
+    {"TripleFireOn", "PlayerBulletTriple", CorvathIds::SOUND_PLAYER_SHOOT_TRIPLE},
+    {"DoubleFireOn", "PlayerBulletDouble", CorvathIds::SOUND_PLAYER_SHOOT_DOUBLE},
+    {"FlamethrowerOn", "PlayerBulletFlamethrower", CorvathIds::SOUND_PLAYER_SHOOT_FLAME},
 };
 
 // Thrust angle in degrees by direction (x along the strip, y up).
@@ -90,7 +91,7 @@ void Player::Init()
 
 void Player::LevelInit()
 {
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     rolling.scaleRate = Constants().PLAYER_SCORE_SCALE_RATE;
     rolling.scale = 1.0f;
     lane = targetLane = 0;
@@ -128,7 +129,7 @@ void Player::StateSet(PlayerState s)
     }
     if (sprite)
     {
-        sprite->AnimationSet(VornManagerOpenGL::instance.levelSpriteFile, "PlayerDie");
+        sprite->AnimationSet(World().levelSpriteFile, "PlayerDie");
     }
     if (lives > 0)
     {
@@ -176,7 +177,7 @@ void Player::Update(unsigned dt)
     AnimationUpdate();
     if (d != EightWay::NONE)
     {
-        game.SoundPlay(MainGame::SOUND_THRUST);
+        game.SoundPlay(CorvathIds::SOUND_THRUST);
     }
     // Braking comes before thrust, so a held key settles where the two balance (or at the cap).
     velocity.Brake(Constants().PLAYER_DECELERATION, seconds);
@@ -207,7 +208,7 @@ void Player::Update(unsigned dt)
 
 Player::Direction Player::InputRead()
 {
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     const Direction d = EightWay::FromKeys(world.KeyUpPressed(), world.KeyDownPressed(),
                                            world.KeyLeftPressed(), world.KeyRightPressed());
     if (world.KeyActionPressed() && shotCooldown == 0)
@@ -237,7 +238,7 @@ void Player::LaneKeysRead()
 void Player::LaneChangeStart(int target, const char* animation)
 {
     targetLane = target;
-    sprite->AnimationSet(VornManagerOpenGL::instance.levelSpriteFile, animation);
+    sprite->AnimationSet(World().levelSpriteFile, animation);
     StateSet(PLAYER_CHANGING_LANE);
 }
 
@@ -259,7 +260,7 @@ float Player::LaneChangeDepthGet()
 
 float Player::FloorGet(const Point3<float>& p)
 {
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     VornCubeCommon* cube = world.CubeGet(p);
     if (!cube || WarpFaceCheck(cube))
     {
@@ -286,7 +287,7 @@ float Player::WarpApply(float x)
     }
     if (!AnimationCheck("PlayerTurn"))
     {
-        const char* file = VornManagerOpenGL::instance.levelSpriteFile;
+        const char* file = World().levelSpriteFile;
         sprite->AnimationSet(file, "PlayerWarp");
         sprite->AnimationEnqueue(file, "PlayerStationary");
     }
@@ -294,7 +295,7 @@ float Player::WarpApply(float x)
     {
         game.warpEffect->EmissionActiveBegin();
     }
-    game.SoundPlay(MainGame::SOUND_WARP);
+    game.SoundPlay(CorvathIds::SOUND_WARP);
     return warped;
 }
 
@@ -304,7 +305,7 @@ void Player::AnimationUpdate()
     {
         return;
     }
-    const char* file = VornManagerOpenGL::instance.levelSpriteFile;
+    const char* file = World().levelSpriteFile;
     const int d = direction;
     if (d == previousDirection)
     {
@@ -365,7 +366,7 @@ void Player::Shoot()
 bool Player::BulletsFire(float facing)
 {
     MainGame& game = MainGame::instance;
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     const Point3<float> p = SpritePlace::PositionGet(sprite);
     const Point3<float> muzzle(p.x + (world.cubeSizeInUnits.x - MUZZLE_BACK) * facing, p.y, p.z);
     const float speed = Constants().PLAYER_BULLET_SPEED[weapon];

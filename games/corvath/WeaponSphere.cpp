@@ -1,10 +1,10 @@
 #include "WeaponSphere.h"
 
 #include "CorvathConstants.h"
+#include "GameAccess.h"
 #include "MainGame.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornParticleEffect.h"
 #include "Vorn/VornSprite.h"
 
@@ -27,8 +27,7 @@ void WeaponSphere::Init()
     collected = false;
     phase = 0.0f;
     const int delay = static_cast<int>(QuibMath::Random(1000));
-    effect = VornManagerOpenGL::instance.ParticleAdd(game.weaponEffectSpecifications,
-                                                     SpritePlace::PositionGet(sprite), delay);
+    effect = World().ParticleAdd(game.weaponEffectSpecifications, SpritePlace::PositionGet(sprite), delay);
     effect->deleteWhenFinished = false;
     effect->effect.EmissionActiveEnd();
     KindDraw();

@@ -5,13 +5,13 @@
 #include "FileManager.h"
 #include "GUI/GUIManager.h"
 #include "GUI/PressButtonWidget.h"
+#include "GameAccess.h"
 #include "GameConstants.h"
 #include "JSONValue.h"
 #include "Player.h"
 #include "Progression.h"
 #include "SpritePlace.h"
 #include "Vorn/VornCamera.h"
-#include "Vorn/VornManagerOpenGL.h"
 
 namespace Velmora
 {
@@ -31,14 +31,18 @@ static_assert(sizeof(MainGame::SOUND_PATHS) / sizeof(MainGame::SOUND_PATHS[0]) =
               "one path per sound number");
 const char* const MainGame::MUSIC_PATHS[MUSIC_COUNT] = {"Music/Background1", "Music/Background2",
                                                         "Music/Background3", "Music/Background4"};
-const char* const MainGame::BONE_EFFECT_PATH = "Graphics/Vorn/Particles/BoneEffect";
-const char* const MainGame::BONE_IDLE_EFFECT_PATH = "Graphics/Vorn/Particles/BoneIdleEffect";
-const char* const MainGame::DUST_EFFECT_PATH = "Graphics/Vorn/Particles/DustEffect";
-const char* const MainGame::FIREWORK_EFFECT_PATH = "Graphics/Vorn/Particles/FireworkEffect";
-const char* const MainGame::KEY_EFFECT_PATH = "Graphics/Vorn/Particles/KeyEffect";
 
 namespace
 {
+// The particle documents kept from Init to Deinit.
+const EffectDocumentSlot<MainGame> EFFECT_DOCUMENTS[] = {
+    {&MainGame::boneEffectSpecification, "Graphics/Vorn/Particles/BoneEffect"},
+    {&MainGame::boneIdleEffectSpecification, "Graphics/Vorn/Particles/BoneIdleEffect"},
+    {&MainGame::dustEffectSpecification, "Graphics/Vorn/Particles/DustEffect"},
+    {&MainGame::fireworkEffectSpecification, "Graphics/Vorn/Particles/FireworkEffect"},
+    {&MainGame::keyEffectSpecification, "Graphics/Vorn/Particles/KeyEffect"},
+};
+
 const char* const GUI_LAYERS[] = {"Pause", "ConfirmQuit", "Continue"};
 
 } // namespace
@@ -48,7 +52,7 @@ void MainGame::Init()
     current = this;
     pauseKeyForm = PAUSE_KEY_SILENT_WHEN_CLEAR;
     pauseMouseStep = false;
-    VornManagerOpenGL::instance.Init();
+    World().Init();
     MenuState::Init();
     pause.Reset();
     state = STATE_FLY_IN;
@@ -59,29 +63,10 @@ void MainGame::Init()
         GUIManager::instance.Preload(layer);
     }
     DusmereConstants::ReadAll(theConsts);
-    EffectsLoad();
+    EffectDocument::LoadAll(*this, EFFECT_DOCUMENTS);
     SoundsLoad(SOUND_PATHS, SOUND_COUNT);
     Player::instance.Init(0);
     LevelLoad(1);
-}
-
-void MainGame::EffectsLoad()
-{
-    EffectsUnload();
-    boneEffectSpecification = EffectDocument::Load(BONE_EFFECT_PATH);
-    boneIdleEffectSpecification = EffectDocument::Load(BONE_IDLE_EFFECT_PATH);
-    dustEffectSpecification = EffectDocument::Load(DUST_EFFECT_PATH);
-    fireworkEffectSpecification = EffectDocument::Load(FIREWORK_EFFECT_PATH);
-    keyEffectSpecification = EffectDocument::Load(KEY_EFFECT_PATH);
-}
-
-void MainGame::EffectsUnload()
-{
-    EffectDocument::Free(boneEffectSpecification);
-    EffectDocument::Free(boneIdleEffectSpecification);
-    EffectDocument::Free(dustEffectSpecification);
-    EffectDocument::Free(fireworkEffectSpecification);
-    EffectDocument::Free(keyEffectSpecification);
 }
 
 void MainGame::Deinit()
@@ -91,8 +76,8 @@ void MainGame::Deinit()
         GUIManager::instance.UndoPreload(layer);
     }
     LevelDeinit();
-    VornManagerOpenGL::instance.Deinit();
-    EffectsUnload();
+    World().Deinit();
+    EffectDocument::FreeAll(*this, EFFECT_DOCUMENTS);
     SoundsUnload();
     for (const char* layer : GUI_LAYERS)
     {
@@ -114,7 +99,7 @@ void MainGame::Update()
 void MainGame::ThrottledUpdate(unsigned ms)
 {
     stateTime += ms;
-    VornManagerOpenGL::instance.UpdateTimeStep(ms);
+    World().UpdateTimeStep(ms);
     MusicUpdate(MUSIC_PATHS, MUSIC_COUNT);
     cameraTransition.Update(ms);
     // Monkeys, barrels and doors stand still while the camera flies in.
@@ -216,14 +201,14 @@ Point3<float> MainGame::HeroPositionGet() const
 void MainGame::CameraCurveFollow()
 {
     const Point3<float> target = HeroPositionGet() + CAMERA_LOOK_AT_OFFSET;
-    VornManagerOpenGL::instance.fadeCentre = target + CAMERA_OFFSET;
+    World().fadeCentre = target + CAMERA_OFFSET;
     VornCamera::instance.LookAt(cameraTransition.PointGet(), target);
 }
 
 void MainGame::CameraFollow()
 {
     // The fade follows the eye of the slice before.
-    VornManagerOpenGL::instance.fadeCentre = VornCamera::instance.eye;
+    World().fadeCentre = VornCamera::instance.eye;
     const Point3<float> target = HeroPositionGet() + CAMERA_LOOK_AT_OFFSET;
     VornCamera::instance.LookAt(target + CAMERA_OFFSET, target);
 }

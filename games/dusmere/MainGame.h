@@ -16,6 +16,7 @@
 
 #include "Barrel.h"
 #include "DusmereConstants.h"
+#include "DusmereIds.h"
 #include "ContinueLayer.h"
 #include "GameScreen.h"
 #include "Point3.h"
@@ -39,7 +40,7 @@ class VornCubeCommon;
 class VornParticleEffect;
 class VornSprite;
 
-class MainGame : public GameScreen, public DusmereConstants
+class MainGame : public GameScreen, public DusmereConstants, public DusmereIds
 {
 public:
     enum State
@@ -57,28 +58,10 @@ public:
         RESULT_OUT_OF_LIVES = 1,
         RESULT_FINISHED = 2
     };
-    enum SoundId
-    {
-        SOUND_BIRD_JUMP = 0,
-        SOUND_DESTROY_WALL,
-        SOUND_EAT_GEM,
-        SOUND_EAT_KEY,
-        SOUND_EXTRA_LIFE,
-        SOUND_GAME_START,
-        SOUND_GLUE_TILE,
-        SOUND_JUMP,
-        SOUND_LEVEL_WIN,
-        SOUND_PLAYER_DIE,
-        SOUND_RHINO_JUMP,
-        SOUND_RHINO_RIDE,
-        SOUND_COUNT
-    };
 
     static const unsigned SLICE_MS = 16;
     static const int BARREL_COUNT = 32;
     static const int DUST_EFFECT_COUNT = 64;
-    static const int DOOR_FIRST = 140;
-    static const int DOOR_LAST = 143;
     static const unsigned LEVEL_FADE_MS = 1500;
     static const unsigned FIREWORKS_DELAY_RANGE = 2000;
     static constexpr int CONTINUE_LIVES = 3;
@@ -87,29 +70,6 @@ public:
     static const char* const SOUND_PATHS[];
     static constexpr int MUSIC_COUNT = 4;
     static const char* const MUSIC_PATHS[MUSIC_COUNT];
-    // The particle documents, by their whole path in the game data.
-    static const char* const BONE_EFFECT_PATH;
-    static const char* const BONE_IDLE_EFFECT_PATH;
-    static const char* const DUST_EFFECT_PATH;
-    static const char* const FIREWORK_EFFECT_PATH;
-    static const char* const KEY_EFFECT_PATH;
-
-    // Template Numbers of the hero's contacts and of the cubes it stands on.
-    static bool KeyCheck(int number) { return number >= 20 && number <= 24; }
-    static bool BoneCheck(int number) { return number >= 25 && number <= 30; }
-    static bool RhinoCheck(int number) { return number >= 40 && number <= 59; }
-    static bool BirdCheck(int number) { return number >= 60 && number <= 79; }
-    static bool MonkeyCheck(int number) { return number >= 90 && number <= 101; }
-    static bool DeadlySpriteCheck(int number) { return number >= 85 && number <= 89; }
-    static bool DeadlyUnlessRidingCheck(int number) { return number >= 102 && number <= 113; }
-    static bool DoorCubeCheck(int number) { return number >= 140 && number <= 143; }
-    static bool WallCubeCheck(int number) { return number >= 150 && number <= 159; }
-    static bool DeadlyCubeCheck(int number)
-    {
-        return (number >= 165 && number <= 169) || (number >= 175 && number <= 179);
-    }
-    static bool GlueCubeCheck(int number) { return number >= 170 && number <= 174; }
-    static bool GoalCubeCheck(int number) { return number >= 180 && number <= 184; }
 
     // A new game at level 1: world manager, layer, constants, effects, sounds, score 0, 3 lives.
     void Init() override;
@@ -195,8 +155,6 @@ public:
     static MainGame instance;
 
 private:
-    void EffectsLoad();
-    void EffectsUnload();
     void StateStep();
     // The camera on the curve (fly-in, fly-out, won) or behind the hero (playing).
     void CameraFollow();

@@ -2,10 +2,10 @@
 // then against the cube it stands on. A death (or a goal) ends both passes for the slice.
 #include "MainGame.h"
 
+#include "GameAccess.h"
 #include "Player.h"
 #include "Table.h"
 #include "Vorn/VornCubeCommon.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
 namespace Velmora
@@ -17,7 +17,7 @@ void MainGame::ProcessCollisions()
     {
         return;
     }
-    Table<VornSprite*>* touching = VornManagerOpenGL::instance.SpriteCollisionListGet(player.sprite);
+    Table<VornSprite*>* touching = World().SpriteCollisionListGet(player.sprite);
     for (int i = 0; i < touching->SizeGet() && state == STATE_PLAYING; i++)
     {
         VornSprite* sprite = (*touching)[i];
@@ -46,7 +46,7 @@ void MainGame::ProcessCurrentCube()
     {
         return;
     }
-    VornCubeCommon* cube = VornManagerOpenGL::instance.CubeGet(HeroPositionGet());
+    VornCubeCommon* cube = World().CubeGet(HeroPositionGet());
     if (!cube)
     {
         return;

@@ -12,6 +12,7 @@
 #include "Player.h"
 #include "Rhino.h"
 #include "SpritePlace.h"
+#include "TableSweep.h"
 #include "Vorn/VornCubeOpenGL.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
@@ -40,15 +41,15 @@ Point3<float> OverlapGet(const VornSprite* a, const VornSprite* b)
                          std::min(p.z + p.depth, q.z + q.depth) - std::max(p.z, q.z));
 }
 
-// The last animal of the table whose sprite is s, or null.
+// The last object of the table (an animal, a bone) whose sprite is s, or null.
 template <class T>
-T* AnimalFind(const std::vector<T*>& animals, const VornSprite* s)
+T* OwnerFind(const std::vector<T*>& objects, const VornSprite* s)
 {
-    for (size_t i = animals.size(); i-- > 0;)
+    for (size_t i = objects.size(); i-- > 0;)
     {
-        if (animals[i]->sprite == s)
+        if (objects[i]->sprite == s)
         {
-            return animals[i];
+            return objects[i];
         }
     }
     return nullptr;
@@ -73,16 +74,7 @@ void KeyCollect(MainGame& game, VornSprite* s)
 // The points, the glitter's end and the item's flight away.
 void TreasureCollect(MainGame& game, VornSprite* s)
 {
-    for (size_t i = 0; i < game.bones.size(); i++)
-    {
-        if (game.bones[i]->sprite == s)
-        {
-            game.bones[i]->Deinit();
-            delete game.bones[i];
-            game.bones.erase(game.bones.begin() + static_cast<std::ptrdiff_t>(i));
-            break;
-        }
-    }
+    TableTake(game.bones, OwnerFind(game.bones, s), ObjectDelete);
     Player& player = Player::instance;
     player.ScoreSet(player.ScoreGet() + (s->templateNumber < GEM_FIRST ? BONE_POINTS : GEM_POINTS));
     game.SoundPlay(MainGame::SOUND_EAT_GEM);
@@ -104,7 +96,7 @@ void RhinoTouch(MainGame& game, VornSprite* s)
         // Just dismounted: rhinos are passed over.
         return;
     }
-    Rhino* rhino = AnimalFind(game.rhinos, s);
+    Rhino* rhino = OwnerFind(game.rhinos, s);
     if (!rhino)
     {
         WarningPrintf("Rhino object not found");
@@ -142,7 +134,7 @@ void RhinoTouch(MainGame& game, VornSprite* s)
 void BirdTouch(MainGame& game, VornSprite* s)
 {
     Player& player = Player::instance;
-    if (!AnimalFind(game.birds, s))
+    if (!OwnerFind(game.birds, s))
     {
         WarningPrintf("Bird object not found");
         return;

@@ -6,11 +6,11 @@
 #include "Fireworks.h"
 #include "GUI/GUIManager.h"
 #include "GUI/PressButtonWidget.h"
+#include "GameAccess.h"
 #include "LevelFlow.h"
 #include "Platform/Clock.h"
 #include "Player.h"
 #include "SpritePlace.h"
-#include "Vorn/VornManagerOpenGL.h"
 
 #include <cstdio>
 
@@ -34,7 +34,7 @@ void MainGame::NextLevelLoad()
 void MainGame::PreviousLevelLoad()
 {
     LevelDeinit();
-    levelReady = VornManagerOpenGL::instance.PreviousLevelLoad();
+    levelReady = World().PreviousLevelLoad();
     if (levelReady)
     {
         LevelInit();
@@ -48,7 +48,7 @@ void MainGame::LevelReload()
 
 void MainGame::LevelInit()
 {
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     Clock::instance.ResetRequest();
     FadeManager& fade = FadeManager::instance;
     fade.ColorSet(COLOR_RGBA8_BLACK);

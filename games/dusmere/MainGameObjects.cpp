@@ -30,17 +30,6 @@ Barrel* BarrelMake()
 }
 
 template <class T>
-void DeleteAll(std::vector<T*>& objects)
-{
-    for (T* object : objects)
-    {
-        object->Deinit();
-        delete object;
-    }
-    objects.clear();
-}
-
-template <class T>
 void AnimalAdd(std::vector<T*>& table, VornSprite* sprite)
 {
     T* animal = new T;
@@ -138,23 +127,15 @@ void MainGame::WorldObjectsCreate()
 
 void MainGame::LevelObjectsDelete()
 {
-    DeleteAll(monkeys);
-    for (Barrel* barrel : barrels.ActiveGet())
-    {
-        barrel->Deinit();
-    }
-    for (Barrel* barrel : barrels.FreeGet())
-    {
-        barrel->Deinit();
-    }
-    barrels.Clear();
+    TableClear(monkeys, ObjectDelete);
+    barrels.Clear([](Barrel* barrel) { barrel->Deinit(); });
     // The puffs are the world manager's.
     dustEffects.clear();
-    DeleteAll(doors);
-    DeleteAll(rhinos);
-    DeleteAll(birds);
-    DeleteAll(bones);
-    DeleteAll(animations);
+    TableClear(doors, ObjectDelete);
+    TableClear(rhinos, ObjectDelete);
+    TableClear(birds, ObjectDelete);
+    TableClear(bones, ObjectDelete);
+    TableClear(animations, ObjectDelete);
 }
 
 void MainGame::BarrelsReturn()
@@ -227,11 +208,7 @@ void MainGame::AnimationsUpdate(unsigned ms)
             animation->Update(ms);
             return animation->FinishedCheck();
         },
-        [](Animation* animation)
-        {
-            animation->Deinit();
-            delete animation;
-        });
+        ObjectDelete);
 }
 
 void MainGame::AnimalsUpdate(unsigned ms)

@@ -1,11 +1,11 @@
 #include "Monkey.h"
 
 #include "DusmereConstants.h"
+#include "GameAccess.h"
 #include "GameConstants.h"
 #include "MainGame.h"
 #include "SpriteAnimation.h"
 #include "SpritePlace.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
 namespace Velmora
@@ -102,6 +102,6 @@ unsigned Monkey::AnimationDurationGet() const
 
 void Monkey::AnimationSet(const char* name)
 {
-    sprite->AnimationSet(VornManagerOpenGL::instance.levelSpriteFile, name);
+    sprite->AnimationSet(World().levelSpriteFile, name);
 }
 } // namespace Velmora

@@ -2,11 +2,12 @@
 
 #include "Debug.h"
 #include "DusmereConstants.h"
+#include "DusmereIds.h"
+#include "GameAccess.h"
 #include "GameConstants.h"
 #include "MainGame.h"
 #include "SpritePlace.h"
 #include "Vorn/VornCubeCommon.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
 namespace Velmora
@@ -67,7 +68,7 @@ void Player::LevelInit()
     rhinoCooldown = 0;
     StateSet(PLAYER_STARTING);
     sprite = SpritePlace::Create(HERO_TEMPLATE);
-    SpritePlace::PositionSet(sprite, VornManagerOpenGL::instance.playerStartPoint);
+    SpritePlace::PositionSet(sprite, World().playerStartPoint);
     sprite->updateEnabled = false;
 }
 
@@ -193,18 +194,18 @@ void Player::Jump()
     {
         return;
     }
-    VornCubeCommon* cube = VornManagerOpenGL::instance.CubeGet(SpritePlace::PositionGet(sprite));
+    VornCubeCommon* cube = World().CubeGet(SpritePlace::PositionGet(sprite));
     if (!cube)
     {
         return;
     }
     MainGame& game = MainGame::instance;
-    if (MainGame::GlueCubeCheck(cube->templateNumber))
+    if (DusmereIds::GlueCubeCheck(cube->templateNumber))
     {
-        game.SoundPlay(MainGame::SOUND_GLUE_TILE);
+        game.SoundPlay(DusmereIds::SOUND_GLUE_TILE);
         return;
     }
-    game.SoundPlay(MainGame::SOUND_JUMP);
+    game.SoundPlay(DusmereIds::SOUND_JUMP);
     velocityY = Constants().PLAYER_JUMP_VELOCITY;
 }
 
@@ -223,7 +224,7 @@ void Player::Die()
     }
     LivesSet(lives - 1);
     StateSet(PLAYER_DYING);
-    game.SoundPlay(MainGame::SOUND_PLAYER_DIE);
+    game.SoundPlay(DusmereIds::SOUND_PLAYER_DIE);
     game.StartCameraDeinit();
     game.StateSet(MainGame::STATE_DEATH_FLY_OUT);
 }
@@ -249,7 +250,7 @@ void Player::ScoreSet(int s)
     MainGame& game = MainGame::instance;
     if (ScoreChange(s, Constants().PLAYER_SCORE_EXTRA_LIFE))
     {
-        game.SoundPlay(MainGame::SOUND_EXTRA_LIFE);
+        game.SoundPlay(DusmereIds::SOUND_EXTRA_LIFE);
     }
 }
 

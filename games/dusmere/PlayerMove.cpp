@@ -5,10 +5,10 @@
 
 #include "CubeNeighbour.h"
 #include "DusmereConstants.h"
+#include "GameAccess.h"
 #include "Inertia2D.h"
 #include "SpritePlace.h"
 #include "Vorn/VornCubeCommon.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
 #include <cmath>
@@ -72,7 +72,7 @@ void Player::Update(unsigned ms)
 
 Player::Direction Player::InputRead(const Point3<float>& p0)
 {
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     switch (state)
     {
         case PLAYER_WALKING:
@@ -135,7 +135,7 @@ void Player::SpeedCap()
 
 Point3<float> Player::MoveChoose(const Point3<float>& p0, float t)
 {
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     const Point3<float> f(p0.x + velocityX * t, p0.y, p0.z + velocityZ * t);
     if (CanMove(f))
     {
@@ -179,7 +179,7 @@ Point3<float> Player::MoveChoose(const Point3<float>& p0, float t)
 
 void Player::Nudge(const Point3<float>& p0)
 {
-    VornCubeCommon* cube = VornManagerOpenGL::instance.CubeGet(p0);
+    VornCubeCommon* cube = World().CubeGet(p0);
     if (!cube)
     {
         velocityX = velocityZ = 0.0f;
@@ -198,7 +198,7 @@ void Player::Nudge(const Point3<float>& p0)
 
 float Player::HeightGet(const Point3<float>& n, float y0, float t)
 {
-    VornCubeCommon* cube = VornManagerOpenGL::instance.CubeGet(n);
+    VornCubeCommon* cube = World().CubeGet(n);
     const float g = cube ? cube->FaceUpAltitudeGet(n) : 0.0f;
     float y = y0;
     if (velocityY == 0.0f && y0 <= g + Constants().PLAYER_LIFT_ALTITUDE_CHANGE)
@@ -251,7 +251,7 @@ void Player::SpriteAnimate(const Point3<float>& p0, const Point3<float>& n, unsi
 
 bool Player::CanMove(const Point3<float>& p)
 {
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     VornCubeCommon* c = world.CubeGet(p);
     if (!c)
     {

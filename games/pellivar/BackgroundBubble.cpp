@@ -1,12 +1,12 @@
 #include "BackgroundBubble.h"
 
 #include "Debug.h"
+#include "GameAccess.h"
 #include "GameConstants.h"
 #include "MainGame.h"
 #include "PellivarConstants.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
 namespace Velmora
@@ -22,7 +22,7 @@ const float FULL_TURN = 360.0f;
 
 void BackgroundBubble::Init()
 {
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     sprite = world.SpriteAdd(BUBBLE_TEMPLATE);
     if (!sprite)
     {

@@ -2,12 +2,13 @@
 
 #include "Debug.h"
 #include "Enemy.h"
+#include "GameAccess.h"
 #include "GameConstants.h"
 #include "MainGame.h"
 #include "PellivarConstants.h"
+#include "PellivarIds.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
 #include <algorithm>
@@ -28,7 +29,7 @@ const float CONTROL_DIVISOR = -5.0f;
 void Bubble::Init()
 {
     enemy = nullptr;
-    sprite = VornManagerOpenGL::instance.SpriteAdd(BUBBLE_TEMPLATE);
+    sprite = World().SpriteAdd(BUBBLE_TEMPLATE);
     if (!sprite)
     {
         DebugPrintf("No sprite template \"%s\"; skipped.\n", BUBBLE_TEMPLATE);
@@ -109,7 +110,7 @@ void Bubble::ActiveSet(bool a, bool left)
         enemy->trapped = false;
         enemy->GroundedSet(false);
         enemy = nullptr;
-        game.SoundRestart(MainGame::SOUND_ENEMY_FREE);
+        game.SoundRestart(PellivarIds::SOUND_ENEMY_FREE);
     }
     const Point3<float> s = Constants().BUBBLE_STARTING_VELOCITY;
     VelocityTransitionStart(s, s, s, 0);

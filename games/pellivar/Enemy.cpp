@@ -1,13 +1,14 @@
 #include "Enemy.h"
 
 #include "CubeTop.h"
+#include "GameAccess.h"
 #include "GameConstants.h"
 #include "MainGame.h"
 #include "PellivarConstants.h"
+#include "PellivarIds.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"
 #include "Vorn/VornCubeOpenGL.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ const unsigned char OPAQUE = 255;
 
 VornCubeCommon* CubeUnder(const Point3<float>& p)
 {
-    return VornManagerOpenGL::instance.CubeGet(p);
+    return World().CubeGet(p);
 }
 
 bool Touches(VornSprite* sprite, VornCubeCommon* cube)
@@ -185,7 +186,7 @@ void Enemy::Update(unsigned ms)
 
 bool Enemy::CanMove(const Point3<float>& p)
 {
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     VornCubeCommon* to = CubeUnder(p);
     if (!to || !sprite)
     {
@@ -204,7 +205,7 @@ bool Enemy::CanMove(const Point3<float>& p)
     {
         side = world.AdjacentRightCubeGet(to);
     }
-    if (side && side->templateNumber != MainGame::CUBE_PASS_THROUGH && Touches(sprite, side))
+    if (side && side->templateNumber != PellivarIds::CUBE_PASS_THROUGH && Touches(sprite, side))
     {
         ok = false;
     }

@@ -3,13 +3,14 @@
 #include "CandidatePick.h"
 #include "CubeTop.h"
 #include "Debug.h"
+#include "GameAccess.h"
 #include "GameConstants.h"
 #include "MainGame.h"
 #include "PellivarConstants.h"
+#include "PellivarIds.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"
 #include "Vorn/VornCubeOpenGL.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
 #include <cmath>
@@ -25,7 +26,7 @@ void Fruit::Init(const Point3<float>& p)
     idleTime = 0;
     flashTime = 0;
     type = static_cast<int>(QuibMath::Random(TYPE_COUNT));
-    sprite = VornManagerOpenGL::instance.SpriteAdd(TYPE_NAMES[type]);
+    sprite = World().SpriteAdd(TYPE_NAMES[type]);
     if (!sprite)
     {
         DebugPrintf("No sprite template \"%s\"; skipped.\n", TYPE_NAMES[type]);
@@ -44,13 +45,13 @@ void Fruit::BounceInit()
 {
     MainGame& game = MainGame::instance;
     const Point3<float> p = SpritePlace::PositionGet(sprite);
-    VornCubeCommon* under = VornManagerOpenGL::instance.CubeGet(p);
+    VornCubeCommon* under = World().CubeGet(p);
     const float a = under ? under->FaceUpAltitudeGet() : p.y;
     VornCubeOpenGL* target =
         CandidatePick::From(game.cubes,
                             [a](VornCubeOpenGL* cube)
                             {
-                                return cube->templateNumber != MainGame::CUBE_WALL &&
+                                return cube->templateNumber != PellivarIds::CUBE_WALL &&
                                        std::fabs(a - cube->FaceUpAltitudeGet()) >= HOP_HEIGHT_MIN;
                             });
     // With nowhere else to go the hop ends where it starts.

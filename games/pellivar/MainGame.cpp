@@ -1,20 +1,20 @@
 #include "MainGame.h"
 
+#include "EffectDocument.h"
 #include "Enemy.h"
 #include "FadeManager.h"
-#include "FileManager.h"
 #include "GUI/GUIManager.h"
 #include "GUI/PressButtonWidget.h"
+#include "GameAccess.h"
 #include "GameConstants.h"
-#include "JSONParser.h"
 #include "JSONValue.h"
 #include "Player.h"
 #include "Progression.h"
 #include "SpritePlace.h"
 #include "Vorn/VornCamera.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
+#include <array>
 #include <cstdio>
 
 namespace Velmora
@@ -43,24 +43,14 @@ namespace
 const char* const GUI_LAYERS[] = {"Pause", "ConfirmQuit", "Continue"};
 const Point3<float> ORIGIN(0.0f, 0.0f, 0.0f);
 
-JSONValue* DocumentLoad(const char* name)
+// The particle documents kept from Init to Deinit, from the paths the constants name.
+std::array<EffectDocumentSlot<MainGame>, 3> EffectDocumentsGet(const PellivarConstants& constants)
 {
-    if (!name || !*name)
-    {
-        return nullptr;
-    }
-    JSONParser parser;
-    return parser.Load(name, theFiles, HEAP_DEFAULT, HEAP_TEMP);
-}
-
-void DocumentFree(JSONValue*& document)
-{
-    if (document)
-    {
-        document->Deinit();
-        delete document;
-        document = nullptr;
-    }
+    return {{
+        {&MainGame::bubbleEffectSpecification, constants.PARTICLE_BUBBLE_EFFECT},
+        {&MainGame::fruitEffectSpecification, constants.PARTICLE_FRUIT_EFFECT},
+        {&MainGame::devilEffectSpecification, constants.PARTICLE_DEVIL_EFFECT},
+    }};
 }
 } // namespace
 
@@ -82,25 +72,10 @@ void MainGame::Init()
     }
     SoundsLoad(SOUND_PATHS, SOUND_COUNT);
     PellivarConstants::ReadAll(theConsts);
-    EffectsLoad();
-    VornManagerOpenGL::instance.Init();
+    EffectDocument::LoadAll(*this, EffectDocumentsGet(*this));
+    World().Init();
     Player::instance.Init();
     LevelLoad(1);
-}
-
-void MainGame::EffectsLoad()
-{
-    EffectsUnload();
-    bubbleEffectSpecification = DocumentLoad(PARTICLE_BUBBLE_EFFECT);
-    fruitEffectSpecification = DocumentLoad(PARTICLE_FRUIT_EFFECT);
-    devilEffectSpecification = DocumentLoad(PARTICLE_DEVIL_EFFECT);
-}
-
-void MainGame::EffectsUnload()
-{
-    DocumentFree(bubbleEffectSpecification);
-    DocumentFree(fruitEffectSpecification);
-    DocumentFree(devilEffectSpecification);
 }
 
 void MainGame::Deinit()
@@ -110,13 +85,13 @@ void MainGame::Deinit()
         GUIManager::instance.UndoPreload(layer);
     }
     LevelDeinit();
-    VornManagerOpenGL::instance.Deinit();
+    World().Deinit();
     SoundsUnload();
     for (const char* layer : GUI_LAYERS)
     {
         GUIManager::instance.Remove(layer);
     }
-    EffectsUnload();
+    EffectDocument::FreeAll(*this, EffectDocumentsGet(*this));
     GameScreen::Deinit();
 }
 
@@ -132,7 +107,7 @@ void MainGame::FrameStep()
 
 void MainGame::ThrottledUpdate(unsigned ms)
 {
-    VornManagerOpenGL::instance.UpdateTimeStep(ms);
+    World().UpdateTimeStep(ms);
     stateTime += ms;
     // Without a level there is no hero to play with: only the hand-off is left.
     if (!levelReady)
@@ -328,7 +303,7 @@ void MainGame::ParticleAdd(JSONValue* effect, const Point3<float>& p)
 {
     if (effect)
     {
-        VornManagerOpenGL::instance.ParticleAdd(effect, p + PARTICLE_POSITION_OFFSET, 0);
+        World().ParticleAdd(effect, p + PARTICLE_POSITION_OFFSET, 0);
     }
 }
 } // namespace Velmora

@@ -21,6 +21,7 @@
 #include "ContinueLayer.h"
 #include "GameScreen.h"
 #include "PellivarConstants.h"
+#include "PellivarIds.h"
 #include "Point3.h"
 #include "Pool.h"
 #include "TimedTransition.h"
@@ -48,7 +49,7 @@ struct PlatformData
     float frontZ = 0.0f;
 };
 
-class MainGame : public GameScreen, public PellivarConstants
+class MainGame : public GameScreen, public PellivarConstants, public PellivarIds
 {
 public:
     enum State
@@ -66,33 +67,11 @@ public:
         RESULT_OUT_OF_LIVES = 1,
         RESULT_FINISHED = 2
     };
-    enum SoundId
-    {
-        SOUND_BUBBLE_DESTROY = 0,
-        SOUND_BUBBLE_HIT_ENEMY,
-        SOUND_BUBBLE_KILL_ENEMY,
-        SOUND_BUBBLE_SPAWN,
-        SOUND_DEVIL,
-        SOUND_ENEMY_FREE,
-        SOUND_EXTRA_LIFE,
-        SOUND_FRUIT,
-        SOUND_GAME_OVER,
-        SOUND_GAME_START,
-        SOUND_LEVEL_WIN,
-        SOUND_PLAYER_DIE,
-        SOUND_COUNT
-    };
 
     static constexpr unsigned SLICE_MS = 10;
     static constexpr int CONTINUE_LIVES = 3;
     // The "Continue" layer's Quit offers the score.
     static constexpr Result CONTINUE_QUIT_RESULT = RESULT_FINISHED;
-    // Template Numbers: enemies (devils from DEVIL_FIRST), cubes left out and walls.
-    static constexpr int ENEMY_FIRST = 60;
-    static constexpr int ENEMY_LAST = 83;
-    static constexpr int DEVIL_FIRST = 82;
-    static constexpr int CUBE_PASS_THROUGH = 2;
-    static constexpr int CUBE_WALL = 3;
     // Platforms whose altitudes differ by at most this are one.
     static constexpr float PLATFORM_MERGE = 1.0f;
     // The level box's starting minima and maxima.
@@ -104,8 +83,6 @@ public:
     static const char* const SOUND_PATHS[];
     static constexpr int MUSIC_COUNT = 4;
     static const char* const MUSIC_PATHS[MUSIC_COUNT];
-
-    static bool EnemyCheck(int number) { return number >= ENEMY_FIRST && number <= ENEMY_LAST; }
 
     // A new game at level 1: world manager, layer and quit button, sounds, constants, effects,
     // score 0, 3 lives.
@@ -212,8 +189,6 @@ private:
     // A bubble the hero touched: its pop effect, and for a trapped enemy the enemy's end, its
     // fruit and the enemies' text.
     void BubblePop(Bubble* bubble);
-    void EffectsLoad();
-    void EffectsUnload();
     void StateStep(unsigned ms);
     void CameraTransitionsStart(const Point3<float>& offsetFrom, const Point3<float>& offsetTo,
                                 unsigned offsetMs, const Point3<float>& lookFrom, const Point3<float>& lookTo,

@@ -12,14 +12,15 @@
 #include "Fruit.h"
 #include "GUI/GUIManager.h"
 #include "GUI/PressButtonWidget.h"
+#include "GameAccess.h"
 #include "GameStateManager.h"
 #include "LevelFlow.h"
 #include "Platform/Clock.h"
 #include "Player.h"
 #include "PopEffect.h"
 #include "QuibMath.h"
+#include "TableSweep.h"
 #include "Vorn/VornCubeOpenGL.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
 #include <algorithm>
@@ -50,12 +51,12 @@ void MainGame::NextLevelLoad()
 
 void MainGame::PreviousLevelLoad()
 {
-    if (VornManagerOpenGL::instance.currentLevel < 2)
+    if (World().currentLevel < 2)
     {
         return;
     }
     LevelDeinit();
-    levelReady = VornManagerOpenGL::instance.PreviousLevelLoad();
+    levelReady = World().PreviousLevelLoad();
     if (levelReady)
     {
         LevelInit();
@@ -64,7 +65,7 @@ void MainGame::PreviousLevelLoad()
 
 void MainGame::LevelInit()
 {
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     Clock::instance.ResetRequest();
     FadeManager& fade = FadeManager::instance;
     fade.ColorSet(COLOR_RGBA8_BLACK);
@@ -90,7 +91,7 @@ void MainGame::LevelInit()
 
 void MainGame::EnemiesCreate()
 {
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     for (int i = 0; i < world.sprites.SizeGet(); i++)
     {
         VornSprite* sprite = world.sprites[i];
@@ -118,7 +119,7 @@ void MainGame::CubesRead()
 {
     levelMinX = levelMinY = levelMinZ = BOX_START_MIN;
     levelMaxX = levelMaxY = levelMaxZ = BOX_START_MAX;
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     for (int i = 0; i < world.cubes.SizeGet(); i++)
     {
         VornCubeOpenGL* cube = world.cubes[i];
@@ -158,14 +159,7 @@ void MainGame::CubesRead()
 
 void MainGame::LevelDeinit()
 {
-    for (const std::vector<Bubble*>* table : {&bubbles.ActiveGet(), &bubbles.FreeGet()})
-    {
-        for (Bubble* bubble : *table)
-        {
-            bubble->Deinit();
-        }
-    }
-    bubbles.Clear();
+    bubbles.Clear([](Bubble* bubble) { bubble->Deinit(); });
     ObjectsDelete();
     platforms.clear();
     cubes.clear();
@@ -175,35 +169,15 @@ void MainGame::LevelDeinit()
 
 void MainGame::ObjectsDelete()
 {
-    for (BackgroundBubble* bubble : backgroundBubbles)
-    {
-        bubble->Deinit();
-        delete bubble;
-    }
-    backgroundBubbles.clear();
-    for (Enemy* enemy : enemies)
-    {
-        enemy->Deinit();
-        delete enemy;
-    }
-    enemies.clear();
-    for (Fruit* fruit : fruits)
-    {
-        fruit->Deinit();
-        delete fruit;
-    }
-    fruits.clear();
-    for (PopEffect* effect : popEffects)
-    {
-        effect->Deinit();
-        delete effect;
-    }
-    popEffects.clear();
+    TableClear(backgroundBubbles, ObjectDelete);
+    TableClear(enemies, ObjectDelete);
+    TableClear(fruits, ObjectDelete);
+    TableClear(popEffects, ObjectDelete);
 }
 
 Point3<float> MainGame::StartPositionGet()
 {
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     if (VornCubeCommon* cube = world.CubeGet(world.playerStartPoint))
     {
         return CubeTop::StandPointGet(cube);
@@ -241,7 +215,7 @@ Point3<float> MainGame::StartPositionGet()
 
 void MainGame::StartWarn()
 {
-    const int level = VornManagerOpenGL::instance.currentLevel;
+    const int level = World().currentLevel;
     if (std::find(startWarnedLevels.begin(), startWarnedLevels.end(), level) != startWarnedLevels.end())
     {
         return;

@@ -8,15 +8,13 @@
 #include "Debug.h"
 #include "Enemy.h"
 #include "Fruit.h"
+#include "GameAccess.h"
 #include "Player.h"
 #include "PopEffect.h"
 #include "SpritePlace.h"
 #include "TableSweep.h"
 #include "Vorn/VornCubeOpenGL.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
-
-#include <algorithm>
 
 namespace Velmora
 {
@@ -55,11 +53,7 @@ void MainGame::FruitsUpdate(unsigned ms)
             fruit->Update(ms);
             return fruit->idleTime >= FRUIT_IDLE_TIME;
         },
-        [](Fruit* fruit)
-        {
-            fruit->Deinit();
-            delete fruit;
-        });
+        ObjectDelete);
 }
 
 void MainGame::PopEffectsUpdate(unsigned ms)
@@ -71,11 +65,7 @@ void MainGame::PopEffectsUpdate(unsigned ms)
             effect->Update(ms);
             return effect->time >= POP_EFFECT_DURATION;
         },
-        [](PopEffect* effect)
-        {
-            effect->Deinit();
-            delete effect;
-        });
+        ObjectDelete);
 }
 
 void MainGame::DiabloSpawn()
@@ -88,7 +78,7 @@ void MainGame::DiabloSpawn()
         DebugPrintf("No cube for a devil; none comes.\n");
         return;
     }
-    VornSprite* sprite = VornManagerOpenGL::instance.SpriteAdd(DEVIL_TEMPLATE);
+    VornSprite* sprite = World().SpriteAdd(DEVIL_TEMPLATE);
     if (!sprite)
     {
         DebugPrintf("No sprite template \"%s\"; skipped.\n", DEVIL_TEMPLATE);
@@ -105,18 +95,17 @@ void MainGame::DiabloSpawn()
 
 void MainGame::DevilsRemove()
 {
-    for (Enemy* enemy : enemies)
-    {
-        if (enemy->sprite)
-        {
-            const float h = enemy->sprite->SizeInUnitsGet().y;
-            ParticleAdd(devilEffectSpecification,
-                        SpritePlace::PositionGet(enemy->sprite) + Point3<float>(0.0f, h, 0.0f));
-        }
-        enemy->Deinit();
-        delete enemy;
-    }
-    enemies.clear();
+    TableClear(enemies,
+               [this](Enemy* enemy)
+               {
+                   if (enemy->sprite)
+                   {
+                       const float h = enemy->sprite->SizeInUnitsGet().y;
+                       ParticleAdd(devilEffectSpecification,
+                                   SpritePlace::PositionGet(enemy->sprite) + Point3<float>(0.0f, h, 0.0f));
+                   }
+                   ObjectDelete(enemy);
+               });
 }
 
 void MainGame::ProcessCollisions()
@@ -176,9 +165,7 @@ void MainGame::BubblePop(Bubble* bubble)
         fruit->Init(p);
         fruits.push_back(fruit);
         effect->Init(p, enemy->sprite->skills[3]);
-        enemies.erase(std::find(enemies.begin(), enemies.end(), enemy));
-        enemy->Deinit();
-        delete enemy;
+        TableTake(enemies, enemy, ObjectDelete);
         SoundRestart(SOUND_BUBBLE_KILL_ENEMY);
         EnemiesTextUpdate();
     }
@@ -209,8 +196,7 @@ void MainGame::FruitsCollect()
         },
         [this](Fruit* fruit)
         {
-            fruit->Deinit();
-            delete fruit;
+            ObjectDelete(fruit);
             SoundRestart(SOUND_FRUIT);
         });
 }

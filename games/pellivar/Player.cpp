@@ -1,12 +1,13 @@
 #include "Player.h"
 
 #include "Debug.h"
+#include "GameAccess.h"
 #include "GameConstants.h"
 #include "MainGame.h"
 #include "PellivarConstants.h"
+#include "PellivarIds.h"
 #include "Progression.h"
 #include "SpritePlace.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
 namespace Velmora
@@ -25,7 +26,7 @@ const unsigned char OPAQUE = 255;
 
 VornSprite* SpriteMake(const char* name)
 {
-    VornSprite* sprite = VornManagerOpenGL::instance.SpriteAdd(name);
+    VornSprite* sprite = World().SpriteAdd(name);
     if (!sprite)
     {
         DebugPrintf("No sprite template \"%s\"; skipped.\n", name);
@@ -178,7 +179,7 @@ void Player::ScoreSet(int s)
     MainGame& game = MainGame::instance;
     if (ScoreChange(s, Constants().PLAYER_SCORE_EXTRA_LIFE))
     {
-        game.SoundRestart(MainGame::SOUND_EXTRA_LIFE);
+        game.SoundRestart(PellivarIds::SOUND_EXTRA_LIFE);
     }
 }
 

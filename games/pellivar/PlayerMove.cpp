@@ -2,15 +2,16 @@
 // ground, depth in the air, keys, jump and bubble), the push-out from walls and the animation by
 // distance walked.
 #include "GameConstants.h"
+#include "PellivarIds.h"
 #include "Player.h"
 
 #include "Bubble.h"
 #include "CubeTop.h"
+#include "GameAccess.h"
 #include "MainGame.h"
 #include "PellivarConstants.h"
 #include "SpritePlace.h"
 #include "Vorn/VornCubeOpenGL.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
 #include <algorithm>
@@ -22,7 +23,7 @@ namespace
 {
 VornCubeCommon* CubeUnder(const Point3<float>& p)
 {
-    return VornManagerOpenGL::instance.CubeGet(p);
+    return World().CubeGet(p);
 }
 
 bool Touches(VornSprite* sprite, VornCubeCommon* cube)
@@ -41,7 +42,7 @@ void Player::Update(unsigned ms)
     const float t = static_cast<float>(ms) / 1000.0f;
     const Point3<float> p = SpritePlace::PositionGet(sprite);
     VornCubeCommon* c = CubeUnder(p);
-    VornCubeCommon* back = c ? VornManagerOpenGL::instance.AdjacentBackCubeGet(c) : nullptr;
+    VornCubeCommon* back = c ? World().AdjacentBackCubeGet(c) : nullptr;
     if (static_cast<int>(rolling.shown) != rolling.score)
     {
         ScoreUpdate(ms);
@@ -70,7 +71,7 @@ void Player::Update(unsigned ms)
 Point3<float> Player::Walk(const Point3<float>& p, VornCubeCommon* back, float t)
 {
     MainGame& game = MainGame::instance;
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     Point3<float> n = p;
     velocityY = std::max(velocityY - Constants().GRAVITY_ACCELERATION * t, -Constants().FALL_VELOCITY_MAX);
     n.y = p.y + velocityY * t;
@@ -87,7 +88,7 @@ Point3<float> Player::Walk(const Point3<float>& p, VornCubeCommon* back, float t
         // In the air the hero takes the depth of its altitude, unless a wall stands there.
         const float z = game.PlatformDepthGet(n.y, n.z);
         VornCubeCommon* there = CubeUnder(Point3<float>(n.x, n.y, z));
-        if (!there || there->templateNumber != MainGame::CUBE_WALL)
+        if (!there || there->templateNumber != PellivarIds::CUBE_WALL)
         {
             n.z = z;
         }
@@ -124,7 +125,7 @@ void Player::WallsPushOut(const Point3<float>& n, VornCubeCommon* back, float t)
     const float step = Constants().PLAYER_MOVEMENT_SPEED * t;
     for (VornCubeOpenGL* wall : game.cubes)
     {
-        if (wall->templateNumber != MainGame::CUBE_WALL || wall == back || !sprite->CollisionCheck(wall))
+        if (wall->templateNumber != PellivarIds::CUBE_WALL || wall == back || !sprite->CollisionCheck(wall))
         {
             continue;
         }
@@ -162,7 +163,7 @@ bool Player::GroundedCheck() const
     }
     const Point3<float> p = SpritePlace::PositionGet(sprite);
     VornCubeCommon* cube = CubeUnder(p);
-    if (!cube || cube->templateNumber == MainGame::CUBE_PASS_THROUGH)
+    if (!cube || cube->templateNumber == PellivarIds::CUBE_PASS_THROUGH)
     {
         return false;
     }
@@ -185,7 +186,7 @@ bool Player::CanMove(const Point3<float>& p)
     {
         return false;
     }
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     const Point3<float> here = SpritePlace::PositionGet(sprite);
     VornCubeCommon* to = CubeUnder(p);
     if (!CubeUnder(here) || !to)
@@ -204,7 +205,7 @@ bool Player::CanMove(const Point3<float>& p)
     {
         side = world.AdjacentRightCubeGet(to);
     }
-    if (side && side->templateNumber != MainGame::CUBE_PASS_THROUGH && Touches(sprite, side))
+    if (side && side->templateNumber != PellivarIds::CUBE_PASS_THROUGH && Touches(sprite, side))
     {
         ok = false;
     }
@@ -230,6 +231,6 @@ void Player::Fire()
     offset.x = left ? -offset.x : offset.x;
     SpritePlace::PositionSet(bubble->sprite, SpritePlace::PositionGet(sprite) + offset);
     bubbleTime = 0;
-    game.SoundRestart(MainGame::SOUND_BUBBLE_SPAWN);
+    game.SoundRestart(PellivarIds::SOUND_BUBBLE_SPAWN);
 }
 } // namespace Velmora

@@ -1,12 +1,12 @@
 #include "PopEffect.h"
 
 #include "Debug.h"
+#include "GameAccess.h"
 #include "GameConstants.h"
 #include "PellivarConstants.h"
 #include "Player.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
 #include <cstdio>
@@ -22,7 +22,7 @@ VornSprite* FallbackMake()
 {
     const int number =
         PopEffect::FALLBACK_FIRST + static_cast<int>(QuibMath::Random(PopEffect::FALLBACK_COUNT));
-    VornSprite* sprite = VornManagerOpenGL::instance.SpriteAdd(number);
+    VornSprite* sprite = World().SpriteAdd(number);
     if (!sprite)
     {
         DebugPrintf("No sprite template %i; skipped.\n", number);
@@ -44,7 +44,7 @@ void PopEffect::Init(const Point3<float>& p, int pointsGiven)
     {
         char name[NAME_SIZE];
         snprintf(name, sizeof(name), "Bonus%i", points);
-        sprite = VornManagerOpenGL::instance.SpriteAdd(name);
+        sprite = World().SpriteAdd(name);
         // The points count also when no picture shows them.
         Player::instance.ScoreSet(Player::instance.ScoreGet() + points);
         if (!sprite)

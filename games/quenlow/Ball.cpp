@@ -2,13 +2,14 @@
 
 #include "BoxRules.h"
 #include "Cube.h"
+#include "GameAccess.h"
 #include "GameConstants.h"
 #include "MainGame.h"
 #include "Player.h"
 #include "QuenlowConstants.h"
+#include "QuenlowIds.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
 #include <algorithm>
@@ -23,8 +24,8 @@ const char* const ANIMATION_BAD_BALL = "BadBall";
 
 bool ReflectorCheck(int number)
 {
-    return number == MainGame::NUMBER_PADDLE ||
-           (number >= MainGame::NUMBER_MAP_ENEMY && number <= MainGame::NUMBER_ENEMY_LAST);
+    return number == QuenlowIds::NUMBER_PADDLE ||
+           (number >= QuenlowIds::NUMBER_MAP_ENEMY && number <= QuenlowIds::NUMBER_ENEMY_LAST);
 }
 } // namespace
 
@@ -131,7 +132,7 @@ void Ball::Rescale()
 void Ball::SpritesTouch(const Point3<float>& O)
 {
     MainGame& game = MainGame::instance;
-    Table<VornSprite*>* touching = VornManagerOpenGL::instance.SpriteCollisionListGet(sprite);
+    Table<VornSprite*>* touching = World().SpriteCollisionListGet(sprite);
     for (int i = 0; i < touching->SizeGet(); i++)
     {
         VornSprite* other = (*touching)[i];
@@ -142,7 +143,7 @@ void Ball::SpritesTouch(const Point3<float>& O)
         }
         const Box3<float> box = other->CollisionBoxWorldGet();
         FaceReflect(box, MainGame::IntersectionGet(O, SpritePlace::PositionGet(other), box), number, -1.0f);
-        if (!disabled && number != MainGame::NUMBER_PADDLE && game.EnemyCheck(other))
+        if (!disabled && number != QuenlowIds::NUMBER_PADDLE && game.EnemyCheck(other))
         {
             game.EnemyKill(other, true);
         }
@@ -164,7 +165,7 @@ bool Ball::FaceReflect(const Box3<float>& box, const Point3<float>& I, int numbe
     }
     else if (std::fabs(I.z - box.z) < tolerance)
     {
-        if (number != MainGame::NUMBER_PADDLE)
+        if (number != QuenlowIds::NUMBER_PADDLE)
         {
             velocity.z = -std::fabs(velocity.z);
         }
@@ -178,7 +179,7 @@ bool Ball::FaceReflect(const Box3<float>& box, const Point3<float>& I, int numbe
             const float s = paddleSpeed >= 0.0f
                                 ? paddleSpeed
                                 : std::sqrt(velocity.x * velocity.x + velocity.z * velocity.z);
-            MainGame::instance.SoundPlay(MainGame::SOUND_HIT_PADDLE, false);
+            MainGame::instance.SoundPlay(QuenlowIds::SOUND_HIT_PADDLE, false);
             velocity = BounceVelocityGet(I.x, s);
             return true;
         }
@@ -192,7 +193,7 @@ bool Ball::FaceReflect(const Box3<float>& box, const Point3<float>& I, int numbe
 
 void Ball::CubesTouch(const Point3<float>& O, const Point3<float>& N)
 {
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     VornCubeCommon* from = world.CubeGet(O);
     VornCubeCommon* to = world.CubeGet(N);
     // Only a cell change counts; the flat floor lies below the ball and never touches it.
@@ -206,7 +207,7 @@ void Ball::CubesTouch(const Point3<float>& O, const Point3<float>& N)
     MainGame& game = MainGame::instance;
     if (disabled)
     {
-        game.SoundPlay(MainGame::SOUND_INDESTRUCTIBLE_BLOCK, true);
+        game.SoundPlay(QuenlowIds::SOUND_INDESTRUCTIBLE_BLOCK, true);
     }
     else if (Cube* cube = game.CubeFind(to))
     {

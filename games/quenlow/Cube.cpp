@@ -1,11 +1,12 @@
 #include "Cube.h"
 
+#include "GameAccess.h"
 #include "GameConstants.h"
 #include "MainGame.h"
 #include "QuenlowConstants.h"
+#include "QuenlowIds.h"
 #include "QuibMath.h"
 #include "Vorn/VornCubeOpenGL.h"
-#include "Vorn/VornManagerOpenGL.h"
 
 namespace Velmora
 {
@@ -19,7 +20,7 @@ const int FLAT_LAST = 139;
 void Cube::Init(int templateNumber, int gridIndex)
 {
     kind = QuenlowLevelData::CubeKindGet(templateNumber);
-    vornCube = VornManagerOpenGL::instance.CubeAdd(templateNumber, gridIndex);
+    vornCube = World().CubeAdd(templateNumber, gridIndex);
     if (!vornCube)
     {
         // Not in the world (no template, or outside the grid): nothing can hit it.
@@ -27,7 +28,7 @@ void Cube::Init(int templateNumber, int gridIndex)
         return;
     }
     const bool flat = templateNumber >= FLAT_FIRST && templateNumber <= FLAT_LAST;
-    const float h = flat ? 0.0f : VornManagerOpenGL::instance.cubeSizeInUnits.x;
+    const float h = flat ? 0.0f : World().cubeSizeInUnits.x;
     vornCube->VerticesSet(h, h, h, h, 0.0f, 0.0f, 0.0f, 0.0f);
 }
 
@@ -37,10 +38,10 @@ void Cube::Collide()
     switch (kind)
     {
         case QuenlowLevelData::KIND_INDESTRUCTIBLE:
-            game.SoundPlay(MainGame::SOUND_INDESTRUCTIBLE_BLOCK, true);
+            game.SoundPlay(QuenlowIds::SOUND_INDESTRUCTIBLE_BLOCK, true);
             break;
         case QuenlowLevelData::KIND_TWO_HIT:
-            game.SoundPlay(MainGame::SOUND_DOWNGRADE_BLOCK, true);
+            game.SoundPlay(QuenlowIds::SOUND_DOWNGRADE_BLOCK, true);
             kind = QuenlowLevelData::KIND_BREAKABLE;
             if (vornCube)
             {
@@ -61,7 +62,7 @@ void Cube::Collide()
 void Cube::Break()
 {
     MainGame& game = MainGame::instance;
-    game.SoundPlay(MainGame::SOUND_DESTROY_BLOCK, true);
+    game.SoundPlay(QuenlowIds::SOUND_DESTROY_BLOCK, true);
     kind = QuenlowLevelData::KIND_FLOOR;
     if (!vornCube)
     {
@@ -70,8 +71,7 @@ void Cube::Break()
     const Point3<float> top = vornCube->CentreGet();
     game.lastBlockPosition = top;
     MainGame::EffectAt(game.blockExplodeEffect, Point3<float>(top.x, EFFECT_ALTITUDE, top.z));
-    JSONValue* floor =
-        VornManagerOpenGL::instance.CubeTemplateGet(QuenlowLevelData::FloorTemplateGet(game.level.floorType));
+    JSONValue* floor = World().CubeTemplateGet(QuenlowLevelData::FloorTemplateGet(game.level.floorType));
     if (floor)
     {
         vornCube->Init(vornCube->gridIndex, floor);
@@ -92,15 +92,15 @@ void Cube::BonusDrop()
     int number = 0;
     if (n + 9 <= Constants().BALL_MAX_COUNT)
     {
-        number = MainGame::BONUS_NINE_BALLS + static_cast<int>(QuibMath::Random(16));
+        number = QuenlowIds::BONUS_NINE_BALLS + static_cast<int>(QuibMath::Random(16));
     }
     else if (n + 3 <= Constants().BALL_MAX_COUNT)
     {
-        number = MainGame::BONUS_THREE_BALLS + static_cast<int>(QuibMath::Random(15));
+        number = QuenlowIds::BONUS_THREE_BALLS + static_cast<int>(QuibMath::Random(15));
     }
     else
     {
-        number = MainGame::BONUS_BAD_BALLS + static_cast<int>(QuibMath::Random(14));
+        number = QuenlowIds::BONUS_BAD_BALLS + static_cast<int>(QuibMath::Random(14));
     }
     MainGame::SpriteSpawn(number, vornCube->CentreGet());
 }

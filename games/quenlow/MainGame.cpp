@@ -36,6 +36,17 @@ const char* const MainGame::SOUND_PATHS[] = {
 static_assert(sizeof(MainGame::SOUND_PATHS) / sizeof(MainGame::SOUND_PATHS[0]) == MainGame::SOUND_COUNT,
               "one path per sound number");
 
+namespace
+{
+// The particle documents kept from Init to Deinit.
+const EffectDocumentSlot<MainGame> EFFECT_DOCUMENTS[] = {
+    {&MainGame::blockExplodeEffect, "Graphics/Vorn/Particles/BrickExplodeEffect"},
+    {&MainGame::enemyDieEffect, "Graphics/Vorn/Particles/EnemyDieEffect"},
+    {&MainGame::bonusCollectEffect, "Graphics/Vorn/Particles/BonusCollectEffect"},
+    {&MainGame::lastBlockEffect, "Graphics/Vorn/Particles/LastBrickEffect"},
+};
+} // namespace
+
 void MainGame::Init()
 {
     PlayOpen(true);
@@ -43,7 +54,7 @@ void MainGame::Init()
     QuenlowConstants::ReadAll(theConsts);
     PlayWorldOpen(SOUND_PATHS, SOUND_COUNT);
     MouseControlAllowedSet(true);
-    EffectsLoad();
+    EffectDocument::LoadAll(*this, EFFECT_DOCUMENTS);
     Player::instance.Init();
     for (TimedTransitionLinear<Point3<float>>* zoom : {&zoomLookAtTransition, &zoomOffsetTransition})
     {
@@ -62,29 +73,12 @@ void MainGame::Init()
     LevelLoad(1);
 }
 
-void MainGame::EffectsLoad()
-{
-    EffectsUnload();
-    blockExplodeEffect = EffectDocument::Load("Graphics/Vorn/Particles/BrickExplodeEffect");
-    enemyDieEffect = EffectDocument::Load("Graphics/Vorn/Particles/EnemyDieEffect");
-    bonusCollectEffect = EffectDocument::Load("Graphics/Vorn/Particles/BonusCollectEffect");
-    lastBlockEffect = EffectDocument::Load("Graphics/Vorn/Particles/LastBrickEffect");
-}
-
-void MainGame::EffectsUnload()
-{
-    EffectDocument::Free(blockExplodeEffect);
-    EffectDocument::Free(enemyDieEffect);
-    EffectDocument::Free(bonusCollectEffect);
-    EffectDocument::Free(lastBlockEffect);
-}
-
 void MainGame::Deinit()
 {
     MouseControlAllowedSet(false);
     LevelDeinit();
     PlayWorldClose();
-    EffectsUnload();
+    EffectDocument::FreeAll(*this, EFFECT_DOCUMENTS);
     GameScreen::Deinit();
 }
 

@@ -19,6 +19,7 @@
 #include "GameScreen.h"
 #include "Point3.h"
 #include "QuenlowConstants.h"
+#include "QuenlowIds.h"
 #include "QuenlowLevelData.h"
 #include "TimedTransition.h"
 
@@ -32,7 +33,7 @@ class Cube;
 class JSONValue;
 class VornSprite;
 
-class MainGame : public GameScreen, public QuenlowConstants
+class MainGame : public GameScreen, public QuenlowConstants, public QuenlowIds
 {
 public:
     enum State
@@ -44,56 +45,6 @@ public:
         STATE_ZOOM = 4,
         STATE_BALL_LOST = 5,
         STATE_LEVEL_WON = 6
-    };
-    enum SoundId
-    {
-        SOUND_BONUS = 0,
-        SOUND_DESTROY_BLOCK,
-        SOUND_DOWNGRADE_BLOCK,
-        SOUND_ENEMY_EXPLODE,
-        SOUND_EXTRA_LIFE,
-        SOUND_GAME_OVER,
-        SOUND_GAME_START,
-        SOUND_GET_WEAPON,
-        SOUND_HIT_PADDLE,
-        SOUND_INDESTRUCTIBLE_BLOCK,
-        SOUND_PLATFORM_EXPLODE,
-        SOUND_WEAPON,
-        SOUND_WIN_LEVEL,
-        SOUND_COUNT
-    };
-    // World sprite template Numbers.
-    enum SpriteNumber
-    {
-        NUMBER_PADDLE = 1,
-        NUMBER_BALL = 3,
-        NUMBER_BULLET = 5,
-        NUMBER_MAP_ENEMY = 10,
-        NUMBER_ENEMY_FIRST = 11,
-        NUMBER_ENEMY_LAST = 15,
-        NUMBER_BOOM = 20,
-        NUMBER_BONUS_FIRST = 101,
-        NUMBER_BONUS_LAST = 116
-    };
-    // The bonuses by Number.
-    enum BonusNumber
-    {
-        BONUS_NINE_BALLS = 101,
-        BONUS_THREE_BALLS,
-        BONUS_BAD_BALLS,
-        BONUS_ZAP,
-        BONUS_EXTRA_LIFE,
-        BONUS_FREEZE,
-        BONUS_GHOST,
-        BONUS_GUN,
-        BONUS_HELPER,
-        BONUS_GLUE,
-        BONUS_BARRAGE,
-        BONUS_SPEED,
-        BONUS_ZOOM,
-        BONUS_POINTS_1000,
-        BONUS_POINTS_2500,
-        BONUS_POINTS_10000
     };
     // One path per SoundId, in its order (checked when compiled).
     static const char* const SOUND_PATHS[];
@@ -213,8 +164,6 @@ public:
     static MainGame instance;
 
 private:
-    void EffectsLoad();
-    void EffectsUnload();
     void BoomsRetire();
     void StateStep(unsigned ms);
     void PlayStep(unsigned ms);

@@ -13,6 +13,7 @@
 #include "Sound.h"
 #include "SoundManagerOpenAL.h"
 #include "SpritePlace.h"
+#include "TableSweep.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
@@ -165,12 +166,7 @@ void MainGame::CubeMake(int number, int column, int row)
 
 void MainGame::LevelDeinit()
 {
-    for (Cube* cube : cubes)
-    {
-        cube->Deinit();
-        delete cube;
-    }
-    cubes.clear();
+    TableClear(cubes, ObjectDelete);
     BallsClear();
     EnemiesClear();
     Player::instance.Deinit();
@@ -179,21 +175,12 @@ void MainGame::LevelDeinit()
 
 void MainGame::BallsClear()
 {
-    for (Ball* ball : balls)
-    {
-        ball->Deinit();
-        delete ball;
-    }
-    balls.clear();
+    TableClear(balls, ObjectDelete);
 }
 
 void MainGame::EnemiesClear()
 {
-    for (VornSprite* enemy : enemies)
-    {
-        SpritePlace::Release(enemy);
-    }
-    enemies.clear();
+    TableClear(enemies, SpritePlace::Release);
 }
 
 void MainGame::LevelReset()

@@ -142,11 +142,7 @@ void MainGame::UpdateBalls(unsigned ms)
             ball->Update(ms);
             return SpritePlace::PositionGet(ball->sprite).z > nearEdge;
         },
-        [](Ball* ball)
-        {
-            ball->Deinit();
-            delete ball;
-        });
+        ObjectDelete);
     if (balls.empty())
     {
         Player::instance.Die();
@@ -220,8 +216,7 @@ void MainGame::EnemyKill(VornSprite* enemy, bool withEffect)
     }
     SpriteSpawn(NUMBER_BOOM, at);
     SoundPlay(SOUND_ENEMY_EXPLODE, true);
-    SpritePlace::Release(enemy);
-    enemies.erase(std::find(enemies.begin(), enemies.end(), enemy));
+    TableTake(enemies, enemy, SpritePlace::Release);
 }
 
 VornSprite* MainGame::SpriteSpawn(int number, const Point3<float>& p)
@@ -241,7 +236,7 @@ void MainGame::EffectAt(JSONValue* effect, const Point3<float>& p)
 
 void MainGame::UpdateBonuses(unsigned ms)
 {
-    const float step = BONUS_SPEED * Seconds(ms);
+    const float step = BONUS_SPEED_UP * Seconds(ms);
     Table<VornSprite*>& sprites = World().sprites;
     for (int i = 0; i < sprites.SizeGet(); i++)
     {
@@ -377,8 +372,7 @@ bool MainGame::BulletHit(VornSprite* bullet)
             EffectAt(enemyDieEffect, Point3<float>(at.x, EFFECT_ALTITUDE, at.z));
             SpriteSpawn(NUMBER_BOOM, at);
             SpritePlace::Release(bullet);
-            SpritePlace::Release(enemy);
-            enemies.erase(std::find(enemies.begin(), enemies.end(), enemy));
+            TableTake(enemies, enemy, SpritePlace::Release);
             SoundPlay(SOUND_ENEMY_EXPLODE, true);
             return true;
         }

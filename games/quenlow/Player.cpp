@@ -9,6 +9,7 @@
 #include "PlayerGhost.h"
 #include "PlayerHelper.h"
 #include "QuenlowConstants.h"
+#include "QuenlowIds.h"
 #include "SpritePlace.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
@@ -257,9 +258,9 @@ void Player::ActionApply()
     if (state == PLAYER_GUN && weaponTime >= Constants().PLAYER_WEAPON_FIRE_INTERVAL)
     {
         weaponTime = 0;
-        game.SoundPlay(MainGame::SOUND_WEAPON, true);
+        game.SoundPlay(QuenlowIds::SOUND_WEAPON, true);
         const Point3<float> P = PositionGet();
-        MainGame::SpriteSpawn(MainGame::NUMBER_BULLET,
+        MainGame::SpriteSpawn(QuenlowIds::NUMBER_BULLET,
                               Point3<float>(P.x, BULLET_ALTITUDE, P.z - BULLET_LEAD));
     }
 }
@@ -313,20 +314,20 @@ void Player::TouchesApply()
         {
             continue;
         }
-        if (number == MainGame::NUMBER_BALL)
+        if (number == QuenlowIds::NUMBER_BALL)
         {
             BallTouch(other);
         }
-        else if (number >= MainGame::NUMBER_MAP_ENEMY && number <= MainGame::NUMBER_ENEMY_LAST &&
+        else if (number >= QuenlowIds::NUMBER_MAP_ENEMY && number <= QuenlowIds::NUMBER_ENEMY_LAST &&
                  game.EnemyCheck(other))
         {
             game.EnemyKill(other, true);
         }
-        else if (number >= MainGame::NUMBER_BONUS_FIRST && number <= MainGame::NUMBER_BONUS_LAST)
+        else if (number >= QuenlowIds::NUMBER_BONUS_FIRST && number <= QuenlowIds::NUMBER_BONUS_LAST)
         {
             const Point3<float> at = SpritePlace::PositionGet(other);
             MainGame::EffectAt(game.bonusCollectEffect, Point3<float>(at.x, EFFECT_ALTITUDE, at.z));
-            game.SoundPlay(MainGame::SOUND_BONUS, true);
+            game.SoundPlay(QuenlowIds::SOUND_BONUS, true);
             SpritePlace::Release(other);
             BonusApply(number);
         }
@@ -345,7 +346,7 @@ void Player::BallTouch(VornSprite* ballSprite)
     const Box3<float> box = BoxGet();
     const Point3<float> S(box.x + box.width / 2.0f, 1.0f, box.z + box.depth / 2.0f);
     const Point3<float> I = MainGame::IntersectionGet(S, SpritePlace::PositionGet(ballSprite), box);
-    if (ball->FaceReflect(box, I, MainGame::NUMBER_PADDLE, MainGame::instance.BallSpeedGet(ball->age)))
+    if (ball->FaceReflect(box, I, QuenlowIds::NUMBER_PADDLE, MainGame::instance.BallSpeedGet(ball->age)))
     {
         SpritePlace::PositionSet(ballSprite, I);
     }
@@ -356,55 +357,55 @@ void Player::BonusApply(int number)
     MainGame& game = MainGame::instance;
     switch (number)
     {
-        case MainGame::BONUS_NINE_BALLS:
-        case MainGame::BONUS_THREE_BALLS:
-            for (int i = number == MainGame::BONUS_NINE_BALLS ? 9 : 3; i > 0; i--)
+        case QuenlowIds::BONUS_NINE_BALLS:
+        case QuenlowIds::BONUS_THREE_BALLS:
+            for (int i = number == QuenlowIds::BONUS_NINE_BALLS ? 9 : 3; i > 0; i--)
             {
                 game.BallAdd(false)->Launch();
             }
             break;
-        case MainGame::BONUS_BAD_BALLS:
+        case QuenlowIds::BONUS_BAD_BALLS:
             for (Ball* ball : game.balls)
             {
                 ball->DisabledSet(true);
             }
             break;
-        case MainGame::BONUS_ZAP:
+        case QuenlowIds::BONUS_ZAP:
             if (!game.enemies.empty())
             {
                 game.EnemyKill(game.enemies.back(), false);
             }
             break;
-        case MainGame::BONUS_EXTRA_LIFE:
-            game.SoundPlay(MainGame::SOUND_EXTRA_LIFE, true);
+        case QuenlowIds::BONUS_EXTRA_LIFE:
+            game.SoundPlay(QuenlowIds::SOUND_EXTRA_LIFE, true);
             LivesSet(lives + 1);
             break;
-        case MainGame::BONUS_FREEZE:
+        case QuenlowIds::BONUS_FREEZE:
             game.StateSet(MainGame::STATE_FREEZE);
             break;
-        case MainGame::BONUS_GHOST:
+        case QuenlowIds::BONUS_GHOST:
             GhostSpawn();
             break;
-        case MainGame::BONUS_GUN:
+        case QuenlowIds::BONUS_GUN:
             StateSet(PLAYER_GUN);
             break;
-        case MainGame::BONUS_HELPER:
+        case QuenlowIds::BONUS_HELPER:
             HelperSpawn();
             break;
-        case MainGame::BONUS_GLUE:
+        case QuenlowIds::BONUS_GLUE:
             StateSet(PLAYER_GLUE);
             break;
-        case MainGame::BONUS_BARRAGE:
+        case QuenlowIds::BONUS_BARRAGE:
             game.FireBullets();
             break;
-        case MainGame::BONUS_SPEED:
+        case QuenlowIds::BONUS_SPEED_UP:
             game.StateSet(MainGame::STATE_SPEED);
             break;
-        case MainGame::BONUS_ZOOM:
+        case QuenlowIds::BONUS_ZOOM:
             game.StateSet(MainGame::STATE_ZOOM);
             break;
         default:
-            rolling.score += BONUS_POINTS[number - MainGame::BONUS_POINTS_1000];
+            rolling.score += BONUS_POINTS[number - QuenlowIds::BONUS_POINTS_1000];
             break;
     }
 }

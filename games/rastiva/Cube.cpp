@@ -1,12 +1,13 @@
 #include "Cube.h"
 
+#include "GameAccess.h"
 #include "GameConstants.h"
 #include "MainGame.h"
 #include "Player.h"
 #include "RastivaConstants.h"
+#include "RastivaIds.h"
 #include "RastivaLevelData.h"
 #include "Vorn/VornCubeOpenGL.h"
-#include "Vorn/VornManagerOpenGL.h"
 
 namespace Velmora
 {
@@ -30,20 +31,20 @@ struct CubeStep
 };
 
 const CubeStep UPGRADES[] = {
-    {1, 10, SCORE_BOX_1, MainGame::SOUND_CUBE_UPGRADE},
-    {2, 8, SCORE_BOX_2, MainGame::SOUND_CUBE_UPGRADE},
-    {3, 6, SCORE_STAR, MainGame::SOUND_CUBE_HALF_UPGRADE},
-    {4, 9, SCORE_BULB, MainGame::SOUND_CUBE_UPGRADE},
-    {9, 3, SCORE_STAR, MainGame::SOUND_CUBE_UPGRADE},
+    {1, 10, SCORE_BOX_1, RastivaIds::SOUND_CUBE_UPGRADE},
+    {2, 8, SCORE_BOX_2, RastivaIds::SOUND_CUBE_UPGRADE},
+    {3, 6, SCORE_STAR, RastivaIds::SOUND_CUBE_HALF_UPGRADE},
+    {4, 9, SCORE_BULB, RastivaIds::SOUND_CUBE_UPGRADE},
+    {9, 3, SCORE_STAR, RastivaIds::SOUND_CUBE_UPGRADE},
     // A lit bulb is switched off by the next landing.
-    {13, -9, SCORE_BULB, MainGame::SOUND_CUBE_DOWNGRADE},
+    {13, -9, SCORE_BULB, RastivaIds::SOUND_CUBE_DOWNGRADE},
 };
 const CubeStep DOWNGRADES[] = {
-    {9, -6, SCORE_STAR, MainGame::SOUND_CUBE_DOWNGRADE},
-    {10, -8, SCORE_BOX_2, MainGame::SOUND_CUBE_DOWNGRADE},
-    {11, -10, SCORE_BOX_1, MainGame::SOUND_CUBE_DOWNGRADE},
-    {12, -3, SCORE_STAR, MainGame::SOUND_CUBE_DOWNGRADE},
-    {13, -9, SCORE_BULB, MainGame::SOUND_CUBE_DOWNGRADE},
+    {9, -6, SCORE_STAR, RastivaIds::SOUND_CUBE_DOWNGRADE},
+    {10, -8, SCORE_BOX_2, RastivaIds::SOUND_CUBE_DOWNGRADE},
+    {11, -10, SCORE_BOX_1, RastivaIds::SOUND_CUBE_DOWNGRADE},
+    {12, -3, SCORE_STAR, RastivaIds::SOUND_CUBE_DOWNGRADE},
+    {13, -9, SCORE_BULB, RastivaIds::SOUND_CUBE_DOWNGRADE},
 };
 
 template <size_t N>
@@ -78,7 +79,7 @@ int ScoreGet(ScoreKind kind)
 
 void Cube::Init(int templateNumber, int index, float topAltitude, float bottomAltitude)
 {
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     gridIndex = index;
     top = topAltitude;
     bottom = bottomAltitude;

@@ -1,9 +1,10 @@
 #include "GreenEnemy.h"
 
 #include "CubeHop.h"
+#include "GameAccess.h"
 #include "MainGame.h"
 #include "Player.h"
-#include "Vorn/VornManagerOpenGL.h"
+#include "RastivaIds.h"
 
 namespace Velmora
 {
@@ -14,8 +15,8 @@ void GreenEnemy::Deinit()
 
 void GreenEnemy::Init()
 {
-    MainGame::instance.SoundPlay(MainGame::SOUND_NEW_GREEN_ENEMY, false);
-    NPC::Init(VornManagerOpenGL::instance.SpriteTemplateGet("GreenEnemy"));
+    MainGame::instance.SoundPlay(RastivaIds::SOUND_NEW_GREEN_ENEMY, false);
+    NPC::Init(World().SpriteTemplateGet("GreenEnemy"));
 }
 
 void GreenEnemy::Update(unsigned ms)

@@ -12,7 +12,7 @@ namespace Velmora
 class GreenEnemy : public NPC
 {
 public:
-    GreenEnemy() {}
+    GreenEnemy() : NPC(KIND_GREEN) {}
     ~GreenEnemy() override {}
 
     void Deinit() override;

@@ -1,7 +1,8 @@
 #include "Hourglass.h"
 
+#include "GameAccess.h"
 #include "MainGame.h"
-#include "Vorn/VornManagerOpenGL.h"
+#include "RastivaIds.h"
 
 namespace Velmora
 {
@@ -12,8 +13,8 @@ void Hourglass::Deinit()
 
 void Hourglass::Init()
 {
-    MainGame::instance.SoundPlay(MainGame::SOUND_NEW_CLOCK, false);
-    NPC::Init(VornManagerOpenGL::instance.SpriteTemplateGet("Hourglass"));
+    MainGame::instance.SoundPlay(RastivaIds::SOUND_NEW_CLOCK, false);
+    NPC::Init(World().SpriteTemplateGet("Hourglass"));
 }
 
 void Hourglass::Update(unsigned ms)

@@ -11,7 +11,7 @@ namespace Velmora
 class Hourglass : public NPC
 {
 public:
-    Hourglass() {}
+    Hourglass() : NPC(KIND_HOURGLASS) {}
     ~Hourglass() override {}
 
     void Deinit() override;

@@ -33,6 +33,13 @@ static_assert(sizeof(MainGame::SOUND_PATHS) / sizeof(MainGame::SOUND_PATHS[0]) =
 
 namespace
 {
+// The particle documents kept from Init to Deinit.
+const EffectDocumentSlot<MainGame> EFFECT_DOCUMENTS[] = {
+    {&MainGame::enemyDieEffect, "Graphics/Vorn/Particles/EnemyDieEffect"},
+    {&MainGame::fireworkEffect, "Graphics/Vorn/Particles/FireworkEffect"},
+    {&MainGame::dustEffect, "Graphics/Vorn/Particles/DustEffect"},
+};
+
 const char* const CLOCK_LABEL = "MainGame.ClockTime";
 
 Point3<float> PlayerPosition()
@@ -48,24 +55,9 @@ void MainGame::Init()
     RastivaConstants::ReadAll(theConsts);
     levelsRead.clear();
     PlayWorldOpen(SOUND_PATHS, SOUND_COUNT);
-    EffectsLoad();
+    EffectDocument::LoadAll(*this, EFFECT_DOCUMENTS);
     Player::instance.Init();
     LevelLoad(1);
-}
-
-void MainGame::EffectsLoad()
-{
-    EffectsUnload();
-    enemyDieEffect = EffectDocument::Load("Graphics/Vorn/Particles/EnemyDieEffect");
-    fireworkEffect = EffectDocument::Load("Graphics/Vorn/Particles/FireworkEffect");
-    dustEffect = EffectDocument::Load("Graphics/Vorn/Particles/DustEffect");
-}
-
-void MainGame::EffectsUnload()
-{
-    EffectDocument::Free(enemyDieEffect);
-    EffectDocument::Free(fireworkEffect);
-    EffectDocument::Free(dustEffect);
 }
 
 void MainGame::Deinit()
@@ -73,7 +65,7 @@ void MainGame::Deinit()
     LevelDeinit();
     levelsRead.clear();
     PlayWorldClose();
-    EffectsUnload();
+    EffectDocument::FreeAll(*this, EFFECT_DOCUMENTS);
     GameScreen::Deinit();
 }
 

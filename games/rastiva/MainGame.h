@@ -21,6 +21,7 @@
 #include "GameScreen.h"
 #include "Point3.h"
 #include "RastivaConstants.h"
+#include "RastivaIds.h"
 #include "RastivaLevelData.h"
 #include "TimedTransition.h"
 
@@ -35,7 +36,7 @@ class NPC;
 class VornCubeCommon;
 class VornSprite;
 
-class MainGame : public GameScreen, public RastivaConstants
+class MainGame : public GameScreen, public RastivaConstants, public RastivaIds
 {
 public:
     enum State
@@ -48,40 +49,6 @@ public:
         STATE_KILLED = 5,
         STATE_LEVEL_WON = 6,
         STATE_LEVEL_CHANGE = 7
-    };
-    enum SoundId
-    {
-        SOUND_CUBE_DOWNGRADE = 0,
-        SOUND_CUBE_HALF_UPGRADE,
-        SOUND_CUBE_UPGRADE,
-        SOUND_EAT_CLOCK,
-        SOUND_EAT_RED_ENEMY,
-        SOUND_ESC_KEY,
-        SOUND_EXTRA_LIFE,
-        SOUND_GAME_OVER,
-        SOUND_GAME_START,
-        SOUND_NEW_CLOCK,
-        SOUND_NEW_GREEN_ENEMY,
-        SOUND_NEW_RED_ENEMY,
-        SOUND_NEW_PINK_ENEMY,
-        SOUND_NEW_ROCK,
-        SOUND_PLATFORM,
-        SOUND_PLAYER_DIE,
-        SOUND_PLAYER_FALL,
-        SOUND_PLAYER_JUMP,
-        SOUND_PLAYER_WIN,
-        SOUND_RED_ENEMY_JUMP,
-        SOUND_COUNT
-    };
-    // World sprite template Numbers the collisions act on.
-    enum SpriteNumber
-    {
-        NUMBER_PLATFORM = 50,
-        NUMBER_DEADLY_1 = 55,
-        NUMBER_HOURGLASS = 56,
-        NUMBER_RED_ENEMY = 60,
-        NUMBER_DEADLY_2 = 70,
-        NUMBER_DEADLY_3 = 111
     };
     // The tally's classes, in the order of its lines.
     enum BonusClass
@@ -168,8 +135,9 @@ public:
     void NPCsTally(int counts[BONUS_CLASS_COUNT]);
     // The index in npcs of the NPC that is this sprite, or -1.
     int NPCIndexGet(const VornSprite* sprite) const;
-    // The NPC at index: its effect (when withEffect), retired and taken from npcs.
-    void NPCRetire(int index, bool withEffect);
+    // The NPC that is this sprite taken from npcs, given its effect (when withEffect) and
+    // retired; nothing when none is.
+    void NPCRetire(const VornSprite* sprite, bool withEffect);
 
     // A world particle effect from a document at p, added to the world's effects.
     static void EffectAt(JSONValue* effect, const Point3<float>& p, int delay);
@@ -201,8 +169,6 @@ public:
     static MainGame instance;
 
 private:
-    void EffectsLoad();
-    void EffectsUnload();
     void StateEnter(State s);
     void StateStep(unsigned dt);
     void PlayStep(unsigned dt);

@@ -75,11 +75,7 @@ void MainGame::CollisionApply(VornSprite* sprite, VornCubeCommon* playerCube)
         case NUMBER_HOURGLASS:
             if (!clock)
             {
-                const int index = NPCIndexGet(sprite);
-                if (index >= 0)
-                {
-                    NPCRetire(index, false);
-                }
+                NPCRetire(sprite, false);
             }
             StateSet(STATE_CLOCK);
             break;
@@ -94,10 +90,6 @@ void MainGame::CollisionApply(VornSprite* sprite, VornCubeCommon* playerCube)
 void MainGame::NPCEat(VornSprite* sprite)
 {
     SoundPlay(SOUND_EAT_RED_ENEMY, false);
-    const int index = NPCIndexGet(sprite);
-    if (index >= 0)
-    {
-        NPCRetire(index, true);
-    }
+    NPCRetire(sprite, true);
 }
 } // namespace Velmora

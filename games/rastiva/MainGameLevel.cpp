@@ -13,6 +13,7 @@
 #include "Sound.h"
 #include "SoundManagerOpenAL.h"
 #include "SpritePlace.h"
+#include "TableSweep.h"
 #include "Vorn/VornCubeOpenGL.h"
 #include "Vorn/VornManagerOpenGL.h"
 
@@ -152,12 +153,7 @@ void MainGame::PlatformBuild(int gridIndex, float top, float bottom)
 
 void MainGame::LevelDeinit()
 {
-    for (Cube* cube : cubes)
-    {
-        cube->Deinit();
-        delete cube;
-    }
-    cubes.clear();
+    TableClear(cubes, ObjectDelete);
     spawnKinds.clear();
     // The NPC sprites stay with the world manager, which deletes every sprite at the next load.
     npcs.clear();

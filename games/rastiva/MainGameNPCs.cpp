@@ -22,56 +22,34 @@ NPC* Make()
     return npc;
 }
 
-template <class T>
-bool ClassCheck(const NPC* npc)
-{
-    return dynamic_cast<const T*>(npc) != nullptr;
-}
-
-// What a spawn digit makes: the kind, whether it hops at the fast pace and the tally's class of
-// its kind (fast enemies count with their colour).
+// What a spawn digit makes: the kind and whether it hops at the fast pace.
 struct SpawnKind
 {
     NPC* (*make)();
-    bool (*classCheck)(const NPC* npc);
     bool fast;
-    MainGame::BonusClass tally;
 };
 
-template <class T>
-constexpr SpawnKind Kind(bool fast, MainGame::BonusClass tally)
-{
-    return {Make<T>, ClassCheck<T>, fast, tally};
-}
-
-constexpr SpawnKind NOTHING = {nullptr, nullptr, false, MainGame::BONUS_PINK};
+constexpr SpawnKind NOTHING = {nullptr, false};
 
 const SpawnKind SPAWN_KINDS[] = {
-    Kind<Rock>(false, MainGame::BONUS_ROCK),
-    Kind<GreenEnemy>(false, MainGame::BONUS_GREEN),
-    Kind<RedEnemy>(false, MainGame::BONUS_RED),
-    Kind<PinkEnemy>(false, MainGame::BONUS_PINK),
-    Kind<GreenEnemy>(true, MainGame::BONUS_GREEN),
-    Kind<RedEnemy>(true, MainGame::BONUS_RED),
-    Kind<PinkEnemy>(true, MainGame::BONUS_PINK),
+    {Make<Rock>, false},
+    {Make<GreenEnemy>, false},
+    {Make<RedEnemy>, false},
+    {Make<PinkEnemy>, false},
+    {Make<GreenEnemy>, true},
+    {Make<RedEnemy>, true},
+    {Make<PinkEnemy>, true},
     NOTHING,
     NOTHING,
-    Kind<Hourglass>(false, MainGame::BONUS_HOURGLASS),
+    {Make<Hourglass>, false},
 };
 const int SPAWN_KIND_COUNT = static_cast<int>(sizeof(SPAWN_KINDS) / sizeof(SPAWN_KINDS[0]));
 
-// The tally's class of an NPC: that of the first row of its class.
-MainGame::BonusClass BonusClassGet(const NPC* npc)
-{
-    for (const SpawnKind& kind : SPAWN_KINDS)
-    {
-        if (kind.classCheck && kind.classCheck(npc))
-        {
-            return kind.tally;
-        }
-    }
-    return MainGame::BONUS_PINK;
-}
+// The tally's class of each NPC::Kind, in its order (fast enemies count with their colour).
+const MainGame::BonusClass TALLY_CLASSES[] = {MainGame::BONUS_ROCK, MainGame::BONUS_GREEN,
+                                              MainGame::BONUS_RED, MainGame::BONUS_PINK,
+                                              MainGame::BONUS_HOURGLASS};
+static_assert(sizeof(TALLY_CLASSES) / sizeof(TALLY_CLASSES[0]) == NPC::KIND_COUNT, "one class per kind");
 } // namespace
 
 void MainGame::UpdateSpawns(unsigned ms)
@@ -123,13 +101,13 @@ void MainGame::NPCsTally(int counts[BONUS_CLASS_COUNT])
     {
         counts[c] = 0;
     }
-    for (NPC* npc : npcs)
-    {
-        counts[BonusClassGet(npc)]++;
-        EffectAt(enemyDieEffect, npc->PositionGet(), 0);
-        SpritePlace::Release(npc);
-    }
-    npcs.clear();
+    TableClear(npcs,
+               [this, counts](NPC* npc)
+               {
+                   counts[TALLY_CLASSES[npc->kind]]++;
+                   EffectAt(enemyDieEffect, npc->PositionGet(), 0);
+                   SpritePlace::Release(npc);
+               });
 }
 
 int MainGame::NPCIndexGet(const VornSprite* sprite) const
@@ -138,18 +116,16 @@ int MainGame::NPCIndexGet(const VornSprite* sprite) const
     return found == npcs.end() ? -1 : static_cast<int>(found - npcs.begin());
 }
 
-void MainGame::NPCRetire(int index, bool withEffect)
+void MainGame::NPCRetire(const VornSprite* sprite, bool withEffect)
 {
-    if (index < 0 || index >= static_cast<int>(npcs.size()))
-    {
-        return;
-    }
-    NPC* npc = npcs[index];
-    if (withEffect)
-    {
-        EffectAt(enemyDieEffect, npc->PositionGet(), 0);
-    }
-    SpritePlace::Release(npc);
-    npcs.erase(npcs.begin() + index);
+    TableTake(npcs, sprite,
+              [this, withEffect](NPC* npc)
+              {
+                  if (withEffect)
+                  {
+                      EffectAt(enemyDieEffect, npc->PositionGet(), 0);
+                  }
+                  SpritePlace::Release(npc);
+              });
 }
 } // namespace Velmora

@@ -6,10 +6,10 @@
 #include "GUI/GUIManager.h"
 #include "GUI/LabelWidget.h"
 #include "GUI/SpriteWidget.h"
+#include "GameAccess.h"
 #include "JSONValue.h"
 #include "Platform/Screen.h"
 #include "Player.h"
-#include "Vorn/VornManagerOpenGL.h"
 
 #include <cstdio>
 
@@ -97,7 +97,7 @@ int MainGame::DisplayBonusShow(const int counts[BONUS_CLASS_COUNT])
         ContainerWidget* line = ContainerAdd(bonus, name, reader.MemberGet("BonusLine"));
         if (SpriteWidget* icon = dynamic_cast<SpriteWidget*>(line->ChildGet("Icon")))
         {
-            icon->AnimationSet(VornManagerOpenGL::instance.levelSpriteFile, BONUS_ICONS[c]);
+            icon->AnimationSet(World().levelSpriteFile, BONUS_ICONS[c]);
         }
         if (counts[c] > 1)
         {
@@ -134,7 +134,7 @@ void MainGame::EffectAt(JSONValue* effect, const Point3<float>& p, int delay)
 {
     if (effect)
     {
-        VornManagerOpenGL::instance.ParticleAdd(effect, p, delay);
+        World().ParticleAdd(effect, p, delay);
     }
 }
 } // namespace Velmora

@@ -1,13 +1,13 @@
 #include "NPC.h"
 
 #include "CubeHop.h"
+#include "GameAccess.h"
 #include "GameConstants.h"
 #include "MainGame.h"
 #include "QuibMath.h"
 #include "RastivaConstants.h"
 #include "SpritePlace.h"
 #include "Vorn/VornCubeCommon.h"
-#include "Vorn/VornManagerOpenGL.h"
 
 namespace Velmora
 {
@@ -19,7 +19,7 @@ void NPC::Deinit()
 void NPC::Init(JSONValue* spriteTemplate)
 {
     MainGame& game = MainGame::instance;
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     direction = 0;
     previousDirection = 0;
     fallVelocity = Constants().NPC_FALL_START_VELOCITY;
@@ -98,7 +98,7 @@ void NPC::PositionSet(const Point3<float>& p)
 
 VornCubeCommon* NPC::CubeUnderGet() const
 {
-    return VornManagerOpenGL::instance.CubeGet(PositionGet());
+    return World().CubeGet(PositionGet());
 }
 
 void NPC::HopAdvance(unsigned ms)
@@ -157,7 +157,7 @@ void NPC::FacingShow(const char* front, const char* right, const char* back)
     const char* const names[CubeHop::DIRECTION_COUNT] = {front, right, back, right};
     if (direction >= 0 && direction < CubeHop::DIRECTION_COUNT)
     {
-        VornSprite::AnimationSet(VornManagerOpenGL::instance.levelSpriteFile, names[direction]);
+        VornSprite::AnimationSet(World().levelSpriteFile, names[direction]);
         flipX = direction == CubeHop::LEFT;
     }
     previousDirection = direction;

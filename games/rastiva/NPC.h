@@ -3,8 +3,8 @@
 // world sprite that drops from above onto the start cube and then hops from cube to cube on
 // its own. Once initialised it sits in the world manager's sprite table, which owns it and
 // deletes it through this base (on its removal flag or with the level's sprites); the playing
-// screen only refers to it and updates it itself in play (the world manager does not).
-// Main thread only.
+// screen only refers to it and updates it itself in play (the world manager does not). Each
+// class gives its kind when made; the bonus tally counts by it. Main thread only.
 //
 // Init: the sprite from the template with the world manager's sprite file, placed above the
 // screen's start point. A null template gives a sprite without animation and a zero collision
@@ -28,8 +28,18 @@ class NPC : public VornSprite
 public:
     // The escape platform's cube: never hopped onto.
     static const int PLATFORM_CUBE_NUMBER = 100;
+    // The class of the creature.
+    enum Kind
+    {
+        KIND_ROCK,
+        KIND_GREEN,
+        KIND_RED,
+        KIND_PINK,
+        KIND_HOURGLASS,
+        KIND_COUNT
+    };
 
-    NPC() {}
+    explicit NPC(Kind k) : kind(k) {}
     ~NPC() override {}
     NPC(const NPC&) = delete;
     NPC& operator=(const NPC&) = delete;
@@ -83,6 +93,7 @@ public:
     // 0 front (+z), 1 right (+x), 2 back (-z), 3 left (-x).
     int direction = 0;
     int previousDirection = 0;
+    const Kind kind;
 
 private:
     // Over an edge where the cube has no neighbour, drawn at random; false when it has four.

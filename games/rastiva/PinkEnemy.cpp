@@ -1,8 +1,9 @@
 #include "PinkEnemy.h"
 
 #include "CubeHop.h"
+#include "GameAccess.h"
 #include "MainGame.h"
-#include "Vorn/VornManagerOpenGL.h"
+#include "RastivaIds.h"
 
 namespace Velmora
 {
@@ -13,8 +14,8 @@ void PinkEnemy::Deinit()
 
 void PinkEnemy::Init()
 {
-    MainGame::instance.SoundPlay(MainGame::SOUND_NEW_PINK_ENEMY, false);
-    NPC::Init(VornManagerOpenGL::instance.SpriteTemplateGet("PinkEnemy"));
+    MainGame::instance.SoundPlay(RastivaIds::SOUND_NEW_PINK_ENEMY, false);
+    NPC::Init(World().SpriteTemplateGet("PinkEnemy"));
 }
 
 void PinkEnemy::Update(unsigned ms)

@@ -12,7 +12,7 @@ namespace Velmora
 class PinkEnemy : public NPC
 {
 public:
-    PinkEnemy() {}
+    PinkEnemy() : NPC(KIND_PINK) {}
     ~PinkEnemy() override {}
 
     void Deinit() override;

@@ -10,6 +10,7 @@
 #include "Progression.h"
 #include "QuibMath.h"
 #include "RastivaConstants.h"
+#include "RastivaIds.h"
 #include "SpritePlace.h"
 #include "Vorn/VornCubeOpenGL.h"
 #include "Vorn/VornManagerOpenGL.h"
@@ -235,7 +236,7 @@ void Player::DirectionSet(Direction d)
         game.lookAtTransition.beginValue = TopCentreGet(C);
         game.lookAtTransition.endValue = TopCentreGet(N);
     }
-    game.SoundPlay(MainGame::SOUND_PLAYER_JUMP, false);
+    game.SoundPlay(RastivaIds::SOUND_PLAYER_JUMP, false);
 }
 
 void Player::AnimationUpdate(unsigned ms)
@@ -444,7 +445,7 @@ void Player::Die()
         DebugPrintf("Player would have died!\n");
         return;
     }
-    MainGame::instance.SoundPlay(MainGame::SOUND_PLAYER_DIE, false);
+    MainGame::instance.SoundPlay(RastivaIds::SOUND_PLAYER_DIE, false);
     LivesSet(lives - 1);
     state = PLAYER_DYING;
     MainGame::instance.StateSet(MainGame::STATE_KILLED);

@@ -1,7 +1,8 @@
 #include "RedEnemy.h"
 
+#include "GameAccess.h"
 #include "MainGame.h"
-#include "Vorn/VornManagerOpenGL.h"
+#include "RastivaIds.h"
 
 namespace Velmora
 {
@@ -12,8 +13,8 @@ void RedEnemy::Deinit()
 
 void RedEnemy::Init()
 {
-    MainGame::instance.SoundPlay(MainGame::SOUND_NEW_RED_ENEMY, false);
-    NPC::Init(VornManagerOpenGL::instance.SpriteTemplateGet("RedEnemy"));
+    MainGame::instance.SoundPlay(RastivaIds::SOUND_NEW_RED_ENEMY, false);
+    NPC::Init(World().SpriteTemplateGet("RedEnemy"));
 }
 
 void RedEnemy::Update(unsigned ms)
@@ -23,7 +24,7 @@ void RedEnemy::Update(unsigned ms)
     if (DownhillStep(ms))
     {
         MainGame& game = MainGame::instance;
-        game.SoundPlay(MainGame::SOUND_RED_ENEMY_JUMP, false);
+        game.SoundPlay(RastivaIds::SOUND_RED_ENEMY_JUMP, false);
         // Every update it stays, the cube under it goes back one more step.
         game.DeactivateCube(CubeUnderGet());
     }

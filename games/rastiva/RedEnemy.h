@@ -14,7 +14,7 @@ namespace Velmora
 class RedEnemy : public NPC
 {
 public:
-    RedEnemy() {}
+    RedEnemy() : NPC(KIND_RED) {}
     ~RedEnemy() override {}
 
     void Deinit() override;

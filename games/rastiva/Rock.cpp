@@ -1,9 +1,10 @@
 #include "Rock.h"
 
+#include "GameAccess.h"
 #include "GameConstants.h"
 #include "MainGame.h"
 #include "RastivaConstants.h"
-#include "Vorn/VornManagerOpenGL.h"
+#include "RastivaIds.h"
 
 namespace Velmora
 {
@@ -15,8 +16,8 @@ void Rock::Deinit()
 void Rock::Init()
 {
     dustTime = 0;
-    MainGame::instance.SoundPlay(MainGame::SOUND_NEW_ROCK, false);
-    NPC::Init(VornManagerOpenGL::instance.SpriteTemplateGet("Rock"));
+    MainGame::instance.SoundPlay(RastivaIds::SOUND_NEW_ROCK, false);
+    NPC::Init(World().SpriteTemplateGet("Rock"));
 }
 
 void Rock::Update(unsigned ms)

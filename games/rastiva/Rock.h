@@ -13,7 +13,7 @@ namespace Velmora
 class Rock : public NPC
 {
 public:
-    Rock() {}
+    Rock() : NPC(KIND_ROCK) {}
     ~Rock() override {}
 
     void Deinit() override;

@@ -6,6 +6,7 @@
 #include "FileManager.h"
 #include "GUI/GUIManager.h"
 #include "GUI/PressButtonWidget.h"
+#include "GameAccess.h"
 #include "GameConstants.h"
 #include "JSONValue.h"
 #include "KeyboardManager.h"
@@ -16,7 +17,6 @@
 #include "SoundManagerOpenAL.h"
 #include "SpriteManager.h"
 #include "Vorn/VornCamera.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
 #include <cstdio>
@@ -60,7 +60,7 @@ void MainGame::Init()
     gameOverFadeStarted = false;
     ConstantsRead();
     PressButtonWidget::OnClickRegister("MainGame.QuitButton", OnQuitButtonClick, nullptr);
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     world.Init();
     MouseControlAllowedSet(true);
     world.defaultCollisionDepth = COLLISION_DEPTH_DEFAULT;
@@ -111,7 +111,7 @@ void MainGame::TemplatesWarm()
 {
     // One sprite per colour in play, made and dropped at once, so that their pictures are loaded
     // before the first column.
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     for (int n = BLOCK_TEMPLATE_FIRST; n < BLOCK_TEMPLATE_FIRST + ColourCountGet(); n++)
     {
         VornSprite sprite;
@@ -127,7 +127,7 @@ void MainGame::Deinit()
     SpriteManager::instance.ResourceFileUnload(SPRITES_MAIN_GAME);
     SoundsUnload();
     BlocksDelete();
-    VornManagerOpenGL::instance.Deinit();
+    World().Deinit();
     PauseLayersRemove();
     SparklesUnload();
     TextStop();
@@ -172,7 +172,7 @@ void MainGame::Update()
     }
     const unsigned dt = Clock::instance.LoopDurationGet();
     stateTime += dt;
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     world.Update(dt);
     world.UpdateTimeStep(dt);
     // Without its level the board has nothing to stand on: only the hand-off is left.
@@ -271,7 +271,7 @@ void MainGame::StateStep(unsigned dt)
 
 void MainGame::FlyInStep()
 {
-    VornManagerOpenGL::instance.fadeCentre = CAMERA_START_POSITION + CAMERA_OFFSET + CAMERA_LOOK_AT_OFFSET;
+    World().fadeCentre = CAMERA_START_POSITION + CAMERA_OFFSET + CAMERA_LOOK_AT_OFFSET;
     const Point3<float> p = cameraTransition.PointGet();
     VornCamera::instance.LookAt(Point3<float>(cameraEye.x, p.y, p.z), cameraTarget);
     cameraTransition.Update(0);
@@ -292,7 +292,7 @@ void MainGame::FlyInStep()
 void MainGame::FallingStep(unsigned dt)
 {
     Player::instance.Update(dt);
-    VornManagerOpenGL::instance.fadeCentre = VornCamera::instance.eye;
+    World().fadeCentre = VornCamera::instance.eye;
     CameraLook();
 }
 

@@ -23,6 +23,7 @@
 #include "Point3.h"
 #include "Pool.h"
 #include "SelvaneConstants.h"
+#include "SelvaneIds.h"
 
 #include <vector>
 
@@ -31,7 +32,7 @@ namespace Velmora
 class Block;
 class SpriteWidget;
 
-class MainGame : public GameScreen, public SelvaneConstants, public BlockBoard
+class MainGame : public GameScreen, public SelvaneConstants, public SelvaneIds, public BlockBoard
 {
 public:
     enum State
@@ -42,20 +43,6 @@ public:
         STATE_DROPPING = 3,
         STATE_GAME_OVER = 4
     };
-    enum SoundId
-    {
-        SOUND_BLOCKS_MATCH = 0,
-        SOUND_CHANGE_BLOCK_ORDER,
-        SOUND_GAME_OVER,
-        SOUND_GAME_START,
-        SOUND_LEVEL_WIN,
-        // Loaded and not played by the screen.
-        SOUND_MENU_ENTER,
-        SOUND_MOVE_BLOCK,
-        SOUND_PAUSE,
-        SOUND_PLACE_BLOCK,
-        SOUND_COUNT
-    };
     // One preview slot of the next column: its widget and its colour.
     struct NextBlock
     {
@@ -65,8 +52,6 @@ public:
 
     static const int POOL_SIZE = 256;
     static const int PREVIEW_COUNT = 3;
-    // The first block colour's sprite template Number (colour t uses FIRST + t).
-    static const int BLOCK_TEMPLATE_FIRST = 10;
     // Escape, as the keyboard codes it.
     static const int KEY_ESCAPE = 53;
     // One path per SoundId, in its order (checked when compiled).
@@ -106,10 +91,8 @@ public:
     // The next column from the preview (entering in column 3 with its lowest block in row 0) and
     // a new preview; nothing (warned) with fewer than three free blocks.
     void NewBlocksInit();
-    // The last idle block, out of the pool and in play (the caller runs its Init); null when none
-    // is idle.
-    Block* BlockAvailableGet();
-    // The same, initialised with the template Number and put in the cell as it comes into play.
+    // The last idle block, out of the pool and in play, initialised with the template Number and
+    // put in the cell as it comes into play; null when none is idle.
     Block* BlockAvailableGet(int templateNumber, const Point2<int>& cell);
     // Back to the pool (its Deinit).
     void BlockRecycle(Block* block);

@@ -4,9 +4,10 @@
 #include "Block.h"
 #include "Debug.h"
 #include "GUI/GUIManager.h"
+#include "GameAccess.h"
 #include "Player.h"
 #include "QuibMath.h"
-#include "Vorn/VornManagerOpenGL.h"
+#include "TableSweep.h"
 #include "Vorn/VornParticleEffect.h"
 #include "Vorn/VornSprite.h"
 
@@ -70,7 +71,7 @@ void MainGame::ClearingEnter()
             }
             VornParticleEffect* effect = new VornParticleEffect;
             effect->Init(PLOP_EFFECTS[plop], block->PositionGet() + Point3<float>(0.0f, PLOP_RAISE, 0.0f), 0);
-            VornManagerOpenGL::instance.particleEffects.Add(effect);
+            World().particleEffects.Add(effect);
             blocksClearing.push_back(block);
             grid[c][r] = 0;
             matchGrid[c][r] = 0;
@@ -98,11 +99,7 @@ void MainGame::ClearingStep(unsigned dt)
         }
         return;
     }
-    for (Block* block : blocksClearing)
-    {
-        block->RecycleRequest();
-    }
-    blocksClearing.clear();
+    TableClear(blocksClearing, [](Block* block) { block->RecycleRequest(); });
     StateSet(STATE_DROPPING);
 }
 
@@ -145,16 +142,11 @@ void MainGame::DroppingStep()
         StateSet(STATE_FALLING);
         return;
     }
-    // A block that has landed leaves the table: the step sees it empty in the next frame.
-    std::vector<Block*> still;
-    for (Block* block : blocksFalling)
-    {
-        if (block->state == Block::BLOCK_DROPPING)
-        {
-            still.push_back(block);
-        }
-    }
-    blocksFalling.swap(still);
+    // A block that has landed leaves the table (the pool keeps it): the step sees it empty in the
+    // next frame.
+    TableSweep(
+        blocksFalling, SweepOrder::FORWARDS,
+        [](Block* block) { return block->state != Block::BLOCK_DROPPING; }, [](Block*) {});
 }
 
 void MainGame::BoardWipe()

@@ -47,15 +47,7 @@ void MainGame::BlocksCreate()
 
 void MainGame::BlocksDelete()
 {
-    for (Block* block : blocks.ActiveGet())
-    {
-        block->Deinit();
-    }
-    for (Block* block : blocks.FreeGet())
-    {
-        block->Deinit();
-    }
-    blocks.Clear();
+    blocks.Clear([](Block* block) { block->Deinit(); });
     blocksFalling.clear();
     blocksClearing.clear();
 }
@@ -70,11 +62,6 @@ void MainGame::BlocksUpdate(unsigned dt)
             return block->recycleRequested;
         },
         [](Block* block) { block->Deinit(); });
-}
-
-Block* MainGame::BlockAvailableGet()
-{
-    return blocks.Spawn([](Block*) { return true; });
 }
 
 Block* MainGame::BlockAvailableGet(int templateNumber, const Point2<int>& cell)

@@ -2,11 +2,12 @@
 
 #include "AnimatedBlock.h"
 #include "Block.h"
+#include "GameAccess.h"
 #include "GameConstants.h"
 #include "MainGame.h"
 #include "SelvaneConstants.h"
+#include "SelvaneIds.h"
 #include "SpritePlace.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
 namespace Velmora
@@ -92,14 +93,14 @@ void Player::Update(unsigned dt)
     {
         return;
     }
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     if (state == PLAYER_ACTIVE)
     {
         SidewaysStep(dt);
         FallStep(dt, world.KeyDownPressed());
         if (world.KeyActionJustPressed())
         {
-            MainGame::instance.SoundPlay(MainGame::SOUND_CHANGE_BLOCK_ORDER);
+            MainGame::instance.SoundPlay(SelvaneIds::SOUND_CHANGE_BLOCK_ORDER);
             ChangeBlockOrder();
             orderChanging = true;
         }
@@ -124,7 +125,7 @@ void Player::Update(unsigned dt)
 
 void Player::SidewaysStep(unsigned dt)
 {
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     // Right first: the left key is read only in frames without a move to the right.
     if (moveRightTracker.Update(dt, world.KeyRightPressed()) && CanMoveRight())
     {
@@ -150,7 +151,7 @@ void Player::ColumnShift(int step)
             block->MoveLeft();
         }
     }
-    MainGame::instance.SoundPlay(MainGame::SOUND_MOVE_BLOCK);
+    MainGame::instance.SoundPlay(SelvaneIds::SOUND_MOVE_BLOCK);
 }
 
 bool Player::FallStep(unsigned dt, bool fast)
@@ -215,11 +216,11 @@ void Player::Land(BlockBoard::Landing landing)
     {
         game.NewBlocksInit();
     }
-    if (VornManagerOpenGL::instance.KeyDownPressed())
+    if (World().KeyDownPressed())
     {
         game.CameraShakeStart();
     }
-    game.SoundPlay(MainGame::SOUND_PLACE_BLOCK);
+    game.SoundPlay(SelvaneIds::SOUND_PLACE_BLOCK);
 }
 
 void Player::ChangeBlockOrder()

@@ -1,11 +1,11 @@
 #include "Ant.h"
 
 #include "BugKind.h"
+#include "GameAccess.h"
 #include "GameConstants.h"
 #include "MainGame.h"
 #include "QuibMath.h"
 #include "TavelinConstants.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
 #include <cstring>
@@ -81,7 +81,7 @@ void Ant::DirectionSet(Direction direction)
     {
         sprite->flipX = look.mirror == MIRROR_YES;
     }
-    const float speed = MainGame::instance.BUG_BASE_SPEED;
+    const float speed = MainGame::instance.bugBaseSpeed;
     velocity = Point3<float>(QuibMath::Sin(look.angle + 90.0f), 0.0f, QuibMath::Sin(look.angle)) * speed;
 }
 
@@ -92,7 +92,7 @@ void Ant::AnimationSet(const char* name)
         return;
     }
     // The level's file, so that a sprite without animation can take one.
-    const char* file = VornManagerOpenGL::instance.levelSpriteFile;
+    const char* file = World().levelSpriteFile;
     if (file && name)
     {
         sprite->AnimationSet(file, name);

@@ -1,7 +1,7 @@
 #include "BugKind.h"
 
-#include "MainGame.h"
 #include "QuibMath.h"
+#include "TavelinIds.h"
 
 namespace Velmora
 {
@@ -12,11 +12,11 @@ const int ANT_SPRITE_TEMPLATES[] = {35};
 
 // Ants spawned while the columns last are announced as spiders are.
 const BugKind BugKind::KINDS[COUNT] = {
-    {"ant", ANT_SPRITE_TEMPLATES, 1, 64, 100, MainGame::SOUND_SPIDER_APPEAR},
-    {"spider", MainGame::SPIDER_SPRITE_TEMPLATES, 4, 8, 300, MainGame::SOUND_SPIDER_APPEAR},
-    {"roach", &MainGame::ROACH_SPRITE_TEMPLATES, 1, 8, 200, MainGame::SOUND_ROACH_APPEAR},
-    {"side roach", &MainGame::SIDE_ROACH_SPRITE_TEMPLATES, 1, 8, 200, MainGame::SOUND_SIDE_ROACH_APPEAR},
-    {"wasp", MainGame::WASP_SPRITE_TEMPLATES, 3, 8, 200, -1},
+    {"ant", ANT_SPRITE_TEMPLATES, 1, 64, 100, TavelinIds::SOUND_SPIDER_APPEAR},
+    {"spider", TavelinIds::SPIDER_SPRITE_TEMPLATES, 4, 8, 300, TavelinIds::SOUND_SPIDER_APPEAR},
+    {"roach", &TavelinIds::ROACH_SPRITE_TEMPLATES, 1, 8, 200, TavelinIds::SOUND_ROACH_APPEAR},
+    {"side roach", &TavelinIds::SIDE_ROACH_SPRITE_TEMPLATES, 1, 8, 200, TavelinIds::SOUND_SIDE_ROACH_APPEAR},
+    {"wasp", TavelinIds::WASP_SPRITE_TEMPLATES, 3, 8, 200, -1},
 };
 
 int BugKind::TemplateDraw() const

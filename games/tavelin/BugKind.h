@@ -26,7 +26,7 @@ struct BugKind
     int templateCount;
     int pooled;
     int points;
-    // The sound number (MainGame::SoundId) of a spawn; -1: none (the bonus wave's wasps).
+    // The sound number (TavelinIds::SoundId) of a spawn; -1: none (the bonus wave's wasps).
     int appearSound;
 
     static const BugKind KINDS[COUNT];

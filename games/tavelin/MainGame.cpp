@@ -3,6 +3,7 @@
 
 #include "Bullet.h"
 #include "Debug.h"
+#include "GameAccess.h"
 #include "GameConstants.h"
 #include "JSONValue.h"
 #include "FadeManager.h"
@@ -18,7 +19,6 @@
 #include "SpritePlace.h"
 #include "StageRules.h"
 #include "Vorn/VornCamera.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
 #include <cstdio>
@@ -45,10 +45,6 @@ const char* const MainGame::MUSIC_PATHS[MUSIC_COUNT] = {
 };
 const int MainGame::EXTRA_LIVES[EXTRA_LIVES_COUNT] = {10000,  30000,  50000,  75000,  100000, 100000,
                                                       200000, 300000, 400000, 500000, 1000000};
-const int MainGame::FLOWER_SPRITE_TEMPLATE_NUMBER[10] = {300, 304, 308, 312, 316, 320, 324, 328, 332, 336};
-const int MainGame::ROCK_SPRITE_TEMPLATE_NUMBER[2] = {340, 344};
-const int MainGame::SPIDER_SPRITE_TEMPLATES[4] = {71, 70, 69, 72};
-const int MainGame::WASP_SPRITE_TEMPLATES[3] = {78, 77, 76};
 
 namespace
 {
@@ -74,7 +70,7 @@ void MainGame::Init()
     pause.Reset();
     ConstantsRead();
     PressButtonWidget::OnClickRegister("MainGame.QuitButton", OnQuitButtonClick, nullptr);
-    VornManagerOpenGL::instance.Init();
+    World().Init();
     MouseControlAllowedSet(true);
     BLOCK_SIZE = 8.0f;
     WORLD_HEIGHT = 40.0f;
@@ -84,7 +80,7 @@ void MainGame::Init()
     level = 1;
     stage = 0;
     bonusWaveActive = false;
-    VornManagerOpenGL::instance.LevelLoad(1);
+    World().LevelLoad(1);
     FloorTemplatesCheck();
     WorldSizeCheck();
     PoolsInit();
@@ -96,8 +92,8 @@ void MainGame::Init()
 void MainGame::ConstantsRead()
 {
     TavelinConstants::ReadAll(theConsts);
-    PLAYER_MOVEMENT_AREA = Box2<float>(GAME_AREA.x, GAME_AREA.y + GAME_AREA.height / 2.0f, GAME_AREA.width,
-                                       GAME_AREA.height / 2.0f);
+    playerMovementArea = Box2<float>(GAME_AREA.x, GAME_AREA.y + GAME_AREA.height / 2.0f, GAME_AREA.width,
+                                     GAME_AREA.height / 2.0f);
     BOARD_SIZE = FloorPlans::BoardSizeLimit(BOARD_SIZE);
     TextStart(GAME_FONT, TEXT_TRANSITION);
     floorPlans.Read(LEVEL_DATA);
@@ -114,7 +110,7 @@ void MainGame::Deinit()
     LevelDeinit();
     SpriteManager::instance.ResourceFileUnload(SPRITES_MAIN_GAME);
     PoolsDeinit();
-    VornManagerOpenGL::instance.Deinit();
+    World().Deinit();
     SoundsUnload();
     SparklesUnload();
     TextStop();
@@ -132,8 +128,8 @@ void MainGame::Update()
     }
     const unsigned dt = Clock::instance.LoopDurationGet();
     stateTime += dt;
-    VornManagerOpenGL::instance.Update(dt);
-    VornManagerOpenGL::instance.UpdateTimeStep(dt);
+    World().Update(dt);
+    World().UpdateTimeStep(dt);
     MusicUpdate(MUSIC_PATHS, MUSIC_COUNT);
     cameraTransition.Update(dt);
     Player::instance.Update(dt);
@@ -207,7 +203,7 @@ void MainGame::CameraFollow()
 {
     const Point3<float> target = PlayerPositionGet() + CAMERA_LOOK_AT_OFFSET;
     const Point3<float> eye = target + CAMERA_OFFSET;
-    VornManagerOpenGL::instance.fadeCentre = eye;
+    World().fadeCentre = eye;
     VornCamera::instance.LookAt(eye, target);
 }
 
@@ -218,7 +214,7 @@ void MainGame::StateStep()
         case STATE_FLY_IN:
         {
             const Point3<float> target = PlayerPositionGet() + CAMERA_LOOK_AT_OFFSET;
-            VornManagerOpenGL::instance.fadeCentre = target + CAMERA_OFFSET;
+            World().fadeCentre = target + CAMERA_OFFSET;
             VornCamera::instance.LookAt(cameraTransition.PointGet(), target);
             if (cameraTransition.FinishedCheck())
             {

@@ -20,6 +20,7 @@
 #include "Point3.h"
 #include "Pool.h"
 #include "TavelinConstants.h"
+#include "TavelinIds.h"
 
 #include <vector>
 
@@ -39,7 +40,7 @@ class VornCubeOpenGL;
 class Wasp;
 class WeaponSphere;
 
-class MainGame : public GameScreen, public TavelinConstants
+class MainGame : public GameScreen, public TavelinConstants, public TavelinIds
 {
 public:
     enum State
@@ -53,42 +54,11 @@ public:
         STATE_FLY_OUT = 6
     };
 
-    // Sound numbers: entries of SOUND_PATHS (its size is checked against SOUND_COUNT).
-    enum SoundId
-    {
-        SOUND_BOMB_EXPLODE = 0,
-        SOUND_BONUS_LEVEL_START,
-        SOUND_BUG_EXPLODE,
-        SOUND_EXTRA_LIFE,
-        SOUND_GAME_OVER,
-        SOUND_GAME_START,
-        SOUND_LEVEL_WIN,
-        SOUND_MENU_ENTER,
-        SOUND_PAUSE,
-        SOUND_PLAYER_EXPLODE,
-        SOUND_PLAYER_JUMP,
-        SOUND_ROACH_APPEAR,
-        SOUND_SIDE_ROACH_APPEAR,
-        SOUND_SPIDER_APPEAR,
-        SOUND_WEAPON_BOOMERANG,
-        SOUND_WEAPON_DOUBLE,
-        SOUND_WEAPON_GET,
-        SOUND_WEAPON_MISSLE,
-        SOUND_WEAPON_NORMAL,
-        SOUND_WEAPON_TRIPLE,
-        SOUND_COUNT
-    };
     static const char* const SOUND_PATHS[];
     static constexpr int MUSIC_COUNT = 7;
     static const char* const MUSIC_PATHS[MUSIC_COUNT];
     static constexpr int EXTRA_LIVES_COUNT = 11;
     static const int EXTRA_LIVES[EXTRA_LIVES_COUNT];
-    static const int FLOWER_SPRITE_TEMPLATE_NUMBER[10];
-    static const int ROCK_SPRITE_TEMPLATE_NUMBER[2];
-    static const int SPIDER_SPRITE_TEMPLATES[4];
-    static constexpr int ROACH_SPRITE_TEMPLATES = 75;
-    static constexpr int SIDE_ROACH_SPRITE_TEMPLATES = 79;
-    static const int WASP_SPRITE_TEMPLATES[3];
     static constexpr int FLOWERS_PER_WORLD = 30;
     static constexpr int ROCKS_PER_WORLD = 10;
     static constexpr int BOMBS_PER_WORLD = 10;
@@ -198,9 +168,11 @@ public:
     float BLOCK_SIZE = 8.0f;
     float WORLD_WIDTH = 60.0f;
     float WORLD_HEIGHT = 40.0f;
-    // The near half of GAME_AREA.
-    Box2<float> PLAYER_MOVEMENT_AREA;
-    float BUG_BASE_SPEED = 0.0f;
+
+    // The near half of GAME_AREA, where the player moves (set by Init).
+    Box2<float> playerMovementArea;
+    // The bugs' speed in the current wave (set as each wave starts).
+    float bugBaseSpeed = 0.0f;
 
     Pool<Bullet> bullets;
     Pool<Explosive> explosives;

@@ -6,13 +6,14 @@
 #include "Explosion.h"
 #include "Explosive.h"
 #include "FreePlace.h"
+#include "GameAccess.h"
 #include "JSONValue.h"
 #include "NatureObject.h"
 #include "Player.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"
+#include "TableSweep.h"
 #include "Vorn/VornCubeOpenGL.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "WeaponSphere.h"
 
 #include <cmath>
@@ -21,7 +22,7 @@ namespace Velmora
 {
 void MainGame::FloorTemplatesCheck()
 {
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     for (int w = 1; w <= floorPlans.worldCount; w++)
     {
         bool warned[256] = {};
@@ -46,7 +47,7 @@ void MainGame::FloorTemplatesCheck()
 
 void MainGame::WorldSizeCheck()
 {
-    const Point2<float> size = VornManagerOpenGL::instance.worldSizeInCubes;
+    const Point2<float> size = World().worldSizeInCubes;
     const float columns = static_cast<float>(FloorPlans::COLUMN_LAST + 1);
     // Without a level (its load warned) there is no world to compare.
     if (size.x < 1.0f || (size.x >= columns && size.y >= WORLD_HEIGHT))
@@ -81,7 +82,7 @@ void MainGame::LevelInit()
 
 void MainGame::CubesBuild()
 {
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     boardCubes.clear();
     const int columns = static_cast<int>(WORLD_WIDTH);
     const int rows = static_cast<int>(WORLD_HEIGHT);
@@ -131,7 +132,7 @@ void MainGame::BoardObjectsPlace(int count, const int* templates, int templateCo
         auto pick = [this]()
         {
             VornCubeOpenGL* cube = boardCubes[QuibMath::Random(static_cast<unsigned>(boardCubes.size()))];
-            const Point2<float> origin = VornManagerOpenGL::instance.CubeOriginGet(cube->gridIndex);
+            const Point2<float> origin = World().CubeOriginGet(cube->gridIndex);
             return Point3<float>(origin.x + BLOCK_SIZE / 2.0f, cube->FaceUpAltitudeGet(),
                                  origin.y + BLOCK_SIZE / 2.0f);
         };
@@ -159,11 +160,8 @@ void MainGame::LevelDeinit()
 {
     Player::instance.Deinit();
     BoardObjectsRecycle();
-    for (VornCubeOpenGL* cube : boardCubes)
-    {
-        cube->removeRequested = true;
-    }
-    boardCubes.clear();
+    // The world manager deletes the cubes it is asked to remove.
+    TableClear(boardCubes, [](VornCubeOpenGL* cube) { cube->removeRequested = true; });
 }
 
 bool MainGame::CollidesWithNature(const Point3<float>& p)
@@ -180,7 +178,7 @@ bool MainGame::CollidesWithNature(const Point3<float>& p)
 
 void MainGame::InitBonusSphere()
 {
-    const Box2<float>& area = PLAYER_MOVEMENT_AREA;
+    const Box2<float>& area = playerMovementArea;
     auto pick = [&area]()
     {
         const float x = area.x + static_cast<float>(QuibMath::Random(static_cast<unsigned>(area.width)));

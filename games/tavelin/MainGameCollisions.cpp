@@ -6,10 +6,10 @@
 #include "Explosion.h"
 #include "Explosive.h"
 #include "FloatyScore.h"
+#include "GameAccess.h"
 #include "NatureObject.h"
 #include "Player.h"
 #include "SpritePlace.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornParticleEffect.h"
 #include "Vorn/VornSprite.h"
 #include "WeaponSphere.h"
@@ -130,7 +130,7 @@ void MainGame::ProcessCollisions()
         player.WeaponSet(static_cast<Player::WeaponType>(sphere->weapon));
         VornParticleEffect* plop = new VornParticleEffect;
         plop->Init("Sprites/Particles/Plop", SpritePlace::PositionGet(Player::instance.sprite), 0);
-        VornManagerOpenGL::instance.particleEffects.Add(plop);
+        World().particleEffects.Add(plop);
     }
 }
 } // namespace Velmora

@@ -11,26 +11,15 @@
 #include "Roach.h"
 #include "SideRoach.h"
 #include "Spider.h"
+#include "TableSweep.h"
 #include "Vorn/VornSprite.h"
 #include "Wasp.h"
 #include "WeaponSphere.h"
-
-#include <algorithm>
 
 namespace Velmora
 {
 namespace
 {
-template <class T>
-void Remove(std::vector<T*>& table, T* object)
-{
-    auto found = std::find(table.begin(), table.end(), object);
-    if (found != table.end())
-    {
-        table.erase(found);
-    }
-}
-
 template <class T>
 T* Make()
 {
@@ -242,7 +231,7 @@ void MainGame::PoolsDeinit()
 
 void MainGame::BugListsMove(Bug* bug, std::vector<Bug*>* from, std::vector<Bug*>* to)
 {
-    Remove(*from, bug);
+    TableTake(*from, bug);
     to->push_back(bug);
 }
 
@@ -281,8 +270,8 @@ void MainGame::AntRecycle(Ant* bug)
 {
     if (BugReturn(ants, bug))
     {
-        Remove(antColumn1, bug);
-        Remove(antColumn2, bug);
+        TableTake(antColumn1, bug);
+        TableTake(antColumn2, bug);
     }
 }
 } // namespace Velmora

@@ -91,7 +91,7 @@ void MainGame::BugsInit()
             antColumn.push_back(ant);
         }
     }
-    BUG_BASE_SPEED = StageRules::BugSpeedGet(stage);
+    bugBaseSpeed = StageRules::BugSpeedGet(stage);
     unsigned* timers[] = {&spiderTimer, &roachTimer, &sideRoachTimer, &antTimer};
     unsigned* intervals[] = {&spiderInterval, &roachInterval, &sideRoachInterval, &antInterval};
     for (int i = 0; i < 4; i++)
@@ -104,7 +104,7 @@ void MainGame::BugsInit()
 void MainGame::BonusWaveInit()
 {
     StageRules::BonusWave wave = StageRules::BonusWaveDraw();
-    BUG_BASE_SPEED = StageRules::BonusBugSpeedGet(stage);
+    bugBaseSpeed = StageRules::BonusBugSpeedGet(stage);
     for (int i = 0; i < wave.roaches; i++)
     {
         BugSpawn(roaches, BugInit<Roach>);

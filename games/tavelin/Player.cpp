@@ -3,6 +3,7 @@
 #include "Bullet.h"
 #include "Debug.h"
 #include "EightWay.h"
+#include "GameAccess.h"
 #include "GameConstants.h"
 #include "Inertia2D.h"
 #include "Explosion.h"
@@ -12,7 +13,7 @@
 #include "QuibMath.h"
 #include "SpritePlace.h"
 #include "TavelinConstants.h"
-#include "Vorn/VornManagerOpenGL.h"
+#include "TavelinIds.h"
 #include "Vorn/VornSprite.h"
 
 #include <cmath>
@@ -48,22 +49,22 @@ struct Weapon
 };
 
 const Weapon WEAPONS[Player::WEAPON_COUNT] = {
-    {"FireNormal", 0, 1, {{Bullet::BULLET_NORMAL, 20, 0.0f}}, MainGame::SOUND_WEAPON_NORMAL},
-    {"FireMissle", 5, 1, {{Bullet::BULLET_MISSILE, 24, 0.0f}}, MainGame::SOUND_WEAPON_MISSLE},
+    {"FireNormal", 0, 1, {{Bullet::BULLET_NORMAL, 20, 0.0f}}, TavelinIds::SOUND_WEAPON_NORMAL},
+    {"FireMissle", 5, 1, {{Bullet::BULLET_MISSILE, 24, 0.0f}}, TavelinIds::SOUND_WEAPON_MISSLE},
     {"FireTriple",
      20,
      3,
      {{Bullet::BULLET_TRIPLE_LEFT, 23, -0.5f},
       {Bullet::BULLET_FORWARD, 23, 0.0f},
       {Bullet::BULLET_TRIPLE_RIGHT, 23, 0.5f}},
-     MainGame::SOUND_WEAPON_TRIPLE},
+     TavelinIds::SOUND_WEAPON_TRIPLE},
     // The flamethrower sounds as the boomerang does; no weapon plays "Sounds/WeaponDouble".
-    {"FireFlamethrower", 100, 1, {{Bullet::BULLET_FLAME, 22, 0.0f}}, MainGame::SOUND_WEAPON_BOOMERANG},
+    {"FireFlamethrower", 100, 1, {{Bullet::BULLET_FLAME, 22, 0.0f}}, TavelinIds::SOUND_WEAPON_BOOMERANG},
     {"FireTripleSide",
      20,
      3,
      {{Bullet::BULLET_LEFT, 21, 0.0f}, {Bullet::BULLET_FORWARD, 21, 0.0f}, {Bullet::BULLET_RIGHT, 21, 0.5f}},
-     MainGame::SOUND_WEAPON_TRIPLE},
+     TavelinIds::SOUND_WEAPON_TRIPLE},
 };
 
 // Thrust angle in degrees by direction 1..8.
@@ -139,7 +140,7 @@ Player::Direction Player::InputRead()
     {
         return DIRECTION_NONE;
     }
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     Direction d = DirectionFromKeys(world.KeyUpPressed(), world.KeyDownPressed(), world.KeyLeftPressed(),
                                     world.KeyRightPressed());
     if (world.KeyActionPressed() && shootWait == 0)
@@ -347,7 +348,7 @@ void Player::Jump()
     {
         return;
     }
-    MainGame::instance.SoundPlay(MainGame::SOUND_PLAYER_JUMP);
+    MainGame::instance.SoundPlay(TavelinIds::SOUND_PLAYER_JUMP);
     velocity.y = Constants().PLAYER_JUMP_VELOCITY;
     onGround = false;
     AnimationSet("PlayerFly");
@@ -371,11 +372,11 @@ void Player::Die()
     if (game.explosions.FreeGet().size() != 0)
     {
         game.ExplosionSmallMake(SpritePlace::PositionGet(sprite));
-        game.SoundPlay(MainGame::SOUND_PLAYER_EXPLODE);
+        game.SoundPlay(TavelinIds::SOUND_PLAYER_EXPLODE);
     }
     // Every death sounds "Sounds/GameOver", also while lives remain.
-    game.SoundPlay(MainGame::SOUND_GAME_OVER);
-    game.SoundPlay(MainGame::SOUND_PLAYER_EXPLODE);
+    game.SoundPlay(TavelinIds::SOUND_GAME_OVER);
+    game.SoundPlay(TavelinIds::SOUND_PLAYER_EXPLODE);
     // Entered at once, from inside the collision pass: the rest of that pass still runs.
     game.StateSet(MainGame::STATE_PLAYER_DEAD);
 }
@@ -443,7 +444,7 @@ bool Player::CanMove(const Point3<float>& p)
     {
         return false;
     }
-    const Box2<float>& area = game.PLAYER_MOVEMENT_AREA;
+    const Box2<float>& area = game.playerMovementArea;
     return area.x <= p.x && p.x < area.x + area.width && area.y <= p.z && p.z < area.y + area.height;
 }
 
@@ -456,7 +457,7 @@ void Player::AnimationSet(const char* name)
     animationCurrent = name;
     if (sprite)
     {
-        sprite->AnimationSet(VornManagerOpenGL::instance.levelSpriteFile, name);
+        sprite->AnimationSet(World().levelSpriteFile, name);
     }
 }
 

@@ -13,7 +13,7 @@ void Roach::Init()
     Bug::Init(BugKind::KINDS[BugKind::ROACH].TemplateDraw());
     MainGame& game = MainGame::instance;
     const Point3<float> start = FarEdgeStartGet();
-    velocity = Point3<float>(0.0f, 0.0f, game.BUG_BASE_SPEED);
+    velocity = Point3<float>(0.0f, 0.0f, game.bugBaseSpeed);
     actionTimer = Bug::DROP_INTERVAL;
     points = BugKind::KINDS[BugKind::ROACH].points;
     PositionSet(start);

@@ -14,11 +14,11 @@ void SideRoach::Init()
     Bug::Init(BugKind::KINDS[BugKind::SIDE_ROACH].TemplateDraw());
     MainGame& game = MainGame::instance;
     const Box2<float>& area = Constants().GAME_AREA;
-    const Box2<float>& half = game.PLAYER_MOVEMENT_AREA;
+    const Box2<float>& half = game.playerMovementArea;
     Point3<float> start;
     fromRight = (QuibMath::Random() & 1) != 0;
     start.x = fromRight ? area.x + area.width : area.x;
-    velocity.x = fromRight ? -game.BUG_BASE_SPEED : game.BUG_BASE_SPEED;
+    velocity.x = fromRight ? -game.bugBaseSpeed : game.bugBaseSpeed;
     // The look faces left; one coming from the left is mirrored.
     sprite->flipX = !fromRight;
     start.z = half.y + static_cast<float>(QuibMath::Random(static_cast<unsigned>(half.height)));

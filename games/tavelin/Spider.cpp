@@ -22,7 +22,7 @@ void Spider::Init()
     Bug::Init(BugKind::KINDS[BugKind::SPIDER].TemplateDraw());
     MainGame& game = MainGame::instance;
     const Box2<float>& area = Constants().GAME_AREA;
-    const Box2<float>& half = game.PLAYER_MOVEMENT_AREA;
+    const Box2<float>& half = game.playerMovementArea;
     Point3<float> start;
     fromRight = (QuibMath::Random() & 1) != 0;
     start.x = fromRight ? area.x + area.width : area.x;
@@ -54,7 +54,7 @@ void Spider::Update(unsigned dt)
     {
         // The depth direction turns; the new speed shows from the next frame.
         actionTimer = QuibMath::Random(TURN_INTERVAL_MAX);
-        const float speed = static_cast<float>(QuibMath::Random(DEPTH_SPEED_EXTRA)) + game.BUG_BASE_SPEED;
+        const float speed = static_cast<float>(QuibMath::Random(DEPTH_SPEED_EXTRA)) + game.bugBaseSpeed;
         velocity.z = velocity.z < 0.0f ? speed : -speed;
     }
     const Box2<float>& area = Constants().GAME_AREA;

@@ -20,7 +20,7 @@ void Wasp::Init()
     Bug::Init(BugKind::KINDS[BugKind::WASP].TemplateDraw());
     MainGame& game = MainGame::instance;
     const Point3<float> start = FarEdgeStartGet();
-    velocity = Point3<float>(0.0f, 0.0f, game.BUG_BASE_SPEED);
+    velocity = Point3<float>(0.0f, 0.0f, game.bugBaseSpeed);
     wobbleAngle = static_cast<float>(QuibMath::Random(360));
     points = BugKind::KINDS[BugKind::WASP].points;
     PositionSet(start);

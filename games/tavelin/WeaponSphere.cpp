@@ -1,9 +1,9 @@
 #include "WeaponSphere.h"
 
+#include "GameAccess.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"
 #include "TavelinConstants.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornParticleEffect.h"
 #include "Vorn/VornSprite.h"
 
@@ -39,7 +39,7 @@ void WeaponSphere::Init(const Point3<float>& p)
     effect->Init(SPARKLE_EFFECT, SpritePlace::PositionGet(sprite), 0);
     // Kept while the sphere lies on the board, even between two emissions.
     effect->deleteWhenFinished = false;
-    VornManagerOpenGL::instance.particleEffects.Add(effect);
+    World().particleEffects.Add(effect);
 }
 
 void WeaponSphere::Update(unsigned dt)

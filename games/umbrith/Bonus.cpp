@@ -1,11 +1,11 @@
 #include "Bonus.h"
 
+#include "GameAccess.h"
 #include "GameConstants.h"
 #include "MainGame.h"
 #include "SpritePlace.h"
 #include "UmbrithConstants.h"
 #include "Vorn/VornCubeCommon.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornParticleEffect.h"
 #include "Vorn/VornSprite.h"
 
@@ -91,7 +91,7 @@ void Bonus::Land(float y)
     {
         Point3<float> at = SpritePlace::PositionGet(sprite);
         at.y = y;
-        effect = VornManagerOpenGL::instance.ParticleAdd(glow, at, 0);
+        effect = World().ParticleAdd(glow, at, 0);
         // Held while the bonus lies there: a glow that ends early (no emitters, or emitters
         // that stop) is not deleted under the bonus.
         effect->deleteWhenFinished = false;

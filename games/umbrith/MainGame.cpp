@@ -38,6 +38,16 @@ const char* const MainGame::SOUND_PATHS[] = {
 static_assert(sizeof(MainGame::SOUND_PATHS) / sizeof(MainGame::SOUND_PATHS[0]) == MainGame::SOUND_COUNT,
               "one path per sound number");
 
+namespace
+{
+// The particle documents kept from Init to Deinit.
+const EffectDocumentSlot<MainGame> EFFECT_DOCUMENTS[] = {
+    {&MainGame::fireworkEffect, "Graphics/Vorn/Particles/FireworkEffect"},
+    {&MainGame::bonusIdleEffect, "Graphics/Vorn/Particles/BonusIdleEffect"},
+    {&MainGame::bonusCollectEffect, "Graphics/Vorn/Particles/BonusCollectEffect"},
+};
+} // namespace
+
 const Point2<float> MainGame::SCROLLING_TEXT_START_POSITION(1024.0f, 0.0f);
 const Point2<float> MainGame::SCROLLING_TEXT_END_POSITION(-1024.0f, 0.0f);
 
@@ -52,24 +62,9 @@ void MainGame::Init()
     scrollTransition.Start(0, 0, &ProgressionLinear::instance);
     scrollTransition.beginValue = scrollTransition.endValue = Point2<float>(0.0f, 0.0f);
     PlayWorldOpen(SOUND_PATHS, SOUND_COUNT);
-    EffectsLoad();
+    EffectDocument::LoadAll(*this, EFFECT_DOCUMENTS);
     Player::instance.Init();
     LevelLoad(1);
-}
-
-void MainGame::EffectsLoad()
-{
-    EffectsUnload();
-    fireworkEffect = EffectDocument::Load("Graphics/Vorn/Particles/FireworkEffect");
-    bonusIdleEffect = EffectDocument::Load("Graphics/Vorn/Particles/BonusIdleEffect");
-    bonusCollectEffect = EffectDocument::Load("Graphics/Vorn/Particles/BonusCollectEffect");
-}
-
-void MainGame::EffectsUnload()
-{
-    EffectDocument::Free(fireworkEffect);
-    EffectDocument::Free(bonusIdleEffect);
-    EffectDocument::Free(bonusCollectEffect);
 }
 
 void MainGame::Deinit()
@@ -77,7 +72,7 @@ void MainGame::Deinit()
     LevelDeinit();
     levelsRead.clear();
     PlayWorldClose();
-    EffectsUnload();
+    EffectDocument::FreeAll(*this, EFFECT_DOCUMENTS);
     scrollingLabel = nullptr;
     GameScreen::Deinit();
 }
@@ -348,8 +343,7 @@ void MainGame::GoalStep(unsigned dt)
 void MainGame::TimeBonusStep(unsigned dt)
 {
     RollingScore& rolling = Player::instance.rolling;
-    const int increment = PLAYER_TIME_BONUS_INCREMENT > 0 ? PLAYER_TIME_BONUS_INCREMENT : 0;
-    const unsigned i = dt * static_cast<unsigned>(increment);
+    const unsigned i = dt * static_cast<unsigned>(PLAYER_TIME_BONUS_INCREMENT);
     if (timeRemaining > i)
     {
         timeRemaining -= i;

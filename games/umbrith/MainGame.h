@@ -21,6 +21,7 @@
 #include "Point3.h"
 #include "TimedTransition.h"
 #include "UmbrithConstants.h"
+#include "UmbrithIds.h"
 #include "UmbrithLevelData.h"
 
 #include <map>
@@ -35,7 +36,7 @@ class SpawnCube;
 class VornCubeCommon;
 class VornSprite;
 
-class MainGame : public GameScreen, public UmbrithConstants
+class MainGame : public GameScreen, public UmbrithConstants, public UmbrithIds
 {
 public:
     enum State
@@ -51,56 +52,6 @@ public:
         STATE_FLY_OUT = 8,
         STATE_NEXT_LEVEL = 9
     };
-    enum SoundId
-    {
-        SOUND_BONUS_BAD = 0,
-        SOUND_BONUS_GOOD,
-        SOUND_BONUS_POINT,
-        SOUND_BONUS_SPAWN,
-        SOUND_CAR_HORN,
-        SOUND_CASH_REGISTER,
-        SOUND_DEATH,
-        SOUND_FLY,
-        SOUND_QUIB_HOP,
-        SOUND_QUIB_SPIN,
-        SOUND_SPLASH,
-        SOUND_COUNT
-    };
-    // Cube template Numbers.
-    enum CubeNumber
-    {
-        CUBE_CAR_SPAWN_FIRST = 1,
-        CUBE_CAR_SPAWN_LAST = 24,
-        CUBE_LOG_SPAWN_FIRST = 26,
-        CUBE_LOG_SPAWN_LAST = 41,
-        CUBE_GOAL = 43,
-        CUBE_WATER = 44
-    };
-    // World sprite template Numbers.
-    enum SpriteNumber
-    {
-        NUMBER_PLAYER_FIRST = 1,
-        NUMBER_PLAYER_LAST = 4,
-        NUMBER_BONUS_FIRST = 80,
-        NUMBER_BONUS_LAST = 87,
-        // 100 to 106 drive along x, 110 to 116 towards -z, 120 to 126 towards +z.
-        NUMBER_VEHICLE_FIRST = 100,
-        NUMBER_VEHICLE_LAST = 126,
-        NUMBER_LOG_ALONG_X = 150,
-        NUMBER_LOG_ALONG_Z = 151
-    };
-    // The bonuses by Number.
-    enum BonusNumber
-    {
-        BONUS_KIND_TIME = 80,
-        BONUS_KIND_FAST,
-        BONUS_KIND_SLOW,
-        BONUS_KIND_POINTS,
-        BONUS_KIND_SURPRISE,
-        BONUS_KIND_FREEZE,
-        BONUS_KIND_TRAFFIC,
-        BONUS_KIND_WALK_ON_WATER
-    };
     static const int MAX_CAR_DATA_COUNT = UmbrithLevelData::MAX_CAR_DATA_COUNT;
     static const int MAX_LOG_DATA_COUNT = UmbrithLevelData::MAX_LOG_DATA_COUNT;
     // One path per SoundId, in its order (checked when compiled).
@@ -111,9 +62,6 @@ public:
     static const Point2<float> SCROLLING_TEXT_START_POSITION;
     static const Point2<float> SCROLLING_TEXT_END_POSITION;
     static const unsigned SCROLLING_TEXT_DURATION = 8000;
-    // The lanes' pre-run at a level start: rounds of PRE_RUN_STEP ms.
-    static const int PRE_RUN_ROUNDS = 1000;
-    static const unsigned PRE_RUN_STEP = 50;
     // The anvil's start height and fall in units per ms.
     static constexpr float ANVIL_START_HEIGHT = 50.0f;
     static constexpr float ANVIL_FALL_SPEED = 0.5f;
@@ -157,7 +105,7 @@ public:
     void SpawnCubesInit();
     // Every spawn cube forgets its cube and is deleted.
     void SpawnCubesClear();
-    // The lanes filled: PRE_RUN_ROUNDS of the spawn cubes and the traffic by PRE_RUN_STEP, at
+    // The lanes filled by Traffic::PreRun: its rounds of the spawn cubes and the traffic, at
     // factor 1.
     void LanesPreRun();
     // Every spawn cube's update by dt in table order.
@@ -222,8 +170,6 @@ public:
     static MainGame instance;
 
 private:
-    void EffectsLoad();
-    void EffectsUnload();
     void LevelDataRead(int n);
     void MusicKeep();
     void LevelTextsShow(int n);

@@ -1,12 +1,12 @@
 // MainGame's bonuses: made from the level's sprites, dropped at random, updated and deleted once
 // used up, and collected by the player.
 #include "Bonus.h"
+#include "GameAccess.h"
 #include "MainGame.h"
 #include "Player.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"
 #include "TableSweep.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
 namespace Velmora
@@ -19,7 +19,7 @@ const unsigned SURPRISE_KINDS = 7;
 
 void MainGame::BonusesInit()
 {
-    Table<VornSprite*>& sprites = VornManagerOpenGL::instance.sprites;
+    Table<VornSprite*>& sprites = World().sprites;
     for (int i = 0; i < sprites.SizeGet(); ++i)
     {
         VornSprite* sprite = sprites[i];
@@ -35,12 +35,7 @@ void MainGame::BonusesInit()
 
 void MainGame::BonusesClear()
 {
-    for (Bonus* bonus : bonuses)
-    {
-        bonus->Deinit();
-        delete bonus;
-    }
-    bonuses.clear();
+    TableClear(bonuses, ObjectDelete);
 }
 
 void MainGame::BonusDropUpdate(unsigned dt)
@@ -87,11 +82,7 @@ void MainGame::BonusesUpdate(unsigned dt)
             bonus->Update(dt);
             return false;
         },
-        [](Bonus* bonus)
-        {
-            bonus->Deinit();
-            delete bonus;
-        });
+        ObjectDelete);
 }
 
 void MainGame::BonusCollect(VornSprite* sprite)
@@ -102,8 +93,7 @@ void MainGame::BonusCollect(VornSprite* sprite)
         {
             if (bonusCollectEffect)
             {
-                VornManagerOpenGL::instance.ParticleAdd(bonusCollectEffect, SpritePlace::PositionGet(sprite),
-                                                        0);
+                World().ParticleAdd(bonusCollectEffect, SpritePlace::PositionGet(sprite), 0);
             }
             BonusApply(sprite->templateNumber);
             bonus->MarkedForDeleteSet();

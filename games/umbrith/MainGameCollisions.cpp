@@ -1,8 +1,8 @@
 // MainGame's touches between the player and the world sprites: vehicles, logs and bonuses.
+#include "GameAccess.h"
 #include "MainGame.h"
 #include "Player.h"
 #include "Traffic.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
 namespace Velmora
@@ -14,7 +14,7 @@ void MainGame::ProcessCollisions()
     {
         return;
     }
-    Table<VornSprite*>* touching = VornManagerOpenGL::instance.SpriteCollisionListGet(player.sprite);
+    Table<VornSprite*>* touching = World().SpriteCollisionListGet(player.sprite);
     player.LogSet(false);
     for (int i = 0; i < touching->SizeGet(); i++)
     {

@@ -1,15 +1,16 @@
 // MainGame's lanes: the spawn cubes of the level and the traffic they feed.
+#include "GameAccess.h"
 #include "MainGame.h"
 #include "SpawnCube.h"
+#include "TableSweep.h"
 #include "Traffic.h"
 #include "Vorn/VornCubeOpenGL.h"
-#include "Vorn/VornManagerOpenGL.h"
 
 namespace Velmora
 {
 void MainGame::SpawnCubesInit()
 {
-    Table<VornCubeOpenGL*>& cubes = VornManagerOpenGL::instance.cubes;
+    Table<VornCubeOpenGL*>& cubes = World().cubes;
     for (int i = 0; i < cubes.SizeGet(); ++i)
     {
         VornCubeOpenGL* cube = cubes[i];
@@ -24,12 +25,7 @@ void MainGame::SpawnCubesInit()
 
 void MainGame::SpawnCubesClear()
 {
-    for (SpawnCube* spawnCube : spawnCubes)
-    {
-        spawnCube->Deinit();
-        delete spawnCube;
-    }
-    spawnCubes.clear();
+    TableClear(spawnCubes, ObjectDelete);
 }
 
 void MainGame::LanesPreRun()

@@ -10,6 +10,7 @@
 #include "QuibMath.h"
 #include "SpritePlace.h"
 #include "UmbrithConstants.h"
+#include "UmbrithIds.h"
 #include "Vorn/VornCubeCommon.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
@@ -70,7 +71,7 @@ void Player::LevelInit()
     for (int i = 0; i < sprites.SizeGet() && !sprite; i++)
     {
         const int number = sprites[i]->templateNumber;
-        if (number >= MainGame::NUMBER_PLAYER_FIRST && number <= MainGame::NUMBER_PLAYER_LAST)
+        if (number >= UmbrithIds::NUMBER_PLAYER_FIRST && number <= UmbrithIds::NUMBER_PLAYER_LAST)
         {
             sprite = sprites[i];
         }
@@ -238,7 +239,7 @@ bool Player::CanMove(const Direction& d)
     hopTransition.Start(0, Constants().PLAYER_MOVEMENT_DURATION, &ProgressionSmooth::instance);
     hopTransition.beginValue = PositionGet();
     hopTransition.endValue = CubeTopCentreGet(to);
-    MainGame::instance.SoundPlay(MainGame::SOUND_QUIB_HOP);
+    MainGame::instance.SoundPlay(UmbrithIds::SOUND_QUIB_HOP);
     return true;
 }
 
@@ -328,7 +329,7 @@ void Player::Die()
     }
     LivesSet(lives - 1);
     StateSet(PLAYER_HIT);
-    MainGame::instance.SoundPlay(MainGame::SOUND_DEATH);
+    MainGame::instance.SoundPlay(UmbrithIds::SOUND_DEATH);
     LifeLostFinish();
 }
 
@@ -366,7 +367,7 @@ void Player::Drown()
             DebugPrintf("No sprite template \"Splash\"; no splash.\n");
         }
     }
-    MainGame::instance.SoundPlay(MainGame::SOUND_SPLASH);
+    MainGame::instance.SoundPlay(UmbrithIds::SOUND_SPLASH);
     LifeLostFinish();
 }
 

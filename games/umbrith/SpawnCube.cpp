@@ -1,10 +1,12 @@
 #include "SpawnCube.h"
 
 #include "Debug.h"
+#include "GameAccess.h"
+#include "MainGame.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"
+#include "UmbrithIds.h"
 #include "Vorn/VornCubeOpenGL.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornShadowOpenGL.h"
 #include "Vorn/VornSprite.h"
 
@@ -35,10 +37,10 @@ struct Lane
 };
 
 const Lane LANES[] = {
-    {10, MainGame::NUMBER_LOG_ALONG_Z, 1, -1, FLIP_KEPT},
-    {20, MainGame::NUMBER_LOG_ALONG_Z, 1, 1, FLIP_KEPT},
-    {0, MainGame::NUMBER_LOG_ALONG_X, 0, 1, FLIP_OFF},
-    {0, MainGame::NUMBER_LOG_ALONG_X, 0, -1, FLIP_ON},
+    {10, UmbrithIds::NUMBER_LOG_ALONG_Z, 1, -1, FLIP_KEPT},
+    {20, UmbrithIds::NUMBER_LOG_ALONG_Z, 1, 1, FLIP_KEPT},
+    {0, UmbrithIds::NUMBER_LOG_ALONG_X, 0, 1, FLIP_OFF},
+    {0, UmbrithIds::NUMBER_LOG_ALONG_X, 0, -1, FLIP_ON},
 };
 } // namespace
 
@@ -97,10 +99,10 @@ void SpawnCube::Update(unsigned dt)
 VornSprite* SpawnCube::Spawn()
 {
     const Lane& lane = LANES[direction];
-    const int number = isCar ? MainGame::NUMBER_VEHICLE_FIRST +
+    const int number = isCar ? UmbrithIds::NUMBER_VEHICLE_FIRST +
                                    static_cast<int>(QuibMath::Random(VEHICLE_KINDS)) + lane.vehicleOffset
                              : lane.logTemplate;
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    VornManagerOpenGL& world = World();
     VornSprite* sprite = world.SpriteAdd(number);
     if (!sprite)
     {

@@ -10,7 +10,7 @@
 // spawns nothing (a developer message); the timer runs on as after a spawn. Update before Init,
 // or after Deinit, does nothing. Deinit may be called any number of times.
 
-#include "MainGame.h"
+#include "UmbrithIds.h"
 #include "UmbrithLevelData.h"
 
 namespace Velmora
@@ -21,10 +21,10 @@ class VornSprite;
 class SpawnCube
 {
 public:
-    static constexpr int CAR_FIRST = MainGame::CUBE_CAR_SPAWN_FIRST;
-    static constexpr int CAR_LAST = MainGame::CUBE_CAR_SPAWN_LAST;
-    static constexpr int LOG_FIRST = MainGame::CUBE_LOG_SPAWN_FIRST;
-    static constexpr int LOG_LAST = MainGame::CUBE_LOG_SPAWN_LAST;
+    static constexpr int CAR_FIRST = UmbrithIds::CUBE_CAR_SPAWN_FIRST;
+    static constexpr int CAR_LAST = UmbrithIds::CUBE_CAR_SPAWN_LAST;
+    static constexpr int LOG_FIRST = UmbrithIds::CUBE_LOG_SPAWN_FIRST;
+    static constexpr int LOG_LAST = UmbrithIds::CUBE_LOG_SPAWN_LAST;
     // The longest wait before a failed try is repeated.
     static constexpr int RETRY_MAX = 1000;
 

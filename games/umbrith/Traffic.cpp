@@ -1,14 +1,14 @@
 #include "Traffic.h"
 
+#include "GameAccess.h"
 #include "SpritePlace.h"
-#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
 namespace Velmora
 {
 void Traffic::Step(unsigned dt, float factor)
 {
-    Table<VornSprite*>& sprites = VornManagerOpenGL::instance.sprites;
+    Table<VornSprite*>& sprites = World().sprites;
     const float seconds = static_cast<float>(dt) / 1000.0f;
     for (int i = 0; i < sprites.SizeGet(); ++i)
     {
@@ -34,7 +34,7 @@ void Traffic::Move(VornSprite* sprite, float seconds)
     at.x += static_cast<float>(sprite->skills[0]) * seconds;
     at.z += static_cast<float>(sprite->skills[1]) * seconds;
     SpritePlace::PositionSet(sprite, at);
-    if (!VornManagerOpenGL::instance.CubeGet(at))
+    if (!World().CubeGet(at))
     {
         SpritePlace::Release(sprite);
     }

@@ -4,11 +4,11 @@
 // z, units per second); a vehicle's speed is scaled by the traffic factor, a log's never. A
 // vehicle or log that moves off the cubes (out of the grid or over an empty cell) is released to
 // the world manager. Other world sprites are untouched; sprites released before are skipped. Works
-// on VornManagerOpenGL::instance; main thread only.
+// on the world manager (World()); main thread only.
 //
 // Failures: none; without a level nothing moves.
 
-#include "MainGame.h"
+#include "UmbrithIds.h"
 
 namespace Velmora
 {
@@ -17,13 +17,17 @@ class VornSprite;
 class Traffic
 {
 public:
+    // The lanes' pre-run at a level start: rounds of PRE_RUN_STEP ms.
+    static const int PRE_RUN_ROUNDS = 1000;
+    static const unsigned PRE_RUN_STEP = 50;
+
     static bool VehicleCheck(int number)
     {
-        return number >= MainGame::NUMBER_VEHICLE_FIRST && number <= MainGame::NUMBER_VEHICLE_LAST;
+        return number >= UmbrithIds::NUMBER_VEHICLE_FIRST && number <= UmbrithIds::NUMBER_VEHICLE_LAST;
     }
     static bool LogCheck(int number)
     {
-        return number == MainGame::NUMBER_LOG_ALONG_X || number == MainGame::NUMBER_LOG_ALONG_Z;
+        return number == UmbrithIds::NUMBER_LOG_ALONG_X || number == UmbrithIds::NUMBER_LOG_ALONG_Z;
     }
 
     // Every vehicle and log moved by dt ms, the vehicles at factor times their speed.
@@ -38,14 +42,14 @@ public:
         }
         Step(dt, factor);
     }
-    // The lanes filled as if they had run MainGame::PRE_RUN_ROUNDS rounds of PRE_RUN_STEP ms,
+    // The lanes filled as if they had run PRE_RUN_ROUNDS rounds of PRE_RUN_STEP ms,
     // the vehicles at their own speed.
     template <class SpawnCubes>
     static void PreRun(SpawnCubes& spawnCubes)
     {
-        for (int round = 0; round < MainGame::PRE_RUN_ROUNDS; round++)
+        for (int round = 0; round < PRE_RUN_ROUNDS; round++)
         {
-            Run(spawnCubes, MainGame::PRE_RUN_STEP, 1.0f);
+            Run(spawnCubes, PRE_RUN_STEP, 1.0f);
         }
     }
 

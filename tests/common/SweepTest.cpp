@@ -1,5 +1,10 @@
-// The one sweep of objects made and deleted during play: over a plain table (TableSweep) and over
-// a pool's objects in play (Pool::Sweep), forwards and backwards.
+// The life cycle of objects made and deleted during play: the one sweep over a plain table
+// (TableSweep) and over a pool's objects in play (Pool::Sweep), forwards and backwards, and its
+// checks; one object taken out (TableTake); a table or a pool emptied (TableClear, Pool::Clear).
+
+// The sweep's checks are assertions: kept on in this file whatever the build.
+#undef NDEBUG
+
 #include "Pool.h"
 #include "TableSweep.h"
 
@@ -33,8 +38,17 @@ std::vector<int> IdsGet(const std::vector<Counted*>& objects)
     return ids;
 }
 
+// What a release does besides its own object: nothing, or what it must leave to the sweep.
+enum class Misuse
+{
+    NONE,
+    APPENDS,
+    TAKES_ANOTHER_OUT
+};
+
 // Five objects 0 to 4; the step records the order it sees them and reports done the ids of the
-// mask; a forwards step may append one object (id 5) when it meets `appendAt`.
+// mask; a forwards step may append one object (id 5) when it meets `appendAt`. A release that
+// changes the table stops the program.
 struct Case
 {
     const char* name;
@@ -42,6 +56,7 @@ struct Case
     int doneMask;
     std::vector<int> stepped, released, kept;
     int appendAt = -1;
+    Misuse misuse = Misuse::NONE;
 } const CASES[] = {
     {"forwards: none done", SweepOrder::FORWARDS, 0, {0, 1, 2, 3, 4}, {}, {0, 1, 2, 3, 4}},
     {"forwards: the done leave in order, the rest keep theirs",
@@ -71,43 +86,95 @@ struct Case
      {},
      {0, 1, 2, 3, 4, 5},
      2},
+    {"forwards: a release that appends an object",
+     SweepOrder::FORWARDS,
+     0b00100,
+     {},
+     {},
+     {},
+     -1,
+     Misuse::APPENDS},
+    // One after its own: the released object's slot is unchanged.
+    {"forwards: a release that takes another object out",
+     SweepOrder::FORWARDS,
+     0b00010,
+     {},
+     {},
+     {},
+     -1,
+     Misuse::TAKES_ANOTHER_OUT},
 };
+
+std::vector<Counted*> FiveMake()
+{
+    std::vector<Counted*> table;
+    for (int i = 0; i < 5; i++)
+    {
+        table.push_back(new Counted(i));
+    }
+    return table;
+}
+
+void AllDelete(std::vector<Counted*>& table)
+{
+    for (Counted* o : table)
+    {
+        delete o;
+    }
+    table.clear();
+}
+
+// The case's sweep over the table: the ids stepped and released, in order.
+void CaseSweep(const Case& c, std::vector<Counted*>& table, std::vector<int>* stepped,
+               std::vector<int>* released)
+{
+    TableSweep(
+        table, c.order,
+        [&](Counted* o)
+        {
+            stepped->push_back(o->id);
+            if (o->id == c.appendAt)
+            {
+                table.push_back(new Counted(5));
+            }
+            return ((c.doneMask >> o->id) & 1) != 0;
+        },
+        [&](Counted* o)
+        {
+            released->push_back(o->id);
+            delete o;
+            if (c.misuse == Misuse::APPENDS)
+            {
+                table.push_back(new Counted(5));
+            }
+            else if (c.misuse == Misuse::TAKES_ANOTHER_OUT)
+            {
+                delete table.back();
+                table.pop_back();
+            }
+        });
+}
 
 TEST(SweepTest, StepsInItsOrderAndReleasesEachDoneObjectOnce)
 {
     for (const Case& c : CASES)
     {
-        std::vector<Counted*> table;
-        for (int i = 0; i < 5; i++)
-        {
-            table.push_back(new Counted(i));
-        }
+        std::vector<Counted*> table = FiveMake();
         std::vector<int> stepped, released;
-        TableSweep(
-            table, c.order,
-            [&](Counted* o)
-            {
-                stepped.push_back(o->id);
-                if (o->id == c.appendAt)
-                {
-                    table.push_back(new Counted(5));
-                }
-                return ((c.doneMask >> o->id) & 1) != 0;
-            },
-            [&released](Counted* o)
-            {
-                released.push_back(o->id);
-                delete o;
-            });
+        if (c.misuse != Misuse::NONE)
+        {
+            EXPECT_DEATH(CaseSweep(c, table, &stepped, &released), "a release leaves the table to the sweep")
+                << c.name;
+            AllDelete(table);
+            continue;
+        }
+        CaseSweep(c, table, &stepped, &released);
         EXPECT_EQ(c.stepped, stepped) << c.name;
         EXPECT_EQ(c.released, released) << c.name;
         EXPECT_EQ(c.kept, IdsGet(table)) << c.name;
         EXPECT_EQ(static_cast<int>(c.kept.size()), Counted::alive)
             << c.name << ": each released object freed once";
-        for (Counted* o : table)
-        {
-            delete o;
-        }
+        AllDelete(table);
     }
 }
 
@@ -115,9 +182,9 @@ TEST(SweepTest, APoolParksTheDoneInTheOrderFoundAndKeepsItsCounts)
 {
     for (const Case& c : CASES)
     {
-        if (c.appendAt >= 0)
+        if (c.appendAt >= 0 || c.misuse != Misuse::NONE)
         {
-            continue; // a pool's sweep puts nothing in play
+            continue; // a pool's sweep puts nothing in play, and its release leaves the table alone
         }
         {
             // Spawn takes the last idle: made as 5, 4, ... 0, the ids 0 to 4 come into play in order.
@@ -148,5 +215,76 @@ TEST(SweepTest, APoolParksTheDoneInTheOrderFoundAndKeepsItsCounts)
         }
         EXPECT_EQ(0, Counted::alive) << c.name << ": the pool deletes each object once";
     }
+}
+
+TEST(SweepTest, TakeTakesOutTheObjectAndReleasesItOrLeavesTheTableAsItWas)
+{
+    Counted stranger(9);
+    struct TakeCase
+    {
+        const char* name;
+        int id; // the object of the table to take; -1: one it does not hold, -2: null
+        std::vector<int> kept;
+    } const cases[] = {
+        {"the first", 0, {1, 2, 3, 4}}, {"one in the middle", 2, {0, 1, 3, 4}},
+        {"the last", 4, {0, 1, 2, 3}},  {"one the table does not hold", -1, {0, 1, 2, 3, 4}},
+        {"null", -2, {0, 1, 2, 3, 4}},
+    };
+    for (const TakeCase& c : cases)
+    {
+        std::vector<Counted*> table = FiveMake();
+        const Counted* object = c.id >= 0    ? table[static_cast<size_t>(c.id)]
+                                : c.id == -1 ? &stranger
+                                             : nullptr;
+        std::vector<int> released;
+        const bool taken = TableTake(table, object,
+                                     [&released](Counted* o)
+                                     {
+                                         released.push_back(o->id);
+                                         delete o;
+                                     });
+        EXPECT_EQ(taken, c.id >= 0) << c.name;
+        EXPECT_EQ(released, c.id >= 0 ? std::vector<int>{c.id} : std::vector<int>{}) << c.name;
+        EXPECT_EQ(c.kept, IdsGet(table)) << c.name;
+        EXPECT_EQ(static_cast<int>(c.kept.size()) + 1, Counted::alive) << c.name;
+        // Without a release the object stays the caller's.
+        Counted* kept = table.back();
+        EXPECT_TRUE(TableTake(table, kept)) << c.name;
+        EXPECT_FALSE(TableTake(table, kept)) << c.name << ": taken once";
+        delete kept;
+        AllDelete(table);
+    }
+    EXPECT_EQ(1, Counted::alive);
+}
+
+TEST(SweepTest, ClearReleasesEveryObjectInOrderAndEmptiesTheTableOrThePool)
+{
+    std::vector<Counted*> table = FiveMake();
+    std::vector<int> released;
+    TableClear(table,
+               [&released](Counted* o)
+               {
+                   released.push_back(o->id);
+                   delete o;
+               });
+    EXPECT_EQ(std::vector<int>({0, 1, 2, 3, 4}), released);
+    EXPECT_TRUE(table.empty());
+    EXPECT_EQ(0, Counted::alive);
+
+    // A pool: those in play first, then the idle ones, each once, then every object deleted.
+    {
+        Pool<Counted> pool;
+        int made = 0;
+        pool.Fill(4, [&made]() { return new Counted(made++); });
+        ASSERT_NE(pool.Spawn([](Counted*) { return true; }), nullptr);
+        ASSERT_NE(pool.Spawn([](Counted*) { return true; }), nullptr);
+        released.clear();
+        pool.Clear([&released](Counted* o) { released.push_back(o->id); });
+        EXPECT_EQ(std::vector<int>({3, 2, 0, 1}), released);
+        EXPECT_EQ(0, Counted::alive);
+        EXPECT_TRUE(pool.ActiveGet().empty() && pool.FreeGet().empty());
+        EXPECT_TRUE(pool.CountsCheck());
+    }
+    EXPECT_EQ(0, Counted::alive);
 }
 } // namespace

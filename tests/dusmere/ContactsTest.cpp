@@ -11,6 +11,7 @@
 #include "Rhino.h"
 #include "Sound.h"
 #include "SpritePlace.h"
+#include "TableSweep.h"
 #include "Vorn/VornCubeOpenGL.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornParticleEffect.h"
@@ -247,12 +248,7 @@ TEST_F(ContactsTest, AKeyOpensEveryDoorOfItsNumber)
     {
         SCOPED_TRACE(c.key);
         // Two doors of each Number two rows behind the hero.
-        for (Door* door : game.doors)
-        {
-            door->Deinit();
-            delete door;
-        }
-        game.doors.clear();
+        TableClear(game.doors, ObjectDelete);
         for (int i = 0; i < 8; i++)
         {
             Door* door = new Door;

@@ -7,6 +7,7 @@
 #include "Player.h"
 #include "Rhino.h"
 #include "SpriteAnimation.h"
+#include "TableSweep.h"
 
 #include <algorithm>
 #include <vector>
@@ -223,12 +224,7 @@ TEST_F(CreaturesTest, AnimalsTurnAboutWithoutMovingAtHighStepsGapsAndTheGridsEnd
             EXPECT_FLOAT_EQ(p.y, world.CubeGet(p)->FaceUpAltitudeGet(p));
         }
         made.clear();
-        for (Rhino* r : rhinos)
-        {
-            r->Deinit();
-            delete r;
-        }
-        rhinos.clear();
+        TableClear(rhinos, ObjectDelete);
     }
 }
 

@@ -107,7 +107,7 @@ TEST_F(BonusTest, EachBonusTakesEffectWhenThePaddleTouchesIt)
         {MainGame::BONUS_BARRAGE,
          [this]() { return SpritesCount(MainGame::NUMBER_BULLET) == game.level.levelWidth; },
          "a bullet from every column"},
-        {MainGame::BONUS_SPEED, [this]() { return game.state == MainGame::STATE_SPEED; }, "speed"},
+        {MainGame::BONUS_SPEED_UP, [this]() { return game.state == MainGame::STATE_SPEED; }, "speed"},
         {MainGame::BONUS_ZOOM, [this]() { return game.state == MainGame::STATE_ZOOM; }, "zoom"},
         {MainGame::BONUS_POINTS_1000, [this]() { return player.rolling.score == 1000; }, "1000"},
         {MainGame::BONUS_POINTS_2500, [this]() { return player.rolling.score == 2500; }, "2500"},

@@ -254,7 +254,7 @@ TEST_F(FlowTest, FewerThanThreeFreeBlocksStartNoColumn)
     std::vector<Block*> taken;
     while (game.blocks.FreeGet().size() > 2)
     {
-        taken.push_back(game.BlockAvailableGet());
+        taken.push_back(game.BlockAvailableGet(MainGame::BLOCK_TEMPLATE_FIRST, Point2<int>(0, 0)));
     }
     game.NewBlocksInit();
     EXPECT_EQ(WarningsTake(), "MainGame::NewBlocksInit -- fewer than three free blocks; no column started\n");

@@ -47,7 +47,7 @@ protected:
 
 TEST_F(BugsTest, AntColumnSnakesAlongOnePathAndTurnsAtTheNearAndFarEdges)
 {
-    game.BUG_BASE_SPEED = 60;
+    game.bugBaseSpeed = 60;
     const int ANTS = 9;
     const unsigned DT = 20;
     const int FRAMES_APART = 300 / DT;
@@ -61,7 +61,7 @@ TEST_F(BugsTest, AntColumnSnakesAlongOnePathAndTurnsAtTheNearAndFarEdges)
     }
     std::vector<std::vector<Point3<float>>> paths(ANTS);
     std::vector<Ant::Direction> headings;
-    const float step = game.BUG_BASE_SPEED * DT / 1000.0f;
+    const float step = game.bugBaseSpeed * DT / 1000.0f;
     int nearTurns = 0;
     int farTurns = 0;
     for (int frame = 0; frame < 700; frame++)
@@ -147,7 +147,7 @@ TEST_F(BugsTest, HeadingTableSetsAnimationMirrorAndVelocity)
 
 TEST_F(BugsTest, AntWalksStraightBesideARockAndThroughItWhenHeadingStraight)
 {
-    game.BUG_BASE_SPEED = 60;
+    game.bugBaseSpeed = 60;
     const NatureObject* rock = NatureAt(Point3<float>(30, 0, 24), true);
     const Box3<float> box = rock->sprite->CollisionBoxWorldGet();
 
@@ -235,8 +235,8 @@ TEST_F(BugsTest, SpiderEntersAtASideTurnsItsDepthAndLeavesAtTheOtherSide)
         spider->Update(50);
         EXPECT_NEAR(80.0f + c.vz * 0.1f, PositionOf(spider->sprite).z, 1e-4f) << c.vz;
         EXPECT_EQ(c.positiveAfter, spider->velocity.z > 0) << c.vz;
-        EXPECT_GE(std::fabs(spider->velocity.z), game.BUG_BASE_SPEED);
-        EXPECT_LT(std::fabs(spider->velocity.z), game.BUG_BASE_SPEED + 20);
+        EXPECT_GE(std::fabs(spider->velocity.z), game.bugBaseSpeed);
+        EXPECT_LT(std::fabs(spider->velocity.z), game.bugBaseSpeed + 20);
         EXPECT_LT(spider->actionTimer, 3000u);
         game.SpiderRecycle(spider);
     }

@@ -122,7 +122,7 @@ TEST_F(GameFlowTest, BonusWavesBringRoachesAndWaspsAndNoSpawns)
         EXPECT_LE(wasps, 8u);
         EXPECT_EQ(game.bugsActive.size(), roaches + wasps);
         EXPECT_TRUE(game.antColumn1.empty() && game.antColumn2.empty());
-        EXPECT_FLOAT_EQ(game.BUG_BASE_SPEED, 1.2f * 4 + 20.0f);
+        EXPECT_FLOAT_EQ(game.bugBaseSpeed, 1.2f * 4 + 20.0f);
         // Nothing spawns during the wave; its end clears the world.
         Frames(10, 100);
         EXPECT_EQ(game.stage, 4);
@@ -316,8 +316,8 @@ TEST_F(GameFlowTest, WeaponSphereTimer)
     ASSERT_FALSE(game.weaponSphere->taken);
     EXPECT_EQ(game.weaponSphereTimer, game.BONUS_APPEAR_WAIT_DURATION - 200u * game.stage);
     const Point3<float> p = SpritePlace::PositionGet(game.weaponSphere->sprite);
-    EXPECT_GE(p.z, game.PLAYER_MOVEMENT_AREA.y);
-    EXPECT_LT(p.z, game.PLAYER_MOVEMENT_AREA.y + game.PLAYER_MOVEMENT_AREA.height);
+    EXPECT_GE(p.z, game.playerMovementArea.y);
+    EXPECT_LT(p.z, game.playerMovementArea.y + game.playerMovementArea.height);
     // The timer holds while the sphere lies on the board.
     const unsigned timer = game.weaponSphereTimer;
     Frames(10);

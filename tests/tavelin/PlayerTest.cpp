@@ -25,7 +25,7 @@ protected:
         GameStart(11);
         PlayReach();
         BoardClear();
-        const Box2<float>& area = game.PLAYER_MOVEMENT_AREA;
+        const Box2<float>& area = game.playerMovementArea;
         PlaceAt(Point3<float>(area.x + area.width / 2.0f, game.GROUND_POSITION, area.y + area.height / 2.0f));
     }
     void PlaceAt(const Point3<float>& p)
@@ -111,7 +111,7 @@ TEST_F(PlayerTest, FrictionComesBeforeThrust)
 TEST_F(PlayerTest, AtTheBackEdgeTheFreeComponentSlides)
 {
     PlayStart();
-    const Box2<float>& area = game.PLAYER_MOVEMENT_AREA;
+    const Box2<float>& area = game.playerMovementArea;
     const float backZ = area.y + 0.5f;
     PlaceAt(Point3<float>(area.x + 20.0f, game.GROUND_POSITION, backZ));
     Frames(10, 16, {KEY_UP, KEY_RIGHT});

@@ -6,9 +6,11 @@
 // every test. Main thread only.
 
 #include "../Vorn/VornTestSupport.h"
+#include "MainGame.h"
 #include "QuibMath.h"
 #include "SpawnCube.h"
 #include "SpritePlace.h"
+#include "TableSweep.h"
 #include "Traffic.h"
 #include "Vorn/VornCubeOpenGL.h"
 #include "Vorn/VornSprite.h"
@@ -46,15 +48,7 @@ protected:
         SpawnCubesClear();
         VornFixture::TearDown();
     }
-    void SpawnCubesClear()
-    {
-        for (SpawnCube* spawnCube : spawnCubes)
-        {
-            spawnCube->Deinit();
-            delete spawnCube;
-        }
-        spawnCubes.clear();
-    }
+    void SpawnCubesClear() { TableClear(spawnCubes, ObjectDelete); }
 
     // Loads rows of cells (after releasing a level loaded before): a character of legend gives
     // that cube template Number with its top at 4, '.' an empty cell; missingTemplates are left out

@@ -5,6 +5,7 @@
 #include "Enemy.h"
 #include "SpriteAnimation.h"
 #include "SpritePlace.h"
+#include "TableSweep.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
@@ -45,12 +46,7 @@ void PellivarFixture::HeroPlace(const Point3<float>& p)
 
 void PellivarFixture::EnemiesClear()
 {
-    for (Enemy* enemy : game.enemies)
-    {
-        enemy->Deinit();
-        delete enemy;
-    }
-    game.enemies.clear();
+    TableClear(game.enemies, ObjectDelete);
 }
 
 std::string PellivarFixture::HeroAnimationGet() const

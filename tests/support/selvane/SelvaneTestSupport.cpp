@@ -64,10 +64,9 @@ void SelvaneFixture::BoardPut(const std::vector<std::string>& rows)
                 continue;
             }
             const int r = first + static_cast<int>(i);
-            Block* block = game.BlockAvailableGet();
+            Block* block =
+                game.BlockAvailableGet(MainGame::BLOCK_TEMPLATE_FIRST + (cell - '0'), Point2<int>(c, r));
             ASSERT_NE(block, nullptr);
-            block->Init(MainGame::BLOCK_TEMPLATE_FIRST + (cell - '0'));
-            block->GridPositionSet(Point2<int>(c, r));
             game.grid[c][r] = block->TemplateNumberGet();
         }
     }

@@ -99,9 +99,9 @@ protected:
         world.Init();
         ASSERT_TRUE(world.LevelLoad(1)) << LogGet();
         game.GAME_AREA = Box2<float>(0, 0, 100, 120);
-        game.PLAYER_MOVEMENT_AREA = Box2<float>(0, 60, 100, 60);
+        game.playerMovementArea = Box2<float>(0, 60, 100, 60);
         game.GROUND_POSITION = 0;
-        game.BUG_BASE_SPEED = 10;
+        game.bugBaseSpeed = 10;
         game.PLAYER_STARTING_POSITION = Point3<float>(50, 0, 110);
         game.PoolsInit();
         LogClear();

@@ -64,7 +64,7 @@ public:
                 dangerPosition = b;
             }
         }
-        const Box2<float>& area = game.PLAYER_MOVEMENT_AREA;
+        const Box2<float>& area = game.playerMovementArea;
         if (danger && dodge)
         {
             // Away to the side with more room when the bug is straight ahead.

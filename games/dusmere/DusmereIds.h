@@ -1,0 +1,48 @@
+#pragma once
+// Dusmere's numbers shared by its objects and its playing screen: the sound ids (entries of
+// MainGame::SOUND_PATHS, in its order) and the template Numbers of the world sprites and cubes
+// the hero meets.
+// The playing screen inherits them (MainGame::SOUND_JUMP); an object names them here
+// (DusmereIds::SOUND_JUMP) without including MainGame.h. Constants only: never fails, any thread.
+
+namespace Velmora
+{
+struct DusmereIds
+{
+    enum SoundId
+    {
+        SOUND_BIRD_JUMP = 0,
+        SOUND_DESTROY_WALL,
+        SOUND_EAT_GEM,
+        SOUND_EAT_KEY,
+        SOUND_EXTRA_LIFE,
+        SOUND_GAME_START,
+        SOUND_GLUE_TILE,
+        SOUND_JUMP,
+        SOUND_LEVEL_WIN,
+        SOUND_PLAYER_DIE,
+        SOUND_RHINO_JUMP,
+        SOUND_RHINO_RIDE,
+        SOUND_COUNT
+    };
+    // The doors' cube Numbers.
+    static const int DOOR_FIRST = 140;
+    static const int DOOR_LAST = 143;
+    // Template Numbers of the hero's contacts and of the cubes it stands on.
+    static bool KeyCheck(int number) { return number >= 20 && number <= 24; }
+    static bool BoneCheck(int number) { return number >= 25 && number <= 30; }
+    static bool RhinoCheck(int number) { return number >= 40 && number <= 59; }
+    static bool BirdCheck(int number) { return number >= 60 && number <= 79; }
+    static bool MonkeyCheck(int number) { return number >= 90 && number <= 101; }
+    static bool DeadlySpriteCheck(int number) { return number >= 85 && number <= 89; }
+    static bool DeadlyUnlessRidingCheck(int number) { return number >= 102 && number <= 113; }
+    static bool DoorCubeCheck(int number) { return number >= 140 && number <= 143; }
+    static bool WallCubeCheck(int number) { return number >= 150 && number <= 159; }
+    static bool DeadlyCubeCheck(int number)
+    {
+        return (number >= 165 && number <= 169) || (number >= 175 && number <= 179);
+    }
+    static bool GlueCubeCheck(int number) { return number >= 170 && number <= 174; }
+    static bool GoalCubeCheck(int number) { return number >= 180 && number <= 184; }
+};
+} // namespace Velmora
