@@ -20,13 +20,11 @@ class RastivaGameOverEndToEndTest : public TestSupport::ProgramEndToEndTest
 protected:
     RastivaGameOverEndToEndTest() : ProgramEndToEndTest("rastiva", "Rastiva") {}
 
-    // One hop: the key held over a frame or more but less than a hop, then the landing waited for.
-    static void Hop(const std::string& key)
+    // One hop: the key held until the program has shown a frame with it, then the game moving on.
+    void Hop(const std::string& key)
     {
-        X("keydown " + key);
-        Pause(240);
-        X("keyup " + key);
-        Pause(460);
+        const Shot pressed = KeyPress(key);
+        Await([&](const Shot& s) { return s.ChangedShare(pressed, s.Whole()) > 0.002; }, "the hop going on");
     }
 };
 
