@@ -25,6 +25,11 @@ namespace
 // The hero's body where he stands while the camera follows him, below the rhino (and its shadow)
 // in its pen ahead of him on the ride level: the middle of the screen, a little below.
 const Rect HERO{482, 500, 60, 50};
+// The ground in front of the hero, and the share of it that may change between two shots of a
+// still camera: the plants on it sway (more between shots far apart on a busy machine), while a
+// camera on the move changes most of it.
+const Rect GROUND{0, 570, 1024, 198};
+const double GROUND_STILL = 0.04;
 
 class DusmereEndToEndTest : public TestSupport::ProgramEndToEndTest
 {
@@ -41,13 +46,12 @@ protected:
     // holds still over three shots; behind him a rhino may pace and clouds drift), the hero standing.
     Shot LevelStillAwait(const char* what)
     {
-        const Rect ground{0, 570, 1024, 198};
         Shot previous;
         int still = 0;
         return Await(
             [&](const Shot& s)
             {
-                still = s.ChangedShare(previous, ground) < 0.01 ? still + 1 : 0;
+                still = s.ChangedShare(previous, GROUND) < GROUND_STILL ? still + 1 : 0;
                 previous = s;
                 return still >= 2 && s.Brightness(HERO) > 40;
             },
@@ -95,7 +99,6 @@ protected:
     // ended is seen; whether it ended.
     bool RideUntilStopped(const char* key, const std::function<bool(const Shot&)>& ended)
     {
-        const Rect ground{0, 570, 1024, 198};
         Shot previous = shots.Snap();
         int still = 0;
         bool moved = false;
@@ -105,7 +108,7 @@ protected:
             [&](const Shot& s)
             {
                 end = ended(s);
-                const bool stopped = s.ChangedShare(previous, ground) < 0.01;
+                const bool stopped = s.ChangedShare(previous, GROUND) < GROUND_STILL;
                 moved = moved || !stopped;
                 still = stopped ? still + 1 : 0;
                 previous = s;
