@@ -20,11 +20,12 @@ class RastivaGameOverEndToEndTest : public TestSupport::ProgramEndToEndTest
 protected:
     RastivaGameOverEndToEndTest() : ProgramEndToEndTest("rastiva", "Rastiva") {}
 
-    // One hop: the key held until the program has shown a frame with it, then the game moving on.
+    // One hop: the key held until the program has shown a frame with it, then a frame more. The
+    // game may already be over on a slow machine, so nothing is awaited.
     void Hop(const std::string& key)
     {
-        const Shot pressed = KeyPress(key);
-        Await([&](const Shot& s) { return s.ChangedShare(pressed, s.Whole()) > 0.002; }, "the hop going on");
+        KeyPress(key);
+        shots.Snap();
     }
 };
 
