@@ -7,8 +7,6 @@
 // are kept under the build folder in "artefacts/endtoend/corvath".
 #include "ProgramEndToEnd.h"
 
-#include <chrono>
-
 using namespace Velmora;
 using TestSupport::Rect;
 using TestSupport::Shot;
@@ -30,20 +28,7 @@ const char* const SEEDED_SCORES = R"({"HighScores": [
  {"Score": 400, "Name": "Gorse"}, {"Score": 300, "Name": "Holly"}, {"Score": 200, "Name": "Juniper"},
  {"Score": 100, "Name": "Larch"}]})";
 
-// A button's pill in its rest state (the orange of the interface's buttons), on both sides of
-// its caption.
-bool PillCheck(const Shot& s, const Rect& rect)
-{
-    for (int x : {rect.x + rect.width / 8, rect.x + rect.width * 7 / 8})
-    {
-        TestSupport::Rgb c = s.At(x, rect.CentreY());
-        if (!(c.r > 200 && c.g > 90 && c.g < 215 && c.b < 110))
-        {
-            return false;
-        }
-    }
-    return true;
-}
+using TestSupport::PillCheck;
 
 class CorvathEndToEndTest : public TestSupport::ProgramEndToEndTest
 {
@@ -68,46 +53,38 @@ TEST_F(CorvathEndToEndTest, PlaysWithHeldKeysThenQuitsThroughPauseAndConfirmatio
     const Shot flyIn = PlayStart(menu, LIVES_PANEL, "2-FlyIn");
     ASSERT_FALSE(HasFailure());
 
-    // After the fly-in: firing while flying right, then up, then one lane further.
-    Pause(3500);
-    X("keydown space Right");
+    // After the fly-in: firing while flying right, then up, then one lane further and left, each
+    // key held until the game has moved on with it.
+    X("keydown space");
     // The first shot of the game moving on with the ship in the middle of the screen: a ship
     // flying into the formation may be lost within a second or two, and is then awaited at the
     // end of the next fly-in.
-    Shot previous =
-        Await([&](const Shot& s)
-              { return s.ChangedShare(flyIn, s.Whole()) > 0.002 && s.Brightness(SHIP) > SHIP_BRIGHTNESS; },
-              "the game moving on with the ship in view", 40.0);
+    Shot previous = KeyHoldAwait(
+        "Right",
+        [&](const Shot& s)
+        { return s.ChangedShare(flyIn, s.Whole()) > 0.002 && s.Brightness(SHIP) > SHIP_BRIGHTNESS; },
+        "the game moving on with the ship in view");
     Keep(previous, "3-Shooting");
-    X("keyup Right");
-    X("keydown Up");
-    Pause(600);
-    X("keyup Up");
-    X("key a");
-    Pause(1500);
-    Keep(shots.Snap(), "4-NextLane");
-    X("keydown Left");
-    Pause(1200);
-    X("keyup Left space");
-    previous = shots.Snap();
+    auto movedOn = [&](const Shot& s) { return s.ChangedShare(previous, s.Whole()) > 0.002; };
+    previous = KeyHoldAwait("Up", movedOn, "the game moving on going up");
+    KeyPress("a");
+    previous = Await(movedOn, "the game moving on in the next lane");
+    Keep(previous, "4-NextLane");
+    previous = KeyHoldAwait("Left", movedOn, "the game moving on going left");
+    X("keyup space");
     Keep(previous, "5-Left");
     ASSERT_FALSE(HasFailure());
 
     // Escape: the pause layer, its Quit button standing still over the frozen world. The key is
     // not taken while the screen fades (after a lost ship), so it is pressed again until seen.
-    const Shot paused = PressAwaitStill(
-        []()
-        {
-            X("keydown Escape");
-            Pause(300);
-            X("keyup Escape");
-        },
-        pauseQuit, previous, "the pause layer");
+    const Shot paused =
+        PressAwaitStill([&]() { KeyPress("Escape"); }, pauseQuit, previous, "the pause layer");
     Keep(paused, "6-Pause");
     ASSERT_FALSE(HasFailure());
 
-    // Quit: the confirmation replaces the pause layer; Yes returns to the main menu.
-    auto confirmed = [&](const Shot& s) { return s.ChangedShare(paused, s.Whole()) > 0.002; };
+    // Quit: the confirmation replaces the pause layer (its Yes pill stands where the pause layer
+    // shows part of its Quit button); Yes returns to the main menu.
+    auto confirmed = [&](const Shot& s) { return PillCheck(s, yes); };
     ClickAwait(pauseQuit, confirmed, "the quit confirmation coming");
     Shot confirm = AwaitStill(yes, confirmed, "the quit confirmation");
     Keep(confirm, "7-ConfirmQuit");
@@ -130,6 +107,7 @@ TEST_F(CorvathEndToEndTest, AGameLostToTheEndEntersItsNameInTheHighScoreTable)
     EXPECT_EQ(TestSupport::CommandRun("xset r off"), 0);
     ProgramStart();
     const Rect ok = WidgetRect("NameEnter", "MenuPanel.OK");
+    const Rect nameField = WidgetRect("NameEnter", "MenuPanel.NameEntry");
     const Rect back = WidgetRect("HighScores", "Back");
     ASSERT_FALSE(HasFailure());
     const Shot menu = MainMenuAwait("G1-MainMenu");
@@ -139,11 +117,13 @@ TEST_F(CorvathEndToEndTest, AGameLostToTheEndEntersItsNameInTheHighScoreTable)
 
     // Flying right with the gun held runs the ship into the formation, shooting on the way; lane
     // changes bring it to the others. Every ship is lost within seconds, the game with the last.
-    // A ship that outlives the formation's fire for 45 s has the gun let go, so that it meets
-    // the enemies it would have shot.
-    Pause(3500);
+    // A ship that outlives the formation's fire for 20 lane changes (the lives panel the same all
+    // along) has the gun let go, so that it meets the enemies it would have shot. The keys go
+    // down once the fly-in has ended with the ship in view.
+    Await([&](const Shot& s) { return s.Brightness(SHIP) > SHIP_BRIGHTNESS; }, "the ship in view");
     X("keydown space Right");
-    const auto firing = std::chrono::steady_clock::now();
+    Shot livesSeen;
+    int changesLived = 0;
     bool gunHeld = true;
     bool kept = false;
     const char* const laneKeys[] = {"a", "a", "z", "z"};
@@ -162,7 +142,9 @@ TEST_F(CorvathEndToEndTest, AGameLostToTheEndEntersItsNameInTheHighScoreTable)
             {
                 return true;
             }
-            if (gunHeld && std::chrono::steady_clock::now() - firing > std::chrono::seconds(45))
+            changesLived = s.ChangedShare(livesSeen, LIVES_PANEL) > 0.02 ? 0 : changesLived + 1;
+            livesSeen = s;
+            if (gunHeld && changesLived > 20)
             {
                 X("keyup space");
                 gunHeld = false;
@@ -186,8 +168,8 @@ TEST_F(CorvathEndToEndTest, AGameLostToTheEndEntersItsNameInTheHighScoreTable)
     // reached it as the game ended); OK shows the table with it.
     X("key --delay 80 BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace");
     X("type --delay 120 Tester");
-    Pause(500);
-    Keep(shots.Snap(), "G5-NameTyped");
+    Keep(Await([&](const Shot& s) { return s.ChangedShare(nameEntry, nameField) > 0.01; }, "the name typed"),
+         "G5-NameTyped");
     auto table = [&](const Shot& s) { return PillCheck(s, back) && !PillCheck(s, ok); };
     ClickAwait(ok, table, "the name entry leaving");
     const Shot shown = AwaitStill(back, table, "the high-score table");

@@ -8,6 +8,7 @@
 // same way out. The screenshots are kept in "artefacts/endtoend/dusmere".
 #include "ProgramEndToEnd.h"
 
+#include <functional>
 #include <string>
 
 // The ride archive's path comes from the build, which makes it with the game data.
@@ -24,6 +25,11 @@ namespace
 // The hero's body where he stands while the camera follows him, below the rhino (and its shadow)
 // in its pen ahead of him on the ride level: the middle of the screen, a little below.
 const Rect HERO{482, 500, 60, 50};
+// The ground in front of the hero, and the share of it that may change between two shots of a
+// still camera: the plants on it sway (more between shots far apart on a busy machine), while a
+// camera on the move changes most of it.
+const Rect GROUND{0, 570, 1024, 198};
+const double GROUND_STILL = 0.04;
 
 class DusmereEndToEndTest : public TestSupport::ProgramEndToEndTest
 {
@@ -40,13 +46,12 @@ protected:
     // holds still over three shots; behind him a rhino may pace and clouds drift), the hero standing.
     Shot LevelStillAwait(const char* what)
     {
-        const Rect ground{0, 570, 1024, 198};
         Shot previous;
         int still = 0;
         return Await(
             [&](const Shot& s)
             {
-                still = s.ChangedShare(previous, ground) < 0.01 ? still + 1 : 0;
+                still = s.ChangedShare(previous, GROUND) < GROUND_STILL ? still + 1 : 0;
                 previous = s;
                 return still >= 2 && s.Brightness(HERO) > 40;
             },
@@ -67,7 +72,8 @@ protected:
             PressAwaitStill([]() { X("key Escape"); }, pauseQuit, beforePause, "the pause layer");
         Keep(paused, name(0, "Pause").c_str());
         ASSERT_FALSE(HasFailure());
-        auto confirming = [&](const Shot& s) { return s.ChangedShare(paused, s.Whole()) > 0.002; };
+        // The confirmation's Yes pill stands where the pause layer shows part of its Quit button.
+        auto confirming = [&](const Shot& s) { return TestSupport::PillCheck(s, yes); };
         ClickAwait(pauseQuit, confirming, "the quit confirmation coming");
         const Shot confirm = AwaitStill(yes, confirming, "the quit confirmation");
         Keep(confirm, name(1, "ConfirmQuit").c_str());
@@ -88,12 +94,28 @@ protected:
         EXPECT_EQ(TestSupport::FileRead(saveFolder + "Log.txt"), "") << Output();
     }
 
-    // The key held for the milliseconds.
-    static void KeyHold(const char* key, int milliseconds)
+    // The key held until the ride has come to a stop (the ground in front of the hero held still
+    // over two shots once it moved, over four when it never did: at the pen's end already) or
+    // ended is seen; whether it ended.
+    bool RideUntilStopped(const char* key, const std::function<bool(const Shot&)>& ended)
     {
-        X(std::string("keydown ") + key);
-        Pause(milliseconds);
-        X(std::string("keyup ") + key);
+        Shot previous = shots.Snap();
+        int still = 0;
+        bool moved = false;
+        bool end = false;
+        KeyHoldAwait(
+            key,
+            [&](const Shot& s)
+            {
+                end = ended(s);
+                const bool stopped = s.ChangedShare(previous, GROUND) < GROUND_STILL;
+                moved = moved || !stopped;
+                still = stopped ? still + 1 : 0;
+                previous = s;
+                return end || still >= (moved ? 2 : 4);
+            },
+            "the ride coming to a stop");
+        return end;
     }
 };
 
@@ -133,7 +155,7 @@ TEST_F(DusmereEndToEndTest, WalksJumpsAndDiesUntilContinueThenQuitsToTheHighScor
     const Shot walking = shots.Snap();
     Keep(walking, "5-Walking");
     const Shot offered = AwaitStill(
-        continueButton, [&](const Shot& s) { return s.ChangedShare(walking, continueButton) > 0.3; },
+        continueButton, [&](const Shot& s) { return TestSupport::PillCheck(s, continueButton); },
         "the Continue layer");
     X("keyup Left Up");
     Keep(offered, "6-Continue");
@@ -182,10 +204,9 @@ TEST_F(DusmereEndToEndTest, RidesTheRhinoThroughTheWallToTheNextLevelThenQuitsTo
     X("keyup Up");
     ASSERT_FALSE(HasFailure());
 
-    // Charges from the far end of the pen (Right, then Left) lower the wall a step each until
-    // Left carries the ride through it to the goal behind. The goal won: fireworks, the fade and
-    // the next level's number. Charged again while the level goes on: a charge a busy machine cut
-    // short lowers nothing.
+    // Charges from the far end of the pen (Right until the ride stops there, then Left until it
+    // stops at the wall) lower the wall a step each until Left carries the ride through it to the
+    // goal behind. The goal won: fireworks, the fade and the next level's number.
     auto levelEnding = [&](const Shot& s)
     {
         return s.Brightness(s.Whole()) < 0.5 * start.Brightness(start.Whole()) ||
@@ -193,18 +214,11 @@ TEST_F(DusmereEndToEndTest, RidesTheRhinoThroughTheWallToTheNextLevelThenQuitsTo
                 s.Brightness(level) > 0.5 * start.Brightness(level));
     };
     bool ended = false;
-    for (int round = 0; round < 6 && !ended; ++round)
+    for (int charge = 0; charge < 12 && !ended && !HasFailure(); ++charge)
     {
-        for (int charge = 0; charge < 3; ++charge)
-        {
-            KeyHold("Right", 400);
-            KeyHold("Left", 400);
-        }
-        X("keydown Left");
-        Keep(shots.Snap(), "R5-ThroughTheWall");
-        shots.Await(levelEnding, 20.0, &ended);
-        X("keyup Left");
+        ended = RideUntilStopped("Right", levelEnding) || RideUntilStopped("Left", levelEnding);
     }
+    Keep(shots.Snap(), "R5-ThroughTheWall");
     EXPECT_TRUE(ended) << "never saw the level end";
     const Shot next = AwaitStill(
         level,

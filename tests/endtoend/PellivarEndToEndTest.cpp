@@ -6,8 +6,6 @@
 // in "artefacts/endtoend/pellivar".
 #include "ProgramEndToEnd.h"
 
-#include <chrono>
-
 using namespace Velmora;
 using TestSupport::Rect;
 using TestSupport::Shot;
@@ -39,24 +37,19 @@ TEST_F(PellivarEndToEndTest, FloatsInWalksJumpsAndBlowsBubblesThenQuitsToTheMenu
     PlayStart(menu, livesPanel, "2-FloatIn");
     ASSERT_FALSE(HasFailure());
 
-    // After the float-in: a bubble each way, a walk to the right with a jump on the way.
-    Pause(2600);
-    Keep(shots.Snap(), "3-Start");
-    X("key space");
-    Pause(120);
-    Keep(shots.Snap(), "4-Bubble");
+    // A bubble each way, a walk to the right with a jump on the way: each key held until the
+    // program has shown a frame with it, the walks until the game has moved on with them.
+    Shot previous = shots.Snap();
+    Keep(previous, "3-Start");
+    auto movedOn = [&](const Shot& s) { return s.ChangedShare(previous, s.Whole()) > 0.002; };
+    Keep(KeyPress("space"), "4-Bubble");
     X("keydown Right");
-    Pause(600);
-    X("key Up");
-    Pause(200);
-    Keep(shots.Snap(), "5-Jump");
-    Pause(600);
+    previous = KeyPress("Up");
+    Keep(previous, "5-Jump");
+    previous = Await(movedOn, "the hero walking right");
     X("keyup Right");
-    X("keydown Left");
-    Pause(300);
-    X("keyup Left");
-    X("key space");
-    Pause(400);
+    previous = KeyHoldAwait("Left", movedOn, "the hero walking left");
+    KeyPress("space");
     Keep(shots.Snap(), "6-Bubbles");
 
     // Escape (taken once the fade is clear): the pause layer; Quit, Yes: the main menu again.
@@ -64,17 +57,17 @@ TEST_F(PellivarEndToEndTest, FloatsInWalksJumpsAndBlowsBubblesThenQuitsToTheMenu
     const Shot paused = PressAwaitStill([]() { X("key Escape"); }, pauseQuit, beforePause, "the pause layer");
     Keep(paused, "7-Pause");
     ASSERT_FALSE(HasFailure());
-    Click(pauseQuit.CentreX(), pauseQuit.CentreY());
-    const Shot confirm = AwaitStill(
-        yes, [&](const Shot& s) { return s.ChangedShare(paused, s.Whole()) > 0.002; },
-        "the quit confirmation");
+    // The confirmation's Yes pill stands where the pause layer shows part of its Quit button.
+    auto confirming = [&](const Shot& s) { return TestSupport::PillCheck(s, yes); };
+    ClickAwait(pauseQuit, confirming, "the quit confirmation coming");
+    const Shot confirm = AwaitStill(yes, confirming, "the quit confirmation");
     Keep(confirm, "8-ConfirmQuit");
     ASSERT_FALSE(HasFailure());
-    Click(yes.CentreX(), yes.CentreY());
+    ClickAwait(
+        yes, [&](const Shot& s) { return s.ChangedShare(confirm, play) > 0.3; }, "the confirmation leaving");
     MainMenuAwait("9-MainMenuAgain");
     ASSERT_FALSE(HasFailure());
-    Click(quit.CentreX(), quit.CentreY());
-    EXPECT_EQ(program.Wait(60.0), 0) << Output();
+    EXPECT_EQ(QuitClickAwait(), 0) << Output();
     EXPECT_EQ(TestSupport::FileRead(saveFolder + "Log.txt"), "") << Output();
 }
 
@@ -95,30 +88,37 @@ TEST_F(PellivarEndToEndTest, AGameLostAmongTheEnemiesEntersItsNameInTheHighScore
     ASSERT_FALSE(HasFailure());
 
     // Walking to and fro with a jump at each turn and no bubble blown, the hero meets the enemies
-    // until the last life is gone and the "Continue" layer holds still over the level.
-    Pause(2600);
+    // until the last life is gone and the "Continue" layer holds still over the level. The camera
+    // follows him: he turns where the cave's floor stops moving (a wall, or a new life's start),
+    // and after three shots with no move at all.
     const Shot playing = shots.Snap();
     Keep(playing, "G3-Playing");
-    const auto walkStart = std::chrono::steady_clock::now();
-    int held = -1;
+    const Rect floor{0, 460, 1024, 160};
+    Shot previous = playing;
+    bool movedOn = false;
+    int stillShots = 0;
+    bool right = false;
+    X("keydown Left");
+    X("key Up");
     const Shot offered = AwaitStill(
         continueQuit,
         [&](const Shot& s)
         {
-            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                std::chrono::steady_clock::now() - walkStart)
-                                .count();
-            const int side = static_cast<int>(ms / 1700 % 2);
-            if (side != held)
+            const bool stopped = s.ChangedShare(previous, floor) < 0.02;
+            previous = s;
+            stillShots = stopped ? stillShots + 1 : 0;
+            if (stopped && (movedOn || stillShots >= 3))
             {
-                X(side ? "keyup Left" : "keyup Right");
-                X(side ? "keydown Right" : "keydown Left");
+                stillShots = 0;
+                right = !right;
+                X(right ? "keyup Left" : "keyup Right");
+                X(right ? "keydown Right" : "keydown Left");
                 X("key Up");
-                held = side;
             }
-            return s.ChangedShare(playing, continueQuit) > 0.3;
+            movedOn = !stopped;
+            return TestSupport::PillCheck(s, continueQuit);
         },
-        "the Continue layer", 240.0);
+        "the Continue layer");
     X("keyup Left");
     X("keyup Right");
     Keep(offered, "G4-Continue");

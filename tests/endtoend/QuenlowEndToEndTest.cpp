@@ -6,8 +6,6 @@
 // are kept in "artefacts/endtoend/quenlow".
 #include "ProgramEndToEnd.h"
 
-#include <chrono>
-
 using namespace Velmora;
 using TestSupport::Rect;
 using TestSupport::Shot;
@@ -36,21 +34,19 @@ TEST_F(QuenlowEndToEndTest, PlaysBreaksBlocksQuitsThenLosesEveryBallToTheNameEnt
     PlayStart(menu, scorePanel, "02-FlyIn");
     ASSERT_FALSE(HasFailure());
 
-    // After the fly-in: the paddle to the left, the ball launched, the paddle back under it.
-    Pause(3500);
-    Keep(shots.Snap(), "03-Ready");
-    X("keydown Left");
-    Pause(400);
-    X("keyup Left");
-    Keep(shots.Snap(), "04-PaddleMoved");
-    X("keydown space");
-    Pause(200);
-    X("keyup space");
-    Pause(600);
-    Keep(shots.Snap(), "05-Launched");
-    const Shot launched = shots.Snap();
+    // The paddle to the left, the ball launched, each key held until the game has moved on with
+    // it; then blocks broken.
+    Shot previous = AwaitStill(
+        board, [](const Shot&) { return true; }, "the board at rest after the fly-in");
+    Keep(previous, "03-Ready");
+    auto movedOn = [&](const Shot& s) { return s.ChangedShare(previous, s.Whole()) > 0.002; };
+    previous = KeyHoldAwait("Left", movedOn, "the paddle moving");
+    Keep(previous, "04-PaddleMoved");
+    KeyPress("space");
+    const Shot launched = Await(movedOn, "the ball launched");
+    Keep(launched, "05-Launched");
     const Shot broken =
-        Await([&](const Shot& s) { return s.ChangedShare(launched, board) > 0.01; }, "blocks broken", 60.0);
+        Await([&](const Shot& s) { return s.ChangedShare(launched, board) > 0.01; }, "blocks broken");
     Keep(broken, "06-BlocksBroken");
     ASSERT_FALSE(HasFailure());
 
@@ -59,37 +55,37 @@ TEST_F(QuenlowEndToEndTest, PlaysBreaksBlocksQuitsThenLosesEveryBallToTheNameEnt
     const Shot paused = PressAwaitStill([]() { X("key Escape"); }, pauseQuit, beforePause, "the pause layer");
     Keep(paused, "07-Pause");
     ASSERT_FALSE(HasFailure());
-    Click(pauseQuit.CentreX(), pauseQuit.CentreY());
-    const Shot confirm = AwaitStill(
-        yes, [&](const Shot& s) { return s.ChangedShare(paused, s.Whole()) > 0.002; },
-        "the quit confirmation");
+    // The confirmation's Yes pill stands where the pause layer shows part of its Quit button.
+    auto confirming = [&](const Shot& s) { return TestSupport::PillCheck(s, yes); };
+    ClickAwait(pauseQuit, confirming, "the quit confirmation coming");
+    const Shot confirm = AwaitStill(yes, confirming, "the quit confirmation");
     Keep(confirm, "08-ConfirmQuit");
     ASSERT_FALSE(HasFailure());
-    Click(yes.CentreX(), yes.CentreY());
+    ClickAwait(
+        yes, [&](const Shot& s) { return s.ChangedShare(confirm, play) > 0.3; }, "the confirmation leaving");
     const Shot menuAgain = MainMenuAwait("09-MainMenuAgain");
     ASSERT_FALSE(HasFailure());
 
-    // A second game: Action held and the paddle swept from wall to wall until every ball is lost
-    // and the name entry comes up.
+    // A second game: Action held and the paddle swept from wall to wall (turned where its row
+    // stops changing) until every ball is lost and the name entry comes up.
     PlayStart(menuAgain, scorePanel, "10-SecondGame");
     ASSERT_FALSE(HasFailure());
+    const Rect paddleRow{150, 625, 730, 60};
     X("keydown space");
     const Shot playing = shots.Snap();
-    const auto sweepStart = std::chrono::steady_clock::now();
-    int held = -1;
+    previous = playing;
+    bool right = false;
+    X("keydown Left");
     Await(
         [&](const Shot& s)
         {
-            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                std::chrono::steady_clock::now() - sweepStart)
-                                .count();
-            const int side = static_cast<int>(ms / 1400 % 2);
-            if (side != held)
+            if (s.ChangedShare(previous, paddleRow) < 0.02)
             {
-                X(side ? "keyup Left" : "keyup Right");
-                X(side ? "keydown Right" : "keydown Left");
-                held = side;
+                right = !right;
+                X(right ? "keyup Left" : "keyup Right");
+                X(right ? "keydown Right" : "keydown Left");
             }
+            previous = s;
             // The score panel stands still through play and goes with the playing screen.
             return s.ChangedShare(playing, scorePanel) > 0.5;
         },

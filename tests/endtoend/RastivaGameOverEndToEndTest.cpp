@@ -20,13 +20,12 @@ class RastivaGameOverEndToEndTest : public TestSupport::ProgramEndToEndTest
 protected:
     RastivaGameOverEndToEndTest() : ProgramEndToEndTest("rastiva", "Rastiva") {}
 
-    // One hop: the key held over a frame or more but less than a hop, then the landing waited for.
-    static void Hop(const std::string& key)
+    // One hop: the key held until the program has shown a frame with it, then a frame more. The
+    // game may already be over on a slow machine, so nothing is awaited.
+    void Hop(const std::string& key)
     {
-        X("keydown " + key);
-        Pause(240);
-        X("keyup " + key);
-        Pause(460);
+        KeyPress(key);
+        shots.Snap();
     }
 };
 

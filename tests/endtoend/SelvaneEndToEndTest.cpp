@@ -57,10 +57,7 @@ protected:
     {
         for (int i = 0; i < times; i++)
         {
-            X(std::string("keydown ") + key);
-            Pause(60);
-            X(std::string("keyup ") + key);
-            Pause(120);
+            KeyPress(key);
         }
     }
 
@@ -94,13 +91,12 @@ TEST_F(SelvaneEndToEndTest, ChoosesLevelAndDifficultyPlaysPausesAndEndsAtTheName
     // The column two to the left and turned, then one to the right; then dropped.
     Tap("Left", 2);
     Tap("space");
-    Pause(100);
-    Keep(shots.Snap(), "06-MovedAndTurned");
-    Tap("Right");
-    X("keydown Down");
-    Pause(1500);
-    X("keyup Down");
     Shot previous = shots.Snap();
+    Keep(previous, "06-MovedAndTurned");
+    Tap("Right");
+    previous = KeyHoldAwait(
+        "Down", [&](const Shot& s) { return s.ChangedShare(previous, s.Whole()) > 0.002; },
+        "the column dropping");
     Keep(previous, "07-Dropped");
     ASSERT_FALSE(HasFailure());
 

@@ -45,8 +45,8 @@ TEST_F(TavelinEndToEndTest, PlaysWithHeldKeysThenQuitsThroughPauseAndConfirmatio
     ASSERT_FALSE(HasFailure());
 
     // Play: the game screen fades in over the world (bright, no longer the menu).
-    Click(play.CentreX(), play.CentreY());
     auto gameCheck = [&](const Shot& s) { return !MainMenuCheck(s) && s.Brightness(s.Whole()) > 30; };
+    ClickAwait(play, gameCheck, "the game screen coming");
     Shot start = AwaitStill(jumps, gameCheck, "the game screen", WAIT);
     Keep(start, "2-GameStart");
     ASSERT_FALSE(HasFailure());
@@ -83,22 +83,21 @@ TEST_F(TavelinEndToEndTest, PlaysWithHeldKeysThenQuitsThroughPauseAndConfirmatio
     EXPECT_LT(frozen.ChangedShare(paused, pauseQuit), 0.01) << "the pause layer did not hold still";
 
     // Quit: the confirmation replaces the pause layer; Yes returns to the main menu. Its Yes pill
-    // stands where the pause layer has none (a program slow to follow the pointer shows the
-    // pointer's moves first).
-    Click(pauseQuit.CentreX(), pauseQuit.CentreY());
-    Shot confirm = AwaitStill(
-        yes, [&](const Shot& s) { return OrangeCheck(s, yes.x + 16, yes.CentreY()); },
-        "the quit confirmation", WAIT);
+    // stands where the pause layer shows part of its Quit button (a program slow to follow the
+    // pointer shows the pointer's moves first).
+    auto confirming = [&](const Shot& s) { return TestSupport::PillCheck(s, yes); };
+    ClickAwait(pauseQuit, confirming, "the quit confirmation coming");
+    Shot confirm = AwaitStill(yes, confirming, "the quit confirmation", WAIT);
     Keep(confirm, "6-ConfirmQuit");
     ASSERT_FALSE(HasFailure());
-    Click(yes.CentreX(), yes.CentreY());
+    ClickAwait(
+        yes, [&](const Shot& s) { return MainMenuCheck(s); }, "the confirmation leaving");
     Keep(Await([&](const Shot& s) { return MainMenuCheck(s); }, "the main menu after the game", WAIT),
          "7-MainMenuAgain");
     ASSERT_FALSE(HasFailure());
 
     // Quit: a clean shut-down with nothing logged.
-    Click(quit.CentreX(), quit.CentreY());
-    EXPECT_EQ(program.Wait(), 0) << Output();
+    EXPECT_EQ(QuitClickAwait(), 0) << Output();
     EXPECT_EQ(TestSupport::FileRead(saveFolder + "Log.txt"), "") << Output();
 }
 } // namespace

@@ -39,6 +39,8 @@ public:
     // (it is then killed).
     int Wait(double seconds = WAIT_SECONDS);
     bool RunningCheck();
+    // The running program's process id; -1 when none runs.
+    pid_t PidGet() const { return pid; }
     // Sends the signal to the program; false when it has ended.
     bool Signal(int signalNumber);
 

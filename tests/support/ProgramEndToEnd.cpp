@@ -2,6 +2,7 @@
 
 #include "Memory.h"
 
+#include <algorithm>
 #include <chrono>
 #include <set>
 #include <thread>
@@ -16,6 +17,23 @@ namespace
 // what a loaded machine takes to show it, so that an input taken is never given twice.
 const double RETRY_SECONDS = 90.0;
 } // namespace
+
+bool PillCheck(const Shot& shot, const Rect& button)
+{
+    if (shot.EmptyCheck())
+    {
+        return false;
+    }
+    for (int x : {button.x + button.width / 8, button.x + button.width * 7 / 8})
+    {
+        const Rgb c = shot.At(x, button.CentreY());
+        if (!(c.r > 200 && c.g > 90 && c.g < 215 && c.b < 110))
+        {
+            return false;
+        }
+    }
+    return true;
+}
 
 void ProgramEndToEndTest::SetUp()
 {
@@ -78,12 +96,12 @@ void ProgramEndToEndTest::ArchiveProgramFolderMake(const std::string& archive)
 
 void ProgramEndToEndTest::ProgramStart()
 {
-    shots = ProgramShots(saveFolder);
     ASSERT_TRUE(program.Start(programFolder + "/" + programName,
                               {"HOME=" + home.PathGet(), "XDG_DATA_HOME=" + home.PathGet() + "data",
                                "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null", "VELMORA_ALERTS=stderr",
                                "LSAN_OPTIONS=suppressions=" VELMORA_SOURCE_DIR "/scripts/lsan.supp"},
                               home.PathGet() + "out.txt"));
+    shots = ProgramShots(saveFolder, program.PidGet());
     ASSERT_TRUE(program.WindowAwait(title)) << Output();
 }
 
@@ -180,6 +198,25 @@ void ProgramEndToEndTest::Click(int x, int y)
     Pause(300);
 }
 
+Shot ProgramEndToEndTest::KeyHoldAwait(const std::string& keys, const std::function<bool(const Shot&)>& ready,
+                                       const char* what, double seconds)
+{
+    X("keydown " + keys);
+    Shot shot = Await(ready, what, seconds);
+    X("keyup " + keys);
+    return shot;
+}
+
+Shot ProgramEndToEndTest::KeyPress(const std::string& key)
+{
+    // Keys are read once a frame and the shot's key comes after this one: the frame that writes
+    // the shot has seen it held.
+    X("keydown " + key);
+    Shot shot = shots.Snap();
+    X("keyup " + key);
+    return shot;
+}
+
 Shot ProgramEndToEndTest::MainMenuAwait(const char* name)
 {
     const Rect above{0, 0, 1024, play.y > 40 ? play.y - 20 : 20};
@@ -240,16 +277,21 @@ Shot ProgramEndToEndTest::ClickAwait(const Rect& target, const std::function<boo
     bool met = false;
     bool taken = false;
     Shot shot;
+    // The target with as much again of its surroundings on each side: a hover lighting the target
+    // (or a glow round it) changes less than half of it, its layer leaving most.
+    const int margin = std::max(target.width, target.height) / 2;
+    const Rect around{target.x - margin, target.y - margin, target.width + 2 * margin,
+                      target.height + 2 * margin};
     for (int attempt = 0; attempt < 3 && !met && !taken; ++attempt)
     {
-        // The target as the pointer over it shows it: a click taken changes it (its layer leaves)
-        // or brings what it should.
+        // The target and its surroundings as they are before the click: a click taken changes
+        // them (its layer leaves) or brings what it should.
         PointerTo(target.CentreX(), target.CentreY());
         const Shot pointed = shots.Snap();
         X("mousedown 1");
         Pause(300);
         X("mouseup 1");
-        shot = shots.Await([&](const Shot& s) { return ready(s) || s.ChangedShare(pointed, target) > 0.3; },
+        shot = shots.Await([&](const Shot& s) { return ready(s) || s.ChangedShare(pointed, around) > 0.5; },
                            RETRY_SECONDS, &taken);
         met = taken && ready(shot);
     }

@@ -19,6 +19,10 @@ namespace Velmora
 {
 namespace TestSupport
 {
+// A button's pill at rest (the interface's orange) on both sides of its caption, at an eighth of
+// its width in from each end: a layer's button shown, not one of another layer at that place.
+bool PillCheck(const Shot& shot, const Rect& button);
+
 class ProgramEndToEndTest : public ::testing::Test
 {
 protected:
@@ -67,12 +71,19 @@ protected:
     void PointerTo(int x, int y);
     // PointerTo, then a press and release of the left button.
     void Click(int x, int y);
+    // The keys (xdotool names, blank-separated) held down until ready holds for a shot (or the
+    // bound passes, a failure naming what), then let go; the last shot.
+    Shot KeyHoldAwait(const std::string& keys, const std::function<bool(const Shot&)>& ready,
+                      const char* what, double seconds = WAIT_SECONDS);
+    // The key held down until the program has shown a frame after its press (a shot), then let go:
+    // a press every program state that takes keys sees; the shot.
+    Shot KeyPress(const std::string& key);
     // The main menu fully in (its Play button standing still over the background), kept.
     virtual Shot MainMenuAwait(const char* name);
     // A click on the rectangle's centre, then the first shot for which ready holds. A click may
-    // land while the program takes no input: when neither what it should bring nor any change of
-    // the target (its layer leaving) has been seen for a long while, it is clicked again (at most
-    // three times).
+    // land while the program takes no input: when neither what it should bring nor a change of
+    // most of the target's surroundings (its layer leaving; the pointer's hover changes the target
+    // alone) has been seen for a long while, it is clicked again (at most three times).
     Shot ClickAwait(const Rect& target, const std::function<bool(const Shot&)>& ready, const char* what);
     // Clicks the main menu's quit button until the program has ended (clicked again, at most three
     // times, while it runs on for a long while); its exit status, -1 when it did not end.

@@ -15,11 +15,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace Velmora
 {
@@ -39,6 +42,49 @@ void Pause(int milliseconds)
 void X(const std::string& command)
 {
     CommandRun("xdotool " + command + " >/dev/null 2>&1");
+}
+
+// Whether the process holds the file open (one of its descriptors leads to it).
+bool OpenCheck(pid_t process, const std::string& path)
+{
+    char resolved[PATH_MAX];
+    const std::string folder = "/proc/" + std::to_string(process) + "/fd";
+    DIR* descriptors = opendir(folder.c_str());
+    if (!descriptors || !realpath(path.c_str(), resolved))
+    {
+        if (descriptors)
+        {
+            closedir(descriptors);
+        }
+        return false;
+    }
+    bool open = false;
+    while (dirent* entry = readdir(descriptors))
+    {
+        char target[PATH_MAX];
+        const ssize_t length = readlink((folder + "/" + entry->d_name).c_str(), target, sizeof(target) - 1);
+        if (length > 0)
+        {
+            target[length] = 0;
+            open = open || std::strcmp(target, resolved) == 0;
+        }
+    }
+    closedir(descriptors);
+    return open;
+}
+
+// Whether the file ends in a PNG's closing chunk (an empty IEND with its checksum).
+bool ClosingChunkCheck(const std::string& path)
+{
+    static const unsigned char CLOSING[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+    FILE* file = std::fopen(path.c_str(), "rb");
+    unsigned char tail[12];
+    const bool read = file && std::fseek(file, -12, SEEK_END) == 0 && std::fread(tail, 1, 12, file) == 12;
+    if (file)
+    {
+        std::fclose(file);
+    }
+    return read && std::memcmp(tail, CLOSING, sizeof(tail)) == 0;
 }
 } // namespace
 
@@ -144,7 +190,7 @@ bool ProgramShots::NewestShotRead(Shot* shot)
     {
         ++next;
     }
-    if (next == count || !ShotRead(ShotPathGet(next - 1), shot))
+    if (next == count || !ShotRead(ShotPathGet(next - 1), shot, writer))
     {
         return false;
     }
@@ -159,8 +205,15 @@ Shot ProgramShots::Await(const std::function<bool(const Shot&)>& ready, double s
     bool done = false;
     while (!done && std::chrono::steady_clock::now() < end)
     {
+        const auto asked = std::chrono::steady_clock::now();
         shot = Snap();
         done = !shot.EmptyCheck() && ready(shot);
+        if (!done)
+        {
+            std::this_thread::sleep_for(
+                std::min(std::chrono::steady_clock::now() - asked,
+                         std::chrono::steady_clock::duration(std::chrono::seconds(3))));
+        }
     }
     if (met)
     {
@@ -177,16 +230,10 @@ void ProgramShots::Keep(const Shot& shot, const std::string& folder, const std::
     }
 }
 
-bool ProgramShots::ShotRead(const std::string& path, Shot* shot)
+bool ProgramShots::ShotRead(const std::string& path, Shot* shot, pid_t writer)
 {
-    struct stat first;
-    struct stat second;
-    if (stat(path.c_str(), &first) != 0 || first.st_size == 0)
-    {
-        return false;
-    }
-    Pause(100);
-    if (stat(path.c_str(), &second) != 0 || second.st_size != first.st_size)
+    // The program writes the file in place: it is read only once closed, and complete.
+    if ((writer > 0 && OpenCheck(writer, path)) || !ClosingChunkCheck(path))
     {
         return false;
     }

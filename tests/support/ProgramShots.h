@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <sys/types.h>
 
 namespace Velmora
 {
@@ -51,20 +52,27 @@ struct Shot
 class ProgramShots
 {
 public:
-    // saveFolder ends in "/".
-    explicit ProgramShots(const std::string& saveFolder) : saveFolder(saveFolder) {}
+    // saveFolder ends in "/"; writer, the program writing the screenshots (its process id), when
+    // known.
+    explicit ProgramShots(const std::string& saveFolder, pid_t writer = -1)
+        : saveFolder(saveFolder), writer(writer)
+    {
+    }
 
     // Holds F9 until the next screenshot has been written and read, pressing it again when the
     // program missed the press; empty when none came within the wait bound (TestWait.h). When
     // several came, the newest.
     Shot Snap();
     // Takes screenshots until ready(shot) holds; the last one either way (the bound is seconds).
+    // Between two, as long a rest as the last one took to come: the program spends at most half
+    // its time writing them.
     Shot Await(const std::function<bool(const Shot&)>& ready, double seconds = WAIT_SECONDS,
                bool* met = nullptr);
     // Copies the shot's file to folder/name.png.
     static void Keep(const Shot& shot, const std::string& folder, const std::string& name);
-    // The PNG file once its writer has finished (its size holds still); false when unreadable.
-    static bool ShotRead(const std::string& path, Shot* shot);
+    // The PNG file once its writer has finished with it (it ends in the closing chunk and the
+    // writer, when known, holds it open no longer); false when unfinished or unreadable.
+    static bool ShotRead(const std::string& path, Shot* shot, pid_t writer = -1);
 
 private:
     std::string ShotPathGet(int number) const;
@@ -72,6 +80,7 @@ private:
     bool NewestShotRead(Shot* shot);
 
     std::string saveFolder;
+    pid_t writer = -1;
     int count = 0;
 };
 
