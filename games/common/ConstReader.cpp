@@ -633,4 +633,19 @@ int ConstReader::AtMostMend(const char* key, float* value, const char* limitKey,
     *value = limit;
     return 1;
 }
+
+int ConstReader::AboveMend(const char* key, float* value, const char* belowKey, float* below, float valueSafe,
+                           float belowSafe, const char* outcome)
+{
+    if (*value > *below)
+    {
+        return 0;
+    }
+    WarningPrintf("Constant \"%s\" is %.7g, not above \"%s\" %.7g; they read as %.7g and %.7g: %s.\n", key,
+                  static_cast<double>(*value), belowKey, static_cast<double>(*below),
+                  static_cast<double>(valueSafe), static_cast<double>(belowSafe), outcome);
+    *value = valueSafe;
+    *below = belowSafe;
+    return 1;
+}
 } // namespace Velmora

@@ -177,6 +177,11 @@ public:
                           const char* outcome);
     static int AtMostMend(const char* key, float* value, const char* limitKey, float limit,
                           const char* outcome);
+    // An order between two keys: when *value is not above *below, one warning naming both keys
+    // and values, the safe pair they read as and outcome, and both take their safe values; the
+    // number of faults, 0 or 1.
+    static int AboveMend(const char* key, float* value, const char* belowKey, float* below, float valueSafe,
+                         float belowSafe, const char* outcome);
 
     int MissingCountGet() const { return missingCount; }
     // Missing keys and replaced values.

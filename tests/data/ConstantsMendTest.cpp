@@ -8,6 +8,7 @@
 #include "FileManagerStdio.h"
 #include "GameDataTestSupport.h"
 #include "JSONParser.h"
+#include "JSONPathTestSupport.h"
 #include "JSONValue.h"
 #include "Memory.h"
 #include "PellivarConstants.h"
@@ -37,23 +38,6 @@ using namespace Velmora::TestSupport;
 
 namespace
 {
-// The member at a table key (a path when it holds '/'), or null.
-JSONValue* MemberAt(JSONValue* document, const std::string& key)
-{
-    JSONValue* at = document;
-    for (size_t start = 0; at && start <= key.size();)
-    {
-        const size_t slash = std::min(key.find('/', start), key.size());
-        const std::string name = key.substr(start, slash - start);
-        char* end = nullptr;
-        const long index = strtol(name.c_str(), &end, 10);
-        const bool numbered = !name.empty() && *end == 0 && at->ArrayCheck();
-        at = numbered ? at->ElementGet(static_cast<int>(index)) : at->ElementGet(name.c_str());
-        start = slash + 1;
-    }
-    return at;
-}
-
 // A value a document may hold where a number, a point or a box is read.
 struct Hostile
 {
@@ -358,9 +342,8 @@ TEST_F(ConstantsMendTest, TheFaultsOnceFoundReadAsSafeValues)
              { return r.PLAYER_WARP_BOUNDARY_LEFT == 384.0f && r.PLAYER_WARP_BOUNDARY_RIGHT == 2304.0f; })},
         {"corvath",
          {"PlayerWarpBoundaryRight", -5000, nullptr,
-          "Constant \"PlayerWarpBoundaryRight\" is -5000, not right of \"PlayerWarpBoundaryLeft\" 384; they "
-          "read as "
-          "384 and 2304: the ship warps between those edges."},
+          "Constant \"PlayerWarpBoundaryRight\" is -5000, not above \"PlayerWarpBoundaryLeft\" 384; they "
+          "read as 2304 and 384: the ship warps between those edges."},
          Holding<CorvathConstants>(
              [](const CorvathConstants& r)
              { return r.PLAYER_WARP_BOUNDARY_LEFT == 384.0f && r.PLAYER_WARP_BOUNDARY_RIGHT == 2304.0f; })},

@@ -7,6 +7,7 @@
 #include "Debug.h"
 #include "FileManagerStdio.h"
 #include "JSONParser.h"
+#include "JSONPathTestSupport.h"
 #include "JSONValue.h"
 #include "TestSupport.h"
 #include "UmbrithConstants.h"
@@ -26,23 +27,6 @@ using namespace Velmora::TestSupport;
 
 namespace
 {
-// The member at a table key's path ("LevelData/0/Time"), or null.
-JSONValue* MemberAt(JSONValue* document, const std::string& key)
-{
-    JSONValue* at = document;
-    for (size_t start = 0; at && start <= key.size();)
-    {
-        const size_t slash = std::min(key.find('/', start), key.size());
-        const std::string name = key.substr(start, slash - start);
-        char* end = nullptr;
-        const long index = strtol(name.c_str(), &end, 10);
-        at = !name.empty() && *end == 0 && at->ArrayCheck() ? at->ElementGet(static_cast<int>(index))
-                                                            : at->ElementGet(name.c_str());
-        start = slash + 1;
-    }
-    return at;
-}
-
 class ConstantsTest : public ::testing::Test
 {
 protected:

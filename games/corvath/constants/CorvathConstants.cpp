@@ -217,35 +217,18 @@ int CorvathConstants::RulesApply(JSONValue* document)
 
 int CorvathConstants::StripApply()
 {
-    if (PLAYER_WARP_BOUNDARY_RIGHT > PLAYER_WARP_BOUNDARY_LEFT)
-    {
-        return 0;
-    }
-    WarningPrintf(
-        "Constant \"PlayerWarpBoundaryRight\" is %.7g, not right of \"PlayerWarpBoundaryLeft\" %.7g; "
-        "they read as %.7g and %.7g: the ship warps between those edges.\n",
-        static_cast<double>(PLAYER_WARP_BOUNDARY_RIGHT), static_cast<double>(PLAYER_WARP_BOUNDARY_LEFT),
-        static_cast<double>(WARP_BOUNDARY_LEFT_SAFE), static_cast<double>(WARP_BOUNDARY_RIGHT_SAFE));
-    PLAYER_WARP_BOUNDARY_LEFT = WARP_BOUNDARY_LEFT_SAFE;
-    PLAYER_WARP_BOUNDARY_RIGHT = WARP_BOUNDARY_RIGHT_SAFE;
-    return 1;
+    return ConstReader::AboveMend("PlayerWarpBoundaryRight", &PLAYER_WARP_BOUNDARY_RIGHT,
+                                  "PlayerWarpBoundaryLeft", &PLAYER_WARP_BOUNDARY_LEFT,
+                                  WARP_BOUNDARY_RIGHT_SAFE, WARP_BOUNDARY_LEFT_SAFE,
+                                  "the ship warps between those edges");
 }
 
 int CorvathConstants::MovementApply()
 {
     // The braking comes off before the thrust goes on: a thrust no stronger never gathers speed.
-    if (PLAYER_ACCELERATION > PLAYER_DECELERATION)
-    {
-        return 0;
-    }
-    WarningPrintf(
-        "Constant \"PlayerAcceleration\" is %.7g, not above \"PlayerDeceleration\" %.7g; they read as "
-        "%.7g and %.7g: the ship gathers speed.\n",
-        static_cast<double>(PLAYER_ACCELERATION), static_cast<double>(PLAYER_DECELERATION),
-        static_cast<double>(ACCELERATION_SAFE), static_cast<double>(DECELERATION_SAFE));
-    PLAYER_ACCELERATION = ACCELERATION_SAFE;
-    PLAYER_DECELERATION = DECELERATION_SAFE;
-    return 1;
+    return ConstReader::AboveMend("PlayerAcceleration", &PLAYER_ACCELERATION, "PlayerDeceleration",
+                                  &PLAYER_DECELERATION, ACCELERATION_SAFE, DECELERATION_SAFE,
+                                  "the ship gathers speed");
 }
 
 int CorvathConstants::ReachApply()

@@ -127,17 +127,9 @@ int TavelinConstants::MovementApply()
 {
     int faults = 0;
     // The friction comes off before the thrust goes on: a thrust no stronger never gathers speed.
-    if (!(PLAYER_ACCELERATION > PLAYER_DECELERATION))
-    {
-        WarningPrintf(
-            "Constant \"PlayerAcceleration\" is %.7g, not above \"PlayerDeceleration\" %.7g; they read "
-            "as %.7g and %.7g: the hero gathers speed.\n",
-            static_cast<double>(PLAYER_ACCELERATION), static_cast<double>(PLAYER_DECELERATION),
-            static_cast<double>(ACCELERATION_SAFE), static_cast<double>(DECELERATION_SAFE));
-        PLAYER_ACCELERATION = ACCELERATION_SAFE;
-        PLAYER_DECELERATION = DECELERATION_SAFE;
-        faults++;
-    }
+    faults += ConstReader::AboveMend("PlayerAcceleration", &PLAYER_ACCELERATION, "PlayerDeceleration",
+                                     &PLAYER_DECELERATION, ACCELERATION_SAFE, DECELERATION_SAFE,
+                                     "the hero gathers speed");
     // Aloft, the deceleration is the hero's gravity.
     const float jumpMax = PLAYER_DECELERATION * JUMP_SECONDS_MAX / 2.0f;
     if (PLAYER_JUMP_VELOCITY > jumpMax)
