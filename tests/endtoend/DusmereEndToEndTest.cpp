@@ -46,16 +46,8 @@ protected:
     // holds still over three shots; behind him a rhino may pace and clouds drift), the hero standing.
     Shot LevelStillAwait(const char* what)
     {
-        Shot previous;
-        int still = 0;
-        return Await(
-            [&](const Shot& s)
-            {
-                still = s.ChangedShare(previous, GROUND) < GROUND_STILL ? still + 1 : 0;
-                previous = s;
-                return still >= 2 && s.Brightness(HERO) > 40;
-            },
-            what);
+        return RestAwait(
+            GROUND, GROUND_STILL, [](const Shot& s) { return s.Brightness(HERO) > 40; }, what);
     }
 
     // Escape: the pause layer; Quit, Yes: the high-score table; Back: the main menu; Quit: a clean

@@ -7,8 +7,8 @@
 // nothing logged. The screenshots are kept in "artefacts/endtoend/umbrith".
 #include "ProgramEndToEnd.h"
 
-#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 // The crossing archive's path comes from the build, which makes it with the game data.
@@ -22,17 +22,65 @@ using TestSupport::Shot;
 
 namespace
 {
+// The crossing below the far hedge, which the camera following the player shifts by a row at each
+// hop (the clouds and the scrolling text above it), and the share of it that may change between
+// two shots of a still camera (the player's own idle moves).
+const Rect FIELD{0, 300, 1024, 400};
+const double FIELD_STILL = 0.02;
+// How long a tap the program may have missed is awaited before it is made again: far above what a
+// loaded machine takes to show a hop, so that a hop taken is never made twice.
+const double RETRY_SECONDS = 90.0;
+
 class UmbrithEndToEndTest : public TestSupport::ProgramEndToEndTest
 {
 protected:
     UmbrithEndToEndTest() : ProgramEndToEndTest("umbrith", "Umbrith") {}
 
-    // One hop away from the camera, and time for it to end.
-    void HopUp(const char* name)
+    // Up tapped (a tap counts for a frame however short), then the first shot in which ready
+    // holds once the hop was seen (the field shifted from before). A tap that came while no hop
+    // could start is made again when no hop has been seen for a long while (at most three times).
+    Shot HopAwait(const Shot& before, const std::function<bool(const Shot&)>& ready, const char* what)
     {
-        X("key Up");
-        Pause(700);
-        Keep(shots.Snap(), name);
+        bool met = false;
+        bool hopped = false;
+        Shot shot;
+        auto hopReady = [&](const Shot& s)
+        {
+            hopped = hopped || s.ChangedShare(before, FIELD) > 0.1;
+            return hopped && ready(s);
+        };
+        for (int attempt = 0; attempt < 3 && !hopped; ++attempt)
+        {
+            X("key Up");
+            shot = shots.Await(hopReady, RETRY_SECONDS, &met);
+        }
+        if (hopped && !met)
+        {
+            shot = shots.Await(hopReady, TestSupport::WAIT_SECONDS, &met);
+        }
+        if (!met)
+        {
+            ADD_FAILURE() << "never saw " << what << "\n" << Output();
+        }
+        return shot;
+    }
+
+    // One hop away from the camera, the field at rest after it; kept.
+    Shot HopUp(const Shot& before, const char* name)
+    {
+        Shot previous;
+        int still = 0;
+        const Shot landed = HopAwait(
+            before,
+            [&](const Shot& s)
+            {
+                still = s.ChangedShare(previous, FIELD) < FIELD_STILL ? still + 1 : 0;
+                previous = s;
+                return still >= 2;
+            },
+            name);
+        Keep(landed, name);
+        return landed;
     }
 };
 
@@ -56,33 +104,20 @@ TEST_F(UmbrithEndToEndTest, HopsOverARoadAndARiverOntoTheGoalThenEntersANameForT
     PlayStart(menu, panels, "02-FlyIn");
     ASSERT_FALSE(HasFailure());
 
-    // After the fly-in: road, log, bank, goal.
-    Pause(3500);
-    const Shot start = shots.Snap();
+    // After the fly-in (the field at rest): road, log, bank, goal.
+    const Shot start = RestAwait(
+        FIELD, FIELD_STILL, [](const Shot&) { return true; }, "the level at rest");
     Keep(start, "03-Start");
-    HopUp("04-Road");
-    HopUp("05-Log");
-    HopUp("06-FarBank");
-    X("key Up");
-    // The goal rises, then the time left turns into points: the score changes. A tap that came
-    // while the program was busy elsewhere may have been lost on a loaded machine, so Up is
-    // tapped again now and then until it does (off the playing state, taps are ignored).
-    const auto goalHop = std::chrono::steady_clock::now();
-    int retaps = 0;
-    Keep(Await(
-             [&](const Shot& s)
-             {
-                 const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
-                                          std::chrono::steady_clock::now() - goalHop)
-                                          .count();
-                 if (retaps < 3 && seconds >= 6 * (retaps + 1))
-                 {
-                     X("key Up");
-                     ++retaps;
-                 }
-                 return s.ChangedShare(start, score) > 0.02;
-             },
-             "the time bonus", 40.0),
+    ASSERT_FALSE(HasFailure());
+    Shot previous = start;
+    for (const char* name : {"04-Road", "05-Log", "06-FarBank"})
+    {
+        previous = HopUp(previous, name);
+        ASSERT_FALSE(HasFailure());
+    }
+    // The goal rises, then the time left turns into points: the score changes.
+    Keep(HopAwait(
+             previous, [&](const Shot& s) { return s.ChangedShare(start, score) > 0.02; }, "the time bonus"),
          "07-TimeBonus");
     ASSERT_FALSE(HasFailure());
     Keep(Await([&](const Shot& s) { return s.ChangedShare(start, time) > 0.02; }, "the time counted down",
