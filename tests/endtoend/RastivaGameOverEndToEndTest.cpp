@@ -39,16 +39,26 @@ TEST_F(RastivaGameOverEndToEndTest, HopsAmongTheCreaturesThenFallsOffUntilTheNam
     ASSERT_FALSE(HasFailure());
     const Shot menu = MainMenuAwait("G1-MainMenu");
     ASSERT_FALSE(HasFailure());
-    PlayStart(menu, scorePanel, "G2-FlyIn");
+    const Shot flyIn = PlayStart(menu, scorePanel, "G2-FlyIn");
     ASSERT_FALSE(HasFailure());
-    // The flight over: the front rows of the landscape, below the player, at rest.
+    // The flight over: the front rows of the landscape, below the player, held still between two
+    // shots. Creatures rolling there may keep them moving on a busy machine until the player
+    // standing at the top has lost a life, which shows play under way as well.
     const Rect front{340, 470, 340, 160};
-    const Shot ready = RestAwait(
-        front, 0.01, [](const Shot&) { return true; }, "the landscape at rest after the fly-in");
+    const Rect lives = WidgetRect("MainGame", "LivesPanel.LivesText");
+    Shot previous;
+    const Shot ready = Await(
+        [&](const Shot& s)
+        {
+            const bool still = s.ChangedShare(previous, front) < 0.02;
+            previous = s;
+            return still || s.ChangedShare(flyIn, lives) > 0.02;
+        },
+        "the landscape at rest after the fly-in");
     Keep(ready, "G3-Ready");
     ASSERT_FALSE(HasFailure());
     // The first creature (a rock, mostly) drops onto the landscape, far more of it than the
-    // player standing there changes.
+    // player standing there changes (or the game has gone on past it).
     const Rect landscape{320, 280, 400, 380};
     Keep(Await([&](const Shot& s) { return s.ChangedShare(ready, landscape) > 0.02; },
                "a creature on the landscape"),

@@ -8,7 +8,6 @@
 #include "ProgramEndToEnd.h"
 
 #include <cstdio>
-#include <functional>
 #include <string>
 
 // The crossing archive's path comes from the build, which makes it with the game data.
@@ -23,65 +22,13 @@ using TestSupport::Shot;
 namespace
 {
 // The crossing below the far hedge, which the camera following the player shifts by a row at each
-// hop (the clouds and the scrolling text above it), and the share of it that may change between
-// two shots of a still camera (the player's own idle moves).
+// hop (the clouds and the scrolling text above it).
 const Rect FIELD{0, 300, 1024, 400};
-const double FIELD_STILL = 0.02;
-// How long a tap the program may have missed is awaited before it is made again: far above what a
-// loaded machine takes to show a hop, so that a hop taken is never made twice.
-const double RETRY_SECONDS = 90.0;
 
 class UmbrithEndToEndTest : public TestSupport::ProgramEndToEndTest
 {
 protected:
     UmbrithEndToEndTest() : ProgramEndToEndTest("umbrith", "Umbrith") {}
-
-    // Up tapped (a tap counts for a frame however short), then the first shot in which ready
-    // holds once the hop was seen (the field shifted from before). A tap that came while no hop
-    // could start is made again when no hop has been seen for a long while (at most three times).
-    Shot HopAwait(const Shot& before, const std::function<bool(const Shot&)>& ready, const char* what)
-    {
-        bool met = false;
-        bool hopped = false;
-        Shot shot;
-        auto hopReady = [&](const Shot& s)
-        {
-            hopped = hopped || s.ChangedShare(before, FIELD) > 0.1;
-            return hopped && ready(s);
-        };
-        for (int attempt = 0; attempt < 3 && !hopped; ++attempt)
-        {
-            X("key Up");
-            shot = shots.Await(hopReady, RETRY_SECONDS, &met);
-        }
-        if (hopped && !met)
-        {
-            shot = shots.Await(hopReady, TestSupport::WAIT_SECONDS, &met);
-        }
-        if (!met)
-        {
-            ADD_FAILURE() << "never saw " << what << "\n" << Output();
-        }
-        return shot;
-    }
-
-    // One hop away from the camera, the field at rest after it; kept.
-    Shot HopUp(const Shot& before, const char* name)
-    {
-        Shot previous;
-        int still = 0;
-        const Shot landed = HopAwait(
-            before,
-            [&](const Shot& s)
-            {
-                still = s.ChangedShare(previous, FIELD) < FIELD_STILL ? still + 1 : 0;
-                previous = s;
-                return still >= 2;
-            },
-            name);
-        Keep(landed, name);
-        return landed;
-    }
 };
 
 TEST_F(UmbrithEndToEndTest, HopsOverARoadAndARiverOntoTheGoalThenEntersANameForTheScore)
@@ -104,20 +51,38 @@ TEST_F(UmbrithEndToEndTest, HopsOverARoadAndARiverOntoTheGoalThenEntersANameForT
     PlayStart(menu, panels, "02-FlyIn");
     ASSERT_FALSE(HasFailure());
 
-    // After the fly-in (the field at rest): road, log, bank, goal.
-    const Shot start = RestAwait(
-        FIELD, FIELD_STILL, [](const Shot&) { return true; }, "the level at rest");
-    Keep(start, "03-Start");
-    ASSERT_FALSE(HasFailure());
-    Shot previous = start;
-    for (const char* name : {"04-Road", "05-Log", "06-FarBank"})
-    {
-        previous = HopUp(previous, name);
-        ASSERT_FALSE(HasFailure());
-    }
-    // The goal rises, then the time left turns into points: the score changes.
-    Keep(HopAwait(
-             previous, [&](const Shot& s) { return s.ChangedShare(start, score) > 0.02; }, "the time bonus"),
+    // Road, log, bank, goal: Up tapped after every shot until the score changes (the goal rises,
+    // then the time left turns into points) from the first shot in which it held still (the
+    // panels fade in with the fly-in). The level's time runs on meanwhile, so the hops do not wait
+    // for the field to rest: a tap counts for a frame however short, and one that comes while the
+    // player is still in the air, or the camera still flies in, is ignored. A shot in which the
+    // field has shifted by a row from the last one kept is kept.
+    const char* const hopNames[] = {"04-Road", "05-Log", "06-FarBank"};
+    int hops = 0;
+    Shot previous, start, landed;
+    Keep(Await(
+             [&](const Shot& s)
+             {
+                 if (start.EmptyCheck() && !previous.EmptyCheck() &&
+                     s.ChangedShare(previous, score, 1, 12) < 0.005)
+                 {
+                     start = landed = s;
+                     Keep(start, "03-Start");
+                 }
+                 previous = s;
+                 if (!start.EmptyCheck() && s.ChangedShare(start, score) > 0.02)
+                 {
+                     return true;
+                 }
+                 if (!start.EmptyCheck() && hops < 3 && s.ChangedShare(landed, FIELD) > 0.1)
+                 {
+                     landed = s;
+                     Keep(s, hopNames[hops++]);
+                 }
+                 X("key Up");
+                 return false;
+             },
+             "the time bonus"),
          "07-TimeBonus");
     ASSERT_FALSE(HasFailure());
     Keep(Await([&](const Shot& s) { return s.ChangedShare(start, time) > 0.02; }, "the time counted down",
