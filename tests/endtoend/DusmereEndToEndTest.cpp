@@ -190,8 +190,20 @@ TEST_F(DusmereEndToEndTest, RidesTheRhinoThroughTheWallToTheNextLevelThenQuitsTo
     ASSERT_FALSE(HasFailure());
     X("keydown Up space");
     X("keyup space");
-    Keep(AwaitStill(
-             HERO, [&](const Shot& s) { return s.ChangedShare(start, HERO) > 0.1; }, "the hero on the rhino"),
+    // On its back: where the hero stood shows him changed, and neither it nor the ground in front
+    // has moved much over three shots (the rhino under him shifts its weight, the plants sway).
+    Shot previous;
+    int still = 0;
+    Keep(Await(
+             [&](const Shot& s)
+             {
+                 const bool rest =
+                     s.ChangedShare(previous, GROUND) < GROUND_STILL && s.ChangedShare(previous, HERO) < 0.1;
+                 still = rest ? still + 1 : 0;
+                 previous = s;
+                 return still >= 2 && s.ChangedShare(start, HERO) > 0.1;
+             },
+             "the hero on the rhino"),
          "R4-Mounted");
     X("keyup Up");
     ASSERT_FALSE(HasFailure());
