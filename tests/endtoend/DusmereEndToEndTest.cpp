@@ -46,16 +46,8 @@ protected:
     // holds still over three shots; behind him a rhino may pace and clouds drift), the hero standing.
     Shot LevelStillAwait(const char* what)
     {
-        Shot previous;
-        int still = 0;
-        return Await(
-            [&](const Shot& s)
-            {
-                still = s.ChangedShare(previous, GROUND) < GROUND_STILL ? still + 1 : 0;
-                previous = s;
-                return still >= 2 && s.Brightness(HERO) > 40;
-            },
-            what);
+        return RestAwait(
+            GROUND, GROUND_STILL, [](const Shot& s) { return s.Brightness(HERO) > 40; }, what);
     }
 
     // Escape: the pause layer; Quit, Yes: the high-score table; Back: the main menu; Quit: a clean
@@ -198,8 +190,20 @@ TEST_F(DusmereEndToEndTest, RidesTheRhinoThroughTheWallToTheNextLevelThenQuitsTo
     ASSERT_FALSE(HasFailure());
     X("keydown Up space");
     X("keyup space");
-    Keep(AwaitStill(
-             HERO, [&](const Shot& s) { return s.ChangedShare(start, HERO) > 0.1; }, "the hero on the rhino"),
+    // On its back: where the hero stood shows him changed, and neither it nor the ground in front
+    // has moved much over three shots (the rhino under him shifts its weight, the plants sway).
+    Shot previous;
+    int still = 0;
+    Keep(Await(
+             [&](const Shot& s)
+             {
+                 const bool rest =
+                     s.ChangedShare(previous, GROUND) < GROUND_STILL && s.ChangedShare(previous, HERO) < 0.1;
+                 still = rest ? still + 1 : 0;
+                 previous = s;
+                 return still >= 2 && s.ChangedShare(start, HERO) > 0.1;
+             },
+             "the hero on the rhino"),
          "R4-Mounted");
     X("keyup Up");
     ASSERT_FALSE(HasFailure());

@@ -12,6 +12,9 @@ using TestSupport::Shot;
 
 namespace
 {
+// The bricks below the first cave's floor once the camera has come to rest.
+const Rect CAVE_BASE{450, 470, 440, 140};
+
 class PellivarEndToEndTest : public TestSupport::ProgramEndToEndTest
 {
 protected:
@@ -37,10 +40,15 @@ TEST_F(PellivarEndToEndTest, FloatsInWalksJumpsAndBlowsBubblesThenQuitsToTheMenu
     PlayStart(menu, livesPanel, "2-FloatIn");
     ASSERT_FALSE(HasFailure());
 
+    // The float-in over: the camera's flight has ended, the bricks below the cave's floor are at
+    // rest (the enemies walk above them).
+    Shot previous = RestAwait(
+        CAVE_BASE, 0.02, [](const Shot&) { return true; }, "the cave at rest after the float-in");
+    Keep(previous, "3-Start");
+    ASSERT_FALSE(HasFailure());
+
     // A bubble each way, a walk to the right with a jump on the way: each key held until the
     // program has shown a frame with it, the walks until the game has moved on with them.
-    Shot previous = shots.Snap();
-    Keep(previous, "3-Start");
     auto movedOn = [&](const Shot& s) { return s.ChangedShare(previous, s.Whole()) > 0.002; };
     Keep(KeyPress("space"), "4-Bubble");
     X("keydown Right");

@@ -39,19 +39,35 @@ TEST_F(RastivaGameOverEndToEndTest, HopsAmongTheCreaturesThenFallsOffUntilTheNam
     ASSERT_FALSE(HasFailure());
     const Shot menu = MainMenuAwait("G1-MainMenu");
     ASSERT_FALSE(HasFailure());
-    PlayStart(menu, scorePanel, "G2-FlyIn");
+    const Shot flyIn = PlayStart(menu, scorePanel, "G2-FlyIn");
     ASSERT_FALSE(HasFailure());
-    // The fly-in lasts 2.4 s; the first rock comes 6 s into play, the next 6 s later.
-    Pause(3500);
-    const Shot ready = shots.Snap();
+    // The flight over: the front rows of the landscape, below the player, held still between two
+    // shots. Creatures rolling there may keep them moving on a busy machine until the player
+    // standing at the top has lost a life, which shows play under way as well.
+    const Rect front{340, 470, 340, 160};
+    const Rect lives = WidgetRect("MainGame", "LivesPanel.LivesText");
+    Shot previous;
+    const Shot ready = Await(
+        [&](const Shot& s)
+        {
+            const bool still = s.ChangedShare(previous, front) < 0.02;
+            previous = s;
+            return still || s.ChangedShare(flyIn, lives) > 0.02;
+        },
+        "the landscape at rest after the fly-in");
     Keep(ready, "G3-Ready");
-    Pause(6500);
-    Keep(shots.Snap(), "G4-FirstRock");
+    ASSERT_FALSE(HasFailure());
+    // The first creature (a rock, mostly) drops onto the landscape, far more of it than the
+    // player standing there changes (or the game has gone on past it).
+    const Rect landscape{320, 280, 400, 380};
+    Keep(Await([&](const Shot& s) { return s.ChangedShare(ready, landscape) > 0.02; },
+               "a creature on the landscape"),
+         "G4-FirstRock");
+    ASSERT_FALSE(HasFailure());
     for (const char* key : {"Up", "Right", "Down", "Down", "Left", "Up"})
     {
         Hop(key);
     }
-    Pause(2500);
     Keep(shots.Snap(), "G5-Creatures");
 
     // The left arrow held: hop after hop off the edge, a life each time, to the end. The hops above

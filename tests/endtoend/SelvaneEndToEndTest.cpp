@@ -85,8 +85,13 @@ TEST_F(SelvaneEndToEndTest, ChoosesLevelAndDifficultyPlaysPausesAndEndsAtTheName
         "the game screen");
     Keep(flyIn, "04-FlyIn");
     ASSERT_FALSE(HasFailure());
-    Pause(4000);
-    Keep(shots.Snap(), "05-Playing");
+    // The flight over: the front of the board's stone rim at rest (the hummingbirds fly on above
+    // it, the column falls inside it).
+    const Rect rim{200, 565, 620, 50};
+    Keep(RestAwait(
+             rim, 0.02, [](const Shot&) { return true; }, "the board at rest after the fly-in"),
+         "05-Playing");
+    ASSERT_FALSE(HasFailure());
 
     // The column two to the left and turned, then one to the right; then dropped.
     Tap("Left", 2);

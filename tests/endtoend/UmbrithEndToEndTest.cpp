@@ -7,7 +7,6 @@
 // nothing logged. The screenshots are kept in "artefacts/endtoend/umbrith".
 #include "ProgramEndToEnd.h"
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -22,18 +21,14 @@ using TestSupport::Shot;
 
 namespace
 {
+// The crossing below the far hedge, which the camera following the player shifts by a row at each
+// hop (the clouds and the scrolling text above it).
+const Rect FIELD{0, 300, 1024, 400};
+
 class UmbrithEndToEndTest : public TestSupport::ProgramEndToEndTest
 {
 protected:
     UmbrithEndToEndTest() : ProgramEndToEndTest("umbrith", "Umbrith") {}
-
-    // One hop away from the camera, and time for it to end.
-    void HopUp(const char* name)
-    {
-        X("key Up");
-        Pause(700);
-        Keep(shots.Snap(), name);
-    }
 };
 
 TEST_F(UmbrithEndToEndTest, HopsOverARoadAndARiverOntoTheGoalThenEntersANameForTheScore)
@@ -56,33 +51,38 @@ TEST_F(UmbrithEndToEndTest, HopsOverARoadAndARiverOntoTheGoalThenEntersANameForT
     PlayStart(menu, panels, "02-FlyIn");
     ASSERT_FALSE(HasFailure());
 
-    // After the fly-in: road, log, bank, goal.
-    Pause(3500);
-    const Shot start = shots.Snap();
-    Keep(start, "03-Start");
-    HopUp("04-Road");
-    HopUp("05-Log");
-    HopUp("06-FarBank");
-    X("key Up");
-    // The goal rises, then the time left turns into points: the score changes. A tap that came
-    // while the program was busy elsewhere may have been lost on a loaded machine, so Up is
-    // tapped again now and then until it does (off the playing state, taps are ignored).
-    const auto goalHop = std::chrono::steady_clock::now();
-    int retaps = 0;
+    // Road, log, bank, goal: Up tapped after every shot until the score changes (the goal rises,
+    // then the time left turns into points) from the first shot in which it held still (the
+    // panels fade in with the fly-in). The level's time runs on meanwhile, so the hops do not wait
+    // for the field to rest: a tap counts for a frame however short, and one that comes while the
+    // player is still in the air, or the camera still flies in, is ignored. A shot in which the
+    // field has shifted by a row from the last one kept is kept.
+    const char* const hopNames[] = {"04-Road", "05-Log", "06-FarBank"};
+    int hops = 0;
+    Shot previous, start, landed;
     Keep(Await(
              [&](const Shot& s)
              {
-                 const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
-                                          std::chrono::steady_clock::now() - goalHop)
-                                          .count();
-                 if (retaps < 3 && seconds >= 6 * (retaps + 1))
+                 if (start.EmptyCheck() && !previous.EmptyCheck() &&
+                     s.ChangedShare(previous, score, 1, 12) < 0.005)
                  {
-                     X("key Up");
-                     ++retaps;
+                     start = landed = s;
+                     Keep(start, "03-Start");
                  }
-                 return s.ChangedShare(start, score) > 0.02;
+                 previous = s;
+                 if (!start.EmptyCheck() && s.ChangedShare(start, score) > 0.02)
+                 {
+                     return true;
+                 }
+                 if (!start.EmptyCheck() && hops < 3 && s.ChangedShare(landed, FIELD) > 0.1)
+                 {
+                     landed = s;
+                     Keep(s, hopNames[hops++]);
+                 }
+                 X("key Up");
+                 return false;
              },
-             "the time bonus", 40.0),
+             "the time bonus"),
          "07-TimeBonus");
     ASSERT_FALSE(HasFailure());
     Keep(Await([&](const Shot& s) { return s.ChangedShare(start, time) > 0.02; }, "the time counted down",

@@ -155,6 +155,22 @@ Shot ProgramEndToEndTest::AwaitStill(const Rect& rect, const std::function<bool(
     return shot;
 }
 
+Shot ProgramEndToEndTest::RestAwait(const Rect& rect, double share,
+                                    const std::function<bool(const Shot&)>& ready, const char* what,
+                                    double seconds)
+{
+    Shot previous;
+    int still = 0;
+    return Await(
+        [&](const Shot& s)
+        {
+            still = s.ChangedShare(previous, rect) < share ? still + 1 : 0;
+            previous = s;
+            return still >= 2 && ready(s);
+        },
+        what, seconds);
+}
+
 Shot ProgramEndToEndTest::PressAwaitStill(const std::function<void()>& press, const Rect& rect,
                                           const Shot& before, const char* what)
 {

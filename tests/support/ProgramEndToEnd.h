@@ -61,6 +61,11 @@ protected:
     // transition or camera flight runs there).
     Shot AwaitStill(const Rect& rect, const std::function<bool(const Shot&)>& ready, const char* what,
                     double seconds = WAIT_SECONDS);
+    // The next shot in which less than share of rect (at Shot's default tolerance) has changed
+    // over the last three shots and ready holds: a scene at rest where small things (a creature,
+    // a swaying plant) may move, while a camera on the move changes most of it.
+    Shot RestAwait(const Rect& rect, double share, const std::function<bool(const Shot&)>& ready,
+                   const char* what, double seconds = WAIT_SECONDS);
     // Presses (press) until rect holds still having changed from before by a third: a key is
     // not taken while the screen fades, so it is pressed again (at most four times) when that has
     // not been seen for a long while.
