@@ -338,6 +338,21 @@ void GameScreen::Deinit()
     }
 }
 
+void GameScreen::WholeUpdate()
+{
+    MenuState::Update();
+    ProcessInput();
+    if (pause.paused)
+    {
+        return;
+    }
+    const unsigned dt = Clock::instance.LoopDurationGet();
+    stateTime += dt;
+    World().Update(dt);
+    World().UpdateTimeStep(dt);
+    FrameUpdate(dt);
+}
+
 void GameScreen::SlicedUpdate(unsigned sliceMs)
 {
     MenuState::Update();

@@ -156,6 +156,11 @@ protected:
     // the world manager's frame update, then ThrottledUpdate for each slice of sliceMs
     // (TimeSlicer).
     void SlicedUpdate(unsigned sliceMs);
+    // A frame stepped whole: the menu's update and the pause key; unless paused, the state time,
+    // the world manager's frame update and time step by the frame's duration, then FrameUpdate.
+    void WholeUpdate();
+    // The game's own part of WholeUpdate, by the frame's duration; nothing here.
+    virtual void FrameUpdate(unsigned) {}
     // The once-a-frame step of SlicedUpdate before the world's update; nothing here.
     virtual void FrameStep() {}
     // One slice of SlicedUpdate; nothing here.

@@ -2,7 +2,6 @@
 
 #include "GameAccess.h"
 #include "GameConstants.h"
-#include "Platform/Clock.h"
 #include "EffectDocument.h"
 #include "GUI/GUIManager.h"
 #include "GUI/LabelWidget.h"
@@ -69,18 +68,8 @@ void MainGame::Deinit()
     GameScreen::Deinit();
 }
 
-void MainGame::Update()
+void MainGame::FrameUpdate(unsigned dt)
 {
-    MenuState::Update();
-    ProcessInput();
-    if (pause.paused)
-    {
-        return;
-    }
-    const unsigned dt = Clock::instance.LoopDurationGet();
-    stateTime += dt;
-    World().Update(dt);
-    World().UpdateTimeStep(dt);
     cameraTransition.Update(dt);
     if (!levelReady)
     {

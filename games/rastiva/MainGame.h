@@ -78,9 +78,10 @@ public:
     void Init() override;
     // Releases everything Init made.
     void Deinit() override;
-    // The frame: the pause key; unless paused the world manager's update, the camera curve, the
-    // player and the state's step, all by the whole frame time.
-    void Update() override;
+    // The frame, whole (WholeUpdate).
+    void Update() override { WholeUpdate(); }
+    // Unless paused: the camera curve, the player and the state's step, by the whole frame time.
+    void FrameUpdate(unsigned dt) override;
 
     // Resets the state time, clears the tally when leaving state 3 and runs the state's entry.
     void StateSet(State s);

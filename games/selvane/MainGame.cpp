@@ -10,7 +10,6 @@
 #include "GameConstants.h"
 #include "JSONValue.h"
 #include "KeyboardManager.h"
-#include "Platform/Clock.h"
 #include "QuibMath.h"
 #include "Player.h"
 #include "Sound.h"
@@ -162,19 +161,8 @@ void MainGame::ProcessInput()
     }
 }
 
-void MainGame::Update()
+void MainGame::FrameUpdate(unsigned dt)
 {
-    MenuState::Update();
-    ProcessInput();
-    if (pause.paused)
-    {
-        return;
-    }
-    const unsigned dt = Clock::instance.LoopDurationGet();
-    stateTime += dt;
-    VornManagerOpenGL& world = World();
-    world.Update(dt);
-    world.UpdateTimeStep(dt);
     // Without its level the board has nothing to stand on: only the hand-off is left.
     if (!levelReady)
     {

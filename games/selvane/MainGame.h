@@ -67,9 +67,10 @@ public:
     void Init() override;
     // Releases everything Init made.
     void Deinit() override;
-    // The frame: Escape, then (unless paused) the world, music, camera curve, score, blocks,
-    // text, camera and the state's step.
-    void Update() override;
+    // The frame, whole (WholeUpdate).
+    void Update() override { WholeUpdate(); }
+    // Unless paused: music, camera curve, score, blocks, text, camera and the state's step.
+    void FrameUpdate(unsigned dt) override;
     // The world, then the sparkles and the centred text.
     void Draw() override;
 

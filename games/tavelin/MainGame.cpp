@@ -8,7 +8,6 @@
 #include "JSONValue.h"
 #include "FadeManager.h"
 #include "GUI/PressButtonWidget.h"
-#include "Platform/Clock.h"
 #include "Player.h"
 #include "Progression.h"
 #include "QuibMath.h"
@@ -118,18 +117,8 @@ void MainGame::Deinit()
     GameScreen::Deinit();
 }
 
-void MainGame::Update()
+void MainGame::FrameUpdate(unsigned dt)
 {
-    MenuState::Update();
-    ProcessInput();
-    if (pause.paused)
-    {
-        return;
-    }
-    const unsigned dt = Clock::instance.LoopDurationGet();
-    stateTime += dt;
-    World().Update(dt);
-    World().UpdateTimeStep(dt);
     MusicUpdate(MUSIC_PATHS, MUSIC_COUNT);
     cameraTransition.Update(dt);
     Player::instance.Update(dt);

@@ -70,8 +70,10 @@ public:
     void Init() override;
     // Releases everything Init made, in the reverse order of its needs.
     void Deinit() override;
-    // The frame's update; only the layer's and the pause key's while paused.
-    void Update() override;
+    // The frame, whole (WholeUpdate); only the layer's and the pause key's while paused.
+    void Update() override { WholeUpdate(); }
+    // Unless paused: music, camera curve, player, creatures and the state's step.
+    void FrameUpdate(unsigned dt) override;
     void Draw() override;
 
     // Resets the state time and runs the state's entry.

@@ -3,7 +3,6 @@
 #include "CheckedFormat.h"
 #include "GameAccess.h"
 #include "GameConstants.h"
-#include "Platform/Clock.h"
 #include "Debug.h"
 #include "EffectDocument.h"
 #include "FileManager.h"
@@ -77,18 +76,8 @@ void MainGame::Deinit()
     GameScreen::Deinit();
 }
 
-void MainGame::Update()
+void MainGame::FrameUpdate(unsigned dt)
 {
-    MenuState::Update();
-    ProcessInput();
-    if (pause.paused)
-    {
-        return;
-    }
-    const unsigned dt = Clock::instance.LoopDurationGet();
-    stateTime += dt;
-    World().Update(dt);
-    World().UpdateTimeStep(dt);
     ScrollingTextUpdate(dt);
     // Without a level there is nothing to play with: only the hand-off is left.
     if (!levelReady)

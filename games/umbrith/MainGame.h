@@ -75,9 +75,10 @@ public:
     void Init() override;
     // Releases everything Init made.
     void Deinit() override;
-    // The frame, whole: pause key, world, message line, music, camera, player, lanes, bonuses and
-    // the state's step.
-    void Update() override;
+    // The frame, whole (WholeUpdate).
+    void Update() override { WholeUpdate(); }
+    // Unless paused: message line, music, camera, player, lanes, bonuses and the state's step.
+    void FrameUpdate(unsigned dt) override;
 
     // Resets the state time and runs the state's entry.
     void StateSet(State s);
