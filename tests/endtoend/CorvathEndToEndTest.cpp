@@ -77,8 +77,9 @@ TEST_F(CorvathEndToEndTest, PlaysWithHeldKeysThenQuitsThroughPauseAndConfirmatio
 
     // Escape: the pause layer, its Quit button standing still over the frozen world. The key is
     // not taken while the screen fades (after a lost ship), so it is pressed again until seen.
+    auto pausePill = [&](const Shot& s) { return PillCheck(s, pauseQuit); };
     const Shot paused =
-        PressAwaitStill([&]() { KeyPress("Escape"); }, pauseQuit, previous, "the pause layer");
+        PressAwaitStill([&]() { KeyPress("Escape"); }, pauseQuit, previous, pausePill, "the pause layer");
     Keep(paused, "6-Pause");
     ASSERT_FALSE(HasFailure());
 

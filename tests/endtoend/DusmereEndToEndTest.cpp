@@ -60,8 +60,9 @@ protected:
         ASSERT_FALSE(HasFailure());
         auto name = [&](int n, const char* what) { return prefix + std::to_string(first + n) + "-" + what; };
         const Shot beforePause = shots.Snap();
+        auto pausePill = [&](const Shot& s) { return TestSupport::PillCheck(s, pauseQuit); };
         const Shot paused =
-            PressAwaitStill([]() { X("key Escape"); }, pauseQuit, beforePause, "the pause layer");
+            PressAwaitStill([]() { X("key Escape"); }, pauseQuit, beforePause, pausePill, "the pause layer");
         Keep(paused, name(0, "Pause").c_str());
         ASSERT_FALSE(HasFailure());
         // The confirmation's Yes pill stands where the pause layer shows part of its Quit button.

@@ -62,7 +62,9 @@ TEST_F(PellivarEndToEndTest, FloatsInWalksJumpsAndBlowsBubblesThenQuitsToTheMenu
 
     // Escape (taken once the fade is clear): the pause layer; Quit, Yes: the main menu again.
     const Shot beforePause = shots.Snap();
-    const Shot paused = PressAwaitStill([]() { X("key Escape"); }, pauseQuit, beforePause, "the pause layer");
+    auto pausePill = [&](const Shot& s) { return TestSupport::PillCheck(s, pauseQuit); };
+    const Shot paused =
+        PressAwaitStill([]() { X("key Escape"); }, pauseQuit, beforePause, pausePill, "the pause layer");
     Keep(paused, "7-Pause");
     ASSERT_FALSE(HasFailure());
     // The confirmation's Yes pill stands where the pause layer shows part of its Quit button.

@@ -52,7 +52,9 @@ TEST_F(QuenlowEndToEndTest, PlaysBreaksBlocksQuitsThenLosesEveryBallToTheNameEnt
 
     // Escape: the pause layer; Quit, Yes: back to the main menu.
     const Shot beforePause = shots.Snap();
-    const Shot paused = PressAwaitStill([]() { X("key Escape"); }, pauseQuit, beforePause, "the pause layer");
+    auto pausePill = [&](const Shot& s) { return TestSupport::PillCheck(s, pauseQuit); };
+    const Shot paused =
+        PressAwaitStill([]() { X("key Escape"); }, pauseQuit, beforePause, pausePill, "the pause layer");
     Keep(paused, "07-Pause");
     ASSERT_FALSE(HasFailure());
     // The confirmation's Yes pill stands where the pause layer shows part of its Quit button.

@@ -24,15 +24,14 @@ bool PillCheck(const Shot& shot, const Rect& button)
     {
         return false;
     }
-    for (int x : {button.x + button.width / 8, button.x + button.width * 7 / 8})
+    int orange = 0;
+    for (int x : {button.x + button.width / 16, button.x + button.width / 8, button.x + button.width * 7 / 8,
+                  button.x + button.width * 15 / 16})
     {
         const Rgb c = shot.At(x, button.CentreY());
-        if (!(c.r > 200 && c.g > 90 && c.g < 215 && c.b < 110))
-        {
-            return false;
-        }
+        orange += c.r > 200 && c.g > 90 && c.g < 215 && c.b < 110 ? 1 : 0;
     }
-    return true;
+    return orange >= 3;
 }
 
 void ProgramEndToEndTest::SetUp()
@@ -172,12 +171,13 @@ Shot ProgramEndToEndTest::RestAwait(const Rect& rect, double share,
 }
 
 Shot ProgramEndToEndTest::PressAwaitStill(const std::function<void()>& press, const Rect& rect,
-                                          const Shot& before, const char* what)
+                                          const Shot& before, const std::function<bool(const Shot&)>& ready,
+                                          const char* what)
 {
     // A press taken shows still within a few frames (a layer over a world it stops); a press is
     // made again only when none has been seen for far longer than that, since a second press
     // taken would undo the first.
-    auto changed = [&](const Shot& s) { return s.ChangedShare(before, rect) > 0.3; };
+    auto changed = [&](const Shot& s) { return s.ChangedShare(before, rect) > 0.3 && ready(s); };
     bool met = false;
     Shot shot;
     for (int attempt = 0; attempt < 4 && !met; ++attempt)

@@ -19,8 +19,9 @@ namespace Velmora
 {
 namespace TestSupport
 {
-// A button's pill at rest (the interface's orange) on both sides of its caption, at an eighth of
-// its width in from each end: a layer's button shown, not one of another layer at that place.
+// A button's pill at rest (the interface's orange) on both sides of its caption, at a sixteenth
+// and an eighth of its width in from each end, three of the four (the pointer may rest over one):
+// a layer's button shown, not one of another layer at that place.
 bool PillCheck(const Shot& shot, const Rect& button);
 
 class ProgramEndToEndTest : public ::testing::Test
@@ -66,11 +67,11 @@ protected:
     // a swaying plant) may move, while a camera on the move changes most of it.
     Shot RestAwait(const Rect& rect, double share, const std::function<bool(const Shot&)>& ready,
                    const char* what, double seconds = WAIT_SECONDS);
-    // Presses (press) until rect holds still having changed from before by a third: a key is
-    // not taken while the screen fades, so it is pressed again (at most four times) when that has
-    // not been seen for a long while.
+    // Presses (press) until rect holds still having changed from before by a third and ready
+    // holds (a still scene alone is no layer): a key is not taken while the screen fades, so it is
+    // pressed again (at most four times) when that has not been seen for a long while.
     Shot PressAwaitStill(const std::function<void()>& press, const Rect& rect, const Shot& before,
-                         const char* what);
+                         const std::function<bool(const Shot&)>& ready, const char* what);
     void Keep(const Shot& shot, const char* name);
     // The pointer first into the top-left corner, then there.
     void PointerTo(int x, int y);
