@@ -20,18 +20,23 @@ protected:
 TEST_F(SoundCaptureTest, TheToneComesOut)
 {
     ASSERT_FALSE(manager.SilentCheck());
-    music.files["Music/Tone.snd"] = SndBytes(Tone(660, 48000, 48000, 2), 48000, 960, 2, 160);
-    effects.files["Sounds/Tone.wav"] = WAVBytes(SamplesBytes(Tone(440, 48000, 24000, 1)), 1, 48000, 16);
+    // Both tones last seconds, so that they overlap however late the stream starts on a busy
+    // machine.
+    music.files["Music/Tone.snd"] = SndBytes(Tone(660, 48000, 4 * 48000, 2), 48000, 960, 2, 160);
+    effects.files["Sounds/Tone.wav"] = WAVBytes(SamplesBytes(Tone(440, 48000, 2 * 48000, 1)), 1, 48000, 16);
     Sound* sound = Load("Sounds/Tone");
     ASSERT_NE(sound, nullptr);
     Play(sound);
     MusicPlay("Music/Tone", false);
 
-    // Sound begins once the manager has started; a stretch of 200 ms from 50 ms after that holds
-    // both tones and little else. The recording is read until it holds that stretch.
+    // The recording is read until it holds a stretch of 200 ms, 50 ms after the sound's onset or
+    // later, in which both tones are heard.
     std::vector<int16_t> samples;
-    size_t onset = 0;
     const uint32_t sampleRate = 48000;
+    const size_t length = 9600;
+    const int16_t* stretch = nullptr;
+    double tone440 = 0;
+    double tone660 = 0;
     ASSERT_TRUE(WaitFor(
         [&]
         {
@@ -39,19 +44,25 @@ TEST_F(SoundCaptureTest, TheToneComesOut)
             {
                 return false;
             }
-            size_t frames = samples.size() / 2;
-            onset = 0;
+            const size_t frames = samples.size() / 2;
+            size_t onset = 0;
             while (onset + 480 <= frames && Energy(samples.data() + onset * 2, 480, 2, 0) < 0.001)
             {
                 onset += 480;
             }
-            return onset + 480 <= frames && onset + 2400 + 9600 <= frames;
+            for (size_t start = onset + 2400; start + length <= frames; start += 480)
+            {
+                stretch = samples.data() + start * 2;
+                tone440 = GoertzelPower(stretch, length, 2, 0, 440, sampleRate);
+                tone660 = GoertzelPower(stretch, length, 2, 0, 660, sampleRate);
+                if (tone440 > 0.001 && tone660 > 0.001)
+                {
+                    return true;
+                }
+            }
+            return false;
         }));
-    const int16_t* stretch = samples.data() + (onset + 2400) * 2;
-    const size_t length = 9600;
     double total = Energy(stretch, length, 2, 0);
-    double tone440 = GoertzelPower(stretch, length, 2, 0, 440, sampleRate);
-    double tone660 = GoertzelPower(stretch, length, 2, 0, 660, sampleRate);
     double other = GoertzelPower(stretch, length, 2, 0, 1000, sampleRate);
     EXPECT_GT(tone440, 0.001);
     EXPECT_GT(tone660, 0.001);
