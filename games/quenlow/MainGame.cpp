@@ -63,7 +63,7 @@ void MainGame::Init()
     zoomLookAtTransition.beginValue = zoomLookAtTransition.endValue = CAMERA_ZOOM_LOOK_AT_OFFSET;
     zoomOffsetTransition.beginValue = zoomOffsetTransition.endValue = CAMERA_ZOOM_OFFSET;
     levelDataCount = QuenlowLevelData::CountGet(theConsts);
-    levelsRead.clear();
+    levelsRead.Clear();
     if (levelDataCount < World().levelCount)
     {
         WarningPrintf(

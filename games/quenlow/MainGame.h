@@ -16,6 +16,7 @@
 // load are skipped. Deinit releases everything Init made and may be called again.
 
 #include "Box3.h"
+#include "LevelsRead.h"
 #include "GameScreen.h"
 #include "Point3.h"
 #include "QuenlowConstants.h"
@@ -23,7 +24,6 @@
 #include "QuenlowLevelData.h"
 #include "TimedTransition.h"
 
-#include <map>
 #include <vector>
 
 namespace Velmora
@@ -138,7 +138,7 @@ public:
     // The current level's data ("LevelData" element level - 1).
     QuenlowLevelData level;
     // Each level's data as the game first read it, by level number; emptied by Init.
-    std::map<int, QuenlowLevelData> levelsRead;
+    LevelsRead<QuenlowLevelData> levelsRead;
     // Whether a level is set up (its load succeeded and it has data).
     bool levelReady = false;
     Point3<float> paddleStart;

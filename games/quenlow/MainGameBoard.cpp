@@ -72,15 +72,12 @@ void MainGame::LevelInit()
 void MainGame::LevelDataRead(int n)
 {
     // A level's faults are warned the first time the game sets it up; later it is taken as mended.
-    auto read = levelsRead.find(n);
-    if (read == levelsRead.end())
-    {
-        QuenlowLevelData data;
-        data.Read(theConsts, n - 1, RoomGet());
-        data.LayoutCheck();
-        read = levelsRead.emplace(n, data).first;
-    }
-    level = read->second;
+    level = levelsRead.Take(n,
+                            [&](QuenlowLevelData* data)
+                            {
+                                data->Read(theConsts, n - 1, RoomGet());
+                                data->LayoutCheck();
+                            });
 }
 
 QuenlowLevelData::Room MainGame::RoomGet() const

@@ -52,7 +52,7 @@ void MainGame::Init()
     PlayOpen(false);
     state = STATE_FLY_IN;
     RastivaConstants::ReadAll(theConsts);
-    levelsRead.clear();
+    levelsRead.Clear();
     PlayWorldOpen(SOUND_PATHS, SOUND_COUNT);
     EffectDocument::LoadAll(*this, EFFECT_DOCUMENTS);
     Player::instance.Init();
@@ -62,7 +62,7 @@ void MainGame::Init()
 void MainGame::Deinit()
 {
     LevelDeinit();
-    levelsRead.clear();
+    levelsRead.Clear();
     PlayWorldClose();
     EffectDocument::FreeAll(*this, EFFECT_DOCUMENTS);
     GameScreen::Deinit();

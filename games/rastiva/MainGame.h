@@ -19,13 +19,13 @@
 // skipped. Deinit releases everything Init made and may be called again.
 
 #include "GameScreen.h"
+#include "LevelsRead.h"
 #include "Point3.h"
 #include "RastivaConstants.h"
 #include "RastivaIds.h"
 #include "RastivaLevelData.h"
 #include "TimedTransition.h"
 
-#include <map>
 #include <vector>
 
 namespace Velmora
@@ -150,7 +150,7 @@ public:
     RastivaLevelData levelData;
     // Each level's data as first read and checked in this game, by level: a level set up again
     // takes it from here, so that each of its faults is warned once.
-    std::map<int, RastivaLevelData> levelsRead;
+    LevelsRead<RastivaLevelData> levelsRead;
     // Whether a level is set up (its load succeeded).
     bool levelReady = false;
     std::vector<Cube*> cubes;

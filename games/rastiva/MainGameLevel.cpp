@@ -89,16 +89,14 @@ void MainGame::LevelInit()
 
 void MainGame::LevelDataTake(int n)
 {
-    auto read = levelsRead.find(n);
-    if (read == levelsRead.end())
-    {
-        RastivaLevelData level;
-        level.Read(theConsts, n - 1);
-        level.LayoutCheck(static_cast<int>(std::trunc(World().worldSizeInCubes.x)),
-                          static_cast<int>(std::trunc(World().worldSizeInCubes.y)));
-        read = levelsRead.emplace(n, level).first;
-    }
-    levelData = read->second;
+    levelData =
+        levelsRead.Take(n,
+                        [n](RastivaLevelData* level)
+                        {
+                            level->Read(theConsts, n - 1);
+                            level->LayoutCheck(static_cast<int>(std::trunc(World().worldSizeInCubes.x)),
+                                               static_cast<int>(std::trunc(World().worldSizeInCubes.y)));
+                        });
 }
 
 void MainGame::LayoutBuild()

@@ -55,7 +55,7 @@ void MainGame::Init()
     PlayOpen(false);
     state = STATE_FLY_IN;
     UmbrithConstants::ReadAll(theConsts);
-    levelsRead.clear();
+    levelsRead.Clear();
     scrollingLabel =
         dynamic_cast<LabelWidget*>(GUIManager::instance.WidgetGetByPath("MainGame.ScrollingText"));
     scrollTransition.Start(0, 0, &ProgressionLinear::instance);
@@ -69,7 +69,7 @@ void MainGame::Init()
 void MainGame::Deinit()
 {
     LevelDeinit();
-    levelsRead.clear();
+    levelsRead.Clear();
     PlayWorldClose();
     EffectDocument::FreeAll(*this, EFFECT_DOCUMENTS);
     scrollingLabel = nullptr;

@@ -17,6 +17,7 @@
 // to load are skipped. Deinit releases everything Init made and may be called again.
 
 #include "GameScreen.h"
+#include "LevelsRead.h"
 #include "Point2.h"
 #include "Point3.h"
 #include "TimedTransition.h"
@@ -24,7 +25,6 @@
 #include "UmbrithIds.h"
 #include "UmbrithLevelData.h"
 
-#include <map>
 #include <vector>
 
 namespace Velmora
@@ -157,7 +157,7 @@ public:
     // The current level's "LevelData" record.
     UmbrithLevelData level;
     // The records read in this game, by level number.
-    std::map<int, UmbrithLevelData> levelsRead;
+    LevelsRead<UmbrithLevelData> levelsRead;
     // Whether a level is set up (its load succeeded).
     bool levelReady = false;
     // The falling anvil of state 4; the world manager owns it.

@@ -113,14 +113,8 @@ void MainGame::LevelDataRead(int n)
     }
     // Warns, naming the keys, for a missing entry or music (what is missing reads as 0) and for
     // every value it cannot use: once a game, not at every retry of the level.
-    auto read = levelsRead.find(n);
-    if (read == levelsRead.end())
-    {
-        UmbrithLevelData record;
-        record.Read(theConsts, n - 1, PLAYER_MOVEMENT_DURATION);
-        read = levelsRead.emplace(n, record).first;
-    }
-    level = read->second;
+    level = levelsRead.Take(n, [&](UmbrithLevelData* record)
+                            { record->Read(theConsts, n - 1, PLAYER_MOVEMENT_DURATION); });
     if (!level.music)
     {
         level.music = "";
