@@ -692,6 +692,18 @@ bool VornLevelCheck::ShapeLoad(FileManager* files, int n, Shape* shape)
     return matching;
 }
 
+int VornLevelCheck::LevelCountGet(FileManager* files)
+{
+    if (!files || !JSONParser::GraphicsPathExistsCheck(LEVEL_LIST, files, nullptr, 0))
+    {
+        return 0;
+    }
+    Checker checker{files, nullptr, nullptr};
+    int count = 0;
+    DocumentDelete(ListLoad(checker, &count));
+    return count < 0 ? 0 : count;
+}
+
 Point2<float> VornLevelCheck::WorldSizeGet(FileManager* files, int n)
 {
     Checker checker{files, nullptr, nullptr};

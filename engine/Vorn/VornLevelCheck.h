@@ -66,6 +66,10 @@ public:
     // match the definition's "WorldSizeInCubes".
     static bool ShapeLoad(FileManager* files, int n, Shape* shape);
 
+    // The number of levels of the level list, as the world manager counts them ("LevelCount", else
+    // the size of "Levels"); 0 without a list. Reports nothing.
+    static int LevelCountGet(FileManager* files);
+
     // The "WorldSizeInCubes" of level n's definition (the list's parent definition with the
     // level's own merged over it); (0, 0) when the list, the level or the size is not there.
     // Reports nothing.
