@@ -17,6 +17,7 @@ namespace Velmora
 {
 class FileManager;
 class JSONValue;
+class VornMapFile;
 
 // Where a game's player starts, for the check that the start stands over a cube of the map:
 // nowhere the level files say (NONE: not checked), the definition's "PlayerStartPointInCubes"
@@ -65,6 +66,9 @@ public:
     // level: no list, no such level, no definition, or a map that cannot be read or does not
     // match the definition's "WorldSizeInCubes".
     static bool ShapeLoad(FileManager* files, int n, Shape* shape);
+    // The same, and the level's map (its cells and sprites, on the temporary allocator) in map
+    // when true; map is emptied when false. The caller calls map's Deinit.
+    static bool ShapeLoad(FileManager* files, int n, Shape* shape, VornMapFile* map);
 
     // The number of levels of the level list, as the world manager counts them ("LevelCount", else
     // the size of "Levels"); 0 without a list. Reports nothing.

@@ -1,7 +1,10 @@
 // The level tools: mapmake's text format both ways, its errors, and the level check.
+#include "JSONValue.h"
 #include "VornTestSupport.h"
 #include "Vorn/VornLevelCheck.h"
+#include "Vorn/VornMapFile.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
@@ -233,6 +236,34 @@ TEST_F(VornToolsTest, LevelCheckPassesAGoodLevel)
     BothLevelsSet();
     EXPECT_EQ(VornLevelCheck::LevelsCheck(&files, Record, this), 0) << ProblemsText();
     EXPECT_EQ(LogGet(), "");
+}
+
+TEST_F(VornToolsTest, ALevelsShapeIsItsMapsWholeOrNone)
+{
+    StandardLevelSet();
+    VornLevelCheck::Shape shape;
+    VornMapFile map;
+    ASSERT_TRUE(VornLevelCheck::ShapeLoad(&files, 1, &shape, &map));
+    EXPECT_EQ(shape.columns, 4);
+    EXPECT_EQ(shape.rows, 3);
+    EXPECT_EQ(map.cells.SizeGet(), 12);
+    EXPECT_EQ(map.cells[6].templateId, 2);
+    EXPECT_EQ(map.sprites.SizeGet(), 2);
+    shape.definition->Deinit();
+    delete shape.definition;
+    // A map that fails after its sizes were read (its first sprite's x is not a number), which the
+    // world manager refuses: no shape, no cells.
+    std::string bytes = MapMake(VORN_MAP);
+    const float notANumber = std::nanf("");
+    bytes.replace(16, sizeof notANumber, reinterpret_cast<const char*>(&notANumber), sizeof notANumber);
+    BytesSet("Vorn/Map.map", bytes);
+    EXPECT_FALSE(VornLevelCheck::ShapeLoad(&files, 1, &shape, &map));
+    EXPECT_EQ(shape.definition, nullptr);
+    EXPECT_EQ(map.cells.SizeGet(), 0);
+    map.Deinit();
+    world.Init();
+    EXPECT_FALSE(world.LevelLoad(1));
+    LogClear();
 }
 
 TEST_F(VornToolsTest, LevelCheckReadsEachLevelsOwnMapAndSpriteFile)

@@ -165,6 +165,41 @@ TEST_F(CorvathDataTest, AMissingAndAnOutOfRangeConstantAndCodesOfNoKindAreReport
          "Scripts/Consts.json: engine warning: Constant \"EnemyFomationData/0/EnemyForces/0/2\" is -5;"});
 }
 
+TEST_F(CorvathDataTest, AStripOutsideTheWorldAndEnemiesBeyondAShotsReachAreReportedByDatacheck)
+{
+    // The built set with the strip's left edge a million units left of the world and level 1's
+    // farthest row holding drones at places 15 and 16: with the strip fitted to start at the
+    // world's edge, shots reach x 2864 and those places lie at 3050 and 3250.
+    const std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
+    std::string crafted = MemberEdit(text, "PlayerWarpBoundaryLeft", "-1e6");
+    const std::string row = "[0, 1, 0, 0, 1, 0, 0, 1]";
+    ASSERT_NE(crafted.find(row), std::string::npos);
+    crafted.replace(crafted.find(row), row.size(), "[0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1]");
+    TemporaryFolder folder;
+    const std::string set = folder.PathGet() + "corvath/";
+    ASSERT_EQ(CommandRun("cp -r " + std::string(TREE) + " " + set), 0);
+    FileWriteMaking(set + "Scripts/Consts.json", crafted);
+    DatacheckWarningsExpect(
+        set,
+        {"Scripts/Consts.json: engine warning: Constant \"PlayerWarpBoundaryLeft\" is -1000000, outside "
+         "level "
+         "1's world (x from 0 to 2688); in a world that wide it reads as 0: the ship warps within the "
+         "world.",
+         "Scripts/Consts.json: engine warning: Constant \"EnemyFomationData/0/EnemyForces/0\" has 2 enemies "
+         "beyond the reach of the ship's shots (place 15 at x 3050; shots reach x 2864, "
+         "\"PlayerWarpBoundaryRight\" 2304 and \"PlayerBulletLifeDistance\" 560): they are left out."});
+    // Once for the eight levels of one world's width.
+    std::string output;
+    CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", &output);
+    size_t strips = 0;
+    for (size_t at = output.find("PlayerWarpBoundaryLeft"); at != std::string::npos;
+         at = output.find("PlayerWarpBoundaryLeft", at + 1))
+    {
+        strips++;
+    }
+    EXPECT_EQ(strips, 1u) << output;
+}
+
 TEST_F(CorvathDataTest, EveryLevelHasItsLanesOnTheGridOverGroundAndAWarpBlock)
 {
     JSONValue* consts = Document("Scripts/Consts");

@@ -358,6 +358,25 @@ TEST_F(DusmereDataTest, TheReproducingValuesAreReportedByDatacheck)
               "must lie from 0 to 10000: it reads as 10000."});
 }
 
+TEST_F(DusmereDataTest, AStartTheHeroCannotLeaveIsReportedByDatacheckAsTheGameSaysIt)
+{
+    // The built set with level 1's start on the three cubes of 120 at 4|5, from which no step can
+    // be climbed (the game's own words: tests/dusmere/LevelCheckTest.cpp).
+    TemporaryFolder folder;
+    const std::string set = folder.PathGet() + "dusmere/";
+    ASSERT_EQ(CommandRun("cp -r " + std::string(TREE) + " " + set), 0);
+    const std::string definition = set + "Graphics/Vorn/Level1.json";
+    const std::string text = FileRead(definition);
+    const std::string crafted = MemberEdit(text, "PlayerStartPointInCubes", "\"4|5\"");
+    ASSERT_NE(crafted, text);
+    FileWriteMaking(definition, crafted);
+    DatacheckWarningsExpect(
+        set,
+        {"Scripts/Consts.json: engine warning: Level 1's \"PlayerStartPointInCubes\" \"4|5\" reaches no "
+         "goal cube by steps of at most \"MaxAltitudeChange\" 10; the hero starts on column 5, row 6, the "
+         "nearest cube from which a goal can be reached."});
+}
+
 TEST_F(DusmereDataTest, TheFirstLevelHasThingsToCollectAndOneDangerBesideTheWayUp)
 {
     JSONValue* levels = Document("Graphics/Vorn/Levels");
