@@ -636,7 +636,7 @@ int VornLevelCheck::LevelCheck(FileManager* files, int n, ProblemReport report, 
     return checker.problems;
 }
 
-bool VornLevelCheck::ShapeLoad(FileManager* files, int n, Shape* shape)
+bool VornLevelCheck::ShapeLoad(FileManager* files, int n, Shape* shape, VornMapFile* mapKept)
 {
     *shape = Shape();
     if (!files || !JSONParser::GraphicsPathExistsCheck(LEVEL_LIST, files, nullptr, 0))
@@ -662,7 +662,8 @@ bool VornLevelCheck::ShapeLoad(FileManager* files, int n, Shape* shape)
     const Point2<float> size = definition && definition->Point2FCheck("WorldSizeInCubes")
                                    ? *definition->Get("WorldSizeInCubes")
                                    : Point2<float>();
-    VornMapFile map;
+    VornMapFile local;
+    VornMapFile& map = mapKept ? *mapKept : local;
     if (definition && !name.empty() && files->GraphicsPathExistsCheck(name.c_str()))
     {
         unsigned long bytes = 0;
@@ -688,7 +689,10 @@ bool VornLevelCheck::ShapeLoad(FileManager* files, int n, Shape* shape)
     {
         DocumentDelete(definition);
     }
-    map.Deinit();
+    if (!mapKept || !matching)
+    {
+        map.Deinit();
+    }
     return matching;
 }
 

@@ -17,6 +17,7 @@ namespace Velmora
 {
 class FileManager;
 class JSONValue;
+class VornMapFile;
 
 // Where a game's player starts, for the check that the start stands over a cube of the map:
 // nowhere the level files say (NONE: not checked), the definition's "PlayerStartPointInCubes"
@@ -63,8 +64,9 @@ public:
     };
     // False, with nothing reported and nothing kept, when the world manager would not load the
     // level: no list, no such level, no definition, or a map that cannot be read or does not
-    // match the definition's "WorldSizeInCubes".
-    static bool ShapeLoad(FileManager* files, int n, Shape* shape);
+    // match the definition's "WorldSizeInCubes". With map, a level that loads leaves its parsed
+    // map there (the caller's to Deinit).
+    static bool ShapeLoad(FileManager* files, int n, Shape* shape, VornMapFile* map = nullptr);
 
     // The "WorldSizeInCubes" of level n's definition (the list's parent definition with the
     // level's own merged over it); (0, 0) when the list, the level or the size is not there.

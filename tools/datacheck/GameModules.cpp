@@ -12,10 +12,10 @@
 
 namespace Velmora
 {
-// The hero of Dusmere and of Pellivar starts at the level's start point, Umbrith's hopper where
-// the map puts its sprite (Numbers 1 to 4), each standing on the cube there. Corvath's ship flies
-// from its start point; Rastiva starts on its layout's start cube, which its own check sees; the
-// other games start nowhere the level files say.
+// The hero of Dusmere starts at the level's start point, Umbrith's hopper where the map puts its
+// sprite (Numbers 1 to 4), each standing on the cube there. Corvath's ship flies from its start
+// point; Rastiva starts on its layout's start cube and Pellivar's hero at its start point, which
+// their own checks see; the other games start nowhere the level files say.
 const VornStartRule START_POINT = {VornStartRule::POINT, 0, 0};
 const VornStartRule START_UMBRITH = {VornStartRule::SPRITE, 1, 4};
 
@@ -24,7 +24,7 @@ const DataCheckGame DATA_CHECK_GAMES[] = {
     {"tavelin", TavelinConstants::Check, {}},
     {"corvath", CorvathConstants::Check, {}},
     {"dusmere", DusmereConstants::Check, START_POINT},
-    {"pellivar", PellivarConstants::Check, START_POINT},
+    {"pellivar", PellivarConstants::Check, {}},
     {"quenlow", QuenlowConstants::Check, {}},
     {"rastiva", RastivaConstants::Check, {}},
     {"selvane", SelvaneConstants::Check, {}},
