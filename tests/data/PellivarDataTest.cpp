@@ -250,12 +250,14 @@ TEST_F(PellivarDataTest, FaultyConstantsAreReportedByTheTableAndByDatacheck)
          "fruit is gone."});
 }
 
-TEST_F(PellivarDataTest, ValuesThatWouldStallOrLockALevelReadAsUsableOnesWithOneWarningEach)
+TEST_F(PellivarDataTest, AValueReadsAsOneTheRulesCanUseWithOneWarningOnlyWhereItBreaksOne)
 {
-    // Each row: one key of the built constants set to a value that once froze a state for
-    // minutes, left the hero unable to move, passed a step through a platform or a sprite, or sank
-    // a spring into its ground; the warning's text (naming the key, the value and the bound) and
-    // what the record then holds.
+    // Each row: one key of the built constants set to a value; the warning's text (naming the key,
+    // the value and the bound), or "" for none, and what the record then holds. Warned: values that
+    // once froze a state for minutes, left the hero unable to move, passed a step through a
+    // platform or a sprite, or sank a spring into its ground. Kept without a word, since no rule of
+    // the game breaks: rare devils, bubbles blown seconds apart or living a minute, a long fruit
+    // time, a slow fade, high springs; a weak jump is each level's check's (its tiers).
     struct Case
     {
         const char* key;
@@ -301,6 +303,19 @@ TEST_F(PellivarDataTest, ValuesThatWouldStallOrLockALevelReadAsUsableOnesWithOne
          [](const PellivarConstants& r) { return r.ENEMY_VELOCITY_BEE; }, 1000},
         {"EnemyVelocityRobot", "-1e6", "is -1000000; it must lie from -1000 to 1000: it reads as -1000.",
          [](const PellivarConstants& r) { return r.ENEMY_VELOCITY_ROBOT; }, -1000},
+        {"EnemyDiabloInterval", "3000", "",
+         [](const PellivarConstants& r) { return float(r.ENEMY_DIABLO_INTERVAL); }, 3000},
+        {"PlayerBubbleInterval", "5000", "",
+         [](const PellivarConstants& r) { return float(r.PLAYER_BUBBLE_INTERVAL); }, 5000},
+        {"BubbleLifeDuration", "60000", "",
+         [](const PellivarConstants& r) { return float(r.BUBBLE_LIFE_DURATION); }, 60000},
+        {"PlayerCollectionTime", "60000", "",
+         [](const PellivarConstants& r) { return float(r.PLAYER_COLLECTION_TIME); }, 60000},
+        {"FadeInDuration", "8000", "", [](const PellivarConstants& r) { return float(r.FADE_IN_DURATION); },
+         8000},
+        {"EnemyMaxAltitude", "200", "", [](const PellivarConstants& r) { return r.ENEMY_MAX_ALTITUDE; }, 200},
+        {"PlayerJumpVelocity", "1e-6", "", [](const PellivarConstants& r) { return r.PLAYER_JUMP_VELOCITY; },
+         1e-6f},
     };
     const std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
     TemporaryFolder folder;
@@ -317,57 +332,13 @@ TEST_F(PellivarDataTest, ValuesThatWouldStallOrLockALevelReadAsUsableOnesWithOne
         ASSERT_TRUE(consts);
         log.Clear();
         PellivarConstants record;
-        EXPECT_EQ(record.ReadAll(consts), 1);
+        const bool warned = *c.warning != 0;
+        EXPECT_EQ(record.ReadAll(consts), warned ? 1 : 0);
         const std::string warnings = log.Take();
-        EXPECT_NE(warnings.find(std::string("Constant \"") + c.key + "\" " + c.warning), std::string::npos)
+        EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), warned ? 1 : 0) << warnings;
+        EXPECT_TRUE(!warned || warnings.find(std::string("Constant \"") + c.key + "\" " + c.warning) !=
+                                   std::string::npos)
             << warnings;
-        EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 1) << warnings;
-        EXPECT_FLOAT_EQ(c.stored(record), c.expected);
-    }
-    log.Stop();
-}
-
-TEST_F(PellivarDataTest, ValuesThatAreOnlyUnusualAreKeptWithoutAWord)
-{
-    // Rare devils, bubbles blown seconds apart or living a minute, a long fruit time, a slow fade,
-    // high springs: no rule of the game breaks. A weak jump is each level's check's (its tiers).
-    struct Case
-    {
-        const char* key;
-        const char* value;
-        float (*stored)(const PellivarConstants&);
-        float expected;
-    };
-    const Case cases[] = {
-        {"EnemyDiabloInterval", "3000",
-         [](const PellivarConstants& r) { return float(r.ENEMY_DIABLO_INTERVAL); }, 3000},
-        {"PlayerBubbleInterval", "5000",
-         [](const PellivarConstants& r) { return float(r.PLAYER_BUBBLE_INTERVAL); }, 5000},
-        {"BubbleLifeDuration", "60000",
-         [](const PellivarConstants& r) { return float(r.BUBBLE_LIFE_DURATION); }, 60000},
-        {"PlayerCollectionTime", "60000",
-         [](const PellivarConstants& r) { return float(r.PLAYER_COLLECTION_TIME); }, 60000},
-        {"FadeInDuration", "8000", [](const PellivarConstants& r) { return float(r.FADE_IN_DURATION); },
-         8000},
-        {"EnemyMaxAltitude", "200", [](const PellivarConstants& r) { return r.ENEMY_MAX_ALTITUDE; }, 200},
-        {"PlayerJumpVelocity", "1e-6", [](const PellivarConstants& r) { return r.PLAYER_JUMP_VELOCITY; },
-         1e-6f},
-    };
-    const std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
-    TemporaryFolder folder;
-    const std::string set = folder.PathGet() + "pellivar/";
-    AlertRecorder quiet;
-    LogRecorder log;
-    log.Start();
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(std::string(c.key) + " " + c.value);
-        JSONValue* consts = CraftedConstsLoad(set, MemberEdit(text, c.key, c.value));
-        ASSERT_TRUE(consts);
-        log.Clear();
-        PellivarConstants record;
-        EXPECT_EQ(record.ReadAll(consts), 0);
-        EXPECT_EQ(log.Take(), "");
         EXPECT_FLOAT_EQ(c.stored(record), c.expected);
     }
     log.Stop();
