@@ -222,6 +222,15 @@ TEST(LevelCheckTest, AJumpTooWeakForTheLevelsTiersReadsAsTheLeastThatReachesTheN
             EXPECT_LE(PellivarLevelCheck::JumpRiseGet(play.jumpVelocity - 1.0f, constants), needed);
         }
     }
+    // Tiers as far apart as a map's altitudes go: the jump that reaches them is found at once.
+    PellivarLevelShape far = ShapeMake(CAVE, 5e8f);
+    far.startGiven = true;
+    far.start = Point2<float>(3, 4);
+    std::vector<std::string> faults;
+    const PellivarConstants constants = ConstantsMake();
+    const PellivarLevelPlay play = PellivarLevelCheck::Check(far, constants, &faults);
+    EXPECT_EQ(faults.size(), 1u);
+    EXPECT_GT(PellivarLevelCheck::JumpRiseGet(play.jumpVelocity, constants), 5e8f * 28.0f / 32.0f);
 }
 
 TEST(LevelCheckTest, AnEnemyOverNoCubeThatCarriesItIsLeftOutSoThatTheLevelCanBeWon)

@@ -25,9 +25,8 @@ const int ENEMY_LAST = 81;
 // The game's slice, and the rising speed from which the hero is not on the ground.
 const float SLICE_SECONDS = 0.010f;
 const float RISING_FAST = 5.0f;
-// Bounds on the loops over a jump's slices and over the velocities tried for a level.
-const int JUMP_SLICES_MAX = 100000;
-const int VELOCITY_TRIES_MAX = 100000;
+// The most velocities tried above the estimate a level's tiers give: a few whole steps reach.
+const int VELOCITY_TRIES_MAX = 1000;
 
 // A cube that carries the hero and the enemies: neither pass-through nor a wall.
 bool CarriesCheck(int number)
@@ -199,7 +198,7 @@ private:
     std::vector<Platform> platforms;
 };
 
-// The least whole velocity whose jump rises above rise.
+// The least whole velocity whose jump rises above rise (from the unsliced jump's, a little less).
 float JumpVelocityFind(float rise, const PellivarConstants& constants)
 {
     float velocity = std::floor(std::sqrt(std::max(0.0f, 2.0f * constants.GRAVITY_ACCELERATION * rise)));
@@ -420,24 +419,22 @@ bool PellivarLevelShape::Load(FileManager* files, int n)
 float PellivarLevelCheck::JumpRiseGet(float velocity, const PellivarConstants& constants)
 {
     // The jump shows from the slice after the key: each slice takes the gravity off the speed,
-    // then moves; one that does not rise fast after its first slice stays on the ground.
-    float speed = velocity;
-    float y = 0.0f;
-    for (int i = 0; i < JUMP_SLICES_MAX; ++i)
+    // then moves. One that does not rise fast after its first slice stays on the ground; else the
+    // hero rises through every slice whose speed is still above 0 (the fall's cap is no bound on
+    // the way up).
+    const double step = static_cast<double>(constants.GRAVITY_ACCELERATION) * SLICE_SECONDS;
+    const double speed = velocity;
+    if (!(speed - step >= RISING_FAST))
     {
-        speed =
-            std::max(speed - constants.GRAVITY_ACCELERATION * SLICE_SECONDS, -constants.FALL_VELOCITY_MAX);
-        if (i == 0 && !(speed >= RISING_FAST))
-        {
-            return 0.0f;
-        }
-        if (!(speed > 0.0f))
-        {
-            break;
-        }
-        y += speed * SLICE_SECONDS;
+        return 0.0f;
     }
-    return y;
+    if (!(step > 0.0))
+    {
+        return std::numeric_limits<float>::max();
+    }
+    // The slices that still rise: 1 to n, with speed - n * step > 0.
+    const double n = std::ceil(speed / step) - 1.0;
+    return static_cast<float>(SLICE_SECONDS * (n * speed - step * n * (n + 1.0) / 2.0));
 }
 
 PellivarLevelPlay PellivarLevelCheck::Check(const PellivarLevelShape& shape,
