@@ -12,11 +12,9 @@
 
 namespace Velmora
 {
-// The hero of Pellivar starts at the level's start point, Umbrith's hopper where the map puts its
-// sprite (Numbers 1 to 4), each standing on the cube there. Corvath's ship flies from its start
-// point; Dusmere's start and Rastiva's start cube are their own checks'; the other games start
-// nowhere the level files say.
-const VornStartRule START_POINT = {VornStartRule::POINT, 0, 0};
+// Umbrith's hopper starts where the map puts its sprite (Numbers 1 to 4), standing on the cube
+// there. Corvath's ship flies from its start point; Dusmere's and Pellivar's starts and Rastiva's
+// start cube are their own checks'; the other games start nowhere the level files say.
 const VornStartRule START_UMBRITH = {VornStartRule::SPRITE, 1, 4};
 
 // clang-format off
@@ -24,7 +22,7 @@ const DataCheckGame DATA_CHECK_GAMES[] = {
     {"tavelin", TavelinConstants::Check, {}},
     {"corvath", CorvathConstants::Check, {}},
     {"dusmere", DusmereConstants::Check, {}},
-    {"pellivar", PellivarConstants::Check, START_POINT},
+    {"pellivar", PellivarConstants::Check, {}},
     {"quenlow", QuenlowConstants::Check, {}},
     {"rastiva", RastivaConstants::Check, {}},
     {"selvane", SelvaneConstants::Check, {}},
