@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstring>
 #include <set>
+#include <string>
+#include <utility>
 
 namespace Velmora
 {
@@ -638,6 +640,23 @@ int VornLevelCheck::LevelCheck(FileManager* files, int n, ProblemReport report, 
 
 bool VornLevelCheck::ShapeLoad(FileManager* files, int n, Shape* shape)
 {
+    return ShapeLoad(files, n, shape, nullptr);
+}
+
+int VornLevelCheck::LevelCountGet(FileManager* files)
+{
+    if (!files || !JSONParser::GraphicsPathExistsCheck(LEVEL_LIST, files, nullptr, 0))
+    {
+        return 0;
+    }
+    Checker checker{files, nullptr, nullptr};
+    int count = 0;
+    DocumentDelete(ListLoad(checker, &count));
+    return count > 0 ? count : 0;
+}
+
+bool VornLevelCheck::ShapeLoad(FileManager* files, int n, Shape* shape, VornMapFile* kept)
+{
     *shape = Shape();
     if (!files || !JSONParser::GraphicsPathExistsCheck(LEVEL_LIST, files, nullptr, 0))
     {
@@ -687,6 +706,17 @@ bool VornLevelCheck::ShapeLoad(FileManager* files, int n, Shape* shape)
     else
     {
         DocumentDelete(definition);
+    }
+    if (kept && matching)
+    {
+        kept->Deinit();
+        kept->unused = map.unused;
+        kept->cubeSize = map.cubeSize;
+        kept->rows = map.rows;
+        kept->columns = map.columns;
+        // The records move over; the map is left with the emptied ones.
+        std::swap(kept->sprites, map.sprites);
+        std::swap(kept->cells, map.cells);
     }
     map.Deinit();
     return matching;

@@ -17,6 +17,7 @@ namespace Velmora
 {
 class FileManager;
 class JSONValue;
+class VornMapFile;
 
 // Where a game's player starts, for the check that the start stands over a cube of the map:
 // nowhere the level files say (NONE: not checked), the definition's "PlayerStartPointInCubes"
@@ -65,6 +66,11 @@ public:
     // level: no list, no such level, no definition, or a map that cannot be read or does not
     // match the definition's "WorldSizeInCubes".
     static bool ShapeLoad(FileManager* files, int n, Shape* shape);
+    // ShapeLoad that also keeps the map's records in *map (emptied when it returns false); the
+    // caller frees them (VornMapFile::Deinit).
+    static bool ShapeLoad(FileManager* files, int n, Shape* shape, VornMapFile* map);
+    // The number of levels of the level list; 0 without one. Reports nothing.
+    static int LevelCountGet(FileManager* files);
 
     // The "WorldSizeInCubes" of level n's definition (the list's parent definition with the
     // level's own merged over it); (0, 0) when the list, the level or the size is not there.
