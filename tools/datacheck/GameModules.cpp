@@ -12,12 +12,10 @@
 
 namespace Velmora
 {
-// The hero of Dusmere and of Pellivar starts at the level's start point, Umbrith's hopper where
-// the map puts its sprite (Numbers 1 to 4), each standing on the cube there. Corvath's ship flies
-// from its start point; Rastiva starts on its layout's start cube, which its own check sees; the
-// other games start nowhere the level files say.
+// The hero of Dusmere and of Pellivar starts at the level's start point, standing on the cube
+// there. Corvath's ship flies from its start point; Rastiva and Umbrith start where their own
+// checks see; the other games start nowhere the level files say.
 const VornStartRule START_POINT = {VornStartRule::POINT, 0, 0};
-const VornStartRule START_UMBRITH = {VornStartRule::SPRITE, 1, 4};
 
 // clang-format off
 const DataCheckGame DATA_CHECK_GAMES[] = {
@@ -28,7 +26,7 @@ const DataCheckGame DATA_CHECK_GAMES[] = {
     {"quenlow", QuenlowConstants::Check, {}},
     {"rastiva", RastivaConstants::Check, {}},
     {"selvane", SelvaneConstants::Check, {}},
-    {"umbrith", UmbrithConstants::Check, START_UMBRITH},
+    {"umbrith", UmbrithConstants::Check, {}},
 };
 // clang-format on
 const int DATA_CHECK_GAME_COUNT = sizeof(DATA_CHECK_GAMES) / sizeof(DATA_CHECK_GAMES[0]);
