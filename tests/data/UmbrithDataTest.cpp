@@ -135,7 +135,7 @@ TEST_F(UmbrithDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
     crafted = MemberEdit(crafted, "Time", "0", "", true);
     crafted = MemberEdit(crafted, "Delay", "0", "", true);
     crafted = MemberEdit(crafted, "Music", nullptr, "\"Music/Level2\"");
-    crafted = MemberEdit(crafted, "Time", "-1", "36", true);
+    crafted = MemberEdit(crafted, "Time", "-1", "40", true);
     ASSERT_NE(crafted.find("\"Time\": 0"), std::string::npos);
     ASSERT_NE(crafted.find("\"Delay\": 0"), std::string::npos);
     ASSERT_NE(crafted.find("\"Time\": -1"), std::string::npos);
@@ -174,8 +174,10 @@ TEST_F(UmbrithDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
         set,
         {"Scripts/Consts.json: engine warning: Constant \"PlayerSpinFlipTime\" is missing",
          "Scripts/Consts.json: engine warning: Constant \"BonusLiveTime\" is 0",
-         "Scripts/Consts.json: engine warning: Constant \"LevelData/0/CarArrowData/0/Delay\" is 0; it must "
-         "lie from 2264 to 1000000: it reads as 2264.",
+         "Scripts/Consts.json: engine warning: Constant \"LevelData/0/CarArrowData/0/Delay\" is 0; with "
+         "\"LevelData/0/CarArrowData/0/Speed\" 40 and \"PlayerMovementDuration\" 170 it must lie from 2840 "
+         "to "
+         "1000000: it reads as 2840.",
          "Scripts/Consts.json: engine warning: Constant \"LevelData/0/Time\" is 0; the level has no "
          "time limit.",
          "Scripts/Consts.json: engine warning: Constant \"LevelData/1/Time\" is -1; it must lie from 0 (no "
