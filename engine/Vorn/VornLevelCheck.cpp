@@ -11,7 +11,6 @@
 #include <cstring>
 #include <set>
 #include <string>
-#include <utility>
 
 namespace Velmora
 {
@@ -554,7 +553,7 @@ void LevelChecker::Run()
         {
             MapCheck();
         }
-        if (definition->Point2FCheck("PlayerStartPointInCubes"))
+        if (start.kind != VornStartRule::OWN && definition->Point2FCheck("PlayerStartPointInCubes"))
         {
             Point2<float> start = *definition->Get("PlayerStartPointInCubes");
             if (!(start.x >= 0.0f && start.y >= 0.0f && start.x < columns && start.y < rows))

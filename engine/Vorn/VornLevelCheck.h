@@ -22,14 +22,16 @@ class VornMapFile;
 // Where a game's player starts, for the check that the start stands over a cube of the map:
 // nowhere the level files say (NONE: not checked), the definition's "PlayerStartPointInCubes"
 // (POINT), or the first sprite of the map whose template Number lies from numberLow to numberHigh
-// (SPRITE).
+// (SPRITE). OWN: the game's own check sees the start, so none is made here, not even that the
+// start point lies within the world.
 struct VornStartRule
 {
     enum Kind
     {
         NONE,
         POINT,
-        SPRITE
+        SPRITE,
+        OWN
     };
     Kind kind = NONE;
     int numberLow = 0;

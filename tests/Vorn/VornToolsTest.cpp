@@ -345,6 +345,7 @@ TEST_F(VornToolsTest, LevelCheckNotesAStartOverNoCubeForAGameWhosePlayerStandsOn
     // The standard map's middle row is "A.RM": column 1 is a hole.
     const VornStartRule point = {VornStartRule::POINT, 0, 0};
     const VornStartRule hero = {VornStartRule::SPRITE, 20, 20};
+    const VornStartRule own = {VornStartRule::OWN, 0, 0};
     const std::string start = "\"PlayerStartPointInCubes\": \"2|1\",";
     const std::string sprites = "sprite 20 12 8 20\nsprite 21 4 8 4 mirror-x mirror-y\n";
     struct Case
@@ -366,6 +367,10 @@ TEST_F(VornToolsTest, LevelCheckNotesAStartOverNoCubeForAGameWhosePlayerStandsOn
          "level 1: there is no PlayerStartPointInCubes, where the player starts"},
         {"a game that needs no start", VornStartRule(), "\"PlayerStartPointInCubes\": \"1|1\",", "", nullptr,
          nullptr},
+        {"a start point outside the world", point, "\"PlayerStartPointInCubes\": \"9|1\",", sprites,
+         "Vorn/Def.json", "PlayerStartPointInCubes lies outside the world"},
+        {"a game whose own check sees the start, outside the world", own,
+         "\"PlayerStartPointInCubes\": \"9|1\",", sprites, nullptr, nullptr},
         {"the player's sprite on a cube", hero, "", sprites, nullptr, nullptr},
         {"the player's sprite over the hole", hero, start, "sprite 21 4 8 4\nsprite 20 12 8 12\n",
          "Vorn/Map.map",
