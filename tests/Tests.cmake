@@ -81,6 +81,11 @@ foreach(dir ${TEST_AREAS})
   # The tests' own sources are compiled without optimisation (with the sanitizers, five times
   # faster to compile); the code they test and the bots of tests/support/ keep the build's.
   target_compile_options(${program} PRIVATE -O0)
+  # Most of a test file's compile is reading the headers it shares with the others (GoogleTest's
+  # and the standard library's): CI's builds compile a program's files eight to a unit.
+  if(VELMORA_UNITY_TESTS)
+    set_target_properties(${program} PROPERTIES UNITY_BUILD ON)
+  endif()
   if(area IN_LIST VELMORA_TEST_AREAS_BELOW_TOOLKIT)
     velmora_program(${program} velmora_testmain velmora_testsupport_core PNG::PNG)
   else()
