@@ -40,7 +40,8 @@ void BackgroundBubble::Init()
         sprite->size = sprite->size * factor;
         sprite->sizePercent = sprite->sizePercent * factor;
         sprite->AnimationOffsetSet();
-        sprite->color = ColorRGBA8(PellivarIds::OPAQUE, PellivarIds::OPAQUE, PellivarIds::OPAQUE, static_cast<unsigned char>(PellivarIds::OPAQUE * randomFactor));
+        sprite->color = ColorRGBA8(PellivarIds::OPAQUE, PellivarIds::OPAQUE, PellivarIds::OPAQUE,
+                                   static_cast<unsigned char>(PellivarIds::OPAQUE * randomFactor));
     }
     ActiveSet(false);
 }

@@ -34,8 +34,8 @@ void Bubble::Init()
     }
     else
     {
-        sprite->color =
-            ColorRGBA8(PellivarIds::OPAQUE, PellivarIds::OPAQUE, PellivarIds::OPAQUE, static_cast<unsigned char>(Constants().BUBBLE_ALPHA));
+        sprite->color = ColorRGBA8(PellivarIds::OPAQUE, PellivarIds::OPAQUE, PellivarIds::OPAQUE,
+                                   static_cast<unsigned char>(Constants().BUBBLE_ALPHA));
         const Point2<float> size = sprite->SizeInUnitsGet();
         baseWidth = size.x;
         baseHeight = size.y;

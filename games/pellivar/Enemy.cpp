@@ -80,8 +80,8 @@ void Enemy::Init(VornSprite* s)
     if (kind == KIND_DEVIL)
     {
         inactiveTime = Constants().ENEMY_INACTIVE_TIME;
-        sprite->color =
-            ColorRGBA8(PellivarIds::OPAQUE, PellivarIds::OPAQUE, PellivarIds::OPAQUE, static_cast<unsigned char>(Constants().ENEMY_INACTIVE_ALPHA));
+        sprite->color = ColorRGBA8(PellivarIds::OPAQUE, PellivarIds::OPAQUE, PellivarIds::OPAQUE,
+                                   static_cast<unsigned char>(Constants().ENEMY_INACTIVE_ALPHA));
     }
     velocityY = 0.0f;
     GroundedSet(true);

@@ -36,7 +36,8 @@ void AlphaSet(VornSprite* sprite, int alpha)
 {
     if (sprite)
     {
-        sprite->color = ColorRGBA8(PellivarIds::OPAQUE, PellivarIds::OPAQUE, PellivarIds::OPAQUE, static_cast<unsigned char>(alpha));
+        sprite->color = ColorRGBA8(PellivarIds::OPAQUE, PellivarIds::OPAQUE, PellivarIds::OPAQUE,
+                                   static_cast<unsigned char>(alpha));
     }
 }
 } // namespace

@@ -324,7 +324,8 @@ void Player::TouchesApply()
         else if (number >= QuenlowIds::NUMBER_BONUS_FIRST && number <= QuenlowIds::NUMBER_BONUS_LAST)
         {
             const Point3<float> at = SpritePlace::PositionGet(other);
-            MainGame::EffectAt(game.bonusCollectEffect, Point3<float>(at.x, QuenlowIds::EFFECT_ALTITUDE, at.z));
+            MainGame::EffectAt(game.bonusCollectEffect,
+                               Point3<float>(at.x, QuenlowIds::EFFECT_ALTITUDE, at.z));
             game.SoundPlay(QuenlowIds::SOUND_BONUS, true);
             SpritePlace::Release(other);
             BonusApply(number);
