@@ -32,12 +32,12 @@ using namespace Velmora::TestSupport;
 
 namespace
 {
-const char* const TREE = VELMORA_BIN_DIR "/../share/velmora/corvath";
+const char* const CORVATH_TREE = VELMORA_BIN_DIR "/../share/velmora/corvath";
 
 class CorvathDataTest : public GameDataTest
 {
 protected:
-    CorvathDataTest() : GameDataTest(TREE) {}
+    CorvathDataTest() : GameDataTest(CORVATH_TREE) {}
     static std::vector<std::string> TableFaultsGet(JSONValue* consts)
     {
         return ConstTableFaultsGet<CorvathConstants>(consts);
@@ -138,7 +138,7 @@ TEST_F(CorvathDataTest, AMissingAndAnOutOfRangeConstantAndCodesOfNoKindAreReport
     // The built constants without "PlayerMaxVelocity", with snow in 130 % of the levels, the
     // double gun's delay at 0 and level 1's farthest row opening with three codes no enemy has,
     // as a set of its own named like Corvath's.
-    const std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
+    const std::string text = FileRead(std::string(CORVATH_TREE) + "/Scripts/Consts.json");
     std::string crafted = MemberEdit(text, "PlayerMaxVelocity", nullptr);
     crafted = MemberEdit(crafted, "SnowChance", "130");
     crafted = MemberEdit(crafted, "Delay", "0", "150");
@@ -210,7 +210,7 @@ TEST_F(CorvathDataTest, EveryLevelHasItsLanesOnTheGridOverGroundAndAWarpBlock)
         ASSERT_TRUE(DefinitionGet(levels, n, "PlayerStartPointInCubes")->Point2FCheck());
         const Point2<float> start = *DefinitionGet(levels, n, "PlayerStartPointInCubes");
         LevelMapFile map;
-        ASSERT_TRUE(map.Load(std::string(TREE) + "/Graphics/" + MapNameGet(levels, n) + ".map"));
+        ASSERT_TRUE(map.Load(std::string(CORVATH_TREE) + "/Graphics/" + MapNameGet(levels, n) + ".map"));
         ASSERT_EQ(map.columns, static_cast<int>(size.x));
         ASSERT_EQ(map.rows, static_cast<int>(size.y));
         ASSERT_EQ(static_cast<float>(map.cube), cubeSize.x);

@@ -37,7 +37,7 @@ using namespace Velmora::TestSupport;
 
 namespace
 {
-const char* const TREE = VELMORA_BIN_DIR "/../share/velmora/pellivar";
+const char* const PELLIVAR_TREE = VELMORA_BIN_DIR "/../share/velmora/pellivar";
 const int PASS_THROUGH = 2;
 const int WALL = 3;
 // Where the game stands a sprite: this far behind the front edge of its cube's row.
@@ -133,7 +133,7 @@ std::set<std::pair<int, int>> ReachGet(const LevelMap& map, std::pair<int, int> 
 class PellivarDataTest : public GameDataTest
 {
 protected:
-    PellivarDataTest() : GameDataTest(TREE) {}
+    PellivarDataTest() : GameDataTest(PELLIVAR_TREE) {}
     JSONValue* TemplateNamed(const std::string& name) { return byName.count(name) ? byName[name] : nullptr; }
     // The speed constant of an enemy's kind, by its template Number.
     static float EnemySpeedGet(const PellivarConstants& record, int number)
@@ -199,7 +199,7 @@ TEST_F(PellivarDataTest, FaultyConstantsAreReportedByTheTableAndByDatacheck)
 {
     // The built constants without "FruitSpeed", with a bubble life of 2 ms and a collection
     // delay longer than the collection time, as a set of its own named like Pellivar's.
-    const std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
+    const std::string text = FileRead(std::string(PELLIVAR_TREE) + "/Scripts/Consts.json");
     std::string crafted = MemberEdit(text, "FruitSpeed", nullptr);
     crafted = MemberEdit(crafted, "BubbleLifeDuration", "2");
     crafted = MemberEdit(crafted, "PlayerCollectionDelay", "99999");
@@ -296,7 +296,7 @@ TEST_F(PellivarDataTest, ValuesThatWouldStallOrLockALevelReadAsUsableOnesWithOne
         {"EnemyMaxAltitude", "1e6", "is 1000000; it must lie from 0 to 128: it reads as 128.",
          [](const PellivarConstants& r) { return r.ENEMY_MAX_ALTITUDE; }, 128},
     };
-    const std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
+    const std::string text = FileRead(std::string(PELLIVAR_TREE) + "/Scripts/Consts.json");
     TemporaryFolder folder;
     const std::string set = folder.PathGet() + "pellivar/";
     AlertRecorder quiet;
@@ -347,7 +347,7 @@ TEST_F(PellivarDataTest, EveryLevelIsAScreenOfPlatformsTheHeroAndTheEnemiesCanUs
         ASSERT_TRUE(DefinitionGet(levels, n, "PlayerStartPointInCubes")->Point2FCheck());
         const Point2<float> start = *DefinitionGet(levels, n, "PlayerStartPointInCubes");
         LevelMap map;
-        ASSERT_TRUE(map.Load(std::string(TREE) + "/Graphics/" + MapNameGet(levels, n) + ".map"));
+        ASSERT_TRUE(map.Load(std::string(PELLIVAR_TREE) + "/Graphics/" + MapNameGet(levels, n) + ".map"));
         ASSERT_EQ(map.columns, static_cast<int>(size.x));
         ASSERT_EQ(map.rows, static_cast<int>(size.y));
         ASSERT_EQ(static_cast<float>(map.cube), cubeSize.x);

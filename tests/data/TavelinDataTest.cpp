@@ -30,13 +30,13 @@ using namespace Velmora::TestSupport;
 
 namespace
 {
-const char* const TREE = VELMORA_BIN_DIR "/../share/velmora/tavelin";
+const char* const TAVELIN_TREE = VELMORA_BIN_DIR "/../share/velmora/tavelin";
 const float CUBE = 8.0f;
 
 class TavelinDataTest : public GameDataTest
 {
 protected:
-    TavelinDataTest() : GameDataTest(TREE) {}
+    TavelinDataTest() : GameDataTest(TAVELIN_TREE) {}
     static std::vector<std::string> TableFaultsGet(JSONValue* consts)
     {
         return ConstTableFaultsGet<TavelinConstants>(consts);
@@ -174,7 +174,7 @@ TEST_F(TavelinDataTest, DeathsAndFloatingScoresReadInPlay)
     EXPECT_GE(frames * static_cast<int>(*look->Get("FrameDuration")), 600);
 
     FileManagerStdio pictures;
-    ASSERT_TRUE(pictures.Init((std::string(TREE) + "/Graphics/Sprites").c_str()));
+    ASSERT_TRUE(pictures.Init((std::string(TAVELIN_TREE) + "/Graphics/Sprites").c_str()));
     File* file = pictures.Open("TavelinScores.png", FileManager::OPEN_READ, HEAP_TEMP);
     ASSERT_NE(file, nullptr);
     Bitmap* sheet = BitmapLoaderPNG::instance.Load(file, theAllocatorDefault, HEAP_DEFAULT, HEAP_TEMP);
@@ -294,7 +294,7 @@ TEST_F(TavelinDataTest, AMissingAndAnOutOfRangeConstantAreReportedByTheTableAndB
 {
     // The built constants without "PlayerMaxVelocity" and with a board of 20 rows, as a set of
     // its own named like Tavelin's.
-    std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
+    std::string text = FileRead(std::string(TAVELIN_TREE) + "/Scripts/Consts.json");
     const std::string crafted = MemberEdit(MemberEdit(text, "PlayerMaxVelocity", nullptr), "BoardSize", "20");
     ASSERT_NE(crafted, text);
     TemporaryFolder folder;
