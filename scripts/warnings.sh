@@ -10,7 +10,7 @@ build=${WARNINGS_BUILD_DIR:-build/warnings}
 generator_use "$build"
 bash scripts/deps.sh
 # Files are compiled eight to a unit, the shared headers read once for them (but the frame's and
-# the games' libraries: README).
+# the games' kit's: README).
 cmake -S . -B "$build" -DCMAKE_UNITY_BUILD=ON -DCMAKE_BUILD_TYPE=Release -DVELMORA_WERROR=ON -DVELMORA_BUILD_DATA=OFF -DVELMORA_BUILD_TESTS=OFF \
   >/dev/null
 if ! cmake --build "$build" -j "$(nproc)" >"$build/build.log" 2>&1; then
