@@ -32,12 +32,12 @@ using namespace Velmora::TestSupport;
 
 namespace
 {
-const char* const TREE = VELMORA_BIN_DIR "/../share/velmora/corvath";
+const char* const CORVATH_TREE = VELMORA_BIN_DIR "/../share/velmora/corvath";
 
 class CorvathDataTest : public GameDataTest
 {
 protected:
-    CorvathDataTest() : GameDataTest(TREE) {}
+    CorvathDataTest() : GameDataTest(CORVATH_TREE) {}
     static std::vector<std::string> TableFaultsGet(JSONValue* consts)
     {
         return ConstTableFaultsGet<CorvathConstants>(consts);
@@ -138,7 +138,7 @@ TEST_F(CorvathDataTest, AMissingAndAnOutOfRangeConstantAndCodesOfNoKindAreReport
     // The built constants without "PlayerMaxVelocity", with snow in 130 % of the levels, the
     // double gun's delay at 0 and level 1's farthest row opening with three codes no enemy has,
     // as a set of its own named like Corvath's.
-    const std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
+    const std::string text = FileRead(std::string(CORVATH_TREE) + "/Scripts/Consts.json");
     std::string crafted = MemberEdit(text, "PlayerMaxVelocity", nullptr);
     crafted = MemberEdit(crafted, "SnowChance", "130");
     crafted = MemberEdit(crafted, "Delay", "0", "150");
@@ -170,14 +170,14 @@ TEST_F(CorvathDataTest, AStripOutsideTheWorldAndEnemiesBeyondAShotsReachAreRepor
     // The built set with the strip's left edge a million units left of the world and level 1's
     // farthest row holding drones at places 15 and 16: with the strip fitted to start at the
     // world's edge, shots reach x 2864 and those places lie at 3050 and 3250.
-    const std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
+    const std::string text = FileRead(std::string(CORVATH_TREE) + "/Scripts/Consts.json");
     std::string crafted = MemberEdit(text, "PlayerWarpBoundaryLeft", "-1e6");
     const std::string row = "[0, 1, 0, 0, 1, 0, 0, 1]";
     ASSERT_NE(crafted.find(row), std::string::npos);
     crafted.replace(crafted.find(row), row.size(), "[0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1]");
     TemporaryFolder folder;
     const std::string set = folder.PathGet() + "corvath/";
-    ASSERT_EQ(CommandRun("cp -r " + std::string(TREE) + " " + set), 0);
+    ASSERT_EQ(CommandRun("cp -r " + std::string(CORVATH_TREE) + " " + set), 0);
     FileWriteMaking(set + "Scripts/Consts.json", crafted);
     DatacheckWarningsExpect(
         set,
@@ -245,7 +245,7 @@ TEST_F(CorvathDataTest, EveryLevelHasItsLanesOnTheGridOverGroundAndAWarpBlock)
         ASSERT_TRUE(DefinitionGet(levels, n, "PlayerStartPointInCubes")->Point2FCheck());
         const Point2<float> start = *DefinitionGet(levels, n, "PlayerStartPointInCubes");
         LevelMapFile map;
-        ASSERT_TRUE(map.Load(std::string(TREE) + "/Graphics/" + MapNameGet(levels, n) + ".map"));
+        ASSERT_TRUE(map.Load(std::string(CORVATH_TREE) + "/Graphics/" + MapNameGet(levels, n) + ".map"));
         ASSERT_EQ(map.columns, static_cast<int>(size.x));
         ASSERT_EQ(map.rows, static_cast<int>(size.y));
         ASSERT_EQ(static_cast<float>(map.cube), cubeSize.x);

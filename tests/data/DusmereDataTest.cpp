@@ -33,7 +33,7 @@ using namespace Velmora::TestSupport;
 
 namespace
 {
-const char* const TREE = VELMORA_BIN_DIR "/../share/velmora/dusmere";
+const char* const DUSMERE_TREE = VELMORA_BIN_DIR "/../share/velmora/dusmere";
 bool DeadlyCube(int number)
 {
     return Within(number, 165, 169) || Within(number, 175, 179);
@@ -195,7 +195,7 @@ private:
 class DusmereDataTest : public GameDataTest
 {
 protected:
-    DusmereDataTest() : GameDataTest(TREE) {}
+    DusmereDataTest() : GameDataTest(DUSMERE_TREE) {}
 };
 
 TEST_F(DusmereDataTest, ConstantsHaveEveryKeyInItsFormAndAgree)
@@ -344,7 +344,7 @@ TEST_F(DusmereDataTest, TheReproducingValuesAreReportedByDatacheck)
 {
     // The built constants with a hero that cannot move and a won state of 17 minutes, as a set of
     // its own named like Dusmere's.
-    const std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
+    const std::string text = FileRead(std::string(DUSMERE_TREE) + "/Scripts/Consts.json");
     std::string crafted = MemberEdit(text, "PlayerMaxVelocity", "1e-6");
     crafted = MemberEdit(crafted, "FireworksStateTime", "1e6");
     ASSERT_NE(crafted, text);
@@ -364,7 +364,7 @@ TEST_F(DusmereDataTest, AStartTheHeroCannotLeaveIsReportedByDatacheckAsTheGameSa
     // be climbed (the game's own words: tests/dusmere/LevelCheckTest.cpp).
     TemporaryFolder folder;
     const std::string set = folder.PathGet() + "dusmere/";
-    ASSERT_EQ(CommandRun("cp -r " + std::string(TREE) + " " + set), 0);
+    ASSERT_EQ(CommandRun("cp -r " + std::string(DUSMERE_TREE) + " " + set), 0);
     const std::string definition = set + "Graphics/Vorn/Level1.json";
     const std::string text = FileRead(definition);
     const std::string crafted = MemberEdit(text, "PlayerStartPointInCubes", "\"4|5\"");
@@ -383,7 +383,7 @@ TEST_F(DusmereDataTest, TheFirstLevelHasThingsToCollectAndOneDangerBesideTheWayU
     ASSERT_NE(levels, nullptr);
     const Point2<float> start = *DefinitionGet(levels, 1, "PlayerStartPointInCubes");
     LevelMapFile map;
-    ASSERT_TRUE(map.Load(std::string(TREE) + "/Graphics/" + MapNameGet(levels, 1) + ".map"));
+    ASSERT_TRUE(map.Load(std::string(DUSMERE_TREE) + "/Graphics/" + MapNameGet(levels, 1) + ".map"));
     int treasures = 0;
     std::vector<int> dangerColumns;
     for (const LevelMapFile::Sprite& sprite : map.sprites)
@@ -427,7 +427,7 @@ TEST_F(DusmereDataTest, EveryLevelStartsOnAPlainCubeAndItsGoalCanBeReached)
         ASSERT_TRUE(DefinitionGet(levels, n, "PlayerStartPointInCubes")->Point2FCheck());
         const Point2<float> start = *DefinitionGet(levels, n, "PlayerStartPointInCubes");
         LevelMapFile map;
-        ASSERT_TRUE(map.Load(std::string(TREE) + "/Graphics/" + MapNameGet(levels, n) + ".map"));
+        ASSERT_TRUE(map.Load(std::string(DUSMERE_TREE) + "/Graphics/" + MapNameGet(levels, n) + ".map"));
         ASSERT_EQ(map.columns, static_cast<int>(size.x));
         ASSERT_EQ(map.rows, static_cast<int>(size.y));
         const std::pair<int, int> startCell{static_cast<int>(start.x), static_cast<int>(start.y)};

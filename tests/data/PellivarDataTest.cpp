@@ -37,7 +37,7 @@ using namespace Velmora::TestSupport;
 
 namespace
 {
-const char* const TREE = VELMORA_BIN_DIR "/../share/velmora/pellivar";
+const char* const PELLIVAR_TREE = VELMORA_BIN_DIR "/../share/velmora/pellivar";
 const int PASS_THROUGH = 2;
 const int WALL = 3;
 // Where the game stands a sprite: this far behind the front edge of its cube's row.
@@ -153,7 +153,7 @@ std::set<std::pair<int, int>> ReachGet(const LevelMap& map, std::pair<int, int> 
 class PellivarDataTest : public GameDataTest
 {
 protected:
-    PellivarDataTest() : GameDataTest(TREE) {}
+    PellivarDataTest() : GameDataTest(PELLIVAR_TREE) {}
     JSONValue* TemplateNamed(const std::string& name) { return byName.count(name) ? byName[name] : nullptr; }
     // The speed constant of an enemy's kind, by its template Number.
     static float EnemySpeedGet(const PellivarConstants& record, int number)
@@ -219,7 +219,7 @@ TEST_F(PellivarDataTest, FaultyConstantsAreReportedByTheTableAndByDatacheck)
 {
     // The built constants without "FruitSpeed", with a bubble life of 2 ms and a collection
     // delay longer than the collection time, as a set of its own named like Pellivar's.
-    const std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
+    const std::string text = FileRead(std::string(PELLIVAR_TREE) + "/Scripts/Consts.json");
     std::string crafted = MemberEdit(text, "FruitSpeed", nullptr);
     crafted = MemberEdit(crafted, "BubbleLifeDuration", "2");
     crafted = MemberEdit(crafted, "PlayerCollectionDelay", "99999");
@@ -317,7 +317,7 @@ TEST_F(PellivarDataTest, AValueReadsAsOneTheRulesCanUseWithOneWarningOnlyWhereIt
         {"PlayerJumpVelocity", "1e-6", "", [](const PellivarConstants& r) { return r.PLAYER_JUMP_VELOCITY; },
          1e-6f},
     };
-    const std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
+    const std::string text = FileRead(std::string(PELLIVAR_TREE) + "/Scripts/Consts.json");
     TemporaryFolder folder;
     const std::string set = folder.PathGet() + "pellivar/";
     AlertRecorder quiet;
@@ -352,7 +352,7 @@ TEST_F(PellivarDataTest, DatacheckSaysOfALevelWhatTheGameSaysAsItStarts)
     JSONValue* levels = Document("Graphics/Vorn/Levels");
     ASSERT_NE(levels, nullptr);
     LevelMap map;
-    ASSERT_TRUE(map.Load(std::string(TREE) + "/Graphics/" + MapNameGet(levels, 1) + ".map"));
+    ASSERT_TRUE(map.Load(std::string(PELLIVAR_TREE) + "/Graphics/" + MapNameGet(levels, 1) + ".map"));
     map.NumbersRead(DefinitionGet(levels, 1, "VornCubeTemplates"));
     int leftWall = 0;
     while (leftWall + 1 < map.columns && map.NumberAt(leftWall + 1, map.rows - 1) == WALL)
@@ -368,17 +368,17 @@ TEST_F(PellivarDataTest, DatacheckSaysOfALevelWhatTheGameSaysAsItStarts)
     const std::string set = folder.PathGet() + "pellivar/";
     FileWriteMaking(
         set + "Scripts/Consts.json",
-        MemberEdit(FileRead(std::string(TREE) + "/Scripts/Consts.json"), "PlayerJumpVelocity", "1e-6"));
+        MemberEdit(FileRead(std::string(PELLIVAR_TREE) + "/Scripts/Consts.json"), "PlayerJumpVelocity", "1e-6"));
     FileWriteMaking(set + "Graphics/Vorn/Levels.json",
                     R"({"LevelCount": 1, "ParentSpriteFile": "Sprites/PellivarArt", "ParentTextureFile": )"
                     R"("Vorn/Textures", "ParentDefFile": "Vorn/Level1", "ParentMapFile": "Vorn/Level1", )"
                     R"("Levels": [{"ChildMap": "Vorn/Level1"}]})");
     FileWriteMaking(set + "Graphics/Vorn/Level1.json",
-                    MemberEdit(FileRead(std::string(TREE) + "/Graphics/Vorn/Level1.json"),
+                    MemberEdit(FileRead(std::string(PELLIVAR_TREE) + "/Graphics/Vorn/Level1.json"),
                                "PlayerStartPointInCubes", ("\"" + start + "\"").c_str()));
     // The map's first sprite record (24 bytes after the 12 of the header) moved over the
     // pass-through cube beside the right wall in the back row.
-    std::string bytes = FileRead(std::string(TREE) + "/Graphics/Vorn/Level1.map");
+    std::string bytes = FileRead(std::string(PELLIVAR_TREE) + "/Graphics/Vorn/Level1.map");
     ASSERT_GE(bytes.size(), 36u);
     const float x = (static_cast<float>(rightWall - 1) + 0.5f) * static_cast<float>(map.cube);
     const float y = 0.0f;
@@ -432,7 +432,7 @@ TEST_F(PellivarDataTest, EveryLevelIsAScreenOfPlatformsTheHeroAndTheEnemiesCanUs
         ASSERT_TRUE(DefinitionGet(levels, n, "PlayerStartPointInCubes")->Point2FCheck());
         const Point2<float> start = *DefinitionGet(levels, n, "PlayerStartPointInCubes");
         LevelMap map;
-        ASSERT_TRUE(map.Load(std::string(TREE) + "/Graphics/" + MapNameGet(levels, n) + ".map"));
+        ASSERT_TRUE(map.Load(std::string(PELLIVAR_TREE) + "/Graphics/" + MapNameGet(levels, n) + ".map"));
         map.NumbersRead(DefinitionGet(levels, n, "VornCubeTemplates"));
         ASSERT_EQ(map.columns, static_cast<int>(size.x));
         ASSERT_EQ(map.rows, static_cast<int>(size.y));

@@ -31,7 +31,7 @@ using namespace Velmora::TestSupport;
 
 namespace
 {
-const char* const TREE = VELMORA_BIN_DIR "/../share/velmora/rastiva";
+const char* const RASTIVA_TREE = VELMORA_BIN_DIR "/../share/velmora/rastiva";
 const int PLATFORM = 50;
 const int HOURGLASS = 56;
 const int RED_ENEMY = 60;
@@ -173,7 +173,7 @@ std::set<char> KindsGet(const char* enemies)
 class RastivaDataTest : public GameDataTest
 {
 protected:
-    RastivaDataTest() : GameDataTest(TREE) {}
+    RastivaDataTest() : GameDataTest(RASTIVA_TREE) {}
     // Each level of "LevelData", read with no fault.
     std::vector<RastivaLevelData> LevelsRead(JSONValue* consts)
     {
@@ -242,7 +242,7 @@ TEST_F(RastivaDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
     // the total line, "BlockType" 5 on level 1, no foes on level 2, a partial cell on level 3, foes
     // that are no digit on level 4 and a box no hop reaches on level 5, as a set of its own named
     // like Rastiva's.
-    const std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
+    const std::string text = FileRead(std::string(RASTIVA_TREE) + "/Scripts/Consts.json");
     std::string crafted = MemberEdit(text, "NPCInitTime", nullptr);
     crafted = MemberEdit(crafted, "DustParticleEmitterDelay", "0");
     crafted = TextReplace(crafted, "\"TotalText\"", "\"TotalSum\"");

@@ -262,7 +262,7 @@ TEST(SelvaneConstantsTest, EveryKeyIsReadIntoItsField)
     EXPECT_TRUE(record.TEXT_TRANSITION && record.TEXT_TRANSITION->ObjectCheck());
 }
 
-const char* const TREE = VELMORA_BIN_DIR "/../share/velmora/selvane";
+const char* const SELVANE_TREE = VELMORA_BIN_DIR "/../share/velmora/selvane";
 const int BOARD_COLUMNS = 8;
 const int BOARD_ROWS = 12;
 const int LEVELS = 5;
@@ -270,7 +270,7 @@ const int LEVELS = 5;
 class SelvaneDataTest : public GameDataTest
 {
 protected:
-    SelvaneDataTest() : GameDataTest(TREE) {}
+    SelvaneDataTest() : GameDataTest(SELVANE_TREE) {}
     SelvaneConstants ConstantsRead()
     {
         SelvaneConstants record;
@@ -339,7 +339,7 @@ TEST_F(SelvaneDataTest, EveryLevelLaysAFlatWellUnderTheBoardClearOfSceneryAndLit
         const Point2<float> size = *DefinitionGet(levels, n, "WorldSizeInCubes");
         const Point2<float> cubeSize = *DefinitionGet(levels, n, "CubeSizeInUnits");
         LevelMapFile map;
-        ASSERT_TRUE(map.Load(std::string(TREE) + "/Graphics/" +
+        ASSERT_TRUE(map.Load(std::string(SELVANE_TREE) + "/Graphics/" +
                              LevelFileGet(levels, n, "ChildMap", "ParentMapFile") + ".map"));
         ASSERT_EQ(map.columns, static_cast<int>(size.x));
         ASSERT_EQ(map.rows, static_cast<int>(size.y));
@@ -385,7 +385,7 @@ TEST_F(SelvaneDataTest, EveryLevelLaysAFlatWellUnderTheBoardClearOfSceneryAndLit
         JSONValue* background = DefinitionGet(levels, n, "VornScrollingBackground");
         ASSERT_NE(background, nullptr);
         const std::string picture = static_cast<const char*>(*background->Get("Filename"));
-        EXPECT_TRUE(TreeFileCheck(TREE, "Graphics/" + picture + ".img")) << picture;
+        EXPECT_TRUE(TreeFileCheck(SELVANE_TREE, "Graphics/" + picture + ".img")) << picture;
     }
 }
 
@@ -486,11 +486,11 @@ TEST_F(SelvaneDataTest, SoundsTunesEffectsAndTextsTheGameNamesExist)
     for (const char* sound : {"BlocksMatch", "ChangeBlockOrder", "GameOver", "GameStart", "LevelWin",
                               "MenuEnter", "MoveBlock", "Pause", "PlaceBlock", "MenuChange"})
     {
-        EXPECT_TRUE(TreeFileCheck(TREE, std::string("Sounds/") + sound + ".wav")) << sound;
+        EXPECT_TRUE(TreeFileCheck(SELVANE_TREE, std::string("Sounds/") + sound + ".wav")) << sound;
     }
     for (const char* tune : {"MainMenu", "Mine", "ZenGarden", "Hummingbird", "Alien", "Sea"})
     {
-        EXPECT_TRUE(TreeFileCheck(TREE, std::string("Music/") + tune + ".snd")) << tune;
+        EXPECT_TRUE(TreeFileCheck(SELVANE_TREE, std::string("Music/") + tune + ".snd")) << tune;
     }
     EffectsExpect("Graphics/Sprites/Particles/", {"LevelUpSparkle", "Plop", "Plop2", "Plop3"});
     EXPECT_NE(Document("Graphics/Sprites/MainGame"), nullptr);
@@ -510,7 +510,7 @@ TEST_F(SelvaneDataTest, ChoicesAndSpeedsOutOfRangeAndAMissingCellSizeAreReported
 {
     // The built constants with a level past a level list of two, a difficulty out of range, no
     // "CubeSize" and columns that would never arrive, as a set of its own named like Selvane's.
-    const std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
+    const std::string text = FileRead(std::string(SELVANE_TREE) + "/Scripts/Consts.json");
     std::string crafted = MemberEdit(text, "Level", "5");
     crafted = MemberEdit(crafted, "Difficulty", "0");
     crafted = MemberEdit(crafted, "CubeSize", nullptr);

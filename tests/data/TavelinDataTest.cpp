@@ -31,13 +31,13 @@ using namespace Velmora::TestSupport;
 
 namespace
 {
-const char* const TREE = VELMORA_BIN_DIR "/../share/velmora/tavelin";
+const char* const TAVELIN_TREE = VELMORA_BIN_DIR "/../share/velmora/tavelin";
 const float CUBE = 8.0f;
 
 class TavelinDataTest : public GameDataTest
 {
 protected:
-    TavelinDataTest() : GameDataTest(TREE) {}
+    TavelinDataTest() : GameDataTest(TAVELIN_TREE) {}
     static std::vector<std::string> TableFaultsGet(JSONValue* consts)
     {
         return ConstTableFaultsGet<TavelinConstants>(consts);
@@ -175,7 +175,7 @@ TEST_F(TavelinDataTest, DeathsAndFloatingScoresReadInPlay)
     EXPECT_GE(frames * static_cast<int>(*look->Get("FrameDuration")), 600);
 
     FileManagerStdio pictures;
-    ASSERT_TRUE(pictures.Init((std::string(TREE) + "/Graphics/Sprites").c_str()));
+    ASSERT_TRUE(pictures.Init((std::string(TAVELIN_TREE) + "/Graphics/Sprites").c_str()));
     File* file = pictures.Open("TavelinScores.png", FileManager::OPEN_READ, HEAP_TEMP);
     ASSERT_NE(file, nullptr);
     Bitmap* sheet = BitmapLoaderPNG::instance.Load(file, theAllocatorDefault, HEAP_DEFAULT, HEAP_TEMP);
@@ -303,7 +303,7 @@ TEST_F(TavelinDataTest, FaultsInACraftedSetAreReportedByTheTableAndByDatacheck)
     consts->Get("LevelData")->Get(0)->Get("Floor")->Get(1)->Set(3, "Z");
     TemporaryFolder folder;
     const std::string set = folder.PathGet() + "tavelin/";
-    ASSERT_EQ(CommandRun("cp -r " + std::string(TREE) + " " + set), 0);
+    ASSERT_EQ(CommandRun("cp -r " + std::string(TAVELIN_TREE) + " " + set), 0);
     FileManagerStdio setFiles;
     ASSERT_TRUE(setFiles.Init((set + "Scripts").c_str()));
     JSONWriter writer;

@@ -35,7 +35,7 @@ using namespace Velmora::TestSupport;
 
 namespace
 {
-const char* const TREE = VELMORA_BIN_DIR "/../share/velmora/umbrith";
+const char* const UMBRITH_TREE = VELMORA_BIN_DIR "/../share/velmora/umbrith";
 const int GOAL = 43;
 const int WATER = 44;
 
@@ -96,7 +96,7 @@ bool OverlapCheck(float a, float aLength, float b, float bLength)
 class UmbrithDataTest : public GameDataTest
 {
 protected:
-    UmbrithDataTest() : GameDataTest(TREE) {}
+    UmbrithDataTest() : GameDataTest(UMBRITH_TREE) {}
 };
 
 TEST_F(UmbrithDataTest, ConstantsHaveEveryKeyInItsFormAndAgree)
@@ -129,7 +129,7 @@ TEST_F(UmbrithDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
     // The built constants without "PlayerSpinFlipTime", with "BonusLiveTime" 0, level 1's time 0
     // and its first vehicle lane's delay 0, and level 2 without music and with the time -1, as a
     // set of its own named like Umbrith's.
-    const std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
+    const std::string text = FileRead(std::string(UMBRITH_TREE) + "/Scripts/Consts.json");
     std::string crafted = MemberEdit(text, "PlayerSpinFlipTime", nullptr);
     crafted = MemberEdit(crafted, "BonusLiveTime", "0");
     crafted = MemberEdit(crafted, "Time", "0", "", true);

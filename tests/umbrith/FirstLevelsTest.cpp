@@ -15,7 +15,7 @@ using namespace Velmora::TestSupport;
 
 namespace
 {
-const unsigned FRAME_MS = 16;
+const unsigned CROSSING_FRAME_MS = 16;
 const unsigned SEEDS = 12;
 
 class FirstLevelsTest : public UmbrithFixture
@@ -35,7 +35,7 @@ TEST_F(FirstLevelsTest, HoldingUpAloneOnLevelOneDiesInNearlyEveryGame)
         bool ended = false;
         for (int frame = 0; frame < 4000 && !ended; ++frame)
         {
-            FrameHeld(FRAME_MS, HELD_UP);
+            FrameHeld(CROSSING_FRAME_MS, HELD_UP);
             ended = player.lives < lives || game.state == MainGame::STATE_GOAL;
         }
         EXPECT_TRUE(ended);
@@ -69,7 +69,7 @@ TEST_F(FirstLevelsTest, TheBotAtAHumansPaceCrossesLevelOneAndThenLevelTwo)
         for (; frame < 30000 && world.currentLevel < 3 && player.lives > 0; ++frame)
         {
             seen.push_back(bot.Choose().HeldGet());
-            FrameHeld(FRAME_MS, seen.size() > REACTION_FRAMES ? seen[seen.size() - 1 - REACTION_FRAMES] : 0);
+            FrameHeld(CROSSING_FRAME_MS, seen.size() > REACTION_FRAMES ? seen[seen.size() - 1 - REACTION_FRAMES] : 0);
             if (!player.hopTransition.FinishedCheck())
             {
                 seen.clear();
