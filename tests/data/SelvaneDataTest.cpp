@@ -96,8 +96,12 @@ TEST(SelvaneConstantsTest, LevelDifficultyAndCubeSizeOutOfRangeAreMendedWithAWar
         {"Level", 6, 5, 2, 8, 1, "Constant \"Level\" is 6; it must lie from 1 to 5: it reads as 5."},
         {"Level", REMOVED, 1, 2, 8, 1, "Constant \"Level\" is missing; it reads as 1."},
         // A level list of two: the game screen once closed at once, saying nothing.
-        {"Level", 5, 2, 2, 8, 1, "Constant \"Level\" is 5; it must lie from 1 to 2: it reads as 2.", 2},
-        {"Level", 9, 2, 2, 8, 1, "Constant \"Level\" is 9; it must lie from 1 to 2: it reads as 2.", 2},
+        {"Level", 5, 2, 2, 8, 1,
+         "Constant \"Level\" is 5; with the level list's 2 levels it must lie from 1 to 2: it reads as 2.",
+         2},
+        {"Level", 9, 2, 2, 8, 1,
+         "Constant \"Level\" is 9; with the level list's 2 levels it must lie from 1 to 2: it reads as 2.",
+         2},
         {"Level", 2, 2, 2, 8, 0, "", 2},
         {"Level", 5, 5, 2, 8, 0, "", 7},
         {"Difficulty", 3, 2, 3, 8, 0, ""},
@@ -522,13 +526,14 @@ TEST_F(SelvaneDataTest, ChoicesAndSpeedsOutOfRangeAndAMissingCellSizeAreReported
     FileWriteMaking(set + "Scripts/Consts.json", crafted);
     FileWriteMaking(set + "Graphics/Vorn/Levels.json", R"({"LevelCount": 2, "Levels": [{}, {}]})");
     DatacheckWarningsExpect(
-        set, {"Scripts/Consts.json: engine warning: Constant \"Level\" is 5; it must lie from 1 to 2: it "
-              "reads as 2.",
-              "Scripts/Consts.json: engine warning: Constant \"Difficulty\" is 0; it must lie from 1 to 3: "
-              "it reads as 1.",
-              "Scripts/Consts.json: engine warning: Constant \"CubeSize\" is missing; it reads as 16.",
-              "Scripts/Consts.json: engine warning: Constant \"BlockVelocityZStart\" is 1e-06; with "
-              "\"BlockVelocityMultiplier\" 0 the first stage's columns fall 1e-06 units a second, and they "
-              "must fall at least 1.6 (0.1 cells of \"CubeSize\" 16 a second): it reads as 1.6."});
+        set,
+        {"Scripts/Consts.json: engine warning: Constant \"Level\" is 5; with the level list's 2 levels it "
+         "must lie from 1 to 2: it reads as 2.",
+         "Scripts/Consts.json: engine warning: Constant \"Difficulty\" is 0; it must lie from 1 to 3: "
+         "it reads as 1.",
+         "Scripts/Consts.json: engine warning: Constant \"CubeSize\" is missing; it reads as 16.",
+         "Scripts/Consts.json: engine warning: Constant \"BlockVelocityZStart\" is 1e-06; with "
+         "\"BlockVelocityMultiplier\" 0 the first stage's columns fall 1e-06 units a second, and they "
+         "must fall at least 1.6 (0.1 cells of \"CubeSize\" 16 a second): it reads as 1.6."});
 }
 } // namespace

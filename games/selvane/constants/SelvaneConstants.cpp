@@ -19,9 +19,12 @@ std::vector<ConstKey> SelvaneConstants::KeysGet()
     keys.insert(keys.end(), camera.begin(), camera.end());
     // "Level" and "Difficulty" index the tunes, the levels and the block colours; "CubeSize" is
     // the board's cell. A level list of fewer than LEVEL_MAX levels bounds "Level" by its own.
-    const int levelHigh = levelsListed >= LEVEL_MIN && levelsListed < LEVEL_MAX ? levelsListed : LEVEL_MAX;
+    const bool listBounds = levelsListed >= LEVEL_MIN && levelsListed < LEVEL_MAX;
+    const int levelHigh = listBounds ? levelsListed : LEVEL_MAX;
+    levelBoundsFrom = "the level list's " + std::to_string(levelsListed) + " levels";
     const std::vector<ConstKey> rest = {
-        {"Level", INTEGER, RANGE, &LEVEL, LEVEL_MIN, LEVEL_MIN, static_cast<float>(levelHigh)},
+        {"Level", INTEGER, RANGE, &LEVEL, LEVEL_MIN, LEVEL_MIN, static_cast<float>(levelHigh),
+         listBounds ? levelBoundsFrom.c_str() : nullptr},
         {"CubeSize", INTEGER, POSITIVE, &CUBE_SIZE, 16, 0, CUBE_SIZE_MAX},
         {"BlocksToClearStart", INTEGER, POSITIVE, &BLOCKS_TO_CLEAR_START, 12},
         {"BlockVelocityZStart", NUMBER, POSITIVE, &BLOCK_VELOCITY_Z_START, 14},

@@ -21,6 +21,7 @@
 #include "ConstReader.h"
 #include "Point3.h"
 
+#include <string>
 #include <vector>
 
 namespace Velmora
@@ -62,6 +63,8 @@ struct SelvaneConstants : ConstRecord<SelvaneConstants>, CameraConstants
     // The levels of the level list, which "Level" must not pass; 0 when not known. Set before
     // ReadAll.
     int levelsListed = 0;
+    // What bounds "Level" when the level list does, named in its warning.
+    std::string levelBoundsFrom;
 
     Point3<float> CAMERA_START_POSITION;
     // Read and not used (as the camera's fly-out, which is prepared and never started).
