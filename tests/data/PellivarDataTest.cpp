@@ -366,9 +366,9 @@ TEST_F(PellivarDataTest, DatacheckSaysOfALevelWhatTheGameSaysAsItStarts)
     const std::string at = std::to_string(rightWall - 1) + "|1";
     TemporaryFolder folder;
     const std::string set = folder.PathGet() + "pellivar/";
-    FileWriteMaking(
-        set + "Scripts/Consts.json",
-        MemberEdit(FileRead(std::string(PELLIVAR_TREE) + "/Scripts/Consts.json"), "PlayerJumpVelocity", "1e-6"));
+    FileWriteMaking(set + "Scripts/Consts.json",
+                    MemberEdit(FileRead(std::string(PELLIVAR_TREE) + "/Scripts/Consts.json"),
+                               "PlayerJumpVelocity", "1e-6"));
     FileWriteMaking(set + "Graphics/Vorn/Levels.json",
                     R"({"LevelCount": 1, "ParentSpriteFile": "Sprites/PellivarArt", "ParentTextureFile": )"
                     R"("Vorn/Textures", "ParentDefFile": "Vorn/Level1", "ParentMapFile": "Vorn/Level1", )"

@@ -69,7 +69,8 @@ TEST_F(FirstLevelsTest, TheBotAtAHumansPaceCrossesLevelOneAndThenLevelTwo)
         for (; frame < 30000 && world.currentLevel < 3 && player.lives > 0; ++frame)
         {
             seen.push_back(bot.Choose().HeldGet());
-            FrameHeld(CROSSING_FRAME_MS, seen.size() > REACTION_FRAMES ? seen[seen.size() - 1 - REACTION_FRAMES] : 0);
+            FrameHeld(CROSSING_FRAME_MS,
+                      seen.size() > REACTION_FRAMES ? seen[seen.size() - 1 - REACTION_FRAMES] : 0);
             if (!player.hopTransition.FinishedCheck())
             {
                 seen.clear();
