@@ -449,6 +449,7 @@ __attribute__((always_inline)) inline JSONValue* JSONParser::ValueAdd(int type)
     child->_valueType = type;
     child->arenaHeld = true;
     child->heap = static_cast<unsigned char>(valueHeap);
+    child->contained = true;
     child->arena = arena;
     pending.Add(JSONObject::Member{key, child});
     key = nullptr;
