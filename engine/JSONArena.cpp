@@ -1,8 +1,40 @@
 #include "JSONArena.h"
 
-#include <cstdint>
+#include "Memory.h"
+
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <mutex>
+#include <new>
+
+#if defined(__unix__)
+#include <sys/mman.h>
+#define JSON_ARENA_MAPPED 1
+#endif
+
+#if defined(__SANITIZE_ADDRESS__)
+#define JSON_ARENA_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define JSON_ARENA_ASAN 1
+#endif
+#endif
+// A kept chunk is poisoned, and a chunk in use is one of the places the leak checker searches
+// for pointers to heap blocks (it searches no mapping of its own accord).
+#ifdef JSON_ARENA_ASAN
+#include <sanitizer/asan_interface.h>
+#include <sanitizer/lsan_interface.h>
+#define JSON_ARENA_POISON(address, size) ASAN_POISON_MEMORY_REGION(address, size)
+#define JSON_ARENA_UNPOISON(address, size) ASAN_UNPOISON_MEMORY_REGION(address, size)
+#define JSON_ARENA_ROOT_ADD(address, size) __lsan_register_root_region(address, size)
+#define JSON_ARENA_ROOT_REMOVE(address, size) __lsan_unregister_root_region(address, size)
+#else
+#define JSON_ARENA_POISON(address, size) ((void)(address), (void)(size))
+#define JSON_ARENA_UNPOISON(address, size) ((void)(address), (void)(size))
+#define JSON_ARENA_ROOT_ADD(address, size) ((void)(address), (void)(size))
+#define JSON_ARENA_ROOT_REMOVE(address, size) ((void)(address), (void)(size))
+#endif
 
 namespace Velmora
 {
@@ -11,6 +43,34 @@ namespace
 size_t AlignUp(size_t size)
 {
     return (size + JSONArena::ALIGNMENT - 1) & ~(JSONArena::ALIGNMENT - 1);
+}
+
+size_t MappedSizeGet(size_t size)
+{
+    return (size + JSONArena::MAPPED_CHUNK_SIZE - 1) & ~(JSONArena::MAPPED_CHUNK_SIZE - 1);
+}
+
+// The mapped chunks kept for the next documents (each at least one MAPPED_CHUNK_SIZE), with
+// their sizes and their bytes in all. A chunk is poisoned while kept, so that a sanitized build
+// still reports a value read after its document was released.
+struct Spares
+{
+    static const size_t COUNT_MAX = JSONArena::SPARE_MAX / JSONArena::MAPPED_CHUNK_SIZE;
+
+    std::mutex lock;
+    void* chunks[COUNT_MAX];
+    size_t sizes[COUNT_MAX];
+    size_t count = 0;
+    size_t bytes = 0;
+};
+
+Spares& SparesGet()
+{
+    // Never destroyed (arenas may be released by other objects' destructors at exit), and not
+    // a block of any heap.
+    alignas(Spares) static unsigned char storage[sizeof(Spares)];
+    static Spares* spares = new (storage) Spares;
+    return *spares;
 }
 } // namespace
 
@@ -23,7 +83,14 @@ JSONArena::~JSONArena()
     while (chunks)
     {
         Chunk* next = chunks->next;
-        allocator->Deallocate(chunks);
+        if (chunks->mapped)
+        {
+            MappedChunkGive(chunks);
+        }
+        else
+        {
+            allocator->Deallocate(chunks);
+        }
         chunks = next;
     }
     while (adopted)
@@ -54,25 +121,169 @@ void* JSONArena::AllocateSlow(size_t size)
 void* JSONArena::ChunkAllocate(size_t size)
 {
     const size_t header = AlignUp(sizeof(Chunk));
-    size_t chunkSize = nextChunkSize;
-    while (chunkSize < size + header)
+    const size_t need = size + header;
+    Chunk* chunk = nullptr;
+    // A block of a quarter of a mapped chunk or more gets a chunk of its own: the current one
+    // goes on serving the small blocks.
+    const bool own = need > MAPPED_CHUNK_SIZE / 4 && cursor;
+    if (!own && nextChunkSize <= HEAP_CHUNK_MAX)
     {
-        chunkSize *= 2;
+        size_t chunkSize = nextChunkSize;
+        while (chunkSize < need)
+        {
+            chunkSize *= 2;
+        }
+        if (chunkSize <= HEAP_CHUNK_MAX)
+        {
+            chunk = static_cast<Chunk*>(theAllocatorHeaps[heap]->Allocate(chunkSize));
+            chunk->end = reinterpret_cast<char*>(chunk) + chunkSize;
+            chunk->mapped = false;
+            nextChunkSize = chunkSize * 2;
+        }
     }
-    if (nextChunkSize < CHUNK_MAX)
+    if (!chunk)
     {
-        nextChunkSize *= 2;
+        chunk = MappedChunkTake(need, heap);
     }
-    Chunk* chunk = static_cast<Chunk*>(theAllocatorHeaps[heap]->Allocate(chunkSize));
     chunk->next = chunks;
-    chunk->end = reinterpret_cast<char*>(chunk) + chunkSize;
     chunks = chunk;
-    chunkBytes += chunkSize;
     ++chunkCount;
     char* block = reinterpret_cast<char*>(chunk) + header;
+    if (own)
+    {
+        usedBytes += size;
+        return block;
+    }
+    usedBytes += static_cast<size_t>(cursor - chunkStart);
+    chunkStart = block;
     cursor = block + size;
     limit = chunk->end;
     return block;
+}
+
+JSONArena::Chunk* JSONArena::MappedChunkTake(size_t size, HeapID heap)
+{
+    const size_t mappedSize = MappedSizeGet(size);
+    Spares& spares = SparesGet();
+    {
+        // The smallest kept chunk that is large enough.
+        std::lock_guard<std::mutex> guard(spares.lock);
+        size_t best = spares.count;
+        for (size_t i = 0; i < spares.count; ++i)
+        {
+            if (spares.sizes[i] >= mappedSize && (best == spares.count || spares.sizes[i] < spares.sizes[best]))
+            {
+                best = i;
+            }
+        }
+        if (best < spares.count)
+        {
+            Chunk* chunk = static_cast<Chunk*>(spares.chunks[best]);
+            const size_t chunkSize = spares.sizes[best];
+            --spares.count;
+            spares.chunks[best] = spares.chunks[spares.count];
+            spares.sizes[best] = spares.sizes[spares.count];
+            spares.bytes -= chunkSize;
+            JSON_ARENA_UNPOISON(chunk, chunkSize);
+            JSON_ARENA_ROOT_ADD(chunk, chunkSize);
+            chunk->end = reinterpret_cast<char*>(chunk) + chunkSize;
+            chunk->mapped = true;
+            return chunk;
+        }
+    }
+#ifdef JSON_ARENA_MAPPED
+    // Mapped with room to spare, then cut to an aligned range.
+    const size_t spare = MAPPED_CHUNK_SIZE;
+    void* mapping = mmap(nullptr, mappedSize + spare, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapping != MAP_FAILED)
+    {
+        const uintptr_t start = reinterpret_cast<uintptr_t>(mapping);
+        const uintptr_t aligned = (start + spare - 1) & ~static_cast<uintptr_t>(spare - 1);
+        if (aligned > start)
+        {
+            munmap(mapping, aligned - start);
+        }
+        if (start + spare > aligned)
+        {
+            munmap(reinterpret_cast<void*>(aligned + mappedSize), start + spare - aligned);
+        }
+#ifdef MADV_HUGEPAGE
+        madvise(reinterpret_cast<void*>(aligned), mappedSize, MADV_HUGEPAGE);
+#endif
+        Chunk* chunk = reinterpret_cast<Chunk*>(aligned);
+        chunk->end = reinterpret_cast<char*>(aligned) + mappedSize;
+        chunk->mapped = true;
+        JSON_ARENA_ROOT_ADD(chunk, mappedSize);
+        return chunk;
+    }
+#endif
+    Chunk* chunk = static_cast<Chunk*>(theAllocatorHeaps[heap]->Allocate(mappedSize));
+    chunk->end = reinterpret_cast<char*>(chunk) + mappedSize;
+    chunk->mapped = false;
+    return chunk;
+}
+
+void JSONArena::MappedChunkGive(Chunk* chunk)
+{
+    const size_t chunkSize = static_cast<size_t>(chunk->end - reinterpret_cast<char*>(chunk));
+    JSON_ARENA_ROOT_REMOVE(chunk, chunkSize);
+    Spares& spares = SparesGet();
+    {
+        std::lock_guard<std::mutex> guard(spares.lock);
+        if (spares.bytes + chunkSize <= SPARE_MAX)
+        {
+            spares.chunks[spares.count] = chunk;
+            spares.sizes[spares.count] = chunkSize;
+            ++spares.count;
+            spares.bytes += chunkSize;
+            JSON_ARENA_POISON(chunk, chunkSize);
+            return;
+        }
+    }
+#ifdef JSON_ARENA_MAPPED
+    munmap(chunk, chunkSize);
+#endif
+}
+
+void* JSONArena::WorkBlockTake(size_t size, HeapID heap)
+{
+    const size_t header = AlignUp(sizeof(Chunk));
+    Chunk* chunk = MappedChunkTake(size + header, heap);
+    chunk->next = nullptr;
+    return reinterpret_cast<char*>(chunk) + header;
+}
+
+void JSONArena::WorkBlockGive(void* block)
+{
+    Chunk* chunk = reinterpret_cast<Chunk*>(static_cast<char*>(block) - AlignUp(sizeof(Chunk)));
+    if (chunk->mapped)
+    {
+        MappedChunkGive(chunk);
+        return;
+    }
+    QuibFree(chunk);
+}
+
+void JSONArena::SpareRelease()
+{
+    Spares& spares = SparesGet();
+    std::lock_guard<std::mutex> guard(spares.lock);
+    for (size_t i = 0; i < spares.count; ++i)
+    {
+        JSON_ARENA_UNPOISON(spares.chunks[i], spares.sizes[i]);
+#ifdef JSON_ARENA_MAPPED
+        munmap(spares.chunks[i], spares.sizes[i]);
+#endif
+    }
+    spares.count = 0;
+    spares.bytes = 0;
+}
+
+size_t JSONArena::SpareBytesGet()
+{
+    Spares& spares = SparesGet();
+    std::lock_guard<std::mutex> guard(spares.lock);
+    return spares.bytes;
 }
 
 void JSONArena::Deallocate(void* pointer)
@@ -90,8 +301,10 @@ void JSONArena::Seal()
         return;
     }
     sealed = true;
+    usedBytes += static_cast<size_t>(cursor - chunkStart);
     cursor = nullptr;
     limit = nullptr;
+    chunkStart = nullptr;
     if (chunkCount == 0)
     {
         return;

@@ -305,9 +305,10 @@ TEST_F(JSONDocumentTest, TextEdgesLoadOrRefuseTheWholeDocument)
         {"unfinished string after a scalar root", R"("text" "more)", "", trailing, false},
         {"comments and blanks after the root", "{\"a\":1} /* closed */ \r\n\t // end", R"({"a":1})", "",
          false},
-        {"vertical tab between tokens", "{\"a\":\v1}", "", blank, false},
-        {"form feed between tokens", "[1,\f2]", "", blank, false},
-        {"form feed after the root", "[1] \f", "", blank, false},
+        {"vertical tab between tokens", "{\"a\":\v1}", R"({"a":1})", "", false},
+        {"form feed between tokens", "[1,\f2]", "[1,2]", "", false},
+        {"form feed after the root", "[1] \f", "[1]", "", false},
+        {"other control character between tokens", "[1,\x01 2]", "", blank, false},
         {"vertical tab and form feed inside a comment", "[1, /* \v\f */ 2]", "[1,2]", "", false},
         {"vertical tab inside a string", "[\"\v\"]", "", "lexical error: invalid character inside string.\n",
          false},
@@ -355,6 +356,54 @@ TEST_F(JSONDocumentTest, TextEdgesLoadOrRefuseTheWholeDocument)
             SCOPED_TRACE(std::string(c.name) + ", padding " + std::to_string(padding));
             LogClear();
             JSONValue* root = Parse((c.marked ? bom : "") + std::string(padding, ' ') + c.text);
+            if (c.written.empty())
+            {
+                EXPECT_EQ(root, nullptr);
+                EXPECT_EQ(LogGet(), "JSONParser " + c.message);
+                continue;
+            }
+            ASSERT_NE(root, nullptr);
+            EXPECT_EQ(Write(root, nullptr), c.written);
+            EXPECT_EQ(LogGet(), "");
+            trees.clear();
+        }
+    }
+}
+
+// Tokens longer than the reader's pieces (strings, comments, numbers) load whole wherever the
+// pieces cut them, and a fault deep inside one is found at its byte.
+TEST_F(JSONDocumentTest, TokensLongerThanAPieceLoadWholeWhereverThePiecesEnd)
+{
+    const std::string run(2500, 'x');
+    const std::string utf8 = "lexical error: invalid bytes in UTF8 string.\n";
+    const struct
+    {
+        const char* name;
+        std::string text;
+        // The compact text written back, or empty when the load is refused with message.
+        std::string written;
+        std::string message;
+    } cases[] = {
+        {"string with escapes and UTF-8", "[\"" + run + "\\n\\u00e9\xC3\xA9\\ud83d\\ude00" + run + "\"]",
+         "[\"" + run + "\\n\xC3\xA9\xC3\xA9\xF0\x9F\x98\x80" + run + "\"]", ""},
+        {"key", "{\"" + std::string(255, 'k') + "\":\"" + run + "\"}",
+         "{\"" + std::string(255, 'k') + "\":\"" + run + "\"}", ""},
+        {"block comment", "[1, /* " + run + " */ 2]", "[1,2]", ""},
+        {"line comment ended by CR", "[1, // " + run + "\r2]", "[1,2]", ""},
+        {"number of many digits", "[0." + std::string(2500, '0') + "5e2501, 1]", "[5,1]", ""},
+        {"ill-formed UTF-8 deep in a string", "[\"" + run + "\xC0\x80" + run + "\"]", "", utf8},
+        {"NUL escape deep in a string", "[\"" + run + "\\u0000\"]", "",
+         "lexical error: NUL character (\\u0000) inside string.\n"},
+        {"string left open", "[\"" + run, "", "parse error: premature EOF\n"},
+        {"comment left open after the root", "[1] /* " + run, "", "parse error: trailing garbage\n"},
+    };
+    for (const auto& c : cases)
+    {
+        for (size_t padding = 0; padding < 2 * JSONParser::PIECE_SIZE; padding += 61)
+        {
+            SCOPED_TRACE(std::string(c.name) + ", padding " + std::to_string(padding));
+            LogClear();
+            JSONValue* root = Parse(std::string(padding, ' ') + c.text);
             if (c.written.empty())
             {
                 EXPECT_EQ(root, nullptr);
