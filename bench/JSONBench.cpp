@@ -312,34 +312,36 @@ void NlohmannLoadRelease(benchmark::State& state)
 {
     LoadRelease<NlohmannSubject>(state, TIMED_BOTH);
 }
+
+// The document sizes in MB; the larger ones show whether the load stays linear in the text.
+void Sizes(benchmark::internal::Benchmark* benchmark)
+{
+    for (int megabytes : {1, 10, 20, 50, 100, 200})
+    {
+        benchmark->Arg(megabytes);
+    }
+}
+// The lengths in MB of the one long token.
+void TokenLengths(benchmark::internal::Benchmark* benchmark)
+{
+    for (int megabytes : {1, 2, 4, 8})
+    {
+        benchmark->Arg(megabytes);
+    }
+}
 } // namespace
 
-// The larger sizes show whether the load stays linear in the text.
-BENCHMARK(JSONValueLoad)->Arg(1)->Arg(10)->Arg(20)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
-BENCHMARK(RapidJSONLoad)->Arg(1)->Arg(10)->Arg(20)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(JSONValueLoad)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(RapidJSONLoad)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(NlohmannLoad)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 // A release far shorter than its untimed load would make the library ask for very many
 // iterations: these run a fixed number.
 BENCHMARK(JSONValueRelease)->Arg(1)->Arg(10)->Iterations(RELEASE_ITERATIONS)->Unit(benchmark::kMillisecond);
 BENCHMARK(RapidJSONRelease)->Arg(1)->Arg(10)->Iterations(RELEASE_ITERATIONS)->Unit(benchmark::kMillisecond);
 BENCHMARK(NlohmannRelease)->Arg(1)->Arg(10)->Iterations(RELEASE_ITERATIONS)->Unit(benchmark::kMillisecond);
-BENCHMARK(JSONValueLoadRelease)
-    ->Arg(1)
-    ->Arg(10)
-    ->Arg(20)
-    ->Arg(50)
-    ->Arg(100)
-    ->Arg(200)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(RapidJSONLoadRelease)
-    ->Arg(1)
-    ->Arg(10)
-    ->Arg(20)
-    ->Arg(50)
-    ->Arg(100)
-    ->Arg(200)
-    ->Unit(benchmark::kMillisecond);
-// One token of 1 to 8 MB (load and release).
-BENCHMARK(JSONValueLongString)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
-BENCHMARK(JSONValueLongComment)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(JSONValueLoadRelease)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(RapidJSONLoadRelease)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(NlohmannLoadRelease)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+// One token (load and release).
+BENCHMARK(JSONValueLongString)->Apply(TokenLengths)->Unit(benchmark::kMillisecond);
+BENCHMARK(JSONValueLongComment)->Apply(TokenLengths)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,5 @@
 #include "JSONArena.h"
 
-#include "Memory.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -45,22 +43,31 @@ size_t AlignUp(size_t size)
     return (size + JSONArena::ALIGNMENT - 1) & ~(JSONArena::ALIGNMENT - 1);
 }
 
-size_t MappedSizeGet(size_t size)
+// The size of the chunk that holds size bytes: a power of two from CHUNK_FIRST up to
+// CHUNK_LARGE, or a multiple of CHUNK_LARGE.
+size_t ChunkSizeGet(size_t size)
 {
-    return (size + JSONArena::MAPPED_CHUNK_SIZE - 1) & ~(JSONArena::MAPPED_CHUNK_SIZE - 1);
+    if (size > JSONArena::CHUNK_LARGE)
+    {
+        return (size + JSONArena::CHUNK_LARGE - 1) & ~(JSONArena::CHUNK_LARGE - 1);
+    }
+    size_t chunkSize = JSONArena::CHUNK_FIRST;
+    while (chunkSize < size)
+    {
+        chunkSize *= 2;
+    }
+    return chunkSize;
 }
 
-// The mapped chunks kept for the next documents (each at least one MAPPED_CHUNK_SIZE), with
-// their sizes and their bytes in all. A chunk is poisoned while kept, so that a sanitized build
-// still reports a value read after its document was released.
+// The chunks kept for the next documents, with their sizes and their bytes in all. A chunk is
+// poisoned while kept, so that a sanitized build still reports a value read after its document
+// was released.
 struct Spares
 {
-    static const size_t COUNT_MAX = JSONArena::SPARE_MAX / JSONArena::MAPPED_CHUNK_SIZE;
-
     std::mutex lock;
-    void* chunks[COUNT_MAX];
-    size_t sizes[COUNT_MAX];
-    size_t count = 0;
+    void* chunks[JSONArena::SPARE_COUNT_MAX];
+    size_t sizes[JSONArena::SPARE_COUNT_MAX];
+    int count = 0;
     size_t bytes = 0;
 };
 
@@ -72,25 +79,50 @@ Spares& SparesGet()
     static Spares* spares = new (storage) Spares;
     return *spares;
 }
+
+#ifdef JSON_ARENA_MAPPED
+// A new mapping of size bytes (a chunk size), or null when the system refuses; a large one is
+// aligned to CHUNK_LARGE and offered huge pages.
+void* ChunkMap(size_t size)
+{
+    // A large chunk is mapped with room to spare, then cut to an aligned range.
+    const size_t spare = size >= JSONArena::CHUNK_LARGE ? JSONArena::CHUNK_LARGE : 0;
+    void* mapping = mmap(nullptr, size + spare, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapping == MAP_FAILED)
+    {
+        return nullptr;
+    }
+    if (spare == 0)
+    {
+        return mapping;
+    }
+    const uintptr_t start = reinterpret_cast<uintptr_t>(mapping);
+    const uintptr_t aligned = (start + spare - 1) & ~static_cast<uintptr_t>(spare - 1);
+    if (aligned > start)
+    {
+        munmap(mapping, aligned - start);
+    }
+    if (start + spare > aligned)
+    {
+        munmap(reinterpret_cast<void*>(aligned + size), start + spare - aligned);
+    }
+#ifdef MADV_HUGEPAGE
+    madvise(reinterpret_cast<void*>(aligned), size, MADV_HUGEPAGE);
+#endif
+    return reinterpret_cast<void*>(aligned);
+}
+#endif
 } // namespace
 
 JSONArena::JSONArena(HeapID heapID) : heap(heapID) {}
 
 JSONArena::~JSONArena()
 {
-    Allocator* allocator = theAllocatorHeaps[heap];
-    allocator->Deallocate(sorted);
+    theAllocatorHeaps[heap]->Deallocate(sorted);
     while (chunks)
     {
         Chunk* next = chunks->next;
-        if (chunks->mapped)
-        {
-            MappedChunkGive(chunks);
-        }
-        else
-        {
-            allocator->Deallocate(chunks);
-        }
+        ChunkGive(chunks);
         chunks = next;
     }
     while (adopted)
@@ -122,29 +154,10 @@ void* JSONArena::ChunkAllocate(size_t size)
 {
     const size_t header = AlignUp(sizeof(Chunk));
     const size_t need = size + header;
-    Chunk* chunk = nullptr;
-    // A block of a quarter of a mapped chunk or more gets a chunk of its own: the current one
-    // goes on serving the small blocks.
-    const bool own = need > MAPPED_CHUNK_SIZE / 4 && cursor;
-    if (!own && nextChunkSize <= HEAP_CHUNK_MAX)
-    {
-        size_t chunkSize = nextChunkSize;
-        while (chunkSize < need)
-        {
-            chunkSize *= 2;
-        }
-        if (chunkSize <= HEAP_CHUNK_MAX)
-        {
-            chunk = static_cast<Chunk*>(theAllocatorHeaps[heap]->Allocate(chunkSize));
-            chunk->end = reinterpret_cast<char*>(chunk) + chunkSize;
-            chunk->mapped = false;
-            nextChunkSize = chunkSize * 2;
-        }
-    }
-    if (!chunk)
-    {
-        chunk = MappedChunkTake(need, heap);
-    }
+    // A block of a quarter of a large chunk or more gets a chunk of its own: the current one goes
+    // on serving the small blocks.
+    const bool own = need > CHUNK_LARGE / 4 && cursor;
+    Chunk* chunk = ChunkTake(own || need > nextChunkSize ? need : nextChunkSize, heap);
     chunk->next = chunks;
     chunks = chunk;
     ++chunkCount;
@@ -154,6 +167,8 @@ void* JSONArena::ChunkAllocate(size_t size)
         usedBytes += size;
         return block;
     }
+    const size_t taken = static_cast<size_t>(chunk->end - reinterpret_cast<char*>(chunk));
+    nextChunkSize = taken < CHUNK_LARGE ? taken * 2 : CHUNK_LARGE;
     usedBytes += static_cast<size_t>(cursor - chunkStart);
     chunkStart = block;
     cursor = block + size;
@@ -161,76 +176,70 @@ void* JSONArena::ChunkAllocate(size_t size)
     return block;
 }
 
-JSONArena::Chunk* JSONArena::MappedChunkTake(size_t size, HeapID heap)
+JSONArena::Chunk* JSONArena::ChunkTake(size_t size, HeapID heap)
 {
-    const size_t mappedSize = MappedSizeGet(size);
+    const size_t chunkSize = ChunkSizeGet(size);
     Spares& spares = SparesGet();
     {
-        // The smallest kept chunk that is large enough.
+        // A kept chunk of that size, or for a large one the smallest large enough.
         std::lock_guard<std::mutex> guard(spares.lock);
-        size_t best = spares.count;
-        for (size_t i = 0; i < spares.count; ++i)
+        int best = -1;
+        for (int i = 0; i < spares.count && (best < 0 || spares.sizes[best] != chunkSize); ++i)
         {
-            if (spares.sizes[i] >= mappedSize && (best == spares.count || spares.sizes[i] < spares.sizes[best]))
+            const size_t kept = spares.sizes[i];
+            const bool fits = kept == chunkSize || (chunkSize > CHUNK_LARGE / 2 && kept > chunkSize);
+            if (fits && (best < 0 || kept < spares.sizes[best]))
             {
                 best = i;
             }
         }
-        if (best < spares.count)
+        if (best >= 0)
         {
             Chunk* chunk = static_cast<Chunk*>(spares.chunks[best]);
-            const size_t chunkSize = spares.sizes[best];
+            const size_t kept = spares.sizes[best];
             --spares.count;
             spares.chunks[best] = spares.chunks[spares.count];
             spares.sizes[best] = spares.sizes[spares.count];
-            spares.bytes -= chunkSize;
-            JSON_ARENA_UNPOISON(chunk, chunkSize);
-            JSON_ARENA_ROOT_ADD(chunk, chunkSize);
-            chunk->end = reinterpret_cast<char*>(chunk) + chunkSize;
+            spares.bytes -= kept;
+            JSON_ARENA_UNPOISON(chunk, kept);
+            JSON_ARENA_ROOT_ADD(chunk, kept);
+            chunk->end = reinterpret_cast<char*>(chunk) + kept;
             chunk->mapped = true;
             return chunk;
         }
     }
+    Chunk* chunk = nullptr;
 #ifdef JSON_ARENA_MAPPED
-    // Mapped with room to spare, then cut to an aligned range.
-    const size_t spare = MAPPED_CHUNK_SIZE;
-    void* mapping = mmap(nullptr, mappedSize + spare, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapping != MAP_FAILED)
+    chunk = static_cast<Chunk*>(ChunkMap(chunkSize));
+#endif
+    if (chunk)
     {
-        const uintptr_t start = reinterpret_cast<uintptr_t>(mapping);
-        const uintptr_t aligned = (start + spare - 1) & ~static_cast<uintptr_t>(spare - 1);
-        if (aligned > start)
-        {
-            munmap(mapping, aligned - start);
-        }
-        if (start + spare > aligned)
-        {
-            munmap(reinterpret_cast<void*>(aligned + mappedSize), start + spare - aligned);
-        }
-#ifdef MADV_HUGEPAGE
-        madvise(reinterpret_cast<void*>(aligned), mappedSize, MADV_HUGEPAGE);
-#endif
-        Chunk* chunk = reinterpret_cast<Chunk*>(aligned);
-        chunk->end = reinterpret_cast<char*>(aligned) + mappedSize;
+        JSON_ARENA_ROOT_ADD(chunk, chunkSize);
         chunk->mapped = true;
-        JSON_ARENA_ROOT_ADD(chunk, mappedSize);
-        return chunk;
     }
-#endif
-    Chunk* chunk = static_cast<Chunk*>(theAllocatorHeaps[heap]->Allocate(mappedSize));
-    chunk->end = reinterpret_cast<char*>(chunk) + mappedSize;
-    chunk->mapped = false;
+    else
+    {
+        chunk = static_cast<Chunk*>(theAllocatorHeaps[heap]->Allocate(chunkSize));
+        chunk->mapped = false;
+        chunk->heap = static_cast<unsigned char>(heap);
+    }
+    chunk->end = reinterpret_cast<char*>(chunk) + chunkSize;
     return chunk;
 }
 
-void JSONArena::MappedChunkGive(Chunk* chunk)
+void JSONArena::ChunkGive(Chunk* chunk)
 {
     const size_t chunkSize = static_cast<size_t>(chunk->end - reinterpret_cast<char*>(chunk));
+    if (!chunk->mapped)
+    {
+        theAllocatorHeaps[chunk->heap]->Deallocate(chunk);
+        return;
+    }
     JSON_ARENA_ROOT_REMOVE(chunk, chunkSize);
     Spares& spares = SparesGet();
     {
         std::lock_guard<std::mutex> guard(spares.lock);
-        if (spares.bytes + chunkSize <= SPARE_MAX)
+        if (spares.count < SPARE_COUNT_MAX && spares.bytes + chunkSize <= SPARE_MAX)
         {
             spares.chunks[spares.count] = chunk;
             spares.sizes[spares.count] = chunkSize;
@@ -248,27 +257,21 @@ void JSONArena::MappedChunkGive(Chunk* chunk)
 void* JSONArena::WorkBlockTake(size_t size, HeapID heap)
 {
     const size_t header = AlignUp(sizeof(Chunk));
-    Chunk* chunk = MappedChunkTake(size + header, heap);
+    Chunk* chunk = ChunkTake(size + header, heap);
     chunk->next = nullptr;
     return reinterpret_cast<char*>(chunk) + header;
 }
 
 void JSONArena::WorkBlockGive(void* block)
 {
-    Chunk* chunk = reinterpret_cast<Chunk*>(static_cast<char*>(block) - AlignUp(sizeof(Chunk)));
-    if (chunk->mapped)
-    {
-        MappedChunkGive(chunk);
-        return;
-    }
-    QuibFree(chunk);
+    ChunkGive(reinterpret_cast<Chunk*>(static_cast<char*>(block) - AlignUp(sizeof(Chunk))));
 }
 
 void JSONArena::SpareRelease()
 {
     Spares& spares = SparesGet();
     std::lock_guard<std::mutex> guard(spares.lock);
-    for (size_t i = 0; i < spares.count; ++i)
+    for (int i = 0; i < spares.count; ++i)
     {
         JSON_ARENA_UNPOISON(spares.chunks[i], spares.sizes[i]);
 #ifdef JSON_ARENA_MAPPED

@@ -2,13 +2,13 @@
 // JSONArena: the storage of one loaded JSON document. While open it hands out memory from
 // chunks that stay where they are (nothing the arena holds is ever copied), so a document's
 // values, keys, strings, maps, map nodes and tables cost one bump each and are released together
-// with the arena. The first chunks come from one engine heap (4 KB, each next twice as large up
-// to 64 KB); the later ones, and any block too large for the current chunk's kind, are mapped
-// from the system in multiples of 2 MB, aligned so that they may use huge pages. A released
-// arena keeps its mapped chunks for the next documents (up to SPARE_MAX bytes in all, shared by
-// every arena of the process), so that loading one large document after another touches the
-// same memory again instead of giving it back and faulting it in afresh: a load costs the same
-// per byte at any size, whatever the C library keeps. Once sealed (the reader seals it when the document is
+// with the arena. Chunks are mapped from the system: 4 KB first, each next twice as large up to
+// CHUNK_LARGE (2 MB), then chunks of CHUNK_LARGE, aligned so that they may use huge pages; a block
+// of a quarter of that or more gets a chunk of its own. A released arena keeps its chunks for the
+// next documents (up to SPARE_COUNT_MAX chunks and SPARE_MAX bytes, shared by every arena of the
+// process), so that loading documents one after another touches the same memory again instead of
+// giving it back and faulting it in afresh: a load costs the same per byte at any size, whatever
+// the C library keeps. Once sealed (the reader seals it when the document is
 // complete) it forwards allocations to the heap; Deallocate releases a block that is not in a
 // chunk to the heap and ignores one that is, so containers of the document may keep growing
 // and shrinking after the load. An arena may adopt another (a merged document's), whose chunks
@@ -25,8 +25,8 @@
 // does every release of a document's values (JSONValue keeps that answer for each value's own
 // record in its arenaHeld flag).
 //
-// Results on failure: the engine heaps do not fail (they stop the program); a mapping that fails
-// is taken from the heap instead. Nothing is ever released before the arena is destroyed. An
+// Results on failure: the engine heaps do not fail (they stop the program); a chunk whose
+// mapping fails is taken from the heap instead. Nothing is ever released before the arena is destroyed. An
 // arena is used on the main thread only, like the values; the kept chunks are shared under a
 // lock.
 
@@ -96,9 +96,8 @@ public:
     size_t UsedBytesGet() const { return usedBytes + static_cast<size_t>(cursor - chunkStart); }
 
     // A block of at least size bytes for a reader's work, not a document's: a chunk of its own
-    // taken as a document's mapped chunks are (a kept one when there is one), so that work that
-    // grows with a document also finds the same memory from one load to the next. Give it back
-    // with WorkBlockGive.
+    // (a kept one when there is one), so that work that grows with a document also finds the same
+    // memory from one load to the next. Give it back with WorkBlockGive.
     static void* WorkBlockTake(size_t size, HeapID heap);
     static void WorkBlockGive(void* block);
     // Gives every kept chunk back to the system; the next documents map theirs afresh.
@@ -108,17 +107,18 @@ public:
 
     static const size_t ALIGNMENT = 8;
     static const size_t CHUNK_FIRST = 4096;
-    static const size_t HEAP_CHUNK_MAX = 64 << 10;
-    static const size_t MAPPED_CHUNK_SIZE = 2 << 20;
+    static const size_t CHUNK_LARGE = 2 << 20;
     static const size_t SPARE_MAX = size_t(1) << 30;
+    static const int SPARE_COUNT_MAX = 1024;
 
 private:
     struct Chunk
     {
         Chunk* next;
         char* end;
-        // Mapped from the system (else a block of the heap).
+        // Mapped from the system, else a block of the heap heap.
         bool mapped;
+        unsigned char heap;
     };
 
     // Allocate once the current chunk is full, for a size of 0, or once sealed.
@@ -127,11 +127,12 @@ private:
     // block is large (the current chunk then stays in use).
     void* ChunkAllocate(size_t size);
     bool ChunkHoldsCheck(uintptr_t address) const;
-    // A chunk of at least size bytes: a kept one, or newly mapped (a multiple of
-    // MAPPED_CHUNK_SIZE); from heap when the mapping fails.
-    static Chunk* MappedChunkTake(size_t size, HeapID heap);
-    // Keeps a mapped chunk for the next documents, or gives it back past SPARE_MAX.
-    static void MappedChunkGive(Chunk* chunk);
+    // A chunk of at least size bytes (a power of two from CHUNK_FIRST up to CHUNK_LARGE, or a
+    // multiple of CHUNK_LARGE): a kept one, or newly mapped; from heap when the mapping fails.
+    static Chunk* ChunkTake(size_t size, HeapID heap);
+    // Keeps a mapped chunk for the next documents, or gives it back to the system past the
+    // limits; a chunk of a heap goes back to it.
+    static void ChunkGive(Chunk* chunk);
 
     HeapID heap;
     bool sealed = false;

@@ -303,7 +303,7 @@ public:
     }
 
     static const size_t WORK_BLOCK_MIN = 256 << 10;
-    static const int BLOCK_MAX = 8;
+    static const int BLOCK_MAX = 16;
 
 private:
     HeapID heap;
@@ -384,8 +384,9 @@ yajl_status PiecesParse(File* file, yajl_handle handle, Allocator* workAllocator
                 return status;
             }
             const yajl_status end = yajl_complete_parse(handle);
-            return end == yajl_status_ok && !filter.EndCheck() ? FilterFault(JSONTextFilter::TRAILING_MESSAGE, fault)
-                                                                : end;
+            return end == yajl_status_ok && !filter.EndCheck()
+                       ? FilterFault(JSONTextFilter::TRAILING_MESSAGE, fault)
+                       : end;
         }
         const size_t skipped = first ? JSONTextFilter::ByteOrderMarkLengthGet(piece, count) : 0;
         memmove(piece, piece + skipped, count - skipped);
@@ -528,7 +529,7 @@ JSONValue* JSONParser::Load(File* file, HeapID valueHeap, HeapID workHeap, const
     WorkAllocator workAllocator(workHeap);
     WorkListsInit(&workAllocator);
 
-    yajl_alloc_funcs allocFunctions = {&YAJLMalloc, &YAJLRealloc, &YAJLFree, &this->workHeap};
+    yajl_alloc_funcs allocFunctions = {&YAJLMalloc, &YAJLRealloc, &YAJLFree, &workAllocator};
     yajl_handle handle = yajl_alloc(CallbacksGet(), &allocFunctions, this);
     QUIB_ASSERT(handle);
     yajl_config(handle, yajl_allow_comments, 1);
@@ -567,17 +568,31 @@ JSONValue* JSONParser::Load(File* file, HeapID valueHeap, HeapID workHeap, const
 
 void* JSONParser::YAJLMalloc(void* context, size_t size)
 {
-    return _QuibMallocEx(size, *static_cast<HeapID*>(context), 8);
+    char* block = static_cast<char*>(static_cast<Allocator*>(context)->Allocate(size + YAJL_BLOCK_HEADER));
+    memcpy(block, &size, sizeof(size));
+    return block + YAJL_BLOCK_HEADER;
 }
 
 void* JSONParser::YAJLRealloc(void* context, void* block, size_t size)
 {
-    return _QuibReallocEx(block, size, *static_cast<HeapID*>(context), 8);
+    if (!block)
+    {
+        return YAJLMalloc(context, size);
+    }
+    size_t oldSize = 0;
+    memcpy(&oldSize, static_cast<char*>(block) - YAJL_BLOCK_HEADER, sizeof(oldSize));
+    void* grown = YAJLMalloc(context, size);
+    memcpy(grown, block, oldSize < size ? oldSize : size);
+    YAJLFree(context, block);
+    return grown;
 }
 
-void JSONParser::YAJLFree(void*, void* block)
+void JSONParser::YAJLFree(void* context, void* block)
 {
-    QuibFree(block);
+    if (block)
+    {
+        static_cast<Allocator*>(context)->Deallocate(static_cast<char*>(block) - YAJL_BLOCK_HEADER);
+    }
 }
 
 JSONValue* JSONParser::RootMake(int type)
@@ -718,7 +733,7 @@ int JSONParser::YAJLMapKey(void* context, const unsigned char* key, size_t lengt
     if (length >= static_cast<size_t>(KEY_SIZE))
     {
         parser->FaultWarn("JSON key length (%d) is greater than the maximum: %d\n", static_cast<int>(length),
-                      KEY_SIZE - 1);
+                          KEY_SIZE - 1);
         return 0;
     }
     parser->key = parser->keys.KeyGet(parser->arena, reinterpret_cast<const char*>(key), length);

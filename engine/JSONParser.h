@@ -39,6 +39,7 @@ public:
     // Containers nested deeper than this cancel the load.
     static const int DEPTH_MAX = 512;
     static const int PIECE_SIZE = 1024;
+    static const size_t YAJL_BLOCK_HEADER = 16;
 
     JSONParser();
 
@@ -63,7 +64,9 @@ public:
     static bool GraphicsPathExistsCheck(const char* filename, FileManager* fileManager, char* foundPath,
                                         unsigned long foundPathSize);
 
-    // YAJL's memory functions; the context points at the heap.
+    // YAJL's memory functions; the context is the load's work allocator (the work heap, with
+    // large blocks kept from one load to the next: YAJL's copy of a long token among them). Each
+    // block keeps its size in the YAJL_BLOCK_HEADER bytes before it.
     static void* YAJLMalloc(void* context, size_t size);
     static void* YAJLRealloc(void* context, void* block, size_t size);
     static void YAJLFree(void* context, void* block);

@@ -96,7 +96,8 @@ namespace
 // wherever it is).
 inline __m128i BlankStopsGet(__m128i bytes)
 {
-    return _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('/')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\')));
+    return _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('/')),
+                        _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\')));
 }
 
 uint64_t MaskGet(__m128i bytes, unsigned part)

@@ -676,7 +676,8 @@ void JSONValue::Merge(JSONValue* otherObject)
     QUIB_ASSERT(otherObject != &dummyValue);
     if (const char* fault = HandOverFaultGet(otherObject))
     {
-        WarningPrintf("JSONValue::Merge -- The value to merge %s; it is not merged (merge a Clone).\n", fault);
+        WarningPrintf("JSONValue::Merge -- The value to merge %s; it is not merged (merge a Clone).\n",
+                      fault);
         RefusalEnd();
         return;
     }
@@ -1027,8 +1028,8 @@ const char* JSONValue::BlockFaultGet(const JSONValue* value, const JSONArena* do
     return nullptr;
 }
 
-const char* JSONValue::OwnershipFaultGet(OwnershipWalk& walk, const JSONValue* value, const JSONArena* document,
-                                         bool root)
+const char* JSONValue::OwnershipFaultGet(OwnershipWalk& walk, const JSONValue* value,
+                                         const JSONArena* document, bool root)
 {
     if (!value)
     {

@@ -305,8 +305,8 @@ private:
     struct OwnershipWalk;
     // One step of OwnershipCheck: value in the document whose arena is document (null: a tree
     // built in code); root for the value the walk started at.
-    static const char* OwnershipFaultGet(OwnershipWalk& walk, const JSONValue* value, const JSONArena* document,
-                                         bool root);
+    static const char* OwnershipFaultGet(OwnershipWalk& walk, const JSONValue* value,
+                                         const JSONArena* document, bool root);
     // Why value may not be handed to this container (it has an owner, or it holds this value),
     // or null when it may (a null value may).
     const char* HandOverFaultGet(const JSONValue* value) const;

@@ -77,7 +77,8 @@ void ValuesList(const std::vector<JSONValue*>& trees, std::vector<Place>* places
             std::vector<JSONValue*> children;
             if (value->ObjectCheck() && value->SizeGet() > 0)
             {
-                for (JSONValue::ObjectIterator member = value->ObjectBegin(); member.WithinCheck(); member.Next())
+                for (JSONValue::ObjectIterator member = value->ObjectBegin(); member.WithinCheck();
+                     member.Next())
                 {
                     children.push_back(member.Value());
                 }

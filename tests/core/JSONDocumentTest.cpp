@@ -2,6 +2,7 @@
 #include "File.h"
 #include "FileManager.h"
 #include "GraphicsPathManager.h"
+#include "JSONArena.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
 #include "JSONWriter.h"
@@ -708,7 +709,10 @@ const char* const REFUSAL_DEATH =
 class RefusalFatalSet
 {
 public:
-    explicit RefusalFatalSet(bool fatal) : before(JSONValue::refusalFatal) { JSONValue::refusalFatal = fatal; }
+    explicit RefusalFatalSet(bool fatal) : before(JSONValue::refusalFatal)
+    {
+        JSONValue::refusalFatal = fatal;
+    }
     ~RefusalFatalSet() { JSONValue::refusalFatal = before; }
     RefusalFatalSet(const RefusalFatalSet&) = delete;
     RefusalFatalSet& operator=(const RefusalFatalSet&) = delete;
@@ -803,18 +807,21 @@ TEST_F(JSONDocumentTest, ValuesThatHaveAnOwnerAreNotHandedOverWhateverMadeThem)
          "JSONValue::Add -- The value to append already has an owner; it is not moved (add a Clone).\n"},
         {"a built tree's member, by Merge", [](const Trees& t) { t.loaded->Merge(t.built->Get("b")); },
          "JSONValue::Merge -- The value to merge already has an owner; it is not merged (merge a Clone).\n"},
-        {"a document root given before, by Merge", [](const Trees& t) { t.loaded->Get("k")->Merge(t.adopted); },
+        {"a document root given before, by Merge",
+         [](const Trees& t) { t.loaded->Get("k")->Merge(t.adopted); },
          "JSONValue::Merge -- The value to merge already has an owner; it is not merged (merge a Clone).\n"},
         {"within one built tree", [](const Trees& t) { t.built->Set("again", t.built->Get("b")->Get("c")); },
          "JSONValue::Set -- The value for key \"again\" already has an owner; it is not moved (set a "
          "Clone).\n"},
-        {"a built tree's member, by index", [](const Trees& t) { t.loaded->Get("list")->Set(0, t.built->Get("b")); },
+        {"a built tree's member, by index",
+         [](const Trees& t) { t.loaded->Get("list")->Set(0, t.built->Get("b")); },
          "JSONValue::Set -- The value for index 0 already has an owner; it is not moved (set a Clone).\n"},
         {"the shared null value (a missing member)",
          [](const Trees& t) { t.built->Set("x", t.loaded->Get("missing")); },
          "JSONValue::Set -- The value for key \"x\" already has an owner; it is not moved (set a Clone).\n"},
         {"a built tree into its own member", [](const Trees& t) { t.built->Get("b")->Set("loop", t.built); },
-         "JSONValue::Set -- The value for key \"loop\" holds the value it is given to; it is not moved (set a "
+         "JSONValue::Set -- The value for key \"loop\" holds the value it is given to; it is not moved (set "
+         "a "
          "Clone).\n"},
         {"a document into its own array", [](const Trees& t) { t.loaded->Get("list")->Add(t.loaded); },
          "JSONValue::Add -- The value to append holds the value it is given to; it is not moved (add a "
@@ -900,8 +907,8 @@ TEST_F(JSONDocumentTest, OwnershipWalkFindsValuesHeldWhereTheirFlagsDoNotSay)
         {"a value built in code in a document not marked", reinterpret_cast<void**>(documentMember),
          reinterpret_cast<void**>(builtMember), document,
          "a value outside the arena of a document not marked as holding any"},
-        {"one value held by two members", reinterpret_cast<void**>(listMember), reinterpret_cast<void**>(&alias),
-         document, "a value reached twice"},
+        {"one value held by two members", reinterpret_cast<void**>(listMember),
+         reinterpret_cast<void**>(&alias), document, "a value reached twice"},
         {"a document that holds its own root", reinterpret_cast<void**>(listMember),
          reinterpret_cast<void**>(&root), document, "a value reached twice"},
         {"a member not marked as owned (another document's root)", reinterpret_cast<void**>(otherMember),
@@ -955,6 +962,37 @@ TEST_F(JSONDocumentTest, HugeDocumentsLoadWholeAndReleaseEverything)
     EXPECT_EQ(items->SizeGet(), count - 1);
     trees.clear();
     EXPECT_EQ(theMemory->AllocationCountGet(HEAP_DEFAULT), blocksBefore);
+}
+
+// A released document leaves its chunks for the next one, which loads into the same memory
+// (instead of giving it back to the system and faulting it in again); a value read after its
+// document was released is still reported in a sanitized build.
+TEST_F(JSONDocumentTest, ReleasedDocumentsLeaveTheirMemoryToTheNextLoad)
+{
+    std::string text = "[";
+    for (int i = 0; i < 100000; ++i)
+    {
+        text += (i ? ",{\"Id\":" : "{\"Id\":") + std::to_string(i) + ",\"Tags\":[\"a\",\"b\"]}";
+    }
+    text += "]";
+    JSONArena::SpareRelease();
+    ASSERT_EQ(JSONArena::SpareBytesGet(), 0u);
+    JSONValue* first = Parse(text);
+    ASSERT_NE(first, nullptr);
+    const size_t used = first->ArenaGet()->UsedBytesGet();
+    JSONValue* firstItem = first->Get(0);
+    trees.clear();
+    EXPECT_GE(JSONArena::SpareBytesGet(), used);
+#if defined(__SANITIZE_ADDRESS__)
+    EXPECT_DEATH(static_cast<void>(static_cast<int>(*firstItem->ElementGet("Id"))), "use-after-poison");
+#endif
+    JSONValue* second = Parse(text);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->Get(0), firstItem);
+    EXPECT_EQ(static_cast<int>(*second->Get(99999)->Get("Id")), 99999);
+    trees.clear();
+    JSONArena::SpareRelease();
+    EXPECT_EQ(JSONArena::SpareBytesGet(), 0u);
 }
 
 TEST_F(JSONDocumentTest, KeysOf256BytesOrMoreCancelTheLoad)

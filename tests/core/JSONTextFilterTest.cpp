@@ -40,7 +40,8 @@ Outcome Filter(std::string text, size_t pieceSize)
         const size_t sound = filter.Scan(piece, count);
         if (sound < count)
         {
-            return {at + sound, filter.FaultMessageGet(), false, text.substr(0, at + sound), std::string::npos};
+            return {at + sound, filter.FaultMessageGet(), false, text.substr(0, at + sound),
+                    std::string::npos};
         }
         if (!filter.TokenOpenCheck())
         {
