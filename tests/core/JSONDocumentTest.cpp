@@ -132,6 +132,23 @@ protected:
         }
         return root;
     }
+    // Parses text, then checks the outcome: the compact text written back, or (written empty) a
+    // refused load with the reader's message.
+    void LoadCheck(const std::string& text, const std::string& written, const std::string& message)
+    {
+        LogClear();
+        JSONValue* root = Parse(text);
+        if (written.empty())
+        {
+            EXPECT_EQ(root, nullptr);
+            EXPECT_EQ(LogGet(), "JSONParser " + message);
+            return;
+        }
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(Write(root, nullptr), written);
+        EXPECT_EQ(LogGet(), "");
+        trees.clear();
+    }
     // Writes root as "out" and returns the bytes (empty when the save failed).
     std::string Write(JSONValue* root, const char* indent)
     {
@@ -355,18 +372,7 @@ TEST_F(JSONDocumentTest, TextEdgesLoadOrRefuseTheWholeDocument)
         for (size_t padding : paddings)
         {
             SCOPED_TRACE(std::string(c.name) + ", padding " + std::to_string(padding));
-            LogClear();
-            JSONValue* root = Parse((c.marked ? bom : "") + std::string(padding, ' ') + c.text);
-            if (c.written.empty())
-            {
-                EXPECT_EQ(root, nullptr);
-                EXPECT_EQ(LogGet(), "JSONParser " + c.message);
-                continue;
-            }
-            ASSERT_NE(root, nullptr);
-            EXPECT_EQ(Write(root, nullptr), c.written);
-            EXPECT_EQ(LogGet(), "");
-            trees.clear();
+            LoadCheck((c.marked ? bom : "") + std::string(padding, ' ') + c.text, c.written, c.message);
         }
     }
 }
@@ -403,18 +409,7 @@ TEST_F(JSONDocumentTest, TokensLongerThanAPieceLoadWholeWhereverThePiecesEnd)
         for (size_t padding = 0; padding < 2 * JSONParser::PIECE_SIZE; padding += 61)
         {
             SCOPED_TRACE(std::string(c.name) + ", padding " + std::to_string(padding));
-            LogClear();
-            JSONValue* root = Parse(std::string(padding, ' ') + c.text);
-            if (c.written.empty())
-            {
-                EXPECT_EQ(root, nullptr);
-                EXPECT_EQ(LogGet(), "JSONParser " + c.message);
-                continue;
-            }
-            ASSERT_NE(root, nullptr);
-            EXPECT_EQ(Write(root, nullptr), c.written);
-            EXPECT_EQ(LogGet(), "");
-            trees.clear();
+            LoadCheck(std::string(padding, ' ') + c.text, c.written, c.message);
         }
     }
 }
