@@ -316,7 +316,7 @@ void NlohmannLoadRelease(benchmark::State& state)
 // The document sizes in MB; the larger ones show whether the load stays linear in the text.
 void Sizes(benchmark::internal::Benchmark* benchmark)
 {
-    for (int megabytes : {1, 10, 20, 50, 100, 200})
+    for (int megabytes : {1, 10, 20, 50, 60, 80, 100, 200})
     {
         benchmark->Arg(megabytes);
     }

@@ -596,7 +596,8 @@ const char* JSONValue::HandOverFaultGet(const JSONValue* value) const
     {
         return "already has an owner";
     }
-    if (value->ReachesCheck(this))
+    // Only a value that has an owner itself can lie below value.
+    if (value == this || (contained && value->ReachesCheck(this)))
     {
         return "holds the value it is given to";
     }

@@ -421,6 +421,7 @@ TEST_F(HighScoresScreenTest, ADamagedFileIsKeptAsBadAndTheDefaultsAreShown)
         EXPECT_EQ(Saved("HighScores.json.bad"), text);
     }
 }
+
 // The saved file is read by the engine's reader's rules: a file it reads is shown and kept as
 // it is, whatever the reader skips around the document.
 TEST_F(HighScoresScreenTest, ASavedFileTheEngineReadsIsShownAndKept)
