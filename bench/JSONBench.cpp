@@ -1,8 +1,10 @@
-// Loading and releasing JSON documents of 1, 10, 20 and 50 MB: the engine's JSONValue (through
+// Loading and releasing JSON documents of 1 to 200 MB: the engine's JSONValue (through
 // JSONParser on YAJL) against RapidJSON's DOM and nlohmann::json. Each library is timed three
 // ways: the load alone (the release untimed), the release alone (the load untimed) and both.
 // The engine's load also reports the size of the document's arena per byte of text. Run one
-// size per process to compare sizes (--benchmark_filter='Load/20$').
+// size per process to compare sizes (--benchmark_filter='Load/20$'): the time per MB should not
+// grow with the size. The engine also loads documents of one long token, a string or a comment
+// of 1 to 8 MB, whose time per MB should not grow with the token's length either.
 #include "BenchSupport.h"
 #include "File.h"
 #include "JSONArena.h"
@@ -116,13 +118,36 @@ private:
     std::mt19937 random;
 };
 
-const std::string& DocumentGet(int megabytes)
+// What a document is made of.
+enum Kind
 {
-    static std::map<int, std::string> documents;
-    std::string& document = documents[megabytes];
+    // Game data of many small tokens.
+    KIND_DATA,
+    // An array of one string.
+    KIND_STRING,
+    // An array of one number after one comment.
+    KIND_COMMENT
+};
+
+const std::string& DocumentGet(Kind kind, int megabytes)
+{
+    static std::map<std::pair<Kind, int>, std::string> documents;
+    std::string& document = documents[{kind, megabytes}];
+    const size_t size = static_cast<size_t>(megabytes) << 20;
     if (document.empty())
     {
-        document = DocumentGenerator(megabytes).Make(static_cast<size_t>(megabytes) << 20);
+        switch (kind)
+        {
+            case KIND_DATA:
+                document = DocumentGenerator(static_cast<unsigned>(megabytes)).Make(size);
+                break;
+            case KIND_STRING:
+                document = "[\"" + std::string(size, 'x') + "\"]";
+                break;
+            case KIND_COMMENT:
+                document = "[/*" + std::string(size, 'x') + "*/ 1]";
+                break;
+        }
     }
     return document;
 }
@@ -138,12 +163,12 @@ enum Timed
 // Loads and releases the document of state.range(0) megabytes once per iteration through
 // Subject (Load: the tree or null; Release), timing the steps that timed names.
 template <class Subject>
-void LoadRelease(benchmark::State& state, Timed timed)
+void LoadRelease(benchmark::State& state, Timed timed, Kind kind = KIND_DATA)
 {
-    // Every library works under the C library settings the engine makes (it keeps released
-    // memory for reuse), whichever benchmarks run in the process.
+    // Every library works under the C library settings the engine makes, whichever benchmarks run
+    // in the process.
     QuibMemoryInit();
-    const std::string& text = DocumentGet(static_cast<int>(state.range(0)));
+    const std::string& text = DocumentGet(kind, static_cast<int>(state.range(0)));
     Subject subject;
     // One untimed round first, so that every iteration finds the C library's heap warm.
     auto* first = subject.Load(text);
@@ -197,7 +222,7 @@ struct EngineSubject
         JSONValue* root = parser.Load(&file, HEAP_DEFAULT, HEAP_TEMP, "bench");
         if (root)
         {
-            arenaBytes = root->ArenaGet()->ChunkBytesGet();
+            arenaBytes = root->ArenaGet()->UsedBytesGet();
         }
         return root;
     }
@@ -255,6 +280,14 @@ void JSONValueLoadRelease(benchmark::State& state)
 {
     LoadRelease<EngineSubject>(state, TIMED_BOTH);
 }
+void JSONValueLongString(benchmark::State& state)
+{
+    LoadRelease<EngineSubject>(state, TIMED_BOTH, KIND_STRING);
+}
+void JSONValueLongComment(benchmark::State& state)
+{
+    LoadRelease<EngineSubject>(state, TIMED_BOTH, KIND_COMMENT);
+}
 void RapidJSONLoad(benchmark::State& state)
 {
     LoadRelease<RapidJSONSubject>(state, TIMED_LOAD);
@@ -279,17 +312,36 @@ void NlohmannLoadRelease(benchmark::State& state)
 {
     LoadRelease<NlohmannSubject>(state, TIMED_BOTH);
 }
+
+// The document sizes in MB; the larger ones show whether the load stays linear in the text.
+void Sizes(benchmark::internal::Benchmark* benchmark)
+{
+    for (int megabytes : {1, 10, 20, 50, 60, 80, 100, 200})
+    {
+        benchmark->Arg(megabytes);
+    }
+}
+// The lengths in MB of the one long token.
+void TokenLengths(benchmark::internal::Benchmark* benchmark)
+{
+    for (int megabytes : {1, 2, 4, 8})
+    {
+        benchmark->Arg(megabytes);
+    }
+}
 } // namespace
 
-// The larger sizes show whether the load stays linear in the text.
-BENCHMARK(JSONValueLoad)->Arg(1)->Arg(10)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond);
-BENCHMARK(RapidJSONLoad)->Arg(1)->Arg(10)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(JSONValueLoad)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(RapidJSONLoad)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(NlohmannLoad)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 // A release far shorter than its untimed load would make the library ask for very many
 // iterations: these run a fixed number.
 BENCHMARK(JSONValueRelease)->Arg(1)->Arg(10)->Iterations(RELEASE_ITERATIONS)->Unit(benchmark::kMillisecond);
 BENCHMARK(RapidJSONRelease)->Arg(1)->Arg(10)->Iterations(RELEASE_ITERATIONS)->Unit(benchmark::kMillisecond);
 BENCHMARK(NlohmannRelease)->Arg(1)->Arg(10)->Iterations(RELEASE_ITERATIONS)->Unit(benchmark::kMillisecond);
-BENCHMARK(JSONValueLoadRelease)->Arg(1)->Arg(10)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond);
-BENCHMARK(RapidJSONLoadRelease)->Arg(1)->Arg(10)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(JSONValueLoadRelease)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(RapidJSONLoadRelease)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(NlohmannLoadRelease)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+// One token (load and release).
+BENCHMARK(JSONValueLongString)->Apply(TokenLengths)->Unit(benchmark::kMillisecond);
+BENCHMARK(JSONValueLongComment)->Apply(TokenLengths)->Unit(benchmark::kMillisecond);

@@ -1,8 +1,38 @@
 #include "JSONArena.h"
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <mutex>
+#include <new>
+
+#if defined(__unix__)
+#include <sys/mman.h>
+#define JSON_ARENA_MAPPED 1
+#endif
+
+#if defined(__SANITIZE_ADDRESS__)
+#define JSON_ARENA_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define JSON_ARENA_ASAN 1
+#endif
+#endif
+// A kept chunk is poisoned, and a chunk in use is one of the places the leak checker searches
+// for pointers to heap blocks (it searches no mapping of its own accord).
+#ifdef JSON_ARENA_ASAN
+#include <sanitizer/asan_interface.h>
+#include <sanitizer/lsan_interface.h>
+#define JSON_ARENA_POISON(address, size) ASAN_POISON_MEMORY_REGION(address, size)
+#define JSON_ARENA_UNPOISON(address, size) ASAN_UNPOISON_MEMORY_REGION(address, size)
+#define JSON_ARENA_ROOT_ADD(address, size) __lsan_register_root_region(address, size)
+#define JSON_ARENA_ROOT_REMOVE(address, size) __lsan_unregister_root_region(address, size)
+#else
+#define JSON_ARENA_POISON(address, size) ((void)(address), (void)(size))
+#define JSON_ARENA_UNPOISON(address, size) ((void)(address), (void)(size))
+#define JSON_ARENA_ROOT_ADD(address, size) ((void)(address), (void)(size))
+#define JSON_ARENA_ROOT_REMOVE(address, size) ((void)(address), (void)(size))
+#endif
 
 namespace Velmora
 {
@@ -12,18 +42,87 @@ size_t AlignUp(size_t size)
 {
     return (size + JSONArena::ALIGNMENT - 1) & ~(JSONArena::ALIGNMENT - 1);
 }
+
+// The size of the chunk that holds size bytes: a power of two from CHUNK_FIRST up to
+// CHUNK_LARGE, or a multiple of CHUNK_LARGE.
+size_t ChunkSizeGet(size_t size)
+{
+    if (size > JSONArena::CHUNK_LARGE)
+    {
+        return (size + JSONArena::CHUNK_LARGE - 1) & ~(JSONArena::CHUNK_LARGE - 1);
+    }
+    size_t chunkSize = JSONArena::CHUNK_FIRST;
+    while (chunkSize < size)
+    {
+        chunkSize *= 2;
+    }
+    return chunkSize;
+}
+
+// The chunks kept for the next documents, with their sizes and their bytes in all. A chunk is
+// poisoned while kept, so that a sanitized build still reports a value read after its document
+// was released.
+struct Spares
+{
+    std::mutex lock;
+    void* chunks[JSONArena::SPARE_COUNT_MAX];
+    size_t sizes[JSONArena::SPARE_COUNT_MAX];
+    int count = 0;
+    size_t bytes = 0;
+};
+
+Spares& SparesGet()
+{
+    // Never destroyed (arenas may be released by other objects' destructors at exit), and not
+    // a block of any heap.
+    alignas(Spares) static unsigned char storage[sizeof(Spares)];
+    static Spares* spares = new (storage) Spares;
+    return *spares;
+}
+
+#ifdef JSON_ARENA_MAPPED
+// A new mapping of size bytes (a chunk size), or null when the system refuses; a large one is
+// aligned to CHUNK_LARGE and offered huge pages.
+void* ChunkMap(size_t size)
+{
+    // A large chunk is mapped with room to spare, then cut to an aligned range.
+    const size_t spare = size >= JSONArena::CHUNK_LARGE ? JSONArena::CHUNK_LARGE : 0;
+    void* mapping = mmap(nullptr, size + spare, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapping == MAP_FAILED)
+    {
+        return nullptr;
+    }
+    if (spare == 0)
+    {
+        return mapping;
+    }
+    const uintptr_t start = reinterpret_cast<uintptr_t>(mapping);
+    const uintptr_t aligned = (start + spare - 1) & ~static_cast<uintptr_t>(spare - 1);
+    if (aligned > start)
+    {
+        munmap(mapping, aligned - start);
+    }
+    if (start + spare > aligned)
+    {
+        munmap(reinterpret_cast<void*>(aligned + size), start + spare - aligned);
+    }
+#ifdef MADV_HUGEPAGE
+    madvise(reinterpret_cast<void*>(aligned), size, MADV_HUGEPAGE);
+#endif
+    return reinterpret_cast<void*>(aligned);
+}
+#endif
 } // namespace
 
 JSONArena::JSONArena(HeapID heapID) : heap(heapID) {}
 
 JSONArena::~JSONArena()
 {
-    Allocator* allocator = theAllocatorHeaps[heap];
-    allocator->Deallocate(sorted);
+    theAllocatorHeaps[heap]->Deallocate(sorted);
     while (chunks)
     {
         Chunk* next = chunks->next;
-        allocator->Deallocate(chunks);
+        ChunkGive(chunks);
         chunks = next;
     }
     while (adopted)
@@ -54,25 +153,140 @@ void* JSONArena::AllocateSlow(size_t size)
 void* JSONArena::ChunkAllocate(size_t size)
 {
     const size_t header = AlignUp(sizeof(Chunk));
-    size_t chunkSize = nextChunkSize;
-    while (chunkSize < size + header)
-    {
-        chunkSize *= 2;
-    }
-    if (nextChunkSize < CHUNK_MAX)
-    {
-        nextChunkSize *= 2;
-    }
-    Chunk* chunk = static_cast<Chunk*>(theAllocatorHeaps[heap]->Allocate(chunkSize));
+    const size_t need = size + header;
+    // A block of a quarter of a large chunk or more gets a chunk of its own: the current one goes
+    // on serving the small blocks.
+    const bool own = need > CHUNK_LARGE / 4 && cursor;
+    Chunk* chunk = ChunkTake(own || need > nextChunkSize ? need : nextChunkSize, heap);
     chunk->next = chunks;
-    chunk->end = reinterpret_cast<char*>(chunk) + chunkSize;
     chunks = chunk;
-    chunkBytes += chunkSize;
     ++chunkCount;
     char* block = reinterpret_cast<char*>(chunk) + header;
+    if (own)
+    {
+        usedBytes += size;
+        return block;
+    }
+    const size_t taken = static_cast<size_t>(chunk->end - reinterpret_cast<char*>(chunk));
+    nextChunkSize = taken < CHUNK_LARGE ? taken * 2 : CHUNK_LARGE;
+    usedBytes += static_cast<size_t>(cursor - chunkStart);
+    chunkStart = block;
     cursor = block + size;
     limit = chunk->end;
     return block;
+}
+
+JSONArena::Chunk* JSONArena::ChunkTake(size_t size, HeapID heap)
+{
+    const size_t chunkSize = ChunkSizeGet(size);
+    Spares& spares = SparesGet();
+    {
+        // A kept chunk of that size, or for a large one the smallest large enough.
+        std::lock_guard<std::mutex> guard(spares.lock);
+        int best = -1;
+        for (int i = 0; i < spares.count && (best < 0 || spares.sizes[best] != chunkSize); ++i)
+        {
+            const size_t kept = spares.sizes[i];
+            const bool fits = kept == chunkSize || (chunkSize > CHUNK_LARGE / 2 && kept > chunkSize);
+            if (fits && (best < 0 || kept < spares.sizes[best]))
+            {
+                best = i;
+            }
+        }
+        if (best >= 0)
+        {
+            Chunk* chunk = static_cast<Chunk*>(spares.chunks[best]);
+            const size_t kept = spares.sizes[best];
+            --spares.count;
+            spares.chunks[best] = spares.chunks[spares.count];
+            spares.sizes[best] = spares.sizes[spares.count];
+            spares.bytes -= kept;
+            JSON_ARENA_UNPOISON(chunk, kept);
+            JSON_ARENA_ROOT_ADD(chunk, kept);
+            chunk->end = reinterpret_cast<char*>(chunk) + kept;
+            chunk->mapped = true;
+            return chunk;
+        }
+    }
+    Chunk* chunk = nullptr;
+#ifdef JSON_ARENA_MAPPED
+    chunk = static_cast<Chunk*>(ChunkMap(chunkSize));
+#endif
+    if (chunk)
+    {
+        JSON_ARENA_ROOT_ADD(chunk, chunkSize);
+        chunk->mapped = true;
+    }
+    else
+    {
+        chunk = static_cast<Chunk*>(theAllocatorHeaps[heap]->Allocate(chunkSize));
+        chunk->mapped = false;
+        chunk->heap = static_cast<unsigned char>(heap);
+    }
+    chunk->end = reinterpret_cast<char*>(chunk) + chunkSize;
+    return chunk;
+}
+
+void JSONArena::ChunkGive(Chunk* chunk)
+{
+    const size_t chunkSize = static_cast<size_t>(chunk->end - reinterpret_cast<char*>(chunk));
+    if (!chunk->mapped)
+    {
+        theAllocatorHeaps[chunk->heap]->Deallocate(chunk);
+        return;
+    }
+    JSON_ARENA_ROOT_REMOVE(chunk, chunkSize);
+    Spares& spares = SparesGet();
+    {
+        std::lock_guard<std::mutex> guard(spares.lock);
+        if (spares.count < SPARE_COUNT_MAX && spares.bytes + chunkSize <= SPARE_MAX)
+        {
+            spares.chunks[spares.count] = chunk;
+            spares.sizes[spares.count] = chunkSize;
+            ++spares.count;
+            spares.bytes += chunkSize;
+            JSON_ARENA_POISON(chunk, chunkSize);
+            return;
+        }
+    }
+#ifdef JSON_ARENA_MAPPED
+    munmap(chunk, chunkSize);
+#endif
+}
+
+void* JSONArena::WorkBlockTake(size_t size, HeapID heap)
+{
+    const size_t header = AlignUp(sizeof(Chunk));
+    Chunk* chunk = ChunkTake(size + header, heap);
+    chunk->next = nullptr;
+    return reinterpret_cast<char*>(chunk) + header;
+}
+
+void JSONArena::WorkBlockGive(void* block)
+{
+    ChunkGive(reinterpret_cast<Chunk*>(static_cast<char*>(block) - AlignUp(sizeof(Chunk))));
+}
+
+void JSONArena::SpareRelease()
+{
+    Spares& spares = SparesGet();
+    std::lock_guard<std::mutex> guard(spares.lock);
+    for (int i = 0; i < spares.count; ++i)
+    {
+        JSON_ARENA_UNPOISON(spares.chunks[i], spares.sizes[i]);
+#ifdef JSON_ARENA_MAPPED
+        munmap(spares.chunks[i], spares.sizes[i]);
+#endif
+    }
+    spares.count = 0;
+    spares.bytes = 0;
+}
+
+size_t JSONArena::SpareBytesGet()
+{
+    Spares& spares = SparesGet();
+    std::lock_guard<std::mutex> guard(spares.lock);
+    return spares.bytes;
 }
 
 void JSONArena::Deallocate(void* pointer)
@@ -90,8 +304,10 @@ void JSONArena::Seal()
         return;
     }
     sealed = true;
+    usedBytes += static_cast<size_t>(cursor - chunkStart);
     cursor = nullptr;
     limit = nullptr;
+    chunkStart = nullptr;
     if (chunkCount == 0)
     {
         return;

@@ -1,8 +1,14 @@
 #pragma once
 // JSONArena: the storage of one loaded JSON document. While open it hands out memory from
-// chunks taken from one engine heap (4 KB first, each next chunk twice as large up to 1 MB),
-// so a document's values, keys, strings, maps, map nodes and tables cost one bump each and are
-// released together with the arena. Once sealed (the reader seals it when the document is
+// chunks that stay where they are (nothing the arena holds is ever copied), so a document's
+// values, keys, strings, maps, map nodes and tables cost one bump each and are released together
+// with the arena. Chunks are mapped from the system: 4 KB first, each next twice as large up to
+// CHUNK_LARGE (2 MB), then chunks of CHUNK_LARGE, aligned so that they may use huge pages; a block
+// of a quarter of that or more gets a chunk of its own. A released arena keeps its chunks for the
+// next documents (up to SPARE_COUNT_MAX chunks and SPARE_MAX bytes, shared by every arena of the
+// process), so that loading documents one after another touches the same memory again instead of
+// giving it back and faulting it in afresh: a load costs the same per byte at any size, whatever
+// the C library keeps. Once sealed (the reader seals it when the document is
 // complete) it forwards allocations to the heap; Deallocate releases a block that is not in a
 // chunk to the heap and ignores one that is, so containers of the document may keep growing
 // and shrinking after the load. An arena may adopt another (a merged document's), whose chunks
@@ -19,8 +25,10 @@
 // does every release of a document's values (JSONValue keeps that answer for each value's own
 // record in its arenaHeld flag).
 //
-// Results on failure: the engine heaps do not fail (they stop the program). Nothing is ever
-// released before the arena is destroyed. Main thread only, like the values.
+// Results on failure: the engine heaps do not fail (they stop the program); a chunk whose
+// mapping fails is taken from the heap instead. Nothing is ever released before the arena is destroyed. An
+// arena is used on the main thread only, like the values; the kept chunks are shared under a
+// lock.
 
 #include "Allocator.h"
 #include "Debug.h"
@@ -84,24 +92,47 @@ public:
     bool OutsideCheck() const { return outside; }
     // Whether other is this arena or one it adopted, directly or through others.
     bool AdoptsCheck(const JSONArena* other) const;
-    // Bytes of the chunks of this arena, adopted ones excluded.
-    size_t ChunkBytesGet() const { return chunkBytes; }
+    // Bytes handed out from the chunks of this arena (adopted ones excluded).
+    size_t UsedBytesGet() const { return usedBytes + static_cast<size_t>(cursor - chunkStart); }
+
+    // A block of at least size bytes for a reader's work, not a document's: a chunk of its own
+    // (a kept one when there is one), so that work that grows with a document also finds the same
+    // memory from one load to the next. Give it back with WorkBlockGive.
+    static void* WorkBlockTake(size_t size, HeapID heap);
+    static void WorkBlockGive(void* block);
+    // Gives every kept chunk back to the system; the next documents map theirs afresh.
+    static void SpareRelease();
+    // Bytes of the chunks kept for the next documents.
+    static size_t SpareBytesGet();
 
     static const size_t ALIGNMENT = 8;
     static const size_t CHUNK_FIRST = 4096;
-    static const size_t CHUNK_MAX = 1 << 20;
+    static const size_t CHUNK_LARGE = 2 << 20;
+    static const size_t SPARE_MAX = size_t(1) << 30;
+    static const int SPARE_COUNT_MAX = 1024;
 
 private:
     struct Chunk
     {
         Chunk* next;
         char* end;
+        // Mapped from the system, else a block of the heap heap.
+        bool mapped;
+        unsigned char heap;
     };
 
     // Allocate once the current chunk is full, for a size of 0, or once sealed.
     void* AllocateSlow(size_t size);
+    // A new chunk for a block of size: the next bump chunk, or one of the block's own when the
+    // block is large (the current chunk then stays in use).
     void* ChunkAllocate(size_t size);
     bool ChunkHoldsCheck(uintptr_t address) const;
+    // A chunk of at least size bytes (a power of two from CHUNK_FIRST up to CHUNK_LARGE, or a
+    // multiple of CHUNK_LARGE): a kept one, or newly mapped; from heap when the mapping fails.
+    static Chunk* ChunkTake(size_t size, HeapID heap);
+    // Keeps a mapped chunk for the next documents, or gives it back to the system past the
+    // limits; a chunk of a heap goes back to it.
+    static void ChunkGive(Chunk* chunk);
 
     HeapID heap;
     bool sealed = false;
@@ -109,7 +140,9 @@ private:
     Chunk* chunks = nullptr;
     char* cursor = nullptr;
     char* limit = nullptr;
-    size_t chunkBytes = 0;
+    // Where the current bump chunk's blocks begin; the bytes used in the chunks before it.
+    char* chunkStart = nullptr;
+    size_t usedBytes = 0;
     size_t nextChunkSize = CHUNK_FIRST;
     // Once sealed: the chunks in address order.
     Chunk** sorted = nullptr;

@@ -12,9 +12,11 @@
 #include <yajl/yajl_parse.h>
 
 #include <cerrno>
+#include <cstdarg>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -251,53 +253,201 @@ __attribute__((noinline)) NumberKind NumberLongRead(const char* text, size_t len
     return NUMBER_DOUBLE_OVERFLOW;
 }
 
-// Warns of the filter's fault and ends the parse as a callback's refusal would.
-yajl_status FilterFault(const char* message)
+// The longest message of the text filter, with its terminator.
+const size_t FAULT_SIZE = 96;
+
+// Copies the filter's fault into fault (FAULT_SIZE bytes) and ends the parse as a callback's
+// refusal would.
+yajl_status FilterFault(const char* message, char* fault)
 {
-    WarningPrintf("JSONParser %s", message);
+    snprintf(fault, FAULT_SIZE, "%s", message);
     return yajl_status_client_canceled;
 }
 
-// Feeds the file's text to YAJL in pieces, each through the text filter first (its byte-order
-// mark skipped); the status of the last step, cancelled at the filter's fault.
-yajl_status PiecesParse(File* file, yajl_handle handle)
+// Whether a byte may continue a number or a literal (or what YAJL will refuse as one).
+bool TokenByteCheck(unsigned char c)
+{
+    return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') || c == '.' || c == '+' ||
+           c == '-';
+}
+
+// The work heap, whose blocks of WORK_BLOCK_MIN bytes or more (the work lists of a large
+// container, the text of a long token) are the arena's work blocks, kept from one load to the
+// next. Up to BLOCK_MAX such blocks are out at a time; more come from the heap.
+class WorkAllocator final : public Allocator
+{
+public:
+    explicit WorkAllocator(HeapID heap) : heap(heap) {}
+    void* Allocate(size_t size) override
+    {
+        if (size < WORK_BLOCK_MIN || count == BLOCK_MAX)
+        {
+            return theAllocatorHeaps[heap]->Allocate(size);
+        }
+        void* block = JSONArena::WorkBlockTake(size, heap);
+        blocks[count++] = block;
+        return block;
+    }
+    void Deallocate(void* pointer) override
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            if (blocks[i] == pointer)
+            {
+                JSONArena::WorkBlockGive(pointer);
+                blocks[i] = blocks[--count];
+                return;
+            }
+        }
+        theAllocatorHeaps[heap]->Deallocate(pointer);
+    }
+
+    static const size_t WORK_BLOCK_MIN = 256 << 10;
+    static const int BLOCK_MAX = 16;
+
+private:
+    HeapID heap;
+    void* blocks[BLOCK_MAX];
+    int count = 0;
+};
+
+// The text read so far and not yet handed to YAJL: the token open at the last piece's end, then
+// the next piece. It grows by doubling, so that a token of any length is copied a bounded number
+// of times over.
+class PendingText
+{
+public:
+    explicit PendingText(Allocator* allocator) : allocator(allocator) {}
+    ~PendingText()
+    {
+        if (bytes)
+        {
+            allocator->Deallocate(bytes);
+        }
+    }
+    PendingText(const PendingText&) = delete;
+    PendingText& operator=(const PendingText&) = delete;
+
+    // Room for count more bytes after the text; where they go.
+    unsigned char* RoomMake(size_t count)
+    {
+        if (size + count > capacity)
+        {
+            size_t grown = capacity ? capacity * 2 : JSONParser::PIECE_SIZE * 2;
+            while (grown < size + count)
+            {
+                grown *= 2;
+            }
+            unsigned char* block = static_cast<unsigned char*>(allocator->Allocate(grown));
+            if (bytes)
+            {
+                memcpy(block, bytes, size);
+                allocator->Deallocate(bytes);
+            }
+            bytes = block;
+            capacity = grown;
+        }
+        return bytes + size;
+    }
+    // Drops the first count bytes (those handed to YAJL).
+    void Consume(size_t count)
+    {
+        memmove(bytes, bytes + count, size - count);
+        size -= count;
+    }
+
+    unsigned char* bytes = nullptr;
+    size_t size = 0;
+    size_t capacity = 0;
+
+private:
+    Allocator* allocator;
+};
+
+// Feeds the file's text to YAJL, each piece through the text filter first (its byte-order mark
+// skipped), and each token whole: the status of the last step, cancelled at the filter's fault
+// (whose message goes to fault, FAULT_SIZE bytes).
+yajl_status PiecesParse(File* file, yajl_handle handle, Allocator* workAllocator, char* fault)
 {
     JSONTextFilter filter;
     filter.Init();
-    unsigned char buffer[JSONParser::PIECE_SIZE];
+    PendingText text(workAllocator);
     for (bool first = true;; first = false)
     {
-        const size_t count = static_cast<size_t>(file->Read(buffer, sizeof(buffer)));
+        unsigned char* piece = text.RoomMake(JSONParser::PIECE_SIZE);
+        size_t count = static_cast<size_t>(file->Read(piece, JSONParser::PIECE_SIZE));
         if (count == 0)
         {
-            const yajl_status status = yajl_complete_parse(handle);
-            return status == yajl_status_ok && !filter.EndCheck()
-                       ? FilterFault(JSONTextFilter::TRAILING_MESSAGE)
-                       : status;
+            const yajl_status status = text.size ? yajl_parse(handle, text.bytes, text.size) : yajl_status_ok;
+            if (status != yajl_status_ok)
+            {
+                return status;
+            }
+            const yajl_status end = yajl_complete_parse(handle);
+            return end == yajl_status_ok && !filter.EndCheck()
+                       ? FilterFault(JSONTextFilter::TRAILING_MESSAGE, fault)
+                       : end;
         }
-        const size_t skipped = first ? JSONTextFilter::ByteOrderMarkLengthGet(buffer, count) : 0;
-        unsigned char* piece = buffer + skipped;
-        const size_t length = count - skipped;
-        const size_t sound = filter.Scan(piece, length);
-        // The byte at fault goes to YAJL too, so that its own refusal of that byte or of one
-        // before it is the one reported.
-        const yajl_status status = yajl_parse(handle, piece, sound < length ? sound + 1 : length);
+        const size_t skipped = first ? JSONTextFilter::ByteOrderMarkLengthGet(piece, count) : 0;
+        memmove(piece, piece + skipped, count - skipped);
+        count -= skipped;
+        const size_t sound = filter.Scan(piece, count);
+        if (sound < count)
+        {
+            // The byte at fault goes to YAJL too, so that its own refusal of that byte or of one
+            // before it is the one reported.
+            const yajl_status status = yajl_parse(handle, text.bytes, text.size + sound + 1);
+            return status != yajl_status_ok ? status : FilterFault(filter.FaultMessageGet(), fault);
+        }
+        text.size += count;
+        // YAJL takes the text up to the token still open: a string or comment from its first
+        // byte (which the filter names when it lies in this piece, else the pending text began
+        // with it), a number or literal from its first byte in this piece (else from the
+        // pending text's start, which then held only its earlier bytes).
+        const unsigned char* held = text.bytes + text.size;
+        if (filter.TokenOpenCheck())
+        {
+            held = filter.TokenStartGet() ? filter.TokenStartGet() : text.bytes;
+        }
+        else
+        {
+            while (held > piece && TokenByteCheck(held[-1]))
+            {
+                --held;
+            }
+            held = held == piece && held > text.bytes ? text.bytes : held;
+        }
+        const size_t ready = static_cast<size_t>(held - text.bytes);
+        if (ready == 0)
+        {
+            continue;
+        }
+        const yajl_status status = yajl_parse(handle, text.bytes, ready);
         if (status != yajl_status_ok)
         {
             return status;
         }
-        if (sound < length)
-        {
-            return FilterFault(filter.FaultMessageGet());
-        }
+        text.Consume(ready);
     }
 }
 } // namespace
 
 JSONParser::JSONParser()
     : valueHeap(HEAP_TEMP), workHeap(HEAP_TEMP), key(nullptr), containers(), pending(), root(nullptr),
-      arena(nullptr)
+      arena(nullptr), faultWarning(true)
 {
+}
+
+void JSONParser::FaultWarn(const char* format, ...)
+{
+    if (!faultWarning)
+    {
+        return;
+    }
+    va_list arguments;
+    va_start(arguments, format);
+    WarningVPrintf(format, arguments);
+    va_end(arguments);
 }
 
 JSONValue* JSONParser::Load(const char* filename, FileManager* fileManager, HeapID valueHeap, HeapID workHeap)
@@ -376,18 +526,24 @@ JSONValue* JSONParser::Load(File* file, HeapID valueHeap, HeapID workHeap, const
     root = nullptr;
     arena = nullptr;
     key = nullptr;
-    WorkListsInit();
+    WorkAllocator workAllocator(workHeap);
+    WorkListsInit(&workAllocator);
 
-    yajl_alloc_funcs allocFunctions = {&YAJLMalloc, &YAJLRealloc, &YAJLFree, &this->workHeap};
+    yajl_alloc_funcs allocFunctions = {&YAJLMalloc, &YAJLRealloc, &YAJLFree, &workAllocator};
     yajl_handle handle = yajl_alloc(CallbacksGet(), &allocFunctions, this);
     QUIB_ASSERT(handle);
     yajl_config(handle, yajl_allow_comments, 1);
 
-    const yajl_status status = PiecesParse(file, handle);
+    char filterFault[FAULT_SIZE] = "";
+    const yajl_status status = PiecesParse(file, handle, &workAllocator, filterFault);
+    if (filterFault[0])
+    {
+        FaultWarn("JSONParser %s", filterFault);
+    }
     if (status == yajl_status_error)
     {
         unsigned char* text = yajl_get_error(handle, 0, nullptr, 0);
-        WarningPrintf("JSONParser %s", reinterpret_cast<const char*>(text));
+        FaultWarn("JSONParser %s", reinterpret_cast<const char*>(text));
         yajl_free_error(handle, text);
     }
     JSONValue* result = root;
@@ -412,17 +568,31 @@ JSONValue* JSONParser::Load(File* file, HeapID valueHeap, HeapID workHeap, const
 
 void* JSONParser::YAJLMalloc(void* context, size_t size)
 {
-    return _QuibMallocEx(size, *static_cast<HeapID*>(context), 8);
+    char* block = static_cast<char*>(static_cast<Allocator*>(context)->Allocate(size + YAJL_BLOCK_HEADER));
+    memcpy(block, &size, sizeof(size));
+    return block + YAJL_BLOCK_HEADER;
 }
 
 void* JSONParser::YAJLRealloc(void* context, void* block, size_t size)
 {
-    return _QuibReallocEx(block, size, *static_cast<HeapID*>(context), 8);
+    if (!block)
+    {
+        return YAJLMalloc(context, size);
+    }
+    size_t oldSize = 0;
+    memcpy(&oldSize, static_cast<char*>(block) - YAJL_BLOCK_HEADER, sizeof(oldSize));
+    void* grown = YAJLMalloc(context, size);
+    memcpy(grown, block, oldSize < size ? oldSize : size);
+    YAJLFree(context, block);
+    return grown;
 }
 
-void JSONParser::YAJLFree(void*, void* block)
+void JSONParser::YAJLFree(void* context, void* block)
 {
-    QuibFree(block);
+    if (block)
+    {
+        static_cast<Allocator*>(context)->Deallocate(static_cast<char*>(block) - YAJL_BLOCK_HEADER);
+    }
 }
 
 JSONValue* JSONParser::RootMake(int type)
@@ -449,6 +619,7 @@ __attribute__((always_inline)) inline JSONValue* JSONParser::ValueAdd(int type)
     child->_valueType = type;
     child->arenaHeld = true;
     child->heap = static_cast<unsigned char>(valueHeap);
+    child->contained = true;
     child->arena = arena;
     pending.Add(JSONObject::Member{key, child});
     key = nullptr;
@@ -472,11 +643,10 @@ void JSONParser::ContainerEnd()
     containers.SizeSet(containers.SizeGet() - 1);
 }
 
-void JSONParser::WorkListsInit()
+void JSONParser::WorkListsInit(Allocator* allocator)
 {
     containers.Deinit();
     pending.Deinit();
-    Allocator* allocator = theAllocatorHeaps[workHeap];
     containers.allocator = allocator;
     pending.allocator = allocator;
     keys.Init(allocator);
@@ -495,7 +665,7 @@ bool JSONParser::ContainerStart(bool object)
 {
     if (containers.SizeGet() >= DEPTH_MAX)
     {
-        WarningPrintf("JSON nesting depth is greater than the maximum: %d\n", DEPTH_MAX);
+        FaultWarn("JSON nesting depth is greater than the maximum: %d\n", DEPTH_MAX);
         return false;
     }
     // The storage comes once the container is complete (ContainerEnd).
@@ -529,12 +699,12 @@ int JSONParser::YAJLNumber(void* context, const char* text, size_t length)
         const NumberKind kind = NumberLongRead(text, length, parser->workHeap, &number);
         if (kind == NUMBER_INTEGER_OVERFLOW)
         {
-            WarningPrintf("JSONParser parse error: integer overflow\n");
+            parser->FaultWarn("JSONParser parse error: integer overflow\n");
             return 0;
         }
         if (kind == NUMBER_DOUBLE_OVERFLOW)
         {
-            WarningPrintf("JSONParser parse error: numeric (floating point) overflow\n");
+            parser->FaultWarn("JSONParser parse error: numeric (floating point) overflow\n");
             return 0;
         }
     }
@@ -562,8 +732,8 @@ int JSONParser::YAJLMapKey(void* context, const unsigned char* key, size_t lengt
     QUIB_ASSERT(!parser->containers.EmptyCheck());
     if (length >= static_cast<size_t>(KEY_SIZE))
     {
-        WarningPrintf("JSON key length (%d) is greater than the maximum: %d\n", static_cast<int>(length),
-                      KEY_SIZE - 1);
+        parser->FaultWarn("JSON key length (%d) is greater than the maximum: %d\n", static_cast<int>(length),
+                          KEY_SIZE - 1);
         return 0;
     }
     parser->key = parser->keys.KeyGet(parser->arena, reinterpret_cast<const char*>(key), length);

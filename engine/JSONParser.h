@@ -1,16 +1,19 @@
 #pragma once
-// Reads a JSON document into a JSONValue tree with YAJL's event parser, fed in 1024-byte pieces
-// (comments are allowed). Document names are given without extension; ".json" is added. A
-// parser is short-lived: make one per load. The document's values, keys and strings are held
+// Reads a JSON document into a JSONValue tree with YAJL's event parser (comments are allowed).
+// The text is read in 1024-byte pieces; YAJL is handed only whole tokens, the string, comment,
+// number or literal open at a piece's end waiting for the next pieces, so that a token costs
+// time in proportion to its length (YAJL would read an unfinished token again from its start at
+// every piece). Document names are given without extension; ".json" is added. A parser is
+// short-lived: make one per load. The document's values, keys and strings are held
 // in an arena owned by its root (JSONValue, JSONArena), equal keys in one copy (JSONKeyCache).
 // The children of each open container wait in a work list until the container ends, which then
 // takes exactly them (objects sorted once, or put in the order of an earlier object with the
 // same keys: JSONMemberOrderCache). Main thread only.
 //
 // The text is UTF-8, optionally after a byte-order mark (skipped). Besides what YAJL refuses,
-// the reader refuses (JSONTextFilter) blanks other than space, tab, LF and CR, ill-formed UTF-8
-// and unpaired surrogate escapes in strings, the escape \u0000, and a text that ends inside a
-// string or a comment; a "//" comment ends at CR or LF.
+// the reader refuses (JSONTextFilter) ill-formed UTF-8 and unpaired surrogate escapes in
+// strings, the escape \u0000, and a text that ends inside a string or a comment; a "//" comment
+// ends at CR or LF.
 
 #include "HeapID.h"
 #include "JSONKeyCache.h"
@@ -22,6 +25,7 @@
 
 namespace Velmora
 {
+class Allocator;
 class File;
 class FileManager;
 class JSONArena;
@@ -35,8 +39,14 @@ public:
     // Containers nested deeper than this cancel the load.
     static const int DEPTH_MAX = 512;
     static const int PIECE_SIZE = 1024;
+    static const size_t YAJL_BLOCK_HEADER = 16;
 
     JSONParser();
+
+    // Whether a load warns of a text that does not read (YAJL's message and the reader's own):
+    // on by default. Off, the caller says what it does with such a file. A missing file warns
+    // either way.
+    void FaultWarningSet(bool warn) { faultWarning = warn; }
 
     // The tree of filename + ".json" (owned by the caller: Deinit, then delete), or null when the
     // file is missing (with a warning), cannot be opened, or does not parse (with YAJL's message).
@@ -54,7 +64,9 @@ public:
     static bool GraphicsPathExistsCheck(const char* filename, FileManager* fileManager, char* foundPath,
                                         unsigned long foundPathSize);
 
-    // YAJL's memory functions; the context points at the heap.
+    // YAJL's memory functions; the context is the load's work allocator (the work heap, with
+    // large blocks kept from one load to the next: YAJL's copy of a long token among them). Each
+    // block keeps its size in the YAJL_BLOCK_HEADER bytes before it.
     static void* YAJLMalloc(void* context, size_t size);
     static void* YAJLRealloc(void* context, void* block, size_t size);
     static void YAJLFree(void* context, void* block);
@@ -87,8 +99,9 @@ private:
     bool ContainerStart(bool object);
     // Hands the innermost container its children from the work list and closes it.
     void ContainerEnd();
-    // The work lists and the key and order caches, empty on the work heap; released again.
-    void WorkListsInit();
+    // The work lists and the key and order caches, empty with storage from allocator; released
+    // again.
+    void WorkListsInit(Allocator* allocator);
     void WorkListsDeinit();
 
     HeapID valueHeap;
@@ -111,5 +124,9 @@ private:
     JSONValue* root;
     // The root's arena, open while the document is read.
     JSONArena* arena;
+    bool faultWarning;
+
+    // A warning of the text's fault, unless FaultWarningSet turned them off.
+    void FaultWarn(const char* format, ...) __attribute__((format(printf, 2, 3)));
 };
 } // namespace Velmora

@@ -11,7 +11,6 @@ namespace Velmora
 {
 namespace
 {
-const char* const BLANK_MESSAGE = "lexical error: invalid char in json text.\n";
 const char* const UTF8_MESSAGE = "lexical error: invalid bytes in UTF8 string.\n";
 const char* const NUL_MESSAGE = "lexical error: NUL character (\\u0000) inside string.\n";
 const char* const SURROGATE_FORMAT = "lexical error: unpaired surrogate escape (\\u%04x) inside string.\n";
@@ -27,8 +26,6 @@ struct StopTable
     {
         blank[static_cast<unsigned char>('"')] = true;
         blank[static_cast<unsigned char>('/')] = true;
-        blank[0x0B] = true;
-        blank[0x0C] = true;
         string[static_cast<unsigned char>('"')] = true;
         string[static_cast<unsigned char>('\\')] = true;
         for (int byte = 0x80; byte < 0x100; ++byte)
@@ -76,6 +73,7 @@ void JSONTextFilter::Init()
     lowExpected = false;
     hexValue = 0;
     highValue = 0;
+    tokenStart = nullptr;
     fault = nullptr;
     faultText[0] = 0;
 }
@@ -94,13 +92,12 @@ bool JSONTextFilter::EndCheck() const
 // Inlined into Scan: most of a document passes here.
 namespace
 {
-// Per byte of 16: what matters between tokens: "/", vertical tab, form feed, and a backslash
-// (left to the byte steps wherever it is).
+// Per byte of 16: what matters between tokens: "/", and a backslash (left to the byte steps
+// wherever it is).
 inline __m128i BlankStopsGet(__m128i bytes)
 {
-    return _mm_or_si128(
-        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('/')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))),
-        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x0B)), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x0C))));
+    return _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('/')),
+                        _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\')));
 }
 
 uint64_t MaskGet(__m128i bytes, unsigned part)
@@ -152,6 +149,11 @@ __attribute__((always_inline)) inline bool JSONTextFilter::BlockPass(const unsig
     if (__builtin_parityll(quotes))
     {
         state = state == STATE_STRING ? STATE_BLANK : STATE_STRING;
+    }
+    // A string open after the block began at its last quote, if the block has one.
+    if (state == STATE_STRING && quotes != 0)
+    {
+        tokenStart = block + (63 - __builtin_clzll(quotes));
     }
     return true;
 }
@@ -232,19 +234,8 @@ bool JSONTextFilter::ByteCheck(unsigned char* byte)
         case STATE_BLANK:
             if (STOPS.blank[c])
             {
-                if (c == '"')
-                {
-                    state = STATE_STRING;
-                }
-                else if (c == '/')
-                {
-                    state = STATE_SLASH;
-                }
-                else
-                {
-                    fault = BLANK_MESSAGE;
-                    return false;
-                }
+                state = c == '"' ? STATE_STRING : STATE_SLASH;
+                tokenStart = byte;
             }
             return true;
         case STATE_SLASH:
@@ -358,6 +349,7 @@ bool JSONTextFilter::SurrogateFault(unsigned value)
 
 size_t JSONTextFilter::Scan(unsigned char* bytes, size_t count)
 {
+    tokenStart = nullptr;
     size_t i = 0;
     while (i < count)
     {

@@ -1,8 +1,6 @@
 #pragma once
 // JSONTextFilter: the reader's own checks of a document's raw text, made on each piece before
 // YAJL reads it, for what YAJL would let pass:
-// - only space, tab, LF and CR are blanks between tokens (YAJL also skips vertical tab and form
-//   feed);
 // - a comment opened with "//" ends at CR as well as at LF (YAJL reads on to the next LF, so in
 //   a file with CR line ends it would swallow the next line): such a CR is rewritten to LF;
 // - strings and keys hold well-formed UTF-8 only: no overlong form, no surrogate, nothing above
@@ -13,7 +11,8 @@
 // - the text may not end inside a string or a "/*" comment (YAJL ends its parse without a word
 //   when such an unfinished token follows the document).
 // The filter follows strings, escapes and comments the way YAJL's lexer does, so both agree on
-// every byte up to YAJL's first error. Messages are worded like YAJL's.
+// every byte up to YAJL's first error. Messages are worded like YAJL's. It also tells where the
+// string or comment open at a piece's end began, so that the reader can hand YAJL whole tokens.
 //
 // Results on failure: a fault stops the filter at its byte; it then refuses everything. Holds no
 // memory. One text at a time; main thread only, like the reader.
@@ -32,6 +31,11 @@ public:
     // "//" comment to LF. Returns count when the piece is sound, else the position of the first
     // byte at fault (FaultMessageGet says why).
     size_t Scan(unsigned char* bytes, size_t count);
+    // Whether the pieces scanned end inside a string or a comment, or after a "/" between tokens.
+    bool TokenOpenCheck() const { return state != STATE_BLANK && state != STATE_FAULT; }
+    // Where the open string or comment (TokenOpenCheck) began: its first byte ('"' or '/') in the
+    // piece of the last Scan, or null when it began in an earlier piece.
+    const unsigned char* TokenStartGet() const { return tokenStart; }
     // Whether the text may end after the pieces scanned: not inside a string, an escape or a "/*"
     // comment. Text after a complete document can only be blanks and comments this way: YAJL
     // refuses every finished token there itself.
@@ -72,8 +76,8 @@ private:
     // set) when it is at fault.
     bool ByteCheck(unsigned char* byte);
     // Whether the BLOCK_SIZE bytes at block, read from STATE_BLANK or STATE_STRING, hold nothing
-    // the filter must look at but quotes (no backslash, no "/", vertical tab or form feed between
-    // tokens, no byte of 0x80 or above in a string); if so the state moves past them.
+    // the filter must look at but quotes (no backslash, no "/" between tokens, no byte of 0x80 or
+    // above in a string); if so the state (and the open string's start) moves past them.
     bool BlockPass(const unsigned char* block);
     bool SurrogateFault(unsigned value);
     // A finished "\u" escape (its value in hexValue): its next state, or a fault.
@@ -92,6 +96,8 @@ private:
     unsigned hexValue;
     // The high surrogate waiting for its low one.
     unsigned highValue;
+    // The first byte of the open string or comment when it began in the current piece.
+    const unsigned char* tokenStart;
     const char* fault;
     char faultText[80];
 };

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <unordered_set>
 
 namespace Velmora
 {
@@ -19,13 +20,17 @@ JSONValue JSONValue::dummyValue;
 JSONValue* theConsts = nullptr;
 JSONValue* theSettings = nullptr;
 
-// A fault on the caller's side that a release build reports and survives: fatal in a debug
-// build only (QUIB_ASSERT stays fatal in every build).
 #ifdef NDEBUG
-#define JSON_DEBUG_ASSERT(expression) ((void)0)
+bool JSONValue::refusalFatal = false;
 #else
-#define JSON_DEBUG_ASSERT(expression) QUIB_ASSERT(expression)
+bool JSONValue::refusalFatal = true;
 #endif
+
+// The values an ownership walk has reached.
+struct JSONValue::OwnershipWalk
+{
+    std::unordered_set<const JSONValue*> reached;
+};
 
 namespace
 {
@@ -303,6 +308,7 @@ JSONValue* JSONValue::ChildCreate() const
     JSONValue* child = Make<JSONValue>();
     child->arenaHeld = held;
     child->heap = heap;
+    child->contained = true;
     child->arena = arena;
     return child;
 }
@@ -552,16 +558,23 @@ void JSONValue::Set(const char* key, JSONValue* value)
         return;
     }
     QUIB_ASSERT(key);
-    if (value && !value->FreeStandingCheck())
+    if (const char* fault = HandOverFaultGet(value))
     {
-        JSON_DEBUG_ASSERT(value->FreeStandingCheck());
-        WarningPrintf(
-            "JSONValue::Set -- The value for key \"%s\" lies in a loaded document; it is not moved (set "
-            "a Clone).\n",
-            key);
+        WarningPrintf("JSONValue::Set -- The value for key \"%s\" %s; it is not moved (set a Clone).\n", key,
+                      fault);
+        RefusalEnd();
         return;
     }
+    MemberPut(key, value);
+}
+
+void JSONValue::MemberPut(const char* key, JSONValue* value)
+{
     OutsideMark();
+    if (value)
+    {
+        value->contained = true;
+    }
     int index = objectValue->IndexFind(key);
     if (index >= 0)
     {
@@ -571,6 +584,64 @@ void JSONValue::Set(const char* key, JSONValue* value)
         return;
     }
     objectValue->Add(TextCopy(key, strlen(key)), value);
+}
+
+const char* JSONValue::HandOverFaultGet(const JSONValue* value) const
+{
+    if (!value)
+    {
+        return nullptr;
+    }
+    if (!value->FreeStandingCheck())
+    {
+        return "already has an owner";
+    }
+    // Only a value that has an owner itself can lie below value.
+    if (value == this || (contained && value->ReachesCheck(this)))
+    {
+        return "holds the value it is given to";
+    }
+    return nullptr;
+}
+
+bool JSONValue::ReachesCheck(const JSONValue* target) const
+{
+    if (this == target)
+    {
+        return true;
+    }
+    if (_valueType == TYPE_OBJECT && objectValue)
+    {
+        for (int i = 0; i < objectValue->SizeGet(); ++i)
+        {
+            const JSONValue* member = objectValue->MemberGet(i).value;
+            if (member && member->ReachesCheck(target))
+            {
+                return true;
+            }
+        }
+    }
+    else if (_valueType == TYPE_ARRAY && arrayValue)
+    {
+        for (int i = 0; i < arrayValue->SizeGet(); ++i)
+        {
+            const JSONValue* element = (*arrayValue)[i];
+            if (element && element->ReachesCheck(target))
+            {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void JSONValue::RefusalEnd()
+{
+    if (refusalFatal)
+    {
+        DebugAssertFail("a value handed over that has an owner or holds its new owner", __func__, __FILE__,
+                        __LINE__);
+    }
 }
 
 void JSONValue::Remove(const char* key)
@@ -604,12 +675,11 @@ void JSONValue::Merge(JSONValue* otherObject)
     QUIB_ASSERT(otherObject);
     QUIB_ASSERT(this != &dummyValue);
     QUIB_ASSERT(otherObject != &dummyValue);
-    if (!otherObject->FreeStandingCheck())
+    if (const char* fault = HandOverFaultGet(otherObject))
     {
-        JSON_DEBUG_ASSERT(otherObject->FreeStandingCheck());
-        WarningPrintf(
-            "JSONValue::Merge -- The value to merge lies in a loaded document; it is not merged (merge a "
-            "Clone).\n");
+        WarningPrintf("JSONValue::Merge -- The value to merge %s; it is not merged (merge a Clone).\n",
+                      fault);
+        RefusalEnd();
         return;
     }
     if (_valueType == TYPE_OBJECT && objectValue)
@@ -647,8 +717,7 @@ void JSONValue::MembersTake(JSONValue* otherObject)
         for (int i = 0; i < otherMembers->SizeGet(); ++i)
         {
             const JSONObject::Member& member = otherMembers->MemberGet(i);
-            Remove(member.key);
-            objectValue->Add(TextCopy(member.key, strlen(member.key)), member.value->Clone(HeapGet()));
+            MemberPut(member.key, member.value->Clone(HeapGet()));
         }
         return;
     }
@@ -778,16 +847,39 @@ void JSONValue::Set(int index, JSONValue* value)
     {
         return;
     }
-    if (value && !value->FreeStandingCheck())
+    if (const char* fault = HandOverFaultGet(value))
     {
-        JSON_DEBUG_ASSERT(value->FreeStandingCheck());
-        WarningPrintf(
-            "JSONValue::Set -- The value for index %d lies in a loaded document; it is not moved (set a "
-            "Clone).\n",
-            index);
+        WarningPrintf("JSONValue::Set -- The value for index %d %s; it is not moved (set a Clone).\n", index,
+                      fault);
+        RefusalEnd();
         return;
     }
+    ElementPut(index, value);
+}
+
+void JSONValue::Add(JSONValue* value)
+{
+    QUIB_ASSERT(this != &dummyValue);
+    if (_valueType != TYPE_ARRAY || !arrayValue)
+    {
+        return;
+    }
+    if (const char* fault = HandOverFaultGet(value))
+    {
+        WarningPrintf("JSONValue::Add -- The value to append %s; it is not moved (add a Clone).\n", fault);
+        RefusalEnd();
+        return;
+    }
+    ElementPut(arrayValue->SizeGet(), value);
+}
+
+void JSONValue::ElementPut(int index, JSONValue* value)
+{
     OutsideMark();
+    if (value)
+    {
+        value->contained = true;
+    }
     ArrayTable& table = *arrayValue;
     if (index == table.SizeGet())
     {
@@ -885,7 +977,7 @@ JSONValue* JSONValue::Clone(HeapID heap)
             {
                 for (ObjectIterator iterator = objectValue->Begin(); iterator.WithinCheck(); iterator.Next())
                 {
-                    copy->Set(iterator.Key(), iterator.Value()->Clone(heap));
+                    copy->MemberPut(iterator.Key(), iterator.Value()->Clone(heap));
                 }
             }
             break;
@@ -896,7 +988,7 @@ JSONValue* JSONValue::Clone(HeapID heap)
                 copy->Reserve(arrayValue->SizeGet());
                 for (int i = 0; i < arrayValue->SizeGet(); ++i)
                 {
-                    copy->Add((*arrayValue)[i]->Clone(heap));
+                    copy->ElementPut(i, (*arrayValue)[i]->Clone(heap));
                 }
             }
             break;
@@ -910,7 +1002,8 @@ JSONValue* JSONValue::Clone(HeapID heap)
 
 bool JSONValue::OwnershipCheck(const char** fault) const
 {
-    const char* found = OwnershipFaultGet(this, arena, true);
+    OwnershipWalk walk;
+    const char* found = OwnershipFaultGet(walk, this, arena, true);
     if (fault)
     {
         *fault = found;
@@ -936,7 +1029,8 @@ const char* JSONValue::BlockFaultGet(const JSONValue* value, const JSONArena* do
     return nullptr;
 }
 
-const char* JSONValue::OwnershipFaultGet(const JSONValue* value, const JSONArena* document, bool root)
+const char* JSONValue::OwnershipFaultGet(OwnershipWalk& walk, const JSONValue* value,
+                                         const JSONArena* document, bool root)
 {
     if (!value)
     {
@@ -945,6 +1039,14 @@ const char* JSONValue::OwnershipFaultGet(const JSONValue* value, const JSONArena
     if (value == &dummyValue)
     {
         return "the shared null value in a tree";
+    }
+    if (!walk.reached.insert(value).second)
+    {
+        return "a value reached twice";
+    }
+    if (!root && !value->contained)
+    {
+        return "a member or element not marked as owned";
     }
     if (value->arenaOwner)
     {
@@ -983,7 +1085,7 @@ const char* JSONValue::OwnershipFaultGet(const JSONValue* value, const JSONArena
                 const JSONObject::Member& member = value->objectValue->MemberGet(i);
                 fault = i == 0 ? BlockFaultGet(value, document, &member) : nullptr;
                 fault = fault ? fault : BlockFaultGet(value, document, member.key);
-                fault = fault ? fault : OwnershipFaultGet(member.value, document, false);
+                fault = fault ? fault : OwnershipFaultGet(walk, member.value, document, false);
             }
             return fault;
         case TYPE_ARRAY:
@@ -994,7 +1096,7 @@ const char* JSONValue::OwnershipFaultGet(const JSONValue* value, const JSONArena
             }
             for (int i = 0; !fault && value->arrayValue && i < value->arrayValue->SizeGet(); ++i)
             {
-                fault = OwnershipFaultGet((*value->arrayValue)[i], document, false);
+                fault = OwnershipFaultGet(walk, (*value->arrayValue)[i], document, false);
             }
             return fault;
         default:

@@ -17,13 +17,12 @@
 // loaded document into a value of another loaded document hands its arena over to that
 // document; into a value without arena, the members are copied.
 //
-// Ownership: a value passed to Set(key, value), Set(index, value), Add(value) or Merge must be
-// free-standing: built in code, or the root of a loaded document. A value that lies in a loaded
-// document (any of its values but the root) still belongs to that document, which releases it
-// with the rest of its arena; such a value is refused (a debug build asserts; a release build
-// warns, changes nothing and leaves the value where it is). Give a copy instead (Clone).
-// OwnershipCheck walks a document and checks every value, container and key against these
-// rules (for tests and fuzzing).
+// Ownership: every value has at most one owner. A value passed to Set(key, value), Set(index,
+// value), Add(value) or Merge is refused when it already has one (it is a member or an element of
+// any tree, loaded or built in code, or it is dummyValue) or when it holds the value it is given
+// to, whatever made it: the call warns, naming itself, and changes nothing (then stops the program
+// where refusalFatal says so). Give a copy instead (Clone). OwnershipCheck walks a tree and checks
+// every value, container and key against these rules (for tests and fuzzing).
 //
 // Main thread only: values take no locks.
 
@@ -62,11 +61,13 @@ public:
 private:
     // This value is the root that owns the arena; the value's own record lies in its document's
     // arena (what the arena's HoldsCheck answers for it, noted when it is made so that a release
-    // need not search; OwnershipCheck compares the two); the value's heap. All three are kept in
-    // the padding before the payload, so that a value takes 24 bytes.
+    // need not search; OwnershipCheck compares the two); the value's heap; the value is a member
+    // or an element of a container, which owns it. All four are kept in the padding before the
+    // payload, so that a value takes 24 bytes.
     bool arenaOwner;
     bool arenaHeld;
     unsigned char heap;
+    bool contained;
 
 public:
     union
@@ -84,8 +85,8 @@ public:
 
     // A null value on HEAP_TEMP.
     constexpr JSONValue()
-        : _valueType(TYPE_NULL), arenaOwner(false), arenaHeld(false), heap(HEAP_TEMP), numberValue(0.0),
-          arena(nullptr)
+        : _valueType(TYPE_NULL), arenaOwner(false), arenaHeld(false), heap(HEAP_TEMP), contained(false),
+          numberValue(0.0), arena(nullptr)
     {
     }
     // Releases nothing: owners call Deinit, then delete.
@@ -105,9 +106,14 @@ public:
     // The arena of this value's document, or null.
     JSONArena* ArenaGet() const { return arena; }
 
-    // Whether this value may change hands (Set with a value, Add, Merge): built in code, or the
-    // root of a loaded document.
-    bool FreeStandingCheck() const { return !arena || arenaOwner; }
+    // Whether this value may change hands (Set with a value, Add, Merge): it has no owner. A
+    // hand-over is still refused when the value holds its new owner.
+    bool FreeStandingCheck() const { return !contained && this != &dummyValue; }
+
+    // Whether a refused hand-over stops the program after its warning: true in a debug build,
+    // false in a release build (NDEBUG), where the caller goes on with nothing changed. Tests and
+    // fuzzing set it to see either path.
+    static bool refusalFatal;
 
     bool ObjectCheck() const { return _valueType == TYPE_OBJECT; }
     bool ArrayCheck() const { return _valueType == TYPE_ARRAY; }
@@ -158,8 +164,8 @@ public:
     }
     void Set(const char* key, const char* text, unsigned long length);
     // Takes ownership of value, replacing the member's value (the stored key stays). When this is
-    // not an object nothing happens and value stays the caller's; a value that is not
-    // free-standing (see above) is refused.
+    // not an object nothing happens and value stays the caller's; a value that has an owner or
+    // holds this one is refused (see above).
     void Set(const char* key, JSONValue* value);
     // Releases the member's value and key; nothing when absent.
     void Remove(const char* key);
@@ -167,8 +173,8 @@ public:
     ObjectIterator ObjectBegin();
     // Moves every member of otherObject into this object (replacing members of the same key) and
     // releases otherObject. When this is not an object nothing is merged; when otherObject is
-    // not an object it is released after a warning; one that is not free-standing (see above) is
-    // refused and stays where it is.
+    // not an object it is released after a warning; one that has an owner or holds this one is
+    // refused and stays where it is (see above).
     void Merge(JSONValue* otherObject);
 
     // Array elements. Get: the element, or dummyValue past the end or when this is not an array
@@ -195,15 +201,17 @@ public:
     }
     void Set(int index, const char* text, unsigned long length);
     // Takes ownership of value; grows the array when needed. Nothing (value stays the caller's)
-    // for a negative index or a non-array; a value that is not free-standing (see above) is
-    // refused.
+    // for a negative index or a non-array; a value that has an owner or holds this one is refused
+    // (see above).
     void Set(int index, JSONValue* value);
-    // Appends to an array (a JSONValue* as Set(index, value) takes it).
+    // Appends to an array.
     template <class T>
     void Add(T value)
     {
         Set(SizeGet(), value);
     }
+    // Appends value to an array as Set(index, value) takes it.
+    void Add(JSONValue* value);
     // Grows with new null elements or releases the elements from size on; nothing for a negative
     // size or a non-array.
     void SizeSet(int size);
@@ -293,9 +301,23 @@ private:
     void PayloadVisitRelease();
     // Releases a child value: Deinit, then delete unless its arena holds it.
     static void ChildDelete(JSONValue* value);
+    // The values an ownership walk has reached.
+    struct OwnershipWalk;
     // One step of OwnershipCheck: value in the document whose arena is document (null: a tree
     // built in code); root for the value the walk started at.
-    static const char* OwnershipFaultGet(const JSONValue* value, const JSONArena* document, bool root);
+    static const char* OwnershipFaultGet(OwnershipWalk& walk, const JSONValue* value,
+                                         const JSONArena* document, bool root);
+    // Why value may not be handed to this container (it has an owner, or it holds this value),
+    // or null when it may (a null value may).
+    const char* HandOverFaultGet(const JSONValue* value) const;
+    // Whether target is this value or lies below it.
+    bool ReachesCheck(const JSONValue* target) const;
+    // After a refused hand-over's warning: stops the program when refusalFatal is set.
+    static void RefusalEnd();
+    // The steps of Set(key, value) and Set(index, value) once value is accepted (or made by this
+    // value, as Clone and Merge make copies): the value becomes this container's.
+    void MemberPut(const char* key, JSONValue* value);
+    void ElementPut(int index, JSONValue* value);
     // Where a container, string or key block of value may lie.
     static const char* BlockFaultGet(const JSONValue* value, const JSONArena* document, const void* block);
     // A new T in the arena while it is open, else on the heap (which the arena notes).

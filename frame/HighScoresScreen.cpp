@@ -19,8 +19,6 @@
 #include "KeyboardManager.h"
 #include "UTF8.h"
 
-#include <yajl/yajl_parse.h>
-
 #include <cstdio>
 #include <cstring>
 
@@ -73,15 +71,10 @@ JSONValue* HighScoresScreen::SavedDocumentLoad()
     {
         return nullptr;
     }
-    unsigned long size = 0;
-    char* text = theFilesPersistence->TextFileLoad(SAVED_FILE, &size, 1, HEAP_TEMP);
-    bool parses = text && TextParseCheck(text, size);
-    if (text)
-    {
-        theFilesPersistence->TextFileUnload(text);
-    }
-    JSONValue* root =
-        parses ? JSONParser().Load(SAVED_NAME, theFilesPersistence, HEAP_DEFAULT, HEAP_TEMP) : nullptr;
+    // Read by the engine's rules; a file they refuse gets this screen's one warning below.
+    JSONParser parser;
+    parser.FaultWarningSet(false);
+    JSONValue* root = parser.Load(SAVED_NAME, theFilesPersistence, HEAP_DEFAULT, HEAP_TEMP);
     if (root && EntriesValidCheck(root))
     {
         return root;
@@ -97,20 +90,6 @@ JSONValue* HighScoresScreen::SavedDocumentLoad()
     WarningPrintf("High score file \"%s\" is damaged; the default high scores are shown%s\n", SAVED_FILE,
                   kept ? " and the file is kept as \"HighScores.json.bad\"" : "");
     return nullptr;
-}
-
-bool HighScoresScreen::TextParseCheck(const char* text, unsigned long size)
-{
-    yajl_handle parser = yajl_alloc(nullptr, nullptr, nullptr);
-    if (!parser)
-    {
-        return false;
-    }
-    yajl_config(parser, yajl_allow_comments, 1);
-    bool parses = yajl_parse(parser, reinterpret_cast<const unsigned char*>(text), size) == yajl_status_ok &&
-                  yajl_complete_parse(parser) == yajl_status_ok;
-    yajl_free(parser);
-    return parses;
 }
 
 bool HighScoresScreen::EntriesValidCheck(JSONValue* root)

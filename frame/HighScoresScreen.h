@@ -91,7 +91,6 @@ private:
     JSONValue* SavedDocumentLoad();
     // Whether every entry of a document is an object with a number "Score" and a string "Name".
     static bool EntriesValidCheck(JSONValue* root);
-    static bool TextParseCheck(const char* text, unsigned long size);
     void TablesFree();
 };
 } // namespace Velmora

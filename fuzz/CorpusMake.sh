@@ -32,6 +32,12 @@ edge lone-low '["x\\udc00y"]'
 edge nul '{"a\\u0000x":1,"a\\u0000y":2,"s":"before\\u0000after"}'
 edge cr-comment '{"a":1, //note\r"b":2,\n"c":3}'
 edge bom '\xef\xbb\xbf{"a":1}'
+# Documents followed by a NUL and edits (four bytes each: call, value handed over, receiver,
+# key): roots taken into another tree, fresh copies, and values refused (an owner, a cycle).
+printf '{"a": [1, {"b": 2}], "k": {"x": [3, "s"]}}\000\000\022\005\001\002\201\001\000\003\026\005\000\000\005\000\003\001\000\001\000\003\000\005\000' \
+  >"$corpus/JSONFuzz/edits-object.json"
+printf '[{"a": 1}, [2, 3], "s"]\000\002\014\002\000\003\007\001\000\001\200\002\002\000\006\000\001\003\000\001\000' \
+  >"$corpus/JSONFuzz/edits-array.json"
 cp "$data/Demo/SpriteAnimations.json" "$corpus/SpriteFuzz/"
 printf '{"Plain": "Demo/Spark", "Numbered": {"Filename": "Demo/Spark", "FrameCount": 2, "FrameRate": 12,
   "FrameDurations": [10, 20], "Offset": "1|2", "KeepBitmapData": true}}' >"$corpus/SpriteFuzz/forms.json"

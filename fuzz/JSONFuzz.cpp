@@ -1,5 +1,8 @@
 // JSON documents through the engine's reader; what it accepts has its ownership checked, is cloned
-// and written back.
+// and written back. A NUL byte ends the text (the reader refuses one in a document); the bytes
+// after it edit: values move between two loaded copies of the document and a built copy with the
+// four calls that hand a value over (a value with an owner is refused with a warning), and the
+// ownership of every tree is walked after each edit.
 #include "File.h"
 #include "FileRAM.h"
 #include "FuzzSupport.h"
@@ -7,13 +10,22 @@
 #include "JSONValue.h"
 #include "JSONWriter.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 using namespace Velmora;
 
 namespace
 {
+// Edits made at most, each of EDIT_SIZE bytes; no edit once the trees hold this many values.
+const size_t EDIT_MAX = 48;
+const size_t EDIT_SIZE = 4;
+const size_t VALUE_MAX = 20000;
+const char* const KEYS[] = {"a", "b", "k", "x"};
+
 // Takes the writer's output and forgets it.
 class DiscardingFile : public File
 {
@@ -25,39 +37,148 @@ public:
     bool Seek(long long, FILE_ORIGIN) override { return false; }
     bool EndCheck() override { return true; }
 };
+
+// A tree whose values are held where their flags do not say stops the run.
+void OwnershipCheck(const JSONValue* value, const char* what)
+{
+    const char* fault = nullptr;
+    if (!value->OwnershipCheck(&fault))
+    {
+        fprintf(stderr, "%s: %s\n", what, fault);
+        abort();
+    }
+}
+
+void Release(JSONValue* value)
+{
+    value->Deinit();
+    delete value;
+}
+
+// A value of a tree and the tree's place in the list.
+struct Place
+{
+    JSONValue* value;
+    size_t tree;
+};
+
+// Every value of the trees, each tree in document order.
+void ValuesList(const std::vector<JSONValue*>& trees, std::vector<Place>* places)
+{
+    places->clear();
+    for (size_t tree = 0; tree < trees.size(); ++tree)
+    {
+        std::vector<JSONValue*> stack = {trees[tree]};
+        while (!stack.empty())
+        {
+            JSONValue* value = stack.back();
+            stack.pop_back();
+            places->push_back({value, tree});
+            std::vector<JSONValue*> children;
+            if (value->ObjectCheck() && value->SizeGet() > 0)
+            {
+                for (JSONValue::ObjectIterator member = value->ObjectBegin(); member.WithinCheck();
+                     member.Next())
+                {
+                    children.push_back(member.Value());
+                }
+            }
+            for (int i = 0; value->ArrayCheck() && i < value->SizeGet(); ++i)
+            {
+                children.push_back(value->Get(i));
+            }
+            stack.insert(stack.end(), children.rbegin(), children.rend());
+        }
+    }
+}
+
+// One edit: bytes[0] the call, bytes[1] the value handed over (a fresh copy of it when its high
+// bit is set), bytes[2] the receiving value, bytes[3] the key or index.
+void Edit(std::vector<JSONValue*>& trees, const uint8_t* bytes)
+{
+    std::vector<Place> places;
+    ValuesList(trees, &places);
+    if (places.empty() || places.size() > VALUE_MAX)
+    {
+        return;
+    }
+    const Place source = places[(bytes[1] & 0x7F) % places.size()];
+    const Place target = places[bytes[2] % places.size()];
+    const bool fresh = (bytes[1] & 0x80) != 0;
+    JSONValue* value = fresh ? source.value->Clone(HEAP_DEFAULT) : source.value;
+    const bool root = !fresh && value == trees[source.tree];
+    const int call = bytes[0] % 4;
+    switch (call)
+    {
+        case 0:
+            target.value->Set(KEYS[bytes[3] % 4], value);
+            break;
+        case 1:
+            target.value->Set(static_cast<int>(bytes[3] % 4), value);
+            break;
+        case 2:
+            target.value->Add(value);
+            break;
+        default:
+            target.value->Merge(value);
+            break;
+    }
+    // Where the value went: Merge releases what it takes (and refuses a root given into its own
+    // tree); the setters leave a value they did not take free-standing.
+    const bool taken = call == 3 ? !root || target.tree != source.tree : !value->FreeStandingCheck();
+    if (fresh && !taken)
+    {
+        Release(value);
+    }
+    if (root && taken)
+    {
+        trees.erase(trees.begin() + static_cast<long>(source.tree));
+    }
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Fuzz::Start();
-    // A tree whose values are held where their flags do not say stops the run.
-    auto ownershipCheck = [](const JSONValue* value, const char* what)
+    // Refused hand-overs are part of the run: each warns and changes nothing.
+    JSONValue::refusalFatal = false;
+    const uint8_t* end = static_cast<const uint8_t*>(memchr(data, 0, size));
+    const size_t textSize = end ? static_cast<size_t>(end - data) : size;
+    auto load = [&]()
     {
-        const char* fault = nullptr;
-        if (!value->OwnershipCheck(&fault))
-        {
-            fprintf(stderr, "%s: %s\n", what, fault);
-            abort();
-        }
+        FileRAM file;
+        file.Init(data, textSize);
+        return JSONParser().Load(&file, HEAP_DEFAULT, HEAP_TEMP, "fuzz");
     };
-    FileRAM file;
-    file.Init(data, size);
-    JSONParser parser;
-    JSONValue* root = parser.Load(&file, HEAP_DEFAULT, HEAP_TEMP, "fuzz");
+    JSONValue* root = load();
     if (!root)
     {
         return 0;
     }
-    ownershipCheck(root, "loaded document");
+    OwnershipCheck(root, "loaded document");
     JSONValue* copy = root->Clone(HEAP_DEFAULT);
-    ownershipCheck(copy, "copy");
+    OwnershipCheck(copy, "copy");
     DiscardingFile output;
     JSONWriter writer;
     writer.Save(&output, copy, "   ", HEAP_TEMP, "fuzz");
-    for (JSONValue* value : {root, copy})
+    std::vector<JSONValue*> trees = {root, copy};
+    if (JSONValue* second = load())
     {
-        value->Deinit();
-        delete value;
+        trees.insert(trees.begin() + 1, second);
+    }
+    const size_t edits = end ? std::min(EDIT_MAX, (size - textSize - 1) / EDIT_SIZE) : 0;
+    for (size_t i = 0; i < edits && !trees.empty(); ++i)
+    {
+        Edit(trees, end + 1 + i * EDIT_SIZE);
+        for (JSONValue* tree : trees)
+        {
+            OwnershipCheck(tree, "edited tree");
+        }
+    }
+    for (JSONValue* tree : trees)
+    {
+        writer.Save(&output, tree, nullptr, HEAP_TEMP, "fuzz");
+        Release(tree);
     }
     return 0;
 }

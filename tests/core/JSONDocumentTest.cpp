@@ -2,6 +2,7 @@
 #include "File.h"
 #include "FileManager.h"
 #include "GraphicsPathManager.h"
+#include "JSONArena.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
 #include "JSONWriter.h"
@@ -130,6 +131,23 @@ protected:
             trees.emplace_back(root);
         }
         return root;
+    }
+    // Parses text, then checks the outcome: the compact text written back, or (written empty) a
+    // refused load with the reader's message.
+    void LoadCheck(const std::string& text, const std::string& written, const std::string& message)
+    {
+        LogClear();
+        JSONValue* root = Parse(text);
+        if (written.empty())
+        {
+            EXPECT_EQ(root, nullptr);
+            EXPECT_EQ(LogGet(), "JSONParser " + message);
+            return;
+        }
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(Write(root, nullptr), written);
+        EXPECT_EQ(LogGet(), "");
+        trees.clear();
     }
     // Writes root as "out" and returns the bytes (empty when the save failed).
     std::string Write(JSONValue* root, const char* indent)
@@ -305,9 +323,10 @@ TEST_F(JSONDocumentTest, TextEdgesLoadOrRefuseTheWholeDocument)
         {"unfinished string after a scalar root", R"("text" "more)", "", trailing, false},
         {"comments and blanks after the root", "{\"a\":1} /* closed */ \r\n\t // end", R"({"a":1})", "",
          false},
-        {"vertical tab between tokens", "{\"a\":\v1}", "", blank, false},
-        {"form feed between tokens", "[1,\f2]", "", blank, false},
-        {"form feed after the root", "[1] \f", "", blank, false},
+        {"vertical tab between tokens", "{\"a\":\v1}", R"({"a":1})", "", false},
+        {"form feed between tokens", "[1,\f2]", "[1,2]", "", false},
+        {"form feed after the root", "[1] \f", "[1]", "", false},
+        {"other control character between tokens", "[1,\x01 2]", "", blank, false},
         {"vertical tab and form feed inside a comment", "[1, /* \v\f */ 2]", "[1,2]", "", false},
         {"vertical tab inside a string", "[\"\v\"]", "", "lexical error: invalid character inside string.\n",
          false},
@@ -353,18 +372,44 @@ TEST_F(JSONDocumentTest, TextEdgesLoadOrRefuseTheWholeDocument)
         for (size_t padding : paddings)
         {
             SCOPED_TRACE(std::string(c.name) + ", padding " + std::to_string(padding));
-            LogClear();
-            JSONValue* root = Parse((c.marked ? bom : "") + std::string(padding, ' ') + c.text);
-            if (c.written.empty())
-            {
-                EXPECT_EQ(root, nullptr);
-                EXPECT_EQ(LogGet(), "JSONParser " + c.message);
-                continue;
-            }
-            ASSERT_NE(root, nullptr);
-            EXPECT_EQ(Write(root, nullptr), c.written);
-            EXPECT_EQ(LogGet(), "");
-            trees.clear();
+            LoadCheck((c.marked ? bom : "") + std::string(padding, ' ') + c.text, c.written, c.message);
+        }
+    }
+}
+
+// Tokens longer than the reader's pieces (strings, comments, numbers) load whole wherever the
+// pieces cut them, and a fault deep inside one is found at its byte.
+TEST_F(JSONDocumentTest, TokensLongerThanAPieceLoadWholeWhereverThePiecesEnd)
+{
+    const std::string run(2500, 'x');
+    const std::string utf8 = "lexical error: invalid bytes in UTF8 string.\n";
+    const struct
+    {
+        const char* name;
+        std::string text;
+        // The compact text written back, or empty when the load is refused with message.
+        std::string written;
+        std::string message;
+    } cases[] = {
+        {"string with escapes and UTF-8", "[\"" + run + "\\n\\u00e9\xC3\xA9\\ud83d\\ude00" + run + "\"]",
+         "[\"" + run + "\\n\xC3\xA9\xC3\xA9\xF0\x9F\x98\x80" + run + "\"]", ""},
+        {"key", "{\"" + std::string(255, 'k') + "\":\"" + run + "\"}",
+         "{\"" + std::string(255, 'k') + "\":\"" + run + "\"}", ""},
+        {"block comment", "[1, /* " + run + " */ 2]", "[1,2]", ""},
+        {"line comment ended by CR", "[1, // " + run + "\r2]", "[1,2]", ""},
+        {"number of many digits", "[0." + std::string(2500, '0') + "5e2501, 1]", "[5,1]", ""},
+        {"ill-formed UTF-8 deep in a string", "[\"" + run + "\xC0\x80" + run + "\"]", "", utf8},
+        {"NUL escape deep in a string", "[\"" + run + "\\u0000\"]", "",
+         "lexical error: NUL character (\\u0000) inside string.\n"},
+        {"string left open", "[\"" + run, "", "parse error: premature EOF\n"},
+        {"comment left open after the root", "[1] /* " + run, "", "parse error: trailing garbage\n"},
+    };
+    for (const auto& c : cases)
+    {
+        for (size_t padding = 0; padding < 2 * JSONParser::PIECE_SIZE; padding += 61)
+        {
+            SCOPED_TRACE(std::string(c.name) + ", padding " + std::to_string(padding));
+            LoadCheck(std::string(padding, ' ') + c.text, c.written, c.message);
         }
     }
 }
@@ -651,8 +696,26 @@ TEST_F(JSONDocumentTest, ValuesFromOutsideTheArenaAreReleasedWithTheDocument)
     EXPECT_EQ(LogGet(), "");
 }
 
-// A document far larger than one arena chunk: every value reads back, and releasing it gives
-// every block back.
+// What a refused hand-over dies of where refusals are fatal.
+const char* const REFUSAL_DEATH =
+    "Assertion failed: \\(a value handed over that has an owner or holds its new owner\\)";
+
+// Sets whether refused hand-overs are fatal for the life of the object.
+class RefusalFatalSet
+{
+public:
+    explicit RefusalFatalSet(bool fatal) : before(JSONValue::refusalFatal)
+    {
+        JSONValue::refusalFatal = fatal;
+    }
+    ~RefusalFatalSet() { JSONValue::refusalFatal = before; }
+    RefusalFatalSet(const RefusalFatalSet&) = delete;
+    RefusalFatalSet& operator=(const RefusalFatalSet&) = delete;
+
+private:
+    bool before;
+};
+
 // A value that lies in a loaded document belongs to it: handed to another owner it would be
 // released twice (with its document and with the new owner). Each way of handing a value over
 // refuses it (fatal in a debug build; in a release build a warning, and nothing changes); a copy
@@ -667,18 +730,14 @@ TEST_F(JSONDocumentTest, ValuesOfALoadedDocumentAreNotHandedOver)
         const char* message;
     } cases[] = {
         {"member set by key", [](JSONValue* target, JSONValue* value) { target->Set("x", value); },
-         "JSONValue::Set -- The value for key \"x\" lies in a loaded document; it is not moved (set a "
-         "Clone).\n"},
+         "JSONValue::Set -- The value for key \"x\" already has an owner; it is not moved (set a Clone).\n"},
         {"element set by index",
          [](JSONValue* target, JSONValue* value) { target->Get("list")->Set(0, value); },
-         "JSONValue::Set -- The value for index 0 lies in a loaded document; it is not moved (set a "
-         "Clone).\n"},
+         "JSONValue::Set -- The value for index 0 already has an owner; it is not moved (set a Clone).\n"},
         {"element added", [](JSONValue* target, JSONValue* value) { target->Get("list")->Add(value); },
-         "JSONValue::Set -- The value for index 1 lies in a loaded document; it is not moved (set a "
-         "Clone).\n"},
+         "JSONValue::Add -- The value to append already has an owner; it is not moved (add a Clone).\n"},
         {"object merged", [](JSONValue* target, JSONValue* value) { target->Merge(value); },
-         "JSONValue::Merge -- The value to merge lies in a loaded document; it is not merged (merge a "
-         "Clone).\n"},
+         "JSONValue::Merge -- The value to merge already has an owner; it is not merged (merge a Clone).\n"},
     };
     for (const auto& c : cases)
     {
@@ -690,22 +749,115 @@ TEST_F(JSONDocumentTest, ValuesOfALoadedDocumentAreNotHandedOver)
             ASSERT_NE(target, nullptr);
             ASSERT_NE(source, nullptr);
             JSONValue* value = sameDocument ? target->Get("k") : source->Get("x");
-#ifdef NDEBUG
+            {
+                RefusalFatalSet fatal(true);
+                EXPECT_DEATH(c.handOver(target, value), REFUSAL_DEATH);
+            }
+            RefusalFatalSet fatal(false);
             LogClear();
             c.handOver(target, value);
             EXPECT_EQ(LogGet(), c.message);
             LogClear();
             EXPECT_EQ(Write(target, nullptr), R"({"k":{"n":1},"list":[true]})");
             EXPECT_EQ(Write(source, nullptr), R"({"x":{"y":"a string long enough to need its own block"}})");
-#else
-            EXPECT_DEATH(c.handOver(target, value), "Assertion failed: \\(.*FreeStandingCheck\\(\\)\\)");
-#endif
             // A copy may go anywhere; the source is released first.
             target->Set("copy", source->Get("x")->Clone(HEAP_DEFAULT));
             trees.erase(trees.end() - 1);
             EXPECT_STREQ(*target->Get("copy")->Get("y"), "a string long enough to need its own block");
             trees.clear();
         }
+    }
+    EXPECT_EQ(LogGet(), "");
+}
+
+// Every value has one owner, whatever made it: a value built in code once it is a member, a
+// document's root once it was given to another document, the shared null value, and a tree
+// given into itself are all refused by every call that hands a value over (a warning naming the
+// call, and nothing changes; fatal where refusals are). Accepted, each would be released twice.
+TEST_F(JSONDocumentTest, ValuesThatHaveAnOwnerAreNotHandedOverWhateverMadeThem)
+{
+    // A loaded document, a tree built in code and a second loaded document already given to the
+    // built tree as its member "adopted".
+    struct Trees
+    {
+        JSONValue* loaded;
+        JSONValue* built;
+        JSONValue* adopted;
+    };
+    const struct
+    {
+        const char* what;
+        std::function<void(const Trees&)> handOver;
+        const char* message;
+    } cases[] = {
+        {"a built tree's member, by key", [](const Trees& t) { t.loaded->Set("x", t.built->Get("b")); },
+         "JSONValue::Set -- The value for key \"x\" already has an owner; it is not moved (set a Clone).\n"},
+        {"a document root given before, by key", [](const Trees& t) { t.loaded->Set("x", t.adopted); },
+         "JSONValue::Set -- The value for key \"x\" already has an owner; it is not moved (set a Clone).\n"},
+        {"a built tree's member, into an array",
+         [](const Trees& t) { t.loaded->Get("list")->Add(t.built->Get("b")); },
+         "JSONValue::Add -- The value to append already has an owner; it is not moved (add a Clone).\n"},
+        {"a document root given before, into an array",
+         [](const Trees& t) { t.built->Get("arr")->Add(t.adopted); },
+         "JSONValue::Add -- The value to append already has an owner; it is not moved (add a Clone).\n"},
+        {"a built tree's member, by Merge", [](const Trees& t) { t.loaded->Merge(t.built->Get("b")); },
+         "JSONValue::Merge -- The value to merge already has an owner; it is not merged (merge a Clone).\n"},
+        {"a document root given before, by Merge",
+         [](const Trees& t) { t.loaded->Get("k")->Merge(t.adopted); },
+         "JSONValue::Merge -- The value to merge already has an owner; it is not merged (merge a Clone).\n"},
+        {"within one built tree", [](const Trees& t) { t.built->Set("again", t.built->Get("b")->Get("c")); },
+         "JSONValue::Set -- The value for key \"again\" already has an owner; it is not moved (set a "
+         "Clone).\n"},
+        {"a built tree's member, by index",
+         [](const Trees& t) { t.loaded->Get("list")->Set(0, t.built->Get("b")); },
+         "JSONValue::Set -- The value for index 0 already has an owner; it is not moved (set a Clone).\n"},
+        {"the shared null value (a missing member)",
+         [](const Trees& t) { t.built->Set("x", t.loaded->Get("missing")); },
+         "JSONValue::Set -- The value for key \"x\" already has an owner; it is not moved (set a Clone).\n"},
+        {"a built tree into its own member", [](const Trees& t) { t.built->Get("b")->Set("loop", t.built); },
+         "JSONValue::Set -- The value for key \"loop\" holds the value it is given to; it is not moved (set "
+         "a "
+         "Clone).\n"},
+        {"a document into its own array", [](const Trees& t) { t.loaded->Get("list")->Add(t.loaded); },
+         "JSONValue::Add -- The value to append holds the value it is given to; it is not moved (add a "
+         "Clone).\n"},
+        {"a document merged into its own member", [](const Trees& t) { t.loaded->Get("k")->Merge(t.loaded); },
+         "JSONValue::Merge -- The value to merge holds the value it is given to; it is not merged (merge a "
+         "Clone).\n"},
+    };
+    const std::string loadedText = R"({"k":{"n":1},"list":[true]})";
+    const std::string builtText = R"({"adopted":{"d":[2,"two"]},"arr":[1],"b":{"c":2}})";
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Trees t;
+        t.loaded = Parse(loadedText);
+        t.adopted = Parse(R"({"d": [2, "two"]})");
+        ASSERT_NE(t.loaded, nullptr);
+        ASSERT_NE(t.adopted, nullptr);
+        trees.back().release();
+        trees.pop_back();
+        t.built = new JSONValue;
+        trees.emplace_back(t.built);
+        t.built->Init(HEAP_DEFAULT);
+        t.built->ObjectSet();
+        t.built->ObjectSet("b")->Set("c", 2);
+        t.built->ArraySet("arr")->Add(1);
+        t.built->Set("adopted", t.adopted);
+        ASSERT_EQ(Write(t.built, nullptr), builtText);
+        {
+            RefusalFatalSet fatal(true);
+            EXPECT_DEATH(c.handOver(t), REFUSAL_DEATH);
+        }
+        RefusalFatalSet fatal(false);
+        LogClear();
+        c.handOver(t);
+        EXPECT_EQ(LogGet(), c.message);
+        LogClear();
+        EXPECT_EQ(Write(t.loaded, nullptr), loadedText);
+        EXPECT_EQ(Write(t.built, nullptr), builtText);
+        // Each tree is walked (no value reached twice) and released, the loaded one first.
+        trees.clear();
     }
     EXPECT_EQ(LogGet(), "");
 }
@@ -735,6 +887,10 @@ TEST_F(JSONDocumentTest, OwnershipWalkFindsValuesHeldWhereTheirFlagsDoNotSay)
     JSONValue** documentMember = &document->objectValue->MemberGet(0).value;
     JSONValue** otherMember = &other->objectValue->MemberGet(0).value;
     JSONValue** builtMember = &built.objectValue->MemberGet(0).value;
+    JSONValue** listMember = &document->objectValue->MemberGet(1).value;
+    // Pointers that make a tree reach one of its values twice: a member's, and the root.
+    JSONValue* alias = document->Get("a");
+    JSONValue* root = document;
     const Swap swaps[] = {
         {"a member of another document", reinterpret_cast<void**>(documentMember),
          reinterpret_cast<void**>(otherMember), document, "a value of another document"},
@@ -746,6 +902,12 @@ TEST_F(JSONDocumentTest, OwnershipWalkFindsValuesHeldWhereTheirFlagsDoNotSay)
         {"a value built in code in a document not marked", reinterpret_cast<void**>(documentMember),
          reinterpret_cast<void**>(builtMember), document,
          "a value outside the arena of a document not marked as holding any"},
+        {"one value held by two members", reinterpret_cast<void**>(listMember),
+         reinterpret_cast<void**>(&alias), document, "a value reached twice"},
+        {"a document that holds its own root", reinterpret_cast<void**>(listMember),
+         reinterpret_cast<void**>(&root), document, "a value reached twice"},
+        {"a member not marked as owned (another document's root)", reinterpret_cast<void**>(otherMember),
+         reinterpret_cast<void**>(&root), other, "a member or element not marked as owned"},
     };
     for (const Swap& swap : swaps)
     {
@@ -765,6 +927,8 @@ TEST_F(JSONDocumentTest, OwnershipWalkFindsValuesHeldWhereTheirFlagsDoNotSay)
     built.Deinit();
 }
 
+// A document far larger than one arena chunk: every value reads back, and releasing it gives
+// every block back.
 TEST_F(JSONDocumentTest, HugeDocumentsLoadWholeAndReleaseEverything)
 {
     const uint64_t blocksBefore = theMemory->AllocationCountGet(HEAP_DEFAULT);
@@ -793,6 +957,37 @@ TEST_F(JSONDocumentTest, HugeDocumentsLoadWholeAndReleaseEverything)
     EXPECT_EQ(items->SizeGet(), count - 1);
     trees.clear();
     EXPECT_EQ(theMemory->AllocationCountGet(HEAP_DEFAULT), blocksBefore);
+}
+
+// A released document leaves its chunks for the next one, which loads into the same memory
+// (instead of giving it back to the system and faulting it in again); a value read after its
+// document was released is still reported in a sanitized build.
+TEST_F(JSONDocumentTest, ReleasedDocumentsLeaveTheirMemoryToTheNextLoad)
+{
+    std::string text = "[";
+    for (int i = 0; i < 100000; ++i)
+    {
+        text += (i ? ",{\"Id\":" : "{\"Id\":") + std::to_string(i) + ",\"Tags\":[\"a\",\"b\"]}";
+    }
+    text += "]";
+    JSONArena::SpareRelease();
+    ASSERT_EQ(JSONArena::SpareBytesGet(), 0u);
+    JSONValue* first = Parse(text);
+    ASSERT_NE(first, nullptr);
+    const size_t used = first->ArenaGet()->UsedBytesGet();
+    JSONValue* firstItem = first->Get(0);
+    trees.clear();
+    EXPECT_GE(JSONArena::SpareBytesGet(), used);
+#if defined(__SANITIZE_ADDRESS__)
+    EXPECT_DEATH(static_cast<void>(static_cast<int>(*firstItem->ElementGet("Id"))), "use-after-poison");
+#endif
+    JSONValue* second = Parse(text);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->Get(0), firstItem);
+    EXPECT_EQ(static_cast<int>(*second->Get(99999)->Get("Id")), 99999);
+    trees.clear();
+    JSONArena::SpareRelease();
+    EXPECT_EQ(JSONArena::SpareBytesGet(), 0u);
 }
 
 TEST_F(JSONDocumentTest, KeysOf256BytesOrMoreCancelTheLoad)

@@ -18,11 +18,13 @@ struct Outcome
     bool endAllowed;
     // The bytes up to the fault (or all), with the filter's rewrites.
     std::string bytes;
+    // Where the string or comment open at the end began (npos: none open).
+    size_t tokenStart;
 
     bool operator==(const Outcome& other) const
     {
         return fault == other.fault && message == other.message && endAllowed == other.endAllowed &&
-               bytes == other.bytes;
+               bytes == other.bytes && tokenStart == other.tokenStart;
     }
 };
 
@@ -30,22 +32,34 @@ Outcome Filter(std::string text, size_t pieceSize)
 {
     JSONTextFilter filter;
     filter.Init();
+    size_t tokenStart = std::string::npos;
     for (size_t at = 0; at < text.size(); at += pieceSize)
     {
         const size_t count = std::min(pieceSize, text.size() - at);
-        const size_t sound = filter.Scan(reinterpret_cast<unsigned char*>(&text[at]), count);
+        unsigned char* piece = reinterpret_cast<unsigned char*>(&text[at]);
+        const size_t sound = filter.Scan(piece, count);
         if (sound < count)
         {
-            return {at + sound, filter.FaultMessageGet(), false, text.substr(0, at + sound)};
+            return {at + sound, filter.FaultMessageGet(), false, text.substr(0, at + sound),
+                    std::string::npos};
+        }
+        if (!filter.TokenOpenCheck())
+        {
+            tokenStart = std::string::npos;
+        }
+        else if (filter.TokenStartGet())
+        {
+            tokenStart = at + static_cast<size_t>(filter.TokenStartGet() - piece);
         }
     }
-    return {std::string::npos, "", filter.EndCheck(), text};
+    return {std::string::npos, "", filter.EndCheck(), text, tokenStart};
 }
 
 // Whole blocks pass at once when only quotes in them matter: fed in one piece, in pieces of
 // every other size, or byte by byte (which never takes a whole block), random texts of quotes,
 // escapes, comments, blanks and UTF-8 bytes (sparse among plain bytes, or dense) come out the
-// same: the same fault at the same byte, the same end, the same rewrites.
+// same: the same fault at the same byte, the same end, the same rewrites, the same start of the
+// string or comment left open.
 TEST(JSONTextFilterTest, BlocksAndSingleBytesAgree)
 {
     const std::string events = std::string("\"\\/*\n\rud80cf") + "\x0B\x0C\x80\xC3\xA9\xED\xA0\xBF";

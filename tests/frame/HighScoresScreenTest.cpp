@@ -402,6 +402,8 @@ TEST_F(HighScoresScreenTest, ADamagedFileIsKeptAsBadAndTheDefaultsAreShown)
         "{\"HighScores\": [{\"Score\": \"many\", \"Name\": \"A\"}]}",
         "{\"HighScores\": 7}",
         "[1, 2]",
+        // Ill-formed UTF-8 (an overlong NUL) in a name, refused by the engine's reader.
+        "{\"HighScores\": [{\"Score\": 5, \"Name\": \"\xC0\x80\"}]}",
     };
     for (const char* text : damaged)
     {
@@ -417,6 +419,33 @@ TEST_F(HighScoresScreenTest, ADamagedFileIsKeptAsBadAndTheDefaultsAreShown)
         screen.Deinit();
         EXPECT_NE(Saved().find("\"New\""), std::string::npos);
         EXPECT_EQ(Saved("HighScores.json.bad"), text);
+    }
+}
+
+// The saved file is read by the engine's reader's rules: a file it reads is shown and kept as
+// it is, whatever the reader skips around the document.
+TEST_F(HighScoresScreenTest, ASavedFileTheEngineReadsIsShownAndKept)
+{
+    const std::string document = Document({{"300", "Ann"}, {"200", "Bob"}});
+    const struct
+    {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"a byte-order mark", "\xEF\xBB\xBF" + document},
+        {"comments", "/* saved */\n" + document + " // end"},
+        {"form feed and vertical tab between tokens", "\f" + document + "\v\n"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        SavedWrite(c.text);
+        Enter(0);
+        EXPECT_EQ(Shown(), "1 Ann 300, 2 Bob 200");
+        EXPECT_EQ(WarningsTake(), "");
+        screen.Deinit();
+        EXPECT_EQ(Saved(), c.text);
+        EXPECT_EQ(Saved("HighScores.json.bad"), "(none)");
     }
 }
 } // namespace
