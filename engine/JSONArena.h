@@ -108,8 +108,8 @@ public:
     static const size_t ALIGNMENT = 8;
     static const size_t CHUNK_FIRST = 4096;
     static const size_t CHUNK_LARGE = 2 << 20;
-    static const size_t SPARE_MAX = size_t(1) << 30;
-    static const int SPARE_COUNT_MAX = 1024;
+    static const size_t SPARE_MAX = size_t(64) << 20;
+    static const int SPARE_COUNT_MAX = 64;
 
 private:
     struct Chunk
