@@ -23,7 +23,7 @@ build=${TSAN_BUILD_DIR:-build/tsan}
 generator_use "$build"
 bash scripts/deps.sh
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1" \
   -DVELMORA_TSAN=ON -DVELMORA_WERROR=ON -DVELMORA_BUILD_BENCH=OFF -DVELMORA_REALTIME_THREADS=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target "${programs[@]}" >/dev/null
 [ $build_only -eq 1 ] && exit 0
