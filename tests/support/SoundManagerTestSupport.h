@@ -25,7 +25,7 @@ namespace SoundTestSupport
 {
 // Chooses OpenAL-soft's drivers for this process: the list drivers, or the configuration file
 // config when it is not empty. OpenAL-soft reads them once, at its first use: false when another
-// choice was made before. A suite keeps one choice (CTest runs a suite's tests in one process,
+// choice was made before. A suite keeps one choice (CTest runs no two suites in one process,
 // scripts/tsan.sh each test in its own).
 inline bool DriverChoose(const std::string& drivers, const std::string& config = "")
 {
