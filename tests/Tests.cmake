@@ -129,9 +129,10 @@ foreach(dir ${TEST_AREAS})
   endif()
 endforeach()
 
-# The tool tests run the programs they check.
+# The tool tests run the programs they check, and the sound and platform tests to see them fail in a
+# process an earlier test set up.
 if(TARGET toolsTests)
-  add_dependencies(toolsTests imgdump fontbake texconv engine-demo demoart)
+  add_dependencies(toolsTests imgdump fontbake texconv engine-demo demoart soundTests platformTests)
   # The font tests measure the typeface itself to compare the baked spacing with it.
   target_link_libraries(toolsTests PRIVATE PkgConfig::FREETYPE)
   # The build-rule test configures the project with CMake.

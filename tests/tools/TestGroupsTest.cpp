@@ -2,11 +2,13 @@
 // stand-in test program holds, one suite a group, a test that hangs, one that crashes, one that
 // exits in the middle of the group and three slow tests that together run past the group's limit.
 // Each is named and stopped by its own limit (CTest's never ends one), and the tests of its group
-// that did not run are named; a group that only fails or passes says nothing more.
+// that did not run are named; a group that only fails or passes says nothing more. No test of this
+// build may be given longer than the whole run of scripts/test.sh.
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
@@ -107,5 +109,32 @@ TEST(TestGroupsTest, AHangOrACrashIsNamedWithTheTestsOfItsGroupNotRun)
     EXPECT_EQ(output.find("testgroup: not run: Values/"), std::string::npos) << output;
     EXPECT_EQ(output.find("testgroup: not run: Pass."), std::string::npos) << output;
     EXPECT_EQ(output.find("Timeout"), std::string::npos) << output;
+}
+
+// CTest's limit of every test of this build folder lies below the limit scripts/test.sh gives the
+// whole run: a hang ends with its test named, not with the run killed.
+TEST(TestGroupsTest, NoTestOfTheBuildReachesTheWholeRunsLimit)
+{
+    std::smatch found;
+    const std::string script = TestSupport::FileRead(std::string(VELMORA_SOURCE_DIR) + "/scripts/test.sh");
+    ASSERT_TRUE(std::regex_search(script, found, std::regex("timeout (-k [0-9]+ )?([0-9]+) ctest")))
+        << script;
+    const double runLimit = std::stod(found[2].str());
+    const std::string cmake = std::string("'") + VELMORA_CMAKE + "'";
+    const std::string ctest = cmake.substr(0, cmake.rfind('/')) + "/ctest'";
+    std::string tests;
+    ASSERT_EQ(TestSupport::CommandRun(ctest + " --test-dir '" + VELMORA_BIN_DIR + "/..' --show-only=json-v1",
+                                      &tests),
+              0)
+        << tests;
+    const std::regex timeout("\"name\"\\s*:\\s*\"TIMEOUT\",\\s*\"value\"\\s*:\\s*([0-9.]+)");
+    int limited = 0;
+    double longest = 0;
+    for (std::sregex_iterator it(tests.begin(), tests.end(), timeout), end; it != end; ++it, ++limited)
+    {
+        longest = std::max(longest, std::stod((*it)[1].str()));
+    }
+    EXPECT_GT(limited, 10) << tests.substr(0, 2000);
+    EXPECT_LT(longest, runLimit);
 }
 } // namespace
