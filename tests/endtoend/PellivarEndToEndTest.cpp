@@ -12,7 +12,7 @@ using TestSupport::Shot;
 
 namespace
 {
-// The bricks below the first cave's floor once the camera has come to rest.
+// The layered ground below the first cave's floor once the camera has come to rest.
 const Rect CAVE_BASE{450, 470, 440, 140};
 
 class PellivarEndToEndTest : public TestSupport::ProgramEndToEndTest
