@@ -5,10 +5,20 @@
 # test PREFIX<Suite> (PREFIX<Suite>.<Test> for a group of one; PREFIX<Suite>#<k> when the suite
 # is split). A test process costs its start and end (the sanitizers' set-up and leak check, the
 # libraries' loading, the display's first connection) once for the group. Each test still starts
-# from its own fixture and gets its own wait budget; the group's TIMEOUT is the TIMEOUT given
-# (per test) times the group's size. The list is read from the program after each build, as
-# GoogleTest's own discovery does; FILTER is a GoogleTest filter of the tests to register.
+# from its own fixture and gets its own wait budget. The list is read from the program after each
+# build, as GoogleTest's own discovery does; FILTER is a GoogleTest filter of the tests to register.
+#
+# The group runs under testgroup (support/TestGroupRun.cpp): a test still running at the TIMEOUT
+# given (per test), or when the group has run its own limit (the TIMEOUT times the group's size,
+# at most VELMORA_TEST_GROUP_SECONDS_MAX when set), is named and stopped; after a crash the tests
+# of the group that did not run are named. CTest's TIMEOUT of the group leaves testgroup the time
+# to do so.
 set(VELMORA_TEST_GROUPS_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/TestGroupsWrite.cmake)
+# The time CTest gives a group beyond its limit: testgroup stops it and lists the tests not run.
+set(VELMORA_TEST_GROUP_GRACE_SECONDS 90)
+if(NOT TARGET testgroup)
+  add_executable(testgroup ${CMAKE_CURRENT_LIST_DIR}/support/TestGroupRun.cpp)
+endif()
 
 function(velmora_test_groups program)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "PREFIX;FILTER;GROUP_SIZE" "PROPERTIES")
@@ -43,10 +53,12 @@ function(velmora_test_groups program)
     "else()\n"
     "  add_test(${program}_NOT_BUILT ${program}_NOT_BUILT)\n"
     "endif()\n")
+  add_dependencies(${program} testgroup)
   add_custom_command(TARGET ${program} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -D PROGRAM=$<TARGET_FILE:${program}> -D PREFIX=${arg_PREFIX}
-            -D FILTER=${arg_FILTER} -D GROUP_SIZE=${arg_GROUP_SIZE} -D TIMEOUT=${timeout} -D OUT=${base}_tests.cmake
-            -P ${VELMORA_TEST_GROUPS_SCRIPT}
+    COMMAND ${CMAKE_COMMAND} -D PROGRAM=$<TARGET_FILE:${program}> -D RUNNER=$<TARGET_FILE:testgroup>
+            -D PREFIX=${arg_PREFIX} -D FILTER=${arg_FILTER} -D GROUP_SIZE=${arg_GROUP_SIZE} -D TIMEOUT=${timeout}
+            -D GROUP_TIMEOUT_MAX=${VELMORA_TEST_GROUP_SECONDS_MAX} -D GRACE=${VELMORA_TEST_GROUP_GRACE_SECONDS}
+            -D OUT=${base}_tests.cmake -P ${VELMORA_TEST_GROUPS_SCRIPT}
     BYPRODUCTS ${base}_tests.cmake
     VERBATIM)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${base}_include.cmake)

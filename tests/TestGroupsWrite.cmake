@@ -1,6 +1,6 @@
 # Writes the CTest tests of a test program by groups (tests/TestGroups.cmake): run by the build
-# after the program is made, with PROGRAM, PREFIX, FILTER, GROUP_SIZE, TIMEOUT (of one test, 0:
-# none) and OUT.
+# after the program is made, with PROGRAM, RUNNER (testgroup), PREFIX, FILTER, GROUP_SIZE, TIMEOUT
+# (of one test, 0: none), GROUP_TIMEOUT_MAX (a group's at most; empty: no bound), GRACE and OUT.
 set(filter "")
 if(FILTER)
   set(filter "--gtest_filter=${FILTER}")
@@ -56,13 +56,20 @@ foreach(suite IN LISTS suites)
         list(TRANSFORM members PREPEND "${suite}.")
         string(REPLACE ";" ":" pattern "${members}")
       endif()
+      # testgroup stops a test at its limit and the group at the group's; CTest only after them.
+      set(group_timeout 0)
       set(timeout "")
       if(TIMEOUT GREATER 0)
-        math(EXPR timeout "${TIMEOUT} * ${size}")
+        math(EXPR group_timeout "${TIMEOUT} * ${size}")
+        if(GROUP_TIMEOUT_MAX AND group_timeout GREATER GROUP_TIMEOUT_MAX)
+          set(group_timeout ${GROUP_TIMEOUT_MAX})
+        endif()
+        math(EXPR timeout "${group_timeout} + ${GRACE}")
         set(timeout " TIMEOUT ${timeout}")
       endif()
       string(APPEND script
-        "add_test([==[${name}]==] [==[${PROGRAM}]==] [==[--gtest_filter=${pattern}]==])\n"
+        "add_test([==[${name}]==] [==[${RUNNER}]==] ${TIMEOUT} ${group_timeout} [==[${PROGRAM}]==] "
+        "[==[--gtest_filter=${pattern}]==])\n"
         "set_tests_properties([==[${name}]==] PROPERTIES \${velmora_group_properties}${timeout})\n")
       set(members "")
     endif()

@@ -5,6 +5,9 @@ include(${CMAKE_CURRENT_LIST_DIR}/TestGroups.cmake)
 # Tests of one suite run together, up to this many in one process (tests/TestGroups.cmake); a
 # bot's whole game and the programs driven end to end keep a process each.
 set(VELMORA_TEST_GROUP_SIZE 10)
+# A group runs at most this long, its tests each within their own TIMEOUT: a hang is named and
+# stopped well before the whole run's limit (scripts/test.sh) ends the run.
+set(VELMORA_TEST_GROUP_SECONDS_MAX 2400)
 # libpng is the oracle of the picture tests; the engine itself does not link it.
 find_package(PNG REQUIRED)
 
@@ -15,7 +18,7 @@ set(TEST_SUPPORT_FRAME_SOURCES tests/support/GUITestSupport.cpp tests/support/Ga
   tests/support/ScreenMemoryWatch.cpp)
 file(GLOB TEST_SUPPORT_CORE_SOURCES RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS tests/support/*.cpp)
 list(REMOVE_ITEM TEST_SUPPORT_CORE_SOURCES tests/support/TestMain.cpp tests/support/MemoryEnvironment.cpp
-  ${TEST_SUPPORT_FRAME_SOURCES})
+  tests/support/TestGroupRun.cpp ${TEST_SUPPORT_FRAME_SOURCES})
 add_library(velmora_testsupport_core STATIC ${TEST_SUPPORT_CORE_SOURCES})
 target_include_directories(velmora_testsupport_core PUBLIC ${CMAKE_SOURCE_DIR}/tests/support)
 target_link_libraries(velmora_testsupport_core PUBLIC velmora_core GTest::gtest GTest::gmock)
@@ -144,9 +147,10 @@ foreach(dir ${TEST_AREAS})
   endif()
 endforeach()
 
-# The tool tests run the programs they check.
+# The tool tests run the programs they check, and the sound and platform tests to see them fail in a
+# process an earlier test set up.
 if(TARGET toolsTests)
-  add_dependencies(toolsTests imgdump fontbake texconv engine-demo demoart)
+  add_dependencies(toolsTests imgdump fontbake texconv engine-demo demoart soundTests platformTests)
   # The font tests measure the typeface itself to compare the baked spacing with it.
   target_link_libraries(toolsTests PRIVATE PkgConfig::FREETYPE)
   # The build-rule test configures the project with CMake.

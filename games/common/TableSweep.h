@@ -17,10 +17,13 @@
 // TableClear releases every object in order (a release leaves the table alone), then empties the
 // table. ObjectDelete is the release of an object the table owns.
 //
-// Failures: TableTake of an object the table does not hold gives false, the table untouched and
-// nothing released. In builds with assertions a done object listed twice (it would be released
-// twice) and a release during a sweep that changed the table (appended, or took out any object)
-// stop the program. Main thread only, like the tables it sweeps.
+// Failures: TableTake of an object the table does not hold is refused with a developer message:
+// false, the table untouched and nothing released. In builds with assertions a done object listed
+// twice (it would be released twice) and a release during a sweep or a clear that changed the
+// table (appended, or took out any object) stop the program. Main thread only, like the tables it
+// sweeps.
+
+#include "Debug.h"
 
 #include <algorithm>
 #include <cassert>
@@ -44,17 +47,23 @@ inline constexpr auto ObjectDelete = [](auto* object)
 
 namespace TableSweepDetail
 {
+// release(table[i]); in builds with assertions the table must be as it was after it.
+template <class T, class Release>
+void ReleaseChecked(std::vector<T*>& table, size_t i, Release& release)
+{
+#ifndef NDEBUG
+    const std::vector<T*> before = table;
+#endif
+    release(table[i]);
+    assert(table == before && "a release leaves the table as it was");
+}
+
 // table[i] released once and taken out.
 template <class T, class Release>
 void Take(std::vector<T*>& table, size_t i, Release& release)
 {
-    T* object = table[i];
-    assert(std::count(table.begin(), table.end(), object) == 1);
-#ifndef NDEBUG
-    const std::vector<T*> before = table;
-#endif
-    release(object);
-    assert(table == before && "a release leaves the table to the sweep");
+    assert(std::count(table.begin(), table.end(), table[i]) == 1);
+    ReleaseChecked(table, i, release);
     table.erase(table.begin() + static_cast<std::ptrdiff_t>(i));
 }
 } // namespace TableSweepDetail
@@ -94,6 +103,7 @@ bool TableTake(std::vector<T*>& table, const Object* object, Release release)
     auto found = std::find(table.begin(), table.end(), object);
     if (found == table.end())
     {
+        DebugPrintf("TableTake: taking an object that is not in the table; refused.\n");
         return false;
     }
     T* taken = *found;
@@ -113,9 +123,9 @@ bool TableTake(std::vector<T*>& table, const Object* object)
 template <class T, class Release>
 void TableClear(std::vector<T*>& table, Release release)
 {
-    for (T* object : table)
+    for (size_t i = 0; i < table.size(); i++)
     {
-        release(object);
+        TableSweepDetail::ReleaseChecked(table, i, release);
     }
     table.clear();
 }

@@ -16,6 +16,8 @@
 #include "Wasp.h"
 #include "WeaponSphere.h"
 
+#include <algorithm>
+
 namespace Velmora
 {
 namespace
@@ -268,10 +270,17 @@ void MainGame::WaspRecycle(Wasp* bug)
 
 void MainGame::AntRecycle(Ant* bug)
 {
-    if (BugReturn(ants, bug))
+    if (!BugReturn(ants, bug))
     {
-        TableTake(antColumn1, bug);
-        TableTake(antColumn2, bug);
+        return;
+    }
+    // An ant of a wave's column leaves it; one the spawner started is in neither.
+    for (std::vector<Ant*>* column : {&antColumn1, &antColumn2})
+    {
+        if (std::find(column->begin(), column->end(), bug) != column->end())
+        {
+            TableTake(*column, bug);
+        }
     }
 }
 } // namespace Velmora

@@ -1,6 +1,7 @@
 // The life cycle of objects made and deleted during play: the one sweep over a plain table
-// (TableSweep) and over a pool's objects in play (Pool::Sweep), forwards and backwards, and its
-// checks; one object taken out (TableTake); a table or a pool emptied (TableClear, Pool::Clear).
+// (TableSweep) and over a pool's objects in play (Pool::Sweep), forwards and backwards; one object
+// taken out (TableTake); a table or a pool emptied (TableClear, Pool::Clear); the checks that a
+// release leaves the table as it was, in a sweep and in a clear.
 
 // The sweep's checks are assertions: kept on in this file whatever the build.
 #undef NDEBUG
@@ -38,7 +39,15 @@ std::vector<int> IdsGet(const std::vector<Counted*>& objects)
     return ids;
 }
 
-// What a release does besides its own object: nothing, or what it must leave to the sweep.
+// The table's operation: a sweep (in the case's order) or emptying it (TableClear).
+enum class Operation
+{
+    SWEEP,
+    CLEAR
+};
+
+// What a release does besides its own object: nothing, or what it must leave to the sweep or the
+// clear.
 enum class Misuse
 {
     NONE,
@@ -48,7 +57,7 @@ enum class Misuse
 
 // Five objects 0 to 4; the step records the order it sees them and reports done the ids of the
 // mask; a forwards step may append one object (id 5) when it meets `appendAt`. A release that
-// changes the table stops the program.
+// changes the table stops the program, in a sweep as in a clear.
 struct Case
 {
     const char* name;
@@ -57,6 +66,7 @@ struct Case
     std::vector<int> stepped, released, kept;
     int appendAt = -1;
     Misuse misuse = Misuse::NONE;
+    Operation operation = Operation::SWEEP;
 } const CASES[] = {
     {"forwards: none done", SweepOrder::FORWARDS, 0, {0, 1, 2, 3, 4}, {}, {0, 1, 2, 3, 4}},
     {"forwards: the done leave in order, the rest keep theirs",
@@ -103,6 +113,24 @@ struct Case
      {},
      -1,
      Misuse::TAKES_ANOTHER_OUT},
+    {"clear: a release that appends an object",
+     SweepOrder::FORWARDS,
+     0,
+     {},
+     {},
+     {},
+     -1,
+     Misuse::APPENDS,
+     Operation::CLEAR},
+    {"clear: a release that takes another object out",
+     SweepOrder::FORWARDS,
+     0,
+     {},
+     {},
+     {},
+     -1,
+     Misuse::TAKES_ANOTHER_OUT,
+     Operation::CLEAR},
 };
 
 std::vector<Counted*> FiveMake()
@@ -124,10 +152,29 @@ void AllDelete(std::vector<Counted*>& table)
     table.clear();
 }
 
-// The case's sweep over the table: the ids stepped and released, in order.
-void CaseSweep(const Case& c, std::vector<Counted*>& table, std::vector<int>* stepped,
-               std::vector<int>* released)
+// The case's sweep (or clear) of the table: the ids stepped and released, in order.
+void CaseRun(const Case& c, std::vector<Counted*>& table, std::vector<int>* stepped,
+             std::vector<int>* released)
 {
+    auto release = [&](Counted* o)
+    {
+        released->push_back(o->id);
+        delete o;
+        if (c.misuse == Misuse::APPENDS)
+        {
+            table.push_back(new Counted(5));
+        }
+        else if (c.misuse == Misuse::TAKES_ANOTHER_OUT)
+        {
+            delete table.back();
+            table.pop_back();
+        }
+    };
+    if (c.operation == Operation::CLEAR)
+    {
+        TableClear(table, release);
+        return;
+    }
     TableSweep(
         table, c.order,
         [&](Counted* o)
@@ -139,20 +186,7 @@ void CaseSweep(const Case& c, std::vector<Counted*>& table, std::vector<int>* st
             }
             return ((c.doneMask >> o->id) & 1) != 0;
         },
-        [&](Counted* o)
-        {
-            released->push_back(o->id);
-            delete o;
-            if (c.misuse == Misuse::APPENDS)
-            {
-                table.push_back(new Counted(5));
-            }
-            else if (c.misuse == Misuse::TAKES_ANOTHER_OUT)
-            {
-                delete table.back();
-                table.pop_back();
-            }
-        });
+        release);
 }
 
 TEST(SweepTest, StepsInItsOrderAndReleasesEachDoneObjectOnce)
@@ -163,12 +197,12 @@ TEST(SweepTest, StepsInItsOrderAndReleasesEachDoneObjectOnce)
         std::vector<int> stepped, released;
         if (c.misuse != Misuse::NONE)
         {
-            EXPECT_DEATH(CaseSweep(c, table, &stepped, &released), "a release leaves the table to the sweep")
+            EXPECT_DEATH(CaseRun(c, table, &stepped, &released), "a release leaves the table as it was")
                 << c.name;
             AllDelete(table);
             continue;
         }
-        CaseSweep(c, table, &stepped, &released);
+        CaseRun(c, table, &stepped, &released);
         EXPECT_EQ(c.stepped, stepped) << c.name;
         EXPECT_EQ(c.released, released) << c.name;
         EXPECT_EQ(c.kept, IdsGet(table)) << c.name;
@@ -182,7 +216,7 @@ TEST(SweepTest, APoolParksTheDoneInTheOrderFoundAndKeepsItsCounts)
 {
     for (const Case& c : CASES)
     {
-        if (c.appendAt >= 0 || c.misuse != Misuse::NONE)
+        if (c.appendAt >= 0 || c.misuse != Misuse::NONE || c.operation != Operation::SWEEP)
         {
             continue; // a pool's sweep puts nothing in play, and its release leaves the table alone
         }

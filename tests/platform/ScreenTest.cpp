@@ -78,12 +78,13 @@ bool EventsPumpUntil(const std::function<bool()>& condition)
 }
 
 // The video system stays with the display it first opened, so a test on a display of its own
-// needs a process in which nothing opened one yet (ctest runs every test alone).
+// needs a process in which nothing started it: such a test is alone in its suite, which CTest runs
+// in a process of its own, and fails in a process where an earlier test started it.
+#define VIDEO_NOT_STARTED_ASSERT()                                                                           \
+    ASSERT_FALSE(SDL_WasInit(SDL_INIT_VIDEO))                                                                \
+        << "an earlier test of this process started the video system: run this suite apart from the others"
 #define PRIVATE_DISPLAY_START(display)                                                                       \
-    if (SDL_WasInit(SDL_INIT_VIDEO))                                                                         \
-    {                                                                                                        \
-        GTEST_SKIP() << "needs a process of its own, as under ctest";                                        \
-    }                                                                                                        \
+    VIDEO_NOT_STARTED_ASSERT();                                                                              \
     TestSupport::PrivateDisplay display;                                                                     \
     ASSERT_TRUE(display.StartedCheck())
 
@@ -182,22 +183,15 @@ TEST(ScreenWindowTest, ScreenshotKeySavesNumberedPicturesOfTheFrame)
     TestSupport::ScreenStop();
 }
 
-TEST(ScreenWindowTest, FramesArePacedWhenVerticalSyncIsNotAvailable)
+TEST(ScreenTimerPacingTest, FramesArePacedWhenVerticalSyncIsNotAvailable)
 {
     // The test sets up its own display, whatever the caller's environment: SDL's X11 driver on a
-    // private Xvfb, which offers no swap control. In a process whose video system already runs,
-    // the display it has is used, and some drivers accept swap control without waiting.
-    std::unique_ptr<TestSupport::PrivateDisplay> display;
-    const bool ownDisplay = !SDL_WasInit(SDL_INIT_VIDEO);
-    if (ownDisplay)
-    {
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        display.reset(new TestSupport::PrivateDisplay);
-        ASSERT_TRUE(display->StartedCheck());
-    }
+    // private Xvfb, which offers no swap control.
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    PRIVATE_DISPLAY_START(display);
     TestSupport::ScreenStart(Point2<int>(64, 48), true);
     Screen& screen = Screen::instance;
-    EXPECT_TRUE(screen.pacedByTimer || (!ownDisplay && screen.vsyncAccepted));
+    EXPECT_TRUE(screen.pacedByTimer);
     const int frames = 12;
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; ++i)
@@ -571,10 +565,8 @@ bool DesktopShotTake(const ColorRGBA8& colour, DesktopShot* shot)
 // stands in the middle between two equal bars and reaches the top and the bottom.
 TEST_P(ScreenFullScreenDesktopTest, WindowCoversTheScreenWithEvenBars)
 {
-    if (SDL_WasInit(SDL_INIT_VIDEO))
-    {
-        GTEST_SKIP() << "needs a process of its own, as under ctest";
-    }
+    // The window opens in a child process: this one's video system stays unstarted for the next.
+    VIDEO_NOT_STARTED_ASSERT();
     TestSupport::PrivateDisplay display(GetParam());
     ASSERT_TRUE(display.StartedCheck());
     const ColorRGBA8 game(40, 200, 90, 255);
@@ -610,17 +602,15 @@ TEST(AlertTest, AlertsGoToStandardErrorWhenAskedOrWithoutADisplay)
     const char* display = getenv("DISPLAY");
     std::string saved = display ? display : "";
     // Before the video system runs, the environment tells whether there is a display.
-    if (!SDL_WasInit(SDL_INIT_VIDEO))
-    {
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        EXPECT_TRUE(AlertsToStandardErrorCheck());
-        setenv("DISPLAY", ":0", 1);
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        EXPECT_TRUE(AlertsToStandardErrorCheck());
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        EXPECT_FALSE(AlertsToStandardErrorCheck());
-    }
+    VIDEO_NOT_STARTED_ASSERT();
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    EXPECT_TRUE(AlertsToStandardErrorCheck());
+    setenv("DISPLAY", ":0", 1);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    EXPECT_TRUE(AlertsToStandardErrorCheck());
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    EXPECT_FALSE(AlertsToStandardErrorCheck());
 
     // The hook: the first warning goes to standard error, the program goes on.
     setenv("VELMORA_ALERTS", "stderr", 1);

@@ -29,7 +29,7 @@ TEST(SoundSilentTest, RunsWithoutSoundAndWithoutAnAlert)
         using SoundManagerFixture::TearDown;
     } fixture;
     fixture.SetUp();
-    if (IsSkipped())
+    if (HasFatalFailure())
     {
         fixture.TearDown();
         return;

@@ -1,6 +1,7 @@
 #pragma once
 // The sound manager on a real OpenAL device for the sound tests: memory, the event manager and
-// in-memory effects and streams. Each test chooses its OpenAL driver before its device opens.
+// in-memory effects and streams. Each test chooses its OpenAL driver before its device opens; the
+// tests of one process share one choice.
 
 #include "Allocator.h"
 #include "EventManager.h"
@@ -24,7 +25,8 @@ namespace SoundTestSupport
 {
 // Chooses OpenAL-soft's drivers for this process: the list drivers, or the configuration file
 // config when it is not empty. OpenAL-soft reads them once, at its first use: false when another
-// choice was made before (CTest runs each test in a process of its own).
+// choice was made before. A suite keeps one choice (CTest runs no two suites in one process,
+// scripts/tsan.sh each test in its own).
 inline bool DriverChoose(const std::string& drivers, const std::string& config = "")
 {
     static std::string chosen;
@@ -54,7 +56,8 @@ protected:
     {
         if (!DriverPrepare())
         {
-            GTEST_SKIP() << "OpenAL runs on another driver in this process; run this test alone";
+            FAIL() << "OpenAL runs on another driver in this process, chosen by an earlier test: run this "
+                      "suite apart from the others";
         }
         started = true;
         Velmora::QuibMemoryInit();

@@ -75,11 +75,10 @@ double DecibelsGet(double level)
 
 TEST_F(MixHeadroomTest, ShotsAndExplosionsOverTheMusicKeepHeadroom)
 {
-    // The wave output makes its file when the device opens.
-    if (TestSupport::FileRead(capture.output).empty())
-    {
-        GTEST_SKIP() << "OpenAL runs on another driver in this process; run this test alone";
-    }
+    // The wave output makes its file when the device opens. OpenAL-soft reads its configuration once
+    // a process: the suite runs in a process of its own.
+    ASSERT_FALSE(TestSupport::FileRead(capture.output).empty())
+        << "no recording: OpenAL runs on another driver in this process, chosen by an earlier test";
     // The window has the focus, as a player's has: sounds play instead of waiting paused.
     ScreenCommon::started->OSFocusGain();
     SoundManagerOpenAL::instance.UsageVolumeSet(Sound::USAGE_MUSIC, 100);

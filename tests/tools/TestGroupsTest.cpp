@@ -1,0 +1,140 @@
+// Grouped tests under CTest (tests/TestGroups.cmake, run by testgroup): a small project whose
+// stand-in test program holds, one suite a group, a test that hangs, one that crashes, one that
+// exits in the middle of the group and three slow tests that together run past the group's limit.
+// Each is named and stopped by its own limit (CTest's never ends one), and the tests of its group
+// that did not run are named; a group that only fails or passes says nothing more. No test of this
+// build may be given longer than the whole run of scripts/test.sh.
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <string>
+#include <vector>
+
+using namespace Velmora;
+
+namespace
+{
+const char* const STAND_IN = R"(#include <gtest/gtest.h>
+#include <csignal>
+#include <cstdlib>
+#include <unistd.h>
+TEST(Hang, Passes) {}
+TEST(Hang, Hangs) { for (;;) pause(); }
+TEST(Hang, Later) {}
+TEST(Crash, Passes) {}
+TEST(Crash, Crashes) { raise(SIGSEGV); }
+TEST(Crash, Later) {}
+TEST(Crash, Last) {}
+TEST(Exit, Exits) { exit(0); }
+TEST(Exit, Later) {}
+TEST(Slow, First) { sleep(3); }
+TEST(Slow, Second) { sleep(3); }
+TEST(Slow, Third) { sleep(3); }
+class Fine : public testing::TestWithParam<int> {};
+TEST_P(Fine, Holds) { EXPECT_EQ(GetParam(), 1); }
+INSTANTIATE_TEST_SUITE_P(Values, Fine, testing::Values(1, 2));
+TEST(Pass, Holds) {}
+)";
+
+// One test a limit of 6 s; a group at most 8 s.
+const char* const PROJECT = R"(cmake_minimum_required(VERSION 3.25)
+project(Groups CXX)
+find_package(GTest REQUIRED)
+enable_testing()
+set(VELMORA_TEST_GROUP_SECONDS_MAX 8)
+include(@SOURCE@/tests/TestGroups.cmake)
+add_executable(standin standin.cpp)
+target_link_libraries(standin GTest::gtest_main)
+velmora_test_groups(standin GROUP_SIZE 10 PROPERTIES TIMEOUT 6)
+)";
+
+TEST(TestGroupsTest, AHangOrACrashIsNamedWithTheTestsOfItsGroupNotRun)
+{
+    TestSupport::TemporaryFolder folder;
+    const std::string source = folder.PathGet() + "project/";
+    const std::string build = folder.PathGet() + "build";
+    TestSupport::CommandRun("mkdir -p '" + source + "'");
+    std::string project = PROJECT;
+    project.replace(project.find("@SOURCE@"), 8, VELMORA_SOURCE_DIR);
+    TestSupport::FileWrite(source + "CMakeLists.txt", project);
+    TestSupport::FileWrite(source + "standin.cpp", STAND_IN);
+    std::string output;
+    const std::string cmake = std::string("'") + VELMORA_CMAKE + "'";
+    ASSERT_EQ(TestSupport::CommandRun(cmake + " -S '" + source + "' -B '" + build + "' 2>&1 && " + cmake +
+                                          " --build '" + build + "' 2>&1",
+                                      &output),
+              0)
+        << output;
+    const std::string ctest = cmake.substr(0, cmake.rfind('/')) + "/ctest'";
+    TestSupport::CommandRun(ctest + " --test-dir '" + build + "' -j 6 --output-on-failure 2>&1", &output);
+
+    struct Case
+    {
+        const char* group;
+        // CTest's verdict, then what testgroup says of the group, in order.
+        const char* verdict;
+        std::vector<std::string> said;
+    } const cases[] = {
+        {"Hang", "***Failed", {"Hang.Hangs ran past its limit of 6 s: stopped", "not run: Hang.Later"}},
+        {"Crash",
+         "***Exception: SegFault",
+         {"the program ended (signal 11, Segmentation fault) during Crash.Crashes", "not run: Crash.Later",
+          "not run: Crash.Last"}},
+        {"Exit", "***Failed", {"the program ended (exit status 0) during Exit.Exits", "not run: Exit.Later"}},
+        {"Slow", "***Failed", {"the group ran past its limit of 8 s during Slow."}},
+        {"Values/Fine", "***Failed", {}},
+        {"Pass.Holds", "Passed", {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.group);
+        const std::regex line(std::string("Test +#[0-9]+: ") + c.group +
+                              " \\.+ *([^\n]*[^ ]) +([0-9.]+) sec");
+        std::smatch verdict;
+        ASSERT_TRUE(std::regex_search(output, verdict, line)) << output;
+        EXPECT_EQ(verdict[1].str(), c.verdict) << output;
+        // Stopped by its own limit, long before CTest's (the group's 8 s and 90 s of grace).
+        EXPECT_LT(std::stod(verdict[2].str()), 60.0) << output;
+        size_t at = 0;
+        for (const std::string& said : c.said)
+        {
+            at = output.find("testgroup: " + said, at);
+            ASSERT_NE(at, std::string::npos) << said << "\n" << output;
+        }
+    }
+    // A group that passes or only fails runs every test: nothing is named.
+    EXPECT_EQ(output.find("testgroup: not run: Values/"), std::string::npos) << output;
+    EXPECT_EQ(output.find("testgroup: not run: Pass."), std::string::npos) << output;
+    EXPECT_EQ(output.find("Timeout"), std::string::npos) << output;
+}
+
+// CTest's limit of every test of this build folder lies below the limit scripts/test.sh gives the
+// whole run: a hang ends with its test named, not with the run killed.
+TEST(TestGroupsTest, NoTestOfTheBuildReachesTheWholeRunsLimit)
+{
+    std::smatch found;
+    const std::string script = TestSupport::FileRead(std::string(VELMORA_SOURCE_DIR) + "/scripts/test.sh");
+    ASSERT_TRUE(std::regex_search(script, found, std::regex("timeout (-k [0-9]+ )?([0-9]+) ctest")))
+        << script;
+    const double runLimit = std::stod(found[2].str());
+    const std::string cmake = std::string("'") + VELMORA_CMAKE + "'";
+    const std::string ctest = cmake.substr(0, cmake.rfind('/')) + "/ctest'";
+    std::string tests;
+    ASSERT_EQ(TestSupport::CommandRun(ctest + " --test-dir '" + VELMORA_BIN_DIR + "/..' --show-only=json-v1",
+                                      &tests),
+              0)
+        << tests;
+    const std::regex timeout("\"name\"\\s*:\\s*\"TIMEOUT\",\\s*\"value\"\\s*:\\s*([0-9.]+)");
+    int limited = 0;
+    double longest = 0;
+    for (std::sregex_iterator it(tests.begin(), tests.end(), timeout), end; it != end; ++it, ++limited)
+    {
+        longest = std::max(longest, std::stod((*it)[1].str()));
+    }
+    EXPECT_GT(limited, 10) << tests.substr(0, 2000);
+    EXPECT_LT(longest, runLimit);
+}
+} // namespace
