@@ -6,6 +6,8 @@
 // in "artefacts/endtoend/pellivar".
 #include "ProgramEndToEnd.h"
 
+#include <algorithm>
+
 using namespace Velmora;
 using TestSupport::Rect;
 using TestSupport::Shot;
@@ -14,6 +16,65 @@ namespace
 {
 // The bricks below the first cave's floor once the camera has come to rest.
 const Rect CAVE_BASE{450, 470, 440, 140};
+// The cave's walls, the only things below the panels that stand through most of the screen's height,
+// told from the backdrop (which drifts on its own) by their colours: greyer and greener than its
+// purple. The camera keeps the hero in the middle of the screen, between them: as he walks, they
+// move the other way.
+const Rect BELOW_PANELS{0, 140, 1024, 628};
+bool CaveCheck(const TestSupport::Rgb& c)
+{
+    return std::max({c.r, c.g, c.b}) >= 60 && c.g * 100 >= 65 * c.r && c.b >= c.r;
+}
+
+// The inner sides of the walls left and right of the middle (-1 where none shows): the columns
+// (every second unit) at least half of whose rows below the panels look like the cave.
+struct Walls
+{
+    int left = -1;
+    int right = -1;
+};
+
+Walls WallsFind(const Shot& s)
+{
+    Walls walls;
+    for (int x = 0; x < TestSupport::VIEW_WIDTH; x += 2)
+    {
+        if (s.Find({x, BELOW_PANELS.y, 1, BELOW_PANELS.height}, CaveCheck).count * 4 >= BELOW_PANELS.height)
+        {
+            walls.left = x < TestSupport::VIEW_WIDTH / 2 ? x : walls.left;
+            walls.right = x >= TestSupport::VIEW_WIDTH / 2 && walls.right < 0 ? x : walls.right;
+        }
+    }
+    return walls;
+}
+
+// How far the cave has moved sideways from one shot's walls to another's: the mean move of the
+// walls seen in both (a camera closing in moves them apart, not along); false when none is.
+bool CaveMoveGet(const Walls& from, const Walls& to, double* moved)
+{
+    int sum = 0;
+    int count = 0;
+    if (from.left >= 0 && to.left >= 0)
+    {
+        sum += to.left - from.left;
+        ++count;
+    }
+    if (from.right >= 0 && to.right >= 0)
+    {
+        sum += to.right - from.right;
+        ++count;
+    }
+    *moved = count ? static_cast<double>(sum) / count : 0.0;
+    return count > 0;
+}
+
+// Beside the hero, from his head down to his feet, where a bubble he blows flies off and hangs:
+// its rim and highlights, white and blue over the dark cave (the mint platforms are greener, the
+// far bubbles of the backdrop lilac).
+const TestSupport::Look BUBBLE{{262, 386, 500, 44}, [](const TestSupport::Rgb& c) {
+                                   return c.b >= 150 && c.r >= 100 && c.b - c.r >= 25 && c.g - c.r >= 10 &&
+                                          c.b > c.g + 5;
+                               }};
 
 class PellivarEndToEndTest : public TestSupport::ProgramEndToEndTest
 {
@@ -47,18 +108,43 @@ TEST_F(PellivarEndToEndTest, FloatsInWalksJumpsAndBlowsBubblesThenQuitsToTheMenu
     Keep(previous, "3-Start");
     ASSERT_FALSE(HasFailure());
 
-    // A bubble each way, a walk to the right with a jump on the way: each key held until the
-    // program has shown a frame with it, the walks until the game has moved on with them.
-    auto movedOn = [&](const Shot& s) { return s.ChangedShare(previous, s.Whole()) > 0.002; };
-    Keep(KeyPress("space"), "4-Bubble");
+    // A bubble each way, seen beside the hero; a walk to the right with a jump on the way, and one
+    // to the left, each held until the cave has moved a stretch the other way.
+    auto blow = [&](const Shot& before, const char* name)
+    {
+        const int seen = before.Find(BUBBLE.area, BUBBLE.colours).count;
+        KeyPress("space");
+        Keep(Await([&](const Shot& s) { return s.Find(BUBBLE.area, BUBBLE.colours).count >= seen + 12; },
+                   "a bubble blown"),
+             name);
+    };
+    blow(previous, "4-Bubble");
+    ASSERT_FALSE(HasFailure());
+    // The walk: the key held until the walls have moved 48 units the other way.
+    auto walkAwait = [&](const Shot& from, int direction, const char* what)
+    {
+        const Walls before = WallsFind(from);
+        EXPECT_TRUE(before.left >= 0 || before.right >= 0) << "no cave walls in " << from.path;
+        return Await(
+            [&](const Shot& s)
+            {
+                double moved = 0.0;
+                return CaveMoveGet(before, WallsFind(s), &moved) && moved * -direction >= 48.0;
+            },
+            what);
+    };
+    const Shot standing = shots.Snap();
     X("keydown Right");
-    previous = KeyPress("Up");
-    Keep(previous, "5-Jump");
-    previous = Await(movedOn, "the hero walking right");
+    Keep(KeyPress("Up"), "5-Jump");
+    previous = walkAwait(standing, 1, "the hero walking right");
     X("keyup Right");
-    previous = KeyHoldAwait("Left", movedOn, "the hero walking left");
-    KeyPress("space");
-    Keep(shots.Snap(), "6-Bubbles");
+    ASSERT_FALSE(HasFailure());
+    const Shot walked = shots.Snap();
+    X("keydown Left");
+    previous = walkAwait(walked, -1, "the hero walking left");
+    X("keyup Left");
+    ASSERT_FALSE(HasFailure());
+    blow(shots.Snap(), "6-Bubbles");
 
     // Escape (taken once the fade is clear): the pause layer; Quit, Yes: the main menu again.
     const Shot beforePause = shots.Snap();
