@@ -70,11 +70,31 @@ bool CaveMoveGet(const Walls& from, const Walls& to, double* moved)
 
 // Beside the hero, from his head down to his feet, where a bubble he blows flies off and hangs:
 // its rim and highlights, white and blue over the dark cave (the mint platforms are greener, the
-// far bubbles of the backdrop lilac).
-const TestSupport::Look BUBBLE{{262, 386, 500, 44}, [](const TestSupport::Rgb& c) {
-                                   return c.b >= 150 && c.r >= 100 && c.b - c.r >= 25 && c.g - c.r >= 10 &&
-                                          c.b > c.g + 5;
-                               }};
+// far bubbles of the backdrop lilac). The hero himself, whom the camera keeps in the middle and
+// who floats in a bubble of the same look as a new life starts, is left out.
+const Rect BESIDE_HERO[] = {{262, 386, 224, 44}, {538, 386, 224, 44}};
+bool BubbleCheck(const TestSupport::Rgb& c)
+{
+    return c.b >= 150 && c.r >= 100 && c.b - c.r >= 25 && c.g - c.r >= 10 && c.b > c.g + 5;
+}
+
+// The bubble's pixels beside the hero, counted while the camera shows the whole cave (both walls, no
+// further apart than at rest): closer in, as round a hero losing a life, an enemy's visor shows as
+// large as a bubble.
+int BubbleCount(const Shot& s)
+{
+    const Walls walls = WallsFind(s);
+    if (walls.left < 0 || walls.right < 0 || walls.right - walls.left > 520)
+    {
+        return 0;
+    }
+    int count = 0;
+    for (const Rect& side : BESIDE_HERO)
+    {
+        count += s.Find(side, BubbleCheck).count;
+    }
+    return count;
+}
 
 class PellivarEndToEndTest : public TestSupport::ProgramEndToEndTest
 {
@@ -110,21 +130,27 @@ TEST_F(PellivarEndToEndTest, FloatsInWalksJumpsAndBlowsBubblesThenQuitsToTheMenu
 
     // A bubble each way, seen beside the hero; a walk to the right with a jump on the way, and one
     // to the left, each held until the cave has moved a stretch the other way.
+    // A bubble blown shows in the frame that takes the key, and for a while after (it floats off,
+    // or turns the colour of an enemy it traps).
     auto blow = [&](const Shot& before, const char* name)
     {
-        const int seen = before.Find(BUBBLE.area, BUBBLE.colours).count;
-        KeyPress("space");
-        Keep(Await([&](const Shot& s) { return s.Find(BUBBLE.area, BUBBLE.colours).count >= seen + 12; },
-                   "a bubble blown"),
-             name);
+        const int seen = BubbleCount(before);
+        auto blown = [&](const Shot& s) { return BubbleCount(s) >= seen + 12; };
+        const Shot pressed = KeyPress("space");
+        Keep(blown(pressed) ? pressed : Await(blown, "a bubble blown"), name);
     };
     blow(previous, "4-Bubble");
     ASSERT_FALSE(HasFailure());
-    // The walk: the key held until the walls have moved 48 units the other way.
-    auto walkAwait = [&](const Shot& from, int direction, const char* what)
+    // The walk: from a shot showing the cave's walls (the camera may be closing in on a new life),
+    // the key held until they have moved 48 units the other way.
+    Walls before;
+    auto wallsSeen = [&](const Shot& s)
     {
-        const Walls before = WallsFind(from);
-        EXPECT_TRUE(before.left >= 0 || before.right >= 0) << "no cave walls in " << from.path;
+        before = WallsFind(s);
+        return before.left >= 0 || before.right >= 0;
+    };
+    auto walkAwait = [&](int direction, const char* what)
+    {
         return Await(
             [&](const Shot& s)
             {
@@ -133,15 +159,15 @@ TEST_F(PellivarEndToEndTest, FloatsInWalksJumpsAndBlowsBubblesThenQuitsToTheMenu
             },
             what);
     };
-    const Shot standing = shots.Snap();
+    Await(wallsSeen, "the cave's walls");
     X("keydown Right");
     Keep(KeyPress("Up"), "5-Jump");
-    previous = walkAwait(standing, 1, "the hero walking right");
+    walkAwait(1, "the hero walking right");
     X("keyup Right");
     ASSERT_FALSE(HasFailure());
-    const Shot walked = shots.Snap();
+    Await(wallsSeen, "the cave's walls");
     X("keydown Left");
-    previous = walkAwait(walked, -1, "the hero walking left");
+    walkAwait(-1, "the hero walking left");
     X("keyup Left");
     ASSERT_FALSE(HasFailure());
     blow(shots.Snap(), "6-Bubbles");

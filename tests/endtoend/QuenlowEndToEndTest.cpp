@@ -18,11 +18,12 @@ const TestSupport::Look PADDLE{{0, 560, 1024, 208},
                                [](const TestSupport::Rgb& c) { return c.r > 235 && c.g < 130 && c.b > 180; }};
 
 // The ball lying on the paddle: its white, cyan-tinged orb just above the paddle, between its caps
-// (the paddle's chrome is grey; the walls' strips, further out, share the orb's colours).
+// or just past one (it is drawn a frame behind a moving paddle; the paddle's chrome is grey; the
+// walls' strips, further out, share the orb's colours).
 bool BallOnPaddleCheck(const Shot& s)
 {
     const TestSupport::Spot paddle = PADDLE.Find(s);
-    const Rect above{static_cast<int>(paddle.x) - 56, static_cast<int>(paddle.y) - 30, 112, 24};
+    const Rect above{static_cast<int>(paddle.x) - 84, static_cast<int>(paddle.y) - 30, 168, 24};
     return paddle.count && s.Find(
                                 above,
                                 [](const TestSupport::Rgb& c) {
@@ -59,7 +60,8 @@ TEST_F(QuenlowEndToEndTest, PlaysBreaksBlocksQuitsThenLosesEveryBallToTheNameEnt
     Keep(previous, "03-Ready");
     previous = KeyMoveAwait("Left", PADDLE, previous, -1, 0, 40, "the paddle moving left");
     Keep(previous, "04-PaddleMoved");
-    ASSERT_TRUE(BallOnPaddleCheck(previous)) << "the ball is not on the paddle in " << previous.path;
+    Await(BallOnPaddleCheck, "the ball on the paddle");
+    ASSERT_FALSE(HasFailure());
     KeyPress("space");
     const Shot launched = Await([](const Shot& s) { return PADDLE.Find(s).count && !BallOnPaddleCheck(s); },
                                 "the ball launched from the paddle");

@@ -23,7 +23,7 @@ namespace
 const int BOARD_TOP = 236;
 const int BOARD_BOTTOM = 556;
 const int ENTRY_X = 490;
-// A board column at the top: a column moved two to the left has gone at least one and a half.
+// The width of a board column at the top.
 const int CELL_TOP = 34;
 // The board seen in perspective: its columns run towards this point above the screen.
 const double VANISH_X = 513.0;
@@ -56,18 +56,20 @@ int JewelHue(const TestSupport::Rgb& c)
 }
 
 // The topmost jewels of the board column through (x, y): the rows from the first row of jewels down
-// to the last before a gap (the falling column, above any stack it has not reached), and their
-// colours from top to bottom (neighbours of one colour as one).
+// to the last before a gap (the falling column, above any stack it has not reached), their
+// colours from top to bottom (neighbours of one colour as one), and the colour of most rows of
+// each third of them (a falling column's three jewels, neighbours of one colour apart).
 struct Jewels
 {
     Rect rect;
     std::vector<int> colours;
+    std::vector<int> cells;
 };
 
 Jewels JewelsFind(const Shot& s, int x, int y)
 {
     Jewels jewels;
-    std::vector<int> rows;
+    std::vector<int> rows, rowYs;
     int top = -1, last = -1, topX = x;
     for (int row = BOARD_TOP; row < BOARD_BOTTOM && (top < 0 || row - last <= 8); ++row)
     {
@@ -86,6 +88,7 @@ Jewels JewelsFind(const Shot& s, int x, int y)
             top = top < 0 ? row : top;
             last = row;
             rows.push_back(static_cast<int>(most - counts));
+            rowYs.push_back(row);
         }
     }
     if (top < 0)
@@ -93,6 +96,16 @@ Jewels JewelsFind(const Shot& s, int x, int y)
         return jewels;
     }
     jewels.rect = Rect{topX - 24, top, 48, last - top + 1};
+    for (int third = 0; third < 3; ++third)
+    {
+        int counts[6] = {};
+        for (size_t i = 0; i < rows.size(); ++i)
+        {
+            counts[rows[i]] += (rowYs[i] - top) * 3 / jewels.rect.height == third;
+        }
+        const int* most = std::max_element(counts, counts + 6);
+        jewels.cells.push_back(*most ? static_cast<int>(most - counts) : -1);
+    }
     // Runs of four rows or more (a jewel's face), neighbours of one colour merged.
     for (size_t i = 0; i < rows.size();)
     {
@@ -116,7 +129,7 @@ std::string Colours(const std::vector<int>& colours)
     std::string text;
     for (int colour : colours)
     {
-        text += static_cast<char>('0' + colour);
+        text += colour < 0 ? '-' : static_cast<char>('0' + colour);
     }
     return text.empty() ? "none" : text;
 }
@@ -124,18 +137,7 @@ std::string Colours(const std::vector<int>& colours)
 // A column's colours from top to bottom once turned: the lowest jewel's goes to the top.
 std::vector<int> TurnedColours(const std::vector<int>& colours)
 {
-    std::vector<int> turned;
-    if (colours.size() == 3)
-    {
-        for (int colour : {colours[2], colours[0], colours[1]})
-        {
-            if (turned.empty() || turned.back() != colour)
-            {
-                turned.push_back(colour);
-            }
-        }
-    }
-    return turned;
+    return {colours[2], colours[0], colours[1]};
 }
 
 class SelvaneEndToEndTest : public TestSupport::ProgramEndToEndTest
@@ -218,37 +220,51 @@ TEST_F(SelvaneEndToEndTest, ChoosesLevelAndDifficultyPlaysPausesAndEndsAtTheName
     Keep(playing, "05-Playing");
     ASSERT_FALSE(HasFailure());
 
-    // The column entering turned: its colours rotated, the lowest jewel's on top (a column of one
-    // colour looks the same turned). Then two to the left: its picture found again at least a
-    // column and a half further left (a key held over a frame or two may move it on). Then one to
-    // the right. A column falls a row in a second or so: these come while it is near the top.
-    const Jewels entering = JewelsFind(playing, ENTRY_X, BOARD_TOP);
-    ASSERT_FALSE(entering.colours.empty()) << "no column entering in " << playing.path;
+    // A column just in, whole below the back rim and alone (no more than three jewels' colours),
+    // turned: its jewels' colours rotated, the lowest one's on top (the ones of one colour, which
+    // look the same turned, are let fall). Then two to the left, and one to the right. A column falls
+    // a row in a second or so: these come while it is near the top.
+    Jewels entering;
+    const Shot in = Await(
+        [&](const Shot& s)
+        {
+            entering = JewelsFind(s, ENTRY_X, BOARD_TOP);
+            const std::vector<int>& cells = entering.cells;
+            return !entering.colours.empty() && entering.colours.size() <= 3 && cells[0] >= 0 &&
+                   cells[1] >= 0 && cells[2] >= 0 && (cells[0] != cells[1] || cells[1] != cells[2]) &&
+                   entering.rect.y > BOARD_TOP && entering.rect.y < BOARD_TOP + CELL_TOP;
+        },
+        "a column of more than one colour entering");
+    ASSERT_FALSE(HasFailure());
     Tap("space");
-    if (entering.colours.size() > 1)
-    {
-        const std::vector<int> turned = TurnedColours(entering.colours);
-        std::vector<int> now;
-        bool met = false;
-        const Shot shot = shots.Await(
-            [&](const Shot& s)
-            {
-                now = JewelsFind(s, ENTRY_X, BOARD_TOP).colours;
-                return turned.empty() ? now.size() > 1 && now != entering.colours : now == turned;
-            },
-            TestSupport::WAIT_SECONDS, &met);
-        EXPECT_TRUE(met) << "never saw the column turned: its colours " << Colours(entering.colours) << " in "
-                         << playing.path << ", last " << Colours(now) << " in " << shot.path;
-    }
-    const Shot before = shots.Snap();
-    const Rect atEntry = JewelsFind(before, ENTRY_X, BOARD_TOP).rect;
+    const std::vector<int> turned = TurnedColours(entering.cells);
+    std::vector<int> now;
+    bool met = false;
+    const Shot shot = shots.Await(
+        [&](const Shot& s)
+        {
+            now = JewelsFind(s, ENTRY_X, BOARD_TOP).cells;
+            return now == turned;
+        },
+        TestSupport::WAIT_SECONDS, &met);
+    EXPECT_TRUE(met) << "never saw the column turned: its jewels " << Colours(entering.cells) << " in "
+                     << in.path << ", last " << Colours(now) << " in " << shot.path;
     Tap("Left", 2);
-    Shot previous = shots.Snap();
-    const Rect left{atEntry.x - 6 * CELL_TOP, atEntry.y, 6 * CELL_TOP + 8, 6 * CELL_TOP};
-    const Rect moved = previous.MatchFind(before, atEntry, left).rect;
-    EXPECT_LE(moved.x, atEntry.x - 3 * CELL_TOP / 2)
-        << "the column did not go left: from " << atEntry.x << " in " << before.path << " to " << moved.x
-        << " in " << previous.path;
+    // Found again, as turned, at the top of a board column two or more to the left of the entry's
+    // (a key held over a few frames may move it on; those columns are empty so far).
+    Shot previous = Await(
+        [&](const Shot& s)
+        {
+            for (int columns = 2; columns <= 4; ++columns)
+            {
+                if (JewelsFind(s, ENTRY_X - columns * CELL_TOP, BOARD_TOP).cells == turned)
+                {
+                    return true;
+                }
+            }
+            return false;
+        },
+        "the column two columns or more to the left");
     Keep(previous, "06-MovedAndTurned");
     Tap("Right");
     ASSERT_FALSE(HasFailure());

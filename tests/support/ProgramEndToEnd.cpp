@@ -421,15 +421,16 @@ Shot ProgramEndToEndTest::DragAwait(const Look& thing, int x, int y,
         const int startX = static_cast<int>(from.x);
         const int startY = static_cast<int>(from.y);
         PointerTo(startX, startY);
+        // The press, then each step of the move in steps (as a hand moves), shown in a frame of
+        // the program (a shot taken after it) before the next.
         X("mousedown 1");
-        Pause(300);
-        // In steps, as a hand moves.
+        shots.Snap();
         for (int step = 1; step <= 4; ++step)
         {
             X("mousemove_relative -- " +
               std::to_string((x - startX) * step / 4 - (x - startX) * (step - 1) / 4) + " " +
               std::to_string((y - startY) * step / 4 - (y - startY) * (step - 1) / 4));
-            Pause(200);
+            shots.Snap();
         }
         X("mouseup 1");
         bool moved = false;
