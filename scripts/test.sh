@@ -13,7 +13,9 @@ generator_use "$build"
 jobs=$(nproc)
 # Line tables are all the sanitizers' reports need (-g1): the programs are smaller,
 # and each test process reads less to name the frames of the leaks it suppresses.
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_SANITIZE=ON -DVELMORA_WERROR=ON \
+# The test programs' files are compiled eight to a unit; the libraries' one by one (this build
+# checks that each file compiles on its own).
+cmake -S . -B "$build" -DVELMORA_UNITY_TESTS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_SANITIZE=ON -DVELMORA_WERROR=ON \
   -DVELMORA_BUILD_BENCH=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
   "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" >/dev/null
 # The ThreadSanitizer tests, the optimised build's warnings and the fuzz targets are builds of

@@ -9,7 +9,9 @@ build=${WARNINGS_BUILD_DIR:-build/warnings}
 . scripts/generator.sh
 generator_use "$build"
 bash scripts/deps.sh
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELMORA_WERROR=ON -DVELMORA_BUILD_DATA=OFF -DVELMORA_BUILD_TESTS=OFF \
+# Files are compiled eight to a unit, the shared headers read once for them (but the frame's and
+# the games' kit's: README).
+cmake -S . -B "$build" -DCMAKE_UNITY_BUILD=ON -DCMAKE_BUILD_TYPE=Release -DVELMORA_WERROR=ON -DVELMORA_BUILD_DATA=OFF -DVELMORA_BUILD_TESTS=OFF \
   >/dev/null
 if ! cmake --build "$build" -j "$(nproc)" >"$build/build.log" 2>&1; then
   grep -B2 -A10 'error:' "$build/build.log" | head -120

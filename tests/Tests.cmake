@@ -81,6 +81,24 @@ foreach(dir ${TEST_AREAS})
   # The tests' own sources are compiled without optimisation (with the sanitizers, five times
   # faster to compile); the code they test and the bots of tests/support/ keep the build's.
   target_compile_options(${program} PRIVATE -O0)
+  # Most of a test file's compile is reading the headers it shares with the others (GoogleTest's
+  # and the standard library's): CI's builds compile a program's files eight to a unit.
+  if(VELMORA_UNITY_TESTS)
+    set_target_properties(${program} PROPERTIES UNITY_BUILD ON)
+    # gcc takes the files included into a unit for headers, and a test of a fixture in an
+    # anonymous namespace for a header's type with an internal base.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${program} PRIVATE -Wno-subobject-linkage)
+    endif()
+  endif()
+  # A file that includes the X headers compiles alone: their macros and types (None, Screen)
+  # would meet the other files of a unit.
+  foreach(source ${area_sources})
+    file(STRINGS ${source} x_includes REGEX "^[ \t]*#[ \t]*include[ \t]*<X11/")
+    if(x_includes)
+      set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
   if(area IN_LIST VELMORA_TEST_AREAS_BELOW_TOOLKIT)
     velmora_program(${program} velmora_testmain velmora_testsupport_core PNG::PNG)
   else()

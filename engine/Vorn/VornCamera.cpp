@@ -1,17 +1,13 @@
 #include "Vorn/VornCamera.h"
 
 #include "Platform/Screen.h"
+#include "QuibMath.h"
 
 #include <cmath>
 
 namespace Velmora
 {
 VornCamera VornCamera::instance;
-
-namespace
-{
-const float DEGREES_PER_RADIAN = 57.29577951308232f;
-}
 
 void VornCamera::Init()
 {
@@ -32,8 +28,8 @@ void VornCamera::LookAt(const Point3<float>& eyePoint, const Point3<float>& targ
     {
         return;
     }
-    pitch = std::atan((target.y - eye.y) / depth) * DEGREES_PER_RADIAN;
-    yaw = -std::atan((target.x - eye.x) / depth) * DEGREES_PER_RADIAN;
+    pitch = RadiansToDegrees(std::atan((target.y - eye.y) / depth));
+    yaw = -RadiansToDegrees(std::atan((target.x - eye.x) / depth));
     pitchRotation.RotationSet(pitch, Point3<float>(1.0f, 0.0f, 0.0f));
     yawRotation.RotationSet(yaw, Point3<float>(0.0f, 1.0f, 0.0f));
 }

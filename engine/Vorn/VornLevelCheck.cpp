@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <set>
+#include <string>
 
 namespace Velmora
 {
@@ -552,7 +553,7 @@ void LevelChecker::Run()
         {
             MapCheck();
         }
-        if (definition->Point2FCheck("PlayerStartPointInCubes"))
+        if (start.kind != VornStartRule::OWN && definition->Point2FCheck("PlayerStartPointInCubes"))
         {
             Point2<float> start = *definition->Get("PlayerStartPointInCubes");
             if (!(start.x >= 0.0f && start.y >= 0.0f && start.x < columns && start.y < rows))
@@ -638,7 +639,16 @@ int VornLevelCheck::LevelCheck(FileManager* files, int n, ProblemReport report, 
 
 bool VornLevelCheck::ShapeLoad(FileManager* files, int n, Shape* shape)
 {
+    VornMapFile map;
+    const bool loaded = ShapeLoad(files, n, shape, &map);
+    map.Deinit();
+    return loaded;
+}
+
+bool VornLevelCheck::ShapeLoad(FileManager* files, int n, Shape* shape, VornMapFile* out)
+{
     *shape = Shape();
+    out->Deinit();
     if (!files || !JSONParser::GraphicsPathExistsCheck(LEVEL_LIST, files, nullptr, 0))
     {
         return false;
@@ -662,20 +672,19 @@ bool VornLevelCheck::ShapeLoad(FileManager* files, int n, Shape* shape)
     const Point2<float> size = definition && definition->Point2FCheck("WorldSizeInCubes")
                                    ? *definition->Get("WorldSizeInCubes")
                                    : Point2<float>();
-    VornMapFile map;
+    VornMapFile& map = *out;
+    bool parsed = false;
     if (definition && !name.empty() && files->GraphicsPathExistsCheck(name.c_str()))
     {
         unsigned long bytes = 0;
         void* data =
             files->GraphicsPathFileLoad(name.c_str(), &bytes, theAllocatorTemp, HEAP_TEMP, nullptr, 0);
         char reason[128] = "";
-        if (data && !map.Parse(data, bytes, theAllocatorTemp, reason, sizeof(reason)))
-        {
-            map.Deinit();
-        }
+        // A map that fails part way keeps the sizes it read: only a whole one counts.
+        parsed = data && map.Parse(data, bytes, theAllocatorTemp, reason, sizeof(reason));
         theAllocatorTemp->Deallocate(data);
     }
-    const bool matching = map.cubeSize >= 1 && map.columns >= 1 && map.rows >= 1 &&
+    const bool matching = parsed && map.cubeSize >= 1 && map.columns >= 1 && map.rows >= 1 &&
                           static_cast<float>(map.columns) == size.x && static_cast<float>(map.rows) == size.y;
     if (matching)
     {
@@ -687,9 +696,21 @@ bool VornLevelCheck::ShapeLoad(FileManager* files, int n, Shape* shape)
     else
     {
         DocumentDelete(definition);
+        map.Deinit();
     }
-    map.Deinit();
     return matching;
+}
+
+int VornLevelCheck::LevelCountGet(FileManager* files)
+{
+    if (!files || !JSONParser::GraphicsPathExistsCheck(LEVEL_LIST, files, nullptr, 0))
+    {
+        return 0;
+    }
+    Checker checker{files, nullptr, nullptr};
+    int count = 0;
+    DocumentDelete(ListLoad(checker, &count));
+    return count < 0 ? 0 : count;
 }
 
 Point2<float> VornLevelCheck::WorldSizeGet(FileManager* files, int n)

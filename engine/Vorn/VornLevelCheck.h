@@ -17,18 +17,21 @@ namespace Velmora
 {
 class FileManager;
 class JSONValue;
+class VornMapFile;
 
 // Where a game's player starts, for the check that the start stands over a cube of the map:
 // nowhere the level files say (NONE: not checked), the definition's "PlayerStartPointInCubes"
 // (POINT), or the first sprite of the map whose template Number lies from numberLow to numberHigh
-// (SPRITE).
+// (SPRITE). OWN: the game's own check sees the start, so none is made here, not even that the
+// start point lies within the world.
 struct VornStartRule
 {
     enum Kind
     {
         NONE,
         POINT,
-        SPRITE
+        SPRITE,
+        OWN
     };
     Kind kind = NONE;
     int numberLow = 0;
@@ -65,6 +68,13 @@ public:
     // level: no list, no such level, no definition, or a map that cannot be read or does not
     // match the definition's "WorldSizeInCubes".
     static bool ShapeLoad(FileManager* files, int n, Shape* shape);
+    // The same, and the level's map (its cells and sprites, on the temporary allocator) in map
+    // when true; map is emptied when false. The caller calls map's Deinit.
+    static bool ShapeLoad(FileManager* files, int n, Shape* shape, VornMapFile* map);
+
+    // The number of levels of the level list, as the world manager counts them ("LevelCount", else
+    // the size of "Levels"); 0 without a list. Reports nothing.
+    static int LevelCountGet(FileManager* files);
 
     // The "WorldSizeInCubes" of level n's definition (the list's parent definition with the
     // level's own merged over it); (0, 0) when the list, the level or the size is not there.

@@ -36,7 +36,7 @@ JSONValue* DocumentLoad(const char* name)
     return parser.GraphicsPathLoad(name, theFiles, HEAP_DEFAULT, HEAP_TEMP, nullptr, 0);
 }
 
-void DocumentDelete(JSONValue*& document)
+void DocumentDeleteAndClear(JSONValue*& document)
 {
     if (document)
     {
@@ -95,7 +95,7 @@ void VornManagerCommon::Init()
     mapWarnedLevels.allocator = theAllocatorDefault;
     levelFacesHeld.allocator = theAllocatorDefault;
     // The map name points into the level list it came from.
-    DocumentDelete(levelsDocument);
+    DocumentDeleteAndClear(levelsDocument);
     levelMapFile = nullptr;
     LevelListRead();
     VornCamera::instance.Init();
@@ -139,7 +139,7 @@ void VornManagerCommon::Deinit()
     particleEffects.Deinit();
     mapWarnedLevels.Deinit();
     levelFacesHeld.Deinit();
-    DocumentDelete(levelsDocument);
+    DocumentDeleteAndClear(levelsDocument);
     levelMapFile = nullptr;
     levelCount = 0;
 }
@@ -335,8 +335,8 @@ void VornManagerCommon::LevelDeinit()
     FacesRelease(&levelFacesHeld);
     SpritesClear();
     ParticleEffectsClear();
-    DocumentDelete(levelDefinition);
-    DocumentDelete(levelTextures);
+    DocumentDeleteAndClear(levelDefinition);
+    DocumentDeleteAndClear(levelTextures);
     // After the sprites: the last holder of each animation lets it go here.
     LevelArtRelease();
     levelSpriteFile = nullptr;

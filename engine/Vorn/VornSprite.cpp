@@ -119,21 +119,25 @@ void VornSprite::ShadowCreate(JSONValue* spriteTemplate)
 
 void VornSprite::CollisionBoxRead(JSONValue* spriteTemplate)
 {
+    collisionBox = TemplateCollisionBoxGet(spriteTemplate, SizeInUnitsGet(),
+                                           VornManagerOpenGL::instance.defaultCollisionDepth);
+}
+
+Box3<float> VornSprite::TemplateCollisionBoxGet(JSONValue* spriteTemplate, Point2<float> size,
+                                                float defaultDepth)
+{
     JSONValue* box = spriteTemplate->Get("CollisionBox");
-    const float defaultDepth = VornManagerOpenGL::instance.defaultCollisionDepth;
     if (box->Box3FCheck())
     {
-        collisionBox = *box;
-        return;
+        return *box;
     }
     if (box->Point3FCheck())
     {
         Point3<float> extent = *box;
-        collisionBox = Box3<float>(-extent.x / 2, 0.0f, -extent.z / 2, extent.x, extent.y, extent.z);
-        return;
+        return Box3<float>(-extent.x / 2, 0.0f, -extent.z / 2, extent.x, extent.y, extent.z);
     }
-    Point2<float> extent = box->Point2FCheck() ? static_cast<Point2<float>>(*box) : SizeInUnitsGet();
-    collisionBox = Box3<float>(-extent.x / 2, 0.0f, -defaultDepth / 2, extent.x, extent.y, defaultDepth);
+    Point2<float> extent = box->Point2FCheck() ? static_cast<Point2<float>>(*box) : size;
+    return Box3<float>(-extent.x / 2, 0.0f, -defaultDepth / 2, extent.x, extent.y, defaultDepth);
 }
 
 void VornSprite::SkillsRead(const char* text)

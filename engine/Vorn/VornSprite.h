@@ -55,6 +55,11 @@ public:
     Point2<float> AnimationOffsetGet();
     // Width and height in world units (percentages of the animation's full bounds when set).
     Point2<float> SizeInUnitsGet() const;
+    // The collision box a sprite made from spriteTemplate takes, about its place: the template's
+    // "CollisionBox" as a box; as an extent "x|y|z", centred across and along; else as a width and
+    // height "x|y" (without one, size) centred across and defaultDepth deep.
+    static Box3<float> TemplateCollisionBoxGet(JSONValue* spriteTemplate, Point2<float> size,
+                                               float defaultDepth);
     // Whether other can collide, is visible, lies within the depth tolerance and its box overlaps
     // this sprite's strictly on every axis.
     bool CollisionCheck(VornSprite* other);

@@ -156,20 +156,22 @@ double NumberMend(const ConstKey& entry, double value)
 void NumberWarn(const ConstKey& entry, double value, double used)
 {
     const NumberBounds bounds = BoundsGet(entry);
+    // Bounds that follow from other keys name them.
+    const std::string from = entry.boundsFrom ? std::string("with ") + entry.boundsFrom + " " : std::string();
     if (bounds.above && value > bounds.high)
     {
-        WarningPrintf("Constant \"%s\" is %.10g; it must be at most %.10g: it reads as %.10g.\n", entry.key,
-                      value, bounds.high, used);
+        WarningPrintf("Constant \"%s\" is %.10g; %sit must be at most %.10g: it reads as %.10g.\n", entry.key,
+                      value, from.c_str(), bounds.high, used);
     }
     else if (bounds.above)
     {
-        WarningPrintf("Constant \"%s\" is %.10g; it must be above %.10g: it reads as %.10g.\n", entry.key,
-                      value, bounds.low, used);
+        WarningPrintf("Constant \"%s\" is %.10g; %sit must be above %.10g: it reads as %.10g.\n", entry.key,
+                      value, from.c_str(), bounds.low, used);
     }
     else
     {
-        WarningPrintf("Constant \"%s\" is %.10g; it must lie from %.10g to %.10g: it reads as %.10g.\n",
-                      entry.key, value, bounds.low, bounds.high, used);
+        WarningPrintf("Constant \"%s\" is %.10g; %sit must lie from %.10g to %.10g: it reads as %.10g.\n",
+                      entry.key, value, from.c_str(), bounds.low, bounds.high, used);
     }
 }
 
@@ -646,6 +648,18 @@ int ConstReader::AboveMend(const char* key, float* value, const char* belowKey, 
                   static_cast<double>(valueSafe), static_cast<double>(belowSafe), outcome);
     *value = valueSafe;
     *below = belowSafe;
+    return 1;
+}
+
+int ConstReader::NoRoomWarn(const char* key, double value, const char* entryKey, double low, double high,
+                            const char* outcome)
+{
+    if (low < high)
+    {
+        return 0;
+    }
+    WarningPrintf("Constant \"%s\" is %.10g; it leaves \"%s\" no room (from %.10g to %.10g): %s.\n", key,
+                  value, entryKey, low, high, outcome);
     return 1;
 }
 } // namespace Velmora

@@ -26,12 +26,13 @@
 // POSITIVE, and otherwise -VALUE_MAX to VALUE_MAX (0 to VALUE_MAX for milliseconds); integers and
 // milliseconds are truncated toward 0 first. Every number of a point or a box must be finite and within
 // -VALUE_MAX to VALUE_MAX (a RANGE point's within its low and high), and a box must keep its check. A value
-// that breaks this is warned once, naming the key, the value and the value used instead, and replaced before
-// it is stored: a RANGE clamps a number into its bounds; anything else (NaN, a number a POSITIVE or unchecked
-// entry cannot take, a point or box that is malformed or breaks its check, a number that is not one) takes
-// the entry's safe value. A missing key reads as 0 (a zero point, an empty box) when its entry can take that,
-// and as its safe value when it cannot (a divisor, a pool size, a step). A table entry whose destination does
-// not match its kind stores nothing (developer message).
+// that breaks this is warned once, naming the key, the value and the value used instead (and the keys its
+// bounds come from, when they come from other keys: ConstKey::boundsFrom), and replaced before it is stored:
+// a RANGE clamps a number into its bounds; anything else (NaN, a number a POSITIVE or unchecked entry cannot
+// take, a point or box that is malformed or breaks its check, a number that is not one) takes the entry's
+// safe value. A missing key reads as 0 (a zero point, an empty box) when its entry can take that, and as its
+// safe value when it cannot (a divisor, a pool size, a step). A table entry whose destination does not match
+// its kind stores nothing (developer message).
 
 #include "Box2.h"
 #include "Box3.h"
@@ -122,6 +123,9 @@ struct ConstKey
     // The bounds of RANGE; high also bounds POSITIVE when above 0.
     float low = 0.0f;
     float high = 0.0f;
+    // When the bounds follow from other keys' values: those keys and values, named in the entry's
+    // warning ("\"ThrottledUpdateInterval\" 5 and \"BonusSpeedFactor\" 1.5"); null otherwise.
+    const char* boundsFrom = nullptr;
 };
 
 class ConstReader
@@ -152,6 +156,8 @@ public:
     const char* StringGet(const char* key);
     // The member itself (object or array); null when absent.
     JSONValue* MemberGet(const char* key);
+    // The member at key (a path when it holds '/'), or null; nothing is warned or counted.
+    JSONValue* PathGet(const char* key) { return Walk(key); }
 
     // Reads one entry into its destination: false, with one warning naming the key, when it is
     // missing or was replaced (see above).
@@ -182,6 +188,12 @@ public:
     // number of faults, 0 or 1.
     static int AboveMend(const char* key, float* value, const char* belowKey, float* below, float valueSafe,
                          float belowSafe, const char* outcome);
+    // A key whose value would leave another entry no room: low and high are the bounds that value
+    // gives the entry; when low is not below high, one warning naming the key and its value, the
+    // entry and those bounds, and outcome (what the game does instead: "it reads as 5"). The key
+    // that moved is thus warned, once, not the entry. The number of faults, 0 or 1.
+    static int NoRoomWarn(const char* key, double value, const char* entryKey, double low, double high,
+                          const char* outcome);
 
     int MissingCountGet() const { return missingCount; }
     // Missing keys and replaced values.

@@ -126,6 +126,7 @@ void MainGame::Init()
 void MainGame::ConstantsRead()
 {
     CorvathConstants::ReadAll(theConsts);
+    levelRules.Reset(*this);
     TextStart(GAME_FONT, TEXT_TRANSITION);
 }
 

@@ -9,12 +9,15 @@
 //
 // Failures: "PlayerWarpBoundaryRight" not above "PlayerWarpBoundaryLeft", or "PlayerBoundaryTop"
 // not above 0, are warned about at Init (naming the key); the minimap then puts icons at their
-// strip's origin. A level that fails to load leaves no ship: the ship's update and the camera
+// strip's origin. A strip outside a level's world and enemies beyond a shot's reach are warned
+// about as the level starts (CorvathLevelRules): the strip is fitted into the world, the enemies
+// left out. A level that fails to load leaves no ship: the ship's update and the camera
 // are skipped and Exit is tried in every slice until it is accepted. An empty pool makes shots
 // and explosions fail silently. Deinit releases everything Init made and may be called again.
 
 #include "CorvathConstants.h"
 #include "CorvathIds.h"
+#include "CorvathLevelRules.h"
 #include "ExtraLifeTable.h"
 #include "ContinueLayer.h"
 #include "GameScreen.h"
@@ -105,8 +108,9 @@ public:
     // Takes the level's objects down; the world manager keeps its own until the next load.
     void LevelDeinit();
     // The level's enemies from the formation table: row r fills lane 2 - r, places 200 apart
-    // from 50 inside the strip's left edge; codes outside 1-13 leave a place empty. A level
-    // without a formation has none (it is won in its first playing slice).
+    // from 50 inside the strip's left edge; codes outside 1-13 leave a place empty, and places
+    // beyond a shot's reach are left out. A level without a formation has none (it is won in its
+    // first playing slice).
     void LoadEnemies(int formationIndex);
     // The enemy of a formation code's EnemyKind row at p (null for an empty place).
     static Enemy* EnemyCreate(int code, const Point3<float>& p);
@@ -155,7 +159,9 @@ public:
     // Whether a level is set up (its load succeeded).
     bool levelReady = false;
 
-    // The constants are CorvathConstants', read once by Init through its table.
+    // The constants are CorvathConstants', read once by Init through its table; each level
+    // starts with its own record from levelRules (the strip within its world).
+    CorvathLevelRules levelRules;
     // Computed: each lane's depth (LevelInit) and the camera's height (each fly-in).
     float TIER_Z_LOCATIONS[LANE_COUNT] = {};
     float CAMERA_Y_POSITION = 0.0f;
@@ -183,6 +189,8 @@ private:
     void ShotsAgainstEnemies();
     void RescuesCheck(VornSprite* ship);
     void SphereCheck(VornSprite* ship);
+    // The level's constants as its world holds them (levelRules).
+    void LevelConstantsTake();
     void LanesSet();
     void SnowStart();
     void PoolsFill();

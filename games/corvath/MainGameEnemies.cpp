@@ -70,7 +70,7 @@ void MainGame::LoadEnemies(int formationIndex)
         // The first row fills the farthest lane, the last the start lane.
         const int lane = LANE_COUNT - 1 - r;
         JSONValue* row = rows->Get(r);
-        // Places beyond the strip are never placed (the constants' check warned of them).
+        // Places beyond a shot's reach are never placed (the level's rules warned of them).
         const int columns = std::min(row->SizeGet(), FormationPlacesGet());
         for (int c = 0; c < columns; c++)
         {

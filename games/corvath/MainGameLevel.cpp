@@ -10,6 +10,7 @@
 #include "GUI/GUIManager.h"
 #include "GUI/PressButtonWidget.h"
 #include "GameAccess.h"
+#include "JSONValue.h"
 #include "LevelFlow.h"
 #include "ParticleEffect2D.h"
 #include "Platform/Clock.h"
@@ -20,6 +21,8 @@
 #include "TableSweep.h"
 #include "Vorn/VornSprite.h"
 #include "WeaponSphere.h"
+
+#include <cmath>
 
 namespace Velmora
 {
@@ -68,6 +71,7 @@ void MainGame::LevelReset()
 void MainGame::LevelInit()
 {
     Clock::instance.ResetRequest();
+    LevelConstantsTake();
     Player::instance.LevelInit();
     mapPanel = new Sprite;
     mapPanel->Init(World().levelSpriteFile, "MapPanel");
@@ -82,6 +86,13 @@ void MainGame::LevelInit()
     fade.ColorSet(COLOR_RGBA8_BLACK);
     fade.FadeToColor(COLOR_RGBA8_TRANSPARENT, LEVEL_FADE_IN_MS);
     StateSet(STATE_FLY_IN);
+}
+
+void MainGame::LevelConstantsTake()
+{
+    VornManagerOpenGL& world = World();
+    const float width = std::trunc(world.worldSizeInCubes.x) * world.cubeSizeInUnits.x;
+    CorvathConstants::operator=(levelRules.LevelGet(theConsts, world.currentLevel, width));
 }
 
 void MainGame::LanesSet()

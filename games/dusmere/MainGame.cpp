@@ -63,6 +63,7 @@ void MainGame::Init()
         GUIManager::instance.Preload(layer);
     }
     DusmereConstants::ReadAll(theConsts);
+    levelChecks.Clear();
     EffectDocument::LoadAll(*this, EFFECT_DOCUMENTS);
     SoundsLoad(SOUND_PATHS, SOUND_COUNT);
     Player::instance.Init(0);

@@ -9,7 +9,9 @@
 // music, camera curve) is GameScreen's. Main thread only.
 //
 // Failures: constants that break their rules are warned about at Init, naming the key (see
-// DusmereConstants). A level that fails to load leaves no hero: its update is skipped and
+// DusmereConstants). A level without a goal, and a start the hero cannot stand on or leave for a
+// goal, are warned about as the level starts, once a game (DusmereLevelCheck); the hero then
+// starts on the nearest cube it can. A level that fails to load leaves no hero: its update is skipped and
 // Exit(2) is tried in every slice until it is accepted. Exit refused while a game-state change
 // is pending is tried again in every slice of state 5. Deinit releases everything Init made and
 // may be called again.
@@ -17,8 +19,10 @@
 #include "Barrel.h"
 #include "DusmereConstants.h"
 #include "DusmereIds.h"
+#include "DusmereLevelCheck.h"
 #include "ContinueLayer.h"
 #include "GameScreen.h"
+#include "LevelsRead.h"
 #include "Point3.h"
 #include "Pool.h"
 
@@ -86,6 +90,9 @@ public:
     void StateSet(State s);
     // Levels, over the world manager's list; a failed load sets nothing up.
     void LevelInit();
+    // The level's check (levelChecks; made and warned the first time the level starts in a game)
+    // and the world's start point moved where it says.
+    void StartPlace();
     void LevelDeinit();
     // After a death with lives left: the hero again at the start (state 0); with none, state 5
     // and Exit(1).
@@ -149,6 +156,8 @@ public:
     JSONValue* keyEffectSpecification = nullptr;
     // Whether a level is set up (its load succeeded).
     bool levelReady = false;
+    // Each level's check, by level number, for this game.
+    LevelsRead<DusmereLevelCheck> levelChecks;
     // Whether "Continue" is up since the last loss of every life (state 5).
     bool continueOffered = false;
 

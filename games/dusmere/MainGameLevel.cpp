@@ -57,11 +57,24 @@ void MainGame::LevelInit()
     snprintf(line, sizeof(line), "%s %i", TextGet("Level"), world.currentLevel);
     LabelTextSet("MainGame.LevelPanel.LevelText", line);
     BARREL_MOVEMENT_DURATION = BarrelMovementDurationGet(world.cubeSizeInUnits.x);
+    StartPlace();
     Player::instance.LevelInit();
     BarrelsCreate();
     DustEffectsCreate();
     WorldObjectsCreate();
     StateSet(STATE_FLY_IN);
+}
+
+void MainGame::StartPlace()
+{
+    VornManagerOpenGL& world = World();
+    const DusmereLevelCheck& check = levelChecks.Take(
+        world.currentLevel, [&](DusmereLevelCheck* made)
+        { made->Check(DusmereLevelCheck::WorldGroundGet(world), world.currentLevel, MAX_ALTITUDE_CHANGE); });
+    if (check.moved)
+    {
+        world.playerStartPoint = check.StartPointGet(world);
+    }
 }
 
 void MainGame::LevelDeinit()

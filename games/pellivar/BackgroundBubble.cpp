@@ -16,7 +16,6 @@ namespace
 const char* const BUBBLE_TEMPLATE = "BubbleFar";
 // A level without a picture of their own draws them as the hero's bubbles.
 const char* const BUBBLE_TEMPLATE_FALLBACK = "BubbleClear";
-const unsigned char OPAQUE = 255;
 const float FULL_TURN = 360.0f;
 } // namespace
 
@@ -41,7 +40,8 @@ void BackgroundBubble::Init()
         sprite->size = sprite->size * factor;
         sprite->sizePercent = sprite->sizePercent * factor;
         sprite->AnimationOffsetSet();
-        sprite->color = ColorRGBA8(OPAQUE, OPAQUE, OPAQUE, static_cast<unsigned char>(OPAQUE * randomFactor));
+        sprite->color = ColorRGBA8(PellivarIds::OPAQUE, PellivarIds::OPAQUE, PellivarIds::OPAQUE,
+                                   static_cast<unsigned char>(PellivarIds::OPAQUE * randomFactor));
     }
     ActiveSet(false);
 }

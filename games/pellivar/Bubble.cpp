@@ -20,8 +20,6 @@ const char* const Bubble::BUBBLE_ANIMATIONS[ANIMATION_COUNT] = {"BubbleClear", "
 
 namespace
 {
-const char* const BUBBLE_TEMPLATE = "BubbleClear";
-const unsigned char OPAQUE = 255;
 // The velocity curve's control point pulls the sideways speed back by this divisor.
 const float CONTROL_DIVISOR = -5.0f;
 } // namespace
@@ -29,15 +27,15 @@ const float CONTROL_DIVISOR = -5.0f;
 void Bubble::Init()
 {
     enemy = nullptr;
-    sprite = World().SpriteAdd(BUBBLE_TEMPLATE);
+    sprite = World().SpriteAdd(PellivarIds::BUBBLE_TEMPLATE);
     if (!sprite)
     {
-        DebugPrintf("No sprite template \"%s\"; skipped.\n", BUBBLE_TEMPLATE);
+        DebugPrintf("No sprite template \"%s\"; skipped.\n", PellivarIds::BUBBLE_TEMPLATE);
     }
     else
     {
-        sprite->color =
-            ColorRGBA8(OPAQUE, OPAQUE, OPAQUE, static_cast<unsigned char>(Constants().BUBBLE_ALPHA));
+        sprite->color = ColorRGBA8(PellivarIds::OPAQUE, PellivarIds::OPAQUE, PellivarIds::OPAQUE,
+                                   static_cast<unsigned char>(Constants().BUBBLE_ALPHA));
         const Point2<float> size = sprite->SizeInUnitsGet();
         baseWidth = size.x;
         baseHeight = size.y;

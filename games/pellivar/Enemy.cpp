@@ -21,7 +21,6 @@ const int ROBOT_LAST = 65;
 const int SPRING_LAST = 67;
 const int BEE_LAST = 75;
 const int FISH_LAST = 81;
-const unsigned char OPAQUE = 255;
 
 VornCubeCommon* CubeUnder(const Point3<float>& p)
 {
@@ -81,8 +80,8 @@ void Enemy::Init(VornSprite* s)
     if (kind == KIND_DEVIL)
     {
         inactiveTime = Constants().ENEMY_INACTIVE_TIME;
-        sprite->color =
-            ColorRGBA8(OPAQUE, OPAQUE, OPAQUE, static_cast<unsigned char>(Constants().ENEMY_INACTIVE_ALPHA));
+        sprite->color = ColorRGBA8(PellivarIds::OPAQUE, PellivarIds::OPAQUE, PellivarIds::OPAQUE,
+                                   static_cast<unsigned char>(Constants().ENEMY_INACTIVE_ALPHA));
     }
     velocityY = 0.0f;
     GroundedSet(true);

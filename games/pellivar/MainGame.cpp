@@ -65,7 +65,7 @@ void MainGame::Init()
     state = STATE_LEVEL_START;
     stateTime = 0;
     continueOffered = false;
-    startWarnedLevels.clear();
+    checkedLevels.clear();
     for (const char* layer : GUI_LAYERS)
     {
         GUIManager::instance.Preload(layer);

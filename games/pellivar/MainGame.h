@@ -11,8 +11,11 @@
 // Main thread only.
 //
 // Failures: constants that break their rules are warned about at Init, naming the key (see
-// PellivarConstants). A level that fails to load leaves no hero: nothing steps and Exit(2) is
-// tried in every slice until it is accepted; Exit refused while a game-state change is pending
+// PellivarConstants). Each level is checked as it starts (PellivarLevelCheck; its faults warned
+// at its first start in a game): the hero starts where the check puts him, jumps as high as its
+// tiers ask and the enemies it leaves out are not made. A level that fails to load, or that has
+// no cube the hero can start on, leaves no hero: nothing steps and Exit(2) is tried in every
+// slice until it is accepted; Exit refused while a game-state change is pending
 // is tried again in every slice of state 5. A level without a platform gives PlatformDepthGet
 // the caller's own depth. A template the world manager lacks leaves its object out (a developer
 // message). Deinit releases everything Init made and may be called again.
@@ -22,6 +25,7 @@
 #include "GameScreen.h"
 #include "PellivarConstants.h"
 #include "PellivarIds.h"
+#include "PellivarLevelCheck.h"
 #include "Point3.h"
 #include "Pool.h"
 #include "TimedTransition.h"
@@ -39,6 +43,7 @@ class PopEffect;
 class Player;
 class PressButtonWidget;
 class VornCubeOpenGL;
+class VornSprite;
 
 // One platform height of the level: the top altitude at the middle of the cube that made it,
 // and that cube's back and front z.
@@ -103,7 +108,8 @@ public:
     // The hero sprite's position raised by half its drawn height (the origin without a hero).
     static Point3<float> HeroCentreGet();
     void BackgroundBubblesUpdate(unsigned ms);
-    // Levels over the world manager's list; a failed load sets nothing up.
+    // Levels over the world manager's list; a failed load, or a level the check finds no start
+    // in, sets nothing up.
     void LevelInit();
     void LevelDeinit();
     void LevelLoad(int n);
@@ -115,10 +121,11 @@ public:
     // 0: back to the main menu; 2: the score to the high-score screen; else "Continue". False,
     // and nothing done, while a game-state change is pending.
     bool Exit(Result r);
-    // Where the hero starts: on the cube under the level's start point, or the middle of the
-    // front-most row holding a cube. A level whose fallback has no cube either is warned about
-    // once in a game, not at each reload.
+    // Where the hero starts: on the cube of the cell the level's check gives (the start point's,
+    // when the hero can start there).
     Point3<float> StartPositionGet();
+    // The loaded level as its check reads it.
+    static PellivarLevelShape LevelShapeGet();
     // The depth at which anything at altitude y stands.
     float PlatformDepthGet(float y, float callerZ = 0.0f) const;
     void EnemiesTextUpdate();
@@ -172,12 +179,15 @@ public:
     JSONValue* bubbleEffectSpecification = nullptr;
     JSONValue* fruitEffectSpecification = nullptr;
     JSONValue* devilEffectSpecification = nullptr;
-    // Whether a level is set up (its load succeeded).
+    // Whether a level is set up (it loaded and its check found a start).
     bool levelReady = false;
     // Whether "Continue" is up since the last loss of every life (state 5).
     bool continueOffered = false;
-    // The levels whose start has been warned about since Init.
-    std::vector<int> startWarnedLevels;
+    // The current level's play, from its check, and the sprites of the enemies it leaves out.
+    PellivarLevelPlay levelPlay;
+    std::vector<const VornSprite*> enemiesLeftOut;
+    // The levels whose check has been warned since Init.
+    std::vector<int> checkedLevels;
 
     static MainGame instance;
 
@@ -200,8 +210,8 @@ private:
     void EnemiesCreate();
     void BackgroundBubblesCreate();
     void ObjectsDelete();
-    // The start's warning, unless the current level has had it.
-    void StartWarn();
+    // The current level's check, its faults warned unless the level has had them.
+    void LevelCheck();
     // State 3's entry: every devil left goes with its effect.
     void DevilsRemove();
     // The collision passes.

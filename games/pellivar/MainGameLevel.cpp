@@ -14,11 +14,13 @@
 #include "GUI/PressButtonWidget.h"
 #include "GameAccess.h"
 #include "GameStateManager.h"
+#include "JSONValue.h"
 #include "LevelFlow.h"
 #include "Platform/Clock.h"
 #include "Player.h"
 #include "PopEffect.h"
 #include "QuibMath.h"
+#include "SpritePlace.h"
 #include "TableSweep.h"
 #include "Vorn/VornCubeOpenGL.h"
 #include "Vorn/VornSprite.h"
@@ -31,12 +33,12 @@ namespace Velmora
 {
 void MainGame::LevelLoad(int n)
 {
-    levelReady = LevelFlow::Load(*this, n);
+    LevelFlow::Load(*this, n);
 }
 
 void MainGame::LevelReload()
 {
-    levelReady = LevelFlow::Reload(*this);
+    LevelFlow::Reload(*this);
 }
 
 void MainGame::NextLevelLoad()
@@ -46,7 +48,7 @@ void MainGame::NextLevelLoad()
         Exit(RESULT_FINISHED);
         return;
     }
-    levelReady = LevelFlow::Next(*this);
+    LevelFlow::Next(*this);
 }
 
 void MainGame::PreviousLevelLoad()
@@ -56,8 +58,7 @@ void MainGame::PreviousLevelLoad()
         return;
     }
     LevelDeinit();
-    levelReady = World().PreviousLevelLoad();
-    if (levelReady)
+    if (World().PreviousLevelLoad())
     {
         LevelInit();
     }
@@ -65,6 +66,11 @@ void MainGame::PreviousLevelLoad()
 
 void MainGame::LevelInit()
 {
+    LevelCheck();
+    if (!levelPlay.playable)
+    {
+        return;
+    }
     VornManagerOpenGL& world = World();
     Clock::instance.ResetRequest();
     FadeManager& fade = FadeManager::instance;
@@ -87,6 +93,67 @@ void MainGame::LevelInit()
     BackgroundBubblesCreate();
     CubesRead();
     StateSet(STATE_LEVEL_START);
+    levelReady = true;
+}
+
+void MainGame::LevelCheck()
+{
+    const PellivarLevelShape shape = LevelShapeGet();
+    std::vector<std::string> faults;
+    levelPlay = PellivarLevelCheck::Check(shape, *this, &faults);
+    // The sprites the check leaves out, in the order the shape lists them.
+    enemiesLeftOut.clear();
+    VornManagerOpenGL& world = World();
+    for (int i = 0, listed = 0; i < world.sprites.SizeGet(); i++)
+    {
+        const VornSprite* sprite = world.sprites[i];
+        if (sprite && !sprite->removeRequested &&
+            std::count(levelPlay.enemiesLeftOut.begin(), levelPlay.enemiesLeftOut.end(), listed++) != 0)
+        {
+            enemiesLeftOut.push_back(sprite);
+        }
+    }
+    if (std::find(checkedLevels.begin(), checkedLevels.end(), shape.level) == checkedLevels.end())
+    {
+        checkedLevels.push_back(shape.level);
+        for (const std::string& fault : faults)
+        {
+            WarningPrintf("%s\n", fault.c_str());
+        }
+    }
+}
+
+PellivarLevelShape MainGame::LevelShapeGet()
+{
+    VornManagerOpenGL& world = World();
+    PellivarLevelShape shape;
+    shape.level = world.currentLevel;
+    shape.columns = static_cast<int>(world.worldSizeInCubes.x);
+    shape.rows = static_cast<int>(world.worldSizeInCubes.y);
+    shape.cubeSize = world.cubeSizeInUnits;
+    shape.cells.resize(static_cast<size_t>(std::max(0, shape.columns * shape.rows)));
+    for (int i = 0; i < world.cubes.SizeGet() && i < static_cast<int>(shape.cells.size()); i++)
+    {
+        if (VornCubeOpenGL* cube = world.cubes[i])
+        {
+            shape.cells[static_cast<size_t>(i)] = {cube->templateNumber, cube->FaceUpAltitudeGet()};
+        }
+    }
+    JSONValue* definition = world.levelDefinition;
+    shape.startGiven = definition && definition->Point2FCheck("PlayerStartPointInCubes");
+    if (shape.startGiven)
+    {
+        shape.start = *definition->Get("PlayerStartPointInCubes");
+    }
+    for (int i = 0; i < world.sprites.SizeGet(); i++)
+    {
+        const VornSprite* sprite = world.sprites[i];
+        if (sprite && !sprite->removeRequested)
+        {
+            shape.sprites.push_back({sprite->templateNumber, SpritePlace::PositionGet(sprite)});
+        }
+    }
+    return shape;
 }
 
 void MainGame::EnemiesCreate()
@@ -95,7 +162,9 @@ void MainGame::EnemiesCreate()
     for (int i = 0; i < world.sprites.SizeGet(); i++)
     {
         VornSprite* sprite = world.sprites[i];
-        if (sprite && !sprite->removeRequested && EnemyCheck(sprite->templateNumber))
+        const bool leftOut =
+            std::find(enemiesLeftOut.begin(), enemiesLeftOut.end(), sprite) != enemiesLeftOut.end();
+        if (sprite && !sprite->removeRequested && !leftOut && EnemyCheck(sprite->templateNumber))
         {
             Enemy* enemy = new Enemy;
             enemy->Init(sprite);
@@ -178,50 +247,9 @@ void MainGame::ObjectsDelete()
 Point3<float> MainGame::StartPositionGet()
 {
     VornManagerOpenGL& world = World();
-    if (VornCubeCommon* cube = world.CubeGet(world.playerStartPoint))
-    {
-        return CubeTop::StandPointGet(cube);
-    }
     const int columns = static_cast<int>(world.worldSizeInCubes.x);
-    const int rows = static_cast<int>(world.worldSizeInCubes.y);
-    for (int row = rows - 1; row >= 0; row--)
-    {
-        VornCubeCommon* leftmost = nullptr;
-        VornCubeCommon* rightmost = nullptr;
-        for (int column = 0; column < columns; column++)
-        {
-            if (VornCubeCommon* cube = world.CubeGet(column + row * columns))
-            {
-                leftmost = leftmost ? leftmost : cube;
-                rightmost = cube;
-            }
-        }
-        if (!leftmost)
-        {
-            continue;
-        }
-        const float rowZ = (static_cast<float>(row) + 0.5f) * world.cubeSizeInUnits.y;
-        const Point3<float> middle((leftmost->CentreGet().x + rightmost->CentreGet().x) * 0.5f, 0.0f, rowZ);
-        if (VornCubeCommon* cube = world.CubeGet(middle))
-        {
-            return CubeTop::StandPointGet(cube);
-        }
-        StartWarn();
-        return Point3<float>(middle.x, 0.0f, rowZ - 4.0f);
-    }
-    StartWarn();
-    return Point3<float>(0.0f, 0.0f, 0.0f);
-}
-
-void MainGame::StartWarn()
-{
-    const int level = World().currentLevel;
-    if (std::find(startWarnedLevels.begin(), startWarnedLevels.end(), level) != startWarnedLevels.end())
-    {
-        return;
-    }
-    startWarnedLevels.push_back(level);
-    WarningPrintf("Calculated start position does not have a valid cube!\n");
+    VornCubeCommon* cube = world.CubeGet(levelPlay.startColumn + levelPlay.startRow * columns);
+    return cube ? CubeTop::StandPointGet(cube) : Point3<float>(0.0f, 0.0f, 0.0f);
 }
 
 float MainGame::PlatformDepthGet(float y, float callerZ) const

@@ -30,6 +30,9 @@ struct PellivarIds
     static constexpr int DEVIL_FIRST = 82;
     static constexpr int CUBE_PASS_THROUGH = 2;
     static constexpr int CUBE_WALL = 3;
+    // The sprite template of a bubble the hero blows, and a sprite colour channel at full.
+    static constexpr const char* BUBBLE_TEMPLATE = "BubbleClear";
+    static constexpr unsigned char OPAQUE = 255;
 
     static bool EnemyCheck(int number) { return number >= ENEMY_FIRST && number <= ENEMY_LAST; }
 };

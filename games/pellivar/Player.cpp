@@ -21,8 +21,6 @@ const char* const Player::ANIMATION_DIE = "PlayerDie";
 namespace
 {
 const char* const HERO_TEMPLATE = "Player";
-const char* const BUBBLE_TEMPLATE = "BubbleClear";
-const unsigned char OPAQUE = 255;
 
 VornSprite* SpriteMake(const char* name)
 {
@@ -38,7 +36,8 @@ void AlphaSet(VornSprite* sprite, int alpha)
 {
     if (sprite)
     {
-        sprite->color = ColorRGBA8(OPAQUE, OPAQUE, OPAQUE, static_cast<unsigned char>(alpha));
+        sprite->color = ColorRGBA8(PellivarIds::OPAQUE, PellivarIds::OPAQUE, PellivarIds::OPAQUE,
+                                   static_cast<unsigned char>(alpha));
     }
 }
 } // namespace
@@ -67,7 +66,7 @@ void Player::LevelInit()
         sprite->updateEnabled = false;
     }
     SpritePlace::PositionSet(sprite, start);
-    bubbleSprite = SpriteMake(BUBBLE_TEMPLATE);
+    bubbleSprite = SpriteMake(PellivarIds::BUBBLE_TEMPLATE);
     SpritePlace::PositionSet(bubbleSprite, start);
     AlphaSet(bubbleSprite, Constants().BUBBLE_ALPHA);
     temporarilyInvincible = false;
@@ -157,7 +156,7 @@ void Player::TemporarilyInvincibleSet(bool on)
         return;
     }
     invincibleTime = 0;
-    AlphaSet(sprite, OPAQUE);
+    AlphaSet(sprite, PellivarIds::OPAQUE);
 }
 
 void Player::TemporarilyInvincibleUpdate(unsigned ms)

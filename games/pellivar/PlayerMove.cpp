@@ -176,8 +176,9 @@ void Player::Jump()
     {
         return;
     }
-    // This slice's height is set already: the jump shows from the next one.
-    velocityY = Constants().PLAYER_JUMP_VELOCITY;
+    // This slice's height is set already: the jump shows from the next one. The level's jump
+    // reaches its next tier (its check).
+    velocityY = MainGame::instance.levelPlay.jumpVelocity;
 }
 
 bool Player::CanMove(const Point3<float>& p)

@@ -12,7 +12,6 @@ namespace Velmora
 {
 namespace
 {
-const float EFFECT_ALTITUDE = 6.0f;
 const int FLAT_FIRST = 100;
 const int FLAT_LAST = 139;
 } // namespace
@@ -70,7 +69,7 @@ void Cube::Break()
     }
     const Point3<float> top = vornCube->CentreGet();
     game.lastBlockPosition = top;
-    MainGame::EffectAt(game.blockExplodeEffect, Point3<float>(top.x, EFFECT_ALTITUDE, top.z));
+    MainGame::EffectAt(game.blockExplodeEffect, Point3<float>(top.x, QuenlowIds::EFFECT_ALTITUDE, top.z));
     JSONValue* floor = World().CubeTemplateGet(QuenlowLevelData::FloorTemplateGet(game.level.floorType));
     if (floor)
     {

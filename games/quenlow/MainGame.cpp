@@ -64,12 +64,7 @@ void MainGame::Init()
     zoomOffsetTransition.beginValue = zoomOffsetTransition.endValue = CAMERA_ZOOM_OFFSET;
     levelDataCount = QuenlowLevelData::CountGet(theConsts);
     levelsRead.Clear();
-    if (levelDataCount < World().levelCount)
-    {
-        WarningPrintf(
-            "Constant \"LevelData\" holds %i levels of %i; the game ends at the first without data.\n",
-            levelDataCount, World().levelCount);
-    }
+    QuenlowLevelData::CountCheck(theConsts, World().levelCount);
     LevelLoad(1);
 }
 

@@ -9,9 +9,10 @@
 //
 // Failures: "ThrottledUpdateInterval" 0 reads as 5 (warned at Init). A level's data is read
 // against its world as the level is set up, its faults warned the first time in a game (a board
-// is made to fit its world, and no cell is placed outside the world's grid). "LevelData" shorter
-// than the level count is warned at Init; a level without data, or one that fails to load, sets nothing up
-// (no paddle step) and the hand-off is tried in every chunk until it is accepted. A text "Level"
+// is made to fit its world, and no cell is placed outside the world's grid; a chunk, a speed
+// bonus or a face tolerance that world leaves no room reads as its safe value from then on). "LevelData"
+// shorter than the level count is warned at Init; a level without data, or one that fails to load, sets
+// nothing up (no paddle step) and the hand-off is tried in every chunk until it is accepted. A text "Level"
 // whose conversions are not one integer is shown as the text and the number. Sounds that failed to
 // load are skipped. Deinit releases everything Init made and may be called again.
 
@@ -78,7 +79,9 @@ public:
     // level from element n - 1 of "LevelData" in the loaded world, warned the first time the
     // game reads it.
     void LevelDataRead(int n);
-    // What the loaded world sets a level's bounds by (an unknown room without a level).
+    // The loaded world (not owned; none without a level), and what it sets a level's bounds by
+    // (an unknown room without a level).
+    VornLevelCheck::Shape WorldShapeGet() const;
     QuenlowLevelData::Room RoomGet() const;
     // The ball area, the paddle's start and the camera's base from level and the cube size.
     void BoardPlacesSet();

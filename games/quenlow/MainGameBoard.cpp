@@ -72,25 +72,33 @@ void MainGame::LevelInit()
 void MainGame::LevelDataRead(int n)
 {
     // A level's faults are warned the first time the game sets it up; later it is taken as mended.
-    level = levelsRead.Take(n,
-                            [&](QuenlowLevelData* data)
-                            {
-                                data->Read(theConsts, n - 1, RoomGet());
-                                data->LayoutCheck();
-                            });
+    level = levelsRead.Take(n, [&](QuenlowLevelData* data)
+                            { LevelRead(theConsts, n - 1, WorldShapeGet(), data); });
+}
+
+VornLevelCheck::Shape MainGame::WorldShapeGet() const
+{
+    const VornManagerOpenGL& world = World();
+    VornLevelCheck::Shape shape;
+    const int columns = WorldWidthGet();
+    if (world.levelDefinition && columns > 0)
+    {
+        shape.definition = world.levelDefinition;
+        shape.columns = columns;
+        shape.rows = world.cubes.SizeGet() / columns;
+        shape.cubeSize = world.cubeSizeInUnits;
+    }
+    return shape;
 }
 
 QuenlowLevelData::Room MainGame::RoomGet() const
 {
-    const VornManagerOpenGL& world = World();
-    const int columns = WorldWidthGet();
-    if (!world.levelDefinition || columns < 1)
+    const VornLevelCheck::Shape shape = WorldShapeGet();
+    if (!shape.definition)
     {
         return QuenlowLevelData::Room();
     }
-    return QuenlowLevelData::RoomGet(world.levelDefinition, columns, world.cubes.SizeGet() / columns,
-                                     world.cubeSizeInUnits, BallStepMsGet(), PLAYER_BOUNDS_DEPTH_PERCENT,
-                                     PLAYER_BOTTOM_OFFSET);
+    return QuenlowLevelData::RoomGet(shape.definition, shape.columns, shape.rows, shape.cubeSize, *this);
 }
 
 void MainGame::BoardPlacesSet()

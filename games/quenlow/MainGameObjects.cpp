@@ -24,8 +24,6 @@ const int ENEMY_KILL_POINTS = 100;
 // Enemy velocities are kept in these two skills of their sprite.
 const int SKILL_VELOCITY_X = 0;
 const int SKILL_VELOCITY_Z = 1;
-const float EFFECT_ALTITUDE = 6.0f;
-const float BULLET_ALTITUDE = 1.0f;
 
 float Seconds(unsigned ms)
 {
@@ -212,7 +210,7 @@ void MainGame::EnemyKill(VornSprite* enemy, bool withEffect)
     Player::instance.rolling.score += ENEMY_KILL_POINTS;
     if (withEffect)
     {
-        EffectAt(enemyDieEffect, Point3<float>(at.x, EFFECT_ALTITUDE, at.z));
+        EffectAt(enemyDieEffect, Point3<float>(at.x, QuenlowIds::EFFECT_ALTITUDE, at.z));
     }
     SpriteSpawn(NUMBER_BOOM, at);
     SoundPlay(SOUND_ENEMY_EXPLODE, true);
@@ -369,7 +367,7 @@ bool MainGame::BulletHit(VornSprite* bullet)
         if (BoxRules::Touch(box, enemy->CollisionBoxWorldGet()))
         {
             const Point3<float> at = SpritePlace::PositionGet(bullet);
-            EffectAt(enemyDieEffect, Point3<float>(at.x, EFFECT_ALTITUDE, at.z));
+            EffectAt(enemyDieEffect, Point3<float>(at.x, QuenlowIds::EFFECT_ALTITUDE, at.z));
             SpriteSpawn(NUMBER_BOOM, at);
             SpritePlace::Release(bullet);
             TableTake(enemies, enemy, SpritePlace::Release);
@@ -405,7 +403,7 @@ void MainGame::FireBullets()
             continue;
         }
         const Point3<float> top = cube->CentreGet();
-        SpriteSpawn(NUMBER_BULLET, Point3<float>(top.x, BULLET_ALTITUDE, top.z));
+        SpriteSpawn(NUMBER_BULLET, Point3<float>(top.x, QuenlowIds::BULLET_ALTITUDE, top.z));
     }
 }
 } // namespace Velmora

@@ -26,8 +26,6 @@ namespace
 const char* const ANIMATION_PADDLE = "Paddle";
 const char* const ANIMATION_FIRE = "Fire";
 const char* const ANIMATION_GLUE = "Glue";
-const float EFFECT_ALTITUDE = 6.0f;
-const float BULLET_ALTITUDE = 1.0f;
 // Bullets leave this far in front of the paddle.
 const float BULLET_LEAD = 12.0f;
 const int BONUS_POINTS[] = {1000, 2500, 10000};
@@ -261,7 +259,7 @@ void Player::ActionApply()
         game.SoundPlay(QuenlowIds::SOUND_WEAPON, true);
         const Point3<float> P = PositionGet();
         MainGame::SpriteSpawn(QuenlowIds::NUMBER_BULLET,
-                              Point3<float>(P.x, BULLET_ALTITUDE, P.z - BULLET_LEAD));
+                              Point3<float>(P.x, QuenlowIds::BULLET_ALTITUDE, P.z - BULLET_LEAD));
     }
 }
 
@@ -326,7 +324,8 @@ void Player::TouchesApply()
         else if (number >= QuenlowIds::NUMBER_BONUS_FIRST && number <= QuenlowIds::NUMBER_BONUS_LAST)
         {
             const Point3<float> at = SpritePlace::PositionGet(other);
-            MainGame::EffectAt(game.bonusCollectEffect, Point3<float>(at.x, EFFECT_ALTITUDE, at.z));
+            MainGame::EffectAt(game.bonusCollectEffect,
+                               Point3<float>(at.x, QuenlowIds::EFFECT_ALTITUDE, at.z));
             game.SoundPlay(QuenlowIds::SOUND_BONUS, true);
             SpritePlace::Release(other);
             BonusApply(number);

@@ -59,5 +59,8 @@ struct QuenlowIds
         BONUS_POINTS_2500,
         BONUS_POINTS_10000
     };
+    // Heights above the floor at which explosions show and bullets fly.
+    static constexpr float EFFECT_ALTITUDE = 6.0f;
+    static constexpr float BULLET_ALTITUDE = 1.0f;
 };
 } // namespace Velmora

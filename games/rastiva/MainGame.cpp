@@ -151,7 +151,9 @@ void MainGame::StateStep(unsigned dt)
             FlyCameraSet();
             if (cameraTransition.FinishedCheck())
             {
-                StateSet(STATE_PLAY);
+                // A level no landing can win (nothing to stand on, or nothing a landing can fill)
+                // is won as its play would start.
+                StateSet(levelData.wonAtStart ? STATE_LEVEL_WON : STATE_PLAY);
             }
             break;
         case STATE_PLAY:

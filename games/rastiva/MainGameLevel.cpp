@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <set>
 
 namespace Velmora
 {
@@ -65,8 +66,9 @@ void MainGame::LevelInit()
     LabelTextSet("MainGame.LevelText", line);
     if (n < 1 || n > LevelDataPaths::CountGet(theConsts))
     {
-        WarningPrintf("Constant \"LevelData\" has no level %i; the level cannot be played.\n", n);
-        return; // no data: nothing is set up
+        // No data: nothing is set up, and the game ends (datacheck names it first).
+        RastivaLevelData::LevelCountCheck(theConsts, World().levelCount);
+        return;
     }
     LevelDataTake(n);
     char music[32];
@@ -89,14 +91,20 @@ void MainGame::LevelInit()
 
 void MainGame::LevelDataTake(int n)
 {
-    levelData =
-        levelsRead.Take(n,
-                        [n](RastivaLevelData* level)
-                        {
-                            level->Read(theConsts, n - 1);
-                            level->LayoutCheck(static_cast<int>(std::trunc(World().worldSizeInCubes.x)),
-                                               static_cast<int>(std::trunc(World().worldSizeInCubes.y)));
-                        });
+    levelData = levelsRead.Take(n,
+                                [n](RastivaLevelData* level)
+                                {
+                                    level->Read(theConsts, n - 1);
+                                    LayoutCheck(level);
+                                });
+}
+
+int MainGame::LayoutCheck(RastivaLevelData* level)
+{
+    const VornManagerOpenGL& world = World();
+    const std::set<int> templates = RastivaLevelData::CubeTemplatesGet(world.levelDefinition);
+    return level->LayoutCheck(static_cast<int>(std::trunc(world.worldSizeInCubes.x)),
+                              static_cast<int>(std::trunc(world.worldSizeInCubes.y)), &templates);
 }
 
 void MainGame::LayoutBuild()

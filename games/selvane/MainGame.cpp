@@ -57,10 +57,11 @@ void MainGame::Init()
     SpriteManager::instance.ResourceFileLoad(SPRITES_MAIN_GAME);
     pause.Reset();
     gameOverFadeStarted = false;
-    ConstantsRead();
-    PressButtonWidget::OnClickRegister("MainGame.QuitButton", OnQuitButtonClick, nullptr);
+    // The world's level list bounds "Level": the world starts before the constants are read.
     VornManagerOpenGL& world = World();
     world.Init();
+    ConstantsRead();
+    PressButtonWidget::OnClickRegister("MainGame.QuitButton", OnQuitButtonClick, nullptr);
     MouseControlAllowedSet(true);
     world.defaultCollisionDepth = COLLISION_DEPTH_DEFAULT;
     SoundsLoad(SOUND_PATHS, SOUND_COUNT);
@@ -68,7 +69,7 @@ void MainGame::Init()
     blocksToClear = BLOCKS_TO_CLEAR_START;
     blockVelocityZ = BLOCK_VELOCITY_Z_START;
     level = LEVEL;
-    stage = 1;
+    stage = STAGE_FIRST;
     levelReady = world.LevelLoad(level);
     cascade = 0;
     shakePhase = shakeAmplitude = shakeOffset = 0.0f;
@@ -99,6 +100,7 @@ void MainGame::Init()
 
 void MainGame::ConstantsRead()
 {
+    levelsListed = World().levelCount;
     SelvaneConstants::ReadAll(theConsts);
     // The camera's other components are set by its first update.
     cameraEye.x = CAMERA_START_POSITION.x + CAMERA_OFFSET.x + CAMERA_LOOK_AT_OFFSET.x;

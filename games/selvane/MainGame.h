@@ -11,11 +11,11 @@
 // runs once per frame with the whole frame time and pauses on Escape read from the keyboard.
 // Main thread only.
 //
-// Failures: "Level", "Difficulty", "CubeSize" and the columns' speeds out of range are mended by
-// the constants table (warned, naming the key). A missing label or preview widget is skipped with
-// a developer message. Fewer than three free blocks start no column (warned). A cleared cell
-// without its block keeps its flag and Number. Deinit releases everything Init made and may be
-// called again.
+// Failures: "Level" (out of 1-5 or past the level list), "Difficulty", "CubeSize" and columns too
+// slow to arrive are mended by the constants table (warned, naming the key). A missing label or
+// preview widget is skipped with a developer message. Fewer than three free blocks start no column
+// (warned). A cleared cell without its block keeps its flag and Number. Deinit releases everything
+// Init made and may be called again.
 
 #include "BlockBoard.h"
 #include "GameScreen.h"
@@ -78,7 +78,7 @@ public:
     void ProcessInput();
     // Resets the state time and runs the state's entry.
     void StateSet(State s);
-    // Stage n: the board emptied, its quota and speed (never above the fastest fall), its title.
+    // Stage n: the board emptied, its quota and speed, its title.
     void StageInit(int n);
     // The first block in play resting at the cell, or null.
     Block* BlockGetByGrid(const Point2<int>& cell) const;
@@ -140,6 +140,7 @@ public:
     static MainGame instance;
 
 private:
+    // The constants, "Level" within the world's level list (the world started first).
     void ConstantsRead();
     void BlocksCreate();
     void BlocksDelete();

@@ -17,7 +17,6 @@ const float PAN_SPEED = 5.0f;
 // The camera looks at the column's column less two, nudged a little to the left.
 const int PAN_COLUMN_OFFSET = 2;
 const float PAN_NUDGE = 0.05f;
-const int ENTRY_COLUMN = 3;
 
 // value moved towards goal by step, unless the step would pass it.
 float Approach(float value, float goal, float step)
@@ -46,7 +45,7 @@ void MainGame::UpdateCamera(unsigned dt)
         shakeOffset = QuibMath::Sin(shakePhase) * shakeAmplitude;
     }
     const Block* lowest = Player::instance.currentBlocks[0];
-    const int column = lowest ? lowest->gridPosition.x : ENTRY_COLUMN;
+    const int column = lowest ? lowest->gridPosition.x : SelvaneIds::ENTRY_COLUMN;
     const float k = static_cast<float>(column - PAN_COLUMN_OFFSET) - PAN_NUDGE;
     cameraEyeGoal =
         CAMERA_START_POSITION + CAMERA_OFFSET + CAMERA_LOOK_AT_OFFSET + Point3<float>(k, shakeOffset, 0.0f);

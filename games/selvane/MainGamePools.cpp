@@ -14,7 +14,6 @@ namespace Velmora
 {
 namespace
 {
-const int ENTRY_COLUMN = 3;
 const float PREVIEW_SCALE = 0.5f;
 const Point2<float> PREVIEW_FIRST(950.0f, 185.0f);
 const float PREVIEW_STEP = 75.0f;
@@ -95,7 +94,7 @@ void MainGame::NewBlocksInit()
     for (int i = 0; i < COLUMN_BLOCKS; i++)
     {
         column[i] = BlockAvailableGet(BLOCK_TEMPLATE_FIRST + nextBlocks[COLUMN_BLOCKS - 1 - i].type,
-                                      Point2<int>(ENTRY_COLUMN, -i));
+                                      Point2<int>(SelvaneIds::ENTRY_COLUMN, -i));
     }
     Player::instance.CurrentBlocksSet(column);
     PreviewDraw();

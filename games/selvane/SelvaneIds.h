@@ -24,5 +24,7 @@ struct SelvaneIds
     };
     // The first block colour's sprite template Number (colour t uses FIRST + t).
     static const int BLOCK_TEMPLATE_FIRST = 10;
+    // The grid column a new falling column enters at.
+    static const int ENTRY_COLUMN = 3;
 };
 } // namespace Velmora

@@ -2,7 +2,6 @@
 #include "MainGame.h"
 
 #include "Bullet.h"
-#include "Debug.h"
 #include "GameAccess.h"
 #include "GameConstants.h"
 #include "JSONValue.h"
@@ -47,7 +46,6 @@ const int MainGame::EXTRA_LIVES[EXTRA_LIVES_COUNT] = {10000,  30000,  50000,  75
 
 namespace
 {
-const int WORLDS_USED = 2;
 const unsigned FLY_IN_FADE_MS = 1500;
 const unsigned WORLD_FADE_MS = 3000;
 
@@ -80,8 +78,7 @@ void MainGame::Init()
     stage = 0;
     bonusWaveActive = false;
     World().LevelLoad(1);
-    FloorTemplatesCheck();
-    WorldSizeCheck();
+    BoardCheck();
     PoolsInit();
     extraLives.Reset();
     LevelLoad(level);
@@ -96,11 +93,6 @@ void MainGame::ConstantsRead()
     BOARD_SIZE = FloorPlans::BoardSizeLimit(BOARD_SIZE);
     TextStart(GAME_FONT, TEXT_TRANSITION);
     floorPlans.Read(LEVEL_DATA);
-    if (floorPlans.worldCount < WORLDS_USED)
-    {
-        WarningPrintf("\"LevelData\" holds %i worlds; the game plays %i, the others stay empty.\n",
-                      floorPlans.worldCount, WORLDS_USED);
-    }
 }
 
 void MainGame::Deinit()

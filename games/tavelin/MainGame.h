@@ -195,16 +195,15 @@ public:
 
     static MainGame instance;
 
-    // Warns once when the world holds fewer columns or rows than the board's grid uses.
-    void WorldSizeCheck();
+    // Warns once per world and floor letter without a cube template, and once when the world
+    // holds fewer columns or rows than the board's grid uses (TavelinConstants::BoardCheck).
+    void BoardCheck();
     // The world's cubes of world `level` (its board and the generic rows), each placed in the
     // world's own grid; a cell outside that grid is left out. Interior cubes go to boardCubes.
     void CubesBuild();
 
 private:
     void ConstantsRead();
-    // Warns about and empties the cells whose letters have no cube template.
-    void FloorTemplatesCheck();
     void StateStep();
     void CameraFollow();
     void ExtraLifeUpdate();

@@ -2,7 +2,6 @@
 #include "MainGame.h"
 
 #include "Bullet.h"
-#include "Debug.h"
 #include "Explosion.h"
 #include "Explosive.h"
 #include "FreePlace.h"
@@ -20,44 +19,10 @@
 
 namespace Velmora
 {
-void MainGame::FloorTemplatesCheck()
+void MainGame::BoardCheck()
 {
     VornManagerOpenGL& world = World();
-    for (int w = 1; w <= floorPlans.worldCount; w++)
-    {
-        bool warned[256] = {};
-        for (int r = 0; r < WORLD_HEIGHT; r++)
-        {
-            for (int c = 0; c < WORLD_WIDTH; c++)
-            {
-                const unsigned char letter =
-                    static_cast<unsigned char>(floorPlans.CellGet(w, c, r, BOARD_SIZE).letter);
-                if (letter == 0 || warned[letter] ||
-                    world.CubeTemplateGet(FloorPlans::CubeNumberGet(w, letter)))
-                {
-                    continue;
-                }
-                warned[letter] = true;
-                WarningPrintf("World %i: no cube template %i for the floor letter '%c'; no cube is placed.\n",
-                              w, FloorPlans::CubeNumberGet(w, letter), letter);
-            }
-        }
-    }
-}
-
-void MainGame::WorldSizeCheck()
-{
-    const Point2<float> size = World().worldSizeInCubes;
-    const float columns = static_cast<float>(FloorPlans::COLUMN_LAST + 1);
-    // Without a level (its load warned) there is no world to compare.
-    if (size.x < 1.0f || (size.x >= columns && size.y >= WORLD_HEIGHT))
-    {
-        return;
-    }
-    WarningPrintf("Level 1's \"WorldSizeInCubes\" is \"%.10g|%.10g\"; the board needs %.10g|%.10g: the cells "
-                  "outside the world are not placed.\n",
-                  static_cast<double>(size.x), static_cast<double>(size.y), static_cast<double>(columns),
-                  static_cast<double>(WORLD_HEIGHT));
+    TavelinConstants::BoardCheck(floorPlans, BOARD_SIZE, world.levelDefinition, world.worldSizeInCubes);
 }
 
 void MainGame::LevelInit()
@@ -87,7 +52,7 @@ void MainGame::CubesBuild()
     const int columns = static_cast<int>(WORLD_WIDTH);
     const int rows = static_cast<int>(WORLD_HEIGHT);
     // Cells are placed in the world's own grid: a cell beyond its columns or rows is left out
-    // rather than wrapped onto another row (WorldSizeCheck warned of it).
+    // rather than wrapped onto another row (BoardCheck warned of it).
     const float worldColumns = std::trunc(world.worldSizeInCubes.x);
     const float worldRows = std::trunc(world.worldSizeInCubes.y);
     for (int c = 0; c < columns; c++)

@@ -10,7 +10,10 @@
 //
 // Failures: a level without a "LevelData" entry or without "Music" is warned and plays without
 // music, its arrow records read as zeros; a level whose "Time" is 0 has no time limit (warned,
-// naming the level). Each level's faults are warned once a game, when it is first played. A level that fails
+// naming the level). What a level needs to be played is checked as it starts (UmbrithCrossing):
+// a player without a sprite gets one, one that cannot stand or hop where it starts starts on the
+// nearest cube it can; a level that cannot be won is named. Each level's faults are warned once a
+// game, when it is first played. A level that fails
 // to load sets nothing up and the hand-off is tried in every frame until it is accepted. Texts "Level" and
 // "TimeFormat" whose conversions do not fit are shown with a fixed format. Templates the level lacks make
 // nothing (a developer message); without an anvil the time's end costs the life at once. Sounds that failed
@@ -22,6 +25,7 @@
 #include "Point3.h"
 #include "TimedTransition.h"
 #include "UmbrithConstants.h"
+#include "UmbrithCrossing.h"
 #include "UmbrithIds.h"
 #include "UmbrithLevelData.h"
 
@@ -154,10 +158,17 @@ public:
     std::vector<Bonus*> bonuses;
     ArrowData carArrowData[MAX_CAR_DATA_COUNT];
     ArrowData logArrowData[MAX_LOG_DATA_COUNT];
+    // A level as the game first set it up: its "LevelData" record and the grid cell the player
+    // starts on (UmbrithCrossing::startCell; -1: where its sprite stands).
+    struct LevelRecord
+    {
+        UmbrithLevelData data;
+        int startCell = -1;
+    };
     // The current level's "LevelData" record.
     UmbrithLevelData level;
-    // The records read in this game, by level number.
-    LevelsRead<UmbrithLevelData> levelsRead;
+    // The records read and the starts checked in this game, by level number.
+    LevelsRead<LevelRecord> levelsRead;
     // Whether a level is set up (its load succeeded).
     bool levelReady = false;
     // The falling anvil of state 4; the world manager owns it.
@@ -170,8 +181,12 @@ public:
 
     static MainGame instance;
 
+    // The loaded level's grid as the hops see it, with the player's sprite (or start point).
+    static UmbrithCrossing CrossingGet(int n);
+
 private:
-    void LevelDataRead(int n);
+    // Level n's record, read and checked the first time in a game; the cell the player starts on.
+    int LevelDataRead(int n);
     void MusicKeep();
     void LevelTextsShow(int n);
     void ScrollingTextUpdate(unsigned dt);

@@ -11,7 +11,12 @@
 #include "Player.h"
 #include "Sound.h"
 #include "SoundManagerOpenAL.h"
+#include "SpritePlace.h"
+#include "Vorn/VornCubeCommon.h"
+#include "Vorn/VornManagerOpenGL.h"
+#include "Vorn/VornSprite.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace Velmora
@@ -66,7 +71,7 @@ void MainGame::LevelInit()
     const int n = World().currentLevel;
     LevelTextsShow(n);
     trafficFactor = 1.0f;
-    LevelDataRead(n);
+    const int startCell = LevelDataRead(n);
     if (level.music[0])
     {
         SoundManagerOpenAL::instance.MusicPlay(level.music, true, 100, Sound::POSITION_DEFAULT,
@@ -87,7 +92,7 @@ void MainGame::LevelInit()
     {
         logArrowData[i] = level.logArrowData[i];
     }
-    Player::instance.LevelInit();
+    Player::instance.LevelInit(World().CubeGet(startCell));
     SpawnCubesInit();
     BonusesInit();
     LanesPreRun();
@@ -102,23 +107,71 @@ void MainGame::LevelTextsShow(int n)
     LabelTextSet("MainGame.LevelText", text);
 }
 
-void MainGame::LevelDataRead(int n)
+int MainGame::LevelDataRead(int n)
 {
-    level = UmbrithLevelData();
     levelData = nullptr;
     JSONValue* levels = ConstReader(theConsts).MemberGet("LevelData");
     if (levels && levels->ArrayCheck() && n >= 1 && n <= levels->SizeGet())
     {
         levelData = levels->ElementGet(n - 1);
     }
-    // Warns, naming the keys, for a missing entry or music (what is missing reads as 0) and for
-    // every value it cannot use: once a game, not at every retry of the level.
-    level = levelsRead.Take(n, [&](UmbrithLevelData* record)
-                            { record->Read(theConsts, n - 1, PLAYER_MOVEMENT_DURATION); });
+    // Warns, naming the keys, for a missing entry or music (what is missing reads as 0), for every
+    // value it cannot use and for what the level needs to be played: once a game, not at every
+    // retry of the level.
+    const LevelRecord& record =
+        levelsRead.Take(n,
+                        [&](LevelRecord* read)
+                        {
+                            read->data.Read(theConsts, n - 1, PLAYER_MOVEMENT_DURATION);
+                            UmbrithCrossing crossing = CrossingGet(n);
+                            crossing.Check(read->data, PLAYER_MOVEMENT_DURATION);
+                            read->startCell = crossing.startCell;
+                        });
+    level = record.data;
     if (!level.music)
     {
         level.music = "";
     }
+    return record.startCell;
+}
+
+UmbrithCrossing MainGame::CrossingGet(int n)
+{
+    VornManagerOpenGL& world = World();
+    UmbrithCrossing crossing;
+    crossing.level = n;
+    crossing.columns = static_cast<int>(std::trunc(world.worldSizeInCubes.x));
+    crossing.rows = crossing.columns > 0 ? world.cubes.SizeGet() / crossing.columns : 0;
+    crossing.cubeWidth = world.cubeSizeInUnits.x;
+    crossing.cubeDepth = world.cubeSizeInUnits.y;
+    for (int i = 0; i < crossing.columns * crossing.rows; i++)
+    {
+        const VornCubeCommon* cube = world.CubeGet(i);
+        crossing.numbers.push_back(cube ? cube->templateNumber : 0);
+        crossing.tops.push_back(cube ? cube->FaceUpAltitudeGet() : 0.0f);
+    }
+    // The player's sprite as Player::LevelInit finds it, else the start point.
+    // The logs the map places (no lane has spawned any yet).
+    for (int i = 0; i < world.sprites.SizeGet(); i++)
+    {
+        const int number = world.sprites[i]->templateNumber;
+        if (!crossing.playerFound && number >= NUMBER_PLAYER_FIRST && number <= NUMBER_PLAYER_LAST)
+        {
+            crossing.playerFound = true;
+            crossing.start = SpritePlace::PositionGet(world.sprites[i]);
+        }
+        if (number == NUMBER_LOG_ALONG_X || number == NUMBER_LOG_ALONG_Z)
+        {
+            crossing.logs.push_back(world.sprites[i]->CollisionBoxWorldGet());
+        }
+    }
+    if (!crossing.playerFound && world.levelDefinition &&
+        world.levelDefinition->Point2FCheck("PlayerStartPointInCubes"))
+    {
+        crossing.startPointFound = true;
+        crossing.start = world.playerStartPoint;
+    }
+    return crossing;
 }
 
 void MainGame::LevelDeinit()

@@ -64,7 +64,7 @@ void Player::Init()
     invincible = false;
 }
 
-void Player::LevelInit()
+void Player::LevelInit(VornCubeCommon* startCube)
 {
     sprite = nullptr;
     Table<VornSprite*>& sprites = World().sprites;
@@ -76,6 +76,13 @@ void Player::LevelInit()
             sprite = sprites[i];
         }
     }
+    // A map without the player's sprite gets one from the first player template there is
+    // (warned as the level was checked).
+    for (int number = UmbrithIds::NUMBER_PLAYER_FIRST; !sprite && number <= UmbrithIds::NUMBER_PLAYER_LAST;
+         number++)
+    {
+        sprite = World().SpriteTemplateGet(number) ? World().SpriteAdd(number) : nullptr;
+    }
     if (sprite)
     {
         DirectionSet(DIRECTION_FRONT);
@@ -86,7 +93,9 @@ void Player::LevelInit()
     rideVelocity = Point3<float>(0.0f, 0.0f, 0.0f);
     onLog = false;
     rolling.Reset(Constants().PLAYER_SCORE_SCALE_RATE);
-    if (const VornCubeCommon* cube = MainGame::CubeUnderGet(startPosition))
+    // The cube the level's check chose, else the one under the sprite.
+    const VornCubeCommon* cube = startCube ? startCube : MainGame::CubeUnderGet(startPosition);
+    if (cube && sprite)
     {
         SpritePlace::PositionSet(sprite, CubeTopCentreGet(cube));
     }

@@ -59,8 +59,9 @@ public:
 
     // A game start: score 0, shown 0, 3 lives, spin time 0, not invincible (panels untouched).
     void Init();
-    // The first sprite numbered 1 to 4, facing front, on its cube's top centre; state 0.
-    void LevelInit();
+    // The first sprite numbered 1 to 4 (without one, a new sprite of the first such template),
+    // facing front, on startCube's top centre (null: the cube under the sprite's); state 0.
+    void LevelInit(VornCubeCommon* startCube = nullptr);
     // The frame: score, idle animations, keys (state 1), rises and spin, the hop or the ride, the
     // sprite's own update by dt scaled.
     void Update(unsigned dt);

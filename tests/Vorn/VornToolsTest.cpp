@@ -1,7 +1,10 @@
 // The level tools: mapmake's text format both ways, its errors, and the level check.
+#include "JSONValue.h"
 #include "VornTestSupport.h"
 #include "Vorn/VornLevelCheck.h"
+#include "Vorn/VornMapFile.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
@@ -235,6 +238,34 @@ TEST_F(VornToolsTest, LevelCheckPassesAGoodLevel)
     EXPECT_EQ(LogGet(), "");
 }
 
+TEST_F(VornToolsTest, ALevelsShapeIsItsMapsWholeOrNone)
+{
+    StandardLevelSet();
+    VornLevelCheck::Shape shape;
+    VornMapFile map;
+    ASSERT_TRUE(VornLevelCheck::ShapeLoad(&files, 1, &shape, &map));
+    EXPECT_EQ(shape.columns, 4);
+    EXPECT_EQ(shape.rows, 3);
+    EXPECT_EQ(map.cells.SizeGet(), 12);
+    EXPECT_EQ(map.cells[6].templateId, 2);
+    EXPECT_EQ(map.sprites.SizeGet(), 2);
+    shape.definition->Deinit();
+    delete shape.definition;
+    // A map that fails after its sizes were read (its first sprite's x is not a number), which the
+    // world manager refuses: no shape, no cells.
+    std::string bytes = MapMake(VORN_MAP);
+    const float notANumber = std::nanf("");
+    bytes.replace(16, sizeof notANumber, reinterpret_cast<const char*>(&notANumber), sizeof notANumber);
+    BytesSet("Vorn/Map.map", bytes);
+    EXPECT_FALSE(VornLevelCheck::ShapeLoad(&files, 1, &shape, &map));
+    EXPECT_EQ(shape.definition, nullptr);
+    EXPECT_EQ(map.cells.SizeGet(), 0);
+    map.Deinit();
+    world.Init();
+    EXPECT_FALSE(world.LevelLoad(1));
+    LogClear();
+}
+
 TEST_F(VornToolsTest, LevelCheckReadsEachLevelsOwnMapAndSpriteFile)
 {
     // Level 2 has a smaller world in its own map; the parent's map would not fit its definition.
@@ -314,6 +345,7 @@ TEST_F(VornToolsTest, LevelCheckNotesAStartOverNoCubeForAGameWhosePlayerStandsOn
     // The standard map's middle row is "A.RM": column 1 is a hole.
     const VornStartRule point = {VornStartRule::POINT, 0, 0};
     const VornStartRule hero = {VornStartRule::SPRITE, 20, 20};
+    const VornStartRule own = {VornStartRule::OWN, 0, 0};
     const std::string start = "\"PlayerStartPointInCubes\": \"2|1\",";
     const std::string sprites = "sprite 20 12 8 20\nsprite 21 4 8 4 mirror-x mirror-y\n";
     struct Case
@@ -335,6 +367,10 @@ TEST_F(VornToolsTest, LevelCheckNotesAStartOverNoCubeForAGameWhosePlayerStandsOn
          "level 1: there is no PlayerStartPointInCubes, where the player starts"},
         {"a game that needs no start", VornStartRule(), "\"PlayerStartPointInCubes\": \"1|1\",", "", nullptr,
          nullptr},
+        {"a start point outside the world", point, "\"PlayerStartPointInCubes\": \"9|1\",", sprites,
+         "Vorn/Def.json", "PlayerStartPointInCubes lies outside the world"},
+        {"a game whose own check sees the start, outside the world", own,
+         "\"PlayerStartPointInCubes\": \"9|1\",", sprites, nullptr, nullptr},
         {"the player's sprite on a cube", hero, "", sprites, nullptr, nullptr},
         {"the player's sprite over the hole", hero, start, "sprite 21 4 8 4\nsprite 20 12 8 12\n",
          "Vorn/Map.map",

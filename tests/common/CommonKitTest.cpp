@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -461,6 +462,22 @@ TEST(ConstReaderTest, ValuesTheRulesCannotUseAreReplacedBeforeTheyAreStored)
          0.5,
          nullptr,
          "Constant \"K\" is nan; it must lie from 0 to 1: it reads as 0.5."},
+        // Bounds that follow from other keys name them.
+        {2600,
+         nullptr,
+         true,
+         {"K", K::INTEGER, C::RANGE, &integer, 3000, 3924, 1000000, "\"Speed\" 52 and \"Hop\" 1000"},
+         3924,
+         nullptr,
+         "Constant \"K\" is 2600; with \"Speed\" 52 and \"Hop\" 1000 it must lie from 3924 to 1000000: it "
+         "reads as 3924."},
+        {500,
+         nullptr,
+         true,
+         {"K", K::NUMBER, C::POSITIVE, &number, 30, 0, 80, "\"Step\" 150"},
+         30,
+         nullptr,
+         "Constant \"K\" is 500; with \"Step\" 150 it must be at most 80: it reads as 30."},
         // A positive entry takes its safe value, below 0 or above its bound.
         {-30,
          nullptr,
@@ -643,6 +660,35 @@ TEST(ConstReaderTest, AKeyAboveItsLimitReadsAsTheLimitWithOneWarningNamingBoth)
     EXPECT_EQ(ConstReader::AtMostMend("Offset", &offset, "Limit", 0.5f, "nothing"), 0);
     EXPECT_EQ(offset, 0.5f);
     EXPECT_EQ(log.Take(), "");
+    log.Stop();
+    DebugWarningEncounteredReset();
+}
+
+TEST(ConstReaderTest, AKeyThatLeavesAnotherNoRoomIsWarnedItselfOnce)
+{
+    // The bounds a key's value gives another entry: room is a low below the high.
+    const struct
+    {
+        double low;
+        double high;
+        int faults;
+    } cases[] = {{32, 1600, 0}, {32, 32.5, 0},         {32, 32, 1},
+                 {32, 8, 1},    {1000000, 1000000, 1}, {0, std::nan(""), 1}};
+    LogRecorder log;
+    log.Start();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.low) + " to " + std::to_string(c.high));
+        EXPECT_EQ(ConstReader::NoRoomWarn("Interval", 1000, "BallSpeed", c.low, c.high, "it reads as 5"),
+                  c.faults);
+        const std::string warnings = log.Take();
+        EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), c.faults) << warnings;
+    }
+    EXPECT_EQ(ConstReader::NoRoomWarn("Interval", 1000, "BallSpeed", 32, 8, "it reads as 5"), 1);
+    EXPECT_NE(
+        log.Take().find("Constant \"Interval\" is 1000; it leaves \"BallSpeed\" no room (from 32 to 8): it "
+                        "reads as 5.\n"),
+        std::string::npos);
     log.Stop();
     DebugWarningEncounteredReset();
 }

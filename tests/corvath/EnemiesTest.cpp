@@ -3,6 +3,7 @@
 // aliens' rests and walks.
 #include "Alien.h"
 #include "Bullet.h"
+#include "CorvathLevelRules.h"
 #include "CorvathTestSupport.h"
 #include "EnemyKind.h"
 #include "EnemySimple.h"
@@ -174,26 +175,144 @@ TEST_F(EnemiesTest, RowsFillTheLanesFromTheFarthestAndCodesOfNoKindLeavePlacesEm
     }
 }
 
-TEST_F(EnemiesTest, ARowLongerThanTheStripPlacesOnlyWhatTheStripHoldsWarnedOnce)
+TEST_F(EnemiesTest, ARowPlacesEveryEnemyAShotCanReachAndLeavesOutOnlyThoseBeyondWarnedOnce)
 {
-    // The strip 384 to 2304 holds ten places (x 434 to 2234); the eleventh and twelfth lie beyond
-    // its right edge, where the ship can never follow.
-    FormationSet({{}, {}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 99}});
+    // Places lie 200 apart from 50 inside the strip's left edge whatever the strip's width: with
+    // the strip 384 to 2304 and shots of range 560, places 0 to 12 (x 434 to 2834) lie within a
+    // shot's reach of the right edge, 13 (x 3034) and 15 beyond it. An empty place beyond (14)
+    // costs nothing.
+    FormationSet({{}, {}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 2}});
     GameStart(5);
+    ASSERT_EQ(Right(), 2304.0f);
+    ASSERT_EQ(game.PLAYER_BULLET_LIFE_DISTANCE, 560.0f);
     const std::string warnings = WarningsTake();
-    EXPECT_NE(
-        warnings.find("Constant \"EnemyFomationData/0/EnemyForces/2\" holds 12 places; the strip holds 10"),
-        std::string::npos)
-        << warnings;
-    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 1) << warnings;
-    ASSERT_EQ(game.enemies.size(), 10u);
+    EXPECT_EQ(
+        warnings.substr(warnings.find("Constant")),
+        "Constant \"EnemyFomationData/0/EnemyForces/2\" has 2 enemies beyond the reach of the ship's shots "
+        "(place 13 at x 3034; shots reach x 2864, \"PlayerWarpBoundaryRight\" 2304 and "
+        "\"PlayerBulletLifeDistance\" 560): they are left out.\n");
+    ASSERT_EQ(game.enemies.size(), 13u);
     for (const Enemy* enemy : game.enemies)
     {
-        EXPECT_LE(enemy->PlaceGet().x, Right());
+        EXPECT_LE(enemy->PlaceGet().x, Right() + game.PLAYER_BULLET_LIFE_DISTANCE);
     }
+    EXPECT_GT(game.enemies.back()->PlaceGet().x, Right()) << "the row is not cut at the strip";
     game.LevelReload();
     EXPECT_EQ(WarningsTake(), "");
-    EXPECT_EQ(game.enemies.size(), 10u);
+    EXPECT_EQ(game.enemies.size(), 13u);
+}
+
+TEST_F(EnemiesTest, TheFarthestPlaceKeptFallsToAShotFromTheStripsEdge)
+{
+    // One drone at place 12 of the start lane, x 2834: 530 beyond the right edge, in range.
+    FormationSet({{}, {}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}});
+    GameStart(5);
+    ASSERT_EQ(game.enemies.size(), 1u);
+    Enemy* drone = game.enemies[0];
+    EXPECT_GT(drone->PlaceGet().x - Right(), 500.0f);
+    PlayReach(true);
+    ShipPlace(Lane(0, Right(), drone->PlaceGet().y));
+    player.sprite->flipX = true;
+    for (int i = 0; i < 20 && !drone->dead; ++i)
+    {
+        Frame(SLICE, {KEY_ACTION});
+    }
+    EXPECT_TRUE(drone->dead);
+}
+
+TEST_F(EnemiesTest, AStripOutsideTheWorldIsFittedIntoItAsTheLevelStartsWarnedOnceAsDatacheckSays)
+{
+    // The strip's left edge a million units left of the world: the formation and the aliens stood
+    // there, out of the ship's reach, and nothing happened for 20,000 frames.
+    theConsts->Set("PlayerWarpBoundaryLeft", -1e6);
+    GameStart(5);
+    const std::string warning = "Constant \"PlayerWarpBoundaryLeft\" is -1000000, outside level 1's world (x "
+                                "from 0 to 2688); in a world that wide it reads as 0: the ship warps within "
+                                "the world.\n";
+    const std::string warnings = WarningsTake();
+    EXPECT_EQ(warnings.substr(warnings.find("Constant")), warning);
+    EXPECT_EQ(Left(), 0.0f);
+    EXPECT_EQ(Right(), 2304.0f);
+    ASSERT_FALSE(game.enemies.empty());
+    float first = Right();
+    for (const Enemy* enemy : game.enemies)
+    {
+        first = std::min(first, enemy->PlaceGet().x);
+        EXPECT_GE(enemy->PlaceGet().x, 0.0f);
+        EXPECT_LE(enemy->PlaceGet().x, 2688.0f);
+    }
+    EXPECT_EQ(first, 50.0f);
+    for (const Alien* alien : game.aliens)
+    {
+        EXPECT_GE(SpritePlace::PositionGet(alien->sprite).x, 0.0f);
+        EXPECT_LT(SpritePlace::PositionGet(alien->sprite).x, Right());
+    }
+    // The next level's world is as wide: nothing more is said.
+    game.NextLevelLoad();
+    EXPECT_EQ(VornManagerOpenGL::instance.currentLevel, 2);
+    EXPECT_EQ(WarningsTake(), "");
+    EXPECT_EQ(Left(), 0.0f);
+    // Datacheck's module says the same, once for every level.
+    CorvathConstants::Check(theConsts);
+    const std::string checked = WarningsTake();
+    EXPECT_EQ(checked.substr(checked.find("Constant")), warning);
+}
+
+TEST_F(EnemiesTest, StripEdgesOutsideAWorldTakeItsEdges)
+{
+    struct Case
+    {
+        float left;
+        float right;
+        float world;
+        float fittedLeft;
+        float fittedRight;
+        const char* warning;
+    } cases[] = {
+        {384, 2304, 2688, 384, 2304, nullptr},
+        {0, 2688, 2688, 0, 2688, nullptr},
+        {-1e6f, 2304, 0, -1e6f, 2304, nullptr}, // the world not known
+        {-1e6f, 2304, 2688, 0, 2304,
+         "Constant \"PlayerWarpBoundaryLeft\" is -1000000, outside level 1's world"},
+        {384, 1e6f, 2688, 384, 2688,
+         "Constant \"PlayerWarpBoundaryRight\" is 1000000, outside level 1's world (x from 0 to 2688); in a "
+         "world that wide it reads as 2688"},
+        {-10, 5000, 2688, 0, 2688,
+         "Constants \"PlayerWarpBoundaryLeft\" -10 and \"PlayerWarpBoundaryRight\" 5000 lie outside level "
+         "1's "
+         "world (x from 0 to 2688); in a world that wide they read as 0 and 2688"},
+        // Wholly beyond the world: the whole world.
+        {3000, 4000, 2688, 0, 2688, "\"PlayerWarpBoundaryRight\" 4000 lie outside"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.left) + " to " + std::to_string(c.right) + " in " +
+                     std::to_string(c.world));
+        theConsts->Set("PlayerWarpBoundaryLeft", c.left);
+        theConsts->Set("PlayerWarpBoundaryRight", c.right);
+        CorvathConstants read;
+        read.ReadAll(theConsts);
+        WarningsTake();
+        CorvathLevelRules rules;
+        rules.Reset(read);
+        const CorvathConstants& level = rules.LevelGet(theConsts, 1, c.world);
+        EXPECT_EQ(level.PLAYER_WARP_BOUNDARY_LEFT, c.fittedLeft);
+        EXPECT_EQ(level.PLAYER_WARP_BOUNDARY_RIGHT, c.fittedRight);
+        const std::string warnings = WarningsTake();
+        if (c.warning)
+        {
+            EXPECT_NE(warnings.find(c.warning), std::string::npos) << warnings;
+            EXPECT_GE(rules.FaultCountGet(), 1);
+        }
+        else
+        {
+            EXPECT_EQ(warnings, "");
+            EXPECT_EQ(rules.FaultCountGet(), 0);
+        }
+        // Another level of a world as wide says nothing more.
+        EXPECT_EQ(rules.LevelGet(theConsts, 2, c.world).PLAYER_WARP_BOUNDARY_LEFT, c.fittedLeft);
+        EXPECT_EQ(WarningsTake(), "");
+    }
 }
 
 TEST_F(EnemiesTest, ALevelWithoutAFormationIsWonInItsFirstPlayingSliceWhileAnAlienWalks)

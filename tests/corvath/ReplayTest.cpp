@@ -10,9 +10,9 @@ using namespace Velmora::TestSupport;
 namespace
 {
 const unsigned SEED = 2031;
-const unsigned FRAME_MS = 32;
+const unsigned REPLAY_FRAME_MS = 32;
 // The bound of the first play, should the bot cross no level change and lost life before it.
-const int FRAMES_MAX = 40000;
+const int REPLAY_FRAMES_MAX = 40000;
 
 // The bot's keys as held-key bits (its lane keys are A and Z).
 uint16_t HeldGet(CorvathBot& bot)
@@ -28,7 +28,7 @@ class ReplayTest : public CorvathFixture
 
 TEST_F(ReplayTest, TheBotsSeededGameIsTheSameTwiceAndFromItsRecording)
 {
-    ReplayRunsCheck(BotReplaysRun<CorvathBot>(HeaderGet(SEED), FRAMES_MAX, FRAME_MS,
+    ReplayRunsCheck(BotReplaysRun<CorvathBot>(HeaderGet(SEED), REPLAY_FRAMES_MAX, REPLAY_FRAME_MS,
                                               [](CorvathBot& bot) { return HeldGet(bot); }));
 }
 } // namespace

@@ -20,7 +20,7 @@ using namespace Velmora::TestSupport;
 
 namespace
 {
-const unsigned SLICE = 10;
+const unsigned SHIP_SLICE = 10;
 
 class ShipTest : public CorvathFixture
 {
@@ -41,14 +41,14 @@ protected:
         Sound* warp = game.sounds.Get(MainGame::SOUND_WARP);
         return warp ? warp->PlayingCountGet() : -1;
     }
-    // Bullets fired in the last frame of SLICE ms (flown no more than one slice).
+    // Bullets fired in the last frame of SHIP_SLICE ms (flown no more than one slice).
     int FreshBullets()
     {
         int count = 0;
         for (Bullet* bullet : game.playerBullets)
         {
             const float speed = game.PLAYER_BULLET_SPEED[player.weapon];
-            count += bullet->distance <= speed * SLICE / 1000.0f + 0.01f ? 1 : 0;
+            count += bullet->distance <= speed * SHIP_SLICE / 1000.0f + 0.01f ? 1 : 0;
         }
         return count;
     }
@@ -88,7 +88,7 @@ TEST_F(ShipTest, AWarpKeepsTheVelocityAndSoundsOnce)
     {
         PlaceAt(Point3<float>(right - 1.0f, y, Where().z));
         player.velocity.a = game.PLAYER_MAX_VELOCITY;
-        Frame(SLICE);
+        Frame(SHIP_SLICE);
         EXPECT_EQ(Where().x, left);
         EXPECT_GT(player.velocity.a, game.PLAYER_MAX_VELOCITY / 2.0f);
     }
@@ -97,7 +97,7 @@ TEST_F(ShipTest, AWarpKeepsTheVelocityAndSoundsOnce)
     EXPECT_EQ(ShipAnimationGet(), "PlayerWarp");
     PlaceAt(Point3<float>(left + 1.0f, y, Where().z));
     player.velocity.a = -game.PLAYER_MAX_VELOCITY;
-    Frame(SLICE);
+    Frame(SHIP_SLICE);
     EXPECT_EQ(Where().x, right);
 }
 
@@ -107,7 +107,7 @@ TEST_F(ShipTest, ADestroyedShipWarpsSilently)
     game.StateSet(MainGame::STATE_SHIP_DESTROYED);
     PlaceAt(Point3<float>(game.PLAYER_WARP_BOUNDARY_RIGHT - 1.0f, game.PLAYER_BOUNDARY_TOP, Where().z));
     player.velocity.a = game.PLAYER_MAX_VELOCITY;
-    Frame(SLICE);
+    Frame(SHIP_SLICE);
     EXPECT_EQ(Where().x, game.PLAYER_WARP_BOUNDARY_LEFT);
     EXPECT_EQ(WarpsPlaying(), 0);
     EXPECT_FALSE(game.warpEffect->EmissionActiveCheck());
@@ -129,7 +129,7 @@ TEST_F(ShipTest, OverWarpCubesTheShipSinksToTheGround)
         player.velocity.b = -game.PLAYER_MAX_VELOCITY;
         // Lane depth is the lane's: keep the cube under the ship by staying on this z.
         game.TIER_Z_LOCATIONS[player.lane] = over.z;
-        Frame(SLICE);
+        Frame(SHIP_SLICE);
         if (warp)
         {
             EXPECT_LT(Where().y, cube->FaceUpAltitudeGet());
@@ -158,7 +158,7 @@ TEST_F(ShipTest, LaneKeys)
     {
         player.lane = player.targetLane = c.lane;
         player.StateSet(Player::PLAYER_FLYING);
-        Frame(SLICE, c.keys);
+        Frame(SHIP_SLICE, c.keys);
         if (c.target == c.lane)
         {
             EXPECT_EQ(player.state, Player::PLAYER_FLYING) << "lane " << c.lane;
@@ -167,11 +167,11 @@ TEST_F(ShipTest, LaneKeys)
         EXPECT_EQ(player.state, Player::PLAYER_CHANGING_LANE) << "lane " << c.lane;
         EXPECT_EQ(ShipAnimationGet(), c.target > c.lane ? "PlayerNextTier" : "PlayerPreviousTier");
         // Lane keys during the change are not read.
-        Frame(SLICE, {KEY_Z});
-        Frame(SLICE, {KEY_A});
-        ASSERT_TRUE(Until([this]() { return player.state == Player::PLAYER_FLYING; }, 500, SLICE));
+        Frame(SHIP_SLICE, {KEY_Z});
+        Frame(SHIP_SLICE, {KEY_A});
+        ASSERT_TRUE(Until([this]() { return player.state == Player::PLAYER_FLYING; }, 500, SHIP_SLICE));
         EXPECT_EQ(player.lane, c.target) << "lane " << c.lane;
-        Frame(SLICE);
+        Frame(SHIP_SLICE);
         EXPECT_EQ(Where().z, game.TIER_Z_LOCATIONS[c.target]);
     }
 }
@@ -180,7 +180,7 @@ TEST_F(ShipTest, NoLaneChangeWhileWaiting)
 {
     GameStart(13);
     ASSERT_EQ(player.state, Player::PLAYER_WAITING);
-    Frame(SLICE, {KEY_A});
+    Frame(SHIP_SLICE, {KEY_A});
     EXPECT_EQ(player.state, Player::PLAYER_WAITING);
     EXPECT_EQ(player.lane, 0);
 }
@@ -189,13 +189,13 @@ TEST_F(ShipTest, HeldFireRepeatsAfterTheWeaponsDelay)
 {
     PlayStart();
     const unsigned delay = game.PLAYER_BULLET_DELAY[0];
-    ASSERT_GT(delay, SLICE);
-    const int slicesPerShot = static_cast<int>((delay + SLICE - 1) / SLICE);
+    ASSERT_GT(delay, SHIP_SLICE);
+    const int slicesPerShot = static_cast<int>((delay + SHIP_SLICE - 1) / SHIP_SLICE);
     const int frames = 3 * slicesPerShot + 1;
     int shots = 0;
     for (int i = 0; i < frames; ++i)
     {
-        Frame(SLICE, {KEY_ACTION});
+        Frame(SHIP_SLICE, {KEY_ACTION});
         shots += FreshBullets();
     }
     EXPECT_EQ(shots, 4);
@@ -209,7 +209,7 @@ TEST_F(ShipTest, TheLastTripleRoundFiresTheFanAndFallsBack)
     player.AmmoSet(1);
     EXPECT_EQ(LabelTextGet("MainGame.WeaponPanel.AmmoText"), "1");
     ASSERT_TRUE(game.playerBullets.empty());
-    Frame(SLICE, {KEY_ACTION});
+    Frame(SHIP_SLICE, {KEY_ACTION});
     ASSERT_EQ(game.playerBullets.size(), 3u);
     std::vector<float> rises;
     for (Bullet* bullet : game.playerBullets)
@@ -239,7 +239,7 @@ TEST_F(ShipTest, AnEmptyPoolStillSpendsTheRoundAndTheCooldown)
                                      far, Point3<float>()));
     }
     const size_t held = game.enemyBullets.size();
-    Frame(SLICE, {KEY_ACTION});
+    Frame(SHIP_SLICE, {KEY_ACTION});
     EXPECT_EQ(FreshBullets(), 0);
     EXPECT_EQ(game.bullets.FreeGet().size(), 1u) << "the one idle bullet stays idle";
     EXPECT_EQ(game.enemyBullets.size(), held);
@@ -251,16 +251,16 @@ TEST_F(ShipTest, AnEmptyPoolStillSpendsTheRoundAndTheCooldown)
 TEST_F(ShipTest, ABulletPastItsRangeGoesBackInTheNextSlice)
 {
     PlayStart();
-    game.PLAYER_BULLET_LIFE_DISTANCE = game.PLAYER_BULLET_SPEED[player.weapon] * 2.5f * SLICE / 1000.0f;
-    Frame(SLICE, {KEY_ACTION});
+    game.PLAYER_BULLET_LIFE_DISTANCE = game.PLAYER_BULLET_SPEED[player.weapon] * 2.5f * SHIP_SLICE / 1000.0f;
+    Frame(SHIP_SLICE, {KEY_ACTION});
     ASSERT_EQ(game.playerBullets.size(), 1u);
     Bullet* bullet = game.playerBullets[0];
     EXPECT_EQ(game.bullets.ActiveGet().size(), 1u);
-    Frame(SLICE);
-    Frame(SLICE);
+    Frame(SHIP_SLICE);
+    Frame(SHIP_SLICE);
     EXPECT_TRUE(bullet->done) << "past its range in its third slice";
     EXPECT_EQ(game.playerBullets.size(), 1u) << "listed until the next slice";
-    Frame(SLICE);
+    Frame(SHIP_SLICE);
     EXPECT_TRUE(game.playerBullets.empty());
     EXPECT_TRUE(game.bullets.ActiveGet().empty());
     EXPECT_EQ(game.bullets.FreeGet().size(), static_cast<size_t>(MainGame::POOL_SIZE));
@@ -276,13 +276,13 @@ TEST_F(ShipTest, AnExplosionPlaysOnceAndGoesBack)
     int frames = 0;
     for (; frames < 500 && !explosion->done; ++frames)
     {
-        Frame(SLICE);
+        Frame(SHIP_SLICE);
     }
     ASSERT_TRUE(explosion->done);
     EXPECT_GT(frames, 1);
     EXPECT_EQ(SpritePlace::PositionGet(explosion->sprite), MainGame::OUT_OF_PLAY_POSITION);
     EXPECT_EQ(game.explosions.ActiveGet().size(), 1u);
-    Frame(SLICE);
+    Frame(SHIP_SLICE);
     EXPECT_TRUE(game.explosions.ActiveGet().empty());
     EXPECT_EQ(game.explosions.FreeGet().size(), static_cast<size_t>(MainGame::POOL_SIZE));
 }
@@ -291,14 +291,14 @@ TEST_F(ShipTest, ATurnPlaysOnceAndMirrorsTheIcon)
 {
     PlayStart();
     ASSERT_FALSE(player.sprite->flipX);
-    Frame(SLICE, {KEY_RIGHT});
+    Frame(SHIP_SLICE, {KEY_RIGHT});
     EXPECT_TRUE(player.sprite->flipX);
     EXPECT_EQ(ShipAnimationGet(), "PlayerTurn");
     EXPECT_EQ(player.mapIcon->scale.x, -MainGame::MINI_MAP_SCALE.x);
-    Frame(SLICE);
-    Frame(SLICE, {KEY_RIGHT});
+    Frame(SHIP_SLICE);
+    Frame(SHIP_SLICE, {KEY_RIGHT});
     EXPECT_EQ(ShipAnimationGet(), "PlayerAccelerate") << "already facing right";
-    Frame(SLICE, {KEY_LEFT});
+    Frame(SHIP_SLICE, {KEY_LEFT});
     EXPECT_FALSE(player.sprite->flipX);
     EXPECT_EQ(ShipAnimationGet(), "PlayerTurn");
     EXPECT_EQ(player.mapIcon->scale.x, MainGame::MINI_MAP_SCALE.x);

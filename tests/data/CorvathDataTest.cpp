@@ -32,12 +32,12 @@ using namespace Velmora::TestSupport;
 
 namespace
 {
-const char* const TREE = VELMORA_BIN_DIR "/../share/velmora/corvath";
+const char* const CORVATH_TREE = VELMORA_BIN_DIR "/../share/velmora/corvath";
 
 class CorvathDataTest : public GameDataTest
 {
 protected:
-    CorvathDataTest() : GameDataTest(TREE) {}
+    CorvathDataTest() : GameDataTest(CORVATH_TREE) {}
     static std::vector<std::string> TableFaultsGet(JSONValue* consts)
     {
         return ConstTableFaultsGet<CorvathConstants>(consts);
@@ -138,7 +138,7 @@ TEST_F(CorvathDataTest, AMissingAndAnOutOfRangeConstantAndCodesOfNoKindAreReport
     // The built constants without "PlayerMaxVelocity", with snow in 130 % of the levels, the
     // double gun's delay at 0 and level 1's farthest row opening with three codes no enemy has,
     // as a set of its own named like Corvath's.
-    const std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
+    const std::string text = FileRead(std::string(CORVATH_TREE) + "/Scripts/Consts.json");
     std::string crafted = MemberEdit(text, "PlayerMaxVelocity", nullptr);
     crafted = MemberEdit(crafted, "SnowChance", "130");
     crafted = MemberEdit(crafted, "Delay", "0", "150");
@@ -163,6 +163,41 @@ TEST_F(CorvathDataTest, AMissingAndAnOutOfRangeConstantAndCodesOfNoKindAreReport
          "-2147483648; no enemy has that code",
          "Scripts/Consts.json: engine warning: Constant \"EnemyFomationData/0/EnemyForces/0/1\" is 99;",
          "Scripts/Consts.json: engine warning: Constant \"EnemyFomationData/0/EnemyForces/0/2\" is -5;"});
+}
+
+TEST_F(CorvathDataTest, AStripOutsideTheWorldAndEnemiesBeyondAShotsReachAreReportedByDatacheck)
+{
+    // The built set with the strip's left edge a million units left of the world and level 1's
+    // farthest row holding drones at places 15 and 16: with the strip fitted to start at the
+    // world's edge, shots reach x 2864 and those places lie at 3050 and 3250.
+    const std::string text = FileRead(std::string(CORVATH_TREE) + "/Scripts/Consts.json");
+    std::string crafted = MemberEdit(text, "PlayerWarpBoundaryLeft", "-1e6");
+    const std::string row = "[0, 1, 0, 0, 1, 0, 0, 1]";
+    ASSERT_NE(crafted.find(row), std::string::npos);
+    crafted.replace(crafted.find(row), row.size(), "[0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1]");
+    TemporaryFolder folder;
+    const std::string set = folder.PathGet() + "corvath/";
+    ASSERT_EQ(CommandRun("cp -r " + std::string(CORVATH_TREE) + " " + set), 0);
+    FileWriteMaking(set + "Scripts/Consts.json", crafted);
+    DatacheckWarningsExpect(
+        set,
+        {"Scripts/Consts.json: engine warning: Constant \"PlayerWarpBoundaryLeft\" is -1000000, outside "
+         "level "
+         "1's world (x from 0 to 2688); in a world that wide it reads as 0: the ship warps within the "
+         "world.",
+         "Scripts/Consts.json: engine warning: Constant \"EnemyFomationData/0/EnemyForces/0\" has 2 enemies "
+         "beyond the reach of the ship's shots (place 15 at x 3050; shots reach x 2864, "
+         "\"PlayerWarpBoundaryRight\" 2304 and \"PlayerBulletLifeDistance\" 560): they are left out."});
+    // Once for the eight levels of one world's width.
+    std::string output;
+    CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", &output);
+    size_t strips = 0;
+    for (size_t at = output.find("PlayerWarpBoundaryLeft"); at != std::string::npos;
+         at = output.find("PlayerWarpBoundaryLeft", at + 1))
+    {
+        strips++;
+    }
+    EXPECT_EQ(strips, 1u) << output;
 }
 
 TEST_F(CorvathDataTest, EveryLevelHasItsLanesOnTheGridOverGroundAndAWarpBlock)
@@ -210,7 +245,7 @@ TEST_F(CorvathDataTest, EveryLevelHasItsLanesOnTheGridOverGroundAndAWarpBlock)
         ASSERT_TRUE(DefinitionGet(levels, n, "PlayerStartPointInCubes")->Point2FCheck());
         const Point2<float> start = *DefinitionGet(levels, n, "PlayerStartPointInCubes");
         LevelMapFile map;
-        ASSERT_TRUE(map.Load(std::string(TREE) + "/Graphics/" + MapNameGet(levels, n) + ".map"));
+        ASSERT_TRUE(map.Load(std::string(CORVATH_TREE) + "/Graphics/" + MapNameGet(levels, n) + ".map"));
         ASSERT_EQ(map.columns, static_cast<int>(size.x));
         ASSERT_EQ(map.rows, static_cast<int>(size.y));
         ASSERT_EQ(static_cast<float>(map.cube), cubeSize.x);

@@ -320,16 +320,19 @@ TEST_F(DataCheckTest, EveryLevelGoesThroughTheLevelCheck)
 TEST_F(DataCheckTest, ALevelWhoseStartStandsOverNoCubeIsNotedForAGameWhoseHeroStandsThere)
 {
     // The level set's start (2|1) lies over its map's hole: Selvane's levels have no start (the
-    // set passes above), Dusmere's hero starts there.
+    // set passes above), Dusmere's hero starts there. Dusmere's own check says so, once, in the
+    // words the game uses, with the cube the hero starts on instead.
     std::map<std::string, std::string> set = LevelSet();
     set["Scripts/Consts.json"] = GameConsts(SOUND_SET_RESOURCES, {{"SaveDataProjectFolder", "\"Dusmere\""}});
     std::string output;
     EXPECT_EQ(Check(set, false, &output), 1) << output;
     EXPECT_NE(
-        output.find("Graphics/Vorn/Def.json: level 1: the player's start (PlayerStartPointInCubes, column "
-                    "2, row 1) stands over no cube"),
+        output.find("Scripts/Consts.json: engine warning: Level 1's \"PlayerStartPointInCubes\" \"2|1\" "
+                    "stands over no cube; the hero starts on column 2, row 0, the nearest cube that does "
+                    "not kill."),
         std::string::npos)
         << output;
+    EXPECT_EQ(output.find("the player's start"), std::string::npos) << output;
 }
 
 TEST_F(DataCheckTest, AnArchiveIsCheckedLikeItsFolder)

@@ -33,7 +33,7 @@ using namespace Velmora::TestSupport;
 
 namespace
 {
-const char* const TREE = VELMORA_BIN_DIR "/../share/velmora/dusmere";
+const char* const DUSMERE_TREE = VELMORA_BIN_DIR "/../share/velmora/dusmere";
 bool DeadlyCube(int number)
 {
     return Within(number, 165, 169) || Within(number, 175, 179);
@@ -195,7 +195,7 @@ private:
 class DusmereDataTest : public GameDataTest
 {
 protected:
-    DusmereDataTest() : GameDataTest(TREE) {}
+    DusmereDataTest() : GameDataTest(DUSMERE_TREE) {}
 };
 
 TEST_F(DusmereDataTest, ConstantsHaveEveryKeyInItsFormAndAgree)
@@ -344,7 +344,7 @@ TEST_F(DusmereDataTest, TheReproducingValuesAreReportedByDatacheck)
 {
     // The built constants with a hero that cannot move and a won state of 17 minutes, as a set of
     // its own named like Dusmere's.
-    const std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
+    const std::string text = FileRead(std::string(DUSMERE_TREE) + "/Scripts/Consts.json");
     std::string crafted = MemberEdit(text, "PlayerMaxVelocity", "1e-6");
     crafted = MemberEdit(crafted, "FireworksStateTime", "1e6");
     ASSERT_NE(crafted, text);
@@ -358,13 +358,32 @@ TEST_F(DusmereDataTest, TheReproducingValuesAreReportedByDatacheck)
               "must lie from 0 to 10000: it reads as 10000."});
 }
 
+TEST_F(DusmereDataTest, AStartTheHeroCannotLeaveIsReportedByDatacheckAsTheGameSaysIt)
+{
+    // The built set with level 1's start on the three cubes of 120 at 4|5, from which no step can
+    // be climbed (the game's own words: tests/dusmere/LevelCheckTest.cpp).
+    TemporaryFolder folder;
+    const std::string set = folder.PathGet() + "dusmere/";
+    ASSERT_EQ(CommandRun("cp -r " + std::string(DUSMERE_TREE) + " " + set), 0);
+    const std::string definition = set + "Graphics/Vorn/Level1.json";
+    const std::string text = FileRead(definition);
+    const std::string crafted = MemberEdit(text, "PlayerStartPointInCubes", "\"4|5\"");
+    ASSERT_NE(crafted, text);
+    FileWriteMaking(definition, crafted);
+    DatacheckWarningsExpect(
+        set,
+        {"Scripts/Consts.json: engine warning: Level 1's \"PlayerStartPointInCubes\" \"4|5\" reaches no "
+         "goal cube by steps of at most \"MaxAltitudeChange\" 10; the hero starts on column 5, row 6, the "
+         "nearest cube from which a goal can be reached."});
+}
+
 TEST_F(DusmereDataTest, TheFirstLevelHasThingsToCollectAndOneDangerBesideTheWayUp)
 {
     JSONValue* levels = Document("Graphics/Vorn/Levels");
     ASSERT_NE(levels, nullptr);
     const Point2<float> start = *DefinitionGet(levels, 1, "PlayerStartPointInCubes");
     LevelMapFile map;
-    ASSERT_TRUE(map.Load(std::string(TREE) + "/Graphics/" + MapNameGet(levels, 1) + ".map"));
+    ASSERT_TRUE(map.Load(std::string(DUSMERE_TREE) + "/Graphics/" + MapNameGet(levels, 1) + ".map"));
     int treasures = 0;
     std::vector<int> dangerColumns;
     for (const LevelMapFile::Sprite& sprite : map.sprites)
@@ -408,7 +427,7 @@ TEST_F(DusmereDataTest, EveryLevelStartsOnAPlainCubeAndItsGoalCanBeReached)
         ASSERT_TRUE(DefinitionGet(levels, n, "PlayerStartPointInCubes")->Point2FCheck());
         const Point2<float> start = *DefinitionGet(levels, n, "PlayerStartPointInCubes");
         LevelMapFile map;
-        ASSERT_TRUE(map.Load(std::string(TREE) + "/Graphics/" + MapNameGet(levels, n) + ".map"));
+        ASSERT_TRUE(map.Load(std::string(DUSMERE_TREE) + "/Graphics/" + MapNameGet(levels, n) + ".map"));
         ASSERT_EQ(map.columns, static_cast<int>(size.x));
         ASSERT_EQ(map.rows, static_cast<int>(size.y));
         const std::pair<int, int> startCell{static_cast<int>(start.x), static_cast<int>(start.y)};

@@ -23,8 +23,8 @@ using TestSupport::Rect;
 
 namespace
 {
-const std::string TREE = VELMORA_BIN_DIR "/../share/velmora/tavelin/";
-const std::string GUI = TREE + "Graphics/GUI/";
+const std::string MENU_TREE = VELMORA_BIN_DIR "/../share/velmora/tavelin/";
+const std::string GUI = MENU_TREE + "Graphics/GUI/";
 
 // The glass of the panel pictures (README: the panel lies at (16, 16) of its picture).
 struct PanelShape
@@ -136,7 +136,7 @@ TEST_F(MenuLayoutTest, ButtonsAndTextsStandInsideTheirPanels)
     for (const char* picture : {"ProgressBack.png", "ProgressFill.png"})
     {
         FileManagerStdio files;
-        ASSERT_TRUE(files.Init((TREE + "Graphics/Interface").c_str()));
+        ASSERT_TRUE(files.Init((MENU_TREE + "Graphics/Interface").c_str()));
         File* file = files.Open(picture, FileManager::OPEN_READ, HEAP_TEMP);
         ASSERT_NE(file, nullptr) << picture;
         Bitmap* bitmap = BitmapLoaderPNG::instance.Load(file, theAllocatorDefault, HEAP_DEFAULT, HEAP_TEMP);
@@ -160,7 +160,7 @@ TEST_F(MenuLayoutTest, NameEntryStandsBelowTheTitleOnAnOpaquePanelWithOKUnderThe
     EXPECT_LE(glass.y + glass.height - (ok.y + ok.height), 60);
     // Nothing of the screen below shows through the panel: its glass is opaque.
     FileManagerStdio files;
-    ASSERT_TRUE(files.Init((TREE + "Graphics/Interface").c_str()));
+    ASSERT_TRUE(files.Init((MENU_TREE + "Graphics/Interface").c_str()));
     File* file = files.Open("PanelSmallSolid.png", FileManager::OPEN_READ, HEAP_TEMP);
     ASSERT_NE(file, nullptr);
     Bitmap* picture = BitmapLoaderPNG::instance.Load(file, theAllocatorDefault, HEAP_DEFAULT, HEAP_TEMP);

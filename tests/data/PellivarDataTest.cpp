@@ -37,7 +37,7 @@ using namespace Velmora::TestSupport;
 
 namespace
 {
-const char* const TREE = VELMORA_BIN_DIR "/../share/velmora/pellivar";
+const char* const PELLIVAR_TREE = VELMORA_BIN_DIR "/../share/velmora/pellivar";
 const int PASS_THROUGH = 2;
 const int WALL = 3;
 // Where the game stands a sprite: this far behind the front edge of its cube's row.
@@ -45,7 +45,8 @@ const float STAND_BEHIND_FRONT = 4.0f;
 // Platforms whose tops differ by at most this much are one platform height.
 const float SAME_HEIGHT = 1.0f;
 
-// A level map as the world manager reads it, with the centre altitude of each cell's top.
+// A level map as the world manager reads it, with the centre altitude of each cell's top and the
+// Number of its cube's template.
 struct LevelMap : LevelMapFile
 {
     float TopAt(int column, int row) const
@@ -53,12 +54,31 @@ struct LevelMap : LevelMapFile
         const std::vector<float>& top = tops[column + row * columns];
         return (top[0] + top[1] + top[2] + top[3]) * 0.25f;
     }
+    // The template Number of the cell's cube, 0 for none.
+    int NumberAt(int column, int row) const
+    {
+        const auto number = numbers.find(At(column, row));
+        return number == numbers.end() ? 0 : number->second;
+    }
     // A cube that carries anyone: neither empty, nor pass-through, nor a wall.
     bool PlatformAt(int column, int row) const
     {
-        const int id = At(column, row);
-        return id != 0 && id != PASS_THROUGH && id != WALL;
+        const int number = NumberAt(column, row);
+        return number != 0 && number != PASS_THROUGH && number != WALL;
     }
+    // The Numbers of the definition's cube templates ("CubeTemplate<id>").
+    void NumbersRead(JSONValue* templates)
+    {
+        for (int i = 0; i < templates->SizeGet(); ++i)
+        {
+            const char* name = *templates->Get(i)->Get("Name");
+            if (name && !strncmp(name, "CubeTemplate", 12))
+            {
+                numbers[atoi(name + 12)] = static_cast<int>(*templates->Get(i)->Get("Number"));
+            }
+        }
+    }
+    std::map<int, int> numbers;
 };
 
 // The platform heights of a level, highest first, each with the row of the first of its cubes in
@@ -109,8 +129,8 @@ std::set<std::pair<int, int>> ReachGet(const LevelMap& map, std::pair<int, int> 
                 const float there = map.TopAt(column, row);
                 bool ok = row == r && std::abs(column - c) == 1;
                 // Down from an edge: the hero walks onto a pass-through cube and falls.
-                const bool edge = (map.Inside(c - 1, r) && map.At(c - 1, r) == PASS_THROUGH) ||
-                                  (map.Inside(c + 1, r) && map.At(c + 1, r) == PASS_THROUGH);
+                const bool edge = (map.Inside(c - 1, r) && map.NumberAt(c - 1, r) == PASS_THROUGH) ||
+                                  (map.Inside(c + 1, r) && map.NumberAt(c + 1, r) == PASS_THROUGH);
                 ok = ok || (edge && there < here - SAME_HEIGHT);
                 // The next height up: the jump must carry the hero into its row before it falls.
                 auto above = std::find_if(heights.rbegin(), heights.rend(),
@@ -133,7 +153,7 @@ std::set<std::pair<int, int>> ReachGet(const LevelMap& map, std::pair<int, int> 
 class PellivarDataTest : public GameDataTest
 {
 protected:
-    PellivarDataTest() : GameDataTest(TREE) {}
+    PellivarDataTest() : GameDataTest(PELLIVAR_TREE) {}
     JSONValue* TemplateNamed(const std::string& name) { return byName.count(name) ? byName[name] : nullptr; }
     // The speed constant of an enemy's kind, by its template Number.
     static float EnemySpeedGet(const PellivarConstants& record, int number)
@@ -199,7 +219,7 @@ TEST_F(PellivarDataTest, FaultyConstantsAreReportedByTheTableAndByDatacheck)
 {
     // The built constants without "FruitSpeed", with a bubble life of 2 ms and a collection
     // delay longer than the collection time, as a set of its own named like Pellivar's.
-    const std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
+    const std::string text = FileRead(std::string(PELLIVAR_TREE) + "/Scripts/Consts.json");
     std::string crafted = MemberEdit(text, "FruitSpeed", nullptr);
     crafted = MemberEdit(crafted, "BubbleLifeDuration", "2");
     crafted = MemberEdit(crafted, "PlayerCollectionDelay", "99999");
@@ -223,19 +243,21 @@ TEST_F(PellivarDataTest, FaultyConstantsAreReportedByTheTableAndByDatacheck)
         set,
         {"Scripts/Consts.json: engine warning: Constant \"FruitSpeed\" is missing",
          "Scripts/Consts.json: engine warning: Constant \"BubbleLifeDuration\" is 2; it must lie from 3 to "
-         "30000: it reads as 3.",
+         "1000000: it reads as 3.",
          "Scripts/Consts.json: engine warning: Constant \"PlayerCollectionDelay\" is 99999, above "
          "\"PlayerCollectionTime\" 7000; it reads as 7000: the collection time is not cut short when the "
          "last "
          "fruit is gone."});
 }
 
-TEST_F(PellivarDataTest, ValuesThatWouldStallOrLockALevelReadAsUsableOnesWithOneWarningEach)
+TEST_F(PellivarDataTest, AValueReadsAsOneTheRulesCanUseWithOneWarningOnlyWhereItBreaksOne)
 {
-    // Each row: one key of the built constants set to a value that once froze a state for
-    // minutes, left the hero unable to move, passed a step through a platform or a sprite, or
-    // flooded a level; the warning's text (naming the key, the value and the bound) and what the
-    // record then holds.
+    // Each row: one key of the built constants set to a value; the warning's text (naming the key,
+    // the value and the bound), or "" for none, and what the record then holds. Warned: values that
+    // once froze a state for minutes, left the hero unable to move, passed a step through a
+    // platform or a sprite, or sank a spring into its ground. Kept without a word, since no rule of
+    // the game breaks: rare devils, bubbles blown seconds apart or living a minute, a long fruit
+    // time, a slow fade, high springs; a weak jump is each level's check's (its tiers).
     struct Case
     {
         const char* key;
@@ -251,26 +273,14 @@ TEST_F(PellivarDataTest, ValuesThatWouldStallOrLockALevelReadAsUsableOnesWithOne
          [](const PellivarConstants& r) { return float(r.LEVEL_END_DURATION); }, 2800},
         {"DyingDuration", "1e6", "is 1000000; it must be at most 10000: it reads as 2000.",
          [](const PellivarConstants& r) { return float(r.DYING_DURATION); }, 2000},
-        {"PlayerCollectionTime", "1e6", "is 1000000; it must be at most 30000: it reads as 7000.",
-         [](const PellivarConstants& r) { return float(r.PLAYER_COLLECTION_TIME); }, 7000},
-        {"FadeInDuration", "1e6", "is 1000000; it must lie from 0 to 5000: it reads as 5000.",
-         [](const PellivarConstants& r) { return float(r.FADE_IN_DURATION); }, 5000},
-        {"PlayerBubbleInterval", "1e6", "is 1000000; it must lie from 0 to 2000: it reads as 2000.",
-         [](const PellivarConstants& r) { return float(r.PLAYER_BUBBLE_INTERVAL); }, 2000},
-        {"BubbleLifeDuration", "1e6", "is 1000000; it must lie from 3 to 30000: it reads as 30000.",
-         [](const PellivarConstants& r) { return float(r.BUBBLE_LIFE_DURATION); }, 30000},
-        {"EnemyDiabloInterval", "1", "is 1; it must lie from 5000 to 1000000: it reads as 5000.",
-         [](const PellivarConstants& r) { return float(r.ENEMY_DIABLO_INTERVAL); }, 5000},
         {"PlayerMovementSpeed", "1e-6", "is 1e-06; it must lie from 16 to 1000: it reads as 16.",
          [](const PellivarConstants& r) { return r.PLAYER_MOVEMENT_SPEED; }, 16},
         {"PlayerMovementSpeed", "1e6", "is 1000000; it must lie from 16 to 1000: it reads as 1000.",
          [](const PellivarConstants& r) { return r.PLAYER_MOVEMENT_SPEED; }, 1000},
-        {"PlayerJumpVelocity", "1e-6",
-         "is 1e-06; with \"GravityAcceleration\" 1050 a jump rises 4.762e-16 units, below 64; it reads as "
-         "367",
-         [](const PellivarConstants& r) { return r.PLAYER_JUMP_VELOCITY; }, 367},
-        {"PlayerJumpVelocity", "1e6", "is 1000000; it must be at most 1000: it reads as 420.",
-         [](const PellivarConstants& r) { return r.PLAYER_JUMP_VELOCITY; }, 420},
+        {"PlayerJumpVelocity", "1e6", "is 1000000; it must be at most 1000: it reads as 340.",
+         [](const PellivarConstants& r) { return r.PLAYER_JUMP_VELOCITY; }, 340},
+        {"EnemyMaxAltitude", "-1", "is -1; it must lie from 0 to 1000000: it reads as 0.",
+         [](const PellivarConstants& r) { return r.ENEMY_MAX_ALTITUDE; }, 0},
         {"GravityAcceleration", "1e-6", "is 1e-06; it must lie from 300 to 5000: it reads as 300.",
          [](const PellivarConstants& r) { return r.GRAVITY_ACCELERATION; }, 300},
         {"FallVelocityMax", "1e-6", "is 1e-06; it must lie from 100 to 800: it reads as 100.",
@@ -293,10 +303,21 @@ TEST_F(PellivarDataTest, ValuesThatWouldStallOrLockALevelReadAsUsableOnesWithOne
          [](const PellivarConstants& r) { return r.ENEMY_VELOCITY_BEE; }, 1000},
         {"EnemyVelocityRobot", "-1e6", "is -1000000; it must lie from -1000 to 1000: it reads as -1000.",
          [](const PellivarConstants& r) { return r.ENEMY_VELOCITY_ROBOT; }, -1000},
-        {"EnemyMaxAltitude", "1e6", "is 1000000; it must lie from 0 to 128: it reads as 128.",
-         [](const PellivarConstants& r) { return r.ENEMY_MAX_ALTITUDE; }, 128},
+        {"EnemyDiabloInterval", "3000", "",
+         [](const PellivarConstants& r) { return float(r.ENEMY_DIABLO_INTERVAL); }, 3000},
+        {"PlayerBubbleInterval", "5000", "",
+         [](const PellivarConstants& r) { return float(r.PLAYER_BUBBLE_INTERVAL); }, 5000},
+        {"BubbleLifeDuration", "60000", "",
+         [](const PellivarConstants& r) { return float(r.BUBBLE_LIFE_DURATION); }, 60000},
+        {"PlayerCollectionTime", "60000", "",
+         [](const PellivarConstants& r) { return float(r.PLAYER_COLLECTION_TIME); }, 60000},
+        {"FadeInDuration", "8000", "", [](const PellivarConstants& r) { return float(r.FADE_IN_DURATION); },
+         8000},
+        {"EnemyMaxAltitude", "200", "", [](const PellivarConstants& r) { return r.ENEMY_MAX_ALTITUDE; }, 200},
+        {"PlayerJumpVelocity", "1e-6", "", [](const PellivarConstants& r) { return r.PLAYER_JUMP_VELOCITY; },
+         1e-6f},
     };
-    const std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
+    const std::string text = FileRead(std::string(PELLIVAR_TREE) + "/Scripts/Consts.json");
     TemporaryFolder folder;
     const std::string set = folder.PathGet() + "pellivar/";
     AlertRecorder quiet;
@@ -311,14 +332,78 @@ TEST_F(PellivarDataTest, ValuesThatWouldStallOrLockALevelReadAsUsableOnesWithOne
         ASSERT_TRUE(consts);
         log.Clear();
         PellivarConstants record;
-        EXPECT_EQ(record.ReadAll(consts), 1);
+        const bool warned = *c.warning != 0;
+        EXPECT_EQ(record.ReadAll(consts), warned ? 1 : 0);
         const std::string warnings = log.Take();
-        EXPECT_NE(warnings.find(std::string("Constant \"") + c.key + "\" " + c.warning), std::string::npos)
+        EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), warned ? 1 : 0) << warnings;
+        EXPECT_TRUE(!warned || warnings.find(std::string("Constant \"") + c.key + "\" " + c.warning) !=
+                                   std::string::npos)
             << warnings;
-        EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 1) << warnings;
         EXPECT_FLOAT_EQ(c.stored(record), c.expected);
     }
     log.Stop();
+}
+
+TEST_F(PellivarDataTest, DatacheckSaysOfALevelWhatTheGameSaysAsItStarts)
+{
+    // The first level alone, its start on the right wall's top (3 lives and no point in 20,000
+    // frames once), an enemy moved over a pass-through cube and a jump too weak for its tiers: the
+    // words the game gives as the level starts (its flow tests), each once.
+    JSONValue* levels = Document("Graphics/Vorn/Levels");
+    ASSERT_NE(levels, nullptr);
+    LevelMap map;
+    ASSERT_TRUE(map.Load(std::string(PELLIVAR_TREE) + "/Graphics/" + MapNameGet(levels, 1) + ".map"));
+    map.NumbersRead(DefinitionGet(levels, 1, "VornCubeTemplates"));
+    int leftWall = 0;
+    while (leftWall + 1 < map.columns && map.NumberAt(leftWall + 1, map.rows - 1) == WALL)
+    {
+        ++leftWall;
+    }
+    const int rightWall = leftWall + 17;
+    ASSERT_EQ(map.NumberAt(rightWall, 0), WALL);
+    ASSERT_EQ(map.NumberAt(rightWall - 1, 0), PASS_THROUGH);
+    const std::string start = std::to_string(rightWall) + "|0";
+    const std::string at = std::to_string(rightWall - 1) + "|1";
+    TemporaryFolder folder;
+    const std::string set = folder.PathGet() + "pellivar/";
+    FileWriteMaking(set + "Scripts/Consts.json",
+                    MemberEdit(FileRead(std::string(PELLIVAR_TREE) + "/Scripts/Consts.json"),
+                               "PlayerJumpVelocity", "1e-6"));
+    FileWriteMaking(set + "Graphics/Vorn/Levels.json",
+                    R"({"LevelCount": 1, "ParentSpriteFile": "Sprites/PellivarArt", "ParentTextureFile": )"
+                    R"("Vorn/Textures", "ParentDefFile": "Vorn/Level1", "ParentMapFile": "Vorn/Level1", )"
+                    R"("Levels": [{"ChildMap": "Vorn/Level1"}]})");
+    FileWriteMaking(set + "Graphics/Vorn/Level1.json",
+                    MemberEdit(FileRead(std::string(PELLIVAR_TREE) + "/Graphics/Vorn/Level1.json"),
+                               "PlayerStartPointInCubes", ("\"" + start + "\"").c_str()));
+    // The map's first sprite record (24 bytes after the 12 of the header) moved over the
+    // pass-through cube beside the right wall in the back row.
+    std::string bytes = FileRead(std::string(PELLIVAR_TREE) + "/Graphics/Vorn/Level1.map");
+    ASSERT_GE(bytes.size(), 36u);
+    const float x = (static_cast<float>(rightWall - 1) + 0.5f) * static_cast<float>(map.cube);
+    const float y = 0.0f;
+    const float z = 0.5f * static_cast<float>(map.cube);
+    memcpy(&bytes[16], &x, 4);
+    memcpy(&bytes[20], &y, 4);
+    memcpy(&bytes[24], &z, 4);
+    int32_t number = 0;
+    memcpy(&number, &bytes[12], 4);
+    FileWriteMaking(set + "Graphics/Vorn/Level1.map", bytes);
+    char enemy[160];
+    snprintf(
+        enemy, sizeof(enemy),
+        "Level 1: the enemy of Number %d at %g|0|%g stands over a pass-through cube (Number 2); it is left "
+        "out, so that the level can be won.",
+        static_cast<int>(number), static_cast<double>(x), static_cast<double>(z));
+    const std::string file = "Scripts/Consts.json: engine warning: ";
+    DatacheckWarningsExpect(set, {file + "Constant \"PlayerJumpVelocity\" is 1e-06; with "
+                                         "\"GravityAcceleration\" 1050 a jump rises 0 units, "
+                                         "not above the 35 units level 1's next tier asks (from altitude 0 "
+                                         "to 40): in level 1 it reads as "
+                                         "277.",
+                                  file + "Level 1: \"PlayerStartPointInCubes\" is " + start +
+                                      ", over a wall (Number 3); the hero starts at " + at + ".",
+                                  file + enemy});
 }
 
 TEST_F(PellivarDataTest, EveryLevelIsAScreenOfPlatformsTheHeroAndTheEnemiesCanUse)
@@ -347,7 +432,8 @@ TEST_F(PellivarDataTest, EveryLevelIsAScreenOfPlatformsTheHeroAndTheEnemiesCanUs
         ASSERT_TRUE(DefinitionGet(levels, n, "PlayerStartPointInCubes")->Point2FCheck());
         const Point2<float> start = *DefinitionGet(levels, n, "PlayerStartPointInCubes");
         LevelMap map;
-        ASSERT_TRUE(map.Load(std::string(TREE) + "/Graphics/" + MapNameGet(levels, n) + ".map"));
+        ASSERT_TRUE(map.Load(std::string(PELLIVAR_TREE) + "/Graphics/" + MapNameGet(levels, n) + ".map"));
+        map.NumbersRead(DefinitionGet(levels, n, "VornCubeTemplates"));
         ASSERT_EQ(map.columns, static_cast<int>(size.x));
         ASSERT_EQ(map.rows, static_cast<int>(size.y));
         ASSERT_EQ(static_cast<float>(map.cube), cubeSize.x);

@@ -36,7 +36,7 @@ using namespace Velmora::TestSupport;
 
 namespace
 {
-const char* const TREE = VELMORA_BIN_DIR "/../share/velmora/quenlow";
+const char* const QUENLOW_TREE = VELMORA_BIN_DIR "/../share/velmora/quenlow";
 const int PADDLE = 1;
 const int BALL = 3;
 const int BULLET = 5;
@@ -70,7 +70,7 @@ std::vector<std::vector<int>> BoardGet(const QuenlowLevelData& level)
 class QuenlowDataTest : public GameDataTest
 {
 protected:
-    QuenlowDataTest() : GameDataTest(TREE) {}
+    QuenlowDataTest() : GameDataTest(QUENLOW_TREE) {}
     // The sprite templates of the parent definition by Number.
     std::map<int, JSONValue*> SpriteTemplatesGet(JSONValue* levels)
     {
@@ -173,7 +173,7 @@ TEST_F(QuenlowDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
     // level 3, a board of three rows and fifteen columns (its world has room for fourteen) on
     // level 1 and a letter outside the layout table on level 2, as a set of its own named like
     // Quenlow's, with the built levels.
-    const std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
+    const std::string text = FileRead(std::string(QUENLOW_TREE) + "/Scripts/Consts.json");
     std::string crafted = MemberEdit(text, "PlayerMaxVelocity", nullptr);
     crafted = MemberEdit(crafted, "ThrottledUpdateInterval", "0");
     crafted = MemberEdit(crafted, "FloorType", "5", "3", true);
@@ -187,7 +187,7 @@ TEST_F(QuenlowDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
     JSONValue* consts = CraftedConstsLoad(set, crafted);
     ASSERT_TRUE(consts);
     std::filesystem::create_directories(set + "Graphics");
-    std::filesystem::copy(std::string(TREE) + "/Graphics/Vorn", set + "Graphics/Vorn",
+    std::filesystem::copy(std::string(QUENLOW_TREE) + "/Graphics/Vorn", set + "Graphics/Vorn",
                           std::filesystem::copy_options::recursive);
     EXPECT_EQ(ConstTableFaultsGet<QuenlowConstants>(consts),
               (std::vector<std::string>{"PlayerMaxVelocity", "ThrottledUpdateInterval"}));

@@ -31,7 +31,7 @@ using namespace Velmora::TestSupport;
 
 namespace
 {
-const char* const TREE = VELMORA_BIN_DIR "/../share/velmora/rastiva";
+const char* const RASTIVA_TREE = VELMORA_BIN_DIR "/../share/velmora/rastiva";
 const int PLATFORM = 50;
 const int HOURGLASS = 56;
 const int RED_ENEMY = 60;
@@ -173,7 +173,7 @@ std::set<char> KindsGet(const char* enemies)
 class RastivaDataTest : public GameDataTest
 {
 protected:
-    RastivaDataTest() : GameDataTest(TREE) {}
+    RastivaDataTest() : GameDataTest(RASTIVA_TREE) {}
     // Each level of "LevelData", read with no fault.
     std::vector<RastivaLevelData> LevelsRead(JSONValue* consts)
     {
@@ -239,17 +239,22 @@ TEST_F(RastivaDataTest, ConstantsHaveEveryKeyInItsFormAndAgree)
 TEST_F(RastivaDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
 {
     // The built constants without "NPCInitTime", with a rock dust interval of 0, no "TotalText" in
-    // the total line, "BlockType" 5 on level 1, no foes on level 2 and a partial cell on level 3,
-    // as a set of its own named like Rastiva's.
-    const std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
+    // the total line, "BlockType" 5 on level 1, no foes on level 2, a partial cell on level 3, foes
+    // that are no digit on level 4 and a box no hop reaches on level 5, as a set of its own named
+    // like Rastiva's.
+    const std::string text = FileRead(std::string(RASTIVA_TREE) + "/Scripts/Consts.json");
     std::string crafted = MemberEdit(text, "NPCInitTime", nullptr);
     crafted = MemberEdit(crafted, "DustParticleEmitterDelay", "0");
     crafted = TextReplace(crafted, "\"TotalText\"", "\"TotalSum\"");
     crafted = MemberEdit(crafted, "BlockType", "5", "", true);
     crafted = MemberEdit(crafted, "Enemies", "\"\"", "\"009\"");
+    crafted = MemberEdit(crafted, "Enemies", "\"zz9\"", "\"00229\"");
     crafted = TextReplace(crafted, "\"   X01A01A01A01A01A01A01\"", "\"   X01A01A01A01A01A01A01C0\"");
+    crafted = TextReplace(crafted, "\"   A01A01A01A01A01A01X01\"", "\"   A01A01A01A01A01A01X01   B01\"");
     ASSERT_NE(crafted.find("\"Enemies\": \"\""), std::string::npos);
+    ASSERT_NE(crafted.find("\"Enemies\": \"zz9\""), std::string::npos);
     ASSERT_NE(crafted.find("A01C0\""), std::string::npos);
+    ASSERT_NE(crafted.find("X01   B01\""), std::string::npos);
     TemporaryFolder folder;
     const std::string set = folder.PathGet() + "rastiva/";
     JSONValue* consts = CraftedConstsLoad(set, crafted);
@@ -270,18 +275,24 @@ TEST_F(RastivaDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
         EXPECT_STREQ(level.enemies, "");
         EXPECT_EQ(level.Read(consts, 2), 0);
         EXPECT_EQ(level.LayoutCheck(), 1);
+        EXPECT_EQ(level.Read(consts, 3), 1);
+        EXPECT_EQ(level.Read(consts, 4), 0);
+        EXPECT_EQ(level.LayoutCheck(), 1);
     }
 
     DatacheckWarningsExpect(
         set,
         {"Scripts/Consts.json: engine warning: Constant \"NPCInitTime\" is missing",
          "Scripts/Consts.json: engine warning: Constant \"DustParticleEmitterDelay\" is 0; it must be above "
-         "0: it "
-         "reads as 120.",
+         "0: it reads as 120.",
          "Scripts/Consts.json: engine warning: Constant \"TotalLine\" has no child \"TotalText\"",
          "Scripts/Consts.json: engine warning: Constant \"LevelData/0/BlockType\" is 5",
          "Scripts/Consts.json: engine warning: Constant \"LevelData/1/Enemies\" is empty; nothing spawns.",
-         "Scripts/Consts.json: engine warning: Constant \"LevelData/2/Layout/7\" ends in a partial cell"});
+         "Scripts/Consts.json: engine warning: Constant \"LevelData/2/Layout/7\" ends in a partial cell",
+         "Scripts/Consts.json: engine warning: Constant \"LevelData/3/Enemies\" holds 'z', which is not a "
+         "digit; it spawns nothing.",
+         "Scripts/Consts.json: engine warning: Constant \"LevelData/4/Layout\" has the cube to fill \"B01\" "
+         "at row 7, column 9, which no hop from the start reaches; it is left out."});
 }
 
 TEST_F(RastivaDataTest, EveryLevelHasItsDataAnEmptyMapAndALandscapeTheHopperCanClear)
@@ -305,7 +316,8 @@ TEST_F(RastivaDataTest, EveryLevelHasItsDataAnEmptyMapAndALandscapeTheHopperCanC
         EmptyLevelMapExpect(levels, n, map);
         {
             AlertRecorder quiet;
-            EXPECT_EQ(level.LayoutCheck(map.columns, map.rows), 0);
+            EXPECT_EQ(level.LayoutCheck(map.columns, map.rows, &cubes), 0);
+            EXPECT_FALSE(level.wonAtStart);
         }
 
         // Every cell lies inside the world (a longer row would spill into the next one), every

@@ -1,7 +1,8 @@
-// Rastiva's layout reader on layouts written by the test, against worlds of given sizes: what it
-// keeps of each layout (the cells the game builds and its start cube) and its warnings, one per
-// fault, for the layouts that once locked a level, spilled into the next row or built a cube of
-// an unread height.
+// Rastiva's level data reader on levels written by the test, against worlds of given sizes and
+// cube templates: what it keeps of each layout (the cells the game builds, its start cube and
+// whether the level is won as it starts) and its warnings, one per fault, for the layouts that once
+// locked a level, spilled into the next row, built a cube of an unread height or could be lost but
+// not won; the spawn kinds that are no digit, warned once; a level list longer than "LevelData".
 #include "Debug.h"
 #include "GameDataTestSupport.h"
 #include "JSONParser.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,22 @@ std::string CellsText(const std::vector<RastivaLevelData::Cell>& cells)
     return text;
 }
 
+// The cube templates of the game's levels: boxes, stars and bulbs of four sets, each with its
+// shadowed variant, and the platform.
+std::set<int> GameTemplatesGet()
+{
+    std::set<int> numbers = {RastivaLevelData::PLATFORM_CUBE};
+    for (int set = 0; set < 4; set++)
+    {
+        for (int type : {1, 2, 3, 4, 9, 10, 11, 12, 13})
+        {
+            numbers.insert(20 * set + type);
+            numbers.insert(20 * set + type + RastivaLevelData::SHADOWED_STEP);
+        }
+    }
+    return numbers;
+}
+
 class RastivaLayoutTest : public ::testing::Test
 {
 protected:
@@ -45,8 +63,8 @@ protected:
         documents.Release();
         DebugWarningEncounteredReset();
     }
-    // A constants document of one level with the layout rows.
-    JSONValue* LevelLoad(const std::vector<std::string>& rows)
+    // A constants document of one level with the layout rows and spawn kinds.
+    JSONValue* LevelLoad(const std::vector<std::string>& rows, const char* enemies = "0")
     {
         std::string layout;
         for (const std::string& row : rows)
@@ -54,119 +72,264 @@ protected:
             layout += (layout.empty() ? "\"" : ", \"") + row + "\"";
         }
         MemoryFileManager files;
-        files.files["Consts.json"] = R"({"LevelData": [{"LevelType": 1, "Frequency": 3000, "Enemies": "0",
-            "BlockType": 1, "Layout": [)" +
-                                     layout + "]}]}";
+        files.files["Consts.json"] =
+            std::string(R"({"LevelData": [{"LevelType": 1, "Frequency": 3000, "Enemies": ")") + enemies +
+            R"(", "BlockType": 1, "Layout": [)" + layout + "]}]}";
         return documents.Keep(JSONParser().Load("Consts", &files, HEAP_DEFAULT, HEAP_TEMP));
     }
 
     KeptDocuments documents;
 };
 
-TEST_F(RastivaLayoutTest, EachLayoutKeepsWhatTheGameCanBuildWithOneWarningPerFault)
+TEST_F(RastivaLayoutTest, EachLayoutKeepsWhatTheGameCanBuildAndPlayWithOneWarningPerFault)
 {
+    const std::set<int> game = GameTemplatesGet();
+    const std::set<int> noShadowedStar = {1, 2, 3, 11, RastivaLevelData::PLATFORM_CUBE};
+    const std::set<int> noPlatform = {1, 2, 11, 10};
     struct Case
     {
         const char* what;
         std::vector<std::string> rows;
-        // The world's columns and rows (0: not known).
+        // The world's columns and rows (0: not known) and its cube templates (null: not known).
         int columns;
         int worldRows;
+        const std::set<int>* templates;
         const char* kept;
         // The start cube, as kept; "" for none.
         const char* start;
+        bool wonAtStart;
         std::vector<std::string> warnings;
+        int blockType = 1;
     };
     const Case cases[] = {
-        {"a sound layout", {"   A01B02", "X03C01"}, 12, 12, "A01@1,0 B02@2,0 X03@0,1 C01@1,1", "A01@1,0", {}},
+        {"a sound layout",
+         {"   A01B02", "X03C01"},
+         12,
+         12,
+         &game,
+         "A01@1,0 B02@2,0 X03@0,1 C01@1,1",
+         "A01@1,0",
+         false,
+         {}},
         {"no world known: nothing is cut",
          {"A01B01B01B01"},
          0,
          0,
+         nullptr,
          "A01@0,0 B01@1,0 B01@2,0 B01@3,0",
          "A01@0,0",
+         false,
          {}},
         {"\"A~~\" once stood at height 858",
          {"   B01B02", "C03A~~"},
          12,
          12,
+         &game,
          "B01@1,0 B02@2,0 C03@0,1 A01@1,1",
          "A01@1,1",
+         false,
          {"Constant \"LevelData/0/Layout/1\" has the cell \"A~~\" at column 1, whose height is not two "
-          "digits "
-          "from 01; it stands at height 01."}},
+          "digits; it stands at height 01."}},
+        {"a height of 00 stands on altitude 0; heights that cannot be read, each warned once",
+         {"A00B~~C~~D00"},
+         12,
+         12,
+         &game,
+         "A00@0,0 B01@1,0 C01@2,0 D00@3,0",
+         "A00@0,0",
+         false,
+         {"Constant \"LevelData/0/Layout/0\" has 2 cells of the height \"~~\" (the first \"B~~\" at column "
+          "1), which is not two digits; they stand at height 01."}},
         {"no 'A': the player once started over nothing",
-         {"X01   B02", "C03"},
+         {"X01   B02B02", "C03"},
          12,
          12,
-         "X01@0,0 B02@2,0 C03@0,1",
+         &game,
+         "X01@0,0 B02@2,0 B02@3,0",
          "B02@2,0",
+         false,
          {"Constant \"LevelData/0/Layout\" has no 'A' cell; the level starts on its first cube, \"B02\" at "
-          "row "
-          "0, column 2."}},
+          "row 0, column 2.",
+          "Constant \"LevelData/0/Layout\" has the cube to fill \"C03\" at row 1, column 0, which no hop "
+          "from the start reaches; it is left out."}},
         {"a row longer than the world once spilled into the next",
          {"A01B01B01B01C01", ""},
          3,
          2,
+         &game,
          "A01@0,0 B01@1,0 B01@2,0",
          "A01@0,0",
+         false,
          {"Constant \"LevelData/0/Layout/0\" has the cell \"B01\" at column 3, past the world's 3 columns; "
-          "the "
-          "cells from column 3 are left out."}},
-        {"holes past the world are no fault", {"A01      "}, 1, 1, "A01@0,0", "A01@0,0", {}},
+          "the cells from column 3 are left out."}},
+        {"holes past the world are no fault",
+         {"A01B01      "},
+         2,
+         1,
+         &game,
+         "A01@0,0 B01@1,0",
+         "A01@0,0",
+         false,
+         {}},
         {"rows past the world",
          {"A01", "B01", "   ", "C01", "D01"},
          4,
          2,
+         &game,
          "A01@0,0 B01@0,1",
          "A01@0,0",
+         false,
          {"Constant \"LevelData/0/Layout\" has cells in row 3, past the world's 2 rows; the rows from 2 are "
-          "left "
-          "out."}},
-        {"letters without a cube, each warned once",
-         {"A01~01E01~02"},
+          "left out."}},
+        {"cubes that can never be filled, each letter warned once",
+         {"A01B01E01T01Y01E02"},
          12,
          12,
+         nullptr,
+         "A01@0,0 B01@1,0",
          "A01@0,0",
-         "A01@0,0",
-         {"Constant \"LevelData/0/Layout/0\" has 2 cells of the letter '~' (the first \"~01\" at column 1), "
-          "which is no cube of the game; they are left out.",
-          "Constant \"LevelData/0/Layout/0\" has the cell \"E01\" at column 2, whose letter is no cube of "
-          "the "
-          "game; it is left out."}},
-        {"heights that cannot be read, each warned once",
-         {"A01B~~C~~D00"},
+         false,
+         {"Constant \"LevelData/0/Layout/0\" has 2 cells of the letter 'E' (the first \"E01\" at column 2), "
+          "whose cube can never be filled; they are left out.",
+          "Constant \"LevelData/0/Layout/0\" has the cell \"T01\" at column 3, whose cube can never be "
+          "filled; it is left out.",
+          "Constant \"LevelData/0/Layout/0\" has the cell \"Y01\" at column 4, whose cube can never be "
+          "filled; it is left out."}},
+        {"done cubes and the next set's letters by the letters' arithmetic",
+         {"A01N01S01U01~01"},
          12,
          12,
-         "A01@0,0 B01@1,0 C01@2,0 D01@3,0",
+         nullptr,
+         "A01@0,0 N01@1,0 S01@2,0 U01@3,0 ~01@4,0",
          "A01@0,0",
-         {"Constant \"LevelData/0/Layout/0\" has 2 cells of the height \"~~\" (the first \"B~~\" at column "
-          "1), "
-          "which is not two digits from 01; they stand at height 01.",
-          "Constant \"LevelData/0/Layout/0\" has the cell \"D00\" at column 3, whose height is not two "
-          "digits "
-          "from 01; it stands at height 01."}},
-        {"nothing to stand on nor to fill",
+         false,
+         {}},
+        {"letters whose template the level does not have, each template warned once",
+         {"A01B01U01N01N02001"},
+         12,
+         12,
+         &game,
+         "A01@0,0 B01@1,0 U01@2,0",
+         "A01@0,0",
+         false,
+         {"Constant \"LevelData/0/Layout/0\" has 2 cells of the cube template 14 (the first \"N01\" at "
+          "column 3), which the level does not have; they are left out.",
+          "Constant \"LevelData/0/Layout/0\" has the cell \"001\" at column 5, whose cube template -16 the "
+          "level does not have; it is left out."}},
+        {"the next set's box on the last set",
+         {"A01B01U01"},
+         12,
+         12,
+         &game,
+         "A01@0,0 B01@1,0",
+         "A01@0,0",
+         false,
+         {"Constant \"LevelData/0/Layout/0\" has the cell \"U01\" at column 2, whose cube template 81 the "
+          "level does not have; it is left out."},
+         4},
+        {"a shadowed star whose shadowed template the level does not have",
+         {"A01B02C01X01"},
+         12,
+         12,
+         &noShadowedStar,
+         "A01@0,0 B02@1,0 X01@3,0",
+         "A01@0,0",
+         false,
+         {"Constant \"LevelData/0/Layout/0\" has the cell \"C01\" at column 2, whose cube template 123 the "
+          "level does not have; it is left out."}},
+        {"no platform template",
+         {"A01B01X01"},
+         12,
+         12,
+         &noPlatform,
+         "A01@0,0 B01@1,0",
+         "A01@0,0",
+         false,
+         {"Constant \"LevelData/0/Layout/0\" has the cell \"X01\" at column 2, whose cube template 100 the "
+          "level does not have; it is left out."}},
+        {"nothing at all: the level once was lost at its first fall",
+         {},
+         12,
+         12,
+         &game,
+         "",
+         "",
+         true,
+         {"Constant \"LevelData/0/Layout\" has no cube to stand on; the level is won as it starts."}},
+        {"only a platform",
+         {"X05"},
+         12,
+         12,
+         &game,
+         "X05@0,0",
+         "",
+         true,
+         {"Constant \"LevelData/0/Layout\" has no cube to stand on; the level is won as it starts."}},
+        {"nothing to fill beside a cube: won at the first landing",
          {"X05", "K01"},
          12,
          12,
+         &game,
          "X05@0,0 K01@0,1",
          "K01@0,1",
+         false,
          {"Constant \"LevelData/0/Layout\" has no 'A' cell; the level starts on its first cube, \"K01\" at "
-          "row "
-          "1, column 0.",
+          "row 1, column 0.",
           "Constant \"LevelData/0/Layout\" has no cube to fill; the level is won at the first landing."}},
-        {"only a platform",
-         {"X05", "Q01"},
+        {"a start with no cell beside it, whose box no landing can fill",
+         {"", "   A01"},
          12,
          12,
-         "X05@0,0",
-         "",
-         {"Constant \"LevelData/0/Layout/1\" has the cell \"Q01\" at column 0, whose letter is no cube of "
-          "the "
-          "game; it is left out.",
-          "Constant \"LevelData/0/Layout\" has no 'A' cell and no cube to start on.",
-          "Constant \"LevelData/0/Layout\" has no cube to fill; the level is won at the first landing."}},
+         &game,
+         "A01@1,1",
+         "A01@1,1",
+         true,
+         {"Constant \"LevelData/0/Layout\" has no cube to fill that a landing can reach; the level is won as "
+          "it starts."}},
+        {"a star start beside one platform: a ride lands on it once",
+         {"C01X01"},
+         12,
+         12,
+         &game,
+         "C01@0,0 X01@1,0",
+         "C01@0,0",
+         true,
+         {"Constant \"LevelData/0/Layout\" has no 'A' cell; the level starts on its first cube, \"C01\" at "
+          "row 0, column 0.",
+          "Constant \"LevelData/0/Layout\" has no cube to fill that a landing can reach; the level is won as "
+          "it starts."}},
+        {"a box start beside one platform is filled after the ride",
+         {"A01X01"},
+         12,
+         12,
+         &game,
+         "A01@0,0 X01@1,0",
+         "A01@0,0",
+         false,
+         {}},
+        {"a first 'A' alone: the start is the first 'A' with a cell beside it",
+         {"A01   A01B01"},
+         12,
+         12,
+         &game,
+         "A01@2,0 B01@3,0",
+         "A01@2,0",
+         false,
+         {"Constant \"LevelData/0/Layout\" has its first 'A' cell, \"A01\" at row 0, column 0, with no cell "
+          "beside it to hop to; the level starts on its first 'A' cell with a cell beside it, \"A01\" at row "
+          "0, column 2.",
+          "Constant \"LevelData/0/Layout\" has the cube to fill \"A01\" at row 0, column 0, which no hop "
+          "from the start reaches; it is left out."}},
+        {"boxes out of reach: once a level lost but never won",
+         {"A01B01   B01", "         B01K01", "X01"},
+         12,
+         12,
+         &game,
+         "A01@0,0 B01@1,0 K01@4,1 X01@0,2",
+         "A01@0,0",
+         false,
+         {"Constant \"LevelData/0/Layout\" has 2 cubes to fill that no hop from the start reaches (the first "
+          "\"B01\" at row 0, column 3); they are left out."}},
     };
     LogRecorder log;
     log.Start();
@@ -177,8 +340,10 @@ TEST_F(RastivaLayoutTest, EachLayoutKeepsWhatTheGameCanBuildWithOneWarningPerFau
         ASSERT_NE(document, nullptr);
         RastivaLevelData level;
         ASSERT_EQ(level.Read(document, 0), 0) << log.Take();
+        level.blockType = c.blockType;
         log.Clear();
-        EXPECT_EQ(level.LayoutCheck(c.columns, c.worldRows), static_cast<int>(c.warnings.size()));
+        EXPECT_EQ(level.LayoutCheck(c.columns, c.worldRows, c.templates),
+                  static_cast<int>(c.warnings.size()));
         const std::string warnings = log.Take();
         EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), static_cast<long>(c.warnings.size()))
             << warnings;
@@ -189,6 +354,78 @@ TEST_F(RastivaLayoutTest, EachLayoutKeepsWhatTheGameCanBuildWithOneWarningPerFau
         EXPECT_EQ(CellsText(level.cells), c.kept);
         const std::string start = level.start >= 0 ? CellsText({level.cells[level.start]}) : "";
         EXPECT_EQ(start, c.start);
+        EXPECT_EQ(level.wonAtStart, c.wonAtStart);
+    }
+    log.Stop();
+}
+
+TEST_F(RastivaLayoutTest, SpawnKindsThatAreNoDigitAreWarnedOnceByTheirCharacters)
+{
+    struct Case
+    {
+        const char* enemies;
+        const char* warning; // "" for none
+    };
+    const Case cases[] = {
+        {"0079", ""},
+        // A digit without a kind spawns nothing, as written.
+        {"7", ""},
+        {"zz9", "Constant \"LevelData/0/Enemies\" holds 'z', which is not a digit; it spawns nothing."},
+        {"z9y7z-", "Constant \"LevelData/0/Enemies\" holds 'z', 'y' and '-', which are not digits; they "
+                   "spawn nothing."},
+        {"", "Constant \"LevelData/0/Enemies\" is empty; nothing spawns."},
+    };
+    LogRecorder log;
+    log.Start();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.enemies);
+        JSONValue* document = LevelLoad({"A01B01"}, c.enemies);
+        ASSERT_NE(document, nullptr);
+        RastivaLevelData level;
+        const int faults = *c.warning ? 1 : 0;
+        EXPECT_EQ(level.Read(document, 0), faults);
+        const std::string warnings = log.Take();
+        EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), faults) << warnings;
+        EXPECT_NE(warnings.find(c.warning), std::string::npos) << warnings;
+        EXPECT_STREQ(level.enemies, c.enemies);
+    }
+    log.Stop();
+}
+
+TEST_F(RastivaLayoutTest, ALevelListLongerThanTheLevelDataEndsTheGameAndIsWarned)
+{
+    struct Case
+    {
+        const char* consts;
+        int listed;
+        const char* warning; // "" for none
+    };
+    const Case cases[] = {
+        {R"({"LevelData": [{}, {}]})", 0, ""},
+        {R"({"LevelData": [{}, {}]})", 2, ""},
+        {R"({"LevelData": [{}, {}, {}]})", 2, ""},
+        {R"({"LevelData": [{}, {}]})", 3,
+         "Constant \"LevelData\" holds 2 levels, fewer than the 3 of the level list; the game ends at level "
+         "3."},
+        {R"({"LevelData": {}})", 3,
+         "Constant \"LevelData\" is not an array of levels; no level can be played."},
+        {R"({})", 0, "Constant \"LevelData\" is not an array of levels; no level can be played."},
+    };
+    LogRecorder log;
+    log.Start();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.consts) + " " + std::to_string(c.listed));
+        MemoryFileManager files;
+        files.files["Consts.json"] = c.consts;
+        JSONValue* document = documents.Keep(JSONParser().Load("Consts", &files, HEAP_DEFAULT, HEAP_TEMP));
+        ASSERT_NE(document, nullptr);
+        const int faults = *c.warning ? 1 : 0;
+        EXPECT_EQ(RastivaLevelData::LevelCountCheck(document, c.listed), faults);
+        const std::string warnings = log.Take();
+        EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), faults) << warnings;
+        EXPECT_NE(warnings.find(c.warning), std::string::npos) << warnings;
     }
     log.Stop();
 }

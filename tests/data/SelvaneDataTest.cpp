@@ -58,7 +58,6 @@ public:
             }
         }
         document.Set("CubeSize", 8);
-        // Within a tenth of the fastest fall of a 1-unit cell (15.625 units a second).
         document.Set("BlockVelocityMultiplier", 1);
     }
     ~SelvaneConstantsDocument() { document.Deinit(); }
@@ -86,6 +85,8 @@ TEST(SelvaneConstantsTest, LevelDifficultyAndCubeSizeOutOfRangeAreMendedWithAWar
         int level, difficulty, cubeSize;
         int faults;
         const char* warning;
+        // The levels of the level list (0: not known).
+        int levelsListed = 0;
     };
     const int REMOVED = -2147483647 - 1;
     const Case cases[] = {
@@ -94,6 +95,15 @@ TEST(SelvaneConstantsTest, LevelDifficultyAndCubeSizeOutOfRangeAreMendedWithAWar
         {"Level", 0, 1, 2, 8, 1, "Constant \"Level\" is 0; it must lie from 1 to 5: it reads as 1."},
         {"Level", 6, 5, 2, 8, 1, "Constant \"Level\" is 6; it must lie from 1 to 5: it reads as 5."},
         {"Level", REMOVED, 1, 2, 8, 1, "Constant \"Level\" is missing; it reads as 1."},
+        // A level list of two: the game screen once closed at once, saying nothing.
+        {"Level", 5, 2, 2, 8, 1,
+         "Constant \"Level\" is 5; with the level list's 2 levels it must lie from 1 to 2: it reads as 2.",
+         2},
+        {"Level", 9, 2, 2, 8, 1,
+         "Constant \"Level\" is 9; with the level list's 2 levels it must lie from 1 to 2: it reads as 2.",
+         2},
+        {"Level", 2, 2, 2, 8, 0, "", 2},
+        {"Level", 5, 5, 2, 8, 0, "", 7},
         {"Difficulty", 3, 2, 3, 8, 0, ""},
         {"Difficulty", -1, 2, 1, 8, 1,
          "Constant \"Difficulty\" is -1; it must lie from 1 to 3: it reads as 1."},
@@ -118,6 +128,7 @@ TEST(SelvaneConstantsTest, LevelDifficultyAndCubeSizeOutOfRangeAreMendedWithAWar
             consts.document.Set(c.key, c.value);
         }
         SelvaneConstants record;
+        record.levelsListed = c.levelsListed;
         AlertRecorder alerts;
         LogRecorder log;
         log.Start();
@@ -130,17 +141,20 @@ TEST(SelvaneConstantsTest, LevelDifficultyAndCubeSizeOutOfRangeAreMendedWithAWar
         EXPECT_EQ(DebugWarningEncounteredCheck(), c.faults > 0);
         EXPECT_EQ(warnings.empty(), c.faults == 0) << warnings;
         EXPECT_NE(warnings.find(c.warning), std::string::npos) << warnings;
-        // Datacheck's module counts the same faults.
-        EXPECT_EQ(SelvaneConstants::Check(&consts.document), c.faults);
+        // Datacheck's module counts the same faults (its level list is the game data's).
+        if (c.levelsListed == 0)
+        {
+            EXPECT_EQ(SelvaneConstants::Check(&consts.document), c.faults);
+        }
     }
     DebugWarningEncounteredReset();
 }
 
-// Speeds and a cell size that locked the game: a column crossing the board between two frames,
-// stages that made the columns stand still or fall at once, a board out of the camera's reach
-// whose blocks no longer moved. Each reads as a value the rules can use, with one warning naming
-// the key, the value and the bound; the columns of every stage then fall at most a cell a frame
-// held down.
+// Speeds and cell sizes that locked the game: columns that never arrived, stages that slowed the
+// columns down until they stood still, a board out of the camera's reach. Each reads as a value the
+// rules can use, with one warning naming the key, the value and the bound; the first stage's columns
+// then cross the board within two minutes, and no stage's are slower. Fast columns are no fault:
+// the column falls a cell at a time.
 TEST(SelvaneConstantsTest, SpeedsAndCellSizesThatLockedTheGameReadAsUsableValuesWithOneWarning)
 {
     QuibMemoryInit();
@@ -148,56 +162,58 @@ TEST(SelvaneConstantsTest, SpeedsAndCellSizesThatLockedTheGameReadAsUsableValues
     {
         const char* key;
         double value;
+        double multiplier;
         int cubeSize;
-        float start, multiplier;
-        const char* warning;
+        float start;
+        float multiplierRead;
+        const char* warning; // "" for none
     };
-    // The fixture: start 2, multiplier 1, cells of 8 units (the fastest fall 125 units a second,
-    // reached from 0 in ten stages at 12.5 more each).
+    // The fixture: start 2, cells of 8 units (the slowest first stage 0.8 units a second).
     const Case cases[] = {
-        {"BlockVelocityZStart", 1e6, 8, 125, 1,
-         "Constant \"BlockVelocityZStart\" is 1000000; it must be at most 125 (15.625 cells of \"CubeSize\" "
-         "8 "
-         "a second, the fastest fall): it reads as 125."},
-        {"BlockVelocityZStart", 126, 8, 125, 1, "it must be at most 125"},
-        {"BlockVelocityZStart", 1e30, 8, 14, 1, "Constant \"BlockVelocityZStart\" is 1e+30"},
-        {"BlockVelocityMultiplier", 1e6, 8, 2, 12.5f,
-         "Constant \"BlockVelocityMultiplier\" is 1000000; it must lie from 0 to 12.5 (a 10th of the fastest "
-         "fall, 125 units a second, per stage): it reads as 12.5."},
-        {"BlockVelocityMultiplier", -3, 8, 2, 0,
-         "Constant \"BlockVelocityMultiplier\" is -3; it must lie from 0 to 12.5"},
-        {"BlockVelocityMultiplier", -1e30, 8, 2, 4, "Constant \"BlockVelocityMultiplier\" is -1e+30"},
-        {"CubeSize", 1e6, 16, 2, 1,
+        {"BlockVelocityZStart", 1e-6, 0, 8, 0.8f, 0,
+         "Constant \"BlockVelocityZStart\" is 1e-06; with \"BlockVelocityMultiplier\" 0 the first stage's "
+         "columns fall 1e-06 units a second, and they must fall at least 0.8 (0.1 cells of \"CubeSize\" 8 a "
+         "second): it reads as 0.8."},
+        {"BlockVelocityZStart", 0.01, 0, 8, 0.8f, 0, "Constant \"BlockVelocityZStart\" is 0.01; with"},
+        {"BlockVelocityZStart", 0.01, 0.5, 8, 0.3f, 0.5f,
+         "the first stage's columns fall 0.51 units a second"},
+        // The stages add what the start lacks; far beyond the old top speed.
+        {"BlockVelocityZStart", 1e-6, 1, 8, 1e-6f, 1, ""},
+        {"BlockVelocityZStart", 1e6, 1e6, 8, 1e6f, 1e6f, ""},
+        {"BlockVelocityMultiplier", -3, -3, 8, 2, 0,
+         "Constant \"BlockVelocityMultiplier\" is -3; it must be at least 0, or the columns slow down stage "
+         "by stage until they stand still: it reads as 0."},
+        {"BlockVelocityMultiplier", -1e30, -1e30, 8, 2, 4, "Constant \"BlockVelocityMultiplier\" is -1e+30"},
+        {"CubeSize", 1e6, 1, 16, 2, 1,
          "Constant \"CubeSize\" is 1000000; it must be at most 60: it reads as 16."},
-        {"CubeSize", 61, 16, 2, 1, "Constant \"CubeSize\" is 61; it must be at most 60: it reads as 16."},
+        {"CubeSize", 61, 1, 16, 2, 1, "Constant \"CubeSize\" is 61; it must be at most 60: it reads as 16."},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.value));
         SelvaneConstantsDocument consts;
+        consts.document.Set("BlockVelocityMultiplier", c.multiplier);
         consts.document.Set(c.key, c.value);
         SelvaneConstants record;
         AlertRecorder alerts;
         LogRecorder log;
         log.Start();
-        EXPECT_EQ(record.ReadAll(&consts.document), 1);
+        const int faults = *c.warning ? 1 : 0;
+        EXPECT_EQ(record.ReadAll(&consts.document), faults);
         const std::string warnings = log.Take();
         log.Stop();
         EXPECT_NE(warnings.find(c.warning), std::string::npos) << warnings;
-        EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 1) << warnings;
+        EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), faults) << warnings;
         EXPECT_EQ(record.CUBE_SIZE, c.cubeSize);
         EXPECT_FLOAT_EQ(record.BLOCK_VELOCITY_Z_START, c.start);
-        EXPECT_FLOAT_EQ(record.BLOCK_VELOCITY_MULTIPLIER, c.multiplier);
+        EXPECT_FLOAT_EQ(record.BLOCK_VELOCITY_MULTIPLIER, c.multiplierRead);
         // Datacheck's module counts the same fault.
-        EXPECT_EQ(SelvaneConstants::Check(&consts.document), 1);
-        // Every stage's columns fall, and no faster than a cell a frame held down (four times as
-        // fast): the landing test sees every row.
-        for (int stage : {1, 2, SelvaneConstants::SPEED_RAMP_STAGES - 1, 100, 1000000})
-        {
-            const float speed = record.StageSpeedGet(stage);
-            EXPECT_GT(speed, 0.0f) << stage;
-            EXPECT_LE(speed * 4.0f * 0.016f, static_cast<float>(record.CUBE_SIZE) * 1.0001f) << stage;
-        }
+        EXPECT_EQ(SelvaneConstants::Check(&consts.document), faults);
+        // The first stage's columns cross the board's 12 rows within two minutes, and later stages
+        // are no slower: every column arrives.
+        const float first = record.StageSpeedGet(SelvaneConstants::STAGE_FIRST);
+        EXPECT_LE(12.0f * static_cast<float>(record.CUBE_SIZE) / first, 120.0f * 1.0001f);
+        EXPECT_GE(record.StageSpeedGet(1000000), first);
     }
     DebugWarningEncounteredReset();
 }
@@ -250,7 +266,7 @@ TEST(SelvaneConstantsTest, EveryKeyIsReadIntoItsField)
     EXPECT_TRUE(record.TEXT_TRANSITION && record.TEXT_TRANSITION->ObjectCheck());
 }
 
-const char* const TREE = VELMORA_BIN_DIR "/../share/velmora/selvane";
+const char* const SELVANE_TREE = VELMORA_BIN_DIR "/../share/velmora/selvane";
 const int BOARD_COLUMNS = 8;
 const int BOARD_ROWS = 12;
 const int LEVELS = 5;
@@ -258,7 +274,7 @@ const int LEVELS = 5;
 class SelvaneDataTest : public GameDataTest
 {
 protected:
-    SelvaneDataTest() : GameDataTest(TREE) {}
+    SelvaneDataTest() : GameDataTest(SELVANE_TREE) {}
     SelvaneConstants ConstantsRead()
     {
         SelvaneConstants record;
@@ -327,7 +343,7 @@ TEST_F(SelvaneDataTest, EveryLevelLaysAFlatWellUnderTheBoardClearOfSceneryAndLit
         const Point2<float> size = *DefinitionGet(levels, n, "WorldSizeInCubes");
         const Point2<float> cubeSize = *DefinitionGet(levels, n, "CubeSizeInUnits");
         LevelMapFile map;
-        ASSERT_TRUE(map.Load(std::string(TREE) + "/Graphics/" +
+        ASSERT_TRUE(map.Load(std::string(SELVANE_TREE) + "/Graphics/" +
                              LevelFileGet(levels, n, "ChildMap", "ParentMapFile") + ".map"));
         ASSERT_EQ(map.columns, static_cast<int>(size.x));
         ASSERT_EQ(map.rows, static_cast<int>(size.y));
@@ -373,7 +389,7 @@ TEST_F(SelvaneDataTest, EveryLevelLaysAFlatWellUnderTheBoardClearOfSceneryAndLit
         JSONValue* background = DefinitionGet(levels, n, "VornScrollingBackground");
         ASSERT_NE(background, nullptr);
         const std::string picture = static_cast<const char*>(*background->Get("Filename"));
-        EXPECT_TRUE(TreeFileCheck(TREE, "Graphics/" + picture + ".img")) << picture;
+        EXPECT_TRUE(TreeFileCheck(SELVANE_TREE, "Graphics/" + picture + ".img")) << picture;
     }
 }
 
@@ -474,11 +490,11 @@ TEST_F(SelvaneDataTest, SoundsTunesEffectsAndTextsTheGameNamesExist)
     for (const char* sound : {"BlocksMatch", "ChangeBlockOrder", "GameOver", "GameStart", "LevelWin",
                               "MenuEnter", "MoveBlock", "Pause", "PlaceBlock", "MenuChange"})
     {
-        EXPECT_TRUE(TreeFileCheck(TREE, std::string("Sounds/") + sound + ".wav")) << sound;
+        EXPECT_TRUE(TreeFileCheck(SELVANE_TREE, std::string("Sounds/") + sound + ".wav")) << sound;
     }
     for (const char* tune : {"MainMenu", "Mine", "ZenGarden", "Hummingbird", "Alien", "Sea"})
     {
-        EXPECT_TRUE(TreeFileCheck(TREE, std::string("Music/") + tune + ".snd")) << tune;
+        EXPECT_TRUE(TreeFileCheck(SELVANE_TREE, std::string("Music/") + tune + ".snd")) << tune;
     }
     EffectsExpect("Graphics/Sprites/Particles/", {"LevelUpSparkle", "Plop", "Plop2", "Plop3"});
     EXPECT_NE(Document("Graphics/Sprites/MainGame"), nullptr);
@@ -496,28 +512,28 @@ TEST_F(SelvaneDataTest, SoundsTunesEffectsAndTextsTheGameNamesExist)
 
 TEST_F(SelvaneDataTest, ChoicesAndSpeedsOutOfRangeAndAMissingCellSizeAreReportedByDatacheck)
 {
-    // The built constants with a level and a difficulty out of range, no "CubeSize" and columns
-    // that would cross the board between two frames, as a set of its own named like Selvane's.
-    const std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
-    std::string crafted = MemberEdit(text, "Level", "9");
+    // The built constants with a level past a level list of two, a difficulty out of range, no
+    // "CubeSize" and columns that would never arrive, as a set of its own named like Selvane's.
+    const std::string text = FileRead(std::string(SELVANE_TREE) + "/Scripts/Consts.json");
+    std::string crafted = MemberEdit(text, "Level", "5");
     crafted = MemberEdit(crafted, "Difficulty", "0");
     crafted = MemberEdit(crafted, "CubeSize", nullptr);
-    crafted = MemberEdit(crafted, "BlockVelocityZStart", "1e6");
-    crafted = MemberEdit(crafted, "BlockVelocityMultiplier", "1e6");
+    crafted = MemberEdit(crafted, "BlockVelocityZStart", "1e-6");
+    crafted = MemberEdit(crafted, "BlockVelocityMultiplier", "0");
     ASSERT_NE(crafted, text);
     TemporaryFolder folder;
     const std::string set = folder.PathGet() + "selvane/";
     FileWriteMaking(set + "Scripts/Consts.json", crafted);
+    FileWriteMaking(set + "Graphics/Vorn/Levels.json", R"({"LevelCount": 2, "Levels": [{}, {}]})");
     DatacheckWarningsExpect(
-        set, {"Scripts/Consts.json: engine warning: Constant \"Level\" is 9; it must lie "
-              "from 1 to 5: it reads as 5.",
-              "Scripts/Consts.json: engine warning: Constant \"Difficulty\" is 0; it must "
-              "lie from 1 to 3: it reads as 1.",
-              "Scripts/Consts.json: engine warning: Constant \"CubeSize\" is missing; it "
-              "reads as 16.",
-              "Scripts/Consts.json: engine warning: Constant \"BlockVelocityZStart\" is 1000000; "
-              "it must be at most 250",
-              "Scripts/Consts.json: engine warning: Constant \"BlockVelocityMultiplier\" is "
-              "1000000; it must lie from 0 to 25"});
+        set,
+        {"Scripts/Consts.json: engine warning: Constant \"Level\" is 5; with the level list's 2 levels it "
+         "must lie from 1 to 2: it reads as 2.",
+         "Scripts/Consts.json: engine warning: Constant \"Difficulty\" is 0; it must lie from 1 to 3: "
+         "it reads as 1.",
+         "Scripts/Consts.json: engine warning: Constant \"CubeSize\" is missing; it reads as 16.",
+         "Scripts/Consts.json: engine warning: Constant \"BlockVelocityZStart\" is 1e-06; with "
+         "\"BlockVelocityMultiplier\" 0 the first stage's columns fall 1e-06 units a second, and they "
+         "must fall at least 1.6 (0.1 cells of \"CubeSize\" 16 a second): it reads as 1.6."});
 }
 } // namespace

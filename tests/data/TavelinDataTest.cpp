@@ -13,6 +13,7 @@
 #include "GameDataTestSupport.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
+#include "JSONWriter.h"
 #include "Memory.h"
 #include "TavelinConstants.h"
 #include "TestSupport.h"
@@ -30,13 +31,13 @@ using namespace Velmora::TestSupport;
 
 namespace
 {
-const char* const TREE = VELMORA_BIN_DIR "/../share/velmora/tavelin";
+const char* const TAVELIN_TREE = VELMORA_BIN_DIR "/../share/velmora/tavelin";
 const float CUBE = 8.0f;
 
 class TavelinDataTest : public GameDataTest
 {
 protected:
-    TavelinDataTest() : GameDataTest(TREE) {}
+    TavelinDataTest() : GameDataTest(TAVELIN_TREE) {}
     static std::vector<std::string> TableFaultsGet(JSONValue* consts)
     {
         return ConstTableFaultsGet<TavelinConstants>(consts);
@@ -174,7 +175,7 @@ TEST_F(TavelinDataTest, DeathsAndFloatingScoresReadInPlay)
     EXPECT_GE(frames * static_cast<int>(*look->Get("FrameDuration")), 600);
 
     FileManagerStdio pictures;
-    ASSERT_TRUE(pictures.Init((std::string(TREE) + "/Graphics/Sprites").c_str()));
+    ASSERT_TRUE(pictures.Init((std::string(TAVELIN_TREE) + "/Graphics/Sprites").c_str()));
     File* file = pictures.Open("TavelinScores.png", FileManager::OPEN_READ, HEAP_TEMP);
     ASSERT_NE(file, nullptr);
     Bitmap* sheet = BitmapLoaderPNG::instance.Load(file, theAllocatorDefault, HEAP_DEFAULT, HEAP_TEMP);
@@ -290,21 +291,32 @@ TEST_F(TavelinDataTest, EveryConstantOfTheGamesTableIsThereAndKeepsItsCheck)
     EXPECT_EQ(TableFaultsGet(consts), std::vector<std::string>());
 }
 
-TEST_F(TavelinDataTest, AMissingAndAnOutOfRangeConstantAreReportedByTheTableAndByDatacheck)
+TEST_F(TavelinDataTest, FaultsInACraftedSetAreReportedByTheTableAndByDatacheck)
 {
-    // The built constants without "PlayerMaxVelocity" and with a board of 20 rows, as a set of
-    // its own named like Tavelin's.
-    std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
-    const std::string crafted = MemberEdit(MemberEdit(text, "PlayerMaxVelocity", nullptr), "BoardSize", "20");
-    ASSERT_NE(crafted, text);
+    // The built set without "PlayerMaxVelocity", with a board of 20 rows, with one world only
+    // and a floor letter without a cube template, as a set of its own named like Tavelin's.
+    JSONValue* consts = Document("Scripts/Consts");
+    ASSERT_TRUE(consts);
+    consts->Remove("PlayerMaxVelocity");
+    consts->Set("BoardSize", 20);
+    consts->Get("LevelData")->Remove(1);
+    consts->Get("LevelData")->Get(0)->Get("Floor")->Get(1)->Set(3, "Z");
     TemporaryFolder folder;
     const std::string set = folder.PathGet() + "tavelin/";
-    JSONValue* consts = CraftedConstsLoad(set, crafted);
-    ASSERT_TRUE(consts);
+    ASSERT_EQ(CommandRun("cp -r " + std::string(TAVELIN_TREE) + " " + set), 0);
+    FileManagerStdio setFiles;
+    ASSERT_TRUE(setFiles.Init((set + "Scripts").c_str()));
+    JSONWriter writer;
+    ASSERT_TRUE(writer.Save("Consts", &setFiles, consts, "  ", HEAP_DEFAULT));
     EXPECT_EQ(TableFaultsGet(consts), (std::vector<std::string>{"BoardSize", "PlayerMaxVelocity"}));
 
     DatacheckWarningsExpect(
-        set, {"Scripts/Consts.json: engine warning: Constant \"BoardSize\" is 20",
-              "Scripts/Consts.json: engine warning: Constant \"PlayerMaxVelocity\" is missing"});
+        set,
+        {"Scripts/Consts.json: engine warning: Constant \"BoardSize\" is 20",
+         "Scripts/Consts.json: engine warning: Constant \"PlayerMaxVelocity\" is missing",
+         "Scripts/Consts.json: engine warning: Constant \"LevelData\" holds 1 world; the game plays 2, the "
+         "others stay empty.",
+         "Scripts/Consts.json: engine warning: World 1: no cube template 56 for the floor letter 'Z'; no "
+         "cube is placed."});
 }
 } // namespace

@@ -35,7 +35,7 @@ using namespace Velmora::TestSupport;
 
 namespace
 {
-const char* const TREE = VELMORA_BIN_DIR "/../share/velmora/umbrith";
+const char* const UMBRITH_TREE = VELMORA_BIN_DIR "/../share/velmora/umbrith";
 const int GOAL = 43;
 const int WATER = 44;
 
@@ -96,7 +96,7 @@ bool OverlapCheck(float a, float aLength, float b, float bLength)
 class UmbrithDataTest : public GameDataTest
 {
 protected:
-    UmbrithDataTest() : GameDataTest(TREE) {}
+    UmbrithDataTest() : GameDataTest(UMBRITH_TREE) {}
 };
 
 TEST_F(UmbrithDataTest, ConstantsHaveEveryKeyInItsFormAndAgree)
@@ -129,13 +129,13 @@ TEST_F(UmbrithDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
     // The built constants without "PlayerSpinFlipTime", with "BonusLiveTime" 0, level 1's time 0
     // and its first vehicle lane's delay 0, and level 2 without music and with the time -1, as a
     // set of its own named like Umbrith's.
-    const std::string text = FileRead(std::string(TREE) + "/Scripts/Consts.json");
+    const std::string text = FileRead(std::string(UMBRITH_TREE) + "/Scripts/Consts.json");
     std::string crafted = MemberEdit(text, "PlayerSpinFlipTime", nullptr);
     crafted = MemberEdit(crafted, "BonusLiveTime", "0");
     crafted = MemberEdit(crafted, "Time", "0", "", true);
     crafted = MemberEdit(crafted, "Delay", "0", "", true);
     crafted = MemberEdit(crafted, "Music", nullptr, "\"Music/Level2\"");
-    crafted = MemberEdit(crafted, "Time", "-1", "36", true);
+    crafted = MemberEdit(crafted, "Time", "-1", "40", true);
     ASSERT_NE(crafted.find("\"Time\": 0"), std::string::npos);
     ASSERT_NE(crafted.find("\"Delay\": 0"), std::string::npos);
     ASSERT_NE(crafted.find("\"Time\": -1"), std::string::npos);
@@ -174,8 +174,10 @@ TEST_F(UmbrithDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
         set,
         {"Scripts/Consts.json: engine warning: Constant \"PlayerSpinFlipTime\" is missing",
          "Scripts/Consts.json: engine warning: Constant \"BonusLiveTime\" is 0",
-         "Scripts/Consts.json: engine warning: Constant \"LevelData/0/CarArrowData/0/Delay\" is 0; it must "
-         "lie from 2264 to 1000000: it reads as 2264.",
+         "Scripts/Consts.json: engine warning: Constant \"LevelData/0/CarArrowData/0/Delay\" is 0; with "
+         "\"LevelData/0/CarArrowData/0/Speed\" 40 and \"PlayerMovementDuration\" 170 it must lie from 2840 "
+         "to "
+         "1000000: it reads as 2840.",
          "Scripts/Consts.json: engine warning: Constant \"LevelData/0/Time\" is 0; the level has no "
          "time limit.",
          "Scripts/Consts.json: engine warning: Constant \"LevelData/1/Time\" is -1; it must lie from 0 (no "

@@ -17,7 +17,7 @@ using namespace Velmora::TestSupport;
 
 namespace
 {
-const unsigned SLICE = 16;
+const unsigned CREATURE_SLICE = 16;
 
 class CreaturesTest : public PatchFixture
 {
@@ -128,7 +128,7 @@ TEST_F(CreaturesTest, BirdsBobBetweenTheFloorAndTheirHeightAndFollowTheSurface)
         for (int i = 0; i < 1000; i++)
         {
             const float x = bird->PositionGet().x;
-            bird->Update(SLICE);
+            bird->Update(CREATURE_SLICE);
             const Point3<float> p = bird->PositionGet();
             VornCubeCommon* cube = world.CubeGet(p);
             ASSERT_NE(cube, nullptr) << "bird " << number << " left the row at slice " << i;
@@ -161,7 +161,7 @@ TEST_F(CreaturesTest, ABirdGoingDownStopsAtTheFloor)
     int slices = 0;
     while (bird->verticalSpeed < 0.0f && slices < 200)
     {
-        bird->Update(SLICE);
+        bird->Update(CREATURE_SLICE);
         slices++;
     }
     EXPECT_EQ(slices, 59);
@@ -206,13 +206,13 @@ TEST_F(CreaturesTest, AnimalsTurnAboutWithoutMovingAtHighStepsGapsAndTheGridsEnd
         for (int i = 0; i < 80 && !turned; i++)
         {
             const Point3<float> before = rhino->PositionGet();
-            rhino->Update(SLICE);
+            rhino->Update(CREATURE_SLICE);
             const Point3<float> after = rhino->PositionGet();
             if (rhino->velocity < 0.0f)
             {
                 turned = true;
                 EXPECT_EQ(after, before) << "a turn does not move";
-                EXPECT_GT(before.x + 30.0f * SLICE / 1000.0f, stop);
+                EXPECT_GT(before.x + 30.0f * CREATURE_SLICE / 1000.0f, stop);
                 EXPECT_TRUE(rhino->sprite->flipX);
             }
         }
@@ -238,8 +238,8 @@ TEST_F(CreaturesTest, AnimalsTurnAtTheLeftEdgeToo)
     second->VelocitySet(-30.0f);
     for (int i = 0; i < 60; i++)
     {
-        first->Update(SLICE);
-        second->Update(SLICE);
+        first->Update(CREATURE_SLICE);
+        second->Update(CREATURE_SLICE);
     }
     EXPECT_GT(first->velocity, 0.0f);
     EXPECT_GT(second->velocity, 0.0f);
@@ -255,15 +255,15 @@ TEST_F(CreaturesTest, ARiddenRhinoStandsWhereTheHeroIsAndWalksAgainWhenLeft)
     VornSprite* hero = SpriteAt(1, Middle(3, 2, 0.0f));
     Player::instance.sprite = hero;
     rhino->ridden = true;
-    rhino->Update(SLICE);
+    rhino->Update(CREATURE_SLICE);
     const Point3<float> heroAt = PositionOf(hero);
     EXPECT_EQ(rhino->PositionGet(), Point3<float>(heroAt.x, heroAt.y, heroAt.z - 2.0f));
     SpritePlace::PositionSet(hero, heroAt + Point3<float>(5.0f, 1.0f, 0.0f));
-    rhino->Update(SLICE);
+    rhino->Update(CREATURE_SLICE);
     EXPECT_FLOAT_EQ(rhino->PositionGet().x, heroAt.x + 5.0f);
     rhino->ridden = false;
     const float x = rhino->PositionGet().x;
-    rhino->Update(SLICE);
+    rhino->Update(CREATURE_SLICE);
     EXPECT_NE(rhino->PositionGet().x, x);
     Player::instance.sprite = nullptr;
 }

@@ -10,9 +10,9 @@ using namespace Velmora::TestSupport;
 namespace
 {
 const unsigned SEED = 3303;
-const unsigned FRAME_MS = 32;
+const unsigned REPLAY_FRAME_MS = 32;
 // The bound of the play, should the game not end before it.
-const int FRAMES_MAX = 40000;
+const int REPLAY_FRAMES_MAX = 40000;
 
 class ReplayTest : public DusmereFixture
 {
@@ -20,8 +20,9 @@ class ReplayTest : public DusmereFixture
 
 TEST_F(ReplayTest, TheBotsSeededGameIsTheSameTwiceAndFromItsRecording)
 {
-    ReplayRunsCheck(BotReplaysRun<DusmereBot>(HeaderGet(SEED), FRAMES_MAX, FRAME_MS,
-                                              [](DusmereBot& bot) { return bot.Choose(FRAME_MS).HeldGet(); }),
+    ReplayRunsCheck(BotReplaysRun<DusmereBot>(HeaderGet(SEED), REPLAY_FRAMES_MAX, REPLAY_FRAME_MS,
+                                              [](DusmereBot& bot)
+                                              { return bot.Choose(REPLAY_FRAME_MS).HeldGet(); }),
                     false);
 }
 } // namespace

@@ -14,7 +14,7 @@ using TestSupport::Shot;
 
 namespace
 {
-// The bricks below the first cave's floor once the camera has come to rest.
+// The layered ground below the first cave's floor once the camera has come to rest.
 const Rect CAVE_BASE{450, 470, 440, 140};
 // The cave's walls, the only things below the panels that stand through most of the screen's height,
 // told from the backdrop (which drifts on its own) by their colours: greyer and greener than its

@@ -42,23 +42,24 @@ protected:
         PlayReach();
         EnemiesClear();
     }
-    // An enemy of that Number on the floor cell's cube (owned by the test).
+    // An enemy of that Number on the cube of the cave's floor cell (owned by the test).
     Enemy* EnemyMake(int number, int column)
     {
         VornSprite* sprite = VornManagerOpenGL::instance.SpriteAdd(number);
         EXPECT_NE(sprite, nullptr);
-        SpritePlace::PositionSet(sprite,
-                                 CellStandPointGet(column, FLOOR_ROW) + Point3<float>(0.0f, 20.0f, 0.0f));
+        SpritePlace::PositionSet(sprite, CellStandPointGet(CaveColumnGet(column), FLOOR_ROW) +
+                                             Point3<float>(0.0f, 20.0f, 0.0f));
         Enemy* enemy = new Enemy;
         enemy->Init(sprite);
         made.push_back(enemy);
         return enemy;
     }
-    // The cube of a floor cell taken out.
+    // The cube of the cave's floor cell taken out.
     void FloorRemove(int column)
     {
         VornManagerOpenGL& world = VornManagerOpenGL::instance;
-        VornCubeOpenGL*& cube = world.cubes[column + FLOOR_ROW * static_cast<int>(world.worldSizeInCubes.x)];
+        VornCubeOpenGL*& cube =
+            world.cubes[CaveColumnGet(column) + FLOOR_ROW * static_cast<int>(world.worldSizeInCubes.x)];
         game.cubes.erase(std::remove(game.cubes.begin(), game.cubes.end(), cube), game.cubes.end());
         cube->Deinit();
         delete cube;
@@ -84,7 +85,7 @@ TEST_F(EnemiesTest, TheNumberGivesTheKindAndAnOddOneStartsLeftAndFlipped)
         {81, Enemy::KIND_FISH, game.ENEMY_VELOCITY_FISH},
         {82, Enemy::KIND_DEVIL, game.ENEMY_VELOCITY_DEVIL},
     };
-    const Point3<float> stand = CellStandPointGet(5, FLOOR_ROW);
+    const Point3<float> stand = CellStandPointGet(CaveColumnGet(5), FLOOR_ROW);
     for (const Case& c : cases)
     {
         Enemy* enemy = EnemyMake(c.number, 5);
@@ -132,14 +133,15 @@ TEST_F(EnemiesTest, EachKindTurnsWithoutMovingAtAWallAGapOrAStepItMayNotTake)
         }
         else
         {
-            CubeFlatSet(6, FLOOR_ROW, c.altitude, FLOOR_NUMBER);
+            CubeFlatSet(CaveColumnGet(6), FLOOR_ROW, c.altitude, FLOOR_NUMBER);
         }
         Enemy* enemy = EnemyMake(c.number, 5);
         Point3<float> p = SpritePlace::PositionGet(enemy->sprite);
-        p.x = 186.0f;
+        p.x = CaveXGet(186.0f);
         SpritePlace::PositionSet(enemy->sprite, p);
         bool turned = false;
-        for (int i = 0; i < 150 && !turned && SpritePlace::PositionGet(enemy->sprite).x < 200.0f; ++i)
+        for (int i = 0; i < 150 && !turned && SpritePlace::PositionGet(enemy->sprite).x < CaveXGet(200.0f);
+             ++i)
         {
             const float x = SpritePlace::PositionGet(enemy->sprite).x;
             enemy->Update(10);
@@ -168,14 +170,14 @@ TEST_F(EnemiesTest, ASpringBouncesOverItsGroundWhichChangesOnlyWhenItLands)
     // The floor from column 9 on lies a little lower.
     for (int column = 9; column <= 16; ++column)
     {
-        CubeFlatSet(column, FLOOR_ROW, -5.0f, FLOOR_NUMBER);
+        CubeFlatSet(CaveColumnGet(column), FLOOR_ROW, -5.0f, FLOOR_NUMBER);
     }
     Enemy* spring = EnemyMake(66, 3);
     // It reaches the step (x 288) after about 4190 ms; so aged, it arrives low in a bounce, less
     // than its bounce height above the lower floor, and may drop onto it.
     spring->age = 810;
     float low = 1000.0f, high = -1000.0f;
-    const float lowerFloor = 9 * 32.0f + 1.0f;
+    const float lowerFloor = CaveXGet(9 * 32.0f + 1.0f);
     for (int i = 0; i < 800 && SpritePlace::PositionGet(spring->sprite).x < lowerFloor; ++i)
     {
         spring->Update(10);
@@ -237,7 +239,7 @@ TEST_F(EnemiesTest, AFruitHopsToOtherHeightsAndIsCollectableFromTheSliceAfterIts
 {
     QuietPlayReach();
     Fruit* fruit = new Fruit;
-    fruit->Init(CellStandPointGet(5, FLOOR_ROW));
+    fruit->Init(CellStandPointGet(CaveColumnGet(5), FLOOR_ROW));
     game.fruits.push_back(fruit);
     int hops = 1;
     for (int i = 0; i < 2000 && !fruit->CollectableCheck(); ++i)

@@ -1,9 +1,10 @@
 // Pellivar's playing screen on the real data, seeded, with the clock and keys injected and nothing
-// drawn: the 10 ms slices, the level's cubes and platforms, the start point and its fallback,
-// the depth of the platforms, the camera following the hero (the whole cave in view in play, the
-// hero in view through his death zoom at either wall) and its rest, the background bubbles'
-// picture, a level cleared through the fruit time and the float-out, deaths, the "Continue" offer
-// and both ways out.
+// drawn: the 10 ms slices, the level's cubes and platforms, the level's check as it starts (a start
+// the hero cannot use, a level with none, a jump too weak for the tiers, an enemy over no cube),
+// the depth of the platforms, the camera following the hero (large, the cave's height in view and
+// rock beyond the walls, the hero in view through his death zoom at either wall) and its rest,
+// the background bubbles' picture, a level cleared through the fruit time and the float-out,
+// deaths, the "Continue" offer and both ways out.
 #include "BackgroundBubble.h"
 #include "Enemy.h"
 #include "FadeManager.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -69,10 +71,10 @@ protected:
         const float h = player.sprite->SizeInUnitsGet().y;
         return SpritePlace::PositionGet(player.sprite) + Point3<float>(0.0f, h / 2.0f, 0.0f);
     }
-    // Whether p shows inside the picture: in front of the camera and within the view across and
-    // up, by the camera's eye and pitch and the world's perspective (the camera looks straight
-    // ahead, without yaw).
-    static bool InViewCheck(const Point3<float>& p)
+    // Where p shows: across and up from -1 to 1 within the picture, and its depth before the camera
+    // (below 0 in front of it), by the camera's eye and pitch and the world's perspective (the
+    // camera looks straight ahead, without yaw).
+    static Point3<float> ProjectionGet(const Point3<float>& p)
     {
         const float DEGREES_PER_RADIAN = 57.29577951f;
         const VornCamera& camera = VornCamera::instance;
@@ -82,9 +84,13 @@ protected:
         const float y = v.y * std::cos(pitch) - v.z * std::sin(pitch);
         const float z = v.y * std::sin(pitch) + v.z * std::cos(pitch);
         const float f = 1.0f / std::tan(VornManagerOpenGL::FIELD_OF_VIEW_DEGREES / 2.0f / DEGREES_PER_RADIAN);
-        const float across = f / (viewport.width / viewport.height) * v.x / -z;
-        const float up = f * y / -z;
-        return z < 0.0f && std::fabs(across) < 1.0f && std::fabs(up) < 1.0f;
+        return Point3<float>(f / (viewport.width / viewport.height) * v.x / -z, f * y / -z, z);
+    }
+    // Whether p shows inside the picture.
+    static bool InViewCheck(const Point3<float>& p)
+    {
+        const Point3<float> at = ProjectionGet(p);
+        return at.z < 0.0f && std::fabs(at.x) < 1.0f && std::fabs(at.y) < 1.0f;
     }
     // The corners of the hero's drawn picture.
     std::vector<Point3<float>> HeroCornersGet() const
@@ -179,63 +185,147 @@ TEST_F(FlowTest, ThePlatformDepthIsInterpolatedBetweenTheTwoAroundTheAltitude)
     EXPECT_EQ(game.PlatformDepthGet(20.0f, 123.0f), 123.0f) << "no platform: the caller's own depth";
 }
 
-TEST_F(FlowTest, TheStartIsOnTheCubeUnderTheStartPointOrTheMiddleOfTheFrontRow)
+TEST_F(FlowTest, AStartTheHeroCannotUseIsWarnedOnceAndHeStartsWhereHeCanMoveOn)
 {
-    GameStart(3);
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
-    const int columns = static_cast<int>(world.worldSizeInCubes.x);
-    const int front = static_cast<int>(world.worldSizeInCubes.y) - 1;
-    const float cube = world.cubeSizeInUnits.x;
-    VornCubeCommon* under = world.CubeGet(world.playerStartPoint);
-    ASSERT_NE(under, nullptr);
-    const Point3<float> start = game.StartPositionGet();
-    EXPECT_FLOAT_EQ(start.x, under->CentreGet().x);
-    EXPECT_FLOAT_EQ(start.y, under->CentreGet().y);
-    EXPECT_FLOAT_EQ(start.z, under->vertices[0].z - 4.01f);
-    // Over no cube: the cube under the middle of the front row, between its outermost cubes.
-    const int startColumn = static_cast<int>(world.playerStartPoint.x / cube);
-    CubeRemove(startColumn, front);
-    const float middle = (0.5f * cube + (static_cast<float>(columns) - 0.5f) * cube) / 2.0f;
-    VornCubeCommon* central =
-        world.CubeGet(Point3<float>(middle, 0.0f, (static_cast<float>(front) + 0.5f) * cube));
-    ASSERT_NE(central, nullptr);
-    const Point3<float> fallback = game.StartPositionGet();
-    EXPECT_FLOAT_EQ(fallback.x, central->CentreGet().x);
-    EXPECT_FLOAT_EQ(fallback.z, (static_cast<float>(front) + 1.0f) * cube - 4.01f);
-    EXPECT_EQ(WarningsTake(), "");
-    // No cube there either: the warning and the row's middle at altitude 0.
-    CubeRemove(static_cast<int>(middle / cube), front);
-    const Point3<float> bare = game.StartPositionGet();
-    EXPECT_NE(WarningsTake().find("Calculated start position does not have a valid cube!"),
-              std::string::npos);
-    EXPECT_FLOAT_EQ(bare.x, middle);
-    EXPECT_EQ(bare.y, 0.0f);
-    EXPECT_FLOAT_EQ(bare.z, (static_cast<float>(front) + 0.5f) * cube - 4.0f);
-    // Once a level: asked again, and in the level's set-up again after a death, it says nothing
-    // more.
-    game.StartPositionGet();
-    game.LevelDeinit();
-    game.LevelInit();
-    EXPECT_EQ(WarningsTake(), "");
+    // Each row: the start point (a cell of the cave, or past the world's last column), the cell
+    // whose cube is taken out first, and where the hero then starts; the warning, "" for none.
+    struct Case
+    {
+        const char* what;
+        int column, row;
+        int removedColumn;
+        int startColumn, startRow;
+        bool warned;
+    } cases[] = {
+        {"the level's own", 3, 4, -1, 3, 4, false},
+        // It once stood on the wall's top for good: 3 lives and no point in 20,000 frames.
+        {"the right wall", 17, 0, -1, 16, 1, true},
+        {"over no cube", 3, 4, 3, 9, 4, true},
+        {"past the last column", 1000, 3, -1, 9, 4, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        GameStart(3);
+        VornManagerOpenGL& world = VornManagerOpenGL::instance;
+        const int columns = static_cast<int>(world.worldSizeInCubes.x);
+        const int column = c.column == 1000 ? columns : CaveColumnGet(c.column);
+        if (c.removedColumn >= 0)
+        {
+            CubeRemove(CaveColumnGet(c.removedColumn), c.row);
+        }
+        world.levelDefinition->Get("PlayerStartPointInCubes")
+            ->Set(Point2<float>(static_cast<float>(column), static_cast<float>(c.row)));
+        // The level set up again as at its first start in the game.
+        game.checkedLevels.clear();
+        game.LevelDeinit();
+        game.LevelInit();
+        const std::string at = std::to_string(column) + "|" + std::to_string(c.row);
+        const std::string why = c.column == 1000
+                                    ? ", outside the world of " + std::to_string(columns) + " x 5 cubes"
+                                : c.removedColumn >= 0 ? ", over no cube"
+                                                       : ", over a wall (Number 3)";
+        const std::string warning = "Level 1: \"PlayerStartPointInCubes\" is " + at + why +
+                                    "; the hero starts at " + std::to_string(CaveColumnGet(c.startColumn)) +
+                                    "|" + std::to_string(c.startRow) + ".\n";
+        EXPECT_EQ(WarningsTake(), c.warned ? warning : "");
+        PlayReach();
+        EXPECT_EQ(SpritePlace::PositionGet(player.sprite),
+                  CellStandPointGet(CaveColumnGet(c.startColumn), c.startRow));
+        // He moves on from there.
+        const float x = SpritePlace::PositionGet(player.sprite).x;
+        player.InvincibleSet(true);
+        Frames(20, 10, {VornManagerOpenGL::KEY_LEFT});
+        EXPECT_LT(SpritePlace::PositionGet(player.sprite).x, x - 10.0f);
+        // Set up again, as after a death, the level says nothing more.
+        game.LevelDeinit();
+        game.LevelInit();
+        EXPECT_EQ(WarningsTake(), "");
+        EXPECT_EQ(game.StartPositionGet(), CellStandPointGet(CaveColumnGet(c.startColumn), c.startRow));
+        GameStop();
+    }
 }
 
-TEST_F(FlowTest, AStartPointPastTheLastColumnIsOverNoCubeNotTheNextRowsFirst)
+TEST_F(FlowTest, ALevelWithNoCubeToStartOnIsNotPlayedAndEndsTheGame)
+{
+    GameStart(17, true);
+    PlayReach();
+    player.ScoreSet(500);
+    // Every cube a wall: none carries the hero.
+    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    for (int i = 0; i < world.cubes.SizeGet(); ++i)
+    {
+        if (world.cubes[i])
+        {
+            world.cubes[i]->templateNumber = MainGame::CUBE_WALL;
+        }
+    }
+    game.checkedLevels.clear();
+    game.LevelDeinit();
+    game.LevelInit();
+    EXPECT_NE(
+        WarningsTake().find(", and no cube of the level carries the hero where he can move on; the level is "
+                            "not played.\n"),
+        std::string::npos);
+    EXPECT_FALSE(game.levelReady);
+    EXPECT_EQ(player.sprite, nullptr);
+    HighScoresScreen::instance.newScore = 0.0;
+    Frame(10);
+    EXPECT_EQ(HighScoresScreen::instance.newScore, 500.0);
+}
+
+TEST_F(FlowTest, AJumpTooWeakForTheLevelsTiersStillReachesTheNextOne)
+{
+    GameStart(3);
+    game.PLAYER_JUMP_VELOCITY = 1e-6f;
+    game.checkedLevels.clear();
+    game.LevelDeinit();
+    game.LevelInit();
+    const std::string warnings = WarningsTake();
+    EXPECT_NE(warnings.find(
+                  "Constant \"PlayerJumpVelocity\" is 1e-06; with \"GravityAcceleration\" 1050 a jump rises "
+                  "0 units"),
+              std::string::npos)
+        << warnings;
+    PlayReach();
+    EnemiesClear();
+    // Under the first tier's platform, the jump lands the hero on it.
+    const Point3<float> floor = CellStandPointGet(CaveColumnGet(5), 4);
+    HeroPlace(floor);
+    const float tier = CellStandPointGet(CaveColumnGet(5), 3).y;
+    ASSERT_GT(tier, floor.y);
+    Frame(10, {VornManagerOpenGL::KEY_UP});
+    Until([this]() { return player.velocityY == 0.0f && player.GroundedCheck(); }, 200, 10);
+    EXPECT_EQ(SpritePlace::PositionGet(player.sprite).y, tier);
+}
+
+TEST_F(FlowTest, AnEnemyOverNoCubeThatCarriesItIsLeftOutAtTheLevelsStart)
 {
     GameStart(3);
     VornManagerOpenGL& world = VornManagerOpenGL::instance;
-    const int columns = static_cast<int>(world.worldSizeInCubes.x);
-    const int front = static_cast<int>(world.worldSizeInCubes.y) - 1;
-    const float cube = world.cubeSizeInUnits.x;
-    // The row before the front one, one column past its end: the front row's first cube would
-    // lie there if cells wrapped.
-    ASSERT_NE(world.CubeGet(front * columns), nullptr);
-    world.playerStartPoint = Point3<float>((static_cast<float>(columns) + 0.5f) * cube, 0.0f,
-                                           (static_cast<float>(front) - 0.5f) * cube);
-    const float middle = (0.5f * cube + (static_cast<float>(columns) - 0.5f) * cube) / 2.0f;
-    const Point3<float> start = game.StartPositionGet();
-    EXPECT_FLOAT_EQ(start.x,
-                    world.CubeGet(Point3<float>(middle, 0.0f, (front + 0.5f) * cube))->CentreGet().x);
-    EXPECT_EQ(WarningsTake(), "");
+    game.LevelDeinit();
+    // Over the pass-through cube at the cave's first column of the first tier, and on the floor.
+    VornSprite* lost = world.SpriteAdd(61);
+    VornSprite* kept = world.SpriteAdd(62);
+    ASSERT_TRUE(lost && kept);
+    SpritePlace::PositionSet(lost, CellStandPointGet(CaveColumnGet(1), 3));
+    SpritePlace::PositionSet(kept, CellStandPointGet(CaveColumnGet(5), 4));
+    game.checkedLevels.clear();
+    game.LevelInit();
+    const Point3<float> p = SpritePlace::PositionGet(lost);
+    char warning[200];
+    snprintf(
+        warning, sizeof(warning),
+        "Level 1: the enemy of Number 61 at %g|%g|%g stands over a pass-through cube (Number 2); it is left "
+        "out, so that the level can be won.\n",
+        static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z));
+    EXPECT_EQ(WarningsTake(), warning);
+    std::vector<VornSprite*> made;
+    for (const Enemy* enemy : game.enemies)
+    {
+        made.push_back(enemy->sprite);
+    }
+    EXPECT_EQ(made, std::vector<VornSprite*>{kept});
 }
 
 TEST_F(FlowTest, TheCameraRestsAtItsConstantsInTheSliceATransitionFinishes)
@@ -255,22 +345,55 @@ TEST_F(FlowTest, TheCameraRestsAtItsConstantsInTheSliceATransitionFinishes)
     EXPECT_EQ(VornCamera::instance.target, HeroCentreExpect() + game.CAMERA_LOOK_AT_OFFSET);
 }
 
-TEST_F(FlowTest, TheCameraFollowsTheHeroShowingTheCaveAndClosesOnHimDyingAtEitherWall)
+TEST_F(FlowTest, TheCameraShowsTheHeroLargeTheCavesHeightAndRockBeyondAWallAndClosesOnHimDyingThere)
 {
     GameStart(5);
     PlayReach();
     ASSERT_GE(game.platforms.size(), 2u);
     const VornCamera& camera = VornCamera::instance;
+    VornManagerOpenGL& world = VornManagerOpenGL::instance;
     const float heroHeight = player.sprite->SizeInUnitsGet().y;
-    // The cave: its floor and its highest platform with the hero's height above it, from wall to
-    // wall.
     const PlatformData& floor = game.platforms.back();
     const PlatformData& top = game.platforms.front();
-    const Point3<float> cave[] = {
-        {game.levelMinX, floor.altitude, game.levelMaxZ},
-        {game.levelMaxX, floor.altitude, game.levelMaxZ},
-        {game.levelMinX, top.altitude + heroHeight, top.frontZ},
-        {game.levelMaxX, top.altitude + heroHeight, top.frontZ},
+    // The front of the level: the floor's and, beyond the walls, the rock's, as high and low as
+    // the walls reach, from one side of the grid to the other.
+    const int columns = static_cast<int>(world.worldSizeInCubes.x);
+    const int front = static_cast<int>(world.worldSizeInCubes.y) - 1;
+    VornCubeCommon* wall = world.CubeGet(CaveColumnGet(0) + front * columns);
+    ASSERT_NE(wall, nullptr);
+    const float rockTop = wall->vertices[0].y;
+    const float rockBottom = wall->vertices[4].y;
+    const float width = static_cast<float>(columns) * world.cubeSizeInUnits.x;
+    const float frontZ = game.levelMaxZ;
+    // What the camera shows from where the hero stands: the cave's height at his x, from the
+    // floor's front edge to his height over the highest platform; no backdrop around the front of
+    // the level but above the cave itself; and the hero large: his round body, three fifths of his
+    // picture, at least 32 pixels high on a screen 800 high.
+    auto viewExpect = [&]()
+    {
+        const float x = SpritePlace::PositionGet(player.sprite).x;
+        EXPECT_EQ(camera.eye, HeroCentreExpect() + game.CAMERA_OFFSET);
+        EXPECT_EQ(camera.target, HeroCentreExpect() + game.CAMERA_LOOK_AT_OFFSET);
+        ASSERT_EQ(camera.yaw, 0.0f);
+        EXPECT_TRUE(InViewCheck(Point3<float>(x, floor.altitude, frontZ)));
+        EXPECT_TRUE(InViewCheck(Point3<float>(x, top.altitude + heroHeight, top.frontZ)));
+        int backdrop = 0;
+        for (float y = rockBottom - 1.0f; y <= rockTop + 1.0f; y += 4.0f)
+        {
+            backdrop += InViewCheck(Point3<float>(-1.0f, y, frontZ)) ? 1 : 0;
+            backdrop += InViewCheck(Point3<float>(width + 1.0f, y, frontZ)) ? 1 : 0;
+        }
+        for (float along = -1.0f; along <= width + 1.0f; along += 4.0f)
+        {
+            backdrop += InViewCheck(Point3<float>(along, rockBottom - 1.0f, frontZ)) ? 1 : 0;
+            const bool overCave = along > game.levelMinX && along < game.levelMaxX;
+            backdrop += !overCave && InViewCheck(Point3<float>(along, rockTop + 1.0f, frontZ)) ? 1 : 0;
+        }
+        EXPECT_EQ(backdrop, 0) << "points beyond the front of the level in view";
+        const Point3<float> feet = SpritePlace::PositionGet(player.sprite);
+        const float pixels =
+            (ProjectionGet(feet + Point3<float>(0.0f, heroHeight, 0.0f)).y - ProjectionGet(feet).y) * 400.0f;
+        EXPECT_GE(pixels * 0.6f, 32.0f);
     };
     for (int key : {VornManagerOpenGL::KEY_LEFT, VornManagerOpenGL::KEY_RIGHT})
     {
@@ -287,14 +410,14 @@ TEST_F(FlowTest, TheCameraFollowsTheHeroShowingTheCaveAndClosesOnHimDyingAtEithe
         }
         ASSERT_EQ(game.state, MainGame::STATE_PLAYING);
         EXPECT_LT(key == VornManagerOpenGL::KEY_LEFT ? x - game.levelMinX : game.levelMaxX - x, 32.0f);
-        // In play the camera keeps its offsets from the hero, and the whole cave is in view.
-        EXPECT_EQ(camera.eye, HeroCentreExpect() + game.CAMERA_OFFSET);
-        EXPECT_EQ(camera.target, HeroCentreExpect() + game.CAMERA_LOOK_AT_OFFSET);
-        ASSERT_EQ(camera.yaw, 0.0f);
-        for (const Point3<float>& corner : cave)
-        {
-            EXPECT_TRUE(InViewCheck(corner)) << corner.x << " " << corner.y << " " << corner.z;
-        }
+        viewExpect();
+        // As high as the highest platform, at that wall.
+        const Point3<float> standing = SpritePlace::PositionGet(player.sprite);
+        HeroPlace(Point3<float>(x, top.altitude, top.frontZ - 4.0f));
+        game.CameraUpdate(0);
+        viewExpect();
+        HeroPlace(standing);
+        game.CameraUpdate(0);
         // He dies there: through the whole zoom the camera closes on him, and he stays in view.
         player.InvincibleSet(false);
         player.Die();

@@ -17,8 +17,8 @@ using namespace Velmora::TestSupport;
 
 namespace
 {
-const int FLOOR_ROW = 4;
-const int FLOOR_NUMBER = 20;
+const int HERO_FLOOR_ROW = 4;
+const int HERO_FLOOR_NUMBER = 20;
 
 class HeroTest : public PellivarFixture
 {
@@ -41,7 +41,7 @@ protected:
 TEST_F(HeroTest, AJumpInTheAirOrWhileRisingFastDoesNothing)
 {
     QuietPlayReach();
-    const Point3<float> floor = CellStandPointGet(5, FLOOR_ROW);
+    const Point3<float> floor = CellStandPointGet(CaveColumnGet(5), HERO_FLOOR_ROW);
     HeroPlace(floor);
     player.Jump();
     EXPECT_EQ(player.velocityY, game.PLAYER_JUMP_VELOCITY);
@@ -57,7 +57,7 @@ TEST_F(HeroTest, AJumpInTheAirOrWhileRisingFastDoesNothing)
 TEST_F(HeroTest, TheFallNeverExceedsItsCap)
 {
     QuietPlayReach();
-    HeroPlace(CellStandPointGet(10, FLOOR_ROW) + Point3<float>(0.0f, 400.0f, 0.0f));
+    HeroPlace(CellStandPointGet(CaveColumnGet(10), HERO_FLOOR_ROW) + Point3<float>(0.0f, 400.0f, 0.0f));
     float slowest = 0.0f;
     for (int i = 0; i < 200 && !player.GroundedCheck(); ++i)
     {
@@ -81,17 +81,17 @@ TEST_F(HeroTest, NoStepOverAGapOrIntoANeighbourItsHalfWidthReaches)
     } cases[] = {
         // Stopped where its collision box (9 units each side) meets the step.
         {"a gap", false, 0.0f, 0, 188.0f, 192.0f},
-        {"a step", true, 20.0f, FLOOR_NUMBER, 178.0f, 183.01f},
+        {"a step", true, 20.0f, HERO_FLOOR_NUMBER, 178.0f, 183.01f},
         {"a pass-through step", true, 20.0f, MainGame::CUBE_PASS_THROUGH, 188.0f, 192.0f},
     };
     for (const Case& c : cases)
     {
         QuietPlayReach();
         VornManagerOpenGL& world = VornManagerOpenGL::instance;
-        const int next = 6 + FLOOR_ROW * static_cast<int>(world.worldSizeInCubes.x);
+        const int next = CaveColumnGet(6) + HERO_FLOOR_ROW * static_cast<int>(world.worldSizeInCubes.x);
         if (c.cube)
         {
-            CubeFlatSet(6, FLOOR_ROW, c.altitude, c.number);
+            CubeFlatSet(CaveColumnGet(6), HERO_FLOOR_ROW, c.altitude, c.number);
         }
         else
         {
@@ -101,10 +101,10 @@ TEST_F(HeroTest, NoStepOverAGapOrIntoANeighbourItsHalfWidthReaches)
             delete gone;
             world.cubes[next] = nullptr;
         }
-        HeroPlace(CellStandPointGet(5, FLOOR_ROW));
+        HeroPlace(CellStandPointGet(CaveColumnGet(5), HERO_FLOOR_ROW));
         Frames(40, 10, {KEY_RIGHT});
-        EXPECT_GT(HeroXGet(), c.leastX) << c.what;
-        EXPECT_LT(HeroXGet(), c.mostX) << c.what;
+        EXPECT_GT(HeroXGet(), CaveXGet(c.leastX)) << c.what;
+        EXPECT_LT(HeroXGet(), CaveXGet(c.mostX)) << c.what;
         GameStop();
     }
 }
@@ -124,15 +124,16 @@ TEST_F(HeroTest, AWallPushesTheHeroAwayFromItsCentreWithinTheBoxButNotTheWallBeh
     for (const Case& c : cases)
     {
         QuietPlayReach();
-        CubeFlatSet(c.wallColumn, FLOOR_ROW - 1, 100.0f, MainGame::CUBE_WALL);
+        CubeFlatSet(CaveColumnGet(c.wallColumn), HERO_FLOOR_ROW - 1, 100.0f, MainGame::CUBE_WALL);
         if (c.boxMinX != 0.0f)
         {
-            game.levelMinX = c.boxMinX;
+            game.levelMinX = CaveXGet(c.boxMinX);
         }
         // Near the back of the floor cell, reaching into the row behind.
-        HeroPlace(Point3<float>(c.x, 0.0f, 130.0f));
+        HeroPlace(Point3<float>(CaveXGet(c.x), 0.0f, 130.0f));
         Frame(10);
-        EXPECT_NEAR(HeroXGet(), c.x + c.dx, 0.001f) << "x " << c.x << ", wall in column " << c.wallColumn;
+        EXPECT_NEAR(HeroXGet(), CaveXGet(c.x) + c.dx, 0.001f)
+            << "x " << c.x << ", wall in column " << c.wallColumn;
         GameStop();
     }
 }

@@ -11,7 +11,7 @@ using namespace Velmora::TestSupport;
 namespace
 {
 const unsigned SEED = 3404;
-const unsigned FRAME_MS = 10;
+const unsigned REPLAY_FRAME_MS = 10;
 // The bot's game with its three lost lives and a few seconds of the continue offer.
 const int FRAMES = 3000;
 
@@ -22,8 +22,8 @@ class ReplayTest : public PellivarFixture
 TEST_F(ReplayTest, TheBotsSeededGameIsTheSameTwiceAndFromItsRecording)
 {
     const ReplayRuns runs = BotReplaysRun<PellivarBot>(
-        HeaderGet(SEED), FRAMES, FRAME_MS, [](PellivarBot& bot) { return bot.Choose(FRAME_MS).HeldGet(); },
-        -1);
+        HeaderGet(SEED), FRAMES, REPLAY_FRAME_MS,
+        [](PellivarBot& bot) { return bot.Choose(REPLAY_FRAME_MS).HeldGet(); }, -1);
     const Replay& first = runs.first;
     EXPECT_EQ(first.livesLost, 3) << "the bot's game lost no life, or not all three";
     ReplayAgreesCheck(first, runs.second, "the same header");

@@ -20,8 +20,8 @@ using namespace Velmora::TestSupport;
 
 namespace
 {
-const int COLUMN = 6;
-const int ROW = 10;
+const int BONUS_COLUMN = 6;
+const int BONUS_ROW = 10;
 
 class BonusTest : public QuenlowFixture
 {
@@ -42,7 +42,7 @@ protected:
         game.level.bonusPercentage = 100;
         for (int i = 0; i < count; i++)
         {
-            Cube* cube = CellSet(COLUMN, ROW, 20);
+            Cube* cube = CellSet(BONUS_COLUMN, BONUS_ROW, 20);
             const int spritesBefore = VornManagerOpenGL::instance.sprites.SizeGet();
             cube->Collide();
             Table<VornSprite*>& sprites = VornManagerOpenGL::instance.sprites;
@@ -150,7 +150,7 @@ TEST_F(BonusTest, TheZapKillsTheLastEnemyAndOnlySoundsWithoutOne)
 TEST_F(BonusTest, DuringAFreezeBulletsBreakBlocksButTheBoardIsWonOnlyAfter)
 {
     Play();
-    Cube* last = BoardLeave(COLUMN, ROW, 20);
+    Cube* last = BoardLeave(BONUS_COLUMN, BONUS_ROW, 20);
     const Point3<float> ball = SpritePlace::PositionGet(game.balls.front()->sprite);
     game.StateSet(MainGame::STATE_FREEZE);
     game.FireBullets();

@@ -1,8 +1,12 @@
 // Quenlow's level data read in its level's world, on the real data: a board bigger than its world
 // is made to fit it, and the board builder places no cell outside its row; ball speeds the step
-// cannot follow, a paddle offset off the board and cube templates the definition lacks are
-// mended; each fault is warned once, and not again when the game sets its level up again.
+// cannot follow or the paddle cannot reach, a paddle offset off the board and cube templates the
+// definition lacks are mended; a chunk, a speed bonus or a face tolerance that the world leaves no
+// room is warned itself, once, in the words datacheck's module uses; blocks no ball can reach are
+// named; each fault is warned once, and not again when the game sets its level up again.
+#include "BotKeys.h"
 #include "JSONValue.h"
+#include "QuenlowConstants.h"
 #include "QuenlowTestSupport.h"
 #include "SpritePlace.h"
 #include "Vorn/VornCubeOpenGL.h"
@@ -33,6 +37,23 @@ int Lines(const std::string& text)
 class LevelDataTest : public QuenlowFixture
 {
 protected:
+    // The warnings of datacheck's module on the constants as they stand.
+    std::string CheckWarnings()
+    {
+        WarningsTake();
+        QuenlowConstants::Check(theConsts);
+        return WarningsTake();
+    }
+    // The number of lines of text that hold part.
+    static int LinesWith(const std::string& text, const std::string& part)
+    {
+        int count = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        {
+            count++;
+        }
+        return count;
+    }
     // The member of level 1's "LevelData" element.
     static JSONValue* LevelMember(const char* key) { return theConsts->Get("LevelData")->Get(0)->Get(key); }
     // Level 1's data read in the loaded world, with its key set to value; the warnings.
@@ -170,13 +191,15 @@ TEST_F(LevelDataTest, ABallNeitherSkipsACubeOrThePaddleInOneStepNorCrawls)
     // The longest step is a chunk stretched by the speed bonus.
     EXPECT_EQ(room.stepMs,
               static_cast<float>(game.THROTTLED_UPDATE_INTERVAL) * std::max(1.0f, game.BONUS_SPEED_FACTOR));
-    const float fastest = QuenlowLevelData::BallSpeedMaxGet(room);
+    const float fastest =
+        std::min(QuenlowLevelData::BallSpeedMaxGet(room),
+                 QuenlowLevelData::BallSpeedReachGet(room, game.level.levelWidth, game.level.levelHeight));
     const float slowest = QuenlowLevelData::BallSpeedMinGet(room);
     EXPECT_LE(fastest * room.stepMs / 1000.0f, player.BoxGet().depth);
     EXPECT_LE(fastest * room.stepMs / 1000.0f, room.cubeDepth);
     EXPECT_GE(slowest, room.cubeDepth);
     const std::string bounds =
-        "it must lie from " + Number(slowest) + " to " + Number(fastest) + ": it reads as ";
+        " it must lie from " + Number(slowest) + " to " + Number(fastest) + ": it reads as ";
     const struct
     {
         const char* key;
@@ -197,10 +220,11 @@ TEST_F(LevelDataTest, ABallNeitherSkipsACubeOrThePaddleInOneStepNorCrawls)
         LevelMember(c.key)->Set(was);
         EXPECT_EQ(std::string(c.key) == "BallSpeed" ? level.ballSpeed : level.maxBallSpeed, c.used);
         EXPECT_EQ(Lines(warnings), 1) << warnings;
-        EXPECT_NE(warnings.find("Constant \"LevelData/0/" + std::string(c.key) + "\" is " + Number(c.value) +
-                                "; " + bounds + Number(c.used) + "."),
-                  std::string::npos)
+        EXPECT_EQ(warnings.find("Constant \"LevelData/0/" + std::string(c.key) + "\" is " + Number(c.value) +
+                                "; with "),
+                  0u)
             << warnings;
+        EXPECT_NE(warnings.find(bounds + Number(c.used) + "."), std::string::npos) << warnings;
     }
 }
 
@@ -299,5 +323,233 @@ TEST_F(LevelDataTest, ACubeTemplateTheDefinitionLacksIsWarnedOnceAndReplaced)
     BoardRebuild();
     EXPECT_EQ(TemplateAt(1, 1), QuenlowLevelData::FloorTemplateGet(1));
     EXPECT_EQ(CubeAt(1, 1)->kind, QuenlowLevelData::KIND_FLOOR);
+}
+
+TEST_F(LevelDataTest, AChunkOrSpeedBonusThatLeavesABallNoSpeedIsWarnedItselfAsDatacheckWarnsIt)
+{
+    // Level 1's paddle is 12 deep and its cubes 32 wide: a ball moving at least a cube a second
+    // must move that in a step. A chunk of 1000 ms, or 5 ms stretched a hundredfold, leaves it
+    // none: that key is warned, once, and the ball speeds of the twelve levels are read as they
+    // are. A chunk of 100 ms leaves the speeds room up to 80: their warnings name it.
+    const struct
+    {
+        const char* key;
+        double value;
+        unsigned interval;
+        float factor;
+        float ballSpeed;
+        const char* warning;
+    } cases[] = {
+        {"ThrottledUpdateInterval", 1000, 5, 1.5f, 170,
+         "Constant \"ThrottledUpdateInterval\" is 1000; it leaves \"LevelData/0/BallSpeed\" no room (from 32 "
+         "to "
+         "12): it reads as 5.\n"},
+        {"BonusSpeedFactor", 100, 5, 1.5f, 170,
+         "Constant \"BonusSpeedFactor\" is 100; it leaves \"LevelData/0/BallSpeed\" no room (from 32 to 24): "
+         "it "
+         "reads as 1.5.\n"},
+        {"ThrottledUpdateInterval", 100, 100, 1.5f, 80,
+         "Constant \"LevelData/0/BallSpeed\" is 170; with \"ThrottledUpdateInterval\" 100 and "
+         "\"BonusSpeedFactor\" "
+         "1.5 it must lie from 32 to 80: it reads as 80.\n"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.key) + " " + Number(c.value));
+        JSONValue* member = theConsts->Get(c.key);
+        const double was = *member;
+        member->Set(c.value);
+        GameStart(5);
+        const std::string played = WarningsTake();
+        GameStop();
+        const std::string check = CheckWarnings();
+        member->Set(was);
+        EXPECT_EQ(game.THROTTLED_UPDATE_INTERVAL, c.interval);
+        EXPECT_EQ(game.BONUS_SPEED_FACTOR, c.factor);
+        EXPECT_EQ(game.level.ballSpeed, c.ballSpeed);
+        // The game warns as it sets level 1 up, datacheck as it reads the twelve levels: the same
+        // words, and the key warned itself only once.
+        EXPECT_EQ(LinesWith(played, c.warning), 1) << played;
+        EXPECT_EQ(LinesWith(check, c.warning), 1) << check;
+        if (c.interval == 5)
+        {
+            EXPECT_EQ(Lines(played), 1) << played;
+            EXPECT_EQ(Lines(check), 1) << check;
+            continue;
+        }
+        // Every speed of every level, each naming the chunk.
+        EXPECT_EQ(Lines(played), 2) << played;
+        EXPECT_EQ(Lines(check), 24) << check;
+        EXPECT_EQ(LinesWith(check, "with \"ThrottledUpdateInterval\" 100 and \"BonusSpeedFactor\" 1.5"), 24);
+    }
+}
+
+TEST_F(LevelDataTest, TheFastestBallTheRangeHoldsIsOneThePaddleReaches)
+{
+    // BallSpeed 1600, the top the step allowed, lost the game at frame 778: the paddle could not
+    // get under the ball. The paddle crosses level 1's board from standing while the ball runs
+    // from it to the far border: that speed tops the range, and the warning names the paddle's
+    // keys.
+    GameStart(5);
+    const QuenlowLevelData::Room room = game.RoomGet();
+    const float reach =
+        QuenlowLevelData::BallSpeedReachGet(room, game.level.levelWidth, game.level.levelHeight);
+    EXPECT_LT(reach, QuenlowLevelData::BallSpeedMaxGet(room));
+    EXPECT_GE(reach, game.level.maxBallSpeed);
+    QuenlowLevelData level;
+    const std::string warnings = Read(&level, "BallSpeed", 1600);
+    LevelMember("BallSpeed")->Set(170);
+    EXPECT_EQ(level.ballSpeed, reach);
+    EXPECT_EQ(Lines(warnings), 1) << warnings;
+    EXPECT_NE(warnings.find("Constant \"LevelData/0/BallSpeed\" is 1600; with \"PlayerMaxVelocity\" 440 and "
+                            "\"PlayerMovementAcceleration\" 2600 it must lie from 32 to " +
+                            Number(reach) + ": it reads as " + Number(reach) + "."),
+              std::string::npos)
+        << warnings;
+    GameStop();
+
+    // A ball running straight down the board from the far border at its first column, the paddle
+    // at its last, steered towards the ball: at the top of the range the paddle gets under it, at
+    // 1600 the ball is lost.
+    const struct
+    {
+        float speed;
+        bool reached;
+    } cases[] = {{reach, true}, {1600.0f, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(Number(c.speed));
+        GameStart(5);
+        PlayReach();
+        BoardLeave(game.level.levelWidth, 1, 20);
+        game.level.maxEnemies = 0;
+        while (!game.enemies.empty())
+        {
+            game.EnemyKill(game.enemies.back(), false);
+        }
+        game.level.ballSpeed = game.level.maxBallSpeed = c.speed;
+        SpritePlace::PositionSet(player.sprite, Point3<float>(player.bounds.x + player.bounds.width, 0.0f,
+                                                              player.PositionGet().z));
+        player.velocity = Point3<float>();
+        const float cw = VornManagerOpenGL::instance.cubeSizeInUnits.x;
+        const float cd = VornManagerOpenGL::instance.cubeSizeInUnits.y;
+        Ball* ball =
+            BallSet(Point3<float>(1.5f * cw, Ball::ALTITUDE, cd + 12.0f), Point3<float>(0, 0, c.speed));
+        // Left held, the way to the ball.
+        bool ended = false;
+        for (int frame = 0; frame < 200 && !ended; ++frame)
+        {
+            FrameHeld(16, HELD_LEFT);
+            ended = game.state != MainGame::STATE_PLAY || ball->velocity.z < 0.0f;
+        }
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(game.state == MainGame::STATE_PLAY && ball->velocity.z < 0.0f, c.reached);
+        GameStop();
+        WarningsTake();
+    }
+}
+
+TEST_F(LevelDataTest, AFaceToleranceThatTakesTheMiddleOfTheFaceForItsSideIsWarnedOnce)
+{
+    // The paddle's box is 12 deep: a tolerance above 6 takes a ball hitting the middle of its face
+    // for one hitting its side, and the ball went through (the game lost at frame 1,150 with 100).
+    theConsts->Get("CollisionTolerance")->Set(100);
+    GameStart(5);
+    const std::string warnings = WarningsTake();
+    theConsts->Get("CollisionTolerance")->Set(1.5);
+    const std::string expected =
+        "Constant \"CollisionTolerance\" is 100; on level 1 it must be at most 6, half the narrowest side of "
+        "the paddle's and the enemies' collision boxes, or a ball hitting the middle of a face is taken for "
+        "one hitting its side: it reads as 1.5.\n";
+    EXPECT_EQ(warnings, expected);
+    EXPECT_EQ(game.COLLISION_TOLERANCE, 1.5f);
+    game.LevelLoad(1);
+    EXPECT_EQ(WarningsTake(), "");
+    GameStop();
+    theConsts->Get("CollisionTolerance")->Set(100);
+    EXPECT_EQ(LinesWith(CheckWarnings(), expected), 1);
+    theConsts->Get("CollisionTolerance")->Set(1.5);
+
+    // A ball dropped on the middle of the paddle: at the bound it bounces, at 100 it goes through.
+    const struct
+    {
+        float tolerance;
+        bool bounces;
+    } cases[] = {{1.5f, true}, {6.0f, true}, {100.0f, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(Number(c.tolerance));
+        GameStart(5);
+        PlayReach();
+        game.COLLISION_TOLERANCE = c.tolerance;
+        const float speed = game.BallSpeedGet(0);
+        Ball* ball = BallSet(Point3<float>(player.PositionGet().x, Ball::ALTITUDE, player.BoxGet().z - 40.0f),
+                             Point3<float>(0, 0, speed));
+        Until([&]() { return game.state != MainGame::STATE_PLAY || ball->velocity.z < 0.0f; }, 100, 16);
+        EXPECT_EQ(game.state == MainGame::STATE_PLAY && ball->velocity.z < 0.0f, c.bounces);
+        GameStop();
+        WarningsTake();
+    }
+}
+
+TEST_F(LevelDataTest, BlocksNoBallCanReachAreNamedOnce)
+{
+    // Indestructible blocks ('0') walling a block in, across or corner to corner, leave it out of a
+    // ball's reach: the level cannot be won. A gap at a corner lets the ball in.
+    const struct
+    {
+        std::vector<const char*> rows;
+        const char* warning;
+    } cases[] = {
+        {{"000", "0A0", "000"},
+         "Constant \"LevelData/0/Layout/1\" holds a block at column 1 that no ball can reach, walled in by "
+         "indestructible blocks: the level cannot be won.\n"},
+        {{"000", "0A0", "00 "}, nullptr},
+        {{"AAAAAAAAAAAA", "000000000000", "A"},
+         "Constant \"LevelData/0/Layout/0\" holds a block at column 0 that no ball can reach, walled in by "
+         "indestructible blocks (with 11 more): the level cannot be won.\n"},
+        {{"A", "0", "0"}, nullptr},
+    };
+    GameStart(5);
+    JSONValue* layout = LevelMember("Layout");
+    const int rows = layout->SizeGet();
+    std::vector<std::string> was;
+    for (int i = 0; i < rows; i++)
+    {
+        was.push_back(static_cast<const char*>(*layout->Get(i)));
+    }
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.rows[0] + std::string(" ") + c.rows[1]);
+        for (int i = 0; i < rows; i++)
+        {
+            layout->Set(i, i < static_cast<int>(c.rows.size()) ? c.rows[static_cast<size_t>(i)] : "");
+        }
+        QuenlowLevelData level;
+        level.Read(theConsts, 0, game.RoomGet());
+        WarningsTake();
+        EXPECT_EQ(level.LayoutCheck(), c.warning ? 1 : 0);
+        EXPECT_EQ(WarningsTake(), c.warning ? c.warning : "");
+    }
+    for (int i = 0; i < rows; i++)
+    {
+        layout->Set(i, was[static_cast<size_t>(i)].c_str());
+    }
+}
+
+TEST_F(LevelDataTest, LevelDataShorterThanTheLevelListIsWarnedAlikeByTheGameAndDatacheck)
+{
+    JSONValue* levels = theConsts->Get("LevelData");
+    JSONValue* kept = levels->Get(levels->SizeGet() - 1)->Clone(HEAP_DEFAULT);
+    levels->Remove(levels->SizeGet() - 1);
+    GameStart(5);
+    const std::string played = WarningsTake();
+    GameStop();
+    const std::string check = CheckWarnings();
+    levels->Add(kept);
+    const std::string expected =
+        "Constant \"LevelData\" holds 11 levels of 12; the game ends at the first without data.\n";
+    EXPECT_EQ(played, expected);
+    EXPECT_EQ(check, expected);
 }
 } // namespace

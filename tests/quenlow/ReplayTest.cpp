@@ -10,7 +10,7 @@ using namespace Velmora::TestSupport;
 namespace
 {
 const unsigned SEED = 3637;
-const unsigned FRAME_MS = 16;
+const unsigned REPLAY_FRAME_MS = 16;
 // About ten minutes of play: five levels.
 const int FRAMES = 40000;
 
@@ -21,7 +21,7 @@ class ReplayTest : public QuenlowFixture
 TEST_F(ReplayTest, TheBotsSeededGameIsTheSameTwiceAndFromItsRecording)
 {
     const ReplayRuns runs = BotReplaysRun<QuenlowBot>(
-        HeaderGet(SEED), FRAMES, FRAME_MS, [](QuenlowBot& bot) { return bot.Choose().HeldGet(); }, -1);
+        HeaderGet(SEED), FRAMES, REPLAY_FRAME_MS, [](QuenlowBot& bot) { return bot.Choose().HeldGet(); }, -1);
     const Replay& first = runs.first;
     EXPECT_GE(first.levelChanges, 1) << "the play began no level after its first";
     ReplayAgreesCheck(first, runs.second, "the same header");

@@ -1,7 +1,8 @@
 // Rastiva's game cubes on landscapes written by the tests, played by hops with the real data,
-// seeded and headless: the cell format, the upgrade and downgrade table with its scores and
-// sounds, the shadowed variant and the test that ends a level, which no cell the game cannot fill
-// holds back.
+// seeded and headless: the cell format (heights from 00, letters by their arithmetic), the upgrade
+// and downgrade table with its scores and sounds, the shadowed variant and the test that ends a
+// level, which no cell the game cannot fill holds back.
+#include "JSONValue.h"
 #include "RastivaTestSupport.h"
 #include "Vorn/VornCubeOpenGL.h"
 #include "Vorn/VornManagerOpenGL.h"
@@ -110,15 +111,13 @@ TEST_F(CubeTest, DowngradesTakeEachStepBackWithItsPoints)
     game.DeactivateCube(nullptr);
 }
 
-TEST_F(CubeTest, CubesOfTypesFiveToEightAreLeftOutSoTheLevelCanEnd)
+TEST_F(CubeTest, CubesThatCanNeverBeFilledAreLeftOutSoTheLevelCanEnd)
 {
-    for (const char* letter : {"E", "F", "G", "H"})
+    // Types 5 to 8 ('E' to 'H', and 'Y' of the next set) and 0 ('T'): no landing fills them.
+    for (const char* letter : {"E", "F", "G", "H", "T", "Y"})
     {
-        // The game draws no cube of these types, and one could never be filled: the cell is left
-        // out, warned once.
         LayoutSet({"", std::string("   A01B01") + letter + "01"});
-        EXPECT_NE(WarningsTake().find("whose letter is no cube of the game; it is left out"),
-                  std::string::npos)
+        EXPECT_NE(WarningsTake().find("whose cube can never be filled; it is left out"), std::string::npos)
             << letter;
         EXPECT_EQ(CubeAt(3, 1), nullptr);
         ASSERT_EQ(game.cubes.size(), 2u);
@@ -128,6 +127,54 @@ TEST_F(CubeTest, CubesOfTypesFiveToEightAreLeftOutSoTheLevelCanEnd)
         EXPECT_TRUE(CubeAt(2, 1)->done);
         EXPECT_EQ(game.state, MainGame::STATE_LEVEL_WON) << letter;
     }
+}
+
+TEST_F(CubeTest, CubesOfHeightZeroStandOnAltitudeZeroAndArePlayed)
+{
+    LayoutSet({"", "   A00B00"});
+    ASSERT_NE(CubeAt(2, 1), nullptr);
+    EXPECT_FLOAT_EQ(CubeAt(2, 1)->top, 0.0f);
+    EXPECT_FLOAT_EQ(CubeAt(2, 1)->bottom, -CubeWidth());
+    Hop(KEY_RIGHT);
+    EXPECT_FLOAT_EQ(player.position.y, 0.0f);
+    EXPECT_EQ(game.state, MainGame::STATE_PLAY) << "the player stands; it does not fall";
+    EXPECT_EQ(Score(), game.FILLED_BOX_SCORE_2);
+    Hop(KEY_LEFT);
+    EXPECT_EQ(game.state, MainGame::STATE_LEVEL_WON);
+}
+
+TEST_F(CubeTest, LettersPastTBuildTheNextSetAndLettersNToSStandDoneAndInert)
+{
+    // Without a template for it the level leaves the cell out.
+    LayoutSet({"", "   A01B01N01"});
+    EXPECT_NE(
+        WarningsTake().find("has the cell \"N01\" at column 3, whose cube template 14 the level does not "
+                            "have; it is left out."),
+        std::string::npos);
+    EXPECT_EQ(CubeAt(3, 1), nullptr);
+    // A level with a template 14 (the filled box, renumbered).
+    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    JSONValue* inert = world.CubeTemplateGet(11)->Clone(HEAP_DEFAULT);
+    inert->Set("Number", 14);
+    world.levelDefinition->Get("VornCubeTemplates")->Add(inert);
+    LayoutSet({"", "   A01U01N01"});
+    EXPECT_EQ(TemplateAt(2, 1), 21) << "'U' is the second set's 'A'";
+    EXPECT_EQ(CubeAt(2, 1)->type, 1);
+    EXPECT_EQ(TemplateAt(3, 1), 14);
+    ASSERT_NE(CubeAt(3, 1), nullptr);
+    EXPECT_EQ(CubeAt(3, 1)->type, 14);
+    EXPECT_TRUE(CubeAt(3, 1)->done);
+    Hop(KEY_RIGHT);
+    EXPECT_EQ(TemplateAt(2, 1), 31);
+    const int filled = Score();
+    EXPECT_EQ(filled, game.FILLED_BOX_SCORE_1);
+    Hop(KEY_RIGHT);
+    game.DeactivateCube(CubeAt(3, 1)->vornCube);
+    EXPECT_EQ(TemplateAt(3, 1), 14) << "neither a landing nor a stuck red enemy changes it";
+    EXPECT_EQ(Score(), filled);
+    Hop(KEY_LEFT);
+    Hop(KEY_LEFT);
+    EXPECT_EQ(game.state, MainGame::STATE_LEVEL_WON);
 }
 
 TEST_F(CubeTest, ALandingWithNoCubeLeftToFillWins)
@@ -172,10 +219,10 @@ TEST_F(CubeTest, TheShadowTestReadsTheCellBeforeInGridOrder)
         bool shadowed;
     };
     // A cube in column 0 compares with the last cell of the row before.
-    const std::string lastHigh = std::string(33, ' ') + "B09";
+    const std::string lastHigh = std::string(33, ' ') + "K09";
     const std::vector<Case> cases = {
-        {{"", "   B01A01"}, 2, 1, false}, {{"", "   B02A01"}, 2, 1, true}, {{"", "   B01A02"}, 2, 1, false},
-        {{lastHigh, "A01"}, 0, 1, true},  {{"", "A01"}, 0, 1, false},
+        {{"", "   B01A01"}, 2, 1, false},   {{"", "   B02A01"}, 2, 1, true}, {{"", "   B01A02"}, 2, 1, false},
+        {{lastHigh, "A01B01"}, 0, 1, true}, {{"", "A01B01"}, 0, 1, false},
     };
     for (const Case& c : cases)
     {

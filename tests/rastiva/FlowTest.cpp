@@ -177,7 +177,7 @@ TEST_F(FlowTest, AFaultyLayoutIsWarnedOnceBuiltInsideItsWorldAndStartedOnItsFirs
         first += "B01";
     }
     layout->Set(0, first.c_str());
-    layout->Set(1, "");
+    layout->Set(1, "   B01");
     layout->Set(2, "   C~~");
     for (int row = 3; row < layout->SizeGet(); row++)
     {
@@ -209,13 +209,35 @@ TEST_F(FlowTest, AFaultyLayoutIsWarnedOnceBuiltInsideItsWorldAndStartedOnItsFirs
     EXPECT_EQ(VornManagerOpenGL::instance.CubeGet(player.position), CubeAt(1, 0)->vornCube);
 }
 
+TEST_F(FlowTest, ALevelWithNothingToStandOnIsWonAsItStartsAndTheGameGoesOn)
+{
+    // Level 1 with an empty layout: the player once fell three times and the game was lost, while
+    // the warning promised a win at the first landing.
+    JSONValue* layout = theConsts->Get("LevelData")->Get(0)->Get("Layout");
+    ASSERT_TRUE(layout->ArrayCheck());
+    layout->SizeSet(0);
+    GameStart(13);
+    const std::string warnings = WarningsTake();
+    EXPECT_NE(warnings.find("Constant \"LevelData/0/Layout\" has no cube to stand on; the level is won as it "
+                            "starts."),
+              std::string::npos)
+        << warnings;
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 1) << warnings;
+    ASSERT_TRUE(Until([this]() { return game.state != MainGame::STATE_FLY_IN; }));
+    EXPECT_EQ(game.state, MainGame::STATE_LEVEL_WON);
+    ASSERT_TRUE(Until([this]() { return VornManagerOpenGL::instance.currentLevel == 2; }));
+    PlayReach();
+    EXPECT_EQ(player.lives, 3);
+    EXPECT_EQ(WarningsTake(), "");
+}
+
 TEST_F(FlowTest, AFallEntersStateFourAtOnceAndCostsALifeBelowAltitudeZero)
 {
     for (bool invincible : {false, true})
     {
         GameStart(9);
         PlayReach();
-        LayoutSet({"", "   A02"});
+        LayoutSet({"", "   A02B02"});
         player.InvincibleSet(invincible);
         Frame(16, {KEY_LEFT});
         ASSERT_TRUE(Until([this]() { return player.movementTransition.FinishedCheck(); }));

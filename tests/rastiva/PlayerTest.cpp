@@ -75,7 +75,7 @@ TEST_F(PlayerTest, HeldKeysHopLeftBeforeRightBeforeDownBeforeUp)
 
 TEST_F(PlayerTest, ATurnTakesTheShorterWayFrameByFrame)
 {
-    LayoutSet({"", "   A01"});
+    LayoutSet({"", "   A01B01"});
     EXPECT_EQ(player.rotationFrame, 1);
     std::vector<int> toBack = Run(32, 17, -1);
     EXPECT_EQ(TurnRecord(Player::DIRECTION_BACK), toBack) << "front to back passes frame 25";
@@ -160,7 +160,7 @@ TEST_F(PlayerTest, WhatTheBodyTouchesDependsOnTheClock)
     };
     for (const Case& c : cases)
     {
-        LayoutSet({"", "   A01"});
+        LayoutSet({"", "   A01B01"});
         player.lives = 3;
         if (c.clock)
         {
@@ -182,7 +182,7 @@ TEST_F(PlayerTest, WhatTheBodyTouchesDependsOnTheClock)
 
 TEST_F(PlayerTest, TwoDeadlyTouchesInOnePassCostOneLife)
 {
-    LayoutSet({"", "   A01"});
+    LayoutSet({"", "   A01B01"});
     SpriteOn(MainGame::NUMBER_DEADLY_1, 1, 1);
     SpriteOn(MainGame::NUMBER_DEADLY_2, 1, 1);
     game.ProcessCollisions();
@@ -231,7 +231,7 @@ TEST_F(PlayerTest, ThePlatformCarriesAPlayerWithinOneUnitOfItsTopOnceAndIsGone)
 
 TEST_F(PlayerTest, TheWonBodyStandsTwoUnitsLowerThanInPlay)
 {
-    LayoutSet({"", "   A01"});
+    LayoutSet({"", "   A01B01"});
     Frame();
     const float playing = SpritePlace::PositionGet(player.bodySprite).y;
     EXPECT_FLOAT_EQ(playing, player.position.y + 2.0f);

@@ -10,9 +10,9 @@ using namespace Velmora::TestSupport;
 namespace
 {
 const unsigned SEED = 3911;
-const unsigned FRAME_MS = 50;
+const unsigned REPLAY_FRAME_MS = 50;
 // The bound of the first play, should the bot cross no level change and lost life before it.
-const int FRAMES_MAX = 40000;
+const int REPLAY_FRAMES_MAX = 40000;
 
 class ReplayTest : public RastivaFixture
 {
@@ -20,7 +20,7 @@ class ReplayTest : public RastivaFixture
 
 TEST_F(ReplayTest, TheBotsSeededGameIsTheSameTwiceAndFromItsRecording)
 {
-    ReplayRunsCheck(BotReplaysRun<RastivaBot>(HeaderGet(SEED), FRAMES_MAX, FRAME_MS,
+    ReplayRunsCheck(BotReplaysRun<RastivaBot>(HeaderGet(SEED), REPLAY_FRAMES_MAX, REPLAY_FRAME_MS,
                                               [](RastivaBot& bot) { return bot.Choose().HeldGet(); }));
 }
 } // namespace

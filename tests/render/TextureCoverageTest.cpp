@@ -36,7 +36,7 @@ struct Texels
     std::vector<unsigned char> bytes;
 };
 
-struct Quad
+struct ShownQuad
 {
     Point3<float> corners[4];
     float texCoords[8];
@@ -44,12 +44,13 @@ struct Quad
 
 // The texels [x0, x1) x [y0, y1) of a size x size texture shown by the parallelogram from origin
 // along across (texel x) and down (texel y), in strip order.
-Quad QuadOf(float x0, float y0, float x1, float y1, float size, const Point3<float>& origin,
-            const Point3<float>& across, const Point3<float>& down)
+ShownQuad QuadOf(float x0, float y0, float x1, float y1, float size, const Point3<float>& origin,
+                 const Point3<float>& across, const Point3<float>& down)
 {
     auto at = [&](float s, float t) { return origin + across * s + down * t; };
-    return Quad{{at(0, 0), at(0, 1), at(1, 0), at(1, 1)},
-                {x0 / size, y0 / size, x0 / size, y1 / size, x1 / size, y0 / size, x1 / size, y1 / size}};
+    return ShownQuad{
+        {at(0, 0), at(0, 1), at(1, 0), at(1, 1)},
+        {x0 / size, y0 / size, x0 / size, y1 / size, x1 / size, y0 / size, x1 / size, y1 / size}};
 }
 
 bool Near(const Point3<float>& a, const Point3<float>& b)
@@ -141,7 +142,7 @@ TEST(TextureCoverageTest, QuadsAreCutToTheShowingTexelsAndOneAround)
     struct Case
     {
         const char* name;
-        Quad quad;
+        ShownQuad quad;
         TextureCoverage::Trim trim;
         // Where the cut quad starts and ends along the quad, as fractions (s across, t down).
         float s0, s1, t0, t1;
@@ -197,10 +198,10 @@ TEST(TextureCoverageTest, OtherShapesStayWhole)
     texels.Show(30, 30);
     TextureCoverage coverage = texels.Coverage();
     const Point3<float> origin(0, 0, 0);
-    Quad upright = QuadOf(0, 0, 64, 64, 64, origin, Point3<float>(64, 0, 0), Point3<float>(0, 64, 0));
-    Quad kite = upright;
+    ShownQuad upright = QuadOf(0, 0, 64, 64, 64, origin, Point3<float>(64, 0, 0), Point3<float>(0, 64, 0));
+    ShownQuad kite = upright;
     kite.corners[3].x += 5.0f;
-    Quad rotatedTexture = upright;
+    ShownQuad rotatedTexture = upright;
     rotatedTexture.texCoords[2] = 0.5f;
     Texels solid(64, 64);
     for (int y = 0; y < 64; ++y)

@@ -212,6 +212,39 @@ TEST_F(FlowTest, ALongFrameAtTopSpeedStillLandsOnTheStack)
                                                      "...2....", "...1...."}));
 }
 
+// Stages past the 59th once fell no faster than the 59th: each stage's columns fall at stage x
+// "BlockVelocityMultiplier" + "BlockVelocityZStart", however fast, and still come to rest on the
+// stack, held down (four times as fast) or not.
+TEST_F(FlowTest, AColumnOfALateStageFallsAtItsStagesSpeedAndLandsOnTheStack)
+{
+    for (int stage : {60, 100, 1000})
+    {
+        for (bool held : {false, true})
+        {
+            SCOPED_TRACE("stage " + std::to_string(stage) + (held ? " held" : ""));
+            GameStart(1, 2, 31);
+            PlayReach();
+            game.stage = stage;
+            game.StageInit(stage);
+            game.NewBlocksInit();
+            Frame();
+            const float speed =
+                static_cast<float>(stage) * game.BLOCK_VELOCITY_MULTIPLIER + game.BLOCK_VELOCITY_Z_START;
+            EXPECT_FLOAT_EQ(game.blockVelocityZ, speed);
+            EXPECT_FLOAT_EQ(player.currentBlocks[0]->velocity.z, speed);
+            BoardPut({"...1....", "...2...."});
+            ColumnSet(3, 0, 3, 4, 0);
+            const Block* lowest = player.currentBlocks[0];
+            const auto landed = [this, lowest]() { return player.currentBlocks[0] != lowest; };
+            ASSERT_TRUE(held ? Until(landed, 200, 16, {KEY_DOWN}) : Until(landed, 200));
+            EXPECT_EQ(game.state, MainGame::STATE_FALLING);
+            EXPECT_EQ(GridDraw(6), (std::vector<std::string>{"........", "...0....", "...4....", "...3....",
+                                                             "...1....", "...2...."}));
+            GameStop();
+        }
+    }
+}
+
 TEST_F(FlowTest, EscapePausesAndEscapeOrContinueResumes)
 {
     GameStart(4, 2, 19);

@@ -13,9 +13,9 @@ namespace
 const unsigned SEED = 4001;
 const int LEVEL = 2;
 const int DIFFICULTY = 1;
-const unsigned FRAME_MS = 32;
+const unsigned REPLAY_FRAME_MS = 32;
 // The bound of the play, should the game not end before it.
-const int FRAMES_MAX = 40000;
+const int REPLAY_FRAMES_MAX = 40000;
 
 class ReplayTest : public SelvaneFixture
 {
@@ -24,7 +24,7 @@ class ReplayTest : public SelvaneFixture
 TEST_F(ReplayTest, TheBotsSeededGameIsTheSameTwiceAndFromItsRecording)
 {
     CarriedSet({CarriedWordGet(LEVEL), CarriedWordGet(DIFFICULTY)});
-    ReplayRunsCheck(BotReplaysRun<SelvaneBot>(HeaderGet(SEED), FRAMES_MAX, FRAME_MS,
+    ReplayRunsCheck(BotReplaysRun<SelvaneBot>(HeaderGet(SEED), REPLAY_FRAMES_MAX, REPLAY_FRAME_MS,
                                               [](SelvaneBot& bot) { return bot.Choose().HeldGet(); }),
                     false);
 }

@@ -288,7 +288,7 @@ TEST_F(BoardCubesTest, CubesStayInTheirRowsOfASmallerWorldWithOneWarning)
         SCOPED_TRACE(std::to_string(c.columns) + "|" + std::to_string(c.rows));
         WorldLoad(c.columns, c.rows);
         LogClear();
-        game.WorldSizeCheck();
+        game.BoardCheck();
         EXPECT_EQ(LogCount("\"WorldSizeInCubes\" is \"" + std::to_string(c.columns) + "|" +
                            std::to_string(c.rows) + "\"; the board needs 16|40"),
                   c.warned ? 1 : 0)

@@ -355,12 +355,77 @@ TEST_F(FloorCheckTest, ALetterWithoutACubeTemplateLeavesItsCellEmptyWithAWarning
               std::string::npos)
         << warnings;
     EXPECT_NE(warnings.find("no cube template 56 for the floor letter 'Z'"), std::string::npos) << warnings;
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), 2) << warnings;
     EXPECT_EQ(game.BOARD_SIZE, 14);
     for (VornCubeOpenGL* cube : game.boardCubes)
     {
         EXPECT_NE(cube->gridIndex, 13 * 60 + 5);
     }
     EXPECT_EQ(game.boardCubes.size(), static_cast<size_t>(11 * 13 - 1));
+    // Datacheck's module says the same.
+    EXPECT_EQ(TavelinConstants::Check(theConsts), 2);
+    EXPECT_EQ(WarningsTake(), warnings);
+    PlayReach();
+}
+
+TEST_F(FloorCheckTest, LevelDataOfOtherThanTwoOrThreeWorldsIsWarnedOnce)
+{
+    struct Case
+    {
+        int worlds; // -1: not an array
+        const char* warning;
+    } cases[] = {
+        {2, nullptr},
+        {3, nullptr},
+        {0, "Constant \"LevelData\" holds 0 worlds; the game plays 2, the others stay empty.\n"},
+        {1, "Constant \"LevelData\" holds 1 world; the game plays 2, the others stay empty.\n"},
+        {4, "Constant \"LevelData\" holds 4 worlds; only the first 3 are read.\n"},
+        {-1, "Constant \"LevelData\" is not an array of worlds; the game plays 2, which stay empty.\n"},
+    };
+    JSONValue* shipped = theConsts->Get("LevelData");
+    ASSERT_EQ(shipped->SizeGet(), 2);
+    JSONValue* world = shipped->Get(0);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.worlds);
+        JSONValue* levelData = new JSONValue();
+        levelData->Init(HEAP_DEFAULT);
+        if (c.worlds < 0)
+        {
+            levelData->ObjectSet();
+            levelData->Set("Floor", world->Get("Floor")->Clone(HEAP_DEFAULT));
+        }
+        else
+        {
+            levelData->ArraySet();
+            for (int w = 0; w < c.worlds; w++)
+            {
+                levelData->Add(world->Clone(HEAP_DEFAULT));
+            }
+        }
+        JSONValue* consts = theConsts->Clone(HEAP_DEFAULT);
+        consts->Set("LevelData", levelData);
+        TavelinConstants record;
+        EXPECT_EQ(record.ReadAll(consts), c.warning ? 1 : 0);
+        const std::string warnings = WarningsTake();
+        EXPECT_EQ(warnings.empty() ? warnings : warnings.substr(warnings.find("Constant")),
+                  c.warning ? c.warning : "");
+        consts->Deinit();
+        delete consts;
+    }
+}
+
+TEST_F(FloorCheckTest, OneWorldIsWarnedOnceAsDatacheckSaysIt)
+{
+    // The game plays worlds 1 and 2: the second stays empty.
+    theConsts->Get("LevelData")->Remove(1);
+    GameStart(1);
+    const std::string warnings = WarningsTake();
+    EXPECT_EQ(warnings.substr(warnings.find("Constant")),
+              "Constant \"LevelData\" holds 1 world; the game plays 2, the others stay empty.\n");
+    EXPECT_EQ(game.floorPlans.worldCount, 1);
+    EXPECT_EQ(TavelinConstants::Check(theConsts), 1);
+    EXPECT_EQ(WarningsTake(), warnings);
     PlayReach();
 }
 } // namespace

@@ -20,7 +20,7 @@ using namespace Velmora::TestSupport;
 
 namespace
 {
-const unsigned FRAME_MS = 32;
+const unsigned MIX_FRAME_MS = 32;
 const int PLAY_SECONDS = 24;
 // Two samples in a row at full scale in one channel: the mixer clamped the sum there.
 const int CLIPPED_RUN = 2;
@@ -41,11 +41,11 @@ protected:
     void PlayInRealTime(int seconds)
     {
         const auto start = std::chrono::steady_clock::now();
-        const int frames = seconds * 1000 / static_cast<int>(FRAME_MS);
+        const int frames = seconds * 1000 / static_cast<int>(MIX_FRAME_MS);
         for (int frame = 0; frame < frames; ++frame)
         {
-            FrameHeld(FRAME_MS, TavelinBot::Choose(true).HeldGet());
-            std::this_thread::sleep_until(start + std::chrono::milliseconds(FRAME_MS * (frame + 1)));
+            FrameHeld(MIX_FRAME_MS, TavelinBot::Choose(true).HeldGet());
+            std::this_thread::sleep_until(start + std::chrono::milliseconds(MIX_FRAME_MS * (frame + 1)));
         }
     }
 

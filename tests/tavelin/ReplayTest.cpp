@@ -16,9 +16,9 @@ using namespace Velmora::TestSupport;
 namespace
 {
 const unsigned SEED = 2027;
-const unsigned FRAME_MS = 32;
+const unsigned REPLAY_FRAME_MS = 32;
 // The bound of the first play, should the bot cross no stage change and lost life before it.
-const int FRAMES_MAX = 20000;
+const int REPLAY_FRAMES_MAX = 20000;
 
 class ReplayTest : public TavelinFixture
 {
@@ -30,8 +30,8 @@ protected:
     Replay BotGamePlay(const ReplayHeader& header, int frames, int tail = -1)
     {
         return BotPlay(
-            header, frames, FRAME_MS, [this]() { return TavelinBot::Choose(game.stage <= 1).HeldGet(); },
-            tail);
+            header, frames, REPLAY_FRAME_MS,
+            [this]() { return TavelinBot::Choose(game.stage <= 1).HeldGet(); }, tail);
     }
     void SoundDeviceStop()
     {
@@ -49,7 +49,7 @@ protected:
 
 TEST_F(ReplayTest, TheBotsSeededGameIsTheSameTwiceFromItsRecordingAndWithoutASoundDevice)
 {
-    const Replay first = BotGamePlay(HeaderGet(SEED), FRAMES_MAX, REPLAY_TAIL);
+    const Replay first = BotGamePlay(HeaderGet(SEED), REPLAY_FRAMES_MAX, REPLAY_TAIL);
     const int scoreAtEnd = first.end.score;
     ASSERT_FALSE(first.hashes.empty());
     EXPECT_GT(scoreAtEnd, 0) << "the bot scored nothing: a poor test of the replay";

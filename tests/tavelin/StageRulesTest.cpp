@@ -160,7 +160,7 @@ TEST(FloorPlansTest, BoardCellsGenericRowsAndLimits)
     delete data;
 }
 
-TEST(FloorPlansTest, TooManyWorldsAndTooLargeABoardAreCutWithAWarning)
+TEST(FloorPlansTest, TooManyWorldsAreCutAndTooLargeABoardIsCutWithAWarning)
 {
     JSONValue* data = new JSONValue();
     data->Init(HEAP_DEFAULT);
@@ -173,8 +173,8 @@ TEST(FloorPlansTest, TooManyWorldsAndTooLargeABoardAreCutWithAWarning)
     DebugWarningEncounteredReset();
     plans.Read(data);
     EXPECT_EQ(3, plans.worldCount);
-    EXPECT_TRUE(DebugWarningEncounteredCheck());
-    DebugWarningEncounteredReset();
+    // The constants' rules warn of the world count (FloorCheckTest).
+    EXPECT_FALSE(DebugWarningEncounteredCheck());
     EXPECT_EQ(14, FloorPlans::BoardSizeLimit(20));
     EXPECT_TRUE(DebugWarningEncounteredCheck());
     DebugWarningEncounteredReset();

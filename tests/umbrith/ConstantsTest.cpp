@@ -3,7 +3,8 @@
 // lanes, a lane delay that would make a wall of vehicles and a negative level time each read as a
 // value the rules can use, with one warning naming the key, the value and the bound or the value
 // used; the hop read from the constants sets the lanes' lowest delays, in the game and in
-// datacheck's module alike.
+// datacheck's module alike, and the delays' warnings name the keys their bound comes from; a lane
+// that does not move is the key warned.
 #include "Debug.h"
 #include "FileManagerStdio.h"
 #include "JSONParser.h"
@@ -135,10 +136,10 @@ TEST_F(ConstantsTest, DurationsAndFactorsTheGameCannotUseReadAsBoundedValues)
 
 TEST_F(ConstantsTest, LaneDelaysLeaveGapsAndANegativeTimeReadsAsTheSafeTime)
 {
-    // Level 1's first vehicle lane runs at 52 units a second, its first log lane at 30.
-    const int carLowest = static_cast<int>(std::ceil(1000.0 * 100.0 / 52.0 + 2 * 170));
-    ASSERT_EQ(UmbrithLevelData::DelayMinGet(true, 52, 170), carLowest);
-    ASSERT_EQ(carLowest, 2264);
+    // Level 1's first vehicle lane runs at 40 units a second, its first log lane at 28.
+    const int carLowest = static_cast<int>(std::ceil(1000.0 * 100.0 / 40.0 + 2 * 170));
+    ASSERT_EQ(UmbrithLevelData::DelayMinGet(true, 40, 170), carLowest);
+    ASSERT_EQ(carLowest, 2840);
     struct Case
     {
         const char* key; // null: the shipped data
@@ -153,28 +154,37 @@ TEST_F(ConstantsTest, LaneDelaysLeaveGapsAndANegativeTimeReadsAsTheSafeTime)
     const char* const carDelay = "LevelData/0/CarArrowData/0/Delay";
     const Case cases[] = {
         // A vehicle about every second frame: a solid wall; a negative delay read as 0 did the same.
-        {carDelay, 0, 170, car, 2264,
-         "Constant \"LevelData/0/CarArrowData/0/Delay\" is 0; it must lie from 2264 to 1000000: it reads as "
-         "2264."},
-        {carDelay, -1, 170, car, 2264,
-         "Constant \"LevelData/0/CarArrowData/0/Delay\" is -1; it must lie from 2264 to 1000000: it reads "
-         "as 2264."},
-        {carDelay, 2263, 170, car, 2264, "is 2263; it must lie from 2264 to 1000000: it reads as 2264."},
-        {carDelay, 2264, 170, car, 2264, nullptr},
-        // The hop of the constants sets the lowest delay: the shipped 2600 no longer lets a slow
-        // hopper across.
-        {nullptr, 0, 500, car, 2924,
-         "Constant \"LevelData/0/CarArrowData/0/Delay\" is 2600; it must lie from "
-         "2924 to 1000000: it reads as 2924."},
-        {nullptr, 0, 170, car, 2600, nullptr},
+        // The bounds follow from the lane's speed and the hop: the warning names them.
+        {carDelay, 0, 170, car, 2840,
+         "Constant \"LevelData/0/CarArrowData/0/Delay\" is 0; with \"LevelData/0/CarArrowData/0/Speed\" 40 "
+         "and "
+         "\"PlayerMovementDuration\" 170 it must lie from 2840 to 1000000: it reads as 2840."},
+        {carDelay, -1, 170, car, 2840,
+         "Constant \"LevelData/0/CarArrowData/0/Delay\" is -1; with \"LevelData/0/CarArrowData/0/Speed\" 40 "
+         "and \"PlayerMovementDuration\" 170 it must lie from 2840 to 1000000: it reads as 2840."},
+        {carDelay, 2839, 170, car, 2840, "is 2839; with \"LevelData/0/CarArrowData/0/Speed\" 40 and"},
+        {carDelay, 2840, 170, car, 2840, nullptr},
+        // The hop of the constants sets the lowest delay: the shipped 2900 no longer lets a slow
+        // hopper across, and the warning says so.
+        {nullptr, 0, 300, car, 3100,
+         "Constant \"LevelData/0/CarArrowData/0/Delay\" is 2900; with \"LevelData/0/CarArrowData/0/Speed\" "
+         "40 "
+         "and \"PlayerMovementDuration\" 300 it must lie from 3100 to 1000000: it reads as 3100."},
+        {nullptr, 0, 170, car, 2900, nullptr},
         // Logs lie at least half a log apart.
         {"LevelData/0/LogArrowData/0/Delay", 0, 170,
-         [](const UmbrithLevelData& l) { return l.logArrowData[0].delay; }, 1567,
-         "Constant \"LevelData/0/LogArrowData/0/Delay\" is 0; it must lie from 1567 to 1000000: it reads as "
-         "1567."},
-        // A lane that does not move spawns no heap of vehicles on its spawn cube.
+         [](const UmbrithLevelData& l) { return l.logArrowData[0].delay; }, 1679,
+         "Constant \"LevelData/0/LogArrowData/0/Delay\" is 0; with \"LevelData/0/LogArrowData/0/Speed\" 28 "
+         "it "
+         "must lie from 1679 to 1000000: it reads as 1679."},
+        // A lane that does not move leaves its delay no room: it spawns no heap of vehicles on its
+        // spawn cube, and the speed is the key warned.
         {"LevelData/0/CarArrowData/0/Speed", 0, 170, car, UmbrithLevelData::DELAY_MAX,
-         "Constant \"LevelData/0/CarArrowData/0/Delay\" is 2600; it must lie from 1000000 to 1000000"},
+         "Constant \"LevelData/0/CarArrowData/0/Speed\" is 0; it leaves \"LevelData/0/CarArrowData/0/Delay\" "
+         "no "
+         "room (from 1000000 to 1000000): its lane would heap up where it spawns, so one spawns at most "
+         "every "
+         "1000000 ms."},
         // A speed the collision step follows; the shipped delay leaves gaps at it.
         {"LevelData/0/CarArrowData/0/Speed", 1e6, 170,
          [](const UmbrithLevelData& l) { return l.carArrowData[0].speed; }, UmbrithLevelData::SPEED_MAX,
@@ -203,20 +213,31 @@ TEST_F(ConstantsTest, LaneDelaysLeaveGapsAndANegativeTimeReadsAsTheSafeTime)
     }
 }
 
-TEST_F(ConstantsTest, DatachecksModuleBoundsTheDelaysByTheConstantsHop)
+TEST_F(ConstantsTest, DatachecksModuleBoundsTheDelaysByTheConstantsHopAndNamesIt)
 {
+    // A hop of 1000 ms, within its range, leaves the shipped delays too short: each warning names
+    // the hop, the key that moved.
     JSONValue* document = Crafted("PlayerMovementDuration", 1000);
     ASSERT_NE(document, nullptr);
     int slow = 0, shipped = 0, check = 0;
+    const std::string warnings = Warnings([&]() { slow = UmbrithLevelData::CheckAll(document, 1000); });
     Warnings(
         [&]()
         {
-            slow = UmbrithLevelData::CheckAll(document, 1000);
             shipped = UmbrithLevelData::CheckAll(document, 170);
             check = UmbrithConstants::Check(document);
         });
     EXPECT_EQ(shipped, 0);
     EXPECT_GT(slow, 0);
     EXPECT_EQ(check, slow);
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), slow) << warnings;
+    size_t named = 0;
+    for (size_t at = warnings.find("and \"PlayerMovementDuration\" 1000 it must lie from");
+         at != std::string::npos;
+         at = warnings.find("and \"PlayerMovementDuration\" 1000 it must lie from", at + 1))
+    {
+        named++;
+    }
+    EXPECT_EQ(named, static_cast<size_t>(slow)) << warnings;
 }
 } // namespace

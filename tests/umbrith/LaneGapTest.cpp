@@ -17,7 +17,7 @@ using namespace Velmora::TestSupport;
 
 namespace
 {
-const unsigned FRAME_MS = 16;
+const unsigned LANE_FRAME_MS = 16;
 // Level 1: grass below, the lane fed by car record 0 (towards +x), the lane of record 1 above it.
 const int COLUMN = 9;
 const int BELOW = 7;
@@ -104,10 +104,10 @@ TEST_F(LaneGapTest, ALaneAtItsLowestDelayLeavesTwoHopsBetweenVehiclesAndThePlaye
         bool vehicleSeen = false;
         for (int frame = 0; frame < 1200; frame++)
         {
-            Frame(FRAME_MS);
+            Frame(LANE_FRAME_MS);
             if (!VehicleComingCheck(left, right, 0.0f))
             {
-                free += FRAME_MS;
+                free += LANE_FRAME_MS;
                 continue;
             }
             if (vehicleSeen && free > 0)
@@ -118,7 +118,7 @@ TEST_F(LaneGapTest, ALaneAtItsLowestDelayLeavesTwoHopsBetweenVehiclesAndThePlaye
             free = 0;
         }
         ASSERT_GE(gaps.size(), 4u) << "a wall of vehicles";
-        EXPECT_GE(*std::min_element(gaps.begin(), gaps.end()), 2 * hop - 2 * FRAME_MS);
+        EXPECT_GE(*std::min_element(gaps.begin(), gaps.end()), 2 * hop - 2 * LANE_FRAME_MS);
 
         for (int crossing = 0; crossing < 3; crossing++)
         {
@@ -128,7 +128,7 @@ TEST_F(LaneGapTest, ALaneAtItsLowestDelayLeavesTwoHopsBetweenVehiclesAndThePlaye
             int column = -1, row = -1;
             for (int frame = 0; frame < 100 && row != ABOVE; frame++)
             {
-                FrameHeld(FRAME_MS, HELD_UP);
+                FrameHeld(LANE_FRAME_MS, HELD_UP);
                 PlayerCellGet(&column, &row);
             }
             ASSERT_TRUE(Until([&]() { return player.hopTransition.FinishedCheck(); }));

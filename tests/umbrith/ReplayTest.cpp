@@ -13,9 +13,9 @@ using namespace Velmora::TestSupport;
 namespace
 {
 const unsigned SEED = 4141;
-const unsigned FRAME_MS = 16;
+const unsigned REPLAY_FRAME_MS = 16;
 // The bound of the play, should the game not end before it.
-const int FRAMES_MAX = 40000;
+const int REPLAY_FRAMES_MAX = 40000;
 
 class ReplayTest : public UmbrithFixture
 {
@@ -25,7 +25,8 @@ TEST_F(ReplayTest, TheBotsSeededGameIsTheSameTwiceAndFromItsRecording)
 {
     const auto keys = [](UmbrithBot& bot)
     { return WorldLevelGet() > 2 ? static_cast<uint16_t>(HELD_UP) : bot.Choose().HeldGet(); };
-    const ReplayRuns runs = BotReplaysRun<UmbrithBot>(HeaderGet(SEED), FRAMES_MAX, FRAME_MS, keys, -1);
+    const ReplayRuns runs =
+        BotReplaysRun<UmbrithBot>(HeaderGet(SEED), REPLAY_FRAMES_MAX, REPLAY_FRAME_MS, keys, -1);
     ReplayRunsCheck(runs);
     EXPECT_TRUE(runs.first.ended) << "the play did not reach the game's end";
     EXPECT_NE(runs.first.carriedLeft, runs.first.header.carried) << "the drop timer is where it started";

@@ -12,23 +12,21 @@
 
 namespace Velmora
 {
-// The hero of Dusmere and of Pellivar starts at the level's start point, Umbrith's hopper where
-// the map puts its sprite (Numbers 1 to 4), each standing on the cube there. Corvath's ship flies
-// from its start point; Rastiva starts on its layout's start cube, which its own check sees; the
-// other games start nowhere the level files say.
-const VornStartRule START_POINT = {VornStartRule::POINT, 0, 0};
-const VornStartRule START_UMBRITH = {VornStartRule::SPRITE, 1, 4};
+// The starts of Dusmere's and Pellivar's heroes, Rastiva's start cube and Umbrith's hopper are
+// their games' own checks' (so the level check leaves them alone); Corvath's ship flies from its
+// start point; the other games start nowhere the level files say.
+const VornStartRule START_OWN = {VornStartRule::OWN, 0, 0};
 
 // clang-format off
 const DataCheckGame DATA_CHECK_GAMES[] = {
     {"tavelin", TavelinConstants::Check, {}},
     {"corvath", CorvathConstants::Check, {}},
-    {"dusmere", DusmereConstants::Check, START_POINT},
-    {"pellivar", PellivarConstants::Check, START_POINT},
+    {"dusmere", DusmereConstants::Check, START_OWN},
+    {"pellivar", PellivarConstants::Check, START_OWN},
     {"quenlow", QuenlowConstants::Check, {}},
     {"rastiva", RastivaConstants::Check, {}},
     {"selvane", SelvaneConstants::Check, {}},
-    {"umbrith", UmbrithConstants::Check, START_UMBRITH},
+    {"umbrith", UmbrithConstants::Check, START_OWN},
 };
 // clang-format on
 const int DATA_CHECK_GAME_COUNT = sizeof(DATA_CHECK_GAMES) / sizeof(DATA_CHECK_GAMES[0]);

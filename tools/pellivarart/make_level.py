@@ -10,12 +10,13 @@ A level is one screen seen from the front: a cave between two rock walls (Number
 candy platforms TIER units apart. Each tier's platforms lie in a row of cubes of its own, the
 highest at the back, so that the game's depth for an altitude finds them; the rest of each row is
 filled with invisible pass-through cubes (Number 2) far below, over which the hero and the enemies
-can move and fall. The levels are drawn below as text, one line per tier from the top down to
-the floor, one character per column between the walls: "=" platform, "." gap, and on platforms
-"r" robot, "s" spring, "b" bee, "f" fish, "S" the hero's start (on the floor). Each level is
-checked on writing: a platform at two heights or more, every tier's platforms reachable by a jump
-from the tier below, every enemy on a platform, the start on the floor; the enemies grow in
-number and speed level by level.
+can move and fall. Beyond the walls the rock goes on as far as the camera sees (walls too, in five
+faces, as make_sheets.py draws them to the walls' height). The levels are drawn below as text, one
+line per tier from the top down to the floor, one character per column between the walls: "="
+platform, "." gap, and on platforms "r" robot, "s" spring, "b" bee, "f" fish, "S" the hero's start
+(on the floor). Each level is checked on writing: a platform at two heights or more, every tier's
+platforms reachable by a jump from the tier below, every enemy on a platform, the start on the
+floor; the enemies grow in number and speed level by level.
 """
 import math
 import os
@@ -30,24 +31,25 @@ DATA = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file
 GFX = os.path.join(DATA, "Graphics")
 
 CUBE = 32  # cube width and depth in units
-TIER = 64  # altitude between two tiers of platforms
+TIER = 40  # altitude between two tiers of platforms: the hero (32 high) fits under the next one
 TIERS = 5  # rows of the grid: the floor and four tiers above it
 INNER = 16  # columns between the walls
-COLUMNS = INNER + 2
-SLAB = 16  # thickness of a platform
-FLOOR_BOTTOM = -216  # the floor fills the screen below it
-WALL_TOP = TIER * (TIERS - 1) + 112
-FILLER_TOP = -240  # pass-through cubes lie far below the floor: no shadow reaches them
+SLAB = 8  # thickness of a platform
+HERO_HEIGHT = 32
 
 GRAVITY = 1050.0
-JUMP_VELOCITY = 420.0
+JUMP_VELOCITY = 340.0
 # Rising from one tier, the hero enters the next tier's row once it is this far up the gap; a
 # jump must reach that high to land on the tier above.
 ROW_ENTRY = TIER * (CUBE - 4) / CUBE
 
 PASS_THROUGH, WALL = 2, 3
+# The rock beyond the walls: walls too (Number 3), in five faces.
+ROCKS = {4: "RockA", 5: "RockB", 6: "RockC", 7: "RockD", 8: "RockE"}
 PLATFORM_COLOURS = {"Pink": 10, "Mint": 11, "Lemon": 12, "Lilac": 13, "Sky": 14, "Peach": 15}
 CUBES = {PASS_THROUGH: None, WALL: ("CaveTop", "CaveSide")}
+for _id, _rock in ROCKS.items():
+    CUBES[_id] = ("CaveTop", _rock + "Side")
 # The floor: the same candy tops over a deep rock front.
 FLOOR_OFFSET = 10
 for _colour, _number in PLATFORM_COLOURS.items():
@@ -246,24 +248,31 @@ def check(level):
 
 
 # The camera follows the hero: its eye and target stand at fixed offsets from the hero's centre.
-# In play it looks down a little from CAMERA_EYE_HEIGHT above that centre at a point
-# CAMERA_TARGET_HEIGHT above it, from the least distance at which the whole cave, from wall to
-# wall and from the floor to the hero on the highest tier, stays in the world's view (40 degrees
-# high, a 4:3 screen) within VIEW_MARGIN of its edges, wherever the hero stands: against either
-# wall, on the floor or on the highest tier. A level's start looks from further up and back, its
-# end from a little less far, and a death zooms in close.
+# In play its eye stands CAMERA_EYE_HEIGHT above that centre and looks a little down at a point
+# CAMERA_TARGET_HEIGHT below it (the cave's floor, nearer the eye than its back tiers, asks more
+# of the picture's height), from the least distance at which the cave's whole height, from the
+# floor's front edge to the hero's height over the highest tier, stays in the world's view (40
+# degrees high, a 4:3 picture) within VIEW_MARGIN of its edges and below the game screen's panels
+# along its top (VIEW_TOP), wherever the hero stands: against either wall, on the floor or on the
+# highest tier. The picture is then about as wide as the cave, so that near a wall a third of it
+# lies beyond: there the rock goes on, OUTER columns of it on either side from FLOOR_BOTTOM to
+# ROCK_TOP, as far as the view reaches on the front of the level (which hides all behind it) with
+# ROCK_MARGIN to spare. A level's start looks from further up and back, its end from a little less
+# far, and a death zooms in close.
 FIELD_OF_VIEW = 40.0
 ASPECT = 1024.0 / 768.0
 VIEW_MARGIN = 0.97
-HERO_HEIGHT = 32
+VIEW_TOP = 1.0 - 2.0 * 84 / 768  # the panels of the game screen's layer reach 84 of its 768 down
 HERO_HALF_WIDTH = 9  # half the hero's collision box: how near a wall its centre comes
 STAND_BEHIND_FRONT = 4  # sprites stand this far behind their row's front edge
-CAMERA_EYE_HEIGHT = 200
-CAMERA_TARGET_HEIGHT = 40
-CAMERA_DISTANCE_STEP = 10
+CAMERA_EYE_HEIGHT = 30
+CAMERA_TARGET_HEIGHT = -15
+CAMERA_DISTANCE_STEP = 5
 CAMERA_LEVEL_START_RISE, CAMERA_LEVEL_START_BACK = 200, 300
 CAMERA_LEVEL_END_RISE, CAMERA_LEVEL_END_BACK = 100, 180
 CAMERA_DYING_OFFSET = "0|30|330"
+ROCK_MARGIN = 16
+FRONT_Z = TIERS * CUBE  # the front edge of the floor's row: the front of the level
 
 
 def view_point(eye, target, point):
@@ -276,32 +285,83 @@ def view_point(eye, target, point):
     return f / ASPECT * x / -ahead, f * up / -ahead
 
 
-def camera_distance():
-    """The least distance (in steps) at which the cave stays in view from every place the hero
-    reaches at its edges."""
-    inner_left, inner_right = CUBE, (COLUMNS - 1) * CUBE
+def hero_places():
+    """The hero's centre and the camera's eye and target where he stands at the cave's edges: at
+    either wall, on the floor and on the highest tier (x measured from the left inner wall's left
+    edge)."""
     high = (TIERS - 1) * TIER
-    floor_z, high_z = TIERS * CUBE, CUBE  # the front edges of the floor's row and of the highest tier's
-    cave = [(inner_left, 0, floor_z), (inner_right, 0, floor_z),
-            (inner_left, high + HERO_HEIGHT, high_z), (inner_right, high + HERO_HEIGHT, high_z)]
-    places = [(x, y, z - STAND_BEHIND_FRONT) for x in (inner_left + HERO_HALF_WIDTH, inner_right - HERO_HALF_WIDTH)
-              for y, z in ((0, floor_z), (high, high_z))]
+    for x in (CUBE + HERO_HALF_WIDTH, (INNER + 1) * CUBE - HERO_HALF_WIDTH):
+        for y, z in ((0, TIERS * CUBE), (high, CUBE)):
+            yield x, y, z - STAND_BEHIND_FRONT
+
+
+def camera_get(place, distance):
+    x, y, z = place
+    centre = (x, y + HERO_HEIGHT / 2, z)
+    return (centre[0], centre[1] + CAMERA_EYE_HEIGHT, centre[2] + distance), (centre[0], centre[1] + CAMERA_TARGET_HEIGHT,
+                                                                              centre[2])
+
+
+def camera_distance():
+    """The least distance (in steps) at which the cave's height stays in view from every place the
+    hero reaches at its edges."""
+    high = (TIERS - 1) * TIER
     distance = CAMERA_DISTANCE_STEP
     while True:
         inside = True
-        for x, y, z in places:
-            centre = (x, y + HERO_HEIGHT / 2, z)
-            eye = (centre[0], centre[1] + CAMERA_EYE_HEIGHT, centre[2] + distance)
-            target = (centre[0], centre[1] + CAMERA_TARGET_HEIGHT, centre[2])
-            for point in cave:
+        for place in hero_places():
+            eye, target = camera_get(place, distance)
+            for point in ((place[0], 0, TIERS * CUBE), (place[0], high + HERO_HEIGHT, CUBE)):
                 across, up = view_point(eye, target, point)
-                inside = inside and abs(across) <= VIEW_MARGIN and abs(up) <= VIEW_MARGIN
+                inside = inside and abs(across) <= VIEW_MARGIN and -VIEW_MARGIN <= up <= VIEW_TOP
         if inside:
             return distance
         distance += CAMERA_DISTANCE_STEP
 
 
 CAMERA_DISTANCE = camera_distance()
+
+
+def height_in_view(eye, target, x, z, limit):
+    """The altitude at x and z that shows at the view's edge limit (-1 bottom, 1 top)."""
+    low, high = -4000.0, 4000.0
+    for _ in range(60):
+        middle = (low + high) / 2
+        if view_point(eye, target, (x, middle, z))[1] < limit:
+            low = middle
+        else:
+            high = middle
+    return low
+
+
+def front_reach():
+    """How far the view reaches on the front of the level from the hero's places at the cave's
+    edges: beyond the walls (units left of the left wall's outer edge), below the floor and above
+    it."""
+    beyond, lowest, highest = 0.0, 0.0, 0.0
+    for place in hero_places():
+        eye, target = camera_get(place, CAMERA_DISTANCE)
+        # Across and up are linear in x and monotonic in y on the front plane.
+        a0 = view_point(eye, target, (0.0, place[1], FRONT_Z))[0]
+        a1 = view_point(eye, target, (1.0, place[1], FRONT_Z))[0]
+        edge = (-1.0 - a0) / (a1 - a0) if place[0] < INNER * CUBE / 2 else (1.0 - a0) / (a1 - a0)
+        beyond = max(beyond, -edge if place[0] < INNER * CUBE / 2 else edge - (INNER + 2) * CUBE)
+        lowest = min(lowest, height_in_view(eye, target, place[0], FRONT_Z, -1.0))
+        highest = max(highest, height_in_view(eye, target, place[0], FRONT_Z, 1.0))
+    return beyond, lowest, highest
+
+
+_BEYOND, _LOWEST, _HIGHEST = front_reach()
+OUTER = int(math.ceil((_BEYOND + ROCK_MARGIN) / CUBE))
+COLUMNS = INNER + 2 + 2 * OUTER
+FLOOR_BOTTOM = -8 * int(math.ceil((ROCK_MARGIN - _LOWEST) / 8))  # the floor's front fills the view below it
+ROCK_TOP = 8 * int(math.ceil((_HIGHEST + ROCK_MARGIN) / 8))  # the walls and the rock fill it beside the cave
+FILLER_TOP = FLOOR_BOTTOM - 24  # pass-through cubes lie far below the floor: no shadow reaches them
+# The background bubbles rise behind the level, from just under the floor's top until they have
+# left the view (a bubble is at most half the hero's 40 high).
+BACKGROUND_BUBBLE_BEHIND = 48
+BACKGROUND_BUBBLE_TOP = max(height_in_view(*camera_get(place, CAMERA_DISTANCE), place[0], -BACKGROUND_BUBBLE_BEHIND, 1.0)
+                            for place in hero_places()) + 20
 
 
 def offset(rise, back):
@@ -332,8 +392,8 @@ CONSTS = {
     "FadeInDuration": 700,
     "FadeOutDuration": 700,
     # From the level box's bottom (the floor's, far below its top) to just under the floor's top.
-    "BackgroundBubbleStartPositionOffset": "0|190|-48",
-    "BackgroundBubbleMaxAltitudeOffset": 180,
+    "BackgroundBubbleStartPositionOffset": "0|%d|%d" % (-FLOOR_BOTTOM - 26, -BACKGROUND_BUBBLE_BEHIND),
+    "BackgroundBubbleMaxAltitudeOffset": int(math.ceil(BACKGROUND_BUBBLE_TOP - (TIERS - 1) * TIER)),
     "BackgroundBubbleSinFactorMin": 6,
     "BackgroundBubbleSinFactorDeviation": 14,
     "BackgroundBubbleXPositionOffset": 60,
@@ -435,15 +495,32 @@ def background(level):
     return scrolling_background("Cave", CAVES[level.sky], 3)
 
 
+def grid_column(column):
+    """The grid's column of a column of the level texts (0 the left wall, 1 to INNER the cave)."""
+    return OUTER + column
+
+
+def templates():
+    """The cube templates, the rock's as walls."""
+    out = cube_templates(CUBES)
+    for template in out:
+        if template["Number"] in ROCKS:
+            template["Number"] = WALL
+    return out
+
+
 def definition(level):
-    return level_definition((COLUMNS, TIERS), CUBE, (16, 3000), None, (level.start[0], level.row(0)),
-                            "Textures/PellivarShadow", background(level), sprite_templates(SPRITES),
-                            cube_templates(CUBES))
+    return level_definition((COLUMNS, TIERS), CUBE, (16, 3000), None, (grid_column(level.start[0]), level.row(0)),
+                            "Textures/PellivarShadow", background(level), sprite_templates(SPRITES), templates())
 
 
 def child_definition(level):
-    return {"PlayerStartPointInCubes": "%d|%d" % (level.start[0], level.row(0)),
+    return {"PlayerStartPointInCubes": "%d|%d" % (grid_column(level.start[0]), level.row(0)),
             "VornScrollingBackground": background(level)}
+
+
+# The rock's faces along a row from the wall out, so that no two near ones are alike.
+ROCK_PATTERN = (4, 6, 8, 5, 7, 4, 8, 6, 5, 7)
 
 
 def map_text(level):
@@ -459,22 +536,25 @@ def map_text(level):
             lines.append("legend %s %d top %d bottom %d" % (legend[key], template, top, bottom))
         return legend[key]
 
-    wall = symbol(WALL, WALL_TOP, FLOOR_BOTTOM)
+    wall = symbol(WALL, ROCK_TOP, FLOOR_BOTTOM)
     filler = symbol(PASS_THROUGH, FILLER_TOP, FILLER_TOP - 8)
+    rocks = {rock: symbol(rock, ROCK_TOP, FLOOR_BOTTOM) for rock in sorted(ROCKS)}
+    left = "".join(rocks[ROCK_PATTERN[(OUTER - 1 - k) % len(ROCK_PATTERN)]] for k in range(OUTER))
+    right = "".join(rocks[ROCK_PATTERN[k % len(ROCK_PATTERN)]] for k in range(OUTER))
     grid = []
     for row in range(TIERS):
         tier = TIERS - 1 - row
         number = PLATFORM_COLOURS[level.colours[tier]] + (FLOOR_OFFSET if tier == 0 else 0)
         top = tier * TIER
         bottom = FLOOR_BOTTOM if tier == 0 else top - SLAB
-        line = wall
+        line = left + wall
         for column in range(1, INNER + 1):
             line += symbol(number, top, bottom) if level.solid(column, tier) else filler
-        grid.append(line + wall)
+        grid.append(line + wall + right)
     lines.append("grid")
     lines.extend(grid)
     for number, column, tier in level.enemies:
-        x, z = (column + 0.5) * CUBE, (level.row(tier) + 0.5) * CUBE
+        x, z = (grid_column(column) + 0.5) * CUBE, (level.row(tier) + 0.5) * CUBE
         lines.append("sprite %d %.1f %.1f %.1f" % (number, x, tier * TIER, z))
     return "\n".join(lines) + "\n"
 

@@ -17,6 +17,10 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import svgkit  # noqa: E402
 from svgkit import fmt as f, linear_gradient as grad, radial_gradient as rgrad  # noqa: E402
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+# The height of the walls' and the floor's fronts, as the levels build them.
+from make_level import FLOOR_BOTTOM, ROCK_TOP  # noqa: E402
+
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../data/pellivar/Graphics")
 INK = "#2a1236"
 SW = 2.0
@@ -572,22 +576,41 @@ def faces():
 
 
 def floor_side():
-    """64 x 432: the front of the cave floor (32 units wide, 216 deep): a thick white frosting
-    lip over layers of dark rock fading into the dark."""
-    w, h = 64, 432
+    """64 x (2 x its depth): the front of the cave floor (32 units wide, from 0 down to
+    FLOOR_BOTTOM), the ground of the candy cave cut open: a thick white frosting lip over layers
+    of rock with veins of candy between them and gumdrops and crystals set in, fading into the
+    dark. The layers run level, so that the fronts of the floor's cubes make one ground."""
+    w, h = 64, -2 * FLOOR_BOTTOM
     rnd = random.Random(62)
     out = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d"><defs>' % (w, h, w, h),
            svgkit.linear_gradient("floorG", [(0, "#4a2c66"), (0.4, "#2e1842"), (1, "#12061e")], 0, 0, 0, 1),
            '</defs><rect width="%d" height="%d" fill="url(#floorG)"/>' % (w, h)]
-    y = 44
+    veins = ["#ff8cc0", "#7ee8c0", "#ffe066", "#86cfff", "#c4a0ff"]
+    y = 44.0
+    k = 0
     while y < h:
-        bh = rnd.uniform(26, 44)
-        for x0 in (-rnd.uniform(0, 30), 34 - rnd.uniform(0, 20)):
-            out.append('<rect x="%s" y="%s" width="%s" height="%s" rx="9" fill="%s" stroke="#12061e" '
-                       'stroke-width="2" opacity="%s"/>' % (f(x0 + 2), f(y + 2), f(rnd.uniform(34, 46)), f(bh - 4),
-                                                            rnd.choice(["#4a2c66", "#3e2458", "#54347a"]),
-                                                            f(max(0.25, 1.0 - y / h))))
-        y += bh
+        band = rnd.uniform(34, 58)
+        fade = max(0.15, 1.0 - y / h)
+        out.append('<rect y="%s" width="%d" height="%s" fill="%s" opacity="%s"/>' % (
+            f(y), w, f(band), ["#54347a", "#3e2458", "#4a2c66"][k % 3], f(0.7 * fade)))
+        # a wavy candy vein along the layer's top, one colour a layer
+        out.append('<path d="M0 %s q16 -5 32 0 t32 0" stroke="%s" stroke-width="3.5" fill="none" opacity="%s"/>' % (
+            f(y), veins[k % len(veins)], f(0.85 * fade)))
+        out.append('<path d="M0 %s q16 -5 32 0 t32 0" stroke="#150822" stroke-width="1.5" fill="none" '
+                   'opacity="%s"/>' % (f(y + 3), f(fade)))
+        # a gumdrop or a pebble set in the layer
+        gx, gy = rnd.uniform(10, 54), y + band * rnd.uniform(0.35, 0.7)
+        if k % 2 == 0:
+            c = veins[(k + 2) % len(veins)]
+            out.append('<path d="M%s %s q0 -10 8 -10 q8 0 8 10 Z" fill="%s" stroke="#150822" stroke-width="1.5" '
+                       'opacity="%s"/>' % (f(gx - 8), f(gy + 4), c, f(fade)))
+            out.append('<ellipse cx="%s" cy="%s" rx="2.5" ry="1.5" fill="#ffffff" opacity="%s"/>' % (
+                f(gx - 3), f(gy - 2), f(0.7 * fade)))
+        else:
+            out.append('<ellipse cx="%s" cy="%s" rx="7" ry="5" fill="#5a3a7a" stroke="#150822" stroke-width="1.5" '
+                       'opacity="%s"/>' % (f(gx), f(gy), f(fade)))
+        y += band
+        k += 1
     drip = "M0 0 H64 V30 "
     for k in range(4):
         x = 64 - k * 16
@@ -604,9 +627,10 @@ def floor_side():
 
 
 def wall_side():
-    """64 x 1168: the face of a rock wall as tall as a level (32 units wide, 584 high), lumps of
-    rock, cracks and a few glowing crystals, darker towards the bottom."""
-    w, h = 64, 1168
+    """64 x (2 x its height): the face of a rock wall as tall as a level (32 units wide, from
+    FLOOR_BOTTOM to ROCK_TOP), lumps of rock, cracks and a few glowing crystals, darker towards
+    the bottom."""
+    w, h = 64, 2 * (ROCK_TOP - FLOOR_BOTTOM)
     rnd = random.Random(61)
     out = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d"><defs>' % (w, h, w, h),
            svgkit.linear_gradient("wallG", [(0, "#5a3a7a"), (0.5, "#3a2252"), (1, "#1a0c2a")], 0, 0, 0, 1),
@@ -623,12 +647,66 @@ def wall_side():
             f(x0 + 10), f(y + 10), f(18), f(36)))
         y += bh
     for k in range(4):
-        cx, cy = rnd.uniform(18, 46), 100 + k * 260 + rnd.uniform(-30, 30)
+        cx, cy = rnd.uniform(18, 46), h * (k + 0.4) / 4 + rnd.uniform(-30, 30)
         c = ["#ff8cc0", "#86cfff", "#c4a0ff", "#7ee8c0"][k]
         out.append('<circle cx="%s" cy="%s" r="22" fill="%s" opacity="0.22"/>' % (f(cx), f(cy - 8), c))
         out.append('<path d="M%s %s l-6 14 l6 5 l6 -5 Z" fill="%s" stroke="#ffffff" stroke-width="1.2"/>' % (
             f(cx), f(cy - 16), c))
     out.append('<rect width="%d" height="%d" fill="url(#wallS)" opacity="0.12"/></svg>\n' % (w, h))
+    return "".join(out)
+
+
+def rock_side(variant):
+    """64 x (2 x its height), as a wall's face: the rock that goes on beyond the cave's walls, one
+    of five faces laid side by side. Its layers lie at the same heights in every face, so that
+    they run on across the rock; each face has its own pebbles, cracks and glowing crystals. A
+    shade deeper than the walls, which stand out as the cave's edge."""
+    w, h = 64, 2 * (ROCK_TOP - FLOOR_BOTTOM)
+    layers = random.Random(80)
+    rnd = random.Random(81 + variant)
+    out = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d"><defs>' % (w, h, w, h),
+           svgkit.linear_gradient("rockG", [(0, "#3e2656"), (0.55, "#2a1640"), (1, "#12061e")], 0, 0, 0, 1),
+           '<radialGradient id="rockGlow" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#ffffff" '
+           'stop-opacity="0.5"/><stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient>',
+           '</defs><rect width="%d" height="%d" fill="url(#rockG)"/>' % (w, h)]
+    # the layers: bands of a shade each, a dark seam and a pale rim at their tops
+    y = 0.0
+    while y < h:
+        band = layers.uniform(46, 96)
+        shade = layers.choice(["#4a2c66", "#3a2254", "#452a60", "#33204c"])
+        out.append('<rect y="%s" width="%d" height="%s" fill="%s" opacity="%s"/>' % (
+            f(y), w, f(band), shade, f(max(0.2, 0.75 - 0.5 * y / h))))
+        out.append('<path d="M0 %s H%d" stroke="#150822" stroke-width="3" opacity="0.8"/>' % (f(y), w))
+        out.append('<path d="M0 %s H%d" stroke="#8a6ab8" stroke-width="1.5" opacity="0.35"/>' % (f(y + 3), w))
+        y += band
+    # pebbles and lumps
+    for _ in range(int(h / 60)):
+        x, yy, r = rnd.uniform(4, 60), rnd.uniform(0, h), rnd.uniform(3, 9)
+        out.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s" stroke="#150822" stroke-width="1.5" '
+                   'opacity="%s"/>' % (f(x), f(yy), f(r * 1.3), f(r), rnd.choice(["#5a3a7a", "#4a2c66", "#2e1842"]),
+                                       f(max(0.3, 0.9 - yy / h))))
+    # cracks
+    for _ in range(int(h / 150)):
+        x, yy = rnd.uniform(8, 56), rnd.uniform(0, h)
+        out.append('<path d="M%s %s l%s %s l%s %s l%s %s" stroke="#12061e" stroke-width="2" fill="none" '
+                   'opacity="0.8"/>' % (f(x), f(yy), f(rnd.uniform(-8, 8)), f(rnd.uniform(10, 20)),
+                                        f(rnd.uniform(-10, 10)), f(rnd.uniform(8, 18)), f(rnd.uniform(-6, 6)),
+                                        f(rnd.uniform(6, 14))))
+    # a cluster of glowing crystals in most faces, each at a height of its own
+    colours = ["#ff8cc0", "#86cfff", "#c4a0ff", "#7ee8c0", "#ffe066"]
+    heights = (None, 0.12, 0.7, 0.38, None)
+    if heights[variant % len(heights)] is not None:
+        cx, cy = rnd.uniform(18, 46), h * (heights[variant % len(heights)] + rnd.uniform(0.0, 0.1))
+        c = colours[variant % len(colours)]
+        size = rnd.uniform(0.8, 1.2)
+        out.append('<circle cx="%s" cy="%s" r="%s" fill="url(#rockGlow)"/>' % (f(cx), f(cy - 6), f(18 * size)))
+        for dx, scale in ((-7, 0.7), (0, 1.0), (6, 0.8)):
+            hh = 18 * size * scale
+            out.append('<path d="M%s %s l-5 %s l5 %s l5 %s Z" fill="%s" stroke="#ffffff" stroke-width="1" '
+                       'opacity="0.95" transform="rotate(%d %s %s)"/>' % (
+                           f(cx + dx * size), f(cy - hh), f(hh * 0.75), f(hh * 0.25), f(-hh * 0.25), c, dx * 3,
+                           f(cx + dx * size), f(cy)))
+    out.append('</svg>\n')
     return "".join(out)
 
 
@@ -716,7 +794,8 @@ def main():
     svgkit.faces_write(tex, "Pellivar", faces(), "<defs>%s</defs>" % "".join(DEFS))
     shadow = svgkit.shadow_svg("#1a0628", ((0, 0.55), (0.6, 0.3), (1, 0)), 'circle cx="32" cy="32" r="32"')
     svgkit.pictures_write(tex, [("PellivarCaveSide.svg", wall_side()), ("PellivarFloorSide.svg", floor_side()),
-                                ("PellivarShadow.svg", shadow + "\n")])
+                                ("PellivarShadow.svg", shadow + "\n")] +
+                          [("PellivarRock%sSide.svg" % name, rock_side(k)) for k, name in enumerate("ABCDE")])
     svgkit.pictures_write(bgs, [("PellivarCave%d.img.svg" % kind, cave(kind)) for kind in (1, 2)])
 
 

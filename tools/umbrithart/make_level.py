@@ -94,12 +94,12 @@ SPRITES.append(("Splash", 161, "Splash", 48, 48, "-2|0|-2|4|4|4", False))
 # The levels from the front (the start) to the back (the goal). Lanes: ("road" or "river",
 # direction, record); "goal" lists the goal columns.
 LEVELS = [
-    dict(title="Morning Commute", time=30, rows=[
+    dict(title="Morning Commute", time=36, rows=[
         ("start",), ("road", RIGHT, 0), ("road", LEFT, 1), ("grass",), ("river", RIGHT, 0), ("river", LEFT, 1),
         ("grass",), ("goal", [9])]),
-    dict(title="Market Day", time=36, rows=[
-        ("start",), ("road", RIGHT, 0), ("road", LEFT, 1), ("road", RIGHT, 2), ("grass",), ("river", LEFT, 0),
-        ("river", RIGHT, 1), ("river", LEFT, 2), ("grass",), ("goal", [5, 13])]),
+    dict(title="Market Day", time=40, rows=[
+        ("start",), ("road", RIGHT, 0), ("road", LEFT, 1), ("grass",), ("road", RIGHT, 2), ("grass",),
+        ("river", LEFT, 0), ("river", RIGHT, 1), ("grass",), ("goal", [5, 13])]),
     dict(title="Bridge Out", time=40, rows=[
         ("start",), ("road", LEFT, 0), ("road", RIGHT, 1), ("grass",), ("road", LEFT, 2), ("road", RIGHT, 3),
         ("grass",), ("river", RIGHT, 0), ("river", LEFT, 1), ("river", RIGHT, 2), ("goal", [4, 9, 14])]),
@@ -118,14 +118,30 @@ LEVELS = [
 ]
 
 
+# The first two levels teach: slow vehicles close enough that a hop into a lane at a random moment
+# usually meets one, and logs far enough apart that a hop into the river at a random moment usually
+# falls in, so that holding Up alone does not cross; a player who waits for the gaps does, with time
+# to spare. Level 2 adds one lane behind a verge and a little speed. Records (Delay ms, Random %,
+# Speed units/s) by level: vehicles, then logs.
+FIRST_LEVELS = {
+    1: ([(2900, 70, 40), (3000, 70, 44)], [(5000, 50, 28), (5000, 50, 32)]),
+    2: ([(2900, 65, 46), (2800, 65, 50), (2700, 65, 54)], [(4200, 60, 32), (4200, 60, 36)]),
+}
+
+
 def arrow_data(n):
     """Level n's records: vehicles faster and closer, logs faster and rarer level by level. Each
-    record of a level differs a little from its neighbours, so that the lanes do not march in step."""
+    record of a level differs a little from its neighbours, so that the lanes do not march in step.
+    The first levels' lanes are FIRST_LEVELS'; their records no lane uses repeat the last lane's."""
     i = n - 1
     cars = [{"Delay": 2600 - 120 * i + 350 * (k % 3), "Random": 55 + 4 * i, "Speed": 52 + 9 * i + 7 * k}
             for k in range(6)]
     logs = [{"Delay": 2300 + 160 * i + 200 * (k % 2), "Random": 88 - 8 * i, "Speed": 30 + 4 * i + 4 * k}
             for k in range(4)]
+    if n in FIRST_LEVELS:
+        first_cars, first_logs = FIRST_LEVELS[n]
+        cars = [dict(zip(("Delay", "Random", "Speed"), first_cars[min(k, len(first_cars) - 1)])) for k in range(6)]
+        logs = [dict(zip(("Delay", "Random", "Speed"), first_logs[min(k, len(first_logs) - 1)])) for k in range(4)]
     return cars, logs
 
 
@@ -321,8 +337,8 @@ TEXTS = {
     "OutOfTime": "Out of time!",
 }
 MESSAGES = [
-    "Quib is late! Hop over the road and the river to the star.",
-    "Three lanes of traffic and a wide river. Watch the logs!",
+    "Quib is late! Mind the gaps and ride the logs to the star.",
+    "Three lanes and a river. Catch your breath on the grass!",
     "The bridge is out: ride the logs onto a star.",
     "Four lanes, four rivers and more roads behind them!",
     "Two rivers and a five-lane road. Clocks buy time.",

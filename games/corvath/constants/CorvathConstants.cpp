@@ -2,9 +2,11 @@
 
 #include "CameraConstants.h"
 #include "Debug.h"
+#include "CorvathLevelRules.h"
 #include "Fireworks.h"
 #include "JSONValue.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -153,7 +155,8 @@ bool CorvathConstants::FormationCodeRead(const JSONValue* value, int* code)
 
 int CorvathConstants::FormationPlacesGet() const
 {
-    const float room = PLAYER_WARP_BOUNDARY_RIGHT - PLAYER_WARP_BOUNDARY_LEFT - FORMATION_EDGE_INSET;
+    const float reach = PLAYER_WARP_BOUNDARY_RIGHT + PLAYER_BULLET_LIFE_DISTANCE;
+    const float room = reach - PLAYER_WARP_BOUNDARY_LEFT - FORMATION_EDGE_INSET;
     return room >= 0.0f ? static_cast<int>(room / FORMATION_SPACING) + 1 : 0;
 }
 
@@ -161,7 +164,6 @@ int CorvathConstants::FormationCheck(JSONValue* document)
 {
     JSONValue* formations = document ? document->Get("EnemyFomationData") : nullptr;
     const int levels = formations && formations->ArrayCheck() ? formations->SizeGet() : 0;
-    const int places = FormationPlacesGet();
     int faults = 0;
     for (int i = 0; i < levels; i++)
     {
@@ -171,17 +173,7 @@ int CorvathConstants::FormationCheck(JSONValue* document)
         {
             JSONValue* row = rows->Get(r);
             const int size = row->ArrayCheck() ? row->SizeGet() : 0;
-            if (size > places)
-            {
-                faults++;
-                WarningPrintf(
-                    "Constant \"EnemyFomationData/%d/EnemyForces/%d\" holds %d places; the strip holds %d "
-                    "(one every %.7g from %.7g inside \"PlayerWarpBoundaryLeft\"): the places beyond are "
-                    "left empty.\n",
-                    i, r, size, places, static_cast<double>(FORMATION_SPACING),
-                    static_cast<double>(FORMATION_EDGE_INSET));
-            }
-            for (int c = 0; c < size && c < places; c++)
+            for (int c = 0; c < size; c++)
             {
                 JSONValue* place = row->Get(c);
                 int code = 0;
@@ -206,6 +198,93 @@ int CorvathConstants::FormationCheck(JSONValue* document)
         }
     }
     return faults;
+}
+
+int CorvathConstants::FormationReachCheck(JSONValue* document, int index) const
+{
+    JSONValue* rows = document ? document->Get("EnemyFomationData")->Get(index)->Get("EnemyForces") : nullptr;
+    const int places = FormationPlacesGet();
+    int faults = 0;
+    for (int r = 0; rows && r < 3 && rows->ArrayCheck() && r < rows->SizeGet(); r++)
+    {
+        JSONValue* row = rows->Get(r);
+        const int size = row->ArrayCheck() ? row->SizeGet() : 0;
+        int first = -1;
+        int beyond = 0;
+        for (int c = places; c < size; c++)
+        {
+            int code = 0;
+            if (FormationCodeRead(row->Get(c), &code) && code != 0)
+            {
+                first = first < 0 ? c : first;
+                beyond++;
+            }
+        }
+        if (beyond == 0)
+        {
+            continue;
+        }
+        faults++;
+        const double x = static_cast<double>(PLAYER_WARP_BOUNDARY_LEFT + FORMATION_EDGE_INSET +
+                                             FORMATION_SPACING * static_cast<float>(first));
+        const double reach = static_cast<double>(PLAYER_WARP_BOUNDARY_RIGHT + PLAYER_BULLET_LIFE_DISTANCE);
+        WarningPrintf(
+            "Constant \"EnemyFomationData/%d/EnemyForces/%d\" has %d %s beyond the reach of the "
+            "ship's shots (place %d at x %.7g; shots reach x %.7g, \"PlayerWarpBoundaryRight\" %.7g "
+            "and \"PlayerBulletLifeDistance\" %.7g): %s left out.\n",
+            index, r, beyond, beyond == 1 ? "enemy" : "enemies", first, x, reach,
+            static_cast<double>(PLAYER_WARP_BOUNDARY_RIGHT), static_cast<double>(PLAYER_BULLET_LIFE_DISTANCE),
+            beyond == 1 ? "it is" : "they are");
+    }
+    return faults;
+}
+
+int CorvathConstants::WorldFit(float worldWidth, int n)
+{
+    const float left = PLAYER_WARP_BOUNDARY_LEFT;
+    const float right = PLAYER_WARP_BOUNDARY_RIGHT;
+    if (!(worldWidth > 0.0f) || (left >= 0.0f && right <= worldWidth))
+    {
+        return 0;
+    }
+    float fitLeft = std::min(std::max(left, 0.0f), worldWidth);
+    float fitRight = std::min(std::max(right, 0.0f), worldWidth);
+    if (!(fitRight > fitLeft))
+    {
+        fitLeft = 0.0f;
+        fitRight = worldWidth;
+    }
+    const double width = static_cast<double>(worldWidth);
+    const char* const outcome = "the ship warps within the world";
+    if (fitLeft != left && fitRight != right)
+    {
+        WarningPrintf(
+            "Constants \"PlayerWarpBoundaryLeft\" %.7g and \"PlayerWarpBoundaryRight\" %.7g lie outside "
+            "level %d's world (x from 0 to %.7g); in a world that wide they read as "
+            "%.7g and %.7g: %s.\n",
+            static_cast<double>(left), static_cast<double>(right), n, width, static_cast<double>(fitLeft),
+            static_cast<double>(fitRight), outcome);
+    }
+    else
+    {
+        const bool leftMoved = fitLeft != left;
+        WarningPrintf("Constant \"%s\" is %.7g, outside level %d's world (x from 0 to %.7g); in a world that "
+                      "wide it reads as %.7g: %s.\n",
+                      leftMoved ? "PlayerWarpBoundaryLeft" : "PlayerWarpBoundaryRight",
+                      static_cast<double>(leftMoved ? left : right), n, width,
+                      static_cast<double>(leftMoved ? fitLeft : fitRight), outcome);
+    }
+    PLAYER_WARP_BOUNDARY_LEFT = fitLeft;
+    PLAYER_WARP_BOUNDARY_RIGHT = fitRight;
+    // The ranges, the alien's walk and the saucers' area are measured against the strip.
+    return 1 + ReachApply();
+}
+
+int CorvathConstants::Check(JSONValue* document)
+{
+    CorvathConstants scratch;
+    const int faults = scratch.ReadAll(document);
+    return faults + CorvathLevelRules::CheckAll(document, scratch);
 }
 
 int CorvathConstants::RulesApply(JSONValue* document)

@@ -13,9 +13,9 @@
 // edge does not lie right of its left one is warned and both edges read as their safe values; a
 // thrust no stronger than the braking, shot ranges beyond the strip's width, an alien walk beyond
 // half of it and a saucers' area the ship cannot reach are warned and mended; and each formation
-// row with places beyond the strip's right edge (never placed, FormationPlacesGet) and each place
-// whose code names no enemy kind (it stays empty, as FormationCodeRead reads it for the levels) is
-// warned. It returns the number of faults and changes no document.
+// place whose code names no enemy kind (it stays empty, as FormationCodeRead reads it for the
+// levels) is warned. It returns the number of faults and changes no document. What depends on a
+// level's world (the strip within it, the places a shot can reach) is CorvathLevelRules'.
 
 #include "Box2.h"
 #include "Box3.h"
@@ -44,14 +44,27 @@ struct CorvathConstants : ConstRecord<CorvathConstants>
     // or a value that is no number. value may be null (false).
     static bool FormationCodeRead(const JSONValue* value, int* code);
     // A formation row's places: the first this far inside the strip's left edge, one every
-    // FORMATION_SPACING.
+    // FORMATION_SPACING, whatever the strip's width.
     static constexpr float FORMATION_EDGE_INSET = 50.0f;
     static constexpr float FORMATION_SPACING = 200.0f;
-    // How many places of a row lie on the strip (at most its right edge); the rest are never placed.
+    // How many places of a row a ship's shot can reach: those up to the strip's right edge plus a
+    // shot's range. The rest are never placed: their enemies would keep the level from ending.
     int FormationPlacesGet() const;
 
     // The table over this record's fields.
     std::vector<ConstKey> KeysGet();
+    // ReadAll into a record of its own, then every level's rules against its world
+    // (CorvathLevelRules::CheckAll; datacheck's module); the number of faults.
+    static int Check(JSONValue* document);
+
+    // The strip within a world worldWidth units wide (x from 0; 0: not known, nothing done), for
+    // level n: an edge outside the world is warned once and takes the world's edge (the whole
+    // world when that leaves no strip), and what is measured against the strip is checked again;
+    // the number of faults.
+    int WorldFit(float worldWidth, int n);
+    // One warning per row of formation index (level index + 1) that holds enemies beyond the
+    // places a shot can reach (they are left out); the number of faults.
+    int FormationReachCheck(JSONValue* document, int index) const;
 
     // Owned by the constants document.
     const char* GAME_FONT = "";
@@ -113,8 +126,7 @@ private:
     int MovementApply();
     // Shot ranges, alien walks and the saucers' area within the strip.
     int ReachApply();
-    // One warning per formation row longer than the strip holds and per place whose code names no
-    // kind (on the strip); their number.
+    // One warning per place whose code names no kind; their number.
     int FormationCheck(JSONValue* document);
 };
 } // namespace Velmora

@@ -1,6 +1,8 @@
 #include "DusmereConstants.h"
 
 #include "Debug.h"
+#include "DusmereLevelCheck.h"
+#include "FileManager.h"
 #include "Fireworks.h"
 
 namespace Velmora
@@ -61,6 +63,13 @@ std::vector<ConstKey> DusmereConstants::KeysGet()
     };
     keys.insert(keys.end(), rest.begin(), rest.end());
     return keys;
+}
+
+int DusmereConstants::Check(JSONValue* document)
+{
+    DusmereConstants scratch;
+    const int faults = scratch.ReadAll(document);
+    return faults + DusmereLevelCheck::CheckAll(theFiles, scratch.MAX_ALTITUDE_CHANGE);
 }
 
 int DusmereConstants::RulesApply(JSONValue*)

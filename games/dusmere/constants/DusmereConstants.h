@@ -11,7 +11,8 @@
 //
 // Failures: ReadAll warns once, naming the key and the value, for each key missing or holding a
 // value the game cannot use, and stores a value it can (ConstReader); it returns the number of
-// faults and changes no document.
+// faults and changes no document. What a level needs of its own (a goal, a start the hero can
+// leave for it) is DusmereLevelCheck's, which Check runs on every level too.
 
 #include "Box3.h"
 #include "CameraConstants.h"
@@ -60,6 +61,9 @@ struct DusmereConstants : ConstRecord<DusmereConstants>, CameraConstants
 
     // The table over this record's fields (the camera's first).
     std::vector<ConstKey> KeysGet();
+    // ReadAll into a record of its own, then every level of the game data's level list
+    // (DusmereLevelCheck::CheckAll; datacheck's module); the number of faults.
+    static int Check(JSONValue* document);
     // A door opens within DOOR_OPENING_SECONDS_MAX: a slower "DoorVelocity" is warned once and
     // reads as the speed that does; the number of faults, 0 or 1.
     int RulesApply(JSONValue* document);

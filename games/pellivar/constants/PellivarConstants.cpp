@@ -1,8 +1,7 @@
 #include "PellivarConstants.h"
 
-#include "Debug.h"
-
-#include <cmath>
+#include "FileManager.h"
+#include "PellivarLevelCheck.h"
 
 namespace Velmora
 {
@@ -15,16 +14,8 @@ std::vector<ConstKey> PellivarConstants::KeysGet()
     // The walk's animation advances by whole steps of distance x this rate: its bound keeps them
     // within an unsigned.
     const float MAGIC_MAX = 1000.0f;
-    // Waits that stall play beyond these: the level's start, end and the dying pose; the fruit
-    // time; the fade at a level's start; the pause between two bubbles.
+    // Waits that stall play beyond these: the level's start, end and the dying pose.
     const float STATE_MS_MAX = 10000.0f;
-    const float COLLECTION_MS_MAX = 30000.0f;
-    const float FADE_IN_MS_MAX = 5000.0f;
-    const float BUBBLE_INTERVAL_MS_MAX = 2000.0f;
-    // A bubble that lives longer holds its enemy, or a place in the pool, out of reach for too long.
-    const float BUBBLE_LIFE_MS_MAX = 30000.0f;
-    // More devils than one every few seconds flood the level.
-    const float DEVIL_INTERVAL_MS_LEAST = 5000.0f;
     // Speeds a 10 ms slice follows: at most 10 units a slice, a third of a cube and half an enemy,
     // so that no step passes a wall, a gap or a sprite it should meet. A fall of at most 8 units a
     // slice meets every platform's top within the 8 units below it that lie in its row; a walk of
@@ -36,8 +27,7 @@ std::vector<ConstKey> PellivarConstants::KeysGet()
     const float WALK_LEAST = 16.0f;
     const float GRAVITY_LEAST = 300.0f;
     const float GRAVITY_MAX = 5000.0f;
-    // A spring's bounce within two tiers, a bubble's ceiling within reach of the screen.
-    const float SPRING_ALTITUDE_MAX = 128.0f;
+    // A bubble's ceiling within reach of the screen.
     const float BUBBLE_CEILING_MAX = 1000.0f;
     // A bubble grows to full size (when it can be popped) within about 2 s.
     const float BUBBLE_GROWTH_LEAST = 1.0f / 2048.0f;
@@ -49,20 +39,20 @@ std::vector<ConstKey> PellivarConstants::KeysGet()
         {"PlayerScoreMaximumScaleOffset", NUMBER, NONE, &PLAYER_SCORE_MAXIMUM_SCALE_OFFSET},
         // 0 or below gives no extra lives.
         {"PlayerScoreExtraLife", INTEGER, POSITIVE, &PLAYER_SCORE_EXTRA_LIFE, 10000},
-        {"PlayerCollectionTime", MS, POSITIVE, &PLAYER_COLLECTION_TIME, 7000, 0, COLLECTION_MS_MAX},
+        {"PlayerCollectionTime", MS, POSITIVE, &PLAYER_COLLECTION_TIME, 7000},
         {"PlayerCollectionDelay", MS, NONE, &PLAYER_COLLECTION_DELAY},
-        {"CameraOffset", POINT, NONE, &CAMERA_OFFSET, "0|200|1150"},
-        {"CameraLevelStartOffset", POINT, NONE, &CAMERA_LEVEL_START_OFFSET, "0|400|1450"},
-        {"CameraLevelEndOffset", POINT, NONE, &CAMERA_LEVEL_END_OFFSET, "0|300|1330"},
+        {"CameraOffset", POINT, NONE, &CAMERA_OFFSET, "0|30|605"},
+        {"CameraLevelStartOffset", POINT, NONE, &CAMERA_LEVEL_START_OFFSET, "0|230|905"},
+        {"CameraLevelEndOffset", POINT, NONE, &CAMERA_LEVEL_END_OFFSET, "0|130|785"},
         {"CameraDyingOffset", POINT, NONE, &CAMERA_DYING_OFFSET, "0|30|330"},
-        {"CameraLookAtOffset", POINT, NONE, &CAMERA_LOOK_AT_OFFSET, "0|40|0"},
+        {"CameraLookAtOffset", POINT, NONE, &CAMERA_LOOK_AT_OFFSET, "0|-15|0"},
         {"LevelStartDuration", MS, POSITIVE, &LEVEL_START_DURATION, 2200, 0, STATE_MS_MAX},
         {"LevelEndDuration", MS, POSITIVE, &LEVEL_END_DURATION, 2800, 0, STATE_MS_MAX},
         {"DyingDuration", MS, POSITIVE, &DYING_DURATION, 2000, 0, STATE_MS_MAX},
-        {"FadeInDuration", MS, RANGE, &FADE_IN_DURATION, 700, 0, FADE_IN_MS_MAX},
+        {"FadeInDuration", MS, NONE, &FADE_IN_DURATION},
         {"FadeOutDuration", MS, NONE, &FADE_OUT_DURATION},
         {"BackgroundBubbleStartPositionOffset", POINT, NONE, &BACKGROUND_BUBBLE_START_POSITION_OFFSET,
-         "0|190|-48"},
+         "0|222|-48"},
         {"BackgroundBubbleMaxAltitudeOffset", NUMBER, NONE, &BACKGROUND_BUBBLE_MAX_ALTITUDE_OFFSET},
         {"BackgroundBubbleSinFactorMin", NUMBER, NONE, &BACKGROUND_BUBBLE_SIN_FACTOR_MIN},
         {"BackgroundBubbleSinFactorDeviation", NUMBER, NONE, &BACKGROUND_BUBBLE_SIN_FACTOR_DEVIATION},
@@ -85,9 +75,10 @@ std::vector<ConstKey> PellivarConstants::KeysGet()
         {"PlayerAnimationMagic", NUMBER, POSITIVE, &PLAYER_ANIMATION_MAGIC, 14, 0, MAGIC_MAX},
         {"PlayerMovementSpeed", NUMBER, RANGE, &PLAYER_MOVEMENT_SPEED, 104, WALK_LEAST, SPEED_MAX},
         {"PlayerShootBubbleOffset", POINT, NONE, &PLAYER_SHOOT_BUBBLE_OFFSET, "18|2|0"},
-        // Its least is the rise a jump needs (RulesApply).
-        {"PlayerJumpVelocity", NUMBER, POSITIVE, &PLAYER_JUMP_VELOCITY, 420, 0, SPEED_MAX},
-        {"PlayerBubbleInterval", MS, RANGE, &PLAYER_BUBBLE_INTERVAL, 320, 0, BUBBLE_INTERVAL_MS_MAX},
+        // Its least is the rise to a level's next tier, which that level's check asks
+        // (PellivarLevelCheck).
+        {"PlayerJumpVelocity", NUMBER, POSITIVE, &PLAYER_JUMP_VELOCITY, 340, 0, SPEED_MAX},
+        {"PlayerBubbleInterval", MS, NONE, &PLAYER_BUBBLE_INTERVAL},
         {"PlayerInvincibleAlpha", INTEGER, RANGE, &PLAYER_INVINCIBLE_ALPHA, 120, 0, ALPHA_MAX},
         {"PlayerInvincibleTime", MS, NONE, &PLAYER_INVINCIBLE_TIME},
         {"BubbleAlpha", INTEGER, RANGE, &BUBBLE_ALPHA, 215, 0, ALPHA_MAX},
@@ -95,7 +86,7 @@ std::vector<ConstKey> PellivarConstants::KeysGet()
         {"BubbleStartingVelocity", POINT, RANGE, &BUBBLE_STARTING_VELOCITY, "170|0|0", -SPEED_MAX, SPEED_MAX},
         {"BubbleEndingVelocity", POINT, RANGE, &BUBBLE_ENDING_VELOCITY, "0|10|0", -SPEED_MAX, SPEED_MAX},
         {"BubbleLifeDuration", MS, RANGE, &BUBBLE_LIFE_DURATION, 12000, BUBBLE_LIFE_DURATION_LEAST,
-         BUBBLE_LIFE_MS_MAX},
+         ConstReader::VALUE_MAX},
         {"BubbleWarningTime", MS, NONE, &BUBBLE_WARNING_TIME},
         {"BubbleFlashInterval", MS, NONE, &BUBBLE_FLASH_INTERVAL},
         {"BubbleScaleRate", NUMBER, RANGE, &BUBBLE_SCALE_RATE, 0.005, BUBBLE_GROWTH_LEAST,
@@ -107,10 +98,10 @@ std::vector<ConstKey> PellivarConstants::KeysGet()
         {"EnemyVelocityBee", NUMBER, RANGE, &ENEMY_VELOCITY_BEE, 58, -SPEED_MAX, SPEED_MAX},
         {"EnemyVelocityFish", NUMBER, RANGE, &ENEMY_VELOCITY_FISH, 50, -SPEED_MAX, SPEED_MAX},
         {"EnemyVelocityDevil", NUMBER, RANGE, &ENEMY_VELOCITY_DEVIL, 30, -SPEED_MAX, SPEED_MAX},
-        {"EnemyMaxAltitude", NUMBER, RANGE, &ENEMY_MAX_ALTITUDE, 18, 0, SPRING_ALTITUDE_MAX},
+        // A spring bounces from its ground up to this height: below 0 it sinks into its ground.
+        {"EnemyMaxAltitude", NUMBER, RANGE, &ENEMY_MAX_ALTITUDE, 18, 0, ConstReader::VALUE_MAX},
         {"EnemyBounceFactor", NUMBER, NONE, &ENEMY_BOUNCE_FACTOR},
-        {"EnemyDiabloInterval", MS, RANGE, &ENEMY_DIABLO_INTERVAL, 30000, DEVIL_INTERVAL_MS_LEAST,
-         ConstReader::VALUE_MAX},
+        {"EnemyDiabloInterval", MS, POSITIVE, &ENEMY_DIABLO_INTERVAL, 30000},
         {"EnemyInactiveAlpha", INTEGER, RANGE, &ENEMY_INACTIVE_ALPHA, 110, 0, ALPHA_MAX},
         {"EnemyInactiveTime", MS, NONE, &ENEMY_INACTIVE_TIME},
         {"FruitBounceCount", INTEGER, NONE, &FRUIT_BOUNCE_COUNT},
@@ -126,27 +117,15 @@ std::vector<ConstKey> PellivarConstants::KeysGet()
     };
 }
 
-int PellivarConstants::JumpRiseMend()
+int PellivarConstants::Check(JSONValue* document)
 {
-    const float rise = PLAYER_JUMP_VELOCITY * PLAYER_JUMP_VELOCITY / (2.0f * GRAVITY_ACCELERATION);
-    if (rise >= JUMP_RISE_LEAST)
-    {
-        return 0;
-    }
-    const float used = std::ceil(std::sqrt(2.0f * GRAVITY_ACCELERATION * JUMP_RISE_LEAST));
-    // Floats, shown to their own precision.
-    WarningPrintf("Constant \"PlayerJumpVelocity\" is %.7g; with \"GravityAcceleration\" %.7g a jump rises "
-                  "%.4g units, below %.7g; it reads as %.7g: the hero reaches the next tier.\n",
-                  static_cast<double>(PLAYER_JUMP_VELOCITY), static_cast<double>(GRAVITY_ACCELERATION),
-                  static_cast<double>(rise), static_cast<double>(JUMP_RISE_LEAST), static_cast<double>(used));
-    PLAYER_JUMP_VELOCITY = used;
-    return 1;
+    PellivarConstants scratch;
+    return scratch.ReadAll(document) + PellivarLevelCheck::CheckAll(theFiles, scratch);
 }
 
 int PellivarConstants::RulesApply(JSONValue*)
 {
-    return JumpRiseMend() +
-           ConstReader::AtMostMend("PlayerCollectionDelay", &PLAYER_COLLECTION_DELAY, "PlayerCollectionTime",
+    return ConstReader::AtMostMend("PlayerCollectionDelay", &PLAYER_COLLECTION_DELAY, "PlayerCollectionTime",
                                    PLAYER_COLLECTION_TIME,
                                    "the collection time is not cut short when the last fruit is gone") +
            ConstReader::AtMostMend("FadeOutDuration", &FADE_OUT_DURATION, "LevelEndDuration",

@@ -2,17 +2,18 @@
 // Pellivar's constants from "Scripts/Consts": every key the playing screen, the hero, its bubbles,
 // the enemies, the fruit and the pop effects read, with its kind, its check and the field it is
 // stored in, listed once in KeysGet. The playing screen reads through ReadAll; the data tests and
-// datacheck's Pellivar module check a data set with the same table. A plain record (no engine
-// state); main thread only.
+// datacheck's Pellivar module check a data set with the same table and, through Check, every
+// level of the set's level list (PellivarLevelCheck). A plain record (no engine state); main
+// thread only.
 //
 // Failures: ReadAll warns once, naming the key and the value, for each key missing or holding a
 // value the game cannot use, and stores a value it can (ConstReader): "BubbleLifeDuration" below
 // BUBBLE_LIFE_DURATION_LEAST reads as that least value, a negative pool size as 0 (the bubbles
 // the hero blows: 1); durations that would stall play, speeds a 10 ms slice cannot follow or
-// that leave the hero unable to move read as the nearest bound (the table names each). Then a
-// jump that does not rise JUMP_RISE_LEAST under the gravity, "PlayerCollectionDelay" above
-// "PlayerCollectionTime" and "FadeOutDuration" above "LevelEndDuration" are warned and read as
-// that limit. It returns the number of faults and changes no document.
+// that leave the hero unable to move read as the nearest bound (the table names each). Then
+// "PlayerCollectionDelay" above "PlayerCollectionTime" and "FadeOutDuration" above
+// "LevelEndDuration" are warned and read as that limit. It returns the number of faults and
+// changes no document. A jump too weak to reach a level's next tier is that level's check's.
 
 #include "ConstReader.h"
 #include "Point3.h"
@@ -27,11 +28,12 @@ struct PellivarConstants : ConstRecord<PellivarConstants>
 {
     // The shortest bubble life: its velocity curve (a third of it) lasts at least 1 ms.
     static constexpr unsigned BUBBLE_LIFE_DURATION_LEAST = 3;
-    // The least height a jump rises (units): a tier of two cubes, the next platform up.
-    static constexpr float JUMP_RISE_LEAST = 64.0f;
 
     // The table over this record's fields.
     std::vector<ConstKey> KeysGet();
+    // ReadAll into a record of its own, then every level of the level list behind theFiles
+    // (datacheck's module); the number of faults.
+    static int Check(JSONValue* document);
 
     // The game flow and the level.
     float GRAVITY_ACCELERATION = 0.0f;
@@ -113,8 +115,5 @@ private:
     friend struct ConstRecord<PellivarConstants>;
     // ReadAll's last step: the rules between entries, each fault warned; the number of faults.
     int RulesApply(JSONValue* document);
-    // A jump too weak for the gravity to rise JUMP_RISE_LEAST: warned, and the jump velocity that
-    // does; the number of faults, 0 or 1.
-    int JumpRiseMend();
 };
 } // namespace Velmora

@@ -9,26 +9,41 @@
 // value the game cannot use, and stores a value it can (ConstReader): "ThrottledUpdateInterval",
 // the length of the chunks the update is cut into, missing or 0 reads as 5; a camera flight longer
 // than 10 s or a bonus state longer than 30 s reads as its safe value; a paddle speed or
-// acceleration below 100 reads as 100. It returns the number
-// of faults and changes no document.
+// acceleration below 100 reads as 100. WorldFit bounds the keys a level's world bounds: a chunk or
+// a speed bonus that leaves a ball of that world no speed (see QuenlowLevelData), and a ball's face
+// tolerance that takes a hit on the middle of the paddle's or an enemy's face for a hit on its
+// side, are warned once, naming the key, and read as their safe values. Each returns the number of
+// faults and changes no document.
 
 #include "CameraConstants.h"
 #include "ConstReader.h"
 #include "Point3.h"
+#include "Vorn/VornLevelCheck.h"
 
 #include <vector>
 
 namespace Velmora
 {
 class JSONValue;
+struct QuenlowLevelData;
+struct QuenlowLevelRoom;
 
 struct QuenlowConstants : ConstRecord<QuenlowConstants>, CameraConstants
 {
     // The table over this record's fields (the camera's after "CameraHeightDefault").
     std::vector<ConstKey> KeysGet();
-    // ReadAll into a record of its own, then every level of "LevelData" in its world (datacheck's
-    // module; the worlds are found through theFiles).
+    // ReadAll into a record of its own, then LevelRead of every level of the level list and of
+    // "LevelData" (datacheck's module; the worlds are found through theFiles), and "LevelData"
+    // against the level list (QuenlowLevelData::CountCheck).
     static int Check(JSONValue* document);
+    // The keys whose bounds a level's world sets, fitted to the room of level index (see the
+    // class comment); the number of faults.
+    int WorldFit(const QuenlowLevelRoom& room, int index);
+    // Element index of "LevelData" read as the game sets its level up, in its world (a shape
+    // without a definition: none known, nothing fitted): WorldFit, then the level's Read and
+    // LayoutCheck in the room of the fitted constants; the number of faults.
+    int LevelRead(JSONValue* document, int index, const VornLevelCheck::Shape& world,
+                  QuenlowLevelData* level);
     // The longest time a ball moves in one step: a chunk, stretched by the speed bonus.
     float BallStepMsGet() const;
 
@@ -58,6 +73,7 @@ struct QuenlowConstants : ConstRecord<QuenlowConstants>, CameraConstants
     unsigned BALL_TIME_TO_MAX_SPEED = 0;
     unsigned THROTTLED_UPDATE_INTERVAL = 0;
     int ENEMY_SPAWN_MAX_TRIES = 0;
+    // At most half the narrowest side of the paddle's and the enemies' collision boxes (WorldFit).
     float COLLISION_TOLERANCE = 0.0f;
     float BONUS_SPEED = 0.0f;
     float BONUS_SPEED_FACTOR = 0.0f;

@@ -3,9 +3,12 @@
 #include "Debug.h"
 #include "FileManager.h"
 #include "JSONValue.h"
+#include "QuenlowIds.h"
 #include "Vorn/VornLevelCheck.h"
+#include "Vorn/VornSprite.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -70,9 +73,29 @@ std::vector<ConstKey> QuenlowLevelData::KeysGet(int index, const Room& room)
     };
     if (known)
     {
-        // A ball that neither skips a cube or the paddle in one step nor crawls.
-        const float high = BallSpeedMaxGet(room);
+        // A ball that neither skips a cube or the paddle in one step, nor outruns the paddle, nor
+        // crawls; the warnings name the keys the top comes from.
+        const float step = BallSpeedMaxGet(room);
+        const float reach = BallSpeedReachGet(room, levelWidth, levelHeight);
+        const float high = std::min(step, reach);
         const float low = std::min(BallSpeedMinGet(room), high);
+        char from[160];
+        if (step <= reach && room.speedFactor > 1.0f)
+        {
+            snprintf(from, sizeof(from), "\"ThrottledUpdateInterval\" %u and \"BonusSpeedFactor\" %.10g",
+                     room.interval, static_cast<double>(room.speedFactor));
+        }
+        else if (step <= reach)
+        {
+            snprintf(from, sizeof(from), "\"ThrottledUpdateInterval\" %u", room.interval);
+        }
+        else
+        {
+            snprintf(from, sizeof(from),
+                     "\"PlayerMaxVelocity\" %.10g and \"PlayerMovementAcceleration\" %.10g",
+                     static_cast<double>(room.paddleVelocity), static_cast<double>(room.paddleAcceleration));
+        }
+        speedBoundsFrom = from;
         for (ConstKey* speed : {&keys[2], &keys[3]})
         {
             speed->check = RANGE;
@@ -80,6 +103,7 @@ std::vector<ConstKey> QuenlowLevelData::KeysGet(int index, const Room& room)
             speed->high = high;
             speed->safe =
                 ConstSafe(static_cast<double>(Clamped(static_cast<float>(speed->safe.number), low, high)));
+            speed->boundsFrom = speedBoundsFrom.c_str();
         }
     }
     return keys;
@@ -89,7 +113,22 @@ int QuenlowLevelData::Read(JSONValue* document, int index, const Room& room)
 {
     this->index = index;
     bottomOffset = 0.0f;
-    int faults = ConstReader(document).ReadAll(KeysGet(index, room));
+    ConstReader reader(document);
+    int faults = 0;
+    // The ball speeds' bounds follow from the board: every other entry first, then the speeds
+    // from a table made over the board read.
+    for (const bool speeds : {false, true})
+    {
+        for (const ConstKey& entry : KeysGet(index, room))
+        {
+            const bool speed =
+                entry.destination.pointer == &ballSpeed || entry.destination.pointer == &maxBallSpeed;
+            if (speed == speeds)
+            {
+                faults += reader.Read(entry) ? 0 : 1;
+            }
+        }
+    }
     if (room.definition && room.columns > 0 && room.rows > 0)
     {
         faults += OffsetFit(room);
@@ -110,10 +149,52 @@ float QuenlowLevelData::BallSpeedMaxGet(const Room& room)
     return room.stepMs > 0.0f ? thinnest * 1000.0f / room.stepMs : ConstReader::VALUE_MAX;
 }
 
+float QuenlowLevelData::BallSpeedReachGet(const Room& room, int width, int height)
+{
+    const float v = room.paddleVelocity;
+    const float a = room.paddleAcceleration;
+    if (!(v > 0.0f && a > 0.0f))
+    {
+        return ConstReader::VALUE_MAX;
+    }
+    // The paddle crosses the board between its borders from standing: it speeds up to v, then runs.
+    const float across = static_cast<float>(std::max(width, 1)) * room.cubeWidth;
+    const float speeding = v * v / (2.0f * a);
+    const float crossing =
+        across <= speeding ? std::sqrt(2.0f * across / a) : v / a + (across - speeding) / v;
+    // Meanwhile the ball runs from the paddle to the far border and no further.
+    const float depth = static_cast<float>(height) * room.cubeDepth;
+    const float offset = Clamped(room.bottomOffset, 0.0f, room.depthShare * depth);
+    const float run = std::max(depth - offset - room.cubeDepth, room.cubeDepth);
+    return run / crossing;
+}
+
 float QuenlowLevelData::BallSpeedMinGet(const Room& room)
 {
     // At least a cube a second.
     return std::min(room.cubeWidth, room.cubeDepth);
+}
+
+float QuenlowLevelData::ReflectorHalfSideGet(const Room& room)
+{
+    JSONValue* templates = room.definition ? room.definition->Get("VornSpriteTemplates") : nullptr;
+    float narrowest = 0.0f;
+    for (int i = 0; templates && templates->ArrayCheck() && i < templates->SizeGet(); i++)
+    {
+        JSONValue* element = templates->Get(i);
+        const int number = element->Get("Number")->_valueType == JSONValue::TYPE_NUMBER
+                               ? static_cast<int>(*element->Get("Number"))
+                               : -1;
+        if (number != QuenlowIds::NUMBER_PADDLE &&
+            !(number >= QuenlowIds::NUMBER_MAP_ENEMY && number <= QuenlowIds::NUMBER_ENEMY_LAST))
+        {
+            continue;
+        }
+        const Box3<float> box = CollisionBoxGet(room, element);
+        const float side = std::min(box.width, box.depth);
+        narrowest = side > 0.0f && (narrowest == 0.0f || side < narrowest) ? side : narrowest;
+    }
+    return narrowest / 2.0f;
 }
 
 int QuenlowLevelData::OffsetFit(const Room& room)
@@ -213,19 +294,21 @@ float QuenlowLevelData::PaddleDepthGet(const Room& room)
     {
         JSONValue* element = templates->Get(i);
         const char* name = *element->Get("Name");
-        if (!name || strcmp(name, PADDLE_TEMPLATE) != 0)
+        if (name && strcmp(name, PADDLE_TEMPLATE) == 0)
         {
-            continue;
+            return CollisionBoxGet(room, element).depth;
         }
-        // A box, an extent, or the default depth.
-        JSONValue* box = element->Get("CollisionBox");
-        if (box->Box3FCheck())
-        {
-            return static_cast<Box3<float>>(*box).depth;
-        }
-        return box->Point3FCheck() ? static_cast<Point3<float>>(*box).z : room.defaultCollisionDepth;
     }
     return 0.0f;
+}
+
+Box3<float> QuenlowLevelData::CollisionBoxGet(const Room& room, JSONValue* spriteTemplate)
+{
+    // A width the animation sets is not known here: 0.
+    JSONValue* width = spriteTemplate->Get("Width");
+    const Point2<float> size(width->_valueType == JSONValue::TYPE_NUMBER ? static_cast<float>(*width) : 0.0f,
+                             0.0f);
+    return VornSprite::TemplateCollisionBoxGet(spriteTemplate, size, room.defaultCollisionDepth);
 }
 
 int QuenlowLevelData::LayoutCheck() const
@@ -258,7 +341,85 @@ int QuenlowLevelData::LayoutCheck() const
         WarningPrintf("Constant \"%s\" has no block to break; the level is won at once.\n", key);
         faults++;
     }
-    return faults;
+    return faults + (blocks ? WalledBlocksCheck() : 0);
+}
+
+int QuenlowLevelData::WalledBlocksCheck() const
+{
+    // The board's cells by row (1 to LevelHeight - 1) and column (1 to LevelWidth) as the board
+    // set-up builds them. A ball comes from the open near side and goes through floor and through
+    // blocks once broken, across or corner to corner; indestructible blocks and borders stop it.
+    const int width = levelWidth;
+    const int rows = levelHeight - 1;
+    if (width < 1 || rows < 1)
+    {
+        return 0;
+    }
+    std::vector<CubeKind> kinds(static_cast<size_t>(width * rows), KIND_FLOOR);
+    for (int row = 0; row < rows; row++)
+    {
+        const char* text = RowTextGet(row + 1);
+        const int length = static_cast<int>(strlen(text));
+        for (int column = 0; column < width && column < length; column++)
+        {
+            kinds[static_cast<size_t>(row * width + column)] =
+                CubeKindGet(LayoutTemplateGet(static_cast<unsigned char>(text[column]), floorType));
+        }
+    }
+    const auto open = [&](int cell)
+    {
+        return kinds[static_cast<size_t>(cell)] != KIND_INDESTRUCTIBLE &&
+               kinds[static_cast<size_t>(cell)] != KIND_BORDER;
+    };
+    std::vector<bool> reached(kinds.size(), false);
+    std::vector<int> queue;
+    for (int column = 0; column < width; column++)
+    {
+        const int cell = (rows - 1) * width + column;
+        if (open(cell))
+        {
+            reached[static_cast<size_t>(cell)] = true;
+            queue.push_back(cell);
+        }
+    }
+    for (size_t next = 0; next < queue.size(); next++)
+    {
+        const int row = queue[next] / width;
+        const int column = queue[next] % width;
+        for (int dr = -1; dr <= 1; dr++)
+        {
+            for (int dc = -1; dc <= 1; dc++)
+            {
+                const int r = row + dr;
+                const int c = column + dc;
+                const int cell = r * width + c;
+                if (r >= 0 && r < rows && c >= 0 && c < width && !reached[static_cast<size_t>(cell)] &&
+                    open(cell))
+                {
+                    reached[static_cast<size_t>(cell)] = true;
+                    queue.push_back(cell);
+                }
+            }
+        }
+    }
+    int walled = 0;
+    int first = -1;
+    for (size_t cell = 0; cell < kinds.size(); cell++)
+    {
+        if ((kinds[cell] == KIND_BREAKABLE || kinds[cell] == KIND_TWO_HIT) && !reached[cell])
+        {
+            first = walled++ == 0 ? static_cast<int>(cell) : first;
+        }
+    }
+    if (walled == 0)
+    {
+        return 0;
+    }
+    WarningPrintf("Constant \"%s/%i\" holds a block at column %i that no ball can reach, walled in by "
+                  "indestructible blocks%s: the level cannot be won.\n",
+                  paths.LastGet("Layout"), first / width, first % width,
+                  walled > 1 ? (" (with " + std::to_string(walled - 1) + " more)").c_str() : "");
+    return 1;
 }
 
 int QuenlowLevelData::RowCheck(int row, bool* blocks) const
@@ -324,38 +485,8 @@ void QuenlowLevelData::OddCharactersWarn(int row, const std::string& odd, int co
                   count > 1 ? "they are" : "it is");
 }
 
-int QuenlowLevelData::CheckAll(JSONValue* document, float stepMs, float depthShare, float bottomOffset)
-{
-    const int count = CountGet(document);
-    if (count == 0)
-    {
-        return LevelDataPaths::CheckAll<QuenlowLevelData>(document); // warns: no levels
-    }
-    int faults = 0;
-    for (int i = 0; i < count; i++)
-    {
-        Room room;
-        VornLevelCheck::Shape shape;
-        if (VornLevelCheck::ShapeLoad(theFiles, i + 1, &shape))
-        {
-            room = RoomGet(shape.definition, shape.columns, shape.rows, shape.cubeSize, stepMs, depthShare,
-                           bottomOffset);
-        }
-        QuenlowLevelData level;
-        faults += level.Read(document, i, room);
-        faults += level.LayoutCheck();
-        if (shape.definition)
-        {
-            shape.definition->Deinit();
-            delete shape.definition;
-        }
-    }
-    return faults;
-}
-
 QuenlowLevelData::Room QuenlowLevelData::RoomGet(JSONValue* definition, int columns, int rows,
-                                                 Point2<float> cubeSize, float stepMs, float depthShare,
-                                                 float bottomOffset)
+                                                 Point2<float> cubeSize, const QuenlowConstants& constants)
 {
     Room room;
     room.definition = definition;
@@ -367,10 +498,31 @@ QuenlowLevelData::Room QuenlowLevelData::RoomGet(JSONValue* definition, int colu
     room.defaultCollisionDepth = definition->Point2FCheck("CubeSizeInUnits")
                                      ? static_cast<Point2<float>>(*definition->Get("CubeSizeInUnits")).y
                                      : 0.0f;
-    room.stepMs = stepMs;
-    room.depthShare = depthShare;
-    room.bottomOffset = bottomOffset;
+    room.stepMs = constants.BallStepMsGet();
+    room.interval = constants.THROTTLED_UPDATE_INTERVAL;
+    room.speedFactor = constants.BONUS_SPEED_FACTOR;
+    room.depthShare = constants.PLAYER_BOUNDS_DEPTH_PERCENT;
+    room.bottomOffset = constants.PLAYER_BOTTOM_OFFSET;
+    room.paddleVelocity = constants.PLAYER_MAX_VELOCITY;
+    room.paddleAcceleration = constants.PLAYER_MOVEMENT_ACCELERATION;
     return room;
+}
+
+int QuenlowLevelData::CountCheck(JSONValue* document, int levelCount)
+{
+    const int count = CountGet(document);
+    if (count == 0)
+    {
+        WarningPrintf("Constant \"LevelData\" is not an array of levels; no level can be played.\n");
+        return 1;
+    }
+    if (count >= levelCount)
+    {
+        return 0;
+    }
+    WarningPrintf("Constant \"LevelData\" holds %i levels of %i; the game ends at the first without data.\n",
+                  count, levelCount);
+    return 1;
 }
 
 int QuenlowLevelData::CountGet(JSONValue* document)

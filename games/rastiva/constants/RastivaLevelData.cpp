@@ -6,8 +6,11 @@
 #include "Vorn/VornLevelCheck.h"
 
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <utility>
 
 namespace Velmora
 {
@@ -15,26 +18,18 @@ namespace
 {
 const char* const LEVEL_KEYS[] = {"LevelType", "Frequency", "Enemies", "BlockType", "Layout"};
 const int LEVEL_KEY_COUNT = sizeof(LEVEL_KEYS) / sizeof(LEVEL_KEYS[0]);
-// The letters of the cubes the game draws: boxes, a star, a bulb, the half-filled star and the
-// filled looks.
-const char* const CUBE_LETTERS = "ABCDIJKLM";
 // "LevelType" picks one of the level tunes "Music/Music1" to "Music/Music5".
 const float LEVEL_TYPE_MAX = 5.0f;
 // Four sets of twenty templates; a fifth would put 'T' on the platform's 100.
 const float BLOCK_TYPE_MAX = 4.0f;
 const int CELL = 3;
 
-bool CubeLetterCheck(char letter)
-{
-    return letter == 'X' || (letter != 0 && strchr(CUBE_LETTERS, letter) != nullptr);
-}
-
-// The height of a cell's two digits; 0 when they are not two digits from 01.
+// The height of a cell's two digits; -1 when they are not two digits.
 int HeightRead(const char* cell)
 {
     const bool digits =
         isdigit(static_cast<unsigned char>(cell[1])) && isdigit(static_cast<unsigned char>(cell[2]));
-    return digits ? 10 * (cell[1] - '0') + (cell[2] - '0') : 0;
+    return digits ? 10 * (cell[1] - '0') + (cell[2] - '0') : -1;
 }
 
 // Whether a row holds anything but holes (a row that is not a string counts).
@@ -102,26 +97,37 @@ int RastivaLevelData::Read(JSONValue* document, int index)
 
 int RastivaLevelData::RulesApply(JSONValue* level)
 {
-    int faults = 0;
     if (!enemies[0])
     {
         if (level && level->ElementGet("Enemies"))
         {
             WarningPrintf("Constant \"%s\" is empty; nothing spawns.\n", paths[2]);
-            faults++;
+            return 1;
         }
-        return faults;
+        return 0;
     }
+    // Each character that is not a digit named once, in its first place.
+    std::string others;
     for (const char* at = enemies; *at; at++)
     {
-        if (!isdigit(static_cast<unsigned char>(*at)))
+        if (!isdigit(static_cast<unsigned char>(*at)) && others.find(*at) == std::string::npos)
         {
-            WarningPrintf("Constant \"%s\" holds '%c', which is not a digit; it spawns nothing.\n", paths[2],
-                          *at);
-            faults++;
+            others += *at;
         }
     }
-    return faults;
+    if (others.empty())
+    {
+        return 0;
+    }
+    std::string named;
+    for (size_t i = 0; i < others.size(); i++)
+    {
+        named += (i == 0 ? "'" : i + 1 < others.size() ? ", '" : " and '") + std::string(1, others[i]) + "'";
+    }
+    WarningPrintf("Constant \"%s\" holds %s, which %s; %s nothing.\n", paths[2], named.c_str(),
+                  others.size() == 1 ? "is not a digit" : "are not digits",
+                  others.size() == 1 ? "it spawns" : "they spawn");
+    return 1;
 }
 
 std::vector<RastivaLevelData::Cell> RastivaLevelData::CellsGet() const
@@ -145,18 +151,24 @@ std::vector<RastivaLevelData::Cell> RastivaLevelData::CellsGet() const
     return written;
 }
 
-int RastivaLevelData::LayoutCheck(int columns, int rows)
+int RastivaLevelData::LayoutCheck(int columns, int rows, const std::set<int>* templates)
 {
     cells.clear();
     start = -1;
+    wonAtStart = false;
+    // Without rows no cube stands to land on: the level is won as it starts.
     if (!layout)
     {
+        wonAtStart = true;
         return 0; // warned by Read
     }
     const char* key = paths.LastGet("Layout");
     if (!layout->ArrayCheck())
     {
-        WarningPrintf("Constant \"%s\" is not an array of rows; the level has no cube.\n", key);
+        WarningPrintf("Constant \"%s\" is not an array of rows; the level has no cube to stand on and is won "
+                      "as it starts.\n",
+                      key);
+        wonAtStart = true;
         return 1;
     }
     const int count = layout->SizeGet();
@@ -164,24 +176,25 @@ int RastivaLevelData::LayoutCheck(int columns, int rows)
     int faults = 0;
     for (int row = 0; row < inside; row++)
     {
-        faults += RowCheck(row, columns);
+        faults += RowCheck(row, columns, templates);
     }
     for (int row = inside; row < count; row++)
     {
         if (RowUsedCheck(layout->Get(row)))
         {
             WarningPrintf(
-                "Constant \"%s\" has cells in row %i, past the world's %i rows; the rows from %i are "
-                "left out.\n",
+                "Constant \"%s\" has cells in row %i, past the world's %i rows; the rows from %i are left "
+                "out.\n",
                 key, row, rows, rows);
             faults++;
             break;
         }
     }
-    return faults + StartCheck();
+    faults += StartCheck();
+    return faults + ReachCheck();
 }
 
-int RastivaLevelData::RowCheck(int row, int columns)
+int RastivaLevelData::RowCheck(int row, int columns, const std::set<int>* templates)
 {
     const char* key = paths.LastGet("Layout");
     JSONValue* element = layout->Get(row);
@@ -199,6 +212,7 @@ int RastivaLevelData::RowCheck(int row, int columns)
         faults++;
     }
     std::vector<FaultGroup> letters;
+    std::vector<FaultGroup> missing;
     std::vector<FaultGroup> heights;
     int past = -1;
     for (int column = 0; column < length / CELL; column++)
@@ -213,24 +227,45 @@ int RastivaLevelData::RowCheck(int row, int columns)
             past = past < 0 ? column : past;
             continue;
         }
-        if (!CubeLetterCheck(cell[0]))
+        const bool platform = cell[0] == 'X';
+        const int number = platform ? PLATFORM_CUBE : CubeTemplateGet(cell[0], blockType);
+        if (!platform && number >= 1 && NeverFilledCheck(CubeTypeGet(number)))
         {
             GroupAdd(&letters, std::string(1, cell[0]), cell, column);
             continue;
         }
         int height = HeightRead(cell);
-        if (height < 1)
+        const bool unread = height < 0;
+        height = unread ? HEIGHT_SAFE : height;
+        // The cube is made with its template, or the shadowed variant while the cell before it in
+        // grid order (the last of the row before, for column 0) stands higher: the level must
+        // have the one, and the other too when the cell starts shadowed.
+        int lacking = number;
+        bool lacks = number < 1 || (templates && !templates->count(number));
+        if (!lacks && !platform && !cells.empty() && templates)
+        {
+            const Cell& before = cells.back();
+            const bool left = columns > 0 ? before.column + columns * before.row == column + columns * row - 1
+                                          : before.row == row && before.column == column - 1;
+            lacking = number + SHADOWED_STEP;
+            lacks = left && before.height > height && !templates->count(lacking);
+        }
+        if (lacks)
+        {
+            GroupAdd(&missing, std::to_string(lacking), cell, column);
+            continue;
+        }
+        if (unread)
         {
             GroupAdd(&heights, std::string(cell + 1, 2), cell, column);
-            height = HEIGHT_SAFE;
         }
         cells.push_back({column, row, cell[0], height});
     }
     if (past >= 0)
     {
         WarningPrintf(
-            "Constant \"%s/%i\" has the cell \"%.3s\" at column %i, past the world's %i columns; the "
-            "cells from column %i are left out.\n",
+            "Constant \"%s/%i\" has the cell \"%.3s\" at column %i, past the world's %i columns; the cells "
+            "from column %i are left out.\n",
             key, row, text + past * CELL, past, columns, columns);
         faults++;
     }
@@ -239,15 +274,32 @@ int RastivaLevelData::RowCheck(int row, int columns)
         if (group.count == 1)
         {
             WarningPrintf(
-                "Constant \"%s/%i\" has the cell \"%s\" at column %i, whose letter is no cube of the "
-                "game; it is left out.\n",
+                "Constant \"%s/%i\" has the cell \"%s\" at column %i, whose cube can never be filled; it is "
+                "left out.\n",
                 key, row, group.first.c_str(), group.column);
         }
         else
         {
             WarningPrintf(
-                "Constant \"%s/%i\" has %i cells of the letter '%s' (the first \"%s\" at column %i), "
-                "which is no cube of the game; they are left out.\n",
+                "Constant \"%s/%i\" has %i cells of the letter '%s' (the first \"%s\" at column %i), whose "
+                "cube can never be filled; they are left out.\n",
+                key, row, group.count, group.value.c_str(), group.first.c_str(), group.column);
+        }
+        faults++;
+    }
+    for (const FaultGroup& group : missing)
+    {
+        if (group.count == 1)
+        {
+            WarningPrintf("Constant \"%s/%i\" has the cell \"%s\" at column %i, whose cube template %s the "
+                          "level does not have; it is left out.\n",
+                          key, row, group.first.c_str(), group.column, group.value.c_str());
+        }
+        else
+        {
+            WarningPrintf(
+                "Constant \"%s/%i\" has %i cells of the cube template %s (the first \"%s\" at column %i), "
+                "which the level does not have; they are left out.\n",
                 key, row, group.count, group.value.c_str(), group.first.c_str(), group.column);
         }
         faults++;
@@ -257,14 +309,14 @@ int RastivaLevelData::RowCheck(int row, int columns)
         if (group.count == 1)
         {
             WarningPrintf(
-                "Constant \"%s/%i\" has the cell \"%s\" at column %i, whose height is not two digits "
-                "from 01; it stands at height %02i.\n",
+                "Constant \"%s/%i\" has the cell \"%s\" at column %i, whose height is not two digits; it "
+                "stands at height %02i.\n",
                 key, row, group.first.c_str(), group.column, HEIGHT_SAFE);
         }
         else
         {
             WarningPrintf("Constant \"%s/%i\" has %i cells of the height \"%s\" (the first \"%s\" at column "
-                          "%i), which is not two digits from 01; they stand at height %02i.\n",
+                          "%i), which is not two digits; they stand at height %02i.\n",
                           key, row, group.count, group.value.c_str(), group.first.c_str(), group.column,
                           HEIGHT_SAFE);
         }
@@ -273,11 +325,47 @@ int RastivaLevelData::RowCheck(int row, int columns)
     return faults;
 }
 
+namespace
+{
+typedef std::pair<int, int> Place;
+
+// The kept cells by place.
+std::map<Place, size_t> PlacesGet(const std::vector<RastivaLevelData::Cell>& cells)
+{
+    std::map<Place, size_t> places;
+    for (size_t i = 0; i < cells.size(); i++)
+    {
+        places[{cells[i].column, cells[i].row}] = i;
+    }
+    return places;
+}
+
+// The indices of the cells beside a cell (front, right, back, left).
+std::vector<size_t> BesideGet(const std::map<Place, size_t>& places, const RastivaLevelData::Cell& cell)
+{
+    std::vector<size_t> beside;
+    for (const Place& next : {Place{cell.column, cell.row + 1}, Place{cell.column + 1, cell.row},
+                              Place{cell.column, cell.row - 1}, Place{cell.column - 1, cell.row}})
+    {
+        auto found = places.find(next);
+        if (found != places.end())
+        {
+            beside.push_back(found->second);
+        }
+    }
+    return beside;
+}
+} // namespace
+
 int RastivaLevelData::StartCheck()
 {
     const char* key = paths.LastGet("Layout");
-    int first = -1;
-    int toFill = 0;
+    const std::map<Place, size_t> places = PlacesGet(cells);
+    // The first cube, the first 'A', and the first of each with a cell beside it to hop to.
+    int firstCube = -1;
+    int firstA = -1;
+    int leavableCube = -1;
+    int leavableA = -1;
     for (size_t i = 0; i < cells.size(); i++)
     {
         const Cell& cell = cells[i];
@@ -285,37 +373,150 @@ int RastivaLevelData::StartCheck()
         {
             continue;
         }
-        first = first < 0 ? static_cast<int>(i) : first;
-        start = start < 0 && cell.letter == 'A' ? static_cast<int>(i) : start;
-        toFill += DoneCheck(CubeTypeGet(CubeTemplateGet(cell.letter, 1))) ? 0 : 1;
+        const int at = static_cast<int>(i);
+        const bool leavable = !BesideGet(places, cell).empty();
+        firstCube = firstCube < 0 ? at : firstCube;
+        leavableCube = leavableCube < 0 && leavable ? at : leavableCube;
+        firstA = firstA < 0 && cell.letter == 'A' ? at : firstA;
+        leavableA = leavableA < 0 && leavable && cell.letter == 'A' ? at : leavableA;
     }
-    int faults = 0;
-    if (start < 0)
+    start = leavableA >= 0 ? leavableA : leavableCube >= 0 ? leavableCube : firstA >= 0 ? firstA : firstCube;
+    if (start < 0 || start == firstA)
     {
-        start = first;
-        if (first >= 0)
-        {
-            const Cell& cell = cells[first];
-            WarningPrintf(
-                "Constant \"%s\" has no 'A' cell; the level starts on its first cube, \"%c%02i\" at "
-                "row %i, column %i.\n",
-                key, cell.letter, cell.height, cell.row, cell.column);
-        }
-        else
-        {
-            WarningPrintf("Constant \"%s\" has no 'A' cell and no cube to start on.\n", key);
-        }
-        faults++;
+        return 0; // no cube: warned by ReachCheck
     }
-    if (toFill == 0)
+    const Cell& cell = cells[start];
+    const char* which = start == leavableA   ? "its first 'A' cell with a cell beside it"
+                        : start == firstCube ? "its first cube"
+                                             : "its first cube with a cell beside it";
+    if (firstA < 0)
     {
-        WarningPrintf("Constant \"%s\" has no cube to fill; the level is won at the first landing.\n", key);
-        faults++;
+        WarningPrintf(
+            "Constant \"%s\" has no 'A' cell; the level starts on %s, \"%c%02i\" at row %i, column %i.\n",
+            key, which, cell.letter, cell.height, cell.row, cell.column);
     }
-    return faults;
+    else
+    {
+        const Cell& a = cells[firstA];
+        WarningPrintf("Constant \"%s\" has its first 'A' cell, \"A%02i\" at row %i, column %i, with no cell "
+                      "beside it to hop to; the level starts on %s, \"%c%02i\" at row %i, column %i.\n",
+                      key, a.height, a.row, a.column, which, cell.letter, cell.height, cell.row, cell.column);
+    }
+    return 1;
 }
 
-int RastivaLevelData::CheckAll(JSONValue* document)
+int RastivaLevelData::ReachCheck()
+{
+    const char* key = paths.LastGet("Layout");
+    if (start < 0)
+    {
+        WarningPrintf("Constant \"%s\" has no cube to stand on; the level is won as it starts.\n", key);
+        wonAtStart = true;
+        return 1;
+    }
+    const std::map<Place, size_t> places = PlacesGet(cells);
+    // The cells hops reach from the start; a platform carries the player back to the start, so
+    // no hop leads on from one.
+    std::vector<bool> reached(cells.size(), false);
+    std::vector<size_t> todo = {static_cast<size_t>(start)};
+    reached[start] = true;
+    while (!todo.empty())
+    {
+        const size_t at = todo.back();
+        todo.pop_back();
+        if (cells[at].letter == 'X')
+        {
+            continue;
+        }
+        for (size_t next : BesideGet(places, cells[at]))
+        {
+            if (!reached[next])
+            {
+                reached[next] = true;
+                todo.push_back(next);
+            }
+        }
+    }
+    // The landings on the start: any number from a cube beside it, else one after each platform's
+    // ride.
+    int startLandings = 0;
+    for (size_t next : BesideGet(places, cells[start]))
+    {
+        startLandings = cells[next].letter == 'X' ? startLandings + 1 : INT_MAX;
+        if (startLandings == INT_MAX)
+        {
+            break;
+        }
+    }
+    // Cubes to fill out of reach are left out (the start stays: the player stands on it).
+    std::vector<Cell> kept;
+    int outOfReach = 0;
+    const Cell* firstOut = nullptr;
+    const size_t startAt = static_cast<size_t>(start);
+    for (size_t i = 0; i < cells.size(); i++)
+    {
+        const Cell& cell = cells[i];
+        const bool toFill =
+            cell.letter != 'X' && LandingsToFillGet(CubeTypeGet(CubeTemplateGet(cell.letter, blockType))) > 0;
+        if (toFill && !reached[i])
+        {
+            firstOut = firstOut ? firstOut : &cell;
+            outOfReach++;
+            continue;
+        }
+        start = i == startAt ? static_cast<int>(kept.size()) : start;
+        kept.push_back(cell);
+    }
+    int faults = 0;
+    if (outOfReach == 1)
+    {
+        WarningPrintf(
+            "Constant \"%s\" has the cube to fill \"%c%02i\" at row %i, column %i, which no hop from the "
+            "start reaches; it is left out.\n",
+            key, firstOut->letter, firstOut->height, firstOut->row, firstOut->column);
+        faults++;
+    }
+    else if (outOfReach > 1)
+    {
+        WarningPrintf("Constant \"%s\" has %i cubes to fill that no hop from the start reaches (the first "
+                      "\"%c%02i\" at row %i, column %i); they are left out.\n",
+                      key, outOfReach, firstOut->letter, firstOut->height, firstOut->row, firstOut->column);
+        faults++;
+    }
+    cells.swap(kept);
+    // What is left to fill, and whether a landing can fill it.
+    int toFill = 0;
+    int fillable = 0;
+    for (size_t i = 0; i < cells.size(); i++)
+    {
+        if (cells[i].letter == 'X')
+        {
+            continue;
+        }
+        const int landings = LandingsToFillGet(CubeTypeGet(CubeTemplateGet(cells[i].letter, blockType)));
+        const bool isStart = static_cast<int>(i) == start;
+        toFill += landings > 0 ? 1 : 0;
+        fillable += landings > 0 && (!isStart || landings <= startLandings) ? 1 : 0;
+    }
+    if (fillable > 0)
+    {
+        return faults;
+    }
+    if (toFill == 0 && startLandings > 0)
+    {
+        WarningPrintf("Constant \"%s\" has no cube to fill; the level is won at the first landing.\n", key);
+    }
+    else
+    {
+        WarningPrintf("Constant \"%s\" has no cube to fill that a landing can reach; the level is won as it "
+                      "starts.\n",
+                      key);
+        wonAtStart = true;
+    }
+    return faults + 1;
+}
+
+int RastivaLevelData::LevelCountCheck(JSONValue* document, int listed)
 {
     const int count = LevelDataPaths::CountGet(document);
     if (count == 0)
@@ -323,16 +524,60 @@ int RastivaLevelData::CheckAll(JSONValue* document)
         WarningPrintf("Constant \"LevelData\" is not an array of levels; no level can be played.\n");
         return 1;
     }
-    int faults = 0;
+    if (count < listed)
+    {
+        WarningPrintf("Constant \"LevelData\" holds %i levels, fewer than the %i of the level list; the game "
+                      "ends at level %i.\n",
+                      count, listed, count + 1);
+        return 1;
+    }
+    return 0;
+}
+
+std::set<int> RastivaLevelData::CubeTemplatesGet(JSONValue* definition)
+{
+    std::set<int> numbers;
+    JSONValue* list = definition ? definition->Get("VornCubeTemplates") : nullptr;
+    for (int i = 0; list && list->ArrayCheck() && i < list->SizeGet(); i++)
+    {
+        // As the world finds a template: a number, compared as an int.
+        JSONValue* number = list->Get(i)->Get("Number");
+        if (number->_valueType == JSONValue::TYPE_NUMBER)
+        {
+            numbers.insert(static_cast<int>(*number));
+        }
+    }
+    return numbers;
+}
+
+int RastivaLevelData::CheckAll(JSONValue* document)
+{
+    const int listed = theFiles ? VornLevelCheck::LevelCountGet(theFiles) : 0;
+    int faults = LevelCountCheck(document, listed);
+    const int count = LevelDataPaths::CountGet(document);
     for (int i = 0; i < count; i++)
     {
-        // The world of the level's definition, when the game data hold its level list.
-        const Point2<float> world =
-            theFiles ? VornLevelCheck::WorldSizeGet(theFiles, i + 1) : Point2<float>(0.0f, 0.0f);
+        // The world and the cube templates of the level's definition, when the game data hold its
+        // level list and the world manager would load the level.
+        VornLevelCheck::Shape shape;
+        std::set<int> templates;
+        Point2<float> world(0.0f, 0.0f);
+        if (theFiles && VornLevelCheck::ShapeLoad(theFiles, i + 1, &shape))
+        {
+            templates = CubeTemplatesGet(shape.definition);
+            world = Point2<float>(static_cast<float>(shape.columns), static_cast<float>(shape.rows));
+            shape.definition->Deinit();
+            delete shape.definition;
+        }
+        else if (theFiles)
+        {
+            world = VornLevelCheck::WorldSizeGet(theFiles, i + 1);
+        }
         RastivaLevelData level;
         faults += level.Read(document, i);
         faults +=
-            level.LayoutCheck(static_cast<int>(std::trunc(world.x)), static_cast<int>(std::trunc(world.y)));
+            level.LayoutCheck(static_cast<int>(std::trunc(world.x)), static_cast<int>(std::trunc(world.y)),
+                              shape.columns > 0 ? &templates : nullptr);
     }
     return faults;
 }

@@ -9,17 +9,22 @@
 //
 // Failures: Read warns once, naming the key and the value, for each key missing or holding a value
 // the game cannot use, and stores a value it can (ConstReader; "" or null for a missing text or
-// layout): "Frequency" missing or 0 reads as 6000. An "Enemies" without a character spawns
-// nothing, with its own warning. LayoutCheck warns, naming the row and the cell, and keeps only
-// what the game can build: a row that is not a string has no cell; a partial cell at a row's end
-// is ignored; rows and cells past the world are left out; a cell whose letter has no cube of the
-// game is left out and one whose height is not two digits from 01 stands at height 01 (one
-// warning per row and value); a layout without a start ('A') starts on its first cube; a layout
-// without a cube to fill is warned. Each returns its number of faults and changes no document.
+// layout): "Frequency" missing or 0 reads as 6000. An "Enemies" without a character spawns nothing,
+// with its own warning, and one whose characters are not all digits is warned once. LayoutCheck
+// warns, naming the row and the cell, and keeps only what the game can build and play: a row that
+// is not a string has no cell; a partial cell at a row's end is ignored; rows and cells past the
+// world are left out; a cell whose cube can never be filled (types 0 and 5 to 8) or whose cube
+// template the level does not have is left out and one whose height is not two digits stands at
+// height 01 (one warning per row and value); the start is the first 'A' cell with a cell beside it
+// to hop to, else the first cube with one, else the first 'A' cell or cube; cubes to fill that no
+// hop from the start reaches are left out; a level where no landing can fill a cube is won as its
+// play starts (wonAtStart). LevelCountCheck warns when "LevelData" holds fewer levels than the
+// level list. Each returns its number of faults and changes no document.
 
 #include "ConstReader.h"
 #include "LevelDataPaths.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,11 +51,18 @@ struct RastivaLevelData
     // the number of faults.
     int Read(JSONValue* document, int index);
     // The layout read last against a world of columns by rows cubes (0: not known, nothing is
-    // cut); the usable cells kept in cells and the start in start; the number of faults.
-    int LayoutCheck(int columns = 0, int rows = 0);
+    // cut) whose cube templates are templates (null: not known, every template is taken); the
+    // usable cells kept in cells, the start in start, wonAtStart; the number of faults.
+    int LayoutCheck(int columns = 0, int rows = 0, const std::set<int>* templates = nullptr);
     // Read and LayoutCheck of every element of "LevelData", which must be a non-empty array, each
-    // against its level's world when the game data's level list gives it; the number of faults.
+    // against its level's world and cube templates when the game data's level list gives them,
+    // and LevelCountCheck against that list; the number of faults.
     static int CheckAll(JSONValue* document);
+    // "LevelData" must be a non-empty array holding a level for each of the level list's listed
+    // levels (0: not known); the game ends at the first level without one. 0 or 1 fault, warned.
+    static int LevelCountCheck(JSONValue* document, int listed);
+    // The Numbers of a level definition's "VornCubeTemplates" (none for a null definition).
+    static std::set<int> CubeTemplatesGet(JSONValue* definition);
 
     // The whole cells of the layout read last, as written, row by row (a partial cell at a row's
     // end is left out; a row that is not a string has none).
@@ -61,6 +73,12 @@ struct RastivaLevelData
     static int CubeTypeGet(int number) { return number % 20; }
     // Whether a cube of that type counts as filled.
     static bool DoneCheck(int type) { return type > 9; }
+    // Whether no landing ever fills a cube of that type (0 and 5 to 8): such a cube would keep its
+    // level from being won.
+    static bool NeverFilledCheck(int type) { return type == 0 || (type >= 5 && type <= 8); }
+    // The landings that fill a cube of that type: two for a star, one for a box, a bulb or a
+    // half-filled star, none for a filled one.
+    static int LandingsToFillGet(int type) { return type == 3 ? 2 : DoneCheck(type) ? 0 : 1; }
     // The Number of the escape platform's cube and the shadowed variant's step.
     static constexpr int PLATFORM_CUBE = 100;
     static constexpr int SHADOWED_STEP = 120;
@@ -78,18 +96,24 @@ struct RastivaLevelData
     // After LayoutCheck: the cells the game builds (no hole), row by row and within a row by
     // column, each inside the world with a letter and a height the game can use.
     std::vector<Cell> cells;
-    // After LayoutCheck: the index in cells of the start cube, the first 'A' cell, else the first
-    // game cube; -1 without a game cube.
+    // After LayoutCheck: the index in cells of the start cube (see Failures); -1 without a game
+    // cube.
     int start = -1;
+    // After LayoutCheck: no landing can fill a cube, though one is left to fill or no cube
+    // stands to land on; the level is won as its play starts.
+    bool wonAtStart = false;
 
 private:
     // Read's last step: the faults of "Enemies" of the level's object (may be
     // null); a missing key is left to the table's warning.
     int RulesApply(JSONValue* level);
     // Warns about one layout row and keeps its usable cells.
-    int RowCheck(int row, int columns);
-    // Warns about the start and the cubes to fill of the kept cells.
+    int RowCheck(int row, int columns, const std::set<int>* templates);
+    // Chooses the start among the kept cells; warns when it is not the first 'A' cell.
     int StartCheck();
+    // Leaves out the cubes to fill that no hop from the start reaches and warns about a level
+    // that no landing can win.
+    int ReachCheck();
 
     // The keys' paths, which the table points into.
     LevelDataPaths paths;

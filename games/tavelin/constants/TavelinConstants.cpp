@@ -1,7 +1,10 @@
 #include "TavelinConstants.h"
 
 #include "Debug.h"
+#include "FileManager.h"
 #include "FloorPlans.h"
+#include "JSONValue.h"
+#include "Vorn/VornLevelCheck.h"
 
 namespace Velmora
 {
@@ -71,7 +74,114 @@ int TavelinConstants::RulesApply(JSONValue*)
 {
     // The start is checked against the area as mended.
     const int area = GameAreaApply();
-    return area + StartApply() + MovementApply();
+    return area + StartApply() + MovementApply() + LevelDataApply();
+}
+
+int TavelinConstants::LevelDataApply()
+{
+    // A missing key was warned by the table.
+    if (!LEVEL_DATA)
+    {
+        return 0;
+    }
+    const int worlds = LEVEL_DATA->ArrayCheck() ? LEVEL_DATA->SizeGet() : -1;
+    if (worlds < 0)
+    {
+        WarningPrintf(
+            "Constant \"LevelData\" is not an array of worlds; the game plays %i, which stay empty.\n",
+            WORLDS_USED);
+    }
+    else if (worlds < WORLDS_USED)
+    {
+        WarningPrintf("Constant \"LevelData\" holds %i world%s; the game plays %i, the others stay empty.\n",
+                      worlds, worlds == 1 ? "" : "s", WORLDS_USED);
+    }
+    else if (worlds > FloorPlans::WORLDS_MAX)
+    {
+        WarningPrintf("Constant \"LevelData\" holds %i worlds; only the first %i are read.\n", worlds,
+                      FloorPlans::WORLDS_MAX);
+    }
+    else
+    {
+        return 0;
+    }
+    return 1;
+}
+
+int TavelinConstants::Check(JSONValue* document)
+{
+    TavelinConstants scratch;
+    int faults = scratch.ReadAll(document);
+    FloorPlans plans;
+    plans.Read(scratch.LEVEL_DATA);
+    VornLevelCheck::Shape shape;
+    // The board is built in Vorn level 1, the game's only one.
+    if (theFiles && VornLevelCheck::ShapeLoad(theFiles, 1, &shape))
+    {
+        faults +=
+            BoardCheck(plans, scratch.BOARD_SIZE, shape.definition,
+                       Point2<float>(static_cast<float>(shape.columns), static_cast<float>(shape.rows)));
+        shape.definition->Deinit();
+        delete shape.definition;
+    }
+    return faults;
+}
+
+int TavelinConstants::BoardCheck(const FloorPlans& plans, int boardSize, JSONValue* definition,
+                                 const Point2<float>& worldSize)
+{
+    if (!definition)
+    {
+        return 0;
+    }
+    int faults = 0;
+    JSONValue* cubes = definition->Get("VornCubeTemplates");
+    // A cube template by Number, as the world manager finds it.
+    const auto templateFound = [cubes](int number)
+    {
+        for (int i = 0; i < cubes->SizeGet(); i++)
+        {
+            JSONValue* element = cubes->Get(i);
+            if (element->Get("Number")->_valueType == JSONValue::TYPE_NUMBER &&
+                static_cast<int>(*element->Get("Number")) == number)
+            {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int w = 1; w <= plans.worldCount; w++)
+    {
+        bool warned[256] = {};
+        for (int r = 0; r < FloorPlans::WORLD_HEIGHT; r++)
+        {
+            for (int c = 0; c < FloorPlans::WORLD_WIDTH; c++)
+            {
+                const unsigned char letter =
+                    static_cast<unsigned char>(plans.CellGet(w, c, r, boardSize).letter);
+                if (letter == 0 || warned[letter] || templateFound(FloorPlans::CubeNumberGet(w, letter)))
+                {
+                    continue;
+                }
+                warned[letter] = true;
+                faults++;
+                WarningPrintf("World %i: no cube template %i for the floor letter '%c'; no cube is placed.\n",
+                              w, FloorPlans::CubeNumberGet(w, letter), letter);
+            }
+        }
+    }
+    const float columns = static_cast<float>(FloorPlans::COLUMN_LAST + 1);
+    const float rows = static_cast<float>(FloorPlans::WORLD_HEIGHT);
+    // Without a world (its level did not load) there is nothing to compare.
+    if (worldSize.x < 1.0f || (worldSize.x >= columns && worldSize.y >= rows))
+    {
+        return faults;
+    }
+    WarningPrintf("Level 1's \"WorldSizeInCubes\" is \"%.10g|%.10g\"; the board needs %.10g|%.10g: the cells "
+                  "outside the world are not placed.\n",
+                  static_cast<double>(worldSize.x), static_cast<double>(worldSize.y),
+                  static_cast<double>(columns), static_cast<double>(rows));
+    return faults + 1;
 }
 
 int TavelinConstants::GameAreaApply()

@@ -8,27 +8,43 @@
 // value the game cannot use, and stores a value it can (ConstReader); then the rules between keys
 // (RulesApply) warn once each and mend what they find: a "GameArea" off the ground the board builds
 // or too small for the hero to move in, a start outside the hero's half of it, an acceleration the
-// friction eats, a jump that does not come down. It returns the number of faults and changes no
-// document.
+// friction eats, a jump that does not come down; a "LevelData" that does not hold two or three
+// worlds is warned (a world the game plays and the data lack stays empty, worlds past three are
+// not read). It returns the number of faults and changes no document. BoardCheck warns of the
+// floor letters and the world the board is built in.
 
 #include "Box2.h"
 #include "CameraConstants.h"
 #include "ConstReader.h"
+#include "Point2.h"
 #include "Point3.h"
 
 #include <vector>
 
 namespace Velmora
 {
+class FloorPlans;
 class JSONValue;
 
 struct TavelinConstants : ConstRecord<TavelinConstants>, CameraConstants
 {
     // Where objects that are not in play wait.
     static const Point3<float> OUT_OF_PLAY_POSITION;
+    // The worlds the game plays, drawn at random: 1 and 2.
+    static constexpr int WORLDS_USED = 2;
 
     // The table over this record's fields (the camera's first).
     std::vector<ConstKey> KeysGet();
+    // ReadAll into a record of its own, then BoardCheck of its floor plans against Vorn level 1
+    // of the game data (datacheck's module); the number of faults.
+    static int Check(JSONValue* document);
+    // The board of the floor plans (boardSize rows) against the Vorn level it is built in: its
+    // definition's cube templates and its world of worldSize columns and rows. One warning per
+    // world and letter without a cube template (no cube is placed there) and one when the world
+    // holds fewer columns or rows than the board's grid uses (the cells outside are not placed);
+    // the number of faults. Without a definition (no level) nothing is checked.
+    static int BoardCheck(const FloorPlans& plans, int boardSize, JSONValue* definition,
+                          const Point2<float>& worldSize);
 
     // x, y = z, width, height = depth on the ground plane.
     Box2<float> GAME_AREA;
@@ -60,5 +76,6 @@ private:
     int GameAreaApply();
     int StartApply();
     int MovementApply();
+    int LevelDataApply();
 };
 } // namespace Velmora

@@ -1,8 +1,12 @@
 #include "UmbrithLevelData.h"
 
 #include "Debug.h"
+#include "FileManager.h"
 #include "JSONValue.h"
+#include "UmbrithCrossing.h"
+#include "Vorn/VornLevelCheck.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Velmora
@@ -73,8 +77,16 @@ void UmbrithLevelData::ArrowKeysAdd(std::vector<ConstKey>& table, size_t firstPa
     // A missing record makes no traffic; the safe values a slow lane's.
     const int lowest = DelayMinGet(car, record.speed, hop);
     const int safe = lowest > 3000 ? lowest : 3000;
-    table.push_back({paths[firstPath].c_str(), INTEGER, RANGE, &record.delay, safe,
-                     static_cast<float>(lowest), static_cast<float>(DELAY_MAX)});
+    // The lowest delay follows from the lane's speed and, for vehicles, the hop: the warning names
+    // them.
+    const size_t slot = (firstPath - 2) / ARROW_KEY_COUNT;
+    boundsFrom[slot] = "\"" + paths[firstPath + 2] + "\" " + std::to_string(record.speed) +
+                       (car ? " and \"PlayerMovementDuration\" " + std::to_string(hop) : std::string());
+    ConstKey delay = {
+        paths[firstPath].c_str(),     INTEGER, RANGE, &record.delay, safe, static_cast<float>(lowest),
+        static_cast<float>(DELAY_MAX)};
+    delay.boundsFrom = boundsFrom[slot].c_str();
+    table.push_back(delay);
     table.push_back({paths[firstPath + 1].c_str(), INTEGER, RANGE, &record.chance, 50, 0, 100});
     table.push_back(
         {paths[firstPath + 2].c_str(), INTEGER, RANGE, &record.speed, 50, 0, static_cast<float>(SPEED_MAX)});
@@ -110,16 +122,44 @@ int UmbrithLevelData::Read(JSONValue* document, int index, unsigned hopDuration)
     // table made over the speeds read.
     for (const bool delays : {false, true})
     {
-        for (const ConstKey& entry : KeysGet(index))
+        const std::vector<ConstKey> table = KeysGet(index);
+        for (size_t i = 0; i < table.size(); i++)
         {
+            const ConstKey& entry = table[i];
             if (DelayEntryCheck(entry) != delays || (timeMended && entry.destination.pointer == &time))
             {
+                continue;
+            }
+            if (delays && StandingLaneMend(document, entry, table[i + 2]))
+            {
+                faults++;
                 continue;
             }
             faults += reader.Read(entry) ? 0 : 1;
         }
     }
     return faults + TimeCheck(level);
+}
+
+bool UmbrithLevelData::StandingLaneMend(JSONValue* document, const ConstKey& delay, const ConstKey& speed)
+{
+    // A lane that does not move leaves its delay no room: one spawns at most every DELAY_MAX ms,
+    // or its vehicles or logs would heap up where they spawn. The speed is the key that moved and
+    // is warned (a missing one already was); the delay takes the bound without a warning of its own.
+    int* value = static_cast<int*>(delay.destination.pointer);
+    const int laneSpeed = *static_cast<const int*>(speed.destination.pointer);
+    ConstReader reader(document);
+    JSONValue* speedMember = laneSpeed <= 0 ? reader.PathGet(speed.key) : nullptr;
+    JSONValue* delayMember = speedMember ? reader.PathGet(delay.key) : nullptr;
+    if (!delayMember || delayMember->_valueType != JSONValue::TYPE_NUMBER ||
+        static_cast<double>(*delayMember) >= DELAY_MAX)
+    {
+        return false; // read as any other: missing, not a number, or already the bound
+    }
+    ConstReader::NoRoomWarn(speed.key, laneSpeed, delay.key, DELAY_MAX, DELAY_MAX,
+                            "its lane would heap up where it spawns, so one spawns at most every 1000000 ms");
+    *value = DELAY_MAX;
+    return true;
 }
 
 bool UmbrithLevelData::TimeNegativeMend(JSONValue* level, int index)
@@ -159,11 +199,19 @@ int UmbrithLevelData::CheckAll(JSONValue* document, unsigned hop)
         WarningPrintf("Constant \"LevelData\" is not an array of levels; no level has music or time.\n");
         return 1;
     }
+    // Every level the game may play (its list's, each read as the game reads it, also without an
+    // element) and every element, each checked in its world when the list gives one.
+    const int count = std::max(levels->SizeGet(), VornLevelCheck::LevelCountGet(theFiles));
     int faults = 0;
-    for (int i = 0; i < levels->SizeGet(); i++)
+    for (int i = 0; i < count; i++)
     {
         UmbrithLevelData level;
         faults += level.Read(document, i, hop);
+        UmbrithCrossing crossing;
+        if (UmbrithCrossing::Load(theFiles, i + 1, &crossing))
+        {
+            faults += crossing.Check(level, hop);
+        }
     }
     return faults;
 }

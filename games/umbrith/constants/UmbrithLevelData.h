@@ -16,8 +16,10 @@
 // without "Music" is thus warned, and its missing time and arrow records read as zeros or their
 // lowest delays (no time limit, no traffic); a "Time" of 0 is warned too (no time limit), a
 // negative one reads as the safe time; a "Delay" below its lane's lowest reads as that lowest,
-// named in the warning. CheckAll warns once when "LevelData" is not a non-empty array. Each
-// returns its number of faults and changes no document.
+// the warning naming the lane's "Speed" (and for vehicles "PlayerMovementDuration") it follows
+// from; a lane whose "Speed" is 0 leaves its delay no room: the speed is warned, and the delay
+// reads as DELAY_MAX. CheckAll warns once when "LevelData" is not a non-empty array. Each returns
+// its number of faults and changes no document.
 
 #include "ConstReader.h"
 #include "UmbrithConstants.h"
@@ -68,7 +70,9 @@ struct UmbrithLevelData
     // Every entry of the table for element index, with a hop of hop ms (the constants'
     // "PlayerMovementDuration"); the number of faults.
     int Read(JSONValue* document, int index, unsigned hopDuration = UmbrithConstants::HOP_DURATION_SAFE);
-    // Read of every element of "LevelData", which must be a non-empty array; the number of faults.
+    // Read of every element of "LevelData", which must be a non-empty array, and of every level of
+    // the level list behind theFiles, each checked in its world (UmbrithCrossing); the number of
+    // faults.
     static int CheckAll(JSONValue* document, unsigned hop = UmbrithConstants::HOP_DURATION_SAFE);
 
     // Owned by the document; "" when absent.
@@ -91,8 +95,13 @@ private:
     void ArrowKeysAdd(std::vector<ConstKey>& table, size_t firstPath, ArrowData& record, bool car);
     // Whether the entry is one of the records' delays.
     bool DelayEntryCheck(const ConstKey& entry) const;
+    // A delay whose lane's speed (read before it) is 0 or less while the delay given is below
+    // DELAY_MAX: the speed is warned and the delay takes DELAY_MAX; true when it did.
+    bool StandingLaneMend(JSONValue* document, const ConstKey& delay, const ConstKey& speed);
 
     // The keys' paths, which the table points into.
     std::vector<std::string> paths;
+    // The keys each record's lowest delay follows from, which the table points into.
+    std::string boundsFrom[MAX_CAR_DATA_COUNT + MAX_LOG_DATA_COUNT];
 };
 } // namespace Velmora

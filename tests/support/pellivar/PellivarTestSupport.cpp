@@ -62,6 +62,30 @@ Point3<float> PellivarFixture::CellStandPointGet(int column, int row) const
     return cube ? CubeTop::StandPointGet(cube) : Point3<float>(0.0f, 0.0f, 0.0f);
 }
 
+int PellivarFixture::CaveColumnGet(int k)
+{
+    // The left wall: the last wall of the front row before its first cube that is none.
+    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    const int columns = static_cast<int>(world.worldSizeInCubes.x);
+    const int front = static_cast<int>(world.worldSizeInCubes.y) - 1;
+    int wall = 0;
+    for (int column = 0; column < columns; ++column)
+    {
+        VornCubeCommon* cube = world.CubeGet(column + front * columns);
+        if (!cube || cube->templateNumber != MainGame::CUBE_WALL)
+        {
+            break;
+        }
+        wall = column;
+    }
+    return wall + k;
+}
+
+float PellivarFixture::CaveXGet(float x)
+{
+    return static_cast<float>(CaveColumnGet(0)) * VornManagerOpenGL::instance.cubeSizeInUnits.x + x;
+}
+
 std::vector<Bubble*> PellivarFixture::BubblesGet() const
 {
     std::vector<Bubble*> all = game.bubbles.ActiveGet();

@@ -43,6 +43,10 @@ protected:
     std::string HeroAnimationGet() const;
     // The point on the top of a cell's cube where sprites stand (its middle, near the front).
     Point3<float> CellStandPointGet(int column, int row) const;
+    // The grid's column of the cave's column k, counted from its left wall (0; beyond it the
+    // rock goes on), and the world's x of a point x units right of that wall's left edge.
+    static int CaveColumnGet(int k);
+    static float CaveXGet(float x);
     // Every bubble of the pool, in play or idle.
     std::vector<Bubble*> BubblesGet() const;
 

@@ -99,7 +99,7 @@ void RastivaFixture::LayoutSet(const std::vector<std::string>& rows, int blockTy
     layout = parser.Load("Layout", &files, HEAP_DEFAULT, HEAP_TEMP);
     game.levelData.layout = layout;
     game.levelData.blockType = blockType;
-    game.levelData.LayoutCheck(WorldWidthGet(), static_cast<int>(std::trunc(World().worldSizeInCubes.y)));
+    MainGame::LayoutCheck(&game.levelData);
     game.LayoutBuild();
     player.LevelInit();
     game.levelReady = true;

@@ -20,6 +20,9 @@ namespace TestSupport
 class UmbrithBot
 {
 public:
+    // marginTime: seconds a cell must stay clear after a hop lands.
+    explicit UmbrithBot(float marginTime = MARGIN_TIME) : marginTime(marginTime) {}
+
     // The keys for the next frame.
     BotKeys Choose()
     {
@@ -36,7 +39,7 @@ public:
             return keys;
         }
         const float hop = static_cast<float>(MainGame::instance.PLAYER_MOVEMENT_DURATION) / 1000.0f;
-        const bool hereSafe = SafeCheck(here, player.PositionGet(), 0.0f, hop + MARGIN_TIME, true);
+        const bool hereSafe = SafeCheck(here, player.PositionGet(), 0.0f, hop + marginTime, true);
         const Player::Direction choice = Pick(here, hereSafe, hop);
         keys.left = choice == Player::DIRECTION_LEFT;
         keys.right = choice == Player::DIRECTION_RIGHT;
@@ -117,14 +120,14 @@ private:
     }
 
     // A hop the player would take, onto a cell safe when it lands and a while after.
-    static bool Acceptable(VornCubeCommon* here, Player::Direction d, float hop)
+    bool Acceptable(VornCubeCommon* here, Player::Direction d, float hop) const
     {
         VornCubeCommon* to = Neighbour(here, d);
         if (!to || to->FaceUpAltitudeGet() - here->FaceUpAltitudeGet() > Player::HOP_STEP_UP_LIMIT)
         {
             return false;
         }
-        return SafeCheck(to, Player::CubeTopCentreGet(to), hop, hop + MARGIN_TIME, false);
+        return SafeCheck(to, Player::CubeTopCentreGet(to), hop, hop + marginTime, false);
     }
 
     // Water: a log covers the point at from (or the player rides one now); elsewhere no vehicle
@@ -190,8 +193,9 @@ private:
         return at >= low && at <= high;
     }
 
-    // Seconds a cell must stay clear after a hop lands.
+    // Seconds a cell must stay clear after a hop lands, by default.
     static constexpr float MARGIN_TIME = 0.35f;
+    float marginTime;
     // Room around the player kept from vehicles, and inside a log's ends.
     static constexpr float VEHICLE_MARGIN = 14.0f;
     static constexpr float LOG_MARGIN = 6.0f;

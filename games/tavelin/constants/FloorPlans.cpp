@@ -19,12 +19,8 @@ char CellLetter(JSONValue* cell)
 
 void FloorPlans::Read(JSONValue* levelData)
 {
-    worldCount = levelData ? levelData->SizeGet() : 0;
-    if (worldCount > WORLDS_MAX)
-    {
-        WarningPrintf("\"LevelData\" holds %i worlds; only the first %i are used.\n", worldCount, WORLDS_MAX);
-        worldCount = WORLDS_MAX;
-    }
+    worldCount = levelData && levelData->ArrayCheck() ? levelData->SizeGet() : 0;
+    worldCount = worldCount > WORLDS_MAX ? WORLDS_MAX : worldCount;
     for (int w = 0; w < WORLDS_MAX; w++)
     {
         JSONValue* world = w < worldCount ? levelData->Get(w) : nullptr;

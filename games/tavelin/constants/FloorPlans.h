@@ -29,8 +29,9 @@ public:
         bool interior = false;
     };
 
-    // Reads the array; more than three worlds are cut to three with a warning. A missing or
-    // short "Floor" leaves the missing cells empty. Null reads as no worlds.
+    // Reads the array; more than three worlds are cut to three (TavelinConstants warns of it). A
+    // missing or short "Floor" leaves the missing cells empty. Null or anything but an array reads
+    // as no worlds.
     void Read(JSONValue* levelData);
     // The board size, cut to 14 with a warning; below 0 reads as 0.
     static int BoardSizeLimit(int boardSize);

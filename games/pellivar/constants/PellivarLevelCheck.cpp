@@ -1,0 +1,515 @@
+#include "PellivarLevelCheck.h"
+
+#include "Debug.h"
+#include "JSONValue.h"
+#include "PellivarConstants.h"
+#include "Vorn/VornLevelCheck.h"
+#include "Vorn/VornMapFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+namespace Velmora
+{
+namespace
+{
+const int PASS_THROUGH = 2;
+const int WALL = 3;
+// The enemies a level must be rid of to be won (devils aside).
+const int ENEMY_FIRST = 60;
+const int ENEMY_LAST = 81;
+// The game's slice, and the rising speed from which the hero is not on the ground.
+const float SLICE_SECONDS = 0.010f;
+const float RISING_FAST = 5.0f;
+// The most velocities tried above the estimate a level's tiers give: a few whole steps reach.
+const int VELOCITY_TRIES_MAX = 1000;
+
+// A cube that carries the hero and the enemies: neither pass-through nor a wall.
+bool CarriesCheck(int number)
+{
+    return number != PellivarLevelShape::NO_CUBE && number != PASS_THROUGH && number != WALL;
+}
+
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string Format(const char* format, ...)
+{
+    char text[512];
+    va_list arguments;
+    va_start(arguments, format);
+    vsnprintf(text, sizeof(text), format, arguments);
+    va_end(arguments);
+    return text;
+}
+
+// One platform height, as the playing screen makes it from the first cube of that height.
+struct Platform
+{
+    float altitude;
+    float front;
+};
+
+// The rules of a level's moves over its shape.
+class LevelRules
+{
+public:
+    LevelRules(const PellivarLevelShape& shape) : shape(shape)
+    {
+        for (int row = 0; row < shape.rows; ++row)
+        {
+            for (int column = 0; column < shape.columns; ++column)
+            {
+                const PellivarLevelShape::Cell& cell = *shape.CellGet(column, row);
+                const bool known = std::any_of(
+                    platforms.begin(), platforms.end(),
+                    [&cell](const Platform& p)
+                    { return std::fabs(p.altitude - cell.top) <= PellivarLevelCheck::SAME_HEIGHT; });
+                if (CarriesCheck(cell.number) && !known)
+                {
+                    platforms.push_back(Platform{cell.top, static_cast<float>(row + 1) * shape.cubeSize.y});
+                }
+            }
+        }
+        std::stable_sort(platforms.begin(), platforms.end(),
+                         [](const Platform& a, const Platform& b) { return a.altitude > b.altitude; });
+    }
+
+    // The rise from the platform i to the one above it (i - 1) that takes the hero into the
+    // upper one's row, where he lands: the depth in the air follows the altitude between the two
+    // platforms' depths. When both lie in one row, he must rise over the upper cubes to step on.
+    float RiseNeededGet(size_t i) const
+    {
+        const Platform& low = platforms[i];
+        const Platform& high = platforms[i - 1];
+        const float gap = high.altitude - low.altitude;
+        const float depth = shape.cubeSize.y;
+        const float z0 = low.front - PellivarLevelCheck::IN_FRONT;
+        const float z1 = high.front - PellivarLevelCheck::IN_FRONT;
+        const float back = high.front - depth;
+        if (z0 >= high.front && z0 > z1)
+        {
+            return gap * (z0 - high.front) / (z0 - z1);
+        }
+        if (z0 < back && z1 > z0)
+        {
+            return gap * (back - z0) / (z1 - z0);
+        }
+        return std::max(0.0f, gap - PellivarLevelCheck::SAME_HEIGHT);
+    }
+
+    // The largest rise the tiers ask, with the two altitudes of that step; 0 with one height.
+    float TierRiseGet(float* from, float* to) const
+    {
+        // From the lowest step up: of equal steps the lowest is named.
+        float most = 0.0f;
+        for (size_t i = platforms.size(); i-- > 1;)
+        {
+            const float rise = RiseNeededGet(i);
+            if (rise > most || i + 1 == platforms.size())
+            {
+                most = rise;
+                *from = platforms[i].altitude;
+                *to = platforms[i - 1].altitude;
+            }
+        }
+        return most;
+    }
+
+    // Whether the hero standing on the cell moves on to another one by walking, walking off and
+    // falling, or jumping with a rise of jumpRise.
+    bool LeaveCheck(int column, int row, float jumpRise) const
+    {
+        const float top = shape.CellGet(column, row)->top;
+        for (int side : {-1, 1})
+        {
+            const PellivarLevelShape::Cell* next = shape.CellGet(column + side, row);
+            if (!next || next->number == PellivarLevelShape::NO_CUBE ||
+                next->top > top + PellivarLevelCheck::SAME_HEIGHT)
+            {
+                continue;
+            }
+            if (next->number != PASS_THROUGH || FallCatchCheck(column + side, top))
+            {
+                return true;
+            }
+        }
+        return JumpLandCheck(column, top, jumpRise);
+    }
+
+private:
+    // The row whose cells lie at the platform's depth.
+    int RowOf(const Platform& platform) const
+    {
+        return static_cast<int>(std::lround(platform.front / shape.cubeSize.y)) - 1;
+    }
+    // Whether something below the altitude catches the hero falling in the column: a cube that
+    // is not pass-through in the row of a lower platform (below the lowest, he stays in its row).
+    bool FallCatchCheck(int column, float altitude) const
+    {
+        for (const Platform& platform : platforms)
+        {
+            if (platform.altitude >= altitude - PellivarLevelCheck::SAME_HEIGHT)
+            {
+                continue;
+            }
+            const PellivarLevelShape::Cell* cell = shape.CellGet(column, RowOf(platform));
+            if (cell && cell->number != PellivarLevelShape::NO_CUBE && cell->number != PASS_THROUGH)
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+    // Whether a jump from the altitude in the column lands on the next platform up, within the
+    // columns the hero drifts.
+    bool JumpLandCheck(int column, float altitude, float jumpRise) const
+    {
+        for (size_t i = platforms.size(); i-- > 1;)
+        {
+            if (std::fabs(platforms[i].altitude - altitude) > PellivarLevelCheck::SAME_HEIGHT)
+            {
+                continue;
+            }
+            if (!(jumpRise > RiseNeededGet(i)))
+            {
+                return false;
+            }
+            const Platform& high = platforms[i - 1];
+            for (int c = column - PellivarLevelCheck::DRIFT_COLUMNS;
+                 c <= column + PellivarLevelCheck::DRIFT_COLUMNS; ++c)
+            {
+                const PellivarLevelShape::Cell* cell = shape.CellGet(c, RowOf(high));
+                if (cell && CarriesCheck(cell->number) &&
+                    std::fabs(cell->top - high.altitude) <= PellivarLevelCheck::SAME_HEIGHT)
+                {
+                    return true;
+                }
+            }
+            return false;
+        }
+        return false;
+    }
+
+    const PellivarLevelShape& shape;
+    // Highest first.
+    std::vector<Platform> platforms;
+};
+
+// The least whole velocity whose jump rises above rise (from the unsliced jump's, a little less).
+float JumpVelocityFind(float rise, const PellivarConstants& constants)
+{
+    float velocity = std::floor(std::sqrt(std::max(0.0f, 2.0f * constants.GRAVITY_ACCELERATION * rise)));
+    for (int i = 0; i < VELOCITY_TRIES_MAX && !(PellivarLevelCheck::JumpRiseGet(velocity, constants) > rise);
+         ++i)
+    {
+        velocity += 1.0f;
+    }
+    return velocity;
+}
+
+// The cell of a point of the world, as the world manager finds it; false outside the grid.
+bool CellAt(const PellivarLevelShape& shape, float x, float z, int* column, int* row)
+{
+    if (!(x >= 0.0f && z >= 0.0f && shape.cubeSize.x > 0.0f && shape.cubeSize.y > 0.0f))
+    {
+        return false;
+    }
+    const float c = std::trunc(x / shape.cubeSize.x);
+    const float r = std::trunc(z / shape.cubeSize.y);
+    if (!(c < static_cast<float>(shape.columns) && r < static_cast<float>(shape.rows)))
+    {
+        return false;
+    }
+    *column = static_cast<int>(c);
+    *row = static_cast<int>(r);
+    return true;
+}
+
+// Why a cell's cube does not carry anyone ("" when it does).
+const char* CubeFaultGet(const PellivarLevelShape::Cell* cell)
+{
+    if (!cell)
+    {
+        return "outside the world";
+    }
+    if (cell->number == PellivarLevelShape::NO_CUBE)
+    {
+        return "over no cube";
+    }
+    if (cell->number == PASS_THROUGH)
+    {
+        return "over a pass-through cube (Number 2)";
+    }
+    return cell->number == WALL ? "over a wall (Number 3)" : "";
+}
+
+// The start's cell, or the cell the level takes instead (with the warning); false when none.
+bool StartFind(const PellivarLevelShape& shape, const LevelRules& rules, float jumpRise,
+               PellivarLevelPlay* play, std::vector<std::string>* faults)
+{
+    // The start point as the world manager places it.
+    const Point2<float> at = shape.startGiven ? Point2<float>(shape.cubeSize.x * (0.5f + shape.start.x),
+                                                              shape.cubeSize.y * (0.5f + shape.start.y))
+                                              : Point2<float>(0.0f, 0.0f);
+    int column = -1, row = -1;
+    const bool inside = CellAt(shape, at.x, at.y, &column, &row);
+    const PellivarLevelShape::Cell* cell = shape.startGiven && inside ? shape.CellGet(column, row) : nullptr;
+    auto usable = [&](int c, int r)
+    { return CarriesCheck(shape.CellGet(c, r)->number) && rules.LeaveCheck(c, r, jumpRise); };
+    if (cell && usable(column, row))
+    {
+        play->startColumn = column;
+        play->startRow = row;
+        return true;
+    }
+    std::string what = !shape.startGiven ? "is missing"
+                                         : Format("is %g|%g, ", static_cast<double>(shape.start.x),
+                                                  static_cast<double>(shape.start.y));
+    if (shape.startGiven && !inside)
+    {
+        what += Format("outside the world of %i x %i cubes", shape.columns, shape.rows);
+    }
+    else if (shape.startGiven)
+    {
+        const char* fault = CubeFaultGet(cell);
+        what += *fault ? fault : "a cube the hero cannot leave by walking, falling or jumping";
+    }
+    bool found = false;
+    // Over no cube the hero starts, as ever, on the cube in the middle of the front-most row that
+    // has one, when he can start there.
+    if (!cell || cell->number == PellivarLevelShape::NO_CUBE)
+    {
+        for (int r = shape.rows - 1; r >= 0 && !found; --r)
+        {
+            int left = -1, right = -1;
+            for (int c = 0; c < shape.columns; ++c)
+            {
+                if (shape.CellGet(c, r)->number != PellivarLevelShape::NO_CUBE)
+                {
+                    left = left < 0 ? c : left;
+                    right = c;
+                }
+            }
+            if (left < 0)
+            {
+                continue;
+            }
+            const float middle = (static_cast<float>(left + right) + 1.0f) * 0.5f * shape.cubeSize.x;
+            int c = 0, unused = 0;
+            if (CellAt(shape, middle, (static_cast<float>(r) + 0.5f) * shape.cubeSize.y, &c, &unused) &&
+                usable(c, r))
+            {
+                play->startColumn = c;
+                play->startRow = r;
+                found = true;
+            }
+            break;
+        }
+    }
+    // Otherwise on the usable cell nearest to the start point; of cells as near, the one further
+    // to the front, then to the left.
+    float nearest = std::numeric_limits<float>::max();
+    for (int r = shape.rows - 1; r >= 0 && !found; --r)
+    {
+        for (int c = 0; c < shape.columns; ++c)
+        {
+            const float dx = shape.cubeSize.x * (static_cast<float>(c) + 0.5f) - at.x;
+            const float dz = shape.cubeSize.y * (static_cast<float>(r) + 0.5f) - at.y;
+            const float distance = dx * dx + dz * dz;
+            if (distance < nearest && usable(c, r))
+            {
+                nearest = distance;
+                play->startColumn = c;
+                play->startRow = r;
+            }
+        }
+    }
+    found = found || nearest < std::numeric_limits<float>::max();
+    if (found)
+    {
+        faults->push_back(Format("Level %i: \"PlayerStartPointInCubes\" %s; the hero starts at %i|%i.",
+                                 shape.level, what.c_str(), play->startColumn, play->startRow));
+    }
+    else
+    {
+        faults->push_back(
+            Format("Level %i: \"PlayerStartPointInCubes\" %s, and no cube of the level carries the "
+                   "hero where he can move on; the level is not played.",
+                   shape.level, what.c_str()));
+    }
+    return found;
+}
+} // namespace
+
+const PellivarLevelShape::Cell* PellivarLevelShape::CellGet(int column, int row) const
+{
+    if (column < 0 || row < 0 || column >= columns || row >= rows)
+    {
+        return nullptr;
+    }
+    return &cells[static_cast<size_t>(column + row * columns)];
+}
+
+bool PellivarLevelShape::Load(FileManager* files, int n)
+{
+    *this = PellivarLevelShape();
+    VornLevelCheck::Shape loaded;
+    VornMapFile map;
+    if (!VornLevelCheck::ShapeLoad(files, n, &loaded, &map))
+    {
+        return false;
+    }
+    JSONValue* definition = loaded.definition;
+    level = n;
+    columns = loaded.columns;
+    rows = loaded.rows;
+    cubeSize = loaded.cubeSize;
+    startGiven = definition->Point2FCheck("PlayerStartPointInCubes");
+    start = startGiven ? static_cast<Point2<float>>(*definition->Get("PlayerStartPointInCubes"))
+                       : Point2<float>();
+    // The Numbers of the cube templates by their ids, and of the sprite templates there are.
+    JSONValue* cubeTemplates = definition->Get("VornCubeTemplates");
+    JSONValue* spriteTemplates = definition->Get("VornSpriteTemplates");
+    cells.resize(static_cast<size_t>(columns * rows));
+    for (int i = 0; i < map.cells.SizeGet() && i < columns * rows; ++i)
+    {
+        const VornMapFile::CellRecord& record = map.cells[i];
+        const std::string name = "CubeTemplate" + std::to_string(record.templateId);
+        for (int t = 0; record.templateId != 0 && t < cubeTemplates->SizeGet(); ++t)
+        {
+            const char* templateName = *cubeTemplates->Get(t)->Get("Name");
+            if (templateName && name == templateName)
+            {
+                cells[static_cast<size_t>(i)].number =
+                    static_cast<int>(*cubeTemplates->Get(t)->Get("Number"));
+                break;
+            }
+        }
+        // The top at the centre, as a cube of the world gives it from its corners (front left,
+        // back left, back right, front right).
+        const int32_t* a = record.altitudes;
+        cells[static_cast<size_t>(i)].top =
+            a[0] == a[1] ? (static_cast<float>(a[0]) + static_cast<float>(a[3])) * 0.5f
+                         : (static_cast<float>(a[0]) + static_cast<float>(a[1])) * 0.5f;
+    }
+    for (int i = 0; i < map.sprites.SizeGet(); ++i)
+    {
+        const VornMapFile::SpriteRecord& record = map.sprites[i];
+        bool templated = false;
+        for (int t = 0; t < spriteTemplates->SizeGet() && !templated; ++t)
+        {
+            JSONValue* number = spriteTemplates->Get(t)->Get("Number");
+            templated =
+                number->_valueType == JSONValue::TYPE_NUMBER && static_cast<int>(*number) == record.number;
+        }
+        if (templated)
+        {
+            sprites.push_back(Sprite{record.number, Point3<float>(record.x, record.y, record.z)});
+        }
+    }
+    map.Deinit();
+    definition->Deinit();
+    delete definition;
+    return true;
+}
+
+float PellivarLevelCheck::JumpRiseGet(float velocity, const PellivarConstants& constants)
+{
+    // The jump shows from the slice after the key: each slice takes the gravity off the speed,
+    // then moves. One that does not rise fast after its first slice stays on the ground; else the
+    // hero rises through every slice whose speed is still above 0 (the fall's cap is no bound on
+    // the way up).
+    const double step = static_cast<double>(constants.GRAVITY_ACCELERATION) * SLICE_SECONDS;
+    const double speed = velocity;
+    if (!(speed - step >= RISING_FAST))
+    {
+        return 0.0f;
+    }
+    if (!(step > 0.0))
+    {
+        return std::numeric_limits<float>::max();
+    }
+    // The slices that still rise: 1 to n, with speed - n * step > 0.
+    const double n = std::ceil(speed / step) - 1.0;
+    return static_cast<float>(SLICE_SECONDS * (n * speed - step * n * (n + 1.0) / 2.0));
+}
+
+PellivarLevelPlay PellivarLevelCheck::Check(const PellivarLevelShape& shape,
+                                            const PellivarConstants& constants,
+                                            std::vector<std::string>* faults)
+{
+    PellivarLevelPlay play;
+    const LevelRules rules(shape);
+    // The jump reaches every next tier up.
+    play.jumpVelocity = constants.PLAYER_JUMP_VELOCITY;
+    float from = 0.0f, to = 0.0f;
+    const float needed = rules.TierRiseGet(&from, &to);
+    const float rise = JumpRiseGet(play.jumpVelocity, constants);
+    if (to > from && !(rise > needed))
+    {
+        play.jumpVelocity = JumpVelocityFind(needed, constants);
+        // Floats, shown to their own precision.
+        faults->push_back(
+            Format("Constant \"PlayerJumpVelocity\" is %.7g; with \"GravityAcceleration\" %.7g a jump "
+                   "rises %.4g units, not above the %.4g units level %i's next tier asks (from "
+                   "altitude %g to %g): in level %i it reads as %.7g.",
+                   static_cast<double>(constants.PLAYER_JUMP_VELOCITY),
+                   static_cast<double>(constants.GRAVITY_ACCELERATION), static_cast<double>(rise),
+                   static_cast<double>(needed), shape.level, static_cast<double>(from),
+                   static_cast<double>(to), shape.level, static_cast<double>(play.jumpVelocity)));
+    }
+    // A start the hero can use.
+    play.playable = StartFind(shape, rules, JumpRiseGet(play.jumpVelocity, constants), &play, faults);
+    // Enemies a bubble can reach.
+    for (size_t i = 0; i < shape.sprites.size(); ++i)
+    {
+        const PellivarLevelShape::Sprite& sprite = shape.sprites[i];
+        if (sprite.number < ENEMY_FIRST || sprite.number > ENEMY_LAST)
+        {
+            continue;
+        }
+        int column = -1, row = -1;
+        const PellivarLevelShape::Cell* cell =
+            CellAt(shape, sprite.position.x, sprite.position.z, &column, &row) ? shape.CellGet(column, row)
+                                                                               : nullptr;
+        const char* fault = CubeFaultGet(cell);
+        if (!*fault)
+        {
+            continue;
+        }
+        play.enemiesLeftOut.push_back(static_cast<int>(i));
+        faults->push_back(
+            Format("Level %i: the enemy of Number %i at %g|%g|%g stands %s; it is left out, so that "
+                   "the level can be won.",
+                   shape.level, sprite.number, static_cast<double>(sprite.position.x),
+                   static_cast<double>(sprite.position.y), static_cast<double>(sprite.position.z), fault));
+    }
+    return play;
+}
+
+int PellivarLevelCheck::CheckAll(FileManager* files, const PellivarConstants& constants)
+{
+    int faults = 0;
+    PellivarLevelShape shape;
+    // Up to the first level the list does not have (one the world manager would not load is the
+    // level check's to report).
+    for (int n = 1; files && VornLevelCheck::WorldSizeGet(files, n).x > 0.0f; ++n)
+    {
+        if (!shape.Load(files, n))
+        {
+            continue;
+        }
+        std::vector<std::string> found;
+        Check(shape, constants, &found);
+        for (const std::string& fault : found)
+        {
+            WarningPrintf("%s\n", fault.c_str());
+        }
+        faults += static_cast<int>(found.size());
+    }
+    return faults;
+}
+} // namespace Velmora

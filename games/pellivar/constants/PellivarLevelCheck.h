@@ -1,0 +1,112 @@
+#pragma once
+// What a Pellivar level needs to be played, and the check of it that the playing screen runs as a
+// level starts and datacheck's Pellivar module runs on every level of the list, with the same
+// words. A level is played when:
+// - "PlayerStartPointInCubes" names a cell of the world whose cube carries the hero (a cube that
+//   is neither pass-through, Number 2, nor a wall, Number 3) and which the hero can leave by his
+//   own moves: walking onto a neighbour of its row that is no higher, walking off onto a
+//   pass-through cube and falling onto a cube below, or jumping into the next tier's row and
+//   landing there (within two columns, as he drifts in the air);
+// - a jump carries the hero from each platform height into the row of the next one up: it rises
+//   more than the tiers' spacing asks, which the level's platforms and their depths give;
+// - every enemy (Numbers 60 to 81) stands over a cube that carries it, so that a bubble can reach
+//   it and the level can be won.
+// The speeds that must arrive (the walk, the fall and its gravity, the fruit's hops, the bubbles'
+// growth) are the constants table's; the levels are played in the list's order up to its count,
+// so no index can leave it. A plain record (no engine state); main thread only.
+//
+// Failures: Check gives one warning text per fault, naming the level and the key, and what the
+// level plays instead: a start over no cube (or outside the world, or missing) starts where the
+// world's front row has its middle cube when the hero can start there, and otherwise, like any
+// other start the hero cannot use, on the usable cell nearest to it; a level with no usable cell
+// is not played. A jump too weak for the level's tiers reads, in that level, as the least
+// velocity (a whole number) that reaches them. An enemy over no cube that carries it is left out.
+
+#include "Point2.h"
+#include "Point3.h"
+
+#include <string>
+#include <vector>
+
+namespace Velmora
+{
+class FileManager;
+struct PellivarConstants;
+
+// A level as its rules read it: the grid's cells, the start and the sprites, from the world
+// manager's level or from the level's files.
+struct PellivarLevelShape
+{
+    static constexpr int NO_CUBE = -1;
+    struct Cell
+    {
+        // The cube's template Number, or NO_CUBE.
+        int number = NO_CUBE;
+        // The altitude of its top at its centre.
+        float top = 0.0f;
+    };
+    struct Sprite
+    {
+        int number = 0;
+        Point3<float> position;
+    };
+
+    // The level's number in the list (1 for the first), for the words.
+    int level = 0;
+    int columns = 0;
+    int rows = 0;
+    // The width and depth of a cube.
+    Point2<float> cubeSize;
+    // Row by row, from the back.
+    std::vector<Cell> cells;
+    // "PlayerStartPointInCubes" (column, row), when the definition has it.
+    bool startGiven = false;
+    Point2<float> start;
+    // In the world manager's order.
+    std::vector<Sprite> sprites;
+
+    // The cell, or null outside the grid.
+    const Cell* CellGet(int column, int row) const;
+    // Level n of the list behind files, its definition and map read as the world manager reads
+    // them (sprites without a template and cells without a cube template left out); false when the
+    // world manager would not load it.
+    bool Load(FileManager* files, int n);
+};
+
+// What the game plays in a level after its check.
+struct PellivarLevelPlay
+{
+    // False when no cell can take the hero: the level is not played.
+    bool playable = false;
+    int startColumn = 0;
+    int startRow = 0;
+    // The jump of this level.
+    float jumpVelocity = 0.0f;
+    // Indices into the shape's sprites of the enemies left out.
+    std::vector<int> enemiesLeftOut;
+};
+
+class PellivarLevelCheck
+{
+public:
+    // The hero stands this far behind the front edge of his row while grounded, and in the air
+    // at a platform's depth this far in front of that row's front edge.
+    static constexpr float IN_FRONT = 4.0f;
+    // Platforms whose tops differ by at most this are one height; a neighbour at most this much
+    // higher does not stop a walk (the hero's feet clear it).
+    static constexpr float SAME_HEIGHT = 1.0f;
+    // How far the hero drifts while in the air, in columns.
+    static constexpr int DRIFT_COLUMNS = 2;
+
+    // The play of the level under the constants; each fault's warning text (without a line end)
+    // appended to faults.
+    static PellivarLevelPlay Check(const PellivarLevelShape& shape, const PellivarConstants& constants,
+                                   std::vector<std::string>* faults);
+    // Every level of the list behind files (none without a list), each fault warned; the number of
+    // faults (datacheck's module).
+    static int CheckAll(FileManager* files, const PellivarConstants& constants);
+    // The highest a jump at velocity carries the hero under the constants' gravity and fall, in the
+    // game's 10 ms slices.
+    static float JumpRiseGet(float velocity, const PellivarConstants& constants);
+};
+} // namespace Velmora
