@@ -68,30 +68,57 @@ bool CaveMoveGet(const Walls& from, const Walls& to, double* moved)
     return count > 0;
 }
 
-// Beside the hero, from his head down to his feet, where a bubble he blows flies off and hangs:
-// its rim and highlights, white and blue over the dark cave (the mint platforms are greener, the
-// far bubbles of the backdrop lilac). The hero himself, whom the camera keeps in the middle and
-// who floats in a bubble of the same look as a new life starts, is left out.
-const Rect BESIDE_HERO[] = {{262, 386, 224, 44}, {538, 386, 224, 44}};
+// Either side of the hero, whom the camera keeps in the middle, from above his head to his feet:
+// where a bubble he blows shows, its rim white and blue (the mint platforms are greener, the
+// far bubbles of the backdrop lilac). The hero himself, who floats in a bubble as a new life
+// starts, is left out.
+const Rect BESIDE_HERO[] = {{362, 320, 116, 80}, {546, 320, 116, 80}};
 bool BubbleCheck(const TestSupport::Rgb& c)
 {
     return c.b >= 150 && c.r >= 100 && c.b - c.r >= 25 && c.g - c.r >= 10 && c.b > c.g + 5;
 }
 
-// The bubble's pixels beside the hero, counted while the camera shows the whole cave (both walls, no
-// further apart than at rest): closer in, as round a hero losing a life, an enemy's visor shows as
-// large as a bubble.
-int BubbleCount(const Shot& s)
+// The enemies' pink, round their visors (which look like a bubble).
+bool EnemyCheck(const TestSupport::Rgb& c)
 {
-    const Walls walls = WallsFind(s);
-    if (walls.left < 0 || walls.right < 0 || walls.right - walls.left > 520)
+    return c.r >= 200 && c.r - c.g >= 40 && c.b - c.g >= 20;
+}
+
+bool EnemyNearCheck(const Shot& s, int x, int y)
+{
+    for (int dy = -20; dy <= 20; dy += 10)
+    {
+        for (int dx = -20; dx <= 20; dx += 10)
+        {
+            if (EnemyCheck(s.At(std::min(std::max(x + dx, 0), TestSupport::VIEW_WIDTH - 1),
+                                std::min(std::max(y + dy, 0), TestSupport::VIEW_HEIGHT - 1))))
+            {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The pixels beside the hero (every second unit) that look like a bubble in the shot and did not
+// in the one before, with the cave standing still between them and no enemy beside them: the
+// backdrop's blue crystals stay where they are.
+int BubbleNewCount(const Shot& before, const Shot& s)
+{
+    if (s.ChangedShare(before, CAVE_BASE) >= 0.02)
     {
         return 0;
     }
     int count = 0;
     for (const Rect& side : BESIDE_HERO)
     {
-        count += s.Find(side, BubbleCheck).count;
+        for (int y = side.y; y < side.y + side.height; y += 2)
+        {
+            for (int x = side.x; x < side.x + side.width; x += 2)
+            {
+                count += BubbleCheck(s.At(x, y)) && !BubbleCheck(before.At(x, y)) && !EnemyNearCheck(s, x, y);
+            }
+        }
     }
     return count;
 }
@@ -130,14 +157,20 @@ TEST_F(PellivarEndToEndTest, FloatsInWalksJumpsAndBlowsBubblesThenQuitsToTheMenu
 
     // A bubble each way, seen beside the hero; a walk to the right with a jump on the way, and one
     // to the left, each held until the cave has moved a stretch the other way.
-    // A bubble blown shows in the frame that takes the key, and for a while after (it floats off,
-    // or turns the colour of an enemy it traps).
+    // A bubble blown shows in the frame that takes the key and floats off: it is looked for there
+    // and in the few frames shot after, while the hero keeps his life (a new one starts in a bubble).
     auto blow = [&](const Shot& before, const char* name)
     {
-        const int seen = BubbleCount(before);
-        auto blown = [&](const Shot& s) { return BubbleCount(s) >= seen + 12; };
-        const Shot pressed = KeyPress("space");
-        Keep(blown(pressed) ? pressed : Await(blown, "a bubble blown"), name);
+        auto blown = [&](const Shot& s)
+        { return s.ChangedShare(before, livesPanel) < 0.02 && BubbleNewCount(before, s) >= 10; };
+        Shot shot = KeyPress("space");
+        for (int more = 0; more < 3 && !blown(shot); ++more)
+        {
+            shot = shots.Snap();
+        }
+        EXPECT_TRUE(blown(shot)) << "never saw a bubble blown beside the hero from " << before.path << " to "
+                                 << shot.path;
+        Keep(shot, name);
     };
     blow(previous, "4-Bubble");
     ASSERT_FALSE(HasFailure());
@@ -170,7 +203,10 @@ TEST_F(PellivarEndToEndTest, FloatsInWalksJumpsAndBlowsBubblesThenQuitsToTheMenu
     walkAwait(-1, "the hero walking left");
     X("keyup Left");
     ASSERT_FALSE(HasFailure());
-    blow(shots.Snap(), "6-Bubbles");
+    blow(RestAwait(
+             CAVE_BASE, 0.02, [](const Shot&) { return true; }, "the cave at rest after the walk"),
+         "6-Bubbles");
+    ASSERT_FALSE(HasFailure());
 
     // Escape (taken once the fade is clear): the pause layer; Quit, Yes: the main menu again.
     const Shot beforePause = shots.Snap();

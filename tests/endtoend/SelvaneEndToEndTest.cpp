@@ -220,7 +220,7 @@ TEST_F(SelvaneEndToEndTest, ChoosesLevelAndDifficultyPlaysPausesAndEndsAtTheName
     Keep(playing, "05-Playing");
     ASSERT_FALSE(HasFailure());
 
-    // A column just in, whole below the back rim and alone (no more than three jewels' colours),
+    // A column near the top, whole below the back rim and alone (no more than three jewels' colours),
     // turned: its jewels' colours rotated, the lowest one's on top (the ones of one colour, which
     // look the same turned, are let fall). Then two to the left, and one to the right. A column falls
     // a row in a second or so: these come while it is near the top.
@@ -232,7 +232,7 @@ TEST_F(SelvaneEndToEndTest, ChoosesLevelAndDifficultyPlaysPausesAndEndsAtTheName
             const std::vector<int>& cells = entering.cells;
             return !entering.colours.empty() && entering.colours.size() <= 3 && cells[0] >= 0 &&
                    cells[1] >= 0 && cells[2] >= 0 && (cells[0] != cells[1] || cells[1] != cells[2]) &&
-                   entering.rect.y > BOARD_TOP && entering.rect.y < BOARD_TOP + CELL_TOP;
+                   entering.rect.y > BOARD_TOP && entering.rect.y < BOARD_TOP + 3 * CELL_TOP;
         },
         "a column of more than one colour entering");
     ASSERT_FALSE(HasFailure());
@@ -270,9 +270,11 @@ TEST_F(SelvaneEndToEndTest, ChoosesLevelAndDifficultyPlaysPausesAndEndsAtTheName
     ASSERT_FALSE(HasFailure());
 
     // Dropped: a new column at the entry followed from shot to shot (its picture found again a little
-    // lower) as it falls by itself for a second and a half of the program's time, then with Down held
-    // until it falls at least twice as fast (four times by the rules; lower down it looks a little
-    // faster). A column that lands is followed no further: the next one entering is.
+    // lower) as it falls by itself for two seconds of the program's time, then with Down held until,
+    // over a second or more, it has fallen at least two and a half times as fast (four times by the
+    // rules; lower down it looks a little faster; a shot's time is when it was written, so single
+    // steps may look faster or slower). A column that lands is followed no further: the next one
+    // entering is.
     auto entered = [&](const Shot& s)
     {
         const Jewels jewels = JewelsFind(s, ENTRY_X, BOARD_TOP);
@@ -302,13 +304,21 @@ TEST_F(SelvaneEndToEndTest, ChoosesLevelAndDifficultyPlaysPausesAndEndsAtTheName
         [&](const Shot& s)
         {
             fall(s);
-            return taken >= 1.5;
+            return taken >= 2.0;
         },
         "the column falling by itself");
     const double bySelf = fallen / taken;
     ASSERT_GT(bySelf, 0.0) << "the column did not fall by itself";
+    fallen = 0.0;
+    taken = 0.0;
     X("keydown Down");
-    previous = Await([&](const Shot& s) { return fall(s) >= 2.0 * bySelf; }, "the column dropping");
+    previous = Await(
+        [&](const Shot& s)
+        {
+            fall(s);
+            return taken >= 1.0 && fallen / taken >= 2.5 * bySelf;
+        },
+        "the column dropping");
     X("keyup Down");
     Keep(previous, "07-Dropped");
     ASSERT_FALSE(HasFailure());
