@@ -270,45 +270,45 @@ TEST_F(SelvaneEndToEndTest, ChoosesLevelAndDifficultyPlaysPausesAndEndsAtTheName
     ASSERT_FALSE(HasFailure());
 
     // Dropped: a new column at the entry followed from shot to shot (its picture found again a little
-    // lower) as it falls by itself for two seconds of the program's time, then with Down held until,
-    // over a second or more, it has fallen at least two and a half times as fast (four times by the
-    // rules; lower down it looks a little faster; a shot's time is when it was written, so single
-    // steps may look faster or slower). A column that lands is followed no further: the next one
-    // entering is.
-    auto entered = [&](const Shot& s)
+    // lower) as it falls by itself for two seconds of the program's time, then with Down held until
+    // it has fallen 70 units at least two and a half times as fast on the whole (four times by the
+    // rules; lower down it looks a little faster; a shot's time is when it was written, so a single
+    // step may look faster or slower). A column that lands is followed no further: the next one
+    // near the top is, from where it is.
+    auto entered = [&](const Shot& s, int rows)
     {
         const Jewels jewels = JewelsFind(s, ENTRY_X, BOARD_TOP);
-        return !jewels.colours.empty() && jewels.rect.y < BOARD_TOP + CELL_TOP;
+        return !jewels.colours.empty() && jewels.rect.y < BOARD_TOP + rows * CELL_TOP;
     };
-    Shot last = Await(entered, "a new column entering");
+    Shot last = Await([&](const Shot& s) { return entered(s, 1); }, "a new column entering");
     Rect column = JewelsFind(last, ENTRY_X, BOARD_TOP).rect;
     double fallen = 0.0;
     double taken = 0.0;
-    // The column's fall from the last shot to s, in units a second; the column followed on.
+    // The column's fall from the last shot to s added up; the column followed on.
     auto fall = [&](const Shot& s)
     {
         const Rect now = s.MatchFind(last, column, Rect{column.x - 12, column.y - 4, 24, 12 * CELL_TOP}).rect;
         const double seconds = std::max(s.written - last.written, 0.001);
-        const double speed = (now.y - column.y) / seconds;
         fallen += now.y - column.y;
         taken += seconds;
-        column = now;
         last = s;
-        if (speed < 1.0 && entered(s))
+        if (now.y - column.y < 1 && entered(s, 3))
         {
             column = JewelsFind(s, ENTRY_X, BOARD_TOP).rect;
+            fallen = 0.0;
+            taken = 0.0;
+            return;
         }
-        return speed;
+        column = now;
     };
     Await(
         [&](const Shot& s)
         {
             fall(s);
-            return taken >= 2.0;
+            return taken >= 2.0 && fallen > 0.0;
         },
         "the column falling by itself");
     const double bySelf = fallen / taken;
-    ASSERT_GT(bySelf, 0.0) << "the column did not fall by itself";
     fallen = 0.0;
     taken = 0.0;
     X("keydown Down");
@@ -316,7 +316,7 @@ TEST_F(SelvaneEndToEndTest, ChoosesLevelAndDifficultyPlaysPausesAndEndsAtTheName
         [&](const Shot& s)
         {
             fall(s);
-            return taken >= 1.0 && fallen / taken >= 2.5 * bySelf;
+            return fallen >= 70.0 && fallen / taken >= 2.5 * bySelf;
         },
         "the column dropping");
     X("keyup Down");
