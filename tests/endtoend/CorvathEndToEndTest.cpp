@@ -7,6 +7,9 @@
 // are kept under the build folder in "artefacts/endtoend/corvath".
 #include "ProgramEndToEnd.h"
 
+#include <cmath>
+#include <functional>
+
 using namespace Velmora;
 using TestSupport::Rect;
 using TestSupport::Shot;
@@ -20,6 +23,41 @@ const Rect LIVES_PANEL{410, 10, 200, 60};
 const Rect SHIP{470, 355, 90, 35};
 // The ship over the night sky there (the sky alone, or the screen fading after a loss, is dark).
 const double SHIP_BRIGHTNESS = 80.0;
+// The lane maps below the strip, inside their frames (near, middle, far), each as wide as the strip:
+// the ship's icon shows in the map of its lane, as far along as the ship is along the strip (which
+// wraps round from end to end) and as high as it flies.
+const Rect LANE_MAPS[] = {{30, 664, 290, 76}, {365, 664, 290, 76}, {705, 664, 290, 76}};
+const double MAP_WIDTH = 300.0;
+
+// Where the ship's icon (a cyan arrow) shows on the lane maps: its lane (-1 when it shows in none)
+// and its place in that lane's map.
+struct MapPlace
+{
+    int lane = -1;
+    double x = 0.0, y = 0.0;
+};
+
+MapPlace ShipOnMap(const Shot& s)
+{
+    MapPlace place;
+    for (int lane = 0; lane < 3 && place.lane < 0; ++lane)
+    {
+        const TestSupport::Spot spot = s.Find(LANE_MAPS[lane], [](const TestSupport::Rgb& c)
+                                              { return c.b > 235 && c.g > 195 && c.r < 185; });
+        if (spot.count >= 3)
+        {
+            place = {lane, spot.x - LANE_MAPS[lane].x, spot.y};
+        }
+    }
+    return place;
+}
+
+// How far the ship has gone to the right along the strip from one place to another in the same lane,
+// the shorter way round.
+double AlongGet(const MapPlace& from, const MapPlace& to)
+{
+    return std::fmod(to.x - from.x + 1.5 * MAP_WIDTH, MAP_WIDTH) - 0.5 * MAP_WIDTH;
+}
 // The save folder's high-score table the game-over run starts with: one shot enemy beats its
 // last entry.
 const char* const SEEDED_SCORES = R"({"HighScores": [
@@ -50,27 +88,53 @@ TEST_F(CorvathEndToEndTest, PlaysWithHeldKeysThenQuitsThroughPauseAndConfirmatio
     ASSERT_FALSE(HasFailure());
     const Shot menu = MainMenuAwait("1-MainMenu");
     ASSERT_FALSE(HasFailure());
-    const Shot flyIn = PlayStart(menu, LIVES_PANEL, "2-FlyIn");
+    PlayStart(menu, LIVES_PANEL, "2-FlyIn");
     ASSERT_FALSE(HasFailure());
 
-    // After the fly-in: firing while flying right, then up, then one lane further and left, each
-    // key held until the game has moved on with it.
+    // After the fly-in, with the gun firing: the ship flying right, then up, then one lane further
+    // and left, each key held until the ship's icon on the lane maps has gone that way. A ship
+    // flying into the formation may be lost within a second or two and the next one flies in; a
+    // ship seen in another lane than it was is measured afresh from there.
     X("keydown space");
-    // The first shot of the game moving on with the ship in the middle of the screen: a ship
-    // flying into the formation may be lost within a second or two, and is then awaited at the
-    // end of the next fly-in.
-    Shot previous = KeyHoldAwait(
-        "Right",
-        [&](const Shot& s)
-        { return s.ChangedShare(flyIn, s.Whole()) > 0.002 && s.Brightness(SHIP) > SHIP_BRIGHTNESS; },
-        "the game moving on with the ship in view");
+    MapPlace from;
+    auto onMap = [&](const Shot& s)
+    {
+        from = ShipOnMap(s);
+        return from.lane >= 0;
+    };
+    auto fly = [&](const char* key, const std::function<bool(const MapPlace&)>& gone, const char* what)
+    {
+        Await(onMap, "the ship on the lane maps");
+        return KeyHoldAwait(
+            key,
+            [&](const Shot& s)
+            {
+                const MapPlace now = ShipOnMap(s);
+                if (now.lane >= 0 && now.lane != from.lane)
+                {
+                    from = now;
+                }
+                return now.lane >= 0 && gone(now);
+            },
+            what);
+    };
+    Await([&](const Shot& s) { return onMap(s) && s.Brightness(SHIP) > SHIP_BRIGHTNESS; },
+          "the ship in view after the fly-in");
+    Shot previous = fly(
+        "Right", [&](const MapPlace& now) { return AlongGet(from, now) >= 12.0; }, "the ship flying right");
     Keep(previous, "3-Shooting");
-    auto movedOn = [&](const Shot& s) { return s.ChangedShare(previous, s.Whole()) > 0.002; };
-    previous = KeyHoldAwait("Up", movedOn, "the game moving on going up");
+    ASSERT_FALSE(HasFailure());
+    fly(
+        "Up", [&](const MapPlace& now) { return now.y <= from.y - 6.0; }, "the ship climbing");
+    ASSERT_FALSE(HasFailure());
+    Await(onMap, "the ship on the lane maps");
+    const int lane = from.lane;
     KeyPress("a");
-    previous = Await(movedOn, "the game moving on in the next lane");
+    previous = Await([&](const Shot& s) { return ShipOnMap(s).lane > lane; }, "the ship in the next lane");
     Keep(previous, "4-NextLane");
-    previous = KeyHoldAwait("Left", movedOn, "the game moving on going left");
+    ASSERT_FALSE(HasFailure());
+    previous = fly(
+        "Left", [&](const MapPlace& now) { return AlongGet(from, now) <= -12.0; }, "the ship flying left");
     X("keyup space");
     Keep(previous, "5-Left");
     ASSERT_FALSE(HasFailure());
@@ -108,7 +172,6 @@ TEST_F(CorvathEndToEndTest, AGameLostToTheEndEntersItsNameInTheHighScoreTable)
     EXPECT_EQ(TestSupport::CommandRun("xset r off"), 0);
     ProgramStart();
     const Rect ok = WidgetRect("NameEnter", "MenuPanel.OK");
-    const Rect nameField = WidgetRect("NameEnter", "MenuPanel.NameEntry");
     const Rect back = WidgetRect("HighScores", "Back");
     ASSERT_FALSE(HasFailure());
     const Shot menu = MainMenuAwait("G1-MainMenu");
@@ -165,12 +228,10 @@ TEST_F(CorvathEndToEndTest, AGameLostToTheEndEntersItsNameInTheHighScoreTable)
     Keep(nameEntry, "G4-NameEntry");
     ASSERT_FALSE(HasFailure());
 
-    // The name typed on the keyboard goes straight into the entry (after whatever lane key
+    // The name typed on the keyboard goes straight into the entry (cleared of whatever lane key
     // reached it as the game ended); OK shows the table with it.
-    X("key --delay 80 BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace");
-    X("type --delay 120 Tester");
-    Keep(Await([&](const Shot& s) { return s.ChangedShare(nameEntry, nameField) > 0.01; }, "the name typed"),
-         "G5-NameTyped");
+    Keep(NameType(nameEntry), "G5-NameTyped");
+    ASSERT_FALSE(HasFailure());
     auto table = [&](const Shot& s) { return PillCheck(s, back) && !PillCheck(s, ok); };
     ClickAwait(ok, table, "the name entry leaving");
     const Shot shown = AwaitStill(back, table, "the high-score table");

@@ -131,7 +131,7 @@ TEST_F(InstallTest, EveryGameHasAValidDesktopEntryBesideItsProgramDataAndIcon)
 
 TEST_F(InstallTest, TheInstalledGameStartsOnItsInstalledData)
 {
-    TestSupport::PrivateDisplay display("1024x768x24");
+    TestSupport::PrivateDisplay display(TestSupport::ProgramScreenGet());
     ASSERT_TRUE(display.StartedCheck()) << "Xvfb did not start";
     TestSupport::TemporaryFolder home;
     const std::string saveFolder = home.PathGet() + "data/Velmora/Tavelin/";

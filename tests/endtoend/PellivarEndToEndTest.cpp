@@ -6,6 +6,8 @@
 // in "artefacts/endtoend/pellivar".
 #include "ProgramEndToEnd.h"
 
+#include <algorithm>
+
 using namespace Velmora;
 using TestSupport::Rect;
 using TestSupport::Shot;
@@ -14,6 +16,112 @@ namespace
 {
 // The layered ground below the first cave's floor once the camera has come to rest.
 const Rect CAVE_BASE{450, 470, 440, 140};
+// The cave's walls, the only things below the panels that stand through most of the screen's height,
+// told from the backdrop (which drifts on its own) by their colours: greyer and greener than its
+// purple. The camera keeps the hero in the middle of the screen, between them: as he walks, they
+// move the other way.
+const Rect BELOW_PANELS{0, 140, 1024, 628};
+bool CaveCheck(const TestSupport::Rgb& c)
+{
+    return std::max({c.r, c.g, c.b}) >= 60 && c.g * 100 >= 65 * c.r && c.b >= c.r;
+}
+
+// The inner sides of the walls left and right of the middle (-1 where none shows): the columns
+// (every second unit) at least half of whose rows below the panels look like the cave.
+struct Walls
+{
+    int left = -1;
+    int right = -1;
+};
+
+Walls WallsFind(const Shot& s)
+{
+    Walls walls;
+    for (int x = 0; x < TestSupport::VIEW_WIDTH; x += 2)
+    {
+        if (s.Find({x, BELOW_PANELS.y, 1, BELOW_PANELS.height}, CaveCheck).count * 4 >= BELOW_PANELS.height)
+        {
+            walls.left = x < TestSupport::VIEW_WIDTH / 2 ? x : walls.left;
+            walls.right = x >= TestSupport::VIEW_WIDTH / 2 && walls.right < 0 ? x : walls.right;
+        }
+    }
+    return walls;
+}
+
+// How far the cave has moved sideways from one shot's walls to another's: the mean move of the
+// walls seen in both (a camera closing in moves them apart, not along); false when none is.
+bool CaveMoveGet(const Walls& from, const Walls& to, double* moved)
+{
+    int sum = 0;
+    int count = 0;
+    if (from.left >= 0 && to.left >= 0)
+    {
+        sum += to.left - from.left;
+        ++count;
+    }
+    if (from.right >= 0 && to.right >= 0)
+    {
+        sum += to.right - from.right;
+        ++count;
+    }
+    *moved = count ? static_cast<double>(sum) / count : 0.0;
+    return count > 0;
+}
+
+// Either side of the hero, whom the camera keeps in the middle, from above his head to his feet:
+// where a bubble he blows shows, its rim white and blue (the mint platforms are greener, the
+// far bubbles of the backdrop lilac). The hero himself, who floats in a bubble as a new life
+// starts, is left out.
+const Rect BESIDE_HERO[] = {{362, 320, 116, 80}, {546, 320, 116, 80}};
+bool BubbleCheck(const TestSupport::Rgb& c)
+{
+    return c.b >= 150 && c.r >= 100 && c.b - c.r >= 25 && c.g - c.r >= 10 && c.b > c.g + 5;
+}
+
+// The enemies' pink, round their visors (which look like a bubble).
+bool EnemyCheck(const TestSupport::Rgb& c)
+{
+    return c.r >= 200 && c.r - c.g >= 40 && c.b - c.g >= 20;
+}
+
+bool EnemyNearCheck(const Shot& s, int x, int y)
+{
+    for (int dy = -20; dy <= 20; dy += 10)
+    {
+        for (int dx = -20; dx <= 20; dx += 10)
+        {
+            if (EnemyCheck(s.At(std::min(std::max(x + dx, 0), TestSupport::VIEW_WIDTH - 1),
+                                std::min(std::max(y + dy, 0), TestSupport::VIEW_HEIGHT - 1))))
+            {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The pixels beside the hero (every second unit) that look like a bubble in the shot and did not
+// in the one before, with the cave standing still between them and no enemy beside them: the
+// backdrop's blue crystals stay where they are.
+int BubbleNewCount(const Shot& before, const Shot& s)
+{
+    if (s.ChangedShare(before, CAVE_BASE) >= 0.02)
+    {
+        return 0;
+    }
+    int count = 0;
+    for (const Rect& side : BESIDE_HERO)
+    {
+        for (int y = side.y; y < side.y + side.height; y += 2)
+        {
+            for (int x = side.x; x < side.x + side.width; x += 2)
+            {
+                count += BubbleCheck(s.At(x, y)) && !BubbleCheck(before.At(x, y)) && !EnemyNearCheck(s, x, y);
+            }
+        }
+    }
+    return count;
+}
 
 class PellivarEndToEndTest : public TestSupport::ProgramEndToEndTest
 {
@@ -47,18 +155,58 @@ TEST_F(PellivarEndToEndTest, FloatsInWalksJumpsAndBlowsBubblesThenQuitsToTheMenu
     Keep(previous, "3-Start");
     ASSERT_FALSE(HasFailure());
 
-    // A bubble each way, a walk to the right with a jump on the way: each key held until the
-    // program has shown a frame with it, the walks until the game has moved on with them.
-    auto movedOn = [&](const Shot& s) { return s.ChangedShare(previous, s.Whole()) > 0.002; };
-    Keep(KeyPress("space"), "4-Bubble");
+    // A bubble each way, seen beside the hero; a walk to the right with a jump on the way, and one
+    // to the left, each held until the cave has moved a stretch the other way.
+    // A bubble blown shows in the frame that takes the key and floats off: it is looked for there
+    // and in the few frames shot after, while the hero keeps his life (a new one starts in a bubble).
+    auto blow = [&](const Shot& before, const char* name)
+    {
+        auto blown = [&](const Shot& s)
+        { return s.ChangedShare(before, livesPanel) < 0.02 && BubbleNewCount(before, s) >= 10; };
+        Shot shot = KeyPress("space");
+        for (int more = 0; more < 3 && !blown(shot); ++more)
+        {
+            shot = shots.Snap();
+        }
+        EXPECT_TRUE(blown(shot)) << "never saw a bubble blown beside the hero from " << before.path << " to "
+                                 << shot.path;
+        Keep(shot, name);
+    };
+    blow(previous, "4-Bubble");
+    ASSERT_FALSE(HasFailure());
+    // The walk: from a shot showing the cave's walls (the camera may be closing in on a new life),
+    // the key held until they have moved 48 units the other way.
+    Walls before;
+    auto wallsSeen = [&](const Shot& s)
+    {
+        before = WallsFind(s);
+        return before.left >= 0 || before.right >= 0;
+    };
+    auto walkAwait = [&](int direction, const char* what)
+    {
+        return Await(
+            [&](const Shot& s)
+            {
+                double moved = 0.0;
+                return CaveMoveGet(before, WallsFind(s), &moved) && moved * -direction >= 48.0;
+            },
+            what);
+    };
+    Await(wallsSeen, "the cave's walls");
     X("keydown Right");
-    previous = KeyPress("Up");
-    Keep(previous, "5-Jump");
-    previous = Await(movedOn, "the hero walking right");
+    Keep(KeyPress("Up"), "5-Jump");
+    walkAwait(1, "the hero walking right");
     X("keyup Right");
-    previous = KeyHoldAwait("Left", movedOn, "the hero walking left");
-    KeyPress("space");
-    Keep(shots.Snap(), "6-Bubbles");
+    ASSERT_FALSE(HasFailure());
+    Await(wallsSeen, "the cave's walls");
+    X("keydown Left");
+    walkAwait(-1, "the hero walking left");
+    X("keyup Left");
+    ASSERT_FALSE(HasFailure());
+    blow(RestAwait(
+             CAVE_BASE, 0.02, [](const Shot&) { return true; }, "the cave at rest after the walk"),
+         "6-Bubbles");
+    ASSERT_FALSE(HasFailure());
 
     // Escape (taken once the fade is clear): the pause layer; Quit, Yes: the main menu again.
     const Shot beforePause = shots.Snap();

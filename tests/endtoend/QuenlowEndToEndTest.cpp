@@ -12,6 +12,25 @@ using TestSupport::Shot;
 
 namespace
 {
+// The paddle by its neon end caps (bright magenta; the cubes floating beside the board are
+// duller), along the near end of the board below the panels.
+const TestSupport::Look PADDLE{{0, 560, 1024, 208},
+                               [](const TestSupport::Rgb& c) { return c.r > 235 && c.g < 130 && c.b > 180; }};
+
+// The ball lying on the paddle: its white, cyan-tinged orb just above the paddle, between its caps
+// or just past one (it is drawn a frame behind a moving paddle; the paddle's chrome is grey; the
+// walls' strips, further out, share the orb's colours).
+bool BallOnPaddleCheck(const Shot& s)
+{
+    const TestSupport::Spot paddle = PADDLE.Find(s);
+    const Rect above{static_cast<int>(paddle.x) - 84, static_cast<int>(paddle.y) - 30, 168, 24};
+    return paddle.count && s.Find(
+                                above,
+                                [](const TestSupport::Rgb& c) {
+                                    return c.b > 235 && c.g > 230 && c.g - c.r >= 10 && c.r > 150;
+                                }).count >= 3;
+}
+
 class QuenlowEndToEndTest : public TestSupport::ProgramEndToEndTest
 {
 protected:
@@ -34,17 +53,20 @@ TEST_F(QuenlowEndToEndTest, PlaysBreaksBlocksQuitsThenLosesEveryBallToTheNameEnt
     PlayStart(menu, scorePanel, "02-FlyIn");
     ASSERT_FALSE(HasFailure());
 
-    // The paddle to the left, the ball launched, each key held until the game has moved on with
-    // it; then blocks broken.
+    // The paddle to the left, Left held until it has gone a stretch that way; the ball launched,
+    // gone from the paddle it lay on; then blocks broken.
     Shot previous = AwaitStill(
         board, [](const Shot&) { return true; }, "the board at rest after the fly-in");
     Keep(previous, "03-Ready");
-    auto movedOn = [&](const Shot& s) { return s.ChangedShare(previous, s.Whole()) > 0.002; };
-    previous = KeyHoldAwait("Left", movedOn, "the paddle moving");
+    previous = KeyMoveAwait("Left", PADDLE, previous, -1, 0, 40, "the paddle moving left");
     Keep(previous, "04-PaddleMoved");
+    Await(BallOnPaddleCheck, "the ball on the paddle");
+    ASSERT_FALSE(HasFailure());
     KeyPress("space");
-    const Shot launched = Await(movedOn, "the ball launched");
+    const Shot launched = Await([](const Shot& s) { return PADDLE.Find(s).count && !BallOnPaddleCheck(s); },
+                                "the ball launched from the paddle");
     Keep(launched, "05-Launched");
+    ASSERT_FALSE(HasFailure());
     const Shot broken =
         Await([&](const Shot& s) { return s.ChangedShare(launched, board) > 0.01; }, "blocks broken");
     Keep(broken, "06-BlocksBroken");

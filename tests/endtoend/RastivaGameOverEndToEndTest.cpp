@@ -70,14 +70,15 @@ TEST_F(RastivaGameOverEndToEndTest, HopsAmongTheCreaturesThenFallsOffUntilTheNam
     }
     Keep(shots.Snap(), "G5-Creatures");
 
-    // The left arrow held: hop after hop off the edge, a life each time, to the end. The hops above
-    // may already have cost the last life on a slow machine, so the end is told from the ready
-    // screen, which surely shows play.
+    // The left arrow held: hop after hop off the edge, a life each time, to the end, told by the
+    // name entry's OK button (a score going up changes its panel as much). The hops above may
+    // already have cost the last life on a slow machine.
+    const Rect ok = WidgetRect("NameEnter", "MenuPanel.OK");
+    auto entryShown = [&](const Shot& s) { return TestSupport::PillCheck(s, ok); };
     X("keydown Left");
-    Await([&](const Shot& s) { return s.ChangedShare(ready, scorePanel) > 0.5; }, "the game's end", 300.0);
+    Await(entryShown, "the game's end", 300.0);
     X("keyup Left");
-    const Shot entry = AwaitStill(
-        nameEntry, [&](const Shot& s) { return s.ChangedShare(ready, nameEntry) > 0.3; }, "the name entry");
+    const Shot entry = AwaitStill(nameEntry, entryShown, "the name entry");
     Keep(entry, "G6-NameEntry");
     ASSERT_FALSE(HasFailure());
     // On a slow machine the first hops may end the game before a rock gives a point.

@@ -7,12 +7,139 @@
 // under the build folder in "artefacts/endtoend/selvane".
 #include "ProgramEndToEnd.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
 using namespace Velmora;
 using TestSupport::Rect;
 using TestSupport::Shot;
 
 namespace
 {
+// The board's rows below its back rim down to its front rim, and the middle of the column a new
+// column of jewels enters at the top of (the camera pans a little after the falling column).
+const int BOARD_TOP = 236;
+const int BOARD_BOTTOM = 556;
+const int ENTRY_X = 490;
+// The width of a board column at the top.
+const int CELL_TOP = 34;
+// The board seen in perspective: its columns run towards this point above the screen.
+const double VANISH_X = 513.0;
+const double VANISH_Y = -345.0;
+
+// A jewel's colour by its hue in sixths of the circle (0 red, 1 yellow, 2 green, 3 cyan, 4 blue,
+// 5 magenta); -1 for a grey or dark pixel (the board, its rims, the jewels' edges).
+int JewelHue(const TestSupport::Rgb& c)
+{
+    const int high = std::max({c.r, c.g, c.b});
+    const int low = std::min({c.r, c.g, c.b});
+    if (high < 40 || high - low < std::max(25, high * 35 / 100))
+    {
+        return -1;
+    }
+    double hue = 0.0;
+    if (high == c.r)
+    {
+        hue = std::fmod(60.0 * (c.g - c.b) / (high - low) + 360.0, 360.0);
+    }
+    else if (high == c.g)
+    {
+        hue = 60.0 * (c.b - c.r) / (high - low) + 120.0;
+    }
+    else
+    {
+        hue = 60.0 * (c.r - c.g) / (high - low) + 240.0;
+    }
+    return static_cast<int>(std::lround(hue / 60.0)) % 6;
+}
+
+// The topmost jewels of the board column through (x, y): the rows from the first row of jewels down
+// to the last before a gap (the falling column, above any stack it has not reached), their
+// colours from top to bottom (neighbours of one colour as one), and the colour of most rows of
+// each third of them (a falling column's three jewels, neighbours of one colour apart).
+struct Jewels
+{
+    Rect rect;
+    std::vector<int> colours;
+    std::vector<int> cells;
+};
+
+Jewels JewelsFind(const Shot& s, int x, int y)
+{
+    Jewels jewels;
+    std::vector<int> rows, rowYs;
+    int top = -1, last = -1, topX = x;
+    for (int row = BOARD_TOP; row < BOARD_BOTTOM && (top < 0 || row - last <= 8); ++row)
+    {
+        // The colour of most of the row's jewel pixels about the column's middle.
+        const int middle = static_cast<int>(VANISH_X + (x - VANISH_X) * (row - VANISH_Y) / (y - VANISH_Y));
+        int counts[6] = {};
+        for (int dx = -12; dx <= 12; dx += 2)
+        {
+            const int hue = JewelHue(s.At(middle + dx, row));
+            counts[hue < 0 ? 0 : hue] += hue < 0 ? 0 : 1;
+        }
+        const int* most = std::max_element(counts, counts + 6);
+        if (*most >= 3)
+        {
+            topX = top < 0 ? middle : topX;
+            top = top < 0 ? row : top;
+            last = row;
+            rows.push_back(static_cast<int>(most - counts));
+            rowYs.push_back(row);
+        }
+    }
+    if (top < 0)
+    {
+        return jewels;
+    }
+    jewels.rect = Rect{topX - 24, top, 48, last - top + 1};
+    for (int third = 0; third < 3; ++third)
+    {
+        int counts[6] = {};
+        for (size_t i = 0; i < rows.size(); ++i)
+        {
+            counts[rows[i]] += (rowYs[i] - top) * 3 / jewels.rect.height == third;
+        }
+        const int* most = std::max_element(counts, counts + 6);
+        jewels.cells.push_back(*most ? static_cast<int>(most - counts) : -1);
+    }
+    // Runs of four rows or more (a jewel's face), neighbours of one colour merged.
+    for (size_t i = 0; i < rows.size();)
+    {
+        size_t end = i;
+        while (end < rows.size() && rows[end] == rows[i])
+        {
+            ++end;
+        }
+        if (end - i >= 4 && (jewels.colours.empty() || jewels.colours.back() != rows[i]))
+        {
+            jewels.colours.push_back(rows[i]);
+        }
+        i = end;
+    }
+    return jewels;
+}
+
+// Colours as the hues' digits, top to bottom.
+std::string Colours(const std::vector<int>& colours)
+{
+    std::string text;
+    for (int colour : colours)
+    {
+        text += colour < 0 ? '-' : static_cast<char>('0' + colour);
+    }
+    return text.empty() ? "none" : text;
+}
+
+// A column's colours from top to bottom once turned: the lowest jewel's goes to the top.
+std::vector<int> TurnedColours(const std::vector<int>& colours)
+{
+    return {colours[2], colours[0], colours[1]};
+}
+
 class SelvaneEndToEndTest : public TestSupport::ProgramEndToEndTest
 {
 protected:
@@ -88,20 +215,111 @@ TEST_F(SelvaneEndToEndTest, ChoosesLevelAndDifficultyPlaysPausesAndEndsAtTheName
     // The flight over: the front of the board's stone rim at rest (the hummingbirds fly on above
     // it, the column falls inside it).
     const Rect rim{200, 565, 620, 50};
-    Keep(RestAwait(
-             rim, 0.02, [](const Shot&) { return true; }, "the board at rest after the fly-in"),
-         "05-Playing");
+    const Shot playing = RestAwait(
+        rim, 0.02, [](const Shot&) { return true; }, "the board at rest after the fly-in");
+    Keep(playing, "05-Playing");
     ASSERT_FALSE(HasFailure());
 
-    // The column two to the left and turned, then one to the right; then dropped.
-    Tap("Left", 2);
+    // A column near the top, whole below the back rim and alone (no more than three jewels' colours),
+    // turned: its jewels' colours rotated, the lowest one's on top (the ones of one colour, which
+    // look the same turned, are let fall). Then two to the left, and one to the right. A column falls
+    // a row in a second or so: these come while it is near the top.
+    Jewels entering;
+    const Shot in = Await(
+        [&](const Shot& s)
+        {
+            entering = JewelsFind(s, ENTRY_X, BOARD_TOP);
+            const std::vector<int>& cells = entering.cells;
+            return !entering.colours.empty() && entering.colours.size() <= 3 && cells[0] >= 0 &&
+                   cells[1] >= 0 && cells[2] >= 0 && (cells[0] != cells[1] || cells[1] != cells[2]) &&
+                   entering.rect.y > BOARD_TOP && entering.rect.y < BOARD_TOP + 3 * CELL_TOP;
+        },
+        "a column of more than one colour entering");
+    ASSERT_FALSE(HasFailure());
     Tap("space");
-    Shot previous = shots.Snap();
+    const std::vector<int> turned = TurnedColours(entering.cells);
+    std::vector<int> now;
+    bool met = false;
+    const Shot shot = shots.Await(
+        [&](const Shot& s)
+        {
+            now = JewelsFind(s, ENTRY_X, BOARD_TOP).cells;
+            return now == turned;
+        },
+        TestSupport::WAIT_SECONDS, &met);
+    EXPECT_TRUE(met) << "never saw the column turned: its jewels " << Colours(entering.cells) << " in "
+                     << in.path << ", last " << Colours(now) << " in " << shot.path;
+    Tap("Left", 2);
+    // Found again, as turned, at the top of a board column two or more to the left of the entry's
+    // (a key held over a few frames may move it on; those columns are empty so far).
+    Shot previous = Await(
+        [&](const Shot& s)
+        {
+            for (int columns = 2; columns <= 4; ++columns)
+            {
+                if (JewelsFind(s, ENTRY_X - columns * CELL_TOP, BOARD_TOP).cells == turned)
+                {
+                    return true;
+                }
+            }
+            return false;
+        },
+        "the column two columns or more to the left");
     Keep(previous, "06-MovedAndTurned");
     Tap("Right");
-    previous = KeyHoldAwait(
-        "Down", [&](const Shot& s) { return s.ChangedShare(previous, s.Whole()) > 0.002; },
+    ASSERT_FALSE(HasFailure());
+
+    // Dropped: a new column at the entry followed from shot to shot (its picture found again a little
+    // lower) as it falls by itself for two seconds of the program's time, then with Down held until
+    // it has fallen 70 units at least two and a half times as fast on the whole (four times by the
+    // rules; lower down it looks a little faster; a shot's time is when it was written, so a single
+    // step may look faster or slower). A column that lands is followed no further: the next one
+    // near the top is, from where it is.
+    auto entered = [&](const Shot& s, int rows)
+    {
+        const Jewels jewels = JewelsFind(s, ENTRY_X, BOARD_TOP);
+        return !jewels.colours.empty() && jewels.rect.y < BOARD_TOP + rows * CELL_TOP;
+    };
+    Shot last = Await([&](const Shot& s) { return entered(s, 1); }, "a new column entering");
+    Rect column = JewelsFind(last, ENTRY_X, BOARD_TOP).rect;
+    double fallen = 0.0;
+    double taken = 0.0;
+    // The column's fall from the last shot to s added up; the column followed on.
+    auto fall = [&](const Shot& s)
+    {
+        const Rect now = s.MatchFind(last, column, Rect{column.x - 12, column.y - 4, 24, 12 * CELL_TOP}).rect;
+        const double seconds = std::max(s.written - last.written, 0.001);
+        fallen += now.y - column.y;
+        taken += seconds;
+        last = s;
+        if (now.y - column.y < 1 && entered(s, 3))
+        {
+            column = JewelsFind(s, ENTRY_X, BOARD_TOP).rect;
+            fallen = 0.0;
+            taken = 0.0;
+            return;
+        }
+        column = now;
+    };
+    Await(
+        [&](const Shot& s)
+        {
+            fall(s);
+            return taken >= 2.0 && fallen > 0.0;
+        },
+        "the column falling by itself");
+    const double bySelf = fallen / taken;
+    fallen = 0.0;
+    taken = 0.0;
+    X("keydown Down");
+    previous = Await(
+        [&](const Shot& s)
+        {
+            fall(s);
+            return fallen >= 70.0 && fallen / taken >= 2.5 * bySelf;
+        },
         "the column dropping");
+    X("keyup Down");
     Keep(previous, "07-Dropped");
     ASSERT_FALSE(HasFailure());
 

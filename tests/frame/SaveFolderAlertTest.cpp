@@ -41,7 +41,7 @@ size_t CountOf(const std::string& text, const std::string& part)
 TEST(SaveFolderAlertTest, AnUnusableSaveFolderIsToldInOneAlertAsTheProgramStarts)
 {
     QuibMemoryInit();
-    TestSupport::PrivateDisplay display{"1024x768x24"};
+    TestSupport::PrivateDisplay display{TestSupport::ProgramScreenGet()};
     ASSERT_TRUE(display.StartedCheck()) << "Xvfb did not start";
     TestSupport::TemporaryFolder home;
     TestSupport::FileWrite(home.PathGet() + "file", "x");

@@ -111,6 +111,12 @@ PrivateDisplay::~PrivateDisplay()
     }
 }
 
+const char* ProgramScreenGet()
+{
+    const char* screen = getenv("VELMORA_PROGRAM_SCREEN");
+    return screen && *screen ? screen : "1024x768x24";
+}
+
 void ScreenStart(const Point2<int>& gameSize, bool vsync)
 {
     QuibMemoryInit();

@@ -31,6 +31,11 @@ private:
     bool hadDisplay = false;
 };
 
+// The screen of the private X server the tests give a program they run full screen:
+// VELMORA_PROGRAM_SCREEN ("1280x800x24", say) when set, else 1024x768 at 24 bits. The programs
+// show their view at any size (tests/support/ProgramShots.h).
+const char* ProgramScreenGet();
+
 // Memory, the event manager and a windowed Screen::instance of gameSize with the given vertical
 // sync, alerts to standard error.
 void ScreenStart(const Point2<int>& gameSize, bool vsync = false);

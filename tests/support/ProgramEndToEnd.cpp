@@ -16,6 +16,10 @@ namespace
 // How long an input the program may have missed is awaited before it is given again: far above
 // what a loaded machine takes to show it, so that an input taken is never given twice.
 const double RETRY_SECONDS = 90.0;
+// The share of the name entry's field (every unit) that a typed name changes from the empty
+// field, and that changes between two shots of the field at rest (the cursor blinking).
+const double NAME_SHOWN_SHARE = 0.01;
+const double NAME_REST_SHARE = 0.005;
 } // namespace
 
 bool PillCheck(const Shot& shot, const Rect& button)
@@ -34,22 +38,33 @@ bool PillCheck(const Shot& shot, const Rect& button)
     return orange >= 3;
 }
 
+Spot Look::Find(const Shot& shot) const
+{
+    const Spot spot = shot.Find(area, colours);
+    return spot.count >= least ? spot : Spot();
+}
+
 void ProgramEndToEndTest::SetUp()
 {
     QuibMemoryInit();
     ASSERT_TRUE(display.StartedCheck()) << "Xvfb did not start";
-    artefactFolder = std::string(VELMORA_BIN_DIR "/../artefacts/endtoend/") + programName;
+    artefactFolder = ArtefactFolderGet();
     // A test's shots start afresh once per run; each test clears only the names it keeps, so a
     // test run in a process of its own leaves the others' shots.
     static std::set<std::string> cleared;
     const std::string prefix = ShotPrefix();
-    if (cleared.insert(programName + "/" + prefix).second)
+    if (cleared.insert(artefactFolder + "/" + prefix).second)
     {
         CommandRun("mkdir -p '" + artefactFolder + "' && rm -f '" + artefactFolder + "'/" + prefix + "*.png");
     }
     saveFolder = home.PathGet() + "data/Velmora/" + title + "/";
     play = WidgetRect(menuLayer, playPath);
     quit = WidgetRect(menuLayer, quitPath);
+}
+
+std::string ProgramEndToEndTest::ArtefactFolderGet() const
+{
+    return std::string(VELMORA_BIN_DIR "/../artefacts/endtoend/") + programName;
 }
 
 void ProgramEndToEndTest::TearDown()
@@ -223,6 +238,46 @@ Shot ProgramEndToEndTest::KeyHoldAwait(const std::string& keys, const std::funct
     return shot;
 }
 
+Shot ProgramEndToEndTest::MoveAwait(const Look& thing, const Shot& from, int dx, int dy, double distance,
+                                    const char* what, double seconds)
+{
+    const Spot start = thing.Find(from);
+    if (!start.count)
+    {
+        ADD_FAILURE() << "never saw " << what << ": not seen in " << from.path << " to start from\n"
+                      << Output();
+        return from;
+    }
+    Spot last;
+    bool met = false;
+    const Shot shot = shots.Await(
+        [&](const Shot& s)
+        {
+            last = thing.Find(s);
+            return last.count && (last.x - start.x) * dx + (last.y - start.y) * dy >= distance;
+        },
+        seconds, &met);
+    if (!met)
+    {
+        ADD_FAILURE() << "never saw " << what << ": from " << start.x << ", " << start.y << " in "
+                      << from.path
+                      << (last.count ? " to " + std::to_string(last.x) + ", " + std::to_string(last.y)
+                                     : std::string(" to nowhere"))
+                      << " in " << shot.path << "\n"
+                      << Output();
+    }
+    return shot;
+}
+
+Shot ProgramEndToEndTest::KeyMoveAwait(const std::string& keys, const Look& thing, const Shot& from, int dx,
+                                       int dy, double distance, const char* what)
+{
+    X("keydown " + keys);
+    Shot shot = MoveAwait(thing, from, dx, dy, distance, what);
+    X("keyup " + keys);
+    return shot;
+}
+
 Shot ProgramEndToEndTest::KeyPress(const std::string& key)
 {
     // Keys are read once a frame and the shot's key comes after this one: the frame that writes
@@ -254,13 +309,13 @@ void ProgramEndToEndTest::NameEnterToExit(const std::function<bool(const Shot&)>
     const Rect nameEntry = WidgetRect("NameEnter", "MenuPanel.NameEntry");
     const Rect nameOk = WidgetRect("NameEnter", "MenuPanel.OK");
     const Rect back = WidgetRect("HighScores", "Back");
-    X("type --delay 120 Tester");
-    Pause(300);
-    const Shot typed = shots.Snap();
+    ASSERT_FALSE(HasFailure());
+    const Shot typed = NameType(shots.Snap());
     if (typedShot)
     {
         Keep(typed, typedShot);
     }
+    ASSERT_FALSE(HasFailure());
     // OK again while the name entry stays (the field, which the button's hover leaves alone): a
     // click may land while the program takes no input.
     ClickAwait(
@@ -285,6 +340,35 @@ void ProgramEndToEndTest::NameEnterToExit(const std::function<bool(const Shot&)>
         EXPECT_EQ(log, "") << Output();
     }
     EXPECT_NE(FileRead(saveFolder + "HighScores.json").find("Tester"), std::string::npos);
+}
+
+Shot ProgramEndToEndTest::NameType(const Shot& entry)
+{
+    const Rect field = WidgetRect("NameEnter", "MenuPanel.NameEntry");
+    // Its text in place of the empty field's blinking cursor, and the field at rest (the keys
+    // all taken): a name changes a share of the field the cursor alone does not.
+    Shot previous;
+    auto shown = [&](const Shot& s)
+    {
+        const bool rest = s.ChangedShare(previous, field, 1) < NAME_REST_SHARE;
+        previous = s;
+        return rest && s.ChangedShare(entry, field, 1) > NAME_SHOWN_SHARE;
+    };
+    bool met = false;
+    Shot shot;
+    for (int attempt = 0; attempt < 3 && !met; ++attempt)
+    {
+        // The field holds at most eight characters: whatever reached it before (a game's key as it
+        // ended, an earlier attempt) is wiped first.
+        X("key --delay 80 BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace");
+        X("type --delay 120 Tester");
+        shot = shots.Await(shown, RETRY_SECONDS, &met);
+    }
+    if (!met)
+    {
+        ADD_FAILURE() << "never saw the name typed into the field\n" << Output();
+    }
+    return shot;
 }
 
 Shot ProgramEndToEndTest::ClickAwait(const Rect& target, const std::function<bool(const Shot&)>& ready,
@@ -314,6 +398,55 @@ Shot ProgramEndToEndTest::ClickAwait(const Rect& target, const std::function<boo
     if (taken && !met)
     {
         shot = shots.Await(ready, WAIT_SECONDS, &met);
+    }
+    if (!met)
+    {
+        ADD_FAILURE() << "never saw " << what << "\n" << Output();
+    }
+    return shot;
+}
+
+Shot ProgramEndToEndTest::DragAwait(const Look& thing, int x, int y,
+                                    const std::function<bool(const Shot&)>& ready, const char* what)
+{
+    bool met = false;
+    Shot shot = shots.Snap();
+    for (int attempt = 0; attempt < 3 && !met; ++attempt)
+    {
+        const Spot from = thing.Find(shot);
+        if (!from.count)
+        {
+            break;
+        }
+        const int startX = static_cast<int>(from.x);
+        const int startY = static_cast<int>(from.y);
+        PointerTo(startX, startY);
+        // The press, then each step of the move in steps (as a hand moves), shown in a frame of
+        // the program (a shot taken after it) before the next.
+        X("mousedown 1");
+        shots.Snap();
+        for (int step = 1; step <= 4; ++step)
+        {
+            X("mousemove_relative -- " +
+              std::to_string((x - startX) * step / 4 - (x - startX) * (step - 1) / 4) + " " +
+              std::to_string((y - startY) * step / 4 - (y - startY) * (step - 1) / 4));
+            shots.Snap();
+        }
+        X("mouseup 1");
+        bool moved = false;
+        shot = shots.Await(
+            [&](const Shot& s)
+            {
+                const Spot now = thing.Find(s);
+                moved = now.count && std::abs(now.x - from.x) + std::abs(now.y - from.y) > 8.0;
+                return ready(s) || moved;
+            },
+            RETRY_SECONDS, &met);
+        met = ready(shot);
+        if (moved && !met)
+        {
+            shot = shots.Await(ready, WAIT_SECONDS, &met);
+        }
     }
     if (!met)
     {

@@ -24,6 +24,19 @@ namespace TestSupport
 // a layer's button shown, not one of another layer at that place.
 bool PillCheck(const Shot& shot, const Rect& button);
 
+// A thing on the screen told by its look: the colours of its art, where it may show.
+struct Look
+{
+    // Where it may show (the view's units).
+    Rect area;
+    std::function<bool(const Rgb&)> colours;
+    // How many pixels (sampled every second unit) must look like it for it to be seen.
+    int least = 6;
+
+    // Where it shows in the shot; a count of 0 when it is not seen there.
+    Spot Find(const Shot& shot) const;
+};
+
 class ProgramEndToEndTest : public ::testing::Test
 {
 protected:
@@ -40,6 +53,8 @@ protected:
 
     // The start of the names of the shots the running test keeps (a shell pattern); all by default.
     virtual std::string ShotPrefix() const { return ""; }
+    // The folder the shots are kept in: "artefacts/endtoend/<program>" under the build folder.
+    virtual std::string ArtefactFolderGet() const;
 
     static void Pause(int milliseconds);
     // xdotool with the arguments; a failure is a test failure.
@@ -81,6 +96,14 @@ protected:
     // bound passes, a failure naming what), then let go; the last shot.
     Shot KeyHoldAwait(const std::string& keys, const std::function<bool(const Shot&)>& ready,
                       const char* what, double seconds = WAIT_SECONDS);
+    // The first shot in which the thing shows at least distance units further along (dx, dy) (1, 0:
+    // to the right; 0, -1: up) than where it showed in from; a failure naming what, and where the
+    // thing was seen, when it was not seen in from or no such shot came.
+    Shot MoveAwait(const Look& thing, const Shot& from, int dx, int dy, double distance, const char* what,
+                   double seconds = WAIT_SECONDS);
+    // The keys held down until MoveAwait holds, then let go; the last shot.
+    Shot KeyMoveAwait(const std::string& keys, const Look& thing, const Shot& from, int dx, int dy,
+                      double distance, const char* what);
     // The key held down until the program has shown a frame after its press (a shot), then let go:
     // a press every program state that takes keys sees; the shot.
     Shot KeyPress(const std::string& key);
@@ -91,6 +114,11 @@ protected:
     // most of the target's surroundings (its layer leaving; the pointer's hover changes the target
     // alone) has been seen for a long while, it is clicked again (at most three times).
     Shot ClickAwait(const Rect& target, const std::function<bool(const Shot&)>& ready, const char* what);
+    // The thing dragged from where it shows to (x, y) (the view's units) with the left button held,
+    // then the first shot for which ready holds: dragged again from where it then shows (at most
+    // three times) when neither that nor the thing moving has been seen for a long while.
+    Shot DragAwait(const Look& thing, int x, int y, const std::function<bool(const Shot&)>& ready,
+                   const char* what);
     // Clicks the main menu's quit button until the program has ended (clicked again, at most three
     // times, while it runs on for a long while); its exit status, -1 when it did not end.
     int QuitClickAwait();
@@ -98,12 +126,15 @@ protected:
     // showed something else, kept.
     Shot PlayStart(const Shot& menu, const Rect& panel, const char* name);
 
-    // A game's end from the name entry: "Tester" typed (the screen then kept as typedShot when one
-    // is named), OK, the high-score table standing still at its Back button once tableReady holds
-    // (kept as tableShot), Back, the main menu (MainMenuAwait, kept as menuShot) and Exit. Then the
-    // program's exit code is 0, its log empty (with zeroScoreWarned, or holding only the warning
-    // of a table entry scored 0, which a game that scored nothing enters) and "Tester" is in
-    // HighScores.json.
+    // "Tester" typed into the name entry's field (cleared first), shown as entry had it, until the
+    // field shows a name: cleared and typed again when it has shown none for a long while (keys
+    // typed while the program takes no input are lost). The shot of the name shown.
+    Shot NameType(const Shot& entry);
+    // A game's end from the name entry at rest: "Tester" typed (NameType; the screen then kept as
+    // typedShot when one is named), OK, the high-score table standing still at its Back button once
+    // tableReady holds (kept as tableShot), Back, the main menu (MainMenuAwait, kept as menuShot) and Exit.
+    // Then the program's exit code is 0, its log empty (with zeroScoreWarned, or holding only the warning of
+    // a table entry scored 0, which a game that scored nothing enters) and "Tester" is in HighScores.json.
     void NameEnterToExit(const std::function<bool(const Shot&)>& tableReady, const char* tableShot,
                          const char* menuShot, bool zeroScoreWarned, const char* typedShot = nullptr);
 
@@ -120,7 +151,7 @@ protected:
     std::string playPath;
     std::string quitPath;
     std::string artefactFolder;
-    PrivateDisplay display{"1024x768x24"};
+    PrivateDisplay display{ProgramScreenGet()};
     TemporaryFolder home;
     ProgramDriver program;
     std::string saveFolder;

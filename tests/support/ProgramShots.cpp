@@ -23,6 +23,7 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace Velmora
 {
@@ -88,19 +89,70 @@ bool ClosingChunkCheck(const std::string& path)
 }
 } // namespace
 
+Rect Shot::ViewGet() const
+{
+    Rect view;
+    if (static_cast<long long>(width) * VIEW_HEIGHT >= static_cast<long long>(height) * VIEW_WIDTH)
+    {
+        view.height = height;
+        view.width = height * VIEW_WIDTH / VIEW_HEIGHT;
+    }
+    else
+    {
+        view.width = width;
+        view.height = width * VIEW_HEIGHT / VIEW_WIDTH;
+    }
+    view.x = (width - view.width) / 2;
+    view.y = (height - view.height) / 2;
+    return view;
+}
+
+Rgb Shot::PixelAt(int x, int y) const
+{
+    // The pixel under the unit's centre.
+    const Rect view = ViewGet();
+    const int px = view.x + (2 * x + 1) * view.width / (2 * VIEW_WIDTH);
+    const int py = view.y + (2 * y + 1) * view.height / (2 * VIEW_HEIGHT);
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(pixels.data()) + (py * width + px) * 3;
+    return {p[0], p[1], p[2]};
+}
+
 Rgb Shot::At(int x, int y) const
 {
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(pixels.data()) + (y * width + x) * 3;
-    return {p[0], p[1], p[2]};
+    return PixelAt(x, y);
+}
+
+template <class Visit>
+void Shot::Sample(const Rect& rect, int step, Visit visit) const
+{
+    if (EmptyCheck())
+    {
+        return;
+    }
+    for (int y = std::max(rect.y, 0); y < std::min(rect.y + rect.height, VIEW_HEIGHT); y += step)
+    {
+        for (int x = std::max(rect.x, 0); x < std::min(rect.x + rect.width, VIEW_WIDTH); x += step)
+        {
+            visit(x, y);
+        }
+    }
 }
 
 Rect Shot::Whole() const
 {
     Rect rect;
-    rect.width = width;
-    rect.height = height;
+    rect.width = VIEW_WIDTH;
+    rect.height = VIEW_HEIGHT;
     return rect;
 }
+
+namespace
+{
+int Difference(const Rgb& a, const Rgb& b)
+{
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+} // namespace
 
 double Shot::ChangedShare(const Shot& other, const Rect& rect, int step, int tolerance) const
 {
@@ -110,16 +162,12 @@ double Shot::ChangedShare(const Shot& other, const Rect& rect, int step, int tol
     }
     int changed = 0;
     int total = 0;
-    for (int y = std::max(rect.y, 0); y < std::min(rect.y + rect.height, height); y += step)
-    {
-        for (int x = std::max(rect.x, 0); x < std::min(rect.x + rect.width, width); x += step)
-        {
-            Rgb a = At(x, y);
-            Rgb b = other.At(x, y);
-            changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > tolerance;
-            ++total;
-        }
-    }
+    Sample(rect, step,
+           [&](int x, int y)
+           {
+               changed += Difference(PixelAt(x, y), other.PixelAt(x, y)) > tolerance;
+               ++total;
+           });
     return total ? static_cast<double>(changed) / total : 0.0;
 }
 
@@ -127,16 +175,14 @@ double Shot::EdgeShare(const Rect& rect, int step, int tolerance) const
 {
     int edges = 0;
     int total = 0;
-    for (int y = std::max(rect.y, 0); y < std::min(rect.y + rect.height, height); y += step)
-    {
-        for (int x = std::max(rect.x, 0); x + step < std::min(rect.x + rect.width, width); x += step)
-        {
-            Rgb a = At(x, y);
-            Rgb b = At(x + step, y);
-            edges += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > tolerance;
-            ++total;
-        }
-    }
+    // The pixels with one a step to their right within the rectangle.
+    const Rect left{rect.x, rect.y, std::min(rect.x + rect.width, VIEW_WIDTH) - step - rect.x, rect.height};
+    Sample(left, step,
+           [&](int x, int y)
+           {
+               edges += Difference(PixelAt(x, y), PixelAt(x + step, y)) > tolerance;
+               ++total;
+           });
     return total ? static_cast<double>(edges) / total : 0.0;
 }
 
@@ -144,16 +190,76 @@ double Shot::Brightness(const Rect& rect) const
 {
     double sum = 0;
     int total = 0;
-    for (int y = std::max(rect.y, 0); y < std::min(rect.y + rect.height, height); y += 4)
+    Sample(rect, 4,
+           [&](int x, int y)
+           {
+               const Rgb c = PixelAt(x, y);
+               sum += (c.r + c.g + c.b) / 3.0;
+               ++total;
+           });
+    return total ? sum / total : 0.0;
+}
+
+Spot Shot::Find(const Rect& rect, const std::function<bool(const Rgb&)>& looks, int step) const
+{
+    Spot spot;
+    Sample(rect, step,
+           [&](int x, int y)
+           {
+               if (looks(PixelAt(x, y)))
+               {
+                   spot.x += x;
+                   spot.y += y;
+                   ++spot.count;
+               }
+           });
+    if (spot.count)
     {
-        for (int x = std::max(rect.x, 0); x < std::min(rect.x + rect.width, width); x += 4)
+        spot.x /= spot.count;
+        spot.y /= spot.count;
+    }
+    return spot;
+}
+
+Match Shot::MatchFind(const Shot& other, const Rect& rect, const Rect& corners, int step) const
+{
+    Match best;
+    best.difference = -1.0;
+    if (EmptyCheck() || other.EmptyCheck())
+    {
+        return best;
+    }
+    // The picture's pixels, read once.
+    std::vector<Rgb> picture;
+    std::vector<std::pair<int, int>> places;
+    other.Sample(rect, step,
+                 [&](int x, int y)
+                 {
+                     picture.push_back(other.PixelAt(x, y));
+                     places.push_back({x - rect.x, y - rect.y});
+                 });
+    for (int top = corners.y; top < corners.y + corners.height; top += step)
+    {
+        for (int left = corners.x; left < corners.x + corners.width; left += step)
         {
-            Rgb c = At(x, y);
-            sum += (c.r + c.g + c.b) / 3.0;
-            ++total;
+            if (left < 0 || top < 0 || left + rect.width > VIEW_WIDTH || top + rect.height > VIEW_HEIGHT)
+            {
+                continue;
+            }
+            double sum = 0.0;
+            for (size_t i = 0; i < picture.size(); ++i)
+            {
+                sum += Difference(PixelAt(left + places[i].first, top + places[i].second), picture[i]);
+            }
+            const double difference = picture.empty() ? 0.0 : sum / picture.size();
+            if (best.difference < 0.0 || difference < best.difference)
+            {
+                best.rect = Rect{left, top, rect.width, rect.height};
+                best.difference = difference;
+            }
         }
     }
-    return total ? sum / total : 0.0;
+    return best;
 }
 
 Shot ProgramShots::Snap()
@@ -253,6 +359,10 @@ bool ProgramShots::ShotRead(const std::string& path, Shot* shot, pid_t writer)
         shot->height = picture->SizeGet().y;
         shot->pixels.assign(static_cast<const char*>(picture->DataGet()), shot->width * shot->height * 3);
         shot->path = path;
+        struct stat status;
+        shot->written = stat(path.c_str(), &status) == 0
+                            ? static_cast<double>(status.st_mtim.tv_sec) + status.st_mtim.tv_nsec * 1e-9
+                            : 0.0;
     }
     if (picture)
     {

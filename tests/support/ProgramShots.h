@@ -27,26 +27,68 @@ struct Rect
     int CentreY() const { return y + height / 2; }
 };
 
-// A screenshot's pixels (RGB, top row first).
+// The games' view: the screen they lay out and draw in these units. A display of another size
+// shows it scaled to its height or width, whichever fits, centred, its aspect kept.
+const int VIEW_WIDTH = 1024;
+const int VIEW_HEIGHT = 768;
+
+// Where a thing shows: the number of sampled pixels that look like it and their centre.
+struct Spot
+{
+    int count = 0;
+    double x = 0.0, y = 0.0;
+};
+
+// Where a picture shows best in a shot: the rectangle (the view's units) and the mean difference
+// of its pixels, summed over the channels.
+struct Match
+{
+    Rect rect;
+    double difference = 0.0;
+};
+
+// A screenshot's pixels (RGB, top row first). Places and rectangles are in the view's units
+// (VIEW_WIDTH by VIEW_HEIGHT, the games' layouts' units) whatever the display's size; a step of
+// one unit samples a pixel of each unit.
 struct Shot
 {
     int width = 0;
     int height = 0;
     std::string pixels;
     std::string path;
+    // When the program wrote it (its file's modification time): the program's clock at the frame
+    // it shows, in seconds.
+    double written = 0.0;
 
     bool EmptyCheck() const { return pixels.empty(); }
+    // The pixels the view fills.
+    Rect ViewGet() const;
     Rgb At(int x, int y) const;
-    // The share (0 to 1) of the rectangle's pixels, sampled every step pixels, that differ from
+    // The share (0 to 1) of the rectangle's pixels, sampled every step units, that differ from
     // the other shot's by more than tolerance summed over the channels; 1 when the sizes differ.
     double ChangedShare(const Shot& other, const Rect& rect, int step = 2, int tolerance = 48) const;
-    // The mean of the three channels over the rectangle, sampled every 4 pixels.
+    // The mean of the three channels over the rectangle, sampled every 4 units.
     double Brightness(const Rect& rect) const;
-    // The share of the rectangle's pixels (every step-th) that differ from the pixel step to their
-    // right by more than tolerance summed over the channels: outlines and text score, a smooth
-    // backdrop does not.
+    // The share of the rectangle's pixels (every step-th unit) that differ from the pixel a step to
+    // their right by more than tolerance summed over the channels: outlines and text score, a
+    // smooth backdrop does not.
     double EdgeShare(const Rect& rect, int step = 2, int tolerance = 60) const;
+    // The pixels of the rectangle (every step-th unit) for which looks holds: how many, and their
+    // centre.
+    Spot Find(const Rect& rect, const std::function<bool(const Rgb&)>& looks, int step = 2) const;
+    // Where what rect shows in the other shot shows best in this one: among the rectangles of its
+    // size within the view whose top-left corner lies in corners (every step-th unit), the one whose
+    // pixels (every step-th unit) differ least.
+    Match MatchFind(const Shot& other, const Rect& rect, const Rect& corners, int step = 2) const;
+    // The whole view.
     Rect Whole() const;
+
+private:
+    // Calls visit(x, y) for the rectangle's units, every step-th, within the view.
+    template <class Visit>
+    void Sample(const Rect& rect, int step, Visit visit) const;
+    // The pixel of a unit of the view.
+    Rgb PixelAt(int x, int y) const;
 };
 
 class ProgramShots
