@@ -84,20 +84,26 @@ bool EnemyCheck(const TestSupport::Rgb& c)
     return c.r >= 200 && c.r - c.g >= 40 && c.b - c.g >= 20;
 }
 
-bool EnemyNearCheck(const Shot& s, int x, int y)
+// Whether looks holds for a pixel within reach of (x, y) (every half reach).
+bool NearCheck(const Shot& s, int x, int y, int reach, bool (*looks)(const TestSupport::Rgb&))
 {
-    for (int dy = -20; dy <= 20; dy += 10)
+    for (int dy = -reach; dy <= reach; dy += reach / 2)
     {
-        for (int dx = -20; dx <= 20; dx += 10)
+        for (int dx = -reach; dx <= reach; dx += reach / 2)
         {
-            if (EnemyCheck(s.At(std::min(std::max(x + dx, 0), TestSupport::VIEW_WIDTH - 1),
-                                std::min(std::max(y + dy, 0), TestSupport::VIEW_HEIGHT - 1))))
+            if (looks(s.At(std::min(std::max(x + dx, 0), TestSupport::VIEW_WIDTH - 1),
+                           std::min(std::max(y + dy, 0), TestSupport::VIEW_HEIGHT - 1))))
             {
                 return true;
             }
         }
     }
     return false;
+}
+
+bool EnemyNearCheck(const Shot& s, int x, int y)
+{
+    return NearCheck(s, x, y, 20, EnemyCheck);
 }
 
 // The pixels beside the hero (every second unit) that look like a bubble in the shot and did not
@@ -121,6 +127,35 @@ int BubbleNewCount(const Shot& before, const Shot& s)
         }
     }
     return count;
+}
+
+// Ahead of the hero to his right, from above his head to his feet: where a bubble he blows facing
+// right travels to (some 300 units in well under a second) before it floats up.
+const Rect AHEAD{560, 280, 420, 130};
+// How far right a blown bubble's rim must show, well past where it is blown.
+const int BUBBLE_AWAY_X = 660;
+
+// The pixels ahead of the hero (every second unit) that look like a bubble in the shot where none
+// did close by in the one before, no enemy beside them: how many, and their centre.
+TestSupport::Spot BubbleAheadFind(const Shot& before, const Shot& s)
+{
+    TestSupport::Spot spot;
+    for (int y = AHEAD.y; y < AHEAD.y + AHEAD.height; y += 2)
+    {
+        for (int x = AHEAD.x; x < AHEAD.x + AHEAD.width; x += 2)
+        {
+            if (BubbleCheck(s.At(x, y)) && !NearCheck(before, x, y, 8, BubbleCheck) &&
+                !EnemyNearCheck(s, x, y))
+            {
+                spot.x += x;
+                spot.y += y;
+                ++spot.count;
+            }
+        }
+    }
+    spot.x /= std::max(spot.count, 1);
+    spot.y /= std::max(spot.count, 1);
+    return spot;
 }
 
 class PellivarEndToEndTest : public TestSupport::ProgramEndToEndTest
@@ -172,7 +207,24 @@ TEST_F(PellivarEndToEndTest, FloatsInWalksJumpsAndBlowsBubblesThenQuitsToTheMenu
                                  << shot.path;
         Keep(shot, name);
     };
-    blow(previous, "4-Bubble");
+    // The first, blown facing right into the open cave, shoots ahead: its rim is looked for well
+    // past where it is blown, new since the hero stood still, with the cave still and the hero
+    // keeping his life. A bubble only grows and floats where it is blown.
+    TestSupport::Spot ahead;
+    KeyPress("space");
+    const Shot blown = Await(
+        [&](const Shot& s)
+        {
+            ahead = BubbleAheadFind(previous, s);
+            return s.ChangedShare(previous, livesPanel) < 0.02 &&
+                   s.ChangedShare(previous, CAVE_BASE) < 0.02 && ahead.count >= 12 &&
+                   ahead.x >= BUBBLE_AWAY_X;
+        },
+        "a bubble blown ahead of the hero");
+    EXPECT_GE(ahead.x, BUBBLE_AWAY_X)
+        << "the bubble's rim from " << previous.path << " last seen " << ahead.count << " times about "
+        << ahead.x << ", " << ahead.y << " in " << blown.path;
+    Keep(blown, "4-Bubble");
     ASSERT_FALSE(HasFailure());
     // The walk: from a shot showing the cave's walls (the camera may be closing in on a new life),
     // the key held until they have moved 48 units the other way.
