@@ -7,6 +7,10 @@
 #include "ProgramEndToEnd.h"
 
 #include <algorithm>
+#include <climits>
+#include <functional>
+#include <utility>
+#include <vector>
 
 using namespace Velmora;
 using TestSupport::Rect;
@@ -68,11 +72,8 @@ bool CaveMoveGet(const Walls& from, const Walls& to, double* moved)
     return count > 0;
 }
 
-// Either side of the hero, whom the camera keeps in the middle, from above his head to his feet:
-// where a bubble he blows shows, its rim white and blue (the mint platforms are greener, the
-// far bubbles of the backdrop lilac). The hero himself, who floats in a bubble as a new life
-// starts, is left out.
-const Rect BESIDE_HERO[] = {{362, 320, 116, 80}, {546, 320, 116, 80}};
+// A bubble's rim, white and blue (the mint platforms are greener, the far bubbles of the backdrop
+// lilac).
 bool BubbleCheck(const TestSupport::Rgb& c)
 {
     return c.b >= 150 && c.r >= 100 && c.b - c.r >= 25 && c.g - c.r >= 10 && c.b > c.g + 5;
@@ -101,61 +102,114 @@ bool NearCheck(const Shot& s, int x, int y, int reach, bool (*looks)(const TestS
     return false;
 }
 
-bool EnemyNearCheck(const Shot& s, int x, int y)
-{
-    return NearCheck(s, x, y, 20, EnemyCheck);
-}
+// Ahead of the hero to his right, from his feet to well above his head: where a bubble he blows
+// facing right travels to (some 150 units in well under a second) and floats up, or rises with an
+// enemy it caught on its way.
+const Rect AHEAD{540, 140, 440, 270};
+// A bubble's rim, once grown, shows as a ring (some 60 units across, at some 100 pixels every
+// second unit) in a square this wide; the glow of the walls' crystals and the enemies' visors as
+// small filled blobs.
+const int BUBBLE_SIZE = 80;
+const int BUBBLE_PIXELS = 40;
+const int BUBBLE_WIDTH_LEAST = 40;
+// How far right a blown bubble's middle must show: past the hero's own, who floats in a bubble as a
+// new life starts.
+const int BUBBLE_AWAY_X = 560;
+// How many shots after the key a blown bubble must show in: it shoots out within a few frames.
+const int BUBBLE_SHOTS = 12;
 
-// The pixels beside the hero (every second unit) that look like a bubble in the shot and did not
-// in the one before, with the cave standing still between them and no enemy beside them: the
-// backdrop's blue crystals stay where they are.
-int BubbleNewCount(const Shot& before, const Shot& s)
+// The pixels that look like a bubble in the bubble-sized square ahead of the hero that holds most
+// of them: how many, where their box's middle is, how wide and tall it is, and how many lie in
+// its middle, around which a bubble's rim is empty.
+struct BubbleSeen
 {
-    if (s.ChangedShare(before, CAVE_BASE) >= 0.02)
-    {
-        return 0;
-    }
     int count = 0;
-    for (const Rect& side : BESIDE_HERO)
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    int inner = 0;
+
+    bool Ring() const
     {
-        for (int y = side.y; y < side.y + side.height; y += 2)
-        {
-            for (int x = side.x; x < side.x + side.width; x += 2)
-            {
-                count += BubbleCheck(s.At(x, y)) && !BubbleCheck(before.At(x, y)) && !EnemyNearCheck(s, x, y);
-            }
-        }
+        return count >= BUBBLE_PIXELS && width >= BUBBLE_WIDTH_LEAST && height >= BUBBLE_WIDTH_LEAST &&
+               inner * 10 <= count;
     }
-    return count;
-}
+};
 
-// Ahead of the hero to his right, from above his head to his feet: where a bubble he blows facing
-// right travels to (some 300 units in well under a second) before it floats up.
-const Rect AHEAD{560, 280, 420, 130};
-// How far right a blown bubble's rim must show, well past where it is blown.
-const int BUBBLE_AWAY_X = 660;
-
-// The pixels ahead of the hero (every second unit) that look like a bubble in the shot where none
-// did close by in the one before, no enemy beside them: how many, and their centre.
-TestSupport::Spot BubbleAheadFind(const Shot& before, const Shot& s)
+// The pixels ahead of the hero (every second unit) that look like a bubble, not on an enemy
+// (their visors look like one), where none did close by in any shot before: a bubble blown
+// earlier, which flashes its colours before it bursts, shows in one of them at least.
+BubbleSeen BubbleAheadFind(const std::vector<Shot>& before, const Shot& s)
 {
-    TestSupport::Spot spot;
+    std::vector<std::pair<int, int>> pixels;
     for (int y = AHEAD.y; y < AHEAD.y + AHEAD.height; y += 2)
     {
         for (int x = AHEAD.x; x < AHEAD.x + AHEAD.width; x += 2)
         {
-            if (BubbleCheck(s.At(x, y)) && !NearCheck(before, x, y, 8, BubbleCheck) &&
-                !EnemyNearCheck(s, x, y))
+            if (BubbleCheck(s.At(x, y)) && !NearCheck(s, x, y, 8, EnemyCheck) &&
+                std::none_of(before.begin(), before.end(),
+                             [&](const Shot& b) { return NearCheck(b, x, y, 8, BubbleCheck); }))
             {
-                spot.x += x;
-                spot.y += y;
-                ++spot.count;
+                pixels.emplace_back(x, y);
             }
         }
     }
-    spot.x /= std::max(spot.count, 1);
-    spot.y /= std::max(spot.count, 1);
-    return spot;
+    // The square (on a grid of a quarter of its width) holding the most.
+    const int step = BUBBLE_SIZE / 4;
+    auto within = [](const std::pair<int, int>& p, int left, int top)
+    {
+        return p.first >= left && p.first < left + BUBBLE_SIZE && p.second >= top &&
+               p.second < top + BUBBLE_SIZE;
+    };
+    int most = 0;
+    int bestLeft = AHEAD.x;
+    int bestTop = AHEAD.y;
+    for (int top = AHEAD.y; top < AHEAD.y + AHEAD.height; top += step)
+    {
+        for (int left = AHEAD.x; left < AHEAD.x + AHEAD.width; left += step)
+        {
+            const int count = static_cast<int>(std::count_if(pixels.begin(), pixels.end(),
+                                                             [&](const std::pair<int, int>& p)
+                                                             { return within(p, left, top); }));
+            if (count > most)
+            {
+                most = count;
+                bestLeft = left;
+                bestTop = top;
+            }
+        }
+    }
+    BubbleSeen seen;
+    int left = INT_MAX, right = -1, top = INT_MAX, bottom = -1;
+    for (const auto& p : pixels)
+    {
+        if (within(p, bestLeft, bestTop))
+        {
+            left = std::min(left, p.first);
+            right = std::max(right, p.first);
+            top = std::min(top, p.second);
+            bottom = std::max(bottom, p.second);
+            ++seen.count;
+        }
+    }
+    if (seen.count == 0)
+    {
+        return seen;
+    }
+    seen.x = (left + right) / 2;
+    seen.y = (top + bottom) / 2;
+    seen.width = right - left;
+    seen.height = bottom - top;
+    const int radius = std::min(seen.width, seen.height) / 4;
+    seen.inner = static_cast<int>(std::count_if(pixels.begin(), pixels.end(),
+                                                [&](const std::pair<int, int>& p)
+                                                {
+                                                    const int dx = p.first - seen.x;
+                                                    const int dy = p.second - seen.y;
+                                                    return dx * dx + dy * dy < radius * radius;
+                                                }));
+    return seen;
 }
 
 class PellivarEndToEndTest : public TestSupport::ProgramEndToEndTest
@@ -185,80 +239,161 @@ TEST_F(PellivarEndToEndTest, FloatsInWalksJumpsAndBlowsBubblesThenQuitsToTheMenu
 
     // The float-in over: the camera's flight has ended, the bricks below the cave's floor are at
     // rest (the enemies walk above them).
-    Shot previous = RestAwait(
+    const Shot atRest = RestAwait(
         CAVE_BASE, 0.02, [](const Shot&) { return true; }, "the cave at rest after the float-in");
-    Keep(previous, "3-Start");
     ASSERT_FALSE(HasFailure());
 
-    // A bubble each way, seen beside the hero; a walk to the right with a jump on the way, and one
-    // to the left, each held until the cave has moved a stretch the other way.
-    // A bubble blown shows in the frame that takes the key and floats off: it is looked for there
-    // and in the few frames shot after, while the hero keeps his life (a new one starts in a bubble).
-    auto blow = [&](const Shot& before, const char* name)
+    // A walk to the right with a jump on the way (off the floor, where an enemy walks by the start),
+    // a bubble blown to the right, seen ahead of the hero; a walk to the left, each held until the
+    // cave has moved a stretch the other way; a walk to the right again, and another bubble.
+    // Each step starts from the cave at rest over a few shots. An enemy may take the hero's life on
+    // the way: a new one floats in where the cave began, and the step is taken again from there;
+    // when the last is lost, the cave is played again from its start ("Continue").
+    enum class Step
     {
-        auto blown = [&](const Shot& s)
-        { return s.ChangedShare(before, livesPanel) < 0.02 && BubbleNewCount(before, s) >= 10; };
-        Shot shot = KeyPress("space");
-        for (int more = 0; more < 3 && !blown(shot); ++more)
-        {
-            shot = shots.Snap();
-        }
-        EXPECT_TRUE(blown(shot)) << "never saw a bubble blown beside the hero from " << before.path << " to "
-                                 << shot.path;
-        Keep(shot, name);
+        DONE,
+        LIFE_LOST,
+        GAME_OVER
     };
-    // The first, blown facing right into the open cave, shoots ahead: its rim is looked for well
-    // past where it is blown, new since the hero stood still, with the cave still and the hero
-    // keeping his life. A bubble only grows and floats where it is blown.
-    TestSupport::Spot ahead;
-    KeyPress("space");
-    const Shot blown = Await(
-        [&](const Shot& s)
-        {
-            ahead = BubbleAheadFind(previous, s);
-            return s.ChangedShare(previous, livesPanel) < 0.02 &&
-                   s.ChangedShare(previous, CAVE_BASE) < 0.02 && ahead.count >= 12 &&
-                   ahead.x >= BUBBLE_AWAY_X;
-        },
-        "a bubble blown ahead of the hero");
-    EXPECT_GE(ahead.x, BUBBLE_AWAY_X)
-        << "the bubble's rim from " << previous.path << " last seen " << ahead.count << " times about "
-        << ahead.x << ", " << ahead.y << " in " << blown.path;
-    Keep(blown, "4-Bubble");
-    ASSERT_FALSE(HasFailure());
-    // The walk: from a shot showing the cave's walls (the camera may be closing in on a new life),
-    // the key held until they have moved 48 units the other way.
-    Walls before;
-    auto wallsSeen = [&](const Shot& s)
+    const Rect continueButton = WidgetRect("Continue", "MenuPanel.Continue");
+    const Rect enemiesLeft = WidgetRect("MainGame", "EnemiesPanel.EnemiesText");
+    auto over = [&](const Shot& s) { return TestSupport::PillCheck(s, continueButton); };
+    // Shots until the cave has stood still over three and ready holds for the last (or the game is
+    // over).
+    auto restShots = [&](const std::function<bool(const Shot&)>& ready)
     {
-        before = WallsFind(s);
-        return before.left >= 0 || before.right >= 0;
-    };
-    auto walkAwait = [&](int direction, const char* what)
-    {
-        return Await(
+        std::vector<Shot> rest;
+        Await(
             [&](const Shot& s)
             {
-                double moved = 0.0;
-                return CaveMoveGet(before, WallsFind(s), &moved) && moved * -direction >= 48.0;
+                if (!rest.empty() && s.ChangedShare(rest.back(), CAVE_BASE) >= 0.02)
+                {
+                    rest.clear();
+                }
+                rest.push_back(s);
+                return over(s) || (rest.size() >= 3 && ready(s));
+            },
+            "the cave at rest");
+        return rest;
+    };
+    // Shots after a press until done holds, or the count of lives has changed from from's (the
+    // cave shows round the panels as it moves).
+    auto stepAwait =
+        [&](const Shot& from, const std::function<bool(const Shot&)>& done, const char* what, Shot* last)
+    {
+        Step step = Step::DONE;
+        *last = Await(
+            [&](const Shot& s)
+            {
+                step = over(s)                               ? Step::GAME_OVER
+                       : s.ChangedShare(from, lives) >= 0.05 ? Step::LIFE_LOST
+                                                             : Step::DONE;
+                return step != Step::DONE || done(s);
             },
             what);
+        return step;
     };
-    Await(wallsSeen, "the cave's walls");
-    X("keydown Right");
-    Keep(KeyPress("Up"), "5-Jump");
-    walkAwait(1, "the hero walking right");
-    X("keyup Right");
+    // A bubble blown facing right into the open cave shoots ahead: its rim is looked for past where
+    // it is blown, new since the cave stood still, with the cave still, in the few shots after the
+    // key; or it catches an enemy close by, who may be gone (and counted) by the next shot. A bubble
+    // only grows and floats where it is blown.
+    auto blow = [&](const char* name)
+    {
+        for (int life = 0; life < 4; ++life)
+        {
+            const std::vector<Shot> before = restShots([](const Shot&) { return true; });
+            if (HasFailure() || over(before.back()))
+            {
+                return Step::GAME_OVER;
+            }
+            BubbleSeen ahead;
+            bool blown = false;
+            int after = 0;
+            KeyPress("space");
+            Shot shot;
+            const Step step = stepAwait(
+                before.back(),
+                [&](const Shot& s)
+                {
+                    ahead = BubbleAheadFind(before, s);
+                    blown = (s.ChangedShare(before.back(), CAVE_BASE) < 0.02 && ahead.Ring() &&
+                             ahead.x >= BUBBLE_AWAY_X) ||
+                            s.ChangedShare(before.back(), enemiesLeft) >= 0.05;
+                    return blown || ++after >= BUBBLE_SHOTS;
+                },
+                "a bubble blown ahead of the hero", &shot);
+            if (step == Step::DONE)
+            {
+                EXPECT_TRUE(blown) << "the bubble's rim from " << before.back().path << " last seen "
+                                   << ahead.count << " times about " << ahead.x << ", " << ahead.y << " over "
+                                   << ahead.width << " by " << ahead.height << " in " << shot.path;
+                Keep(shot, name);
+            }
+            if (step != Step::LIFE_LOST)
+            {
+                return step;
+            }
+        }
+        return Step::GAME_OVER;
+    };
+    // The walk: from a shot showing the cave's walls, the key held until they have moved 48 units
+    // the other way.
+    auto walk = [&](int direction, bool jump, const char* what)
+    {
+        const std::string key = direction > 0 ? "Right" : "Left";
+        for (int life = 0; life < 4; ++life)
+        {
+            Walls from;
+            const std::vector<Shot> rest = restShots(
+                [&](const Shot& s)
+                {
+                    from = WallsFind(s);
+                    return from.left >= 0 || from.right >= 0;
+                });
+            if (HasFailure() || over(rest.back()))
+            {
+                return Step::GAME_OVER;
+            }
+            X("keydown " + key);
+            if (jump)
+            {
+                Keep(KeyPress("Up"), "5-Jump");
+            }
+            Shot shot;
+            const Step step = stepAwait(
+                rest.back(),
+                [&](const Shot& s)
+                {
+                    double moved = 0.0;
+                    return CaveMoveGet(from, WallsFind(s), &moved) && moved * -direction >= 48.0;
+                },
+                what, &shot);
+            X("keyup " + key);
+            if (step != Step::LIFE_LOST)
+            {
+                return step;
+            }
+        }
+        return Step::GAME_OVER;
+    };
+    auto playSteps = [&]()
+    {
+        Step step = walk(1, true, "the hero walking right");
+        step = step == Step::DONE ? blow("4-Bubble") : step;
+        step = step == Step::DONE ? walk(-1, false, "the hero walking left") : step;
+        step = step == Step::DONE ? walk(1, false, "the hero walking right again") : step;
+        return step == Step::DONE ? blow("6-Bubbles") : step;
+    };
+    Keep(atRest, "3-Start");
+    Step played = playSteps();
+    for (int again = 0; again < 3 && played == Step::GAME_OVER && !HasFailure(); ++again)
+    {
+        ClickAwait(
+            continueButton, [&](const Shot& s) { return !over(s); }, "the cave played again");
+        played = playSteps();
+    }
     ASSERT_FALSE(HasFailure());
-    Await(wallsSeen, "the cave's walls");
-    X("keydown Left");
-    walkAwait(-1, "the hero walking left");
-    X("keyup Left");
-    ASSERT_FALSE(HasFailure());
-    blow(RestAwait(
-             CAVE_BASE, 0.02, [](const Shot&) { return true; }, "the cave at rest after the walk"),
-         "6-Bubbles");
-    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(played == Step::DONE) << "every life was lost each time the cave was played";
 
     // Escape (taken once the fade is clear): the pause layer; Quit, Yes: the main menu again.
     const Shot beforePause = shots.Snap();
