@@ -293,42 +293,23 @@ TEST_F(PellivarEndToEndTest, FloatsInWalksJumpsAndBlowsBubblesThenQuitsToTheMenu
             what);
         return step;
     };
-    // A bubble blown facing right into the open cave shoots ahead: its rim is looked for past where
-    // it is blown, new since the cave stood still, with the cave still, in the few shots after the
-    // key; or it catches an enemy close by, who may be gone (and counted) by the next shot. A bubble
-    // only grows and floats where it is blown.
-    auto blow = [&](const char* name)
+    // A step taken from the cave at rest (ready holding for its last shot): press, then shots until
+    // done holds, then release; taken again when a life was lost on the way.
+    auto stepTake = [&](const std::function<bool(const Shot&)>& ready,
+                        const std::function<void(const std::vector<Shot>&)>& press,
+                        const std::function<bool(const Shot&)>& done, const std::function<void()>& release,
+                        const char* what, Shot* last)
     {
         for (int life = 0; life < 4; ++life)
         {
-            const std::vector<Shot> before = restShots([](const Shot&) { return true; });
-            if (HasFailure() || over(before.back()))
+            const std::vector<Shot> rest = restShots(ready);
+            if (HasFailure() || over(rest.back()))
             {
                 return Step::GAME_OVER;
             }
-            BubbleSeen ahead;
-            bool blown = false;
-            int after = 0;
-            KeyPress("space");
-            Shot shot;
-            const Step step = stepAwait(
-                before.back(),
-                [&](const Shot& s)
-                {
-                    ahead = BubbleAheadFind(before, s);
-                    blown = (s.ChangedShare(before.back(), CAVE_BASE) < 0.02 && ahead.Ring() &&
-                             ahead.x >= BUBBLE_AWAY_X) ||
-                            s.ChangedShare(before.back(), enemiesLeft) >= 0.05;
-                    return blown || ++after >= BUBBLE_SHOTS;
-                },
-                "a bubble blown ahead of the hero", &shot);
-            if (step == Step::DONE)
-            {
-                EXPECT_TRUE(blown) << "the bubble's rim from " << before.back().path << " last seen "
-                                   << ahead.count << " times about " << ahead.x << ", " << ahead.y << " over "
-                                   << ahead.width << " by " << ahead.height << " in " << shot.path;
-                Keep(shot, name);
-            }
+            press(rest);
+            const Step step = stepAwait(rest.back(), done, what, last);
+            release();
             if (step != Step::LIFE_LOST)
             {
                 return step;
@@ -336,45 +317,70 @@ TEST_F(PellivarEndToEndTest, FloatsInWalksJumpsAndBlowsBubblesThenQuitsToTheMenu
         }
         return Step::GAME_OVER;
     };
+    // A bubble blown facing right into the open cave shoots ahead: its rim is looked for past where
+    // it is blown, new since the cave stood still, with the cave still, in the few shots after the
+    // key; or it catches an enemy close by, who may be gone (and counted) by the next shot. A bubble
+    // only grows and floats where it is blown.
+    auto blow = [&](const char* name)
+    {
+        const std::vector<Shot>* before = nullptr;
+        BubbleSeen ahead;
+        bool blown = false;
+        int after = 0;
+        Shot shot;
+        const Step step = stepTake([](const Shot&) { return true; },
+                                   [&](const std::vector<Shot>& rest)
+                                   {
+                                       before = &rest;
+                                       blown = false;
+                                       after = 0;
+                                       KeyPress("space");
+                                   },
+                                   [&](const Shot& s)
+                                   {
+                                       ahead = BubbleAheadFind(*before, s);
+                                       blown = (s.ChangedShare(before->back(), CAVE_BASE) < 0.02 &&
+                                                ahead.Ring() && ahead.x >= BUBBLE_AWAY_X) ||
+                                               s.ChangedShare(before->back(), enemiesLeft) >= 0.05;
+                                       return blown || ++after >= BUBBLE_SHOTS;
+                                   },
+                                   [] {}, "a bubble blown ahead of the hero", &shot);
+        if (step == Step::DONE)
+        {
+            EXPECT_TRUE(blown) << "the bubble's rim from " << before->back().path << " last seen "
+                               << ahead.count << " times about " << ahead.x << ", " << ahead.y << " over "
+                               << ahead.width << " by " << ahead.height << " in " << shot.path;
+            Keep(shot, name);
+        }
+        return step;
+    };
     // The walk: from a shot showing the cave's walls, the key held until they have moved 48 units
     // the other way.
     auto walk = [&](int direction, bool jump, const char* what)
     {
         const std::string key = direction > 0 ? "Right" : "Left";
-        for (int life = 0; life < 4; ++life)
-        {
-            Walls from;
-            const std::vector<Shot> rest = restShots(
-                [&](const Shot& s)
+        Walls from;
+        Shot shot;
+        return stepTake(
+            [&](const Shot& s)
+            {
+                from = WallsFind(s);
+                return from.left >= 0 || from.right >= 0;
+            },
+            [&](const std::vector<Shot>&)
+            {
+                X("keydown " + key);
+                if (jump)
                 {
-                    from = WallsFind(s);
-                    return from.left >= 0 || from.right >= 0;
-                });
-            if (HasFailure() || over(rest.back()))
+                    Keep(KeyPress("Up"), "5-Jump");
+                }
+            },
+            [&](const Shot& s)
             {
-                return Step::GAME_OVER;
-            }
-            X("keydown " + key);
-            if (jump)
-            {
-                Keep(KeyPress("Up"), "5-Jump");
-            }
-            Shot shot;
-            const Step step = stepAwait(
-                rest.back(),
-                [&](const Shot& s)
-                {
-                    double moved = 0.0;
-                    return CaveMoveGet(from, WallsFind(s), &moved) && moved * -direction >= 48.0;
-                },
-                what, &shot);
-            X("keyup " + key);
-            if (step != Step::LIFE_LOST)
-            {
-                return step;
-            }
-        }
-        return Step::GAME_OVER;
+                double moved = 0.0;
+                return CaveMoveGet(from, WallsFind(s), &moved) && moved * -direction >= 48.0;
+            },
+            [&] { X("keyup " + key); }, what, &shot);
     };
     auto playSteps = [&]()
     {
