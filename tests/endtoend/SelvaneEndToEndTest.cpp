@@ -1,10 +1,10 @@
 // The program "selvane" on its real data, on a private X server of its own, driven through
-// xdotool as a player would: Play on the home panel, level 3, Hard, the columns moved and turned
-// with the keys, Escape to pause and again to resume, then columns dropped until the game ends
-// and the high-score screen asks for a name (the save folder's table starts with entries every
-// score beats), the name typed and OK, the table, back to the home panel, then Exit. Every wait is on
-// something seen in the program's own screenshots (F9), each bounded; the screenshots are kept
-// under the build folder in "artefacts/endtoend/selvane".
+// xdotool as a player would: Play on the home panel, level 3, Hard, a column turned and moved with
+// the keys, Escape to pause and again to resume, a column sent right and dropped, then columns
+// dropped until the game ends and the high-score screen asks for a name (the save folder's table
+// starts with entries every score beats), the name typed and OK, the table, back to the home
+// panel, then Exit. Every wait is on something seen in the program's own screenshots (F9), each
+// bounded; the screenshots are kept under the build folder in "artefacts/endtoend/selvane".
 #include "ProgramEndToEnd.h"
 
 #include <algorithm>
@@ -121,6 +121,51 @@ Jewels JewelsFind(const Shot& s, int x, int y)
         i = end;
     }
     return jewels;
+}
+
+// The board's row lines as seen, from its back edge (0) to its front edge (12): nearer rows show
+// taller.
+const int ROW_LINES[] = {219, 236, 256, 277, 299, 323, 349, 376, 406, 439, 474, 513, 555};
+const int ROW_LINE_COUNT = sizeof(ROW_LINES) / sizeof(ROW_LINES[0]);
+// Where the top of a column resting on the board's floor shows, as a row.
+const double LANDED_ROW = 8.4;
+
+// The row (with its fraction) a height on the screen shows.
+double RowAt(int y)
+{
+    int line = 1;
+    while (line < ROW_LINE_COUNT - 1 && ROW_LINES[line] < y)
+    {
+        ++line;
+    }
+    const int above = ROW_LINES[line - 1];
+    return line - 1 + static_cast<double>(y - above) / (ROW_LINES[line] - above);
+}
+
+// Where a column was seen: its top's row and the shot's time.
+struct Place
+{
+    double row = 0.0;
+    double time = 0.0;
+};
+
+// The column of these jewels (top to bottom), alone (three jewels tall; on a stack it shows as
+// one with it), at the top of a board column from "from" to "to" columns right of the entry's
+// (left for less than 0).
+bool PlaceFind(const Shot& s, int from, int to, const std::vector<int>& cells, Place* place)
+{
+    for (int k = from; k <= to; ++k)
+    {
+        const Jewels jewels = JewelsFind(s, ENTRY_X + k * CELL_TOP, BOARD_TOP);
+        const double rows = RowAt(jewels.rect.y + jewels.rect.height) - RowAt(jewels.rect.y);
+        if (!jewels.colours.empty() && jewels.cells == cells && rows > 2.5 && rows < 4.5)
+        {
+            place->row = RowAt(jewels.rect.y);
+            place->time = s.written;
+            return true;
+        }
+    }
+    return false;
 }
 
 // Colours as the hues' digits, top to bottom.
@@ -269,78 +314,94 @@ TEST_F(SelvaneEndToEndTest, ChoosesLevelAndDifficultyPlaysPausesAndEndsAtTheName
     Tap("Right");
     ASSERT_FALSE(HasFailure());
 
-    // Dropped: a new column at the entry followed from shot to shot (its picture found again a little
-    // lower) as it falls by itself for two seconds of the program's time, then with Down held until
-    // it has fallen 70 units at least two and a half times as fast on the whole (four times by the
-    // rules; lower down it looks a little faster; a shot's time is when it was written, so a single
-    // step may look faster or slower). A column that lands is followed no further: the next one
-    // near the top is, from where it is.
-    auto entered = [&](const Shot& s, int rows)
-    {
-        const Jewels jewels = JewelsFind(s, ENTRY_X, BOARD_TOP);
-        return !jewels.colours.empty() && jewels.rect.y < BOARD_TOP + rows * CELL_TOP;
-    };
-    Shot last = Await([&](const Shot& s) { return entered(s, 1); }, "a new column entering");
-    Rect column = JewelsFind(last, ENTRY_X, BOARD_TOP).rect;
-    double fallen = 0.0;
-    double taken = 0.0;
-    // The column's fall from the last shot to s added up; the column followed on.
-    auto fall = [&](const Shot& s)
-    {
-        const Rect now = s.MatchFind(last, column, Rect{column.x - 12, column.y - 4, 24, 12 * CELL_TOP}).rect;
-        const double seconds = std::max(s.written - last.written, 0.001);
-        fallen += now.y - column.y;
-        taken += seconds;
-        last = s;
-        if (now.y - column.y < 1 && entered(s, 3))
+    // Escape: the pause layer over the frozen board; Escape again: play goes on, the board's rim as
+    // it was.
+    Tap("Escape");
+    Shot paused = AwaitStill(
+        pauseContinue, [&](const Shot& s) { return s.ChangedShare(playing, pauseContinue) > 0.3; },
+        "the pause layer", 20.0);
+    Keep(paused, "07-Pause");
+    ASSERT_FALSE(HasFailure());
+    Tap("Escape");
+    Shot resumed = Await(
+        [&](const Shot& s)
         {
-            column = JewelsFind(s, ENTRY_X, BOARD_TOP).rect;
-            fallen = 0.0;
-            taken = 0.0;
-            return;
-        }
-        column = now;
-    };
+            return s.ChangedShare(paused, pauseContinue) > 0.3 &&
+                   std::fabs(s.Brightness(rim) - playing.Brightness(rim)) < 0.15 * playing.Brightness(rim);
+        },
+        "the game resumed", 20.0);
+    Keep(resumed, "08-Resumed");
+    ASSERT_FALSE(HasFailure());
+
+    // Dropped: a new column near the top, of more than one colour (one of a colour would clear as it
+    // lands), sent right with Right held, away from the entry's stack to where none has fallen. It
+    // is followed as it falls by itself for a second and a half (a shot's time is when it was
+    // written), then with Down held too: it falls at least 1.8 times as fast (four times by the
+    // rules), measured from the shot after the key to each later one (a shot where it has landed
+    // gives less than its speed). The camera pans after the falling column: it is looked for across
+    // the board, by its jewels.
+    std::vector<int> dropping;
+    Place first;
     Await(
         [&](const Shot& s)
         {
-            fall(s);
-            return taken >= 2.0 && fallen > 0.0;
+            for (int k = -1; k <= 3; ++k)
+            {
+                const Jewels jewels = JewelsFind(s, ENTRY_X + k * CELL_TOP, BOARD_TOP);
+                const std::vector<int>& cells = jewels.cells;
+                if (jewels.colours.size() >= 2 && jewels.colours.size() <= 3 && cells[0] >= 0 &&
+                    cells[1] >= 0 && cells[2] >= 0 && jewels.rect.y > BOARD_TOP &&
+                    jewels.rect.y < BOARD_TOP + CELL_TOP && PlaceFind(s, k, k, cells, &first))
+                {
+                    dropping = cells;
+                    return true;
+                }
+            }
+            return false;
+        },
+        "a new column of more than one colour entering");
+    ASSERT_FALSE(HasFailure());
+    X("keydown Right");
+    Place later;
+    Await(
+        [&](const Shot& s) {
+            return PlaceFind(s, -1, 6, dropping, &later) && later.time >= first.time + 1.5 &&
+                   later.row > first.row;
         },
         "the column falling by itself");
-    const double bySelf = fallen / taken;
-    fallen = 0.0;
-    taken = 0.0;
+    const double bySelf = (later.row - first.row) / (later.time - first.time);
+    if (HasFailure())
+    {
+        X("keyup Right");
+        return;
+    }
     X("keydown Down");
-    previous = Await(
+    Shot dropped = shots.Snap();
+    Place start;
+    EXPECT_TRUE(PlaceFind(dropped, -1, 6, dropping, &start)) << "the column lost in " << dropped.path;
+    double fastest = 0.0;
+    dropped = Await(
         [&](const Shot& s)
         {
-            fall(s);
-            return fallen >= 70.0 && fallen / taken >= 2.5 * bySelf;
+            Place now;
+            if (PlaceFind(s, -1, 6, dropping, &now) && now.row >= start.row + 1.5)
+            {
+                fastest = std::max(fastest, (now.row - start.row) / std::max(now.time - start.time, 0.001));
+            }
+            return fastest >= 1.8 * bySelf || now.row >= LANDED_ROW;
         },
         "the column dropping");
-    X("keyup Down");
-    Keep(previous, "07-Dropped");
-    ASSERT_FALSE(HasFailure());
-
-    // Escape: the pause layer over the frozen board; Escape again: play goes on.
-    Tap("Escape");
-    Shot paused = AwaitStill(
-        pauseContinue, [&](const Shot& s) { return s.ChangedShare(previous, pauseContinue) > 0.3; },
-        "the pause layer", 20.0);
-    Keep(paused, "08-Pause");
-    ASSERT_FALSE(HasFailure());
-    Tap("Escape");
-    Shot resumed = Await([&](const Shot& s) { return s.ChangedShare(paused, pauseContinue) > 0.3; },
-                         "the game resumed", 20.0);
-    Keep(resumed, "09-Resumed");
+    X("keyup Right Down");
+    EXPECT_GE(fastest, 1.8 * bySelf) << "rows a second from row " << start.row
+                                     << " with Down held, by itself " << bySelf << ", last " << dropped.path;
+    Keep(dropped, "09-Dropped");
     ASSERT_FALSE(HasFailure());
 
     // Columns dropped where they enter until one rests too high: the game ends, the high-score
     // screen asks for a name.
     X("keydown Down");
     Shot entry = AwaitStill(
-        nameEntry, [&](const Shot& s) { return s.ChangedShare(resumed, nameEntry) > 0.3; }, "the name entry",
+        nameEntry, [&](const Shot& s) { return s.ChangedShare(dropped, nameEntry) > 0.3; }, "the name entry",
         240.0);
     X("keyup Down");
     Keep(entry, "10-NameEntry");
