@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -323,7 +324,9 @@ TEST_F(PellivarEndToEndTest, FloatsInWalksJumpsAndBlowsBubblesThenQuitsToTheMenu
     // only grows and floats where it is blown.
     auto blow = [&](const char* name)
     {
+        // The rest shots live only while the step is taken; the message names the last one's file.
         const std::vector<Shot>* before = nullptr;
+        std::string beforePath;
         BubbleSeen ahead;
         bool blown = false;
         int after = 0;
@@ -332,6 +335,7 @@ TEST_F(PellivarEndToEndTest, FloatsInWalksJumpsAndBlowsBubblesThenQuitsToTheMenu
                                    [&](const std::vector<Shot>& rest)
                                    {
                                        before = &rest;
+                                       beforePath = rest.back().path;
                                        blown = false;
                                        after = 0;
                                        KeyPress("space");
@@ -347,9 +351,9 @@ TEST_F(PellivarEndToEndTest, FloatsInWalksJumpsAndBlowsBubblesThenQuitsToTheMenu
                                    [] {}, "a bubble blown ahead of the hero", &shot);
         if (step == Step::DONE)
         {
-            EXPECT_TRUE(blown) << "the bubble's rim from " << before->back().path << " last seen "
-                               << ahead.count << " times about " << ahead.x << ", " << ahead.y << " over "
-                               << ahead.width << " by " << ahead.height << " in " << shot.path;
+            EXPECT_TRUE(blown) << "the bubble's rim from " << beforePath << " last seen " << ahead.count
+                               << " times about " << ahead.x << ", " << ahead.y << " over " << ahead.width
+                               << " by " << ahead.height << " in " << shot.path;
             Keep(shot, name);
         }
         return step;

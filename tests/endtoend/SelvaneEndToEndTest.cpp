@@ -149,19 +149,33 @@ struct Place
     double time = 0.0;
 };
 
-// The column of these jewels (top to bottom), alone (three jewels tall; on a stack it shows as
-// one with it), at the top of a board column from "from" to "to" columns right of the entry's
-// (left for less than 0).
+// Whether the jewels show a column alone: three jewels tall (on a stack it shows as one with it).
+bool AloneCheck(const Jewels& jewels)
+{
+    const double rows = RowAt(jewels.rect.y + jewels.rect.height) - RowAt(jewels.rect.y);
+    return !jewels.colours.empty() && rows > 2.5 && rows < 4.5;
+}
+
+// Whether the jewels show a new column alone, whole below the back rim and within so many rows of
+// it, of more than one colour (one of a colour looks the same turned, and clears as it lands).
+bool EnteringCheck(const Jewels& jewels, int rows)
+{
+    const std::vector<int>& cells = jewels.cells;
+    return AloneCheck(jewels) && jewels.colours.size() <= 3 && cells[0] >= 0 && cells[1] >= 0 &&
+           cells[2] >= 0 && (cells[0] != cells[1] || cells[1] != cells[2]) && jewels.rect.y > BOARD_TOP &&
+           jewels.rect.y < BOARD_TOP + rows * CELL_TOP;
+}
+
+// The column of these jewels (top to bottom), alone, at the top of a board column from "from" to
+// "to" columns right of the entry's (left for less than 0).
 bool PlaceFind(const Shot& s, int from, int to, const std::vector<int>& cells, Place* place)
 {
     for (int k = from; k <= to; ++k)
     {
         const Jewels jewels = JewelsFind(s, ENTRY_X + k * CELL_TOP, BOARD_TOP);
-        const double rows = RowAt(jewels.rect.y + jewels.rect.height) - RowAt(jewels.rect.y);
-        if (!jewels.colours.empty() && jewels.cells == cells && rows > 2.5 && rows < 4.5)
+        if (jewels.cells == cells && AloneCheck(jewels))
         {
-            place->row = RowAt(jewels.rect.y);
-            place->time = s.written;
+            *place = Place{RowAt(jewels.rect.y), s.written};
             return true;
         }
     }
@@ -265,19 +279,15 @@ TEST_F(SelvaneEndToEndTest, ChoosesLevelAndDifficultyPlaysPausesAndEndsAtTheName
     Keep(playing, "05-Playing");
     ASSERT_FALSE(HasFailure());
 
-    // A column near the top, whole below the back rim and alone (no more than three jewels' colours),
-    // turned: its jewels' colours rotated, the lowest one's on top (the ones of one colour, which
-    // look the same turned, are let fall). Then two to the left, and one to the right. A column falls
-    // a row in a second or so: these come while it is near the top.
+    // A new column near the top turned: its jewels' colours rotated, the lowest one's on top. Then
+    // two to the left, and one to the right. A column falls a row in a second or so: these come
+    // while it is near the top.
     Jewels entering;
     const Shot in = Await(
         [&](const Shot& s)
         {
             entering = JewelsFind(s, ENTRY_X, BOARD_TOP);
-            const std::vector<int>& cells = entering.cells;
-            return !entering.colours.empty() && entering.colours.size() <= 3 && cells[0] >= 0 &&
-                   cells[1] >= 0 && cells[2] >= 0 && (cells[0] != cells[1] || cells[1] != cells[2]) &&
-                   entering.rect.y > BOARD_TOP && entering.rect.y < BOARD_TOP + 3 * CELL_TOP;
+            return EnteringCheck(entering, 3);
         },
         "a column of more than one colour entering");
     ASSERT_FALSE(HasFailure());
@@ -297,19 +307,9 @@ TEST_F(SelvaneEndToEndTest, ChoosesLevelAndDifficultyPlaysPausesAndEndsAtTheName
     Tap("Left", 2);
     // Found again, as turned, at the top of a board column two or more to the left of the entry's
     // (a key held over a few frames may move it on; those columns are empty so far).
-    Shot previous = Await(
-        [&](const Shot& s)
-        {
-            for (int columns = 2; columns <= 4; ++columns)
-            {
-                if (JewelsFind(s, ENTRY_X - columns * CELL_TOP, BOARD_TOP).cells == turned)
-                {
-                    return true;
-                }
-            }
-            return false;
-        },
-        "the column two columns or more to the left");
+    Place moved;
+    const Shot previous = Await([&](const Shot& s) { return PlaceFind(s, -4, -2, turned, &moved); },
+                                "the column two columns or more to the left");
     Keep(previous, "06-MovedAndTurned");
     Tap("Right");
     ASSERT_FALSE(HasFailure());
@@ -333,13 +333,12 @@ TEST_F(SelvaneEndToEndTest, ChoosesLevelAndDifficultyPlaysPausesAndEndsAtTheName
     Keep(resumed, "08-Resumed");
     ASSERT_FALSE(HasFailure());
 
-    // Dropped: a new column near the top, of more than one colour (one of a colour would clear as it
-    // lands), sent right with Right held, away from the entry's stack to where none has fallen. It
-    // is followed as it falls by itself for a second and a half (a shot's time is when it was
-    // written), then with Down held too: it falls at least 1.8 times as fast (four times by the
-    // rules), measured from the shot after the key to each later one (a shot where it has landed
-    // gives less than its speed). The camera pans after the falling column: it is looked for across
-    // the board, by its jewels.
+    // Dropped: a new column near the top, sent right with Right held, away from the entry's stack
+    // to where none has fallen. It is followed as it falls by itself for a second and a half (a
+    // shot's time is when it was written), then with Down held too: it falls at least 1.8 times as
+    // fast (four times by the rules), measured from the shot after the key to each later one (a shot
+    // where it has landed gives less than its speed). The camera pans after the falling column: it
+    // is looked for across the board, by its jewels.
     std::vector<int> dropping;
     Place first;
     Await(
@@ -348,12 +347,10 @@ TEST_F(SelvaneEndToEndTest, ChoosesLevelAndDifficultyPlaysPausesAndEndsAtTheName
             for (int k = -1; k <= 3; ++k)
             {
                 const Jewels jewels = JewelsFind(s, ENTRY_X + k * CELL_TOP, BOARD_TOP);
-                const std::vector<int>& cells = jewels.cells;
-                if (jewels.colours.size() >= 2 && jewels.colours.size() <= 3 && cells[0] >= 0 &&
-                    cells[1] >= 0 && cells[2] >= 0 && jewels.rect.y > BOARD_TOP &&
-                    jewels.rect.y < BOARD_TOP + CELL_TOP && PlaceFind(s, k, k, cells, &first))
+                if (EnteringCheck(jewels, 1))
                 {
-                    dropping = cells;
+                    dropping = jewels.cells;
+                    first = Place{RowAt(jewels.rect.y), s.written};
                     return true;
                 }
             }
