@@ -181,20 +181,18 @@ void VornCubeCommon::VerticesSet(float a0, float a1, float a2, float a3, float a
 {
     VornManagerOpenGL& world = VornManagerOpenGL::instance;
     const Point2<float> origin = world.CubeOriginGet(gridIndex);
-    const float w = world.cubeSizeInUnits.x;
-    const float d = world.cubeSizeInUnits.y;
+    const Point2<float> size = world.cubeSizeInUnits;
     const float altitudes[8] = {a0, a1, a2, a3, a4, a5, a6, a7};
-    const float xs[4] = {origin.x, origin.x, origin.x + w, origin.x + w};
-    const float zs[4] = {origin.y + d, origin.y, origin.y, origin.y + d};
+    TopCornersPlace(altitudes, origin, size, vertices);
+    TopCornersPlace(altitudes + 4, origin, size, vertices + 4);
     float lowest = altitudes[0];
     float highest = altitudes[0];
-    for (int i = 0; i < 8; ++i)
+    for (float altitude : altitudes)
     {
-        vertices[i] = Point3<float>(xs[i % 4], altitudes[i], zs[i % 4]);
-        lowest = altitudes[i] < lowest ? altitudes[i] : lowest;
-        highest = altitudes[i] > highest ? altitudes[i] : highest;
+        lowest = altitude < lowest ? altitude : lowest;
+        highest = altitude > highest ? altitude : highest;
     }
-    bounds = Box3<float>(origin.x, lowest, origin.y, w, highest - lowest, d);
+    bounds = Box3<float>(origin.x, lowest, origin.y, size.x, highest - lowest, size.y);
 }
 
 void VornCubeCommon::VerticesSet(int a0, int a1, int a2, int a3, int a4, int a5, int a6, int a7)
@@ -210,14 +208,49 @@ void VornCubeCommon::VerticesGet(float* out) const
     }
 }
 
-float VornCubeCommon::FaceUpAltitudeGet(const Point3<float>& point) const
+void VornCubeCommon::TopCornersPlace(const float altitudes[4], const Point2<float>& origin,
+                                     const Point2<float>& size, Point3<float> corners[4])
 {
-    const Point3<float>* v = vertices;
+    const float xs[4] = {origin.x, origin.x, origin.x + size.x, origin.x + size.x};
+    const float zs[4] = {origin.y + size.y, origin.y, origin.y, origin.y + size.y};
+    for (int i = 0; i < 4; ++i)
+    {
+        corners[i] = Point3<float>(xs[i], altitudes[i], zs[i]);
+    }
+}
+
+float VornCubeCommon::TopAltitudeGet(const Point3<float> corners[4], const Point3<float>& point)
+{
+    const Point3<float>* v = corners;
     if (v[0].y == v[1].y)
     {
         return Slope(v[0].y, v[3].y, v[0].x, v[3].x, point.x);
     }
     return Slope(v[0].y, v[1].y, v[0].z, v[1].z, point.z);
+}
+
+float VornCubeCommon::TopAltitudeGet(const Point3<float> corners[4], TopPoint where)
+{
+    const Point3<float>* v = corners;
+    switch (where)
+    {
+        case TOP_RIGHT_EDGE:
+            return TopAltitudeGet(v, Point3<float>(v[3].x, 0.0f, (v[2].z + v[3].z) * 0.5f));
+        case TOP_LEFT_EDGE:
+            return TopAltitudeGet(v, Point3<float>(v[0].x, 0.0f, (v[0].z + v[1].z) * 0.5f));
+        case TOP_BACK_EDGE:
+            return TopAltitudeGet(v, Point3<float>((v[1].x + v[2].x) * 0.5f, 0.0f, v[1].z));
+        case TOP_FRONT_EDGE:
+            return TopAltitudeGet(v, Point3<float>((v[0].x + v[3].x) * 0.5f, 0.0f, v[0].z));
+        case TOP_MIDDLE:
+            break;
+    }
+    return TopAltitudeGet(v, Point3<float>((v[0].x + v[3].x) * 0.5f, 0.0f, (v[0].z + v[1].z) * 0.5f));
+}
+
+float VornCubeCommon::FaceUpAltitudeGet(const Point3<float>& point) const
+{
+    return TopAltitudeGet(vertices, point);
 }
 
 float VornCubeCommon::FaceDownAltitudeGet(const Point3<float>& point) const
@@ -237,28 +270,27 @@ float VornCubeCommon::FaceDownAltitudeGet(const Point3<float>& point) const
 
 float VornCubeCommon::FaceUpAltitudeGet() const
 {
-    return FaceUpAltitudeGet(
-        Point3<float>((vertices[0].x + vertices[3].x) * 0.5f, 0.0f, (vertices[0].z + vertices[1].z) * 0.5f));
+    return TopAltitudeGet(vertices, TOP_MIDDLE);
 }
 
 float VornCubeCommon::FaceUpRightAltitudeGet() const
 {
-    return FaceUpAltitudeGet(Point3<float>(vertices[3].x, 0.0f, (vertices[2].z + vertices[3].z) * 0.5f));
+    return TopAltitudeGet(vertices, TOP_RIGHT_EDGE);
 }
 
 float VornCubeCommon::FaceUpLeftAltitudeGet() const
 {
-    return FaceUpAltitudeGet(Point3<float>(vertices[0].x, 0.0f, (vertices[0].z + vertices[1].z) * 0.5f));
+    return TopAltitudeGet(vertices, TOP_LEFT_EDGE);
 }
 
 float VornCubeCommon::FaceUpBackAltitudeGet() const
 {
-    return FaceUpAltitudeGet(Point3<float>((vertices[1].x + vertices[2].x) * 0.5f, 0.0f, vertices[1].z));
+    return TopAltitudeGet(vertices, TOP_BACK_EDGE);
 }
 
 float VornCubeCommon::FaceUpFrontAltitudeGet() const
 {
-    return FaceUpAltitudeGet(Point3<float>((vertices[0].x + vertices[3].x) * 0.5f, 0.0f, vertices[0].z));
+    return TopAltitudeGet(vertices, TOP_FRONT_EDGE);
 }
 
 float VornCubeCommon::FaceDownAltitudeGet() const

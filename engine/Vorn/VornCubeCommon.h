@@ -13,6 +13,7 @@
 
 #include "Box3.h"
 #include "ColorRGBA8.h"
+#include "Point2.h"
 #include "Point3.h"
 
 namespace Velmora
@@ -68,6 +69,25 @@ public:
     void VerticesSet(int a0, int a1, int a2, int a3, int a4, int a5, int a6, int a7);
     // Writes the eight altitudes to out[0..7].
     void VerticesGet(float* out) const;
+
+    // The points of the top face the Face Up getters read: its middle and the middle of each edge.
+    enum TopPoint
+    {
+        TOP_MIDDLE,
+        TOP_RIGHT_EDGE,
+        TOP_LEFT_EDGE,
+        TOP_BACK_EDGE,
+        TOP_FRONT_EDGE
+    };
+    // The top corners of a cube of the given top altitudes (front-left, back-left, back-right,
+    // front-right) standing on the cell at origin, of width size.x and depth size.y, where
+    // VerticesSet places them: what a level check reads of a map cell without making a cube.
+    static void TopCornersPlace(const float altitudes[4], const Point2<float>& origin,
+                                const Point2<float>& size, Point3<float> corners[4]);
+    // The top face's altitude at the point's x and z over top corners placed so (no bounds check):
+    // along x when the left corners stand level, else along z.
+    static float TopAltitudeGet(const Point3<float> corners[4], const Point3<float>& point);
+    static float TopAltitudeGet(const Point3<float> corners[4], TopPoint where);
 
     // Top-face altitude at the point's x and z (no bounds check).
     float FaceUpAltitudeGet(const Point3<float>& point) const;

@@ -4,6 +4,7 @@
 #include "FileManager.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
+#include "Vorn/VornManagerCommon.h"
 #include "Vorn/VornMapFile.h"
 #include "Vorn/VornSprite.h"
 
@@ -699,6 +700,28 @@ bool VornLevelCheck::ShapeLoad(FileManager* files, int n, Shape* shape, VornMapF
         map.Deinit();
     }
     return matching;
+}
+
+VornLevelCheck::CellCube VornLevelCheck::CellCubeGet(const Shape& shape, const VornMapFile& map, int index)
+{
+    CellCube cube;
+    if (index < 0 || index >= map.cells.SizeGet())
+    {
+        return cube;
+    }
+    const VornMapFile::CellRecord& record = map.cells[index];
+    cube.cubeTemplate = VornManagerCommon::CellTemplateFind(shape.definition, record.templateId);
+    if (cube.cubeTemplate)
+    {
+        cube.number = *cube.cubeTemplate->Get("Number");
+        cube.moving = cube.cubeTemplate->Get("Movement")->ObjectCheck();
+    }
+    const float top[4] = {float(record.altitudes[0]), float(record.altitudes[1]), float(record.altitudes[2]),
+                          float(record.altitudes[3])};
+    const Point2<float> origin =
+        VornManagerCommon::CubeOriginGet(index, float(shape.columns), shape.cubeSize);
+    VornCubeCommon::TopCornersPlace(top, origin, shape.cubeSize, cube.corners);
+    return cube;
 }
 
 int VornLevelCheck::LevelCountGet(FileManager* files)

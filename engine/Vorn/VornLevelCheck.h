@@ -10,6 +10,8 @@
 // cannot be parsed is reported (the parser's own warning may come first).
 
 #include "Point2.h"
+#include "Point3.h"
+#include "Vorn/VornCubeCommon.h"
 
 #include <string>
 
@@ -71,6 +73,24 @@ public:
     // The same, and the level's map (its cells and sprites, on the temporary allocator) in map
     // when true; map is emptied when false. The caller calls map's Deinit.
     static bool ShapeLoad(FileManager* files, int n, Shape* shape, VornMapFile* map);
+
+    // Cell index of a loaded shape's map as the world makes its cube: the template it takes (null:
+    // no cube, whatever the cell's id), that template's "Number" and whether it moves, and its top
+    // corners where the world places them. The template is the shape's definition's.
+    struct CellCube
+    {
+        JSONValue* cubeTemplate = nullptr;
+        int number = 0;
+        bool moving = false;
+        Point3<float> corners[4];
+        // The top's altitude at the point where the world's cube reads it.
+        float TopGet(VornCubeCommon::TopPoint where = VornCubeCommon::TOP_MIDDLE) const
+        {
+            return VornCubeCommon::TopAltitudeGet(corners, where);
+        }
+    };
+    // No cube for an index outside the map.
+    static CellCube CellCubeGet(const Shape& shape, const VornMapFile& map, int index);
 
     // The number of levels of the level list, as the world manager counts them ("LevelCount", else
     // the size of "Levels"); 0 without a list. Reports nothing.

@@ -569,14 +569,12 @@ void VornManagerCommon::MapCubesAdd(const VornMapFile& map, Table<int>* warned)
         {
             continue;
         }
-        char templateName[64];
-        UTF8Snprintf(templateName, sizeof(templateName), "CubeTemplate%i", cell.templateId);
-        JSONValue* cubeTemplate = CubeTemplateGet(templateName);
+        JSONValue* cubeTemplate = CellTemplateFind(levelDefinition, cell.templateId);
         if (!cubeTemplate)
         {
             if (warned && FirstSeenCheck(*warned, cell.templateId))
             {
-                WarningPrintf("Cube template not found: \"%s\"\n", templateName);
+                WarningPrintf("Cube template not found: \"CubeTemplate%i\"\n", cell.templateId);
             }
             continue;
         }
@@ -643,6 +641,17 @@ JSONValue* VornManagerCommon::CubeTemplateGet(const char* name)
 {
     return levelDefinition && name ? TemplateFind(levelDefinition->Get("VornCubeTemplates"), nullptr, name)
                                    : nullptr;
+}
+
+JSONValue* VornManagerCommon::CellTemplateFind(JSONValue* definition, int templateId)
+{
+    if (!definition || templateId == 0)
+    {
+        return nullptr;
+    }
+    char name[64];
+    UTF8Snprintf(name, sizeof(name), "CubeTemplate%i", templateId);
+    return TemplateFind(definition->Get("VornCubeTemplates"), nullptr, name);
 }
 
 VornCubeOpenGL* VornManagerCommon::CubeCreate(JSONValue* cubeTemplate, int index)
@@ -784,14 +793,20 @@ VornCubeCommon* VornManagerCommon::CubeGet(int index)
 
 Point2<float> VornManagerCommon::CubeOriginGet(int index)
 {
-    const int columns = static_cast<int>(std::trunc(worldSizeInCubes.x));
-    if (columns < 1 || index < 0)
+    return CubeOriginGet(index, worldSizeInCubes.x, cubeSizeInUnits);
+}
+
+Point2<float> VornManagerCommon::CubeOriginGet(int index, float columns, const Point2<float>& cubeSize)
+{
+    // Compared as floats first: a column count past int's range is no grid.
+    if (!(columns >= 1.0f && columns < 2147483648.0f) || index < 0)
     {
         return Point2<float>();
     }
-    const float width = std::trunc(cubeSizeInUnits.x);
-    const float depth = std::trunc(cubeSizeInUnits.y);
-    return Point2<float>(float(index % columns) * width, float(index / columns) * depth);
+    const int whole = static_cast<int>(std::trunc(columns));
+    const float width = std::trunc(cubeSize.x);
+    const float depth = std::trunc(cubeSize.y);
+    return Point2<float>(float(index % whole) * width, float(index / whole) * depth);
 }
 
 float VornManagerCommon::FaceUpAltitudeGet(const Point3<float>& point)

@@ -76,6 +76,9 @@ public:
     JSONValue* SpriteTemplateGet(const char* name);
     JSONValue* CubeTemplateGet(int number);
     JSONValue* CubeTemplateGet(const char* name);
+    // The cube template a map cell of templateId takes in a level of the definition (the one named
+    // "CubeTemplate<templateId>"), as the world makes the map's cubes; null for 0 or none.
+    static JSONValue* CellTemplateFind(JSONValue* definition, int templateId);
 
     VornCubeOpenGL* CubeCreate(JSONValue* cubeTemplate, int index);
     VornCubeOpenGL* CubeAdd(int number, int index);
@@ -96,6 +99,8 @@ public:
     VornCubeCommon* CubeGet(int index);
     // The cell's corner (x, z); (0, 0) while a size is zero.
     Point2<float> CubeOriginGet(int index);
+    // The same in a grid of the given columns (a fraction is dropped) and cube size.
+    static Point2<float> CubeOriginGet(int index, float columns, const Point2<float>& cubeSize);
     float FaceUpAltitudeGet(const Point3<float>& point);
     VornCubeCommon* AdjacentRightCubeGet(VornCubeCommon* cube);
     VornCubeCommon* AdjacentLeftCubeGet(VornCubeCommon* cube);

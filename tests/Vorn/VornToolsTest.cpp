@@ -3,6 +3,7 @@
 #include "VornTestSupport.h"
 #include "Vorn/VornLevelCheck.h"
 #include "Vorn/VornMapFile.h"
+#include "Vorn/VornMovingCube.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -264,6 +265,61 @@ TEST_F(VornToolsTest, ALevelsShapeIsItsMapsWholeOrNone)
     world.Init();
     EXPECT_FALSE(world.LevelLoad(1));
     LogClear();
+}
+
+TEST_F(VornToolsTest, ALevelChecksCellsAreTheCubesTheWorldMakes)
+{
+    // Cubes flat, sloping along x, along z and twisted, one moving, an empty cell and a template
+    // id the definition does not have.
+    StandardLevelSet();
+    MapSet("Vorn/Map", R"(columns 4
+rows 3
+cube 8
+legend A 1 top 8 bottom 0
+legend R 2 top 8 8 16 16 bottom 0
+legend Z 1 top 12 4 4 12 bottom 0
+legend T 2 top 10 20 35 50 bottom 0
+legend M 3 top 8 bottom 0
+legend U 9 top 8 bottom 0
+grid
+AZTA
+A.RM
+AUAA
+)");
+    world.Init();
+    ASSERT_TRUE(world.LevelLoad(1));
+    LogClear();
+    VornLevelCheck::Shape shape;
+    VornMapFile map;
+    ASSERT_TRUE(VornLevelCheck::ShapeLoad(&files, 1, &shape, &map));
+    const VornCubeCommon::TopPoint points[] = {VornCubeCommon::TOP_MIDDLE, VornCubeCommon::TOP_RIGHT_EDGE,
+                                               VornCubeCommon::TOP_LEFT_EDGE, VornCubeCommon::TOP_BACK_EDGE,
+                                               VornCubeCommon::TOP_FRONT_EDGE};
+    for (int i = 0; i < map.cells.SizeGet(); i++)
+    {
+        SCOPED_TRACE("cell " + std::to_string(i));
+        const VornLevelCheck::CellCube cell = VornLevelCheck::CellCubeGet(shape, map, i);
+        VornCubeCommon* cube = world.CubeGet(i);
+        ASSERT_EQ(cell.cubeTemplate != nullptr, cube != nullptr);
+        if (!cube)
+        {
+            continue;
+        }
+        EXPECT_EQ(cell.number, cube->templateNumber);
+        EXPECT_EQ(cell.moving, dynamic_cast<VornMovingCube*>(cube) != nullptr);
+        const float got[] = {cube->FaceUpAltitudeGet(), cube->FaceUpRightAltitudeGet(),
+                             cube->FaceUpLeftAltitudeGet(), cube->FaceUpBackAltitudeGet(),
+                             cube->FaceUpFrontAltitudeGet()};
+        for (int p = 0; p < 5; p++)
+        {
+            EXPECT_EQ(cell.TopGet(points[p]), got[p]) << "point " << p;
+        }
+    }
+    EXPECT_EQ(VornLevelCheck::CellCubeGet(shape, map, -1).cubeTemplate, nullptr);
+    EXPECT_EQ(VornLevelCheck::CellCubeGet(shape, map, 12).cubeTemplate, nullptr);
+    shape.definition->Deinit();
+    delete shape.definition;
+    map.Deinit();
 }
 
 TEST_F(VornToolsTest, LevelCheckReadsEachLevelsOwnMapAndSpriteFile)

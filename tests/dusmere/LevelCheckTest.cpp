@@ -235,30 +235,6 @@ class LevelCheckTest : public DusmereFixture
 {
 };
 
-TEST_F(LevelCheckTest, ATopsEdgesAreTheWorldsCubesOwn)
-{
-    GameStart(3);
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
-    VornCubeCommon* cube = world.CubeGet(world.playerStartPoint);
-    ASSERT_NE(cube, nullptr);
-    const Point2<float> origin = world.CubeOriginGet(cube->gridIndex);
-    // Corners front-left, back-left, back-right, front-right: flat, sloping along x, along z, and
-    // twisted.
-    const float tops[][4] = {{32, 32, 32, 32}, {32, 32, 48, 48}, {40, 24, 24, 40}, {10, 20, 35, 50}};
-    for (const auto& top : tops)
-    {
-        SCOPED_TRACE(std::to_string(top[0]) + " " + std::to_string(top[1]) + " " + std::to_string(top[2]) +
-                     " " + std::to_string(top[3]));
-        cube->VerticesSet(top[0], top[1], top[2], top[3], -56.0f, -56.0f, -56.0f, -56.0f);
-        float edges[DusmereLevelCheck::SIDE_COUNT];
-        DusmereLevelCheck::EdgesGet(top, origin, world.cubeSizeInUnits, edges);
-        EXPECT_EQ(edges[DusmereLevelCheck::RIGHT], cube->FaceUpRightAltitudeGet());
-        EXPECT_EQ(edges[DusmereLevelCheck::LEFT], cube->FaceUpLeftAltitudeGet());
-        EXPECT_EQ(edges[DusmereLevelCheck::BACK], cube->FaceUpBackAltitudeGet());
-        EXPECT_EQ(edges[DusmereLevelCheck::FRONT], cube->FaceUpFrontAltitudeGet());
-    }
-}
-
 TEST_F(LevelCheckTest, TheGameAndDatacheckReadEveryLevelsGroundAlikeAndFindItSound)
 {
     GameStart(3);

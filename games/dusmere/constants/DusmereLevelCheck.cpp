@@ -12,8 +12,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <map>
 #include <string>
 
 namespace Velmora
@@ -25,13 +23,6 @@ const int STEP_COLUMNS[DusmereLevelCheck::SIDE_COUNT] = {1, -1, 0, 0};
 const int STEP_ROWS[DusmereLevelCheck::SIDE_COUNT] = {0, 0, -1, 1};
 const DusmereLevelCheck::Side FACING[DusmereLevelCheck::SIDE_COUNT] = {
     DusmereLevelCheck::LEFT, DusmereLevelCheck::RIGHT, DusmereLevelCheck::FRONT, DusmereLevelCheck::BACK};
-
-// The altitude at t along an edge from a (value ya) to b (value yb), as the world's cubes take it.
-float Slope(float ya, float yb, float a, float b, float t)
-{
-    const float length = b - a;
-    return length == 0.0f ? ya : ya + (t - a) * (yb - ya) / length;
-}
 
 // Whether the hero may cross from cell a to cell b beside it on a's side: a cube that moves or
 // opens (a door, a breakable wall) may make any step one it climbs.
@@ -121,25 +112,6 @@ int StartCellGet(const DusmereLevelCheck::Ground& ground)
 }
 } // namespace
 
-void DusmereLevelCheck::EdgesGet(const float corners[4], const Point2<float>& origin,
-                                 const Point2<float>& size, float edges[SIDE_COUNT])
-{
-    // The corners' places as the world sets a cube's vertices: front-left, back-left, back-right,
-    // front-right.
-    const float xs[4] = {origin.x, origin.x, origin.x + size.x, origin.x + size.x};
-    const float zs[4] = {origin.y + size.y, origin.y, origin.y, origin.y + size.y};
-    // The top slopes along x when its left corners stand level, else along z.
-    const auto top = [&](float x, float z)
-    {
-        return corners[0] == corners[1] ? Slope(corners[0], corners[3], xs[0], xs[3], x)
-                                        : Slope(corners[0], corners[1], zs[0], zs[1], z);
-    };
-    edges[RIGHT] = top(xs[3], (zs[2] + zs[3]) * 0.5f);
-    edges[LEFT] = top(xs[0], (zs[0] + zs[1]) * 0.5f);
-    edges[BACK] = top((xs[1] + xs[2]) * 0.5f, zs[1]);
-    edges[FRONT] = top((xs[0] + xs[3]) * 0.5f, zs[0]);
-}
-
 DusmereLevelCheck::Ground DusmereLevelCheck::WorldGroundGet(VornManagerCommon& world)
 {
     Ground ground;
@@ -186,35 +158,21 @@ bool DusmereLevelCheck::FilesGroundGet(FileManager* files, int n, Ground* ground
     ground->rows = shape.rows;
     ground->cubeSize = shape.cubeSize;
     ground->cells.resize(map.cells.SizeGet());
-    // The cube templates by name, as the world finds a cell's "CubeTemplate<id>".
-    std::map<std::string, JSONValue*> templates;
-    JSONValue* list = shape.definition->Get("VornCubeTemplates");
-    for (int i = list->SizeGet() - 1; i >= 0; i--)
-    {
-        if (const char* name = *list->Get(i)->Get("Name"))
-        {
-            templates[name] = list->Get(i);
-        }
-    }
-    const Point2<float> step(std::trunc(shape.cubeSize.x), std::trunc(shape.cubeSize.y));
     for (int i = 0; i < map.cells.SizeGet(); i++)
     {
-        const VornMapFile::CellRecord& record = map.cells[i];
-        auto found = record.templateId == 0
-                         ? templates.end()
-                         : templates.find("CubeTemplate" + std::to_string(record.templateId));
-        if (found == templates.end())
+        const VornLevelCheck::CellCube cube = VornLevelCheck::CellCubeGet(shape, map, i);
+        if (!cube.cubeTemplate)
         {
             continue;
         }
         Cell& cell = ground->cells[i];
         cell.cube = true;
-        cell.number = *found->second->Get("Number");
-        cell.moving = found->second->Get("Movement")->ObjectCheck();
-        const float corners[4] = {float(record.altitudes[0]), float(record.altitudes[1]),
-                                  float(record.altitudes[2]), float(record.altitudes[3])};
-        const Point2<float> origin(float(i % shape.columns) * step.x, float(i / shape.columns) * step.y);
-        EdgesGet(corners, origin, shape.cubeSize, cell.edges);
+        cell.number = cube.number;
+        cell.moving = cube.moving;
+        cell.edges[RIGHT] = cube.TopGet(VornCubeCommon::TOP_RIGHT_EDGE);
+        cell.edges[LEFT] = cube.TopGet(VornCubeCommon::TOP_LEFT_EDGE);
+        cell.edges[BACK] = cube.TopGet(VornCubeCommon::TOP_BACK_EDGE);
+        cell.edges[FRONT] = cube.TopGet(VornCubeCommon::TOP_FRONT_EDGE);
     }
     ground->startGiven = shape.definition->Point2FCheck("PlayerStartPointInCubes");
     if (ground->startGiven)

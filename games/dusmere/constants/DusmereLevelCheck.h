@@ -64,10 +64,6 @@ struct DusmereLevelCheck
     // The ground of level n of the game data's level list; false when the world manager would not
     // load the level.
     static bool FilesGroundGet(FileManager* files, int n, Ground* ground);
-    // The cell altitudes the world gives a cube's top edges from its four top corners (front-left,
-    // back-left, back-right, front-right) at a grid origin and cube size.
-    static void EdgesGet(const float corners[4], const Point2<float>& origin, const Point2<float>& size,
-                         float edges[SIDE_COUNT]);
 
     // Checks level n's ground with the steps the hero climbs; the start to use in column, row and
     // moved; the number of faults.

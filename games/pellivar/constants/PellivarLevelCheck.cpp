@@ -370,30 +370,14 @@ bool PellivarLevelShape::Load(FileManager* files, int n)
     startGiven = definition->Point2FCheck("PlayerStartPointInCubes");
     start = startGiven ? static_cast<Point2<float>>(*definition->Get("PlayerStartPointInCubes"))
                        : Point2<float>();
-    // The Numbers of the cube templates by their ids, and of the sprite templates there are.
-    JSONValue* cubeTemplates = definition->Get("VornCubeTemplates");
+    // The Numbers of the map's cubes and their tops, as the world makes them.
     JSONValue* spriteTemplates = definition->Get("VornSpriteTemplates");
     cells.resize(static_cast<size_t>(columns * rows));
     for (int i = 0; i < map.cells.SizeGet() && i < columns * rows; ++i)
     {
-        const VornMapFile::CellRecord& record = map.cells[i];
-        const std::string name = "CubeTemplate" + std::to_string(record.templateId);
-        for (int t = 0; record.templateId != 0 && t < cubeTemplates->SizeGet(); ++t)
-        {
-            const char* templateName = *cubeTemplates->Get(t)->Get("Name");
-            if (templateName && name == templateName)
-            {
-                cells[static_cast<size_t>(i)].number =
-                    static_cast<int>(*cubeTemplates->Get(t)->Get("Number"));
-                break;
-            }
-        }
-        // The top at the centre, as a cube of the world gives it from its corners (front left,
-        // back left, back right, front right).
-        const int32_t* a = record.altitudes;
-        cells[static_cast<size_t>(i)].top =
-            a[0] == a[1] ? (static_cast<float>(a[0]) + static_cast<float>(a[3])) * 0.5f
-                         : (static_cast<float>(a[0]) + static_cast<float>(a[1])) * 0.5f;
+        const VornLevelCheck::CellCube cube = VornLevelCheck::CellCubeGet(loaded, map, i);
+        cells[static_cast<size_t>(i)].number = cube.number;
+        cells[static_cast<size_t>(i)].top = cube.TopGet();
     }
     for (int i = 0; i < map.sprites.SizeGet(); ++i)
     {

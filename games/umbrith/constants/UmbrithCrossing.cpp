@@ -29,22 +29,6 @@ bool LogSpawnCheck(int number)
     return number >= UmbrithIds::CUBE_LOG_SPAWN_FIRST && number <= UmbrithIds::CUBE_LOG_SPAWN_LAST;
 }
 
-// The Number of the cube template named "CubeTemplate<id>" in the definition; 0 without one.
-int CubeNumberGet(JSONValue* definition, int id)
-{
-    JSONValue* templates = definition->Get("VornCubeTemplates");
-    const std::string name = "CubeTemplate" + std::to_string(id);
-    for (int i = 0; templates->ArrayCheck() && i < templates->SizeGet(); i++)
-    {
-        JSONValue* element = templates->Get(i);
-        const char* text = *element->Get("Name");
-        if (text && name == text && element->Get("Number")->_valueType == JSONValue::TYPE_NUMBER)
-        {
-            return *element->Get("Number");
-        }
-    }
-    return 0;
-}
 // The collision box of the log template of Number, as a world sprite reads it (a width its
 // animation sets is not known here: 0); an empty box at the sprite's point without the template.
 Box3<float> LogBoxGet(JSONValue* definition, int number)
@@ -64,13 +48,6 @@ Box3<float> LogBoxGet(JSONValue* definition, int number)
 }
 } // namespace
 
-float UmbrithCrossing::TopGet(const float* a)
-{
-    // As a world cube reads its top at its middle: along x when its first two corners are level,
-    // else along z.
-    return a[0] == a[1] ? (a[0] + a[3]) * 0.5f : (a[0] + a[1]) * 0.5f;
-}
-
 bool UmbrithCrossing::Load(FileManager* files, int n, UmbrithCrossing* crossing)
 {
     *crossing = UmbrithCrossing();
@@ -88,12 +65,9 @@ bool UmbrithCrossing::Load(FileManager* files, int n, UmbrithCrossing* crossing)
     c.cubeDepth = shape.cubeSize.y;
     for (int i = 0; i < map.cells.SizeGet(); i++)
     {
-        const VornMapFile::CellRecord& cell = map.cells[i];
-        const int number = cell.templateId != 0 ? CubeNumberGet(shape.definition, cell.templateId) : 0;
-        const float corners[4] = {float(cell.altitudes[0]), float(cell.altitudes[1]),
-                                  float(cell.altitudes[2]), float(cell.altitudes[3])};
-        c.numbers.push_back(number);
-        c.tops.push_back(TopGet(corners));
+        const VornLevelCheck::CellCube cube = VornLevelCheck::CellCubeGet(shape, map, i);
+        c.numbers.push_back(cube.number);
+        c.tops.push_back(cube.TopGet());
     }
     for (int i = 0; i < map.sprites.SizeGet(); i++)
     {

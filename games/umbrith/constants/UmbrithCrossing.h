@@ -62,8 +62,6 @@ struct UmbrithCrossing
     // Level n's grid from its files behind files' graphics paths; false (nothing kept) when the
     // world manager would not load it.
     static bool Load(FileManager* files, int n, UmbrithCrossing* crossing);
-    // The top altitude at a cube's middle, from its top corners' altitudes as a map gives them.
-    static float TopGet(const float* corners);
     // The point on which a player at start would stand at the middle of cell (y: its top).
     Point3<float> CellCentreGet(int cell) const;
 
