@@ -1002,8 +1002,19 @@ JSONValue* JSONValue::Clone(HeapID heap)
 
 bool JSONValue::OwnershipCheck(const char** fault) const
 {
+    const JSONValue* root = this;
+    return OwnershipCheck(&root, 1, fault);
+}
+
+bool JSONValue::OwnershipCheck(const JSONValue* const* roots, int count, const char** fault)
+{
     OwnershipWalk walk;
-    const char* found = OwnershipFaultGet(walk, this, arena, true);
+    const char* found = nullptr;
+    for (int i = 0; !found && i < count; ++i)
+    {
+        found = roots[i] ? OwnershipFaultGet(walk, roots[i], roots[i]->arena, true)
+                         : "a null pointer in place of a value";
+    }
     if (fault)
     {
         *fault = found;
