@@ -18,7 +18,7 @@ namespace
 const unsigned FRAME_DURATION_DEFAULT = 33;
 // More frames than three-digit numbered images can name; a larger count is a damaged file.
 const int FRAME_COUNT_MAX = 999;
-const size_t PATH_SIZE = 260;
+const size_t ANIMATION_PATH_SIZE = 260;
 const char* const CALLER = "SpriteAnimation";
 
 bool NullCheck(JSONValue* value)
@@ -359,7 +359,7 @@ void SpriteAnimation::FrameLoad(const char* imageName, unsigned startTime)
 
 void SpriteAnimation::FrameLoad(const char* imageName, unsigned startTime, int number)
 {
-    char path[PATH_SIZE];
+    char path[ANIMATION_PATH_SIZE];
     if (!UTF8Snprintf(path, sizeof(path), "%s/%03d", imageName, number))
     {
         Frame frame = {nullptr, startTime, nullptr};
