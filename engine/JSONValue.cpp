@@ -1,6 +1,7 @@
 #include "JSONValue.h"
 
 #include "Debug.h"
+#include "DebugChecks.h"
 #include "JSONArena.h"
 #include "TextForms.h"
 #include "UTF8.h"
@@ -20,11 +21,7 @@ JSONValue JSONValue::dummyValue;
 JSONValue* theConsts = nullptr;
 JSONValue* theSettings = nullptr;
 
-#ifdef NDEBUG
-bool JSONValue::refusalFatal = false;
-#else
-bool JSONValue::refusalFatal = true;
-#endif
+bool JSONValue::refusalFatal = CoreDebugChecksCheck();
 
 // The values an ownership walk has reached.
 struct JSONValue::OwnershipWalk

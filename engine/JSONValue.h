@@ -111,9 +111,9 @@ public:
     // hand-over is still refused when the value holds its new owner.
     bool FreeStandingCheck() const { return !contained && this != &dummyValue; }
 
-    // Whether a refused hand-over stops the program after its warning: true in a debug build,
-    // false in a release build (NDEBUG), where the caller goes on with nothing changed. Tests and
-    // fuzzing set it to see either path.
+    // Whether a refused hand-over stops the program after its warning: at first, whether the core
+    // keeps its debug checks (CoreDebugChecksCheck; without them, in a release build, the caller
+    // goes on with nothing changed). Tests and fuzzing set it to see either path.
     static bool refusalFatal;
 
     bool ObjectCheck() const { return _valueType == TYPE_OBJECT; }

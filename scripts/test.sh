@@ -13,11 +13,12 @@ generator_use "$build"
 jobs=$(nproc)
 # Line tables are all the sanitizers' reports need (-g1): the programs are smaller,
 # and each test process reads less to name the frames of the leaks it suppresses. Without NDEBUG:
-# the debug checks (assertions) run in every test, game and replay.
+# the debug checks (assertions) run in every test, game and replay, and the build says so
+# (VELMORA_ASSERTIONS): its tests then check that every library was compiled with them.
 # The test programs' files are compiled eight to a unit; the libraries' one by one (this build
 # checks that each file compiles on its own).
 cmake -S . -B "$build" -DVELMORA_UNITY_TESTS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_SANITIZE=ON -DVELMORA_WERROR=ON \
-  -DVELMORA_BUILD_BENCH=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1" \
+  -DVELMORA_ASSERTIONS=ON -DVELMORA_BUILD_BENCH=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1" \
   "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1" >/dev/null
 # The ThreadSanitizer tests, the optimised build's warnings and the fuzz targets are builds of
 # their own (skipped when only some tests are asked for): they are made at a lower priority beside

@@ -32,7 +32,7 @@ if [ $run_only -eq 0 ]; then
   # the games' kit's: README).
   cmake -S . -B "$build" -DCMAKE_UNITY_BUILD=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1" \
-    -DVELMORA_TSAN=ON -DVELMORA_WERROR=ON -DVELMORA_BUILD_BENCH=OFF -DVELMORA_REALTIME_THREADS=OFF >/dev/null
+    -DVELMORA_TSAN=ON -DVELMORA_WERROR=ON -DVELMORA_ASSERTIONS=ON -DVELMORA_BUILD_BENCH=OFF -DVELMORA_REALTIME_THREADS=OFF >/dev/null
   cmake --build "$build" -j "$(nproc)" --target "${programs[@]}" >/dev/null
 fi
 [ $build_only -eq 1 ] && exit 0

@@ -81,6 +81,11 @@ foreach(dir ${TEST_AREAS})
   set(program ${area}Tests)
   add_executable(${program} ${area_sources})
   target_include_directories(${program} PRIVATE ${dir})
+  # The tests that need the debug checks on (a death at a failed check) exist only in a build
+  # that keeps them.
+  if(VELMORA_ASSERTIONS)
+    target_compile_definitions(${program} PRIVATE VELMORA_ASSERTIONS=1)
+  endif()
   # The tests' own sources are compiled without optimisation (with the sanitizers, five times
   # faster to compile); the code they test and the bots of tests/support/ keep the build's.
   target_compile_options(${program} PRIVATE -O0)

@@ -1,16 +1,14 @@
 // The life cycle of objects made and deleted during play: the one sweep over a plain table
 // (TableSweep) and over a pool's objects in play (Pool::Sweep), forwards and backwards; one object
 // taken out (TableTake); a table or a pool emptied (TableClear, Pool::Clear); the checks that a
-// release leaves the table as it was, in a sweep and in a clear.
-
-// The sweep's checks are assertions: kept on in this file whatever the build.
-#undef NDEBUG
-
+// release leaves the table as it was, in a sweep and in a clear (in a build that keeps the debug
+// checks), which copy nothing.
 #include "Pool.h"
 #include "TableSweep.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -193,15 +191,12 @@ TEST(SweepTest, StepsInItsOrderAndReleasesEachDoneObjectOnce)
 {
     for (const Case& c : CASES)
     {
-        std::vector<Counted*> table = FiveMake();
-        std::vector<int> stepped, released;
         if (c.misuse != Misuse::NONE)
         {
-            EXPECT_DEATH(CaseRun(c, table, &stepped, &released), "a release leaves the table as it was")
-                << c.name;
-            AllDelete(table);
             continue;
         }
+        std::vector<Counted*> table = FiveMake();
+        std::vector<int> stepped, released;
         CaseRun(c, table, &stepped, &released);
         EXPECT_EQ(c.stepped, stepped) << c.name;
         EXPECT_EQ(c.released, released) << c.name;
@@ -210,6 +205,68 @@ TEST(SweepTest, StepsInItsOrderAndReleasesEachDoneObjectOnce)
             << c.name << ": each released object freed once";
         AllDelete(table);
     }
+}
+
+#if VELMORA_ASSERTIONS
+TEST(SweepTest, AReleaseThatChangesTheTableStopsTheProgram)
+{
+    for (const Case& c : CASES)
+    {
+        if (c.misuse == Misuse::NONE)
+        {
+            continue;
+        }
+        std::vector<Counted*> table = FiveMake();
+        std::vector<int> stepped, released;
+        EXPECT_DEATH(CaseRun(c, table, &stepped, &released), "a release leaves the table as it was")
+            << c.name;
+        AllDelete(table);
+    }
+}
+#endif
+
+// A standard allocator that counts the blocks it hands out.
+template <class T>
+struct TallyAllocator
+{
+    using value_type = T;
+    explicit TallyAllocator(int* count) : count(count) {}
+    template <class U>
+    TallyAllocator(const TallyAllocator<U>& other) : count(other.count)
+    {
+    }
+    T* allocate(size_t n)
+    {
+        ++*count;
+        return std::allocator<T>().allocate(n);
+    }
+    void deallocate(T* block, size_t n) { std::allocator<T>().deallocate(block, n); }
+    bool operator==(const TallyAllocator& other) const { return count == other.count; }
+    bool operator!=(const TallyAllocator& other) const { return count != other.count; }
+    int* count;
+};
+
+// The checks of a release cost no copy of the table: sweeps that release many of a large table's
+// objects, and its clear, allocate nothing.
+TEST(SweepTest, ReleasesInASweepOrAClearAllocateNothing)
+{
+    int allocations = 0;
+    std::vector<Counted*, TallyAllocator<Counted*>> table{TallyAllocator<Counted*>(&allocations)};
+    table.reserve(200);
+    for (int i = 0; i < 200; i++)
+    {
+        table.push_back(new Counted(i));
+    }
+    const auto release = [](Counted* o) { delete o; };
+    allocations = 0;
+    TableSweep(
+        table, SweepOrder::FORWARDS, [](Counted* o) { return o->id % 3 == 0; }, release);
+    TableSweep(
+        table, SweepOrder::BACKWARDS, [](Counted* o) { return o->id % 3 == 1; }, release);
+    EXPECT_EQ(table.size(), 66u);
+    TableClear(table, release);
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(Counted::alive, 0);
 }
 
 TEST(SweepTest, APoolParksTheDoneInTheOrderFoundAndKeepsItsCounts)
