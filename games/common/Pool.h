@@ -11,9 +11,9 @@
 //
 // Failures: Spawn gives null when no object is idle (init not run) or init refuses (the object idle
 // again, last, as before). Recycling an object that is not in play (idle already, or not this
-// pool's) is refused with a developer message: false, both tables untouched. While the kit keeps
-// its debug checks (KitChecks.h) every operation checks that in play + idle = made. Main thread
-// only.
+// pool's) is refused with a line in the log (DebugLogPrintf): false, both tables untouched. While
+// the kit keeps its debug checks (KitChecks.h) every operation checks that in play + idle = made.
+// Main thread only.
 
 #include "Debug.h"
 #include "KitChecks.h"
@@ -88,8 +88,8 @@ public:
         if (found == activeObjects.end())
         {
             const bool idle = std::find(freeObjects.begin(), freeObjects.end(), object) != freeObjects.end();
-            DebugPrintf("Pool: recycling an object that is %s; refused.\n",
-                        idle ? "idle already" : "not the pool's");
+            DebugLogPrintf("Pool -- recycling an object that is %s; refused.\n",
+                           idle ? "idle already" : "not the pool's");
             return false;
         }
         activeObjects.erase(found);

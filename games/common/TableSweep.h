@@ -17,8 +17,9 @@
 // TableClear releases every object in order (a release leaves the table alone), then empties the
 // table. ObjectDelete is the release of an object the table owns.
 //
-// Failures: TableTake of an object the table does not hold is refused with a developer message:
-// false, the table untouched and nothing released. While the kit keeps its debug checks (KitChecks.h),
+// Failures: TableTake of an object the table does not hold is refused with a line in the log
+// (DebugLogPrintf): false, the table untouched and nothing released; a caller that may ask for an
+// object the table does not hold looks first. While the kit keeps its debug checks (KitChecks.h),
 // a done object listed twice (it would be released twice) and a release during a sweep or a clear
 // that changed the table's size or the released object's slot (appended, or took out any object)
 // stop the program. Main thread only, like the tables it sweeps. Tables may have any allocator.
@@ -102,7 +103,7 @@ bool TableTake(std::vector<T*, Allocator>& table, const Object* object, Release 
     auto found = std::find(table.begin(), table.end(), object);
     if (found == table.end())
     {
-        DebugPrintf("TableTake: taking an object that is not in the table; refused.\n");
+        DebugLogPrintf("TableTake -- taking an object that is not in the table; refused.\n");
         return false;
     }
     T* taken = *found;

@@ -5,6 +5,7 @@
 // checks), which copy nothing.
 #include "Pool.h"
 #include "TableSweep.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -308,8 +309,11 @@ TEST(SweepTest, APoolParksTheDoneInTheOrderFoundAndKeepsItsCounts)
     }
 }
 
-TEST(SweepTest, TakeTakesOutTheObjectAndReleasesItOrLeavesTheTableAsItWas)
+TEST(SweepTest, TakeTakesOutTheObjectAndReleasesItOrLeavesTheTableAsItWasAndSaysSo)
 {
+    const std::string refused = "TableTake -- taking an object that is not in the table; refused.\n";
+    TestSupport::LogRecorder log;
+    log.Start();
     Counted stranger(9);
     struct TakeCase
     {
@@ -338,14 +342,18 @@ TEST(SweepTest, TakeTakesOutTheObjectAndReleasesItOrLeavesTheTableAsItWas)
         EXPECT_EQ(released, c.id >= 0 ? std::vector<int>{c.id} : std::vector<int>{}) << c.name;
         EXPECT_EQ(c.kept, IdsGet(table)) << c.name;
         EXPECT_EQ(static_cast<int>(c.kept.size()) + 1, Counted::alive) << c.name;
+        EXPECT_EQ(log.Take(), c.id >= 0 ? "" : refused) << c.name;
         // Without a release the object stays the caller's.
         Counted* kept = table.back();
         EXPECT_TRUE(TableTake(table, kept)) << c.name;
+        EXPECT_EQ(log.Take(), "") << c.name;
         EXPECT_FALSE(TableTake(table, kept)) << c.name << ": taken once";
+        EXPECT_EQ(log.Take(), refused) << c.name;
         delete kept;
         AllDelete(table);
     }
     EXPECT_EQ(1, Counted::alive);
+    log.Stop();
 }
 
 TEST(SweepTest, ClearReleasesEveryObjectInOrderAndEmptiesTheTableOrThePool)
