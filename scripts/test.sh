@@ -57,7 +57,14 @@ export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
 # time than a thread per processor in each.
 export LP_NUM_THREADS=${LP_NUM_THREADS:-1}
 # A test that runs a program may wait up to 1020 s on a loaded machine (tests/Tests.cmake).
+# The whole run ends after run_seconds: a group still running then is stopped naming its test and
+# those it did not run, and a group that would start later does not start (testgroup reads
+# VELMORA_TEST_RUN_END). The outer timeout, later by the time that takes, only ends a run that did
+# not end by itself.
+run_seconds=5000
+export VELMORA_TEST_RUN_END=$(($(date +%s) + run_seconds))
 status=0
-timeout -k 10 5000 ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 720 "$@" || status=1
+timeout -k 10 $((run_seconds + 300)) ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 720 "$@" ||
+  status=1
 side_wait || status=1
 exit $status
