@@ -34,7 +34,6 @@ const char* const AMMO_LABEL = "MainGame.WeaponPanel.AmmoText";
 const char* const WEAPON_SPRITE = "MainGame.WeaponPanel.CurrentWeaponSprite";
 const int START_LIVES = 5;
 const int SHIP_TEMPLATE = 100;
-const float SIN_45 = 0.70710678f;
 // The muzzle sits this much short of a cube's width ahead of the ship; the flame further out
 // and lower.
 const float MUZZLE_BACK = 10.0f;
@@ -381,7 +380,7 @@ bool Player::BulletsFire(float facing)
     shots[0] = {muzzle, ahead};
     if (weapon == WEAPON_TRIPLE)
     {
-        const Point3<float> rise(0.0f, SIN_45 * speed, 0.0f);
+        const Point3<float> rise(0.0f, static_cast<float>(Bullet::SIN_45) * speed, 0.0f);
         shots[0] = {muzzle, ahead + rise};
         shots[1] = {muzzle, ahead};
         shots[2] = {muzzle, ahead - rise};

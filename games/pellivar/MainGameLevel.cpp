@@ -276,6 +276,17 @@ float MainGame::PlatformDepthGet(float y, float callerZ) const
     return (below.frontZ - inFront) + ((above.frontZ - inFront) - (below.frontZ - inFront)) * f;
 }
 
+VornCubeCommon* MainGame::CubeUnderGet(const Point3<float>& p)
+{
+    return World().CubeGet(p);
+}
+
+bool MainGame::CubeTouchCheck(VornSprite* sprite, VornCubeCommon* cube)
+{
+    // Every cube of the grid is the drawing kind.
+    return cube && sprite->CollisionCheck(static_cast<VornCubeOpenGL*>(cube));
+}
+
 void MainGame::LevelReset()
 {
     if (Player::instance.lives > 0)
