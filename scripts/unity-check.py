@@ -8,13 +8,15 @@ of its own (UNITY_CHECK_BUILD_DIR, default build/unity-check) with the options o
 test build and every target's files in one unit (scripts/unity-check.cmake), then parses each
 target's unit with its own flags (syntax only, UNITY_CHECK_JOBS at once, default one per
 processor) and names each target whose unit fails, with the compiler's errors. A file kept out
-of unity builds (SKIP_UNITY_BUILD_INCLUSION) is kept out here too."""
+of unity builds (SKIP_UNITY_BUILD_INCLUSION) is kept out here too. The fuzz build's own targets
+(one file each, built with clang only) are not configured here."""
 
 import concurrent.futures
 import json
 import os
 import re
 import shlex
+import shutil
 import subprocess
 import sys
 
@@ -38,11 +40,13 @@ def configure(source, build):
     command = ["cmake", "-S", source, "-B", build, "-G", "Ninja", "-DCMAKE_EXPORT_COMPILE_COMMANDS=ON",
                "-DCMAKE_UNITY_BUILD=ON", "-DCMAKE_UNITY_BUILD_BATCH_SIZE=0",
                "-DCMAKE_PROJECT_INCLUDE=" + os.path.join(HERE, "unity-check.cmake")] + OPTIONS
+    # A folder configured with another generator is configured again from scratch.
     cache = os.path.join(build, "CMakeCache.txt")
     if os.path.exists(cache):
         with open(cache) as text:
             if "CMAKE_GENERATOR:INTERNAL=Ninja\n" not in text.read():
                 os.remove(cache)
+                shutil.rmtree(os.path.join(build, "CMakeFiles"), ignore_errors=True)
     done = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     if done.returncode != 0:
         sys.stdout.write(done.stdout[-4000:])
@@ -51,7 +55,7 @@ def configure(source, build):
 
 
 def units(build):
-    """Each target's unit: (target, unit source, its files, the compile command)."""
+    """Each target's unit: (target, unit source, its files, folder and command of its compile)."""
     with open(os.path.join(build, "compile_commands.json")) as text:
         entries = json.load(text)
     found = []
@@ -98,7 +102,7 @@ def check(unit, source):
 def main():
     source = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, ".."))
     build = os.path.abspath(os.environ.get("UNITY_CHECK_BUILD_DIR", os.path.join(source, "build/unity-check")))
-    jobs = int(os.environ.get("UNITY_CHECK_JOBS", "0")) or os.cpu_count()
+    jobs = int(os.environ.get("UNITY_CHECK_JOBS", "0")) or len(os.sched_getaffinity(0))
     configure(source, build)
     # A unit of one file is compiled so in every build.
     found = [unit for unit in units(build) if len(unit[2]) > 1]
