@@ -5,7 +5,10 @@
 // The playing screen inherits them (MainGame::SOUND_JUMP); an object names them here
 // (DusmereIds::SOUND_JUMP) without including MainGame.h. The rules between Numbers that the level
 // check shares with the game: which doors a key opens, which way a door moves, which rhinos can be
-// ridden. Constants only: never fails, any thread.
+// ridden, the step too high to cross and the wall a rider lowers. Constants and pure functions:
+// never fails, any thread.
+
+#include <cmath>
 
 namespace Velmora
 {
@@ -64,6 +67,15 @@ struct DusmereIds
     {
         return DoorRisesCheck(door) ? distance : -distance;
     }
+    // A step between two cubes' shared edges (corners) that the hero, an animal or a barrel does not
+    // cross (its guard strips hold it back).
+    static bool StepTooHighCheck(float here, float there, float maxChange)
+    {
+        return std::fabs(here - there) > maxChange;
+    }
+    // A ridden rhino pushing against a breakable wall lowers it while it stands higher than the
+    // rider's cube at their shared edge.
+    static bool WallAboveCheck(float wallEdge, float riderEdge) { return wallEdge > riderEdge; }
     // A rhino's skills (eight) say whether it can be ridden.
     static bool RideableCheck(const int* skills) { return skills[RHINO_RIDEABLE_SKILL] == 1; }
 };

@@ -202,7 +202,7 @@ void MainGame::WallsBreak(VornCubeCommon* c)
     if (player.velocityX >= speed && x >= CubeTop::RightGet(c) - reach)
     {
         VornCubeCommon* right = World().AdjacentRightCubeGet(c);
-        if (WallCheck(right) && right->FaceUpLeftAltitudeGet() > c->FaceUpRightAltitudeGet())
+        if (WallCheck(right) && WallAboveCheck(right->FaceUpLeftAltitudeGet(), c->FaceUpRightAltitudeGet()))
         {
             WallHit(*this, right);
             return;
@@ -211,7 +211,7 @@ void MainGame::WallsBreak(VornCubeCommon* c)
     if (player.velocityX <= -speed && x <= CubeTop::LeftGet(c) + reach)
     {
         VornCubeCommon* left = World().AdjacentLeftCubeGet(c);
-        if (WallCheck(left) && left->FaceUpRightAltitudeGet() > c->FaceUpLeftAltitudeGet())
+        if (WallCheck(left) && WallAboveCheck(left->FaceUpRightAltitudeGet(), c->FaceUpLeftAltitudeGet()))
         {
             WallHit(*this, left);
         }

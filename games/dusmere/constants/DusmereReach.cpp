@@ -104,7 +104,7 @@ bool DusmereReach::CrossCheck(int from, int side, int to, bool breaking)
     {
         for (int i = 0; i < hereCount; i++)
         {
-            if (b.edges[facing] > here[i])
+            if (DusmereIds::WallAboveCheck(b.edges[facing], here[i]))
             {
                 wallsOpen[static_cast<size_t>(to)] = 1;
                 return true;
@@ -115,11 +115,9 @@ bool DusmereReach::CrossCheck(int from, int side, int to, bool breaking)
     {
         for (int j = 0; j < thereCount; j++)
         {
-            const float step = std::fabs(here[i] - there[j]);
             const float slack =
                 i == 0 && j == 0 ? 0.0f : (std::fabs(here[i]) + std::fabs(there[j]) + 1.0f) * DOOR_ROUNDING;
-            // As the guard strips judge a step: only one too high keeps the hero back.
-            if (!(step > maxChange + slack))
+            if (!DusmereIds::StepTooHighCheck(here[i], there[j], maxChange + slack))
             {
                 return true;
             }
