@@ -3,7 +3,7 @@
 // MainGame::SOUND_PATHS, in its order) and the template Numbers of the world sprites and cubes
 // the hero meets.
 // The playing screen inherits them (MainGame::SOUND_JUMP); an object names them here
-// (DusmereIds::SOUND_JUMP) without including MainGame.h. The rules between Numbers that the level
+// (DusmereIds::SOUND_JUMP) without including MainGame.h. It also holds the small rules the level
 // check shares with the game: which doors a key opens, which way a door moves, which rhinos can be
 // ridden, the step too high to cross and the wall a rider lowers. Constants and pure functions:
 // never fails, any thread.
