@@ -16,6 +16,7 @@
 #include "JSONValue.h"
 #include "Memory.h"
 #include "PellivarConstants.h"
+#include "PellivarPlatforms.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -40,10 +41,10 @@ namespace
 const char* const PELLIVAR_TREE = VELMORA_BIN_DIR "/../share/velmora/pellivar";
 const int PASS_THROUGH = 2;
 const int WALL = 3;
-// Where the game stands a sprite: this far behind the front edge of its cube's row.
-const float STAND_BEHIND_FRONT = 4.0f;
-// Platforms whose tops differ by at most this much are one platform height.
-const float SAME_HEIGHT = 1.0f;
+// The game's rules: anything at a platform's height stands this far in front of its row's front
+// edge, and platforms whose tops differ by at most this much are one platform height.
+const float STAND_BEHIND_FRONT = PellivarPlatforms::IN_FRONT;
+const float SAME_HEIGHT = PellivarPlatforms::MERGE;
 
 // A level map as the world manager reads it, with the centre altitude of each cell's top and the
 // Number of its cube's template.
