@@ -270,6 +270,38 @@ TEST_F(EnemiesTest, EveryEnemyTheShipCanDestroyIsPlacedAndTheStripIsKept)
     }
 }
 
+TEST_F(EnemiesTest, ASaucersAreaIsMendedOnlyWhenItLiesWhollyOffWhereTheShipFlies)
+{
+    // A saucer bounces over its whole area: one that reaches over the strip, between the ground
+    // and the ship's top, passes where the ship flies and shoots, also past the strip's edge.
+    const struct
+    {
+        double right;
+        const char* area;
+        bool mended;
+    } cases[] = {
+        {2304, "384|190|1920|110", false}, {2271, "384|190|1920|110", false},
+        {2304, "2200|190|400|110", false}, {2304, "384|300|1920|200", false},
+        {2304, "2400|190|400|110", true},  {2304, "384|5000|1920|110", true},
+        {2304, "384|190|0|110", true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.area) + " to " + std::to_string(c.right));
+        theConsts->Set("PlayerWarpBoundaryRight", c.right);
+        theConsts->Set("UFOMovmentArea", c.area);
+        CorvathConstants read;
+        read.ReadAll(theConsts);
+        const std::string warnings = WarningsTake();
+        EXPECT_EQ(warnings.find("Constant \"UFOMovmentArea\" is \"" + std::string(c.area) + "\""),
+                  c.mended ? 0u : std::string::npos)
+            << warnings;
+        EXPECT_EQ(read.UFO_MOVEMENT_AREA ==
+                      Box2<float>(384.0f, 165.0f, static_cast<float>(c.right) - 384.0f, 132.0f),
+                  c.mended);
+    }
+}
+
 TEST_F(EnemiesTest, TheFarthestPlaceKeptFallsToASingleShotFromTheStripsEdge)
 {
     // One drone at place 12 of the start lane, x 2834, beyond the right edge: the single shot

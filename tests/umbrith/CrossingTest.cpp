@@ -6,7 +6,7 @@
 // with a bonus, is named with its cause, once, and a level that may be won is not. On the real data
 // the game reads each level's grid as datacheck reads it from the files, and starts the player
 // where the check says: a sprite over no cube, which stood still, can hop; one beside a road is
-// not run over.
+// not run over; and a lane whose logs come seldom, which the check leaves alone, may bring one.
 #include "Debug.h"
 #include "FileManager.h"
 #include "JSONValue.h"
@@ -562,12 +562,12 @@ TEST_F(CrossingGameTest, AStartOverNoCubeBesideARoadIsMovedOffTheRoadWhereTheTra
     }
 }
 
-TEST_F(CrossingGameTest, ALaneWhoseLogsComeSeldomHasOneOnItsRiverWhenPlayStartsInMostGames)
+TEST_F(CrossingGameTest, ALaneWhoseLogsComeSeldomMayBringOneOntoItsRiverWhileTheTimeRuns)
 {
     // Level 1's first log lane at a chance of 2 % a try, its tries 1679 ms apart (a log about every
-    // 50.7 s, longer than the level's 36 s): the lanes' 50 s run before play and the fly-in leave a
-    // log on its river in most games, and the check says nothing. At a chance of 0 none comes, and
-    // the check names the lane.
+    // 50.7 s, longer than the level's 36 s): with the lanes' 50 s run before play and the fly-in,
+    // a log lies on its river while the level's time runs in half of these seeded games, and the
+    // check says nothing. At a chance of 0 none comes, and the check names the lane.
     const struct
     {
         int chance;
@@ -593,27 +593,32 @@ TEST_F(CrossingGameTest, ALaneWhoseLogsComeSeldomHasOneOnItsRiverWhenPlayStartsI
         {
             GameStart(seed);
             const std::string warnings = WarningsTake();
-            EXPECT_EQ(warnings.substr(warnings.find("Level 1") == std::string::npos
-                                          ? warnings.size()
-                                          : warnings.find("Level 1")),
+            const size_t level = warnings.find("Level 1");
+            EXPECT_EQ(warnings.substr(level == std::string::npos ? warnings.size() : level),
                       c.warning ? c.warning : "");
             int column = -1, river = -1;
             CellFind(28, &column, &river);
             ASSERT_GE(river, 0);
-            PlayReach();
+            // The player waits on its verge until the anvil falls.
             bool log = false;
-            for (int i = 0; i < VornManagerOpenGL::instance.sprites.SizeGet(); i++)
+            for (int frame = 0; frame < 3000 && !log && game.state != MainGame::STATE_OUT_OF_TIME; ++frame)
             {
-                const VornSprite* s = VornManagerOpenGL::instance.sprites[i];
-                log = log || (s->templateNumber == MainGame::NUMBER_LOG_ALONG_X && !s->removeRequested &&
-                              static_cast<int>(SpritePlace::PositionGet(s).z / CUBE) == river);
+                Frame(16);
+                const bool playing =
+                    game.state == MainGame::STATE_PLAY || game.state == MainGame::STATE_TRAFFIC_FROZEN;
+                for (int i = 0; playing && i < VornManagerOpenGL::instance.sprites.SizeGet(); i++)
+                {
+                    const VornSprite* s = VornManagerOpenGL::instance.sprites[i];
+                    log = log || (s->templateNumber == MainGame::NUMBER_LOG_ALONG_X && !s->removeRequested &&
+                                  static_cast<int>(SpritePlace::PositionGet(s).z / CUBE) == river);
+                }
             }
             withLog += log ? 1 : 0;
             GameStop();
             WarningsTake();
         }
-        std::printf("[ seldom   ] chance %d: a log on the river at play in %u of %u games\n", c.chance,
-                    withLog, GAMES);
+        std::printf("[ seldom   ] chance %d: a log on the river within the level's time in %u of %u games\n",
+                    c.chance, withLog, GAMES);
         EXPECT_EQ(withLog > 0, c.logs);
     }
 }
