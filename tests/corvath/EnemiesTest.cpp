@@ -1,9 +1,10 @@
-// Corvath's enemies and aliens on the real data, seeded, nothing drawn: the formation table,
-// each class's movement and shots driven slice by slice against the ship placed by hand, and the
-// aliens' rests and walks.
+// Corvath's enemies and aliens on the real data, seeded, nothing drawn: the formation table and
+// the places it fills (every enemy the ship can destroy, whatever the strip), each class's
+// movement and shots driven slice by slice against the ship placed by hand, and the aliens' rests
+// and walks.
 #include "Alien.h"
 #include "Bullet.h"
-#include "CorvathLevelRules.h"
+#include "CorvathConstants.h"
 #include "CorvathTestSupport.h"
 #include "EnemyKind.h"
 #include "EnemySimple.h"

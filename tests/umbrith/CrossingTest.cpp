@@ -566,7 +566,7 @@ TEST_F(CrossingGameTest, ALaneWhoseLogsComeSeldomMayBringOneOntoItsRiverWhileThe
 {
     // Level 1's first log lane at a chance of 2 % a try, its tries 1679 ms apart (a log about every
     // 50.7 s, longer than the level's 36 s): with the lanes' 50 s run before play and the fly-in,
-    // a log lies on its river while the level's time runs in half of these seeded games, and the
+    // a log lies on its river while the level's time runs in some of these seeded games, and the
     // check says nothing. At a chance of 0 none comes, and the check names the lane.
     const struct
     {
@@ -591,6 +591,8 @@ TEST_F(CrossingGameTest, ALaneWhoseLogsComeSeldomMayBringOneOntoItsRiverWhileThe
         unsigned withLog = 0;
         for (unsigned seed = 1; seed <= GAMES; ++seed)
         {
+            // The bonus drops' timer, which only the program's start clears, as a new program has it.
+            game.bonusDropTimer = 0;
             GameStart(seed);
             const std::string warnings = WarningsTake();
             const size_t level = warnings.find("Level 1");
