@@ -83,10 +83,6 @@ public:
     // The cube template a map cell of templateId takes in a level of the definition (the one named
     // "CubeTemplate<templateId>"), as the world makes the map's cubes; null for 0 or none.
     static JSONValue* CellTemplateFind(JSONValue* definition, int templateId);
-    // The sprite template of a Number, or of a name, in a level of the definition, as the world
-    // finds it (the first of "VornSpriteTemplates"); null for none or a null definition.
-    static JSONValue* SpriteTemplateFind(JSONValue* definition, int number);
-    static JSONValue* SpriteTemplateFind(JSONValue* definition, const char* name);
 
     VornCubeOpenGL* CubeCreate(JSONValue* cubeTemplate, int index);
     VornCubeOpenGL* CubeAdd(int number, int index);
