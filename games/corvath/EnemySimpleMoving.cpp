@@ -15,7 +15,7 @@ const unsigned MOVE_DURATION_MIN = 1000;
 
 void EnemySimpleMoving::Init(const EnemyKind& kind, const Point3<float>& p)
 {
-    Enemy::Init(kind.TemplateGet(), kind.weapon);
+    Enemy::Init(TemplateGet(kind.spriteTemplate), kind.weapon);
     type = static_cast<Type>(kind.type);
     moveDestination = Point3<float>();
     PlaceSet(p);

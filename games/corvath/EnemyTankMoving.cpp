@@ -15,7 +15,7 @@ const unsigned MOVE_DURATION_MIN = 1000;
 
 void EnemyTankMoving::Init(const EnemyKind& kind, const Point3<float>& p)
 {
-    Enemy::Init(kind.TemplateGet(), kind.weapon);
+    Enemy::Init(TemplateGet(kind.spriteTemplate), kind.weapon);
     GroundPlaceSet(p);
     StateSet(STATE_MOVING);
 }
