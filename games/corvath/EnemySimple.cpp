@@ -13,7 +13,7 @@ const float ENEMY_BOB_HEIGHT_PER_SECOND = 20.0f;
 
 void EnemySimple::Init(const EnemyKind& kind, const Point3<float>& p)
 {
-    Enemy::Init(kind.TemplateGet(), kind.weapon);
+    Enemy::Init(TemplateGet(kind.spriteTemplate), kind.weapon);
     type = static_cast<Type>(kind.type);
     phase = static_cast<float>(QuibMath::Random(360));
     PlaceSet(p);

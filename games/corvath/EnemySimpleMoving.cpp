@@ -10,7 +10,7 @@ namespace Velmora
 {
 void EnemySimpleMoving::Init(const EnemyKind& kind, const Point3<float>& p)
 {
-    Enemy::Init(kind.TemplateGet(), kind.weapon);
+    Enemy::Init(TemplateGet(kind.spriteTemplate), kind.weapon);
     type = static_cast<Type>(kind.type);
     moveDestination = Point3<float>();
     PlaceSet(p);
