@@ -67,6 +67,8 @@ public:
     static unsigned RandomRangeDraw(unsigned min, unsigned max);
     // time / duration clamped to 0..1; 1 for a duration of 0 or less.
     static float ProgressGet(float time, float duration);
+    // A wandering enemy's move: 1000 ms plus a random part up to "MovingEnemyMoveDurationMax".
+    static unsigned MoveDurationDraw();
 
     int lane = 0;
     unsigned shotCooldown = 0;

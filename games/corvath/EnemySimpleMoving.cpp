@@ -8,11 +8,6 @@
 
 namespace Velmora
 {
-namespace
-{
-const unsigned MOVE_DURATION_MIN = 1000;
-} // namespace
-
 void EnemySimpleMoving::Init(const EnemyKind& kind, const Point3<float>& p)
 {
     Enemy::Init(TemplateGet(kind.spriteTemplate), kind.weapon);
@@ -20,11 +15,6 @@ void EnemySimpleMoving::Init(const EnemyKind& kind, const Point3<float>& p)
     moveDestination = Point3<float>();
     PlaceSet(p);
     StateSet(STATE_MOVING);
-}
-
-unsigned EnemySimpleMoving::MoveDurationDraw()
-{
-    return MOVE_DURATION_MIN + RandomRangeDraw(MOVE_DURATION_MIN, Constants().MOVING_ENEMY_MOVE_DURATION_MAX);
 }
 
 void EnemySimpleMoving::StateSet(State s)

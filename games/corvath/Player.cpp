@@ -34,7 +34,6 @@ const char* const LIVES_SPRITE = "MainGame.LivesPanel.LivesSprite";
 const char* const AMMO_LABEL = "MainGame.WeaponPanel.AmmoText";
 const char* const WEAPON_SPRITE = "MainGame.WeaponPanel.CurrentWeaponSprite";
 const int START_LIVES = 5;
-const float SIN_45 = 0.70710678f;
 const float DOUBLE_SPREAD = 20.0f;
 
 // The muzzle, the bullets' templates and the ship's are the level's reach's (CorvathReach).
@@ -380,7 +379,7 @@ bool Player::BulletsFire(float facing)
     shots[0] = {muzzle, ahead};
     if (weapon == WEAPON_TRIPLE)
     {
-        const Point3<float> rise(0.0f, SIN_45 * speed, 0.0f);
+        const Point3<float> rise(0.0f, static_cast<float>(Bullet::SIN_45) * speed, 0.0f);
         shots[0] = {muzzle, ahead + rise};
         shots[1] = {muzzle, ahead};
         shots[2] = {muzzle, ahead - rise};

@@ -43,6 +43,7 @@ class LayerWidget;
 class PopEffect;
 class Player;
 class PressButtonWidget;
+class VornCubeCommon;
 class VornCubeOpenGL;
 class VornSprite;
 
@@ -118,6 +119,10 @@ public:
     static PellivarLevelShape LevelShapeGet();
     // The depth at which anything at altitude y stands (the platforms').
     float PlatformDepthGet(float y, float callerZ = 0.0f) const { return platforms.DepthGet(y, callerZ); }
+    // The world's cube at p; null where there is none.
+    static VornCubeCommon* CubeUnderGet(const Point3<float>& p);
+    // Whether the sprite, where it stands, overlaps the cube; false for no cube.
+    static bool CubeTouchCheck(VornSprite* sprite, VornCubeCommon* cube);
     void EnemiesTextUpdate();
     // Whether every enemy left is a devil (or none is left).
     bool EnemiesDeadCheck() const;

@@ -246,6 +246,17 @@ Point3<float> MainGame::StartPositionGet()
     return cube ? CubeTop::StandPointGet(cube) : Point3<float>(0.0f, 0.0f, 0.0f);
 }
 
+VornCubeCommon* MainGame::CubeUnderGet(const Point3<float>& p)
+{
+    return World().CubeGet(p);
+}
+
+bool MainGame::CubeTouchCheck(VornSprite* sprite, VornCubeCommon* cube)
+{
+    // Every cube of the grid is the drawing kind.
+    return cube && sprite->CollisionCheck(static_cast<VornCubeOpenGL*>(cube));
+}
+
 void MainGame::LevelReset()
 {
     if (Player::instance.lives > 0)

@@ -450,6 +450,7 @@ TEST_F(EnemiesTest, ATankDrivesWithinTheStripFacingItsWayOnTheGround)
     EnemyTankMoving* tank = Make<EnemyTankMoving>(12, p);
     ASSERT_NE(tank, nullptr);
     const float dxMax = static_cast<float>(game.MOVING_ENEMY_DX_MAX);
+    const unsigned moveMax = game.MOVING_ENEMY_MOVE_DURATION_MAX;
     int right = 0, left = 0;
     for (int i = 0; i < 200; ++i)
     {
@@ -457,6 +458,8 @@ TEST_F(EnemiesTest, ATankDrivesWithinTheStripFacingItsWayOnTheGround)
         tank->StateSet(EnemyTankMoving::STATE_MOVING);
         EXPECT_TRUE(tank->IsValidLocationX(tank->destinationX));
         EXPECT_LE(std::fabs(tank->destinationX - p.x), dxMax);
+        EXPECT_GE(tank->moveDuration, 1000u);
+        EXPECT_LT(tank->moveDuration, moveMax);
         if (tank->flipX)
         {
             EXPECT_GE(tank->destinationX, p.x);
@@ -484,6 +487,9 @@ TEST_F(EnemiesTest, ATankDrivesWithinTheStripFacingItsWayOnTheGround)
     tank->StateSet(EnemyTankMoving::STATE_MOVING);
     EXPECT_EQ(tank->destinationX, 0.0f);
     EXPECT_TRUE(tank->flipX);
+    game.MOVING_ENEMY_MOVE_DURATION_MAX = 400;
+    tank->StateSet(EnemyTankMoving::STATE_MOVING);
+    EXPECT_EQ(tank->moveDuration, 1000u) << "a maximum below 1000 counts as 1000";
 }
 
 TEST_F(EnemiesTest, AFollowSaucerSoundsWithoutABulletAndDashesToTheOffsetPoint)
