@@ -3,6 +3,7 @@
 // taken out (TableTake); a table or a pool emptied (TableClear, Pool::Clear); the checks that a
 // release leaves the table as it was, in a sweep and in a clear (in a build that keeps the debug
 // checks), which copy nothing.
+#include "Counted.h"
 #include "Pool.h"
 #include "TableSweep.h"
 #include "TestSupport.h"
@@ -14,30 +15,11 @@
 #include <vector>
 
 using namespace Velmora;
+using TestSupport::Counted;
+using TestSupport::IdsGet;
 
 namespace
 {
-struct Counted
-{
-    explicit Counted(int i) : id(i) { alive++; }
-    ~Counted() { alive--; }
-    Counted(const Counted&) = delete;
-    Counted& operator=(const Counted&) = delete;
-    int id;
-    static int alive;
-};
-int Counted::alive = 0;
-
-std::vector<int> IdsGet(const std::vector<Counted*>& objects)
-{
-    std::vector<int> ids;
-    for (const Counted* object : objects)
-    {
-        ids.push_back(object->id);
-    }
-    return ids;
-}
-
 // The table's operation: a sweep (in the case's order) or emptying it (TableClear).
 enum class Operation
 {
