@@ -79,6 +79,25 @@ protected:
         return documents.Keep(JSONParser().Load("Consts", &files, HEAP_DEFAULT, HEAP_TEMP));
     }
 
+    // A layout check's outcome against its case: one warning a fault, each expected one among
+    // them, the cells kept, the start and whether the level is won as it starts.
+    template <class Case>
+    static void OutcomeExpect(const RastivaLevelData& level, int faults, const std::string& warnings,
+                              const Case& c)
+    {
+        EXPECT_EQ(faults, static_cast<int>(c.warnings.size()));
+        EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), static_cast<long>(c.warnings.size()))
+            << warnings;
+        for (const std::string& warning : c.warnings)
+        {
+            EXPECT_NE(warnings.find(warning), std::string::npos) << warning << "\n" << warnings;
+        }
+        EXPECT_EQ(CellsText(level.cells), c.kept);
+        const std::string start = level.start >= 0 ? CellsText({level.cells[level.start]}) : "";
+        EXPECT_EQ(start, c.start);
+        EXPECT_EQ(level.wonAtStart, c.wonAtStart);
+    }
+
     KeptDocuments documents;
 };
 
@@ -343,19 +362,8 @@ TEST_F(RastivaLayoutTest, EachLayoutKeepsWhatTheGameCanBuildAndPlayWithOneWarnin
         ASSERT_EQ(level.Read(document, 0), 0) << log.Take();
         level.blockType = c.blockType;
         log.Clear();
-        EXPECT_EQ(level.LayoutCheck(c.columns, c.worldRows, c.templates),
-                  static_cast<int>(c.warnings.size()));
-        const std::string warnings = log.Take();
-        EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), static_cast<long>(c.warnings.size()))
-            << warnings;
-        for (const std::string& warning : c.warnings)
-        {
-            EXPECT_NE(warnings.find(warning), std::string::npos) << warning << "\n" << warnings;
-        }
-        EXPECT_EQ(CellsText(level.cells), c.kept);
-        const std::string start = level.start >= 0 ? CellsText({level.cells[level.start]}) : "";
-        EXPECT_EQ(start, c.start);
-        EXPECT_EQ(level.wonAtStart, c.wonAtStart);
+        const int faults = level.LayoutCheck(c.columns, c.worldRows, c.templates);
+        OutcomeExpect(level, faults, log.Take(), c);
     }
     log.Stop();
 }
@@ -454,18 +462,8 @@ TEST_F(RastivaLayoutTest, HopsLandOnTheCubesOfTheLevelsOwnMapAsOnTheLayouts)
         world.templates = c.templates;
         world.cubeWidth = 12.0f;
         world.mapCubes = c.mapCubes;
-        EXPECT_EQ(level.LayoutCheck(world), static_cast<int>(c.warnings.size()));
-        const std::string warnings = log.Take();
-        EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), static_cast<long>(c.warnings.size()))
-            << warnings;
-        for (const std::string& warning : c.warnings)
-        {
-            EXPECT_NE(warnings.find(warning), std::string::npos) << warning << "\n" << warnings;
-        }
-        EXPECT_EQ(CellsText(level.cells), c.kept);
-        const std::string start = level.start >= 0 ? CellsText({level.cells[level.start]}) : "";
-        EXPECT_EQ(start, c.start);
-        EXPECT_EQ(level.wonAtStart, c.wonAtStart);
+        const int faults = level.LayoutCheck(world);
+        OutcomeExpect(level, faults, log.Take(), c);
     }
     log.Stop();
 }
