@@ -90,6 +90,30 @@ bool MemoryFileManager::Close(File* file)
     return true;
 }
 
+File* OverlayFileManager::Open(const char* name, int options, HeapID heap)
+{
+    if (options != OPEN_READ)
+    {
+        return nullptr;
+    }
+    if (!own.ExistsCheck(name))
+    {
+        return under->Open(name, options, heap);
+    }
+    File* file = own.Open(name, options, heap);
+    ownOpen.insert(file);
+    return file;
+}
+
+bool OverlayFileManager::Close(File* file)
+{
+    if (ownOpen.erase(file))
+    {
+        return own.Close(file);
+    }
+    return under->Close(file);
+}
+
 AlertRecorder* AlertRecorder::current = nullptr;
 
 AlertRecorder::AlertRecorder()
@@ -253,6 +277,14 @@ int CommandRun(const std::string& command, std::string* output)
         *output = text;
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+CommandOutcome CommandRunApart(const std::string& command, const TemporaryFolder& folder)
+{
+    const std::string out = folder.PathGet() + "stdout";
+    const std::string err = folder.PathGet() + "stderr";
+    const int status = std::system((command + " >" + out + " 2>" + err).c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, FileRead(out), FileRead(err)};
 }
 } // namespace TestSupport
 } // namespace Velmora

@@ -30,6 +30,24 @@ public:
     bool failOpen = false;
 };
 
+// The files of another file manager, some of them replaced by (or added as) named byte strings
+// read from memory. Read only.
+class OverlayFileManager : public FileManager
+{
+public:
+    explicit OverlayFileManager(FileManager* under) : under(under) {}
+    File* Open(const char* name, int options, HeapID heap) override;
+    bool Close(File* file) override;
+    bool ExistsCheck(const char* name) override { return own.ExistsCheck(name) || under->ExistsCheck(name); }
+
+    // The files that stand over the other manager's, by name.
+    MemoryFileManager own;
+
+private:
+    FileManager* under;
+    std::set<File*> ownOpen;
+};
+
 // Records alerts instead of showing them, for as long as it lives.
 class AlertRecorder
 {
@@ -117,6 +135,16 @@ std::vector<std::string> LinesGet(const std::string& text);
 // Runs a shell command; fills output (when given) with its standard output. Returns its exit
 // status, or -1 when it could not start or did not exit normally.
 int CommandRun(const std::string& command, std::string* output = nullptr);
+// A command's exit status (as CommandRun's), standard output and standard error.
+struct CommandOutcome
+{
+    int status;
+    std::string out;
+    std::string err;
+};
+// Runs a shell command with its standard output and error kept apart (in files "stdout" and
+// "stderr" of folder, replaced).
+CommandOutcome CommandRunApart(const std::string& command, const TemporaryFolder& folder);
 void FileWrite(const std::string& path, const std::string& contents);
 } // namespace TestSupport
 } // namespace Velmora
