@@ -67,11 +67,13 @@ set(VELMORA_TEST_AREAS_BELOW_TOOLKIT core sound)
 # them.
 set(VELMORA_TESTS_WHOLE_GAME "*BotGameTest.*:*ReplayTest.*")
 set(VELMORA_TEST_COST_WHOLE_GAME 1000)
-# The short programs (a minute of processor time or less each) also run whole, as a developer runs
-# them, their tests in a new order each time (the program prints its seed): a test that leans on
-# what an earlier test of the process left, or that needs a process of its own and does not take
-# one (tests/support/OwnProcess.h), fails there.
-set(VELMORA_TEST_AREAS_RUN_WHOLE common sound platform GUI render)
+# Three quick programs, where what a process has once is set up (the sound driver, the video
+# system), also run whole, as a developer runs them, their tests in a new order each time (the
+# program prints its seed): a test that leans on what an earlier test of the process left, or
+# that needs a process of its own and does not take one (tests/support/OwnProcess.h), fails
+# there. About a minute of processor time together under the sanitizers; the other programs
+# would cost several more.
+set(VELMORA_TEST_AREAS_RUN_WHOLE common sound platform)
 set(VELMORA_TEST_COST_RUN_WHOLE 200)
 
 file(GLOB TEST_AREAS LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*)
