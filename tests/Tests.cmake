@@ -67,6 +67,14 @@ set(VELMORA_TEST_AREAS_BELOW_TOOLKIT core sound)
 # them.
 set(VELMORA_TESTS_WHOLE_GAME "*BotGameTest.*:*ReplayTest.*")
 set(VELMORA_TEST_COST_WHOLE_GAME 1000)
+# Three quick programs, where what a process has once is set up (the sound driver, the video
+# system), also run whole, as a developer runs them, their tests in a new order each time (the
+# program prints its seed): a test that leans on what an earlier test of the process left, or
+# that needs a process of its own and does not take one (tests/support/OwnProcess.h), fails
+# there. About a minute of processor time together under the sanitizers; the other programs
+# would cost several more.
+set(VELMORA_TEST_AREAS_RUN_WHOLE common sound platform)
+set(VELMORA_TEST_COST_RUN_WHOLE 200)
 
 file(GLOB TEST_AREAS LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*)
 foreach(dir ${TEST_AREAS})
@@ -125,15 +133,18 @@ foreach(dir ${TEST_AREAS})
   # TestSupport.h) on a loaded machine, so their timeout is above it.
   # A game's tests include a bot playing a whole game, several minutes on a loaded machine.
   if(area IN_LIST VELMORA_TEST_AREAS_RUNNING_PROGRAMS)
-    set(properties TIMEOUT 1020)
+    set(test_timeout 1020)
   elseif(area IN_LIST GAMES)
-    set(properties TIMEOUT 600)
+    set(test_timeout 600)
   else()
-    set(properties TIMEOUT 300)
+    set(test_timeout 300)
   endif()
+  set(properties TIMEOUT ${test_timeout})
+  set(display_properties "")
   if(NOT area IN_LIST VELMORA_TEST_AREAS_WITHOUT_DISPLAY)
-    list(APPEND properties FIXTURES_REQUIRED VelmoraDisplay
+    set(display_properties FIXTURES_REQUIRED VelmoraDisplay
       ENVIRONMENT VELMORA_TEST_DISPLAY_FILE=${display_dir}/display)
+    list(APPEND properties ${display_properties})
   endif()
   # The games' tests share names (BotGameTest, PlayerTest …): a test named twice would take the
   # properties of the other, so a game's tests carry its name.
@@ -150,10 +161,18 @@ foreach(dir ${TEST_AREAS})
   else()
     velmora_test_groups(${program} GROUP_SIZE ${VELMORA_TEST_GROUP_SIZE} PROPERTIES ${properties})
   endif()
+  if(area IN_LIST VELMORA_TEST_AREAS_RUN_WHOLE)
+    # Under testgroup as a group of every test: each test keeps its limit, the run the groups'.
+    add_test(NAME ${program}.WholeShuffled COMMAND testgroup ${test_timeout} ${VELMORA_TEST_GROUP_SECONDS_MAX}
+      $<TARGET_FILE:${program}> --gtest_shuffle)
+    math(EXPR whole_timeout "${VELMORA_TEST_GROUP_SECONDS_MAX} + ${VELMORA_TEST_GROUP_GRACE_SECONDS}")
+    set_tests_properties(${program}.WholeShuffled PROPERTIES ${display_properties} TIMEOUT ${whole_timeout}
+      COST ${VELMORA_TEST_COST_RUN_WHOLE})
+  endif()
 endforeach()
 
-# The tool tests run the programs they check, and the sound and platform tests to see them fail in a
-# process an earlier test set up.
+# The tool tests run the programs they check, and the sound and platform tests to see a test that
+# needs a fresh process pass after one that set its process up otherwise.
 if(TARGET toolsTests)
   add_dependencies(toolsTests imgdump fontbake texconv engine-demo demoart soundTests platformTests)
   # The font tests measure the typeface itself to compare the baked spacing with it.

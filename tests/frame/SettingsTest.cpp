@@ -36,6 +36,8 @@ protected:
     {
         MainUpdate::instance.SettingsDeinit();
         MainUpdate::instance.ConstsDeinit();
+        // A log the test's messages opened in the save folder ends with it.
+        DebugDeinit();
         theFilesPersistence = nullptr;
     }
 

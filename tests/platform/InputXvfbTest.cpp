@@ -5,6 +5,8 @@
 #include "KeyboardManager.h"
 #include "ManyMouse.h"
 #include "MouseManagerManyMouse.h"
+#include "OwnProcess.h"
+#include "Platform/Screen.h"
 #include "TestWait.h"
 
 #include <gtest/gtest.h>
@@ -48,13 +50,19 @@ bool Await(const std::function<bool()>& step)
 class XInput2MouseTest : public ::testing::Test
 {
 protected:
+    // The mice start in the middle of the game's screen, whatever size an earlier test left.
     void SetUp() override
     {
         ASSERT_FALSE(server.name.empty()) << "Xvfb did not start";
+        Velmora::Screen::instance.gameSize = Point2<int>(1024, 768);
         MouseManagerManyMouse::instance.Init(nullptr);
         ASSERT_STREQ(ManyMouse_DriverName(), "X Input 2");
     }
-    void TearDown() override { MouseManagerManyMouse::instance.Deinit(); }
+    void TearDown() override
+    {
+        MouseManagerManyMouse::instance.Deinit();
+        Velmora::Screen::instance.gameSize = gameSizeBefore;
+    }
 
     // The logical mouse of the named device, or -1.
     static int DeviceFind(const char* name)
@@ -72,6 +80,7 @@ protected:
 
     TestSupport::PrivateDisplay server;
     Mouse& combined = MouseManagerManyMouse::mouse;
+    const Point2<int> gameSizeBefore = Velmora::Screen::instance.gameSize;
 };
 
 TEST_F(XInput2MouseTest, MotionButtonsAndWheelFromXTest)
@@ -197,6 +206,8 @@ TEST_F(XInput2MouseTest, RemovedDeviceDisconnects)
 // xdotool's keys through SDL's events, translated, reach the keyboard state.
 TEST(SDLKeyboardTest, KeysAndTextFromTheWindowSystem)
 {
+    // The video system stays with the display it first opened: a process of its own.
+    OWN_PROCESS_ENTER();
     TestSupport::PrivateDisplay server;
     ASSERT_FALSE(server.name.empty()) << "Xvfb did not start";
     CommandRun("xset r off");

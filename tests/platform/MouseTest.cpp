@@ -37,9 +37,12 @@ void Button(unsigned device, unsigned item, int value)
     EventQueue(MANY_MOUSE_EVENT_BUTTON, device, item, value);
 }
 
+// The mice's area is the game's screen of 1024 by 768 unless a test gives bounds, whatever size an
+// earlier test left.
 class MouseTest : public ::testing::Test
 {
 protected:
+    void SetUp() override { Screen::instance.gameSize = Point2<int>(1024, 768); }
     void Start(int deviceCount, const Box2<int>* bounds = nullptr)
     {
         ManyMouseTestDriverEnable(deviceCount);
@@ -50,7 +53,9 @@ protected:
     {
         manager.Deinit();
         ManyMouseTestDriverDisable();
+        Screen::instance.gameSize = gameSizeBefore;
     }
+    const Point2<int> gameSizeBefore = Screen::instance.gameSize;
 };
 
 // ---- The mouse manager ----------------------------------------------------------------------

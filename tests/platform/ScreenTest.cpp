@@ -11,6 +11,7 @@
 #include "Platform/Screen.h"
 #include "RootPicture.h"
 #include "Memory.h"
+#include "OwnProcess.h"
 #include "TestSupport.h"
 #include "TestWait.h"
 
@@ -77,13 +78,13 @@ bool EventsPumpUntil(const std::function<bool()>& condition)
     return true;
 }
 
-// The video system stays with the display it first opened, so a test on a display of its own
-// needs a process in which nothing started it: such a test is alone in its suite, which CTest runs
-// in a process of its own, and fails in a process where an earlier test started it.
+// The video system stays with the display it first opened, so a test on a display of its own, or
+// one that needs it not started, runs in a process of its own (OWN_PROCESS_ENTER), where nothing
+// started it.
 #define VIDEO_NOT_STARTED_ASSERT()                                                                           \
-    ASSERT_FALSE(SDL_WasInit(SDL_INIT_VIDEO))                                                                \
-        << "an earlier test of this process started the video system: run this suite apart from the others"
+    ASSERT_FALSE(SDL_WasInit(SDL_INIT_VIDEO)) << "the video system started in this process before the test"
 #define PRIVATE_DISPLAY_START(display)                                                                       \
+    OWN_PROCESS_ENTER();                                                                                     \
     VIDEO_NOT_STARTED_ASSERT();                                                                              \
     TestSupport::PrivateDisplay display;                                                                     \
     ASSERT_TRUE(display.StartedCheck())
@@ -565,7 +566,8 @@ bool DesktopShotTake(const ColorRGBA8& colour, DesktopShot* shot)
 // stands in the middle between two equal bars and reaches the top and the bottom.
 TEST_P(ScreenFullScreenDesktopTest, WindowCoversTheScreenWithEvenBars)
 {
-    // The window opens in a child process: this one's video system stays unstarted for the next.
+    // The window opens in a child of a process of the test's own, whose video system stays unstarted.
+    OWN_PROCESS_ENTER();
     VIDEO_NOT_STARTED_ASSERT();
     TestSupport::PrivateDisplay display(GetParam());
     ASSERT_TRUE(display.StartedCheck());
@@ -596,6 +598,7 @@ INSTANTIATE_TEST_SUITE_P(WideDesktops, ScreenFullScreenDesktopTest,
 
 TEST(AlertTest, AlertsGoToStandardErrorWhenAskedOrWithoutADisplay)
 {
+    OWN_PROCESS_ENTER();
     setenv("VELMORA_ALERTS", "stderr", 1);
     EXPECT_TRUE(AlertsToStandardErrorCheck());
     unsetenv("VELMORA_ALERTS");

@@ -1,5 +1,6 @@
 // What the sound manager plays really comes out: OpenAL-soft's wave-file output records an
 // effect (440 Hz) and a music stream (660 Hz) played together.
+#include "OwnProcess.h"
 #include "SoundManagerTestSupport.h"
 
 #include <algorithm>
@@ -11,14 +12,21 @@ namespace
 {
 WaveCapture waveDriver("capture");
 
+// The wave output is a driver of its own: the test runs in a process of its own.
 class SoundCaptureTest : public SoundManagerFixture
 {
 protected:
+    void SetUp() override
+    {
+        OWN_PROCESS_ENTER();
+        SoundManagerFixture::SetUp();
+    }
     bool DriverPrepare() override { return DriverChoose("", waveDriver.config); }
 };
 
 TEST_F(SoundCaptureTest, TheToneComesOut)
 {
+    OWN_PROCESS_ENTER();
     ASSERT_FALSE(manager.SilentCheck());
     // Both tones last seconds, so that they overlap however late the stream starts on a busy
     // machine.

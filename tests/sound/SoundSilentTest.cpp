@@ -1,6 +1,7 @@
 // The sound manager without an audio device: one line in the log, no alert, and every request
 // still goes through the sound thread.
 #include "Debug.h"
+#include "OwnProcess.h"
 #include "SoundManagerTestSupport.h"
 
 #include <cstdlib>
@@ -12,6 +13,8 @@ namespace
 {
 TEST(SoundSilentTest, RunsWithoutSoundAndWithoutAnAlert)
 {
+    // Without a device OpenAL runs on no driver: a process of its own.
+    OWN_PROCESS_ENTER();
     TestSupport::AlertRecorder recorder;
     TestSupport::LogRecorder log;
     log.Start();

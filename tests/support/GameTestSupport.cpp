@@ -59,8 +59,6 @@ std::string GameFixture::DataFolderGet() const
 
 void GameFixture::SetUp()
 {
-    setenv("HOME", home.PathGet().c_str(), 1);
-    setenv("XDG_DATA_HOME", home.PathGet().c_str(), 1);
     alerts.reset(new AlertRecorder);
     EntryServicesEngine services;
     typedef EntryServices S;

@@ -159,6 +159,9 @@ protected:
     LogRecorder log;
     std::unique_ptr<AlertRecorder> alerts;
     TemporaryFolder home;
+    // The game's save folder is under home while the test runs.
+    EnvironmentSetting homeVariable{"HOME", home.PathGet()};
+    EnvironmentSetting dataHomeVariable{"XDG_DATA_HOME", home.PathGet()};
     bool started = false;
     // The sounds the loading screen keeps for the menus.
     std::vector<Sound*> menuSounds;

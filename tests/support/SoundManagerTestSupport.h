@@ -1,7 +1,8 @@
 #pragma once
 // The sound manager on a real OpenAL device for the sound tests: memory, the event manager and
 // in-memory effects and streams. Each test chooses its OpenAL driver before its device opens; the
-// tests of one process share one choice.
+// tests of one process share one choice: a test that chooses another than the null output runs in
+// a process of its own (OwnProcess.h).
 
 #include "Allocator.h"
 #include "EventManager.h"
@@ -25,8 +26,7 @@ namespace SoundTestSupport
 {
 // Chooses OpenAL-soft's drivers for this process: the list drivers, or the configuration file
 // config when it is not empty. OpenAL-soft reads them once, at its first use: false when another
-// choice was made before. A suite keeps one choice (CTest runs no two suites in one process,
-// scripts/tsan.sh each test in its own).
+// choice was made before.
 inline bool DriverChoose(const std::string& drivers, const std::string& config = "")
 {
     static std::string chosen;
@@ -57,7 +57,7 @@ protected:
         if (!DriverPrepare())
         {
             FAIL() << "OpenAL runs on another driver in this process, chosen by an earlier test: run this "
-                      "suite apart from the others";
+                      "test in a process of its own";
         }
         started = true;
         Velmora::QuibMemoryInit();

@@ -3,6 +3,7 @@
 // (VELMORA_TEST_DISPLAY_FILE names the file holding its number). Settings in the environment
 // take precedence over the sanitizers' defaults given here.
 
+#include "Debug.h"
 #include "TestWait.h"
 
 #include <gtest/gtest.h>
@@ -29,10 +30,15 @@ extern "C" const char* __lsan_default_options()
 
 namespace
 {
-// Every test gets the whole budget of waiting time.
-class WaitBudgetListener : public testing::EmptyTestEventListener
+// Every test gets the whole budget of waiting time, and starts as a run does: its first warning is
+// the run's first, which is always shown (the later ones may only be logged).
+class TestStartListener : public testing::EmptyTestEventListener
 {
-    void OnTestStart(const testing::TestInfo&) override { Velmora::TestSupport::WaitBudgetReset(); }
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        Velmora::TestSupport::WaitBudgetReset();
+        Velmora::DebugWarningEncounteredReset();
+    }
 };
 
 void TestDisplayTake()
@@ -72,6 +78,6 @@ int main(int argc, char** argv)
     setenv("ALSOFT_DRIVERS", "null", 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     TestDisplayTake();
-    testing::UnitTest::GetInstance()->listeners().Append(new WaitBudgetListener);
+    testing::UnitTest::GetInstance()->listeners().Append(new TestStartListener);
     return RUN_ALL_TESTS();
 }

@@ -212,6 +212,26 @@ TemporaryFolder::~TemporaryFolder()
     std::filesystem::remove_all(path, error);
 }
 
+EnvironmentSetting::EnvironmentSetting(const char* name, const std::string& value) : name(name)
+{
+    const char* current = getenv(name);
+    wasSet = current != nullptr;
+    before = current ? current : "";
+    setenv(name, value.c_str(), 1);
+}
+
+EnvironmentSetting::~EnvironmentSetting()
+{
+    if (wasSet)
+    {
+        setenv(name.c_str(), before.c_str(), 1);
+    }
+    else
+    {
+        unsetenv(name.c_str());
+    }
+}
+
 std::string FileRead(const std::string& path)
 {
     std::ifstream stream(path, std::ios::binary);

@@ -113,6 +113,22 @@ private:
     std::string path;
 };
 
+// Gives an environment variable a value for as long as it lives; its earlier value, or its
+// absence, comes back at the end.
+class EnvironmentSetting
+{
+public:
+    EnvironmentSetting(const char* name, const std::string& value);
+    ~EnvironmentSetting();
+    EnvironmentSetting(const EnvironmentSetting&) = delete;
+    EnvironmentSetting& operator=(const EnvironmentSetting&) = delete;
+
+private:
+    std::string name;
+    std::string before;
+    bool wasSet = false;
+};
+
 std::string FileRead(const std::string& path);
 // The lines of a text, without their line ends.
 std::vector<std::string> LinesGet(const std::string& text);

@@ -3,6 +3,7 @@
 // its output limiter off, so that only the levels of the music and the effects keep the peaks
 // in. Shots, bug explosions and bombs over the music must leave no run of clipped samples and
 // keep their peak below full scale.
+#include "OwnProcess.h"
 #include "ScreenCommon.h"
 #include "SoundManagerOpenAL.h"
 #include "SoundTestSupport.h"
@@ -27,14 +28,21 @@ const int CLIPPED_RUN = 2;
 // The room the loudest moment must leave below full scale.
 const double HEADROOM_DB = 1.0;
 
+// OpenAL-soft reads its configuration once a process: the test runs in a process of its own.
 class MixHeadroomTest : public TavelinFixture
 {
 protected:
     void SetUp() override
     {
+        OWN_PROCESS_ENTER();
         unsetenv("ALSOFT_DRIVERS");
         setenv("ALSOFT_CONF", capture.config.c_str(), 1);
         TavelinFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        OWN_PROCESS_ENTER();
+        TavelinFixture::TearDown();
     }
 
     // The game's frames paced to the clock, so that the sounds overlap as they do in play.
@@ -75,10 +83,10 @@ double DecibelsGet(double level)
 
 TEST_F(MixHeadroomTest, ShotsAndExplosionsOverTheMusicKeepHeadroom)
 {
-    // The wave output makes its file when the device opens. OpenAL-soft reads its configuration once
-    // a process: the suite runs in a process of its own.
+    OWN_PROCESS_ENTER();
+    // The wave output makes its file when the device opens.
     ASSERT_FALSE(TestSupport::FileRead(capture.output).empty())
-        << "no recording: OpenAL runs on another driver in this process, chosen by an earlier test";
+        << "no recording: the wave output did not open";
     // The window has the focus, as a player's has: sounds play instead of waiting paused.
     ScreenCommon::started->OSFocusGain();
     SoundManagerOpenAL::instance.UsageVolumeSet(Sound::USAGE_MUSIC, 100);
