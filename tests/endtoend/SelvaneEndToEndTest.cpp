@@ -340,38 +340,52 @@ TEST_F(SelvaneEndToEndTest, ChoosesLevelAndDifficultyPlaysPausesAndEndsAtTheName
     Keep(playing, "05-Playing");
     ASSERT_FALSE(HasFailure());
 
-    // A new column near the top turned: its jewels' colours rotated, the lowest one's on top. Then
-    // two to the left, and one to the right. A column falls a row in a second or so: these come
-    // while it is near the top.
-    Jewels entering;
-    const Shot in = Await(
-        [&](const Shot& s)
+    // A new column near the top sent two to the left, where the board is empty so far (found there
+    // as it was), then turned: its jewels' colours rotated, the lowest one's on top. Alone on the
+    // board's floor it stays in sight once it has landed. Then one to the right. Should it land
+    // before the turn (seen landed as it was), the next column is sent a column further.
+    bool turned = false;
+    std::string tried;
+    for (int attempt = 0; attempt < 3 && !turned && !HasFailure(); ++attempt)
+    {
+        Jewels entering;
+        const Shot in = Await(
+            [&](const Shot& s)
+            {
+                entering = JewelsFind(s, ENTRY_X, BOARD_TOP);
+                return EnteringCheck(entering, 3);
+            },
+            "a column of more than one colour entering");
+        if (HasFailure())
         {
-            entering = JewelsFind(s, ENTRY_X, BOARD_TOP);
-            return EnteringCheck(entering, 3);
-        },
-        "a column of more than one colour entering");
-    ASSERT_FALSE(HasFailure());
-    Tap("space");
-    const std::vector<int> turned = TurnedColours(entering.cells);
-    std::vector<int> now;
-    bool met = false;
-    const Shot shot = shots.Await(
-        [&](const Shot& s)
+            break;
+        }
+        const int left = 2 + attempt;
+        Tap("Left", left);
+        Place place;
+        Await([&](const Shot& s) { return PlaceFind(s, -5, -left, entering.cells, &place); },
+              "the column moved to the left");
+        if (HasFailure())
         {
-            now = JewelsFind(s, ENTRY_X, BOARD_TOP).cells;
-            return now == turned;
-        },
-        TestSupport::WAIT_SECONDS, &met);
-    EXPECT_TRUE(met) << "never saw the column turned: its jewels " << Colours(entering.cells) << " in "
-                     << in.path << ", last " << Colours(now) << " in " << shot.path;
-    Tap("Left", 2);
-    // Found again, as turned, at the top of a board column two or more to the left of the entry's
-    // (a key held over a few frames may move it on; those columns are empty so far).
-    Place moved;
-    const Shot previous = Await([&](const Shot& s) { return PlaceFind(s, -4, -2, turned, &moved); },
-                                "the column two columns or more to the left");
-    Keep(previous, "06-MovedAndTurned");
+            break;
+        }
+        Tap("space");
+        const std::vector<int> rotated = TurnedColours(entering.cells);
+        const Shot shot = Await(
+            [&](const Shot& s)
+            {
+                turned = PlaceFind(s, -5, -left, rotated, &place);
+                return turned ||
+                       (PlaceFind(s, -5, -left, entering.cells, &place) && place.row >= LANDED_ROW - 0.2);
+            },
+            "the column turned");
+        if (turned)
+        {
+            Keep(shot, "06-MovedAndTurned");
+        }
+        tried += " " + Colours(entering.cells) + " (" + in.path + " to " + shot.path + ")";
+    }
+    EXPECT_TRUE(turned) << "never saw a column turned before it landed, their jewels:" << tried;
     Tap("Right");
     ASSERT_FALSE(HasFailure());
 
