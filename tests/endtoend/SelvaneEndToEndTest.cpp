@@ -1,5 +1,5 @@
 // The program "selvane" on its real data, on a private X server of its own, driven through
-// xdotool as a player would: Play on the home panel, level 3, Hard, a column turned and moved with
+// xdotool as a player would: Play on the home panel, level 3, Hard, a column moved and turned with
 // the keys, Escape to pause and again to resume, a column left to fall by itself and the next one
 // dropped with Down held, then columns dropped until the game ends and the high-score screen asks for a name
 // (the save folder's table starts with entries every score beats), the name typed and OK, the table, back to
