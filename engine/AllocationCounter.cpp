@@ -6,13 +6,13 @@ namespace
 {
 // Gives the thread's slot up when the thread ends. Its destructor is registered when the thread
 // first takes a slot (SlotTake).
-struct ThreadEnd
+struct CounterThreadEnd
 {
     bool armed = false;
-    ~ThreadEnd();
+    ~CounterThreadEnd();
 };
 
-thread_local ThreadEnd threadEnd;
+thread_local CounterThreadEnd counterThreadEnd;
 } // namespace
 
 void AllocationCounter::Init(bool threadSafe)
@@ -51,7 +51,7 @@ AllocationCounter::Slot* AllocationCounter::SlotTake()
         while (used < i + 1 && !slotsUsed.compare_exchange_weak(used, i + 1, std::memory_order_release))
         {
         }
-        threadEnd.armed = true;
+        counterThreadEnd.armed = true;
         threadSlot.slot = &slots[i];
         return threadSlot.slot;
     }
@@ -73,7 +73,7 @@ void AllocationCounter::ThreadSlotRelease()
 
 namespace
 {
-ThreadEnd::~ThreadEnd()
+CounterThreadEnd::~CounterThreadEnd()
 {
     AllocationCounter::ThreadSlotRelease();
 }

@@ -14,7 +14,7 @@ BitmapManagerDefault BitmapManagerDefault::instance;
 
 namespace
 {
-const int PATH_SIZE = 260;
+const int BITMAP_PATH_SIZE = 260;
 const int WII_TILE = 4;
 
 // Source pixels as red, green, blue, alpha (alpha 255 for RGB8).
@@ -135,7 +135,7 @@ bool BitmapManagerDefault::ExistsCheck(const char* filename, FileManager* fileMa
 {
     QUIB_ASSERT(filename);
     QUIB_ASSERT(fileManager);
-    char path[PATH_SIZE];
+    char path[BITMAP_PATH_SIZE];
     if (!UTF8Snprintf(path, sizeof path, "%s.png", filename))
     {
         return false;
@@ -149,7 +149,7 @@ Bitmap* BitmapManagerDefault::Load(const char* filename, Allocator* dataAllocato
     QUIB_ASSERT(filename);
     QUIB_ASSERT(dataAllocator);
     QUIB_ASSERT(fileManager);
-    char path[PATH_SIZE];
+    char path[BITMAP_PATH_SIZE];
     if (!UTF8Snprintf(path, sizeof path, "%s.png", filename) || !fileManager->GraphicsPathExistsCheck(path))
     {
         WarningPrintf("BitmapManagerDefault::Load -- unable to find bitmap: \"%s\"\n", filename);
@@ -181,8 +181,8 @@ int64_t BitmapManagerDefault::FileModificationTimeGet(const char* filename, File
 {
     QUIB_ASSERT(filename);
     QUIB_ASSERT(fileManager);
-    char path[PATH_SIZE];
-    char foundPath[PATH_SIZE];
+    char path[BITMAP_PATH_SIZE];
+    char foundPath[BITMAP_PATH_SIZE];
     if (!UTF8Snprintf(path, sizeof path, "%s.png", filename) ||
         !fileManager->GraphicsPathExistsCheck(path, foundPath, sizeof foundPath))
     {

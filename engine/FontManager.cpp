@@ -13,7 +13,7 @@ namespace Velmora
 {
 namespace
 {
-const size_t PATH_SIZE = 261;
+const size_t FONT_PATH_SIZE = 261;
 
 bool NumberRead(JSONValue* document, const char* key, float* value)
 {
@@ -259,7 +259,7 @@ bool PictureAdd(FontBitmap* font, JSONValue* element, const FontMetrics& metrics
         WarningPrintf("FontManager::Load -- Unable to get bitmap name from file: \"%s\"\n", path);
         return false;
     }
-    char picturePath[PATH_SIZE];
+    char picturePath[FONT_PATH_SIZE];
     if (!UTF8Snprintf(picturePath, sizeof(picturePath), "Fonts/%s", pictureName->stringValue))
     {
         return false;
@@ -294,7 +294,7 @@ void DocumentDelete(JSONValue* document)
 
 FontBitmap* FontManager::LoadHelper(const char* name)
 {
-    char path[PATH_SIZE];
+    char path[FONT_PATH_SIZE];
     if (!UTF8Snprintf(path, sizeof(path), "Fonts/%s", name))
     {
         return nullptr;

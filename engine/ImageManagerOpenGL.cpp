@@ -19,7 +19,7 @@ namespace Velmora
 {
 namespace
 {
-const size_t PATH_SIZE = 260;
+const size_t IMAGE_PATH_SIZE = 260;
 const size_t IMG_HEADER_SIZE = 8;
 const size_t IMG_SEGMENT_HEADER_SIZE = 36;
 const int SPLIT_SIZE_MINIMUM = 8;
@@ -181,7 +181,7 @@ ImageOpenGL* ImageManagerOpenGL::Load(const char* name, int flags, Allocator* al
 ImageOpenGL* ImageManagerOpenGL::LoadOptimized(const char* name, Allocator* allocator, HeapID heap,
                                                FileManager* fileManager, HeapID tempHeap)
 {
-    char path[PATH_SIZE];
+    char path[IMAGE_PATH_SIZE];
     if (!UTF8Snprintf(path, sizeof(path), "%s.img", name))
     {
         return nullptr;

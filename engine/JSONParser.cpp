@@ -25,7 +25,7 @@ namespace Velmora
 {
 namespace
 {
-const size_t PATH_SIZE = 261;
+const size_t LOAD_PATH_SIZE = 261;
 // A number text up to this long is converted by the C library from a copy on the stack.
 const size_t NUMBER_TEXT_SIZE = 128;
 // The powers of ten that a double holds exactly.
@@ -454,7 +454,7 @@ JSONValue* JSONParser::Load(const char* filename, FileManager* fileManager, Heap
 {
     QUIB_ASSERT(filename);
     QUIB_ASSERT(fileManager);
-    char path[PATH_SIZE];
+    char path[LOAD_PATH_SIZE];
     if (!UTF8Snprintf(path, sizeof(path), "%s.json", filename))
     {
         return nullptr;
@@ -479,7 +479,7 @@ JSONValue* JSONParser::GraphicsPathLoad(const char* filename, FileManager* fileM
 {
     QUIB_ASSERT(filename);
     QUIB_ASSERT(fileManager);
-    char path[PATH_SIZE];
+    char path[LOAD_PATH_SIZE];
     if (!UTF8Snprintf(path, sizeof(path), "%s.json", filename))
     {
         return nullptr;
@@ -504,7 +504,7 @@ bool JSONParser::ExistsCheck(const char* filename, FileManager* fileManager)
 {
     QUIB_ASSERT(filename);
     QUIB_ASSERT(fileManager);
-    char path[PATH_SIZE];
+    char path[LOAD_PATH_SIZE];
     return UTF8Snprintf(path, sizeof(path), "%s.json", filename) && fileManager->ExistsCheck(path);
 }
 
@@ -513,7 +513,7 @@ bool JSONParser::GraphicsPathExistsCheck(const char* filename, FileManager* file
 {
     QUIB_ASSERT(filename);
     QUIB_ASSERT(fileManager);
-    char path[PATH_SIZE];
+    char path[LOAD_PATH_SIZE];
     return UTF8Snprintf(path, sizeof(path), "%s.json", filename) &&
            fileManager->GraphicsPathExistsCheck(path, foundPath, foundPathSize);
 }

@@ -18,7 +18,7 @@ namespace Velmora
 {
 namespace
 {
-const size_t PATH_SIZE = 261;
+const size_t SAVE_PATH_SIZE = 261;
 const size_t NUMBER_BUFFER_SIZE = 64;
 // YAJL's own indent: four spaces.
 const char* const INDENT_DEFAULT = "    ";
@@ -56,8 +56,8 @@ bool JSONWriter::Save(const char* filename, FileManager* fileManager, JSONValue*
     QUIB_ASSERT(filename);
     QUIB_ASSERT(fileManager);
     QUIB_ASSERT(root);
-    char finalPath[PATH_SIZE];
-    char temporaryPath[PATH_SIZE];
+    char finalPath[SAVE_PATH_SIZE];
+    char temporaryPath[SAVE_PATH_SIZE];
     if (!UTF8Snprintf(finalPath, sizeof(finalPath), "%s.json", filename) ||
         !UTF8Snprintf(temporaryPath, sizeof(temporaryPath), "%s.json.tmp", filename))
     {

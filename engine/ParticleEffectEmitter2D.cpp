@@ -19,7 +19,7 @@ namespace Velmora
 {
 namespace
 {
-const char* const CALLER = "ParticleEffectEmitter2D";
+const char* const EMITTER_CALLER = "ParticleEffectEmitter2D";
 } // namespace
 
 // Reads the emitter object's members with their defaults, naming the file in the getters'
@@ -33,7 +33,7 @@ public:
     float Number(const char* key, float defaultValue)
     {
         float value;
-        object->NumberGet(&value, key, defaultValue, CALLER, subject, false);
+        object->NumberGet(&value, key, defaultValue, EMITTER_CALLER, subject, false);
         return value;
     }
     // "<key>Min" and "<key>Max" when both are numbers.
@@ -75,7 +75,7 @@ public:
     Point2<float> Point(const char* key, const Point2<float>& defaultValue)
     {
         Point2<float> value;
-        object->Point2FGet(&value, key, &defaultValue, CALLER, subject, false);
+        object->Point2FGet(&value, key, &defaultValue, EMITTER_CALLER, subject, false);
         return value;
     }
 
@@ -176,7 +176,7 @@ void ParticleEffectEmitter2D::EmissionShapeRead(Reader& read, const char* fileNa
         emitterType = EmitterTypeFind(type->stringValue, fileName);
     }
     const Box2<float> noBox;
-    read.object->Box2FGet(&emissionBox, "EmissionBox", &noBox, CALLER, read.subject, false);
+    read.object->Box2FGet(&emissionBox, "EmissionBox", &noBox, EMITTER_CALLER, read.subject, false);
     const Point2<float> origin(0.0f, 0.0f);
     emissionLinePointA = read.Point("EmissionLinePointA", origin);
     emissionLinePointB = read.Point("EmissionLinePointB", origin);
@@ -268,7 +268,8 @@ void ParticleEffectEmitter2D::MotionRead(Reader& read)
 
 void ParticleEffectEmitter2D::LifeRead(Reader& read, const char* fileName)
 {
-    lifeBoundsUsed = read.object->Box2FGet(&lifeBounds, "LifeBounds", nullptr, CALLER, read.subject, false);
+    lifeBoundsUsed =
+        read.object->Box2FGet(&lifeBounds, "LifeBounds", nullptr, EMITTER_CALLER, read.subject, false);
     if (read.NumberCheck("LifeDuration"))
     {
         LifeDurationRead(read);
@@ -322,14 +323,15 @@ void ParticleEffectEmitter2D::AppearanceRead(Reader& read)
         scaleMin = read.Point("Scale", unit);
         scaleMax = scaleMin;
     }
-    read.object->ColorRGBA8Get(&color, "Color", &COLOR_RGBA8_WHITE, CALLER, read.subject, false);
+    read.object->ColorRGBA8Get(&color, "Color", &COLOR_RGBA8_WHITE, EMITTER_CALLER, read.subject, false);
 }
 
 void ParticleEffectEmitter2D::PreSimulationRead(Reader& read, const char* fileName)
 {
     preSimulationDuration = read.Integer("PreSimulateDuration", 0.0f);
     preSimulationStep = static_cast<unsigned>(read.Integer("PreSimulateStepSize", 33.0f));
-    read.object->BooleanGet(&preSimulateOnInit, "PreSimulateOnInit", true, CALLER, read.subject, false);
+    read.object->BooleanGet(&preSimulateOnInit, "PreSimulateOnInit", true, EMITTER_CALLER, read.subject,
+                            false);
     // Each step is a whole emitter update: more than a bounded number would stall the load.
     const bool tooManySteps = preSimulationDuration > 0 && preSimulationStep != 0 &&
                               static_cast<unsigned>(preSimulationDuration) / preSimulationStep >

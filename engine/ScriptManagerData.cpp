@@ -294,19 +294,19 @@ struct GetterMessages
     const char* malformedPlain;
 };
 
-const GetterMessages POINT2F_KEY = {
+const GetterMessages SCRIPT_POINT2F_KEY = {
     "%s -- %s not specified for \"%s\".\n",
     "ScriptManager::Point2FGet -- Required item at key \"%s\" not specified.\n",
     "%s -- Incorrect %s format for \"%s\".  Correct format is \"x|y\" with no spaces.\n",
     "ScriptManager::Point2FGet -- Incorrect format for \"%s\".  Correct format is \"x|y\" with no spaces.\n",
 };
-const GetterMessages POINT2F_INDEX = {
+const GetterMessages SCRIPT_POINT2F_INDEX = {
     "%s -- %d not specified for \"%s\".\n",
     "ScriptManager::Point2FGet -- Required item at index %d not specified.\n",
     "%s -- Incorrect format at index %d for \"%s\".  Correct format is \"x|y\" with no spaces.\n",
     "ScriptManager::Point2FGet -- Incorrect format at index %d.  Correct format is \"x|y\" with no spaces.\n",
 };
-const GetterMessages BOX2F_KEY = {
+const GetterMessages SCRIPT_BOX2F_KEY = {
     "%s -- %s not specified for \"%s\".\n",
     "ScriptManager::Box2FGet -- Required item at key \"%s\" not specified.\n",
     "%s -- Incorrect %s format for \"%s\".  Correct format is \"x|y|width|height\" with no spaces.\n",
@@ -314,7 +314,7 @@ const GetterMessages BOX2F_KEY = {
     "no "
     "spaces.\n",
 };
-const GetterMessages BOX2F_INDEX = {
+const GetterMessages SCRIPT_BOX2F_INDEX = {
     "%s -- index %d not specified for \"%s\".\n",
     "ScriptManager::Box2FGet -- Required item at index %d not specified.\n",
     "%s -- Incorrect format at index %d for \"%s\".  Correct format is \"x|y|width|height\" with no "
@@ -323,7 +323,7 @@ const GetterMessages BOX2F_INDEX = {
     "no "
     "spaces.\n",
 };
-const GetterMessages COLOR_KEY = {
+const GetterMessages SCRIPT_COLOR_KEY = {
     "%s -- %s not specified for \"%s\".\n",
     "ScriptManager::ColorRGBA8Get -- Required item at key \"%s\" not specified.\n",
     "%s -- Incorrect %s format for \"%s\".  Correct format is \"red|green|blue|alpha\" with no spaces and "
@@ -333,7 +333,7 @@ const GetterMessages COLOR_KEY = {
     "\"red|green|blue|alpha\" "
     "with no spaces and each value between 0 and 255 (inclusive).\n",
 };
-const GetterMessages COLOR_INDEX = {
+const GetterMessages SCRIPT_COLOR_INDEX = {
     "%s -- index %d not specified for \"%s\".\n",
     "ScriptManager::ColorRGBA8Get -- Required item at index %d not specified.\n",
     "%s -- Incorrect format at index %d for \"%s\".  Correct format is \"red|green|blue|alpha\" with no "
@@ -352,9 +352,9 @@ const char* const BOOLEAN_MISSING_PLAIN =
 
 // A text-form getter: the string field parsed by extract.
 template <typename T, typename Key>
-bool TextFormGet(ScriptManager& scripts, T* output, const char* table, Key key, const T* defaultValue,
-                 const char* contextName, const char* contextItem, bool required,
-                 bool (*extract)(const char*, T*), const GetterMessages& messages)
+bool ScriptTextFormGet(ScriptManager& scripts, T* output, const char* table, Key key, const T* defaultValue,
+                       const char* contextName, const char* contextItem, bool required,
+                       bool (*extract)(const char*, T*), const GetterMessages& messages)
 {
     QUIB_ASSERT(output);
     const char* text = scripts.StringGet(table, key);
@@ -683,48 +683,48 @@ bool ScriptManager::Point2FGet(Point2<float>* output, const char* table, const c
                                const Point2<float>* defaultValue, const char* contextName,
                                const char* contextItem, bool required)
 {
-    return TextFormGet(*this, output, table, key, defaultValue, contextName, contextItem, required,
-                       Point2FExtract, POINT2F_KEY);
+    return ScriptTextFormGet(*this, output, table, key, defaultValue, contextName, contextItem, required,
+                             Point2FExtract, SCRIPT_POINT2F_KEY);
 }
 
 bool ScriptManager::Point2FGet(Point2<float>* output, const char* table, int index,
                                const Point2<float>* defaultValue, const char* contextName,
                                const char* contextItem, bool required)
 {
-    return TextFormGet(*this, output, table, index, defaultValue, contextName, contextItem, required,
-                       Point2FExtract, POINT2F_INDEX);
+    return ScriptTextFormGet(*this, output, table, index, defaultValue, contextName, contextItem, required,
+                             Point2FExtract, SCRIPT_POINT2F_INDEX);
 }
 
 bool ScriptManager::Box2FGet(Box2<float>* output, const char* table, const char* key,
                              const Box2<float>* defaultValue, const char* contextName,
                              const char* contextItem, bool required)
 {
-    return TextFormGet(*this, output, table, key, defaultValue, contextName, contextItem, required,
-                       Box2FExtract, BOX2F_KEY);
+    return ScriptTextFormGet(*this, output, table, key, defaultValue, contextName, contextItem, required,
+                             Box2FExtract, SCRIPT_BOX2F_KEY);
 }
 
 bool ScriptManager::Box2FGet(Box2<float>* output, const char* table, int index,
                              const Box2<float>* defaultValue, const char* contextName,
                              const char* contextItem, bool required)
 {
-    return TextFormGet(*this, output, table, index, defaultValue, contextName, contextItem, required,
-                       Box2FExtract, BOX2F_INDEX);
+    return ScriptTextFormGet(*this, output, table, index, defaultValue, contextName, contextItem, required,
+                             Box2FExtract, SCRIPT_BOX2F_INDEX);
 }
 
 bool ScriptManager::ColorRGBA8Get(ColorRGBA8* output, const char* table, const char* key,
                                   const ColorRGBA8* defaultValue, const char* contextName,
                                   const char* contextItem, bool required)
 {
-    return TextFormGet(*this, output, table, key, defaultValue, contextName, contextItem, required,
-                       ColorRGBA8Extract, COLOR_KEY);
+    return ScriptTextFormGet(*this, output, table, key, defaultValue, contextName, contextItem, required,
+                             ColorRGBA8Extract, SCRIPT_COLOR_KEY);
 }
 
 bool ScriptManager::ColorRGBA8Get(ColorRGBA8* output, const char* table, int index,
                                   const ColorRGBA8* defaultValue, const char* contextName,
                                   const char* contextItem, bool required)
 {
-    return TextFormGet(*this, output, table, index, defaultValue, contextName, contextItem, required,
-                       ColorRGBA8Extract, COLOR_INDEX);
+    return ScriptTextFormGet(*this, output, table, index, defaultValue, contextName, contextItem, required,
+                             ColorRGBA8Extract, SCRIPT_COLOR_INDEX);
 }
 
 bool ScriptManager::NumberGet(float* output, const char* table, const char* key, float defaultValue,

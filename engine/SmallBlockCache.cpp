@@ -8,13 +8,13 @@ namespace
 {
 // Gives the thread's blocks back when the thread ends; blocks released after that are freed.
 // Its destructor is registered when the thread first touches it (ThreadOpen).
-struct ThreadEnd
+struct CacheThreadEnd
 {
     bool armed = false;
-    ~ThreadEnd() { SmallBlockCache::ThreadClose(); }
+    ~CacheThreadEnd() { SmallBlockCache::ThreadClose(); }
 };
 
-thread_local ThreadEnd threadEnd;
+thread_local CacheThreadEnd cacheThreadEnd;
 } // namespace
 
 bool SmallBlockCache::ThreadOpen()
@@ -23,7 +23,7 @@ bool SmallBlockCache::ThreadOpen()
     {
         return false;
     }
-    threadEnd.armed = true;
+    cacheThreadEnd.armed = true;
     stacks.open = true;
     return true;
 }

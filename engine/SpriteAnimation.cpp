@@ -18,8 +18,8 @@ namespace
 const unsigned FRAME_DURATION_DEFAULT = 33;
 // More frames than three-digit numbered images can name; a larger count is a damaged file.
 const int FRAME_COUNT_MAX = 999;
-const size_t PATH_SIZE = 260;
-const char* const CALLER = "SpriteAnimation";
+const size_t FRAME_PATH_SIZE = 260;
+const char* const ANIMATION_CALLER = "SpriteAnimation";
 
 bool NullCheck(JSONValue* value)
 {
@@ -85,7 +85,7 @@ void SpriteAnimation::InitFromObject(JSONValue* definition)
     }
     PlayTypeRead(definition);
     const bool offsetGiven = OffsetRead(definition);
-    definition->BooleanGet(&keepBitmapData, "KeepBitmapData", false, CALLER, "", false);
+    definition->BooleanGet(&keepBitmapData, "KeepBitmapData", false, ANIMATION_CALLER, "", false);
     if (!FrameSizeRead(definition, &layout))
     {
         return;
@@ -252,12 +252,13 @@ bool SpriteAnimation::OffsetRead(JSONValue* definition)
         offset = Point2<float>(-origin.x, -origin.y);
         return true;
     }
-    return definition->Point2FGet(&offset, "Offset", &DEFAULT_ANIMATION_OFFSET, CALLER, "", false);
+    return definition->Point2FGet(&offset, "Offset", &DEFAULT_ANIMATION_OFFSET, ANIMATION_CALLER, "", false);
 }
 
 bool SpriteAnimation::FrameSizeRead(JSONValue* definition, Layout* layout)
 {
-    layout->grid = definition->Point2FGet(&layout->frameSize, "FrameSize", nullptr, CALLER, "", false);
+    layout->grid =
+        definition->Point2FGet(&layout->frameSize, "FrameSize", nullptr, ANIMATION_CALLER, "", false);
     const bool sizeNotPositive = layout->grid && (layout->frameSize.x <= 0.0f || layout->frameSize.y <= 0.0f);
     if (sizeNotPositive)
     {
@@ -359,7 +360,7 @@ void SpriteAnimation::FrameLoad(const char* imageName, unsigned startTime)
 
 void SpriteAnimation::FrameLoad(const char* imageName, unsigned startTime, int number)
 {
-    char path[PATH_SIZE];
+    char path[FRAME_PATH_SIZE];
     if (!UTF8Snprintf(path, sizeof(path), "%s/%03d", imageName, number))
     {
         Frame frame = {nullptr, startTime, nullptr};

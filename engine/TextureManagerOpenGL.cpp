@@ -18,7 +18,7 @@ namespace Velmora
 {
 namespace
 {
-const size_t PATH_SIZE = 260;
+const size_t TEXTURE_PATH_SIZE = 260;
 const size_t TEX_HEADER_SIZE = 12;
 // Raw deflate cannot expand data by more than about 1032 to 1; a stated size beyond that, or
 // beyond the largest picture the engine handles, belongs to a damaged file.
@@ -93,7 +93,7 @@ TextureOpenGL* TextureManagerOpenGL::Load(const char* name, int flags, Allocator
 TextureOpenGL* TextureManagerOpenGL::LoadOptimized(const char* name, int, Allocator* allocator, HeapID heap,
                                                    FileManager* fileManager, HeapID tempHeap)
 {
-    char path[PATH_SIZE];
+    char path[TEXTURE_PATH_SIZE];
     if (!UTF8Snprintf(path, sizeof(path), "%s.tex", name))
     {
         return nullptr;

@@ -8,7 +8,7 @@ namespace Velmora
 {
 namespace
 {
-const char* const CALLER = "TimedTransitionLinear2D";
+const char* const TRANSITION_CALLER = "TimedTransitionLinear2D";
 
 unsigned UnsignedGet(JSONValue* definition, const char* key, unsigned defaultValue)
 {
@@ -39,20 +39,20 @@ void TimedTransitionLinear2D::Init(JSONValue* definition)
 
     const Point2<float> origin(0.0f, 0.0f);
     const Point2<float> unit(1.0f, 1.0f);
-    values->Point2FGet(&position.beginValue, "PositionBegin", &origin, CALLER, "", false);
-    values->Point2FGet(&position.endValue, "PositionEnd", &origin, CALLER, "", false);
+    values->Point2FGet(&position.beginValue, "PositionBegin", &origin, TRANSITION_CALLER, "", false);
+    values->Point2FGet(&position.endValue, "PositionEnd", &origin, TRANSITION_CALLER, "", false);
     position.Start(delay, duration, CurveGet(values, "PositionProgression"));
 
-    values->Point2FGet(&scale.beginValue, "ScaleBegin", &unit, CALLER, "", false);
-    values->Point2FGet(&scale.endValue, "ScaleEnd", &unit, CALLER, "", false);
+    values->Point2FGet(&scale.beginValue, "ScaleBegin", &unit, TRANSITION_CALLER, "", false);
+    values->Point2FGet(&scale.endValue, "ScaleEnd", &unit, TRANSITION_CALLER, "", false);
     scale.Start(delay, duration, CurveGet(values, "ScaleProgression"));
 
-    values->NumberGet(&rotation.beginValue, "RotationBegin", 0.0f, CALLER, "", false);
-    values->NumberGet(&rotation.endValue, "RotationEnd", 0.0f, CALLER, "", false);
+    values->NumberGet(&rotation.beginValue, "RotationBegin", 0.0f, TRANSITION_CALLER, "", false);
+    values->NumberGet(&rotation.endValue, "RotationEnd", 0.0f, TRANSITION_CALLER, "", false);
     rotation.Start(delay, duration, CurveGet(values, "RotationProgression"));
 
-    values->ColorRGBA8Get(&color.beginValue, "ColorBegin", &COLOR_RGBA8_WHITE, CALLER, "", false);
-    values->ColorRGBA8Get(&color.endValue, "ColorEnd", &COLOR_RGBA8_WHITE, CALLER, "", false);
+    values->ColorRGBA8Get(&color.beginValue, "ColorBegin", &COLOR_RGBA8_WHITE, TRANSITION_CALLER, "", false);
+    values->ColorRGBA8Get(&color.endValue, "ColorEnd", &COLOR_RGBA8_WHITE, TRANSITION_CALLER, "", false);
     color.Start(delay, duration, CurveGet(values, "ColorProgression"));
 }
 

@@ -3,7 +3,8 @@
 # compiler warning fails the build) and runs every test (the tests that draw share a private
 # virtual display that CTest starts; the null sound driver); besides, the thread tests under
 # ThreadSanitizer (scripts/tsan.sh), the optimised build's warnings with the benchmarks
-# (scripts/warnings.sh) and every fuzz target for 30 s (scripts/fuzz.sh).
+# (scripts/warnings.sh), every fuzz target for 30 s (scripts/fuzz.sh) and the check that each
+# target's files compile as one unit (scripts/unity-check.py).
 set -eu
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -43,6 +44,9 @@ if [ $# -eq 0 ]; then
   side_jobs+=("$!:$build/fuzz.out")
   nice -n 10 bash scripts/warnings.sh >"$build/warnings.out" 2>&1 &
   side_jobs+=("$!:$build/warnings.out")
+  # Two files of a target that clash fail it whatever the batches of the unity builds.
+  nice -n 10 python3 scripts/unity-check.py >"$build/unity.out" 2>&1 &
+  side_jobs+=("$!:$build/unity.out")
 fi
 cmake --build "$build" -j "$jobs"
 export SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null VELMORA_ALERTS=stderr

@@ -12,8 +12,6 @@ namespace Velmora
 {
 namespace
 {
-const int PATH_COMPONENT_SIZE = 260;
-
 struct ComparatorAdapter
 {
     ContainerWidgetComparator* comparator;

@@ -100,6 +100,9 @@ public:
     Table<Widget*> children;
 
 protected:
+    // Bytes of one name of a descendant's path, terminator included.
+    static const int PATH_COMPONENT_SIZE = 260;
+
     // Steps of Init.
     void ChildrenBuild(JSONValue* childrenJSON);
     void ChildBuild(JSONValue* element);

@@ -121,7 +121,7 @@ const WidgetFactoryEntry WIDGET_FACTORIES[] = {
     {"Joystick", JoystickWidget::Create},
 };
 
-const int PATH_SIZE = 260;
+const int GUI_PATH_SIZE = 260;
 
 const char* const LUA_GUI_TABLE_CREATE =
     " \n-- Initialize the table of tables of callback functions sorted by layer name \nGUI = {}";
@@ -371,7 +371,7 @@ void GUIManager::PreloadsRelease()
     while (preloads.SizeGet() > 0)
     {
         Map<const char*, PreloadEntry, NameComparator>::Iterator it = preloads.Begin();
-        char layerName[PATH_SIZE];
+        char layerName[GUI_PATH_SIZE];
         UTF8Strncpy(layerName, it.Key(), sizeof(layerName));
         const int count = it.Value().count > 0 ? it.Value().count : 1;
         for (int i = 0; i < count; ++i)
@@ -399,7 +399,7 @@ LayerWidget* GUIManager::LayerInit(const char* layerName)
     {
         return nullptr;
     }
-    char folder[PATH_SIZE];
+    char folder[GUI_PATH_SIZE];
     if (!UTF8Snprintf(folder, sizeof(folder), "GUI/%s", layerName))
     {
         return nullptr;
@@ -501,9 +501,9 @@ void GUIManager::Preload(const char* layerName)
         ++it.Value().count;
         return;
     }
-    char folder[PATH_SIZE];
-    char layoutPath[PATH_SIZE];
-    char spritePath[PATH_SIZE];
+    char folder[GUI_PATH_SIZE];
+    char layoutPath[GUI_PATH_SIZE];
+    char spritePath[GUI_PATH_SIZE];
     if (!UTF8Snprintf(folder, sizeof(folder), "GUI/%s", layerName) ||
         !UTF8Snprintf(layoutPath, sizeof(layoutPath), "%s/Widgets", folder) ||
         !UTF8Snprintf(spritePath, sizeof(spritePath), "%s/Sprites", folder))
@@ -556,7 +556,7 @@ void GUIManager::UndoPreload(const char* layerName)
         layout->Deinit();
         delete layout;
     }
-    char spritePath[PATH_SIZE];
+    char spritePath[GUI_PATH_SIZE];
     if (UTF8Snprintf(spritePath, sizeof(spritePath), "GUI/%s/Sprites", key))
     {
         SpriteManager::instance.ResourceFileUnload(spritePath);

@@ -15,7 +15,7 @@ namespace Velmora
 {
 namespace
 {
-const int PATH_SIZE = 260;
+const int LAYER_PATH_SIZE = 260;
 } // namespace
 
 LayerWidget::LayerWidget() {}
@@ -24,8 +24,8 @@ LayerWidget::~LayerWidget() {}
 
 bool LayerWidget::ExistsCheck(const char* layerName)
 {
-    char folder[PATH_SIZE + 1];
-    char layout[PATH_SIZE + 1];
+    char folder[LAYER_PATH_SIZE + 1];
+    char layout[LAYER_PATH_SIZE + 1];
     if (!layerName || !UTF8Snprintf(folder, sizeof(folder), "GUI/%s", layerName) ||
         !UTF8Snprintf(layout, sizeof(layout), "%s/Widgets", folder))
     {
@@ -50,7 +50,7 @@ void LayerWidget::InitFromFolder(const char* layerName, Widget* newParent, const
     JSONValue* layout = json;
     if (!layout)
     {
-        char layoutPath[PATH_SIZE];
+        char layoutPath[LAYER_PATH_SIZE];
         if (UTF8Snprintf(layoutPath, sizeof(layoutPath), "%s/Widgets", folder))
         {
             JSONParser parser;
@@ -80,7 +80,7 @@ void LayerWidget::InitFromFolder(const char* layerName, Widget* newParent, const
 
 void LayerWidget::SpriteFileLoad(const char* folder)
 {
-    char spritePath[PATH_SIZE];
+    char spritePath[LAYER_PATH_SIZE];
     StringDelete(spriteResourceFilename);
     if (UTF8Snprintf(spritePath, sizeof(spritePath), "%s/Sprites", folder))
     {
@@ -91,8 +91,8 @@ void LayerWidget::SpriteFileLoad(const char* folder)
 
 void LayerWidget::ScriptRun(const char* folder)
 {
-    char scriptPath[PATH_SIZE];
-    char fullPath[PATH_SIZE];
+    char scriptPath[LAYER_PATH_SIZE];
+    char fullPath[LAYER_PATH_SIZE];
     if (UTF8Snprintf(scriptPath, sizeof(scriptPath), "%s/Scripts.lua", folder) && theFiles &&
         theFiles->GraphicsPathExistsCheck(scriptPath, fullPath, sizeof(fullPath)))
     {

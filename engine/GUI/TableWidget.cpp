@@ -28,7 +28,6 @@ const int TableWidget::KEY_CODES[KEY_COUNT] = {126, 125, 116, 121, 36};
 namespace
 {
 const char* const ROW_NAME = "Row";
-const int PATH_COMPONENT_SIZE = 260;
 } // namespace
 
 Widget* TableWidget::Create(const char*, HeapID)

@@ -30,7 +30,7 @@ const char* const WARNING_PREFIX = "TextDocumentWidget::TextProcess -- ";
 // Value limits of the tags, terminator included.
 const size_t NAME_SIZE = 256;
 const size_t NUMBERS_SIZE = 32;
-const size_t PATH_SIZE = 260;
+const size_t DOCUMENT_PATH_SIZE = 260;
 
 bool BlankCheck(char c)
 {
@@ -374,7 +374,7 @@ void TextDocumentWidget::TextFromExpressionSet()
 void TextDocumentWidget::TextFromFileSet()
 {
     const char* language = LanguageManager::instance.NameGet();
-    char path[PATH_SIZE];
+    char path[DOCUMENT_PATH_SIZE];
     const int length = snprintf(path, sizeof(path), "Text/%s/%s.txt", language ? language : "", textFilename);
     if (length < 0 || static_cast<size_t>(length) >= sizeof(path) || !theFiles)
     {

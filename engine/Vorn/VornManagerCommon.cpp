@@ -621,14 +621,22 @@ bool VornManagerCommon::LevelReload()
 
 JSONValue* VornManagerCommon::SpriteTemplateGet(int number)
 {
-    return levelDefinition ? TemplateFind(levelDefinition->Get("VornSpriteTemplates"), &number, nullptr)
-                           : nullptr;
+    return SpriteTemplateFind(levelDefinition, number);
 }
 
 JSONValue* VornManagerCommon::SpriteTemplateGet(const char* name)
 {
-    return levelDefinition && name ? TemplateFind(levelDefinition->Get("VornSpriteTemplates"), nullptr, name)
-                                   : nullptr;
+    return SpriteTemplateFind(levelDefinition, name);
+}
+
+JSONValue* VornManagerCommon::SpriteTemplateFind(JSONValue* definition, int number)
+{
+    return definition ? TemplateFind(definition->Get("VornSpriteTemplates"), &number, nullptr) : nullptr;
+}
+
+JSONValue* VornManagerCommon::SpriteTemplateFind(JSONValue* definition, const char* name)
+{
+    return definition && name ? TemplateFind(definition->Get("VornSpriteTemplates"), nullptr, name) : nullptr;
 }
 
 JSONValue* VornManagerCommon::CubeTemplateGet(int number)

@@ -74,6 +74,10 @@ public:
 
     JSONValue* SpriteTemplateGet(int number);
     JSONValue* SpriteTemplateGet(const char* name);
+    // The sprite template of the number (of the name) in a level of the definition, as the world
+    // finds it for a map's sprite (a mood sprite); null for none or a null definition or name.
+    static JSONValue* SpriteTemplateFind(JSONValue* definition, int number);
+    static JSONValue* SpriteTemplateFind(JSONValue* definition, const char* name);
     JSONValue* CubeTemplateGet(int number);
     JSONValue* CubeTemplateGet(const char* name);
     // The cube template a map cell of templateId takes in a level of the definition (the one named

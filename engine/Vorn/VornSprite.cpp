@@ -152,10 +152,15 @@ void VornSprite::SkillsRead(const char* text)
         WarningPrintf("Sprite template \"%s\": %d Skills, the first %d are kept\n",
                       templateName ? templateName : "", count, SKILL_COUNT);
     }
+    SkillsParse(text, skills);
+}
+
+void VornSprite::SkillsParse(const char* text, int out[SKILL_COUNT])
+{
     const char* next = text;
     for (int i = 0; i < SKILL_COUNT && next && static_cast<size_t>(next - text) < SKILLS_TEXT_SIZE - 1; ++i)
     {
-        skills[i] = atoi(next);
+        out[i] = atoi(next);
         next = strchr(next, '|');
         next = next ? next + 1 : nullptr;
     }

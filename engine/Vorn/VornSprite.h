@@ -60,6 +60,9 @@ public:
     // height "x|y" (without one, size) centred across and defaultDepth deep.
     static Box3<float> TemplateCollisionBoxGet(JSONValue* spriteTemplate, Point2<float> size,
                                                float defaultDepth);
+    // The skills of a "Skills" text into skills, as a sprite reads them (values past the eighth
+    // left out; the skills it does not give keep their values).
+    static void SkillsParse(const char* text, int skills[SKILL_COUNT]);
     // Whether other can collide, is visible, lies within the depth tolerance and its box overlaps
     // this sprite's strictly on every axis.
     bool CollisionCheck(VornSprite* other);

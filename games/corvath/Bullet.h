@@ -21,6 +21,9 @@ public:
     Bullet& operator=(const Bullet&) = delete;
     ~Bullet() { Deinit(); }
 
+    // The sine of 45°: the rise of a shot fired 45° up or down, per unit of its speed.
+    static constexpr double SIN_45 = 0.70710678118654752;
+
     // The sprite made parked (without look) in the world manager's table; done.
     void Init();
     // Flying from position with velocity in the template's look, mirrored when flying to +x.

@@ -1,5 +1,6 @@
 #include "Enemy.h"
 
+#include "Bullet.h"
 #include "CorvathConstants.h"
 #include "CorvathIds.h"
 #include "GameAccess.h"
@@ -19,7 +20,7 @@ namespace Velmora
 namespace
 {
 const unsigned ANIMATION_SCATTER_MS = 2000;
-const double SIN_45 = 0.70710678118654752;
+const unsigned MOVE_DURATION_MIN = 1000;
 
 // The bullet template of each weapon type (none for the sound-only weapon).
 const char* const BULLET_TEMPLATES[Enemy::WEAPON_COUNT] = {"EnemyBulletSlow", "EnemyBulletFast",
@@ -121,7 +122,7 @@ void Enemy::Shoot()
         {
             // Towards the ship's side, level with the enemy whatever the ship's height.
             const float ahead = (ship.x - from.x >= 0.0f ? 1.0f : -1.0f) * speed;
-            const float rise = static_cast<float>(SIN_45 * speed);
+            const float rise = static_cast<float>(Bullet::SIN_45 * speed);
             shots[0].velocity = Point3<float>(ahead, rise, 0.0f);
             shots[1].velocity = Point3<float>(ahead, 0.0f, 0.0f);
             shots[2].velocity = Point3<float>(ahead, -rise, 0.0f);
@@ -192,5 +193,10 @@ float Enemy::ProgressGet(float time, float duration)
     }
     const float t = time / duration;
     return t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+}
+
+unsigned Enemy::MoveDurationDraw()
+{
+    return MOVE_DURATION_MIN + RandomRangeDraw(MOVE_DURATION_MIN, Constants().MOVING_ENEMY_MOVE_DURATION_MAX);
 }
 } // namespace Velmora

@@ -12,6 +12,7 @@
 // any number of times (the screen and then the world manager).
 
 #include "Box2.h"
+#include "EnemyKind.h"
 #include "Point2.h"
 #include "Point3.h"
 #include "Vorn/VornSprite.h"
@@ -24,14 +25,13 @@ class Sprite;
 class Enemy : public VornSprite
 {
 public:
-    enum WeaponType
-    {
-        WEAPON_SLOW = 0,
-        WEAPON_FAST = 1,
-        WEAPON_FAN = 2,
-        WEAPON_SOUND_ONLY = 3,
-        WEAPON_COUNT = 4
-    };
+    // The weapons of the kinds' rows.
+    typedef EnemyKind::Weapon WeaponType;
+    static constexpr WeaponType WEAPON_SLOW = EnemyKind::WEAPON_SLOW;
+    static constexpr WeaponType WEAPON_FAST = EnemyKind::WEAPON_FAST;
+    static constexpr WeaponType WEAPON_FAN = EnemyKind::WEAPON_FAN;
+    static constexpr WeaponType WEAPON_SOUND_ONLY = EnemyKind::WEAPON_SOUND_ONLY;
+    static constexpr WeaponType WEAPON_COUNT = EnemyKind::WEAPON_COUNT;
 
     Enemy() {}
     Enemy(const Enemy&) = delete;
@@ -67,6 +67,8 @@ public:
     static unsigned RandomRangeDraw(unsigned min, unsigned max);
     // time / duration clamped to 0..1; 1 for a duration of 0 or less.
     static float ProgressGet(float time, float duration);
+    // A wandering enemy's move: 1000 ms plus a random part up to "MovingEnemyMoveDurationMax".
+    static unsigned MoveDurationDraw();
 
     int lane = 0;
     unsigned shotCooldown = 0;

@@ -10,7 +10,7 @@ namespace Velmora
 {
 void EnemySimpleFollow::Init(const EnemyKind& kind, const Point3<float>& p)
 {
-    Enemy::Init(kind.TemplateGet(), kind.weapon);
+    Enemy::Init(TemplateGet(kind.spriteTemplate), kind.weapon);
     PlaceSet(p);
     EnemySimpleMoving::StateSet(STATE_MOVING);
     FollowStateSet(FOLLOW_WANDERING);

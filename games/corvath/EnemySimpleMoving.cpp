@@ -8,23 +8,13 @@
 
 namespace Velmora
 {
-namespace
-{
-const unsigned MOVE_DURATION_MIN = 1000;
-} // namespace
-
 void EnemySimpleMoving::Init(const EnemyKind& kind, const Point3<float>& p)
 {
-    Enemy::Init(kind.TemplateGet(), kind.weapon);
+    Enemy::Init(TemplateGet(kind.spriteTemplate), kind.weapon);
     type = static_cast<Type>(kind.type);
     moveDestination = Point3<float>();
     PlaceSet(p);
     StateSet(STATE_MOVING);
-}
-
-unsigned EnemySimpleMoving::MoveDurationDraw()
-{
-    return MOVE_DURATION_MIN + RandomRangeDraw(MOVE_DURATION_MIN, Constants().MOVING_ENEMY_MOVE_DURATION_MAX);
 }
 
 void EnemySimpleMoving::StateSet(State s)

@@ -47,9 +47,5 @@ public:
     unsigned waitDuration = 0;
     unsigned moveDuration = 0;
     unsigned moveTime = 0;
-
-protected:
-    // 1000 ms plus a random part up to "MovingEnemyMoveDurationMax".
-    static unsigned MoveDurationDraw();
 };
 } // namespace Velmora

@@ -10,7 +10,7 @@ namespace Velmora
 {
 void EnemyTankFollow::Init(const EnemyKind& kind, const Point3<float>& p)
 {
-    Enemy::Init(kind.TemplateGet(), kind.weapon);
+    Enemy::Init(TemplateGet(kind.spriteTemplate), kind.weapon);
     GroundPlaceSet(p);
     EnemyTankMoving::StateSet(STATE_MOVING);
     followTime = 0;

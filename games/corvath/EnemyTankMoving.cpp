@@ -8,14 +8,9 @@
 
 namespace Velmora
 {
-namespace
-{
-const unsigned MOVE_DURATION_MIN = 1000;
-} // namespace
-
 void EnemyTankMoving::Init(const EnemyKind& kind, const Point3<float>& p)
 {
-    Enemy::Init(kind.TemplateGet(), kind.weapon);
+    Enemy::Init(TemplateGet(kind.spriteTemplate), kind.weapon);
     GroundPlaceSet(p);
     StateSet(STATE_MOVING);
 }
@@ -62,8 +57,7 @@ void EnemyTankMoving::StateSet(State s)
             destinationX = startX;
         }
     }
-    moveDuration =
-        MOVE_DURATION_MIN + RandomRangeDraw(MOVE_DURATION_MIN, Constants().MOVING_ENEMY_MOVE_DURATION_MAX);
+    moveDuration = MoveDurationDraw();
 }
 
 void EnemyTankMoving::Update(unsigned dt)

@@ -8,7 +8,7 @@ namespace Velmora
 {
 void EnemyThreeShot::Init(const EnemyKind& kind, const Point3<float>& p)
 {
-    Enemy::Init(kind.TemplateGet(), kind.weapon);
+    Enemy::Init(TemplateGet(kind.spriteTemplate), kind.weapon);
     PlaceSet(p);
 }
 

@@ -9,7 +9,7 @@ namespace Velmora
 {
 void EnemyUFO::Init(const EnemyKind& kind, const Point3<float>& p)
 {
-    Enemy::Init(kind.TemplateGet(), kind.weapon);
+    Enemy::Init(TemplateGet(kind.spriteTemplate), kind.weapon);
     area = Constants().UFO_MOVEMENT_AREA;
     velocity = Constants().UFO_ENEMY_VELOCITY;
     const int low = static_cast<int>(area.y);

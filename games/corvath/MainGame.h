@@ -9,9 +9,9 @@
 //
 // Failures: "PlayerWarpBoundaryRight" not above "PlayerWarpBoundaryLeft", or "PlayerBoundaryTop"
 // not above 0, are warned about at Init (naming the key); the minimap then puts icons at their
-// strip's origin. A strip outside a level's world and enemies beyond a shot's reach are warned
-// about as the level starts (CorvathLevelRules): the strip is fitted into the world, the enemies
-// left out. A level that fails to load leaves no ship: the ship's update and the camera
+// strip's origin. Enemies the ship can neither shoot, ram nor meet on the strip are warned about
+// as the level starts (CorvathLevelRules) and left out; a strip reaching past the level's world
+// is kept. A level that fails to load leaves no ship: the ship's update and the camera
 // are skipped and Exit is tried in every slice until it is accepted. An empty pool makes shots
 // and explosions fail silently. Deinit releases everything Init made and may be called again.
 
@@ -160,7 +160,7 @@ public:
     bool levelReady = false;
 
     // The constants are CorvathConstants', read once by Init through its table; each level
-    // starts with its own record from levelRules (the strip within its world).
+    // starts with its own record from levelRules (what its ship can reach in its world).
     CorvathLevelRules levelRules;
     // Computed: each lane's depth (LevelInit) and the camera's height (each fly-in).
     float TIER_Z_LOCATIONS[LANE_COUNT] = {};

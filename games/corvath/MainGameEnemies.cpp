@@ -70,16 +70,14 @@ void MainGame::LoadEnemies(int formationIndex)
         // The first row fills the farthest lane, the last the start lane.
         const int lane = LANE_COUNT - 1 - r;
         JSONValue* row = rows->Get(r);
-        // Places beyond a shot's reach are never placed (the level's rules warned of them).
-        const int columns = std::min(row->SizeGet(), FormationPlacesGet());
-        for (int c = 0; c < columns; c++)
+        for (int c = 0; c < row->SizeGet(); c++)
         {
-            const Point3<float> p(PLAYER_WARP_BOUNDARY_LEFT + FORMATION_EDGE_INSET + FORMATION_SPACING * c,
-                                  PLAYER_BOUNDARY_TOP * 0.5f, TIER_Z_LOCATIONS[lane]);
-            // A place whose code names no kind stays empty (the constants' check warned of it).
+            const Point3<float> p(FormationPlaceXGet(c), PLAYER_BOUNDARY_TOP * 0.5f, TIER_Z_LOCATIONS[lane]);
+            // A place whose code names no kind stays empty (the constants' check warned of it), as
+            // does one the ship cannot destroy (the level's rules warned of it).
             int code = 0;
             CorvathConstants::FormationCodeRead(row->Get(c), &code);
-            Enemy* enemy = EnemyCreate(code, p);
+            Enemy* enemy = FormationPlaceCheck(code, c) ? EnemyCreate(code, p) : nullptr;
             if (!enemy)
             {
                 continue;

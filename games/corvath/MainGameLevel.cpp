@@ -91,8 +91,8 @@ void MainGame::LevelInit()
 void MainGame::LevelConstantsTake()
 {
     VornManagerOpenGL& world = World();
-    const float width = std::trunc(world.worldSizeInCubes.x) * world.cubeSizeInUnits.x;
-    CorvathConstants::operator=(levelRules.LevelGet(theConsts, world.currentLevel, width));
+    CorvathConstants::operator=(
+        levelRules.LevelGet(theConsts, world.currentLevel, world.levelDefinition, world.cubeSizeInUnits.x));
 }
 
 void MainGame::LanesSet()

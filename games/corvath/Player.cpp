@@ -3,6 +3,7 @@
 #include "Bullet.h"
 #include "CorvathConstants.h"
 #include "CorvathIds.h"
+#include "CorvathReach.h"
 #include "GameAccess.h"
 #include "GameConstants.h"
 #include "KeyboardManager.h"
@@ -33,28 +34,24 @@ const char* const LIVES_SPRITE = "MainGame.LivesPanel.LivesSprite";
 const char* const AMMO_LABEL = "MainGame.WeaponPanel.AmmoText";
 const char* const WEAPON_SPRITE = "MainGame.WeaponPanel.CurrentWeaponSprite";
 const int START_LIVES = 5;
-const int SHIP_TEMPLATE = 100;
-const float SIN_45 = 0.70710678f;
-// The muzzle sits this much short of a cube's width ahead of the ship; the flame further out
-// and lower.
-const float MUZZLE_BACK = 10.0f;
-const float FLAME_AHEAD = 30.0f;
-const float FLAME_DROP = 40.0f;
 const float DOUBLE_SPREAD = 20.0f;
 
+// The muzzle, the bullets' templates and the ship's are the level's reach's (CorvathReach).
 struct Weapon
 {
     const char* panelAnimation;
-    const char* bulletTemplate;
     int sound;
 };
 
 const Weapon WEAPONS[Player::WEAPON_COUNT] = {
-    {"SingleFireOn", "PlayerBulletNormal", CorvathIds::SOUND_PLAYER_SHOOT_NORMAL},
-    {"TripleFireOn", "PlayerBulletTriple", CorvathIds::SOUND_PLAYER_SHOOT_TRIPLE},
-    {"DoubleFireOn", "PlayerBulletDouble", CorvathIds::SOUND_PLAYER_SHOOT_DOUBLE},
-    {"FlamethrowerOn", "PlayerBulletFlamethrower", CorvathIds::SOUND_PLAYER_SHOOT_FLAME},
+    {"SingleFireOn", CorvathIds::SOUND_PLAYER_SHOOT_NORMAL},
+    {"TripleFireOn", CorvathIds::SOUND_PLAYER_SHOOT_TRIPLE},
+    {"DoubleFireOn", CorvathIds::SOUND_PLAYER_SHOOT_DOUBLE},
+    {"FlamethrowerOn", CorvathIds::SOUND_PLAYER_SHOOT_FLAME},
 };
+static_assert(Player::WEAPON_COUNT == CorvathReach::WEAPON_TYPES &&
+                  Player::WEAPON_FLAMETHROWER == CorvathReach::WEAPON_FLAMETHROWER,
+              "the reach knows every weapon");
 
 // Thrust angle in degrees by direction (x along the strip, y up).
 const float THRUST_ANGLES[EightWay::COUNT] = {0.0f,   0.0f,   45.0f,  90.0f, 135.0f,
@@ -97,7 +94,7 @@ void Player::LevelInit()
     lane = targetLane = 0;
     direction = previousDirection = EightWay::NONE;
     velocity = Inertia2D();
-    sprite = SpritePlace::Create(SHIP_TEMPLATE);
+    sprite = SpritePlace::Create(CorvathReach::SHIP_TEMPLATE);
     SpritePlace::PositionSet(sprite,
                              Point3<float>(world.playerStartPoint.x, Constants().PLAYER_BOUNDARY_TOP * 0.5f,
                                            world.playerStartPoint.z));
@@ -368,7 +365,8 @@ bool Player::BulletsFire(float facing)
     MainGame& game = MainGame::instance;
     VornManagerOpenGL& world = World();
     const Point3<float> p = SpritePlace::PositionGet(sprite);
-    const Point3<float> muzzle(p.x + (world.cubeSizeInUnits.x - MUZZLE_BACK) * facing, p.y, p.z);
+    const Point3<float> muzzle(p.x + CorvathReach::MuzzleAheadGet(weapon, world.cubeSizeInUnits.x) * facing,
+                               p.y, p.z);
     const float speed = Constants().PLAYER_BULLET_SPEED[weapon];
     const Point3<float> ahead(facing * speed, 0.0f, 0.0f);
     struct Shot
@@ -381,7 +379,7 @@ bool Player::BulletsFire(float facing)
     shots[0] = {muzzle, ahead};
     if (weapon == WEAPON_TRIPLE)
     {
-        const Point3<float> rise(0.0f, SIN_45 * speed, 0.0f);
+        const Point3<float> rise(0.0f, static_cast<float>(Bullet::SIN_45) * speed, 0.0f);
         shots[0] = {muzzle, ahead + rise};
         shots[1] = {muzzle, ahead};
         shots[2] = {muzzle, ahead - rise};
@@ -395,16 +393,14 @@ bool Player::BulletsFire(float facing)
     }
     else if (weapon == WEAPON_FLAMETHROWER)
     {
-        shots[0] = {
-            Point3<float>(p.x + (world.cubeSizeInUnits.x + FLAME_AHEAD) * facing, p.y - FLAME_DROP, p.z),
-            ahead};
+        shots[0] = {muzzle - Point3<float>(0.0f, CorvathReach::FLAME_DROP, 0.0f), ahead};
     }
     // All of the weapon's bullets or none.
     if (game.bullets.FreeGet().size() < static_cast<size_t>(count))
     {
         return false;
     }
-    JSONValue* spriteTemplate = world.SpriteTemplateGet(WEAPONS[weapon].bulletTemplate);
+    JSONValue* spriteTemplate = world.SpriteTemplateGet(CorvathReach::BULLET_TEMPLATES[weapon]);
     for (int i = 0; i < count; i++)
     {
         game.BulletSpawn(true, spriteTemplate, shots[i].from, shots[i].velocity);

@@ -15,8 +15,8 @@ const char* const WeaponSphere::SPRITE_NAMES[3] = {"WeaponSphereTriple", "Weapon
 
 namespace
 {
-const float BOB_DEGREES_PER_SECOND = 100.0f;
-const float BOB_HEIGHT_PER_SECOND = 20.0f;
+const float SPHERE_BOB_DEGREES_PER_SECOND = 100.0f;
+const float SPHERE_BOB_HEIGHT_PER_SECOND = 20.0f;
 } // namespace
 
 void WeaponSphere::Init()
@@ -57,7 +57,7 @@ void WeaponSphere::Reset(const Point3<float>& p)
 void WeaponSphere::Update(unsigned dt)
 {
     const float seconds = static_cast<float>(dt) / 1000.0f;
-    phase += BOB_DEGREES_PER_SECOND * seconds;
+    phase += SPHERE_BOB_DEGREES_PER_SECOND * seconds;
     if (phase >= 360.0f)
     {
         phase = 0.0f;
@@ -66,7 +66,7 @@ void WeaponSphere::Update(unsigned dt)
     {
         return;
     }
-    sprite->position.y += QuibMath::Sin(phase + 90.0f) * BOB_HEIGHT_PER_SECOND * seconds;
+    sprite->position.y += QuibMath::Sin(phase + 90.0f) * SPHERE_BOB_HEIGHT_PER_SECOND * seconds;
     sprite->Update(dt);
 }
 

@@ -1,6 +1,7 @@
 #include "CubeNeighbour.h"
 
 #include "CubeTop.h"
+#include "DusmereIds.h"
 #include "Vorn/VornCubeCommon.h"
 #include "Vorn/VornManagerCommon.h"
 
@@ -57,13 +58,13 @@ VornCubeCommon* CubeNeighbour::NeighbourGet(VornManagerCommon& world, VornCubeCo
 bool CubeNeighbour::StepTooHighCheck(VornManagerCommon& world, VornCubeCommon* cube, float maxChange) const
 {
     const VornCubeCommon* neighbour = NeighbourGet(world, cube);
-    return !neighbour || std::fabs(hereTopGet(cube) - thereTopGet(neighbour)) > maxChange;
+    return !neighbour || DusmereIds::StepTooHighCheck(hereTopGet(cube), thereTopGet(neighbour), maxChange);
 }
 
 bool CubeNeighbour::StepWalkableCheck(VornManagerCommon& world, VornCubeCommon* cube, float maxChange) const
 {
     const VornCubeCommon* neighbour = NeighbourGet(world, cube);
-    return neighbour && std::fabs(hereTopGet(cube) - thereTopGet(neighbour)) <= maxChange;
+    return neighbour && !DusmereIds::StepTooHighCheck(hereTopGet(cube), thereTopGet(neighbour), maxChange);
 }
 
 bool CubeNeighbour::StripHoldsCheck(const VornCubeCommon* cube, float padding, float sizeX, float sizeZ,

@@ -1,6 +1,7 @@
 #include "Door.h"
 
 #include "DusmereConstants.h"
+#include "DusmereIds.h"
 #include "GameConstants.h"
 #include "Vorn/VornCubeOpenGL.h"
 
@@ -11,7 +12,7 @@ void Door::Init(VornCubeOpenGL* c)
     cube = c;
     opening = false;
     distanceMoved = 0.0f;
-    rises = cube && cube->templateNumber == RISING_NUMBER;
+    rises = cube && DusmereIds::DoorRisesCheck(cube->templateNumber);
 }
 
 void Door::Deinit()

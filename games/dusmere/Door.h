@@ -14,9 +14,6 @@ class VornCubeOpenGL;
 class Door
 {
 public:
-    // The cube Number of the doors that rise.
-    static const int RISING_NUMBER = 143;
-
     Door() {}
     Door(const Door&) = delete;
     Door& operator=(const Door&) = delete;

@@ -10,8 +10,9 @@
 //
 // Failures: constants that break their rules are warned about at Init, naming the key (see
 // DusmereConstants). A level without a goal, and a start the hero cannot stand on or leave for a
-// goal, are warned about as the level starts, once a game (DusmereLevelCheck); the hero then
-// starts on the nearest cube it can. A level that fails to load leaves no hero: its update is skipped and
+// goal, are warned about as the level starts, once a game (DusmereLevelCheck); a climbing limit or
+// a door distance that is the cause then reads as its safe value, or else the hero starts on the
+// nearest cube it can. A level that fails to load leaves no hero: its update is skipped and
 // Exit(2) is tried in every slice until it is accepted. Exit refused while a game-state change
 // is pending is tried again in every slice of state 5. Deinit releases everything Init made and
 // may be called again.

@@ -27,9 +27,6 @@ const int BONE_POINTS = 250;
 const int GEM_POINTS = 1000;
 // Numbers from this one on are gems.
 const int GEM_FIRST = 28;
-// Keys from this one on open the doors of the last door Number.
-const int KEY_LAST_DOOR = 23;
-const int KEY_FIRST = 20;
 
 // The overlap of two sprites' collision boxes on each axis (negative where they are apart).
 Point3<float> OverlapGet(const VornSprite* a, const VornSprite* b)
@@ -58,7 +55,7 @@ T* OwnerFind(const std::vector<T*>& objects, const VornSprite* s)
 // Every door of the key's Number starts opening.
 void KeyCollect(MainGame& game, VornSprite* s)
 {
-    const int doorNumber = std::min(s->templateNumber, KEY_LAST_DOOR) - KEY_FIRST + MainGame::DOOR_FIRST;
+    const int doorNumber = MainGame::KeyDoorGet(s->templateNumber);
     for (Door* door : game.doors)
     {
         if (door->cube && door->cube->templateNumber == doorNumber)
@@ -205,7 +202,7 @@ void MainGame::WallsBreak(VornCubeCommon* c)
     if (player.velocityX >= speed && x >= CubeTop::RightGet(c) - reach)
     {
         VornCubeCommon* right = World().AdjacentRightCubeGet(c);
-        if (WallCheck(right) && right->FaceUpLeftAltitudeGet() > c->FaceUpRightAltitudeGet())
+        if (WallCheck(right) && WallAboveCheck(right->FaceUpLeftAltitudeGet(), c->FaceUpRightAltitudeGet()))
         {
             WallHit(*this, right);
             return;
@@ -214,7 +211,7 @@ void MainGame::WallsBreak(VornCubeCommon* c)
     if (player.velocityX <= -speed && x <= CubeTop::LeftGet(c) + reach)
     {
         VornCubeCommon* left = World().AdjacentLeftCubeGet(c);
-        if (WallCheck(left) && left->FaceUpRightAltitudeGet() > c->FaceUpLeftAltitudeGet())
+        if (WallCheck(left) && WallAboveCheck(left->FaceUpRightAltitudeGet(), c->FaceUpLeftAltitudeGet()))
         {
             WallHit(*this, left);
         }

@@ -70,7 +70,7 @@ void MainGame::StartPlace()
     VornManagerOpenGL& world = World();
     const DusmereLevelCheck& check = levelChecks.Take(
         world.currentLevel, [&](DusmereLevelCheck* made)
-        { made->Check(DusmereLevelCheck::WorldGroundGet(world), world.currentLevel, MAX_ALTITUDE_CHANGE); });
+        { made->Check(DusmereLevelCheck::WorldGroundGet(world), world.currentLevel, *this); });
     if (check.moved)
     {
         world.playerStartPoint = check.StartPointGet(world);

@@ -25,8 +25,6 @@ const char* const Player::ANIMATION_DIE = "player_die";
 
 namespace
 {
-const char* const HERO_TEMPLATE = "SpriteTemplate1";
-
 struct WalkLook
 {
     const char* const* animation;
@@ -67,7 +65,7 @@ void Player::LevelInit()
     walkDistance = 0.0f;
     rhinoCooldown = 0;
     StateSet(PLAYER_STARTING);
-    sprite = SpritePlace::Create(HERO_TEMPLATE);
+    sprite = SpritePlace::Create(DusmereIds::HERO_TEMPLATE);
     SpritePlace::PositionSet(sprite, World().playerStartPoint);
     sprite->updateEnabled = false;
 }

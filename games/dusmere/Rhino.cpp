@@ -1,5 +1,6 @@
 #include "Rhino.h"
 
+#include "DusmereIds.h"
 #include "Player.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"
@@ -22,7 +23,7 @@ void Rhino::Init(VornSprite* s)
     {
         VelocitySet(-velocity);
     }
-    rideable = skills && skills[2] == 1;
+    rideable = skills && DusmereIds::RideableCheck(skills);
     ridden = false;
 }
 

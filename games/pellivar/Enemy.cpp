@@ -21,17 +21,6 @@ const int ROBOT_LAST = 65;
 const int SPRING_LAST = 67;
 const int BEE_LAST = 75;
 const int FISH_LAST = 81;
-
-VornCubeCommon* CubeUnder(const Point3<float>& p)
-{
-    return World().CubeGet(p);
-}
-
-bool Touches(VornSprite* sprite, VornCubeCommon* cube)
-{
-    // Every cube of the grid is the drawing kind.
-    return cube && sprite->CollisionCheck(static_cast<VornCubeOpenGL*>(cube));
-}
 } // namespace
 
 Enemy::Kind Enemy::KindGet(int number)
@@ -85,7 +74,7 @@ void Enemy::Init(VornSprite* s)
     }
     velocityY = 0.0f;
     GroundedSet(true);
-    if (VornCubeCommon* cube = CubeUnder(SpritePlace::PositionGet(sprite)))
+    if (VornCubeCommon* cube = MainGame::CubeUnderGet(SpritePlace::PositionGet(sprite)))
     {
         SpritePlace::PositionSet(sprite, CubeTop::StandPointGet(cube));
     }
@@ -106,7 +95,7 @@ void Enemy::Deinit()
 void Enemy::GroundedSet(bool b)
 {
     grounded = b;
-    VornCubeCommon* cube = CubeUnder(SpritePlace::PositionGet(sprite));
+    VornCubeCommon* cube = MainGame::CubeUnderGet(SpritePlace::PositionGet(sprite));
     if (!cube)
     {
         grounded = false;
@@ -161,7 +150,7 @@ void Enemy::Update(unsigned ms)
         velocityY =
             std::max(velocityY - Constants().GRAVITY_ACCELERATION * t, -Constants().FALL_VELOCITY_MAX);
         q.y = p.y + velocityY * t;
-        VornCubeCommon* ground = CubeUnder(q);
+        VornCubeCommon* ground = MainGame::CubeUnderGet(q);
         if (ground && ground->FaceUpAltitudeGet() >= q.y)
         {
             GroundedSet(true);
@@ -186,14 +175,14 @@ void Enemy::Update(unsigned ms)
 bool Enemy::CanMove(const Point3<float>& p)
 {
     VornManagerOpenGL& world = World();
-    VornCubeCommon* to = CubeUnder(p);
+    VornCubeCommon* to = MainGame::CubeUnderGet(p);
     if (!to || !sprite)
     {
         return false;
     }
     const Point3<float> here = SpritePlace::PositionGet(sprite);
     SpritePlace::PositionSet(sprite, p);
-    bool ok = !Touches(sprite, to);
+    bool ok = !MainGame::CubeTouchCheck(sprite, to);
     const float halfWidth = sprite->SizeInUnitsGet().x / 2.0f;
     VornCubeCommon* side = nullptr;
     if (p.x < here.x && CubeTop::LeftGet(to) > p.x - halfWidth)
@@ -204,7 +193,8 @@ bool Enemy::CanMove(const Point3<float>& p)
     {
         side = world.AdjacentRightCubeGet(to);
     }
-    if (side && side->templateNumber != PellivarIds::CUBE_PASS_THROUGH && Touches(sprite, side))
+    if (side && side->templateNumber != PellivarIds::CUBE_PASS_THROUGH &&
+        MainGame::CubeTouchCheck(sprite, side))
     {
         ok = false;
     }

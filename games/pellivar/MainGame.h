@@ -26,6 +26,7 @@
 #include "PellivarConstants.h"
 #include "PellivarIds.h"
 #include "PellivarLevelCheck.h"
+#include "PellivarPlatforms.h"
 #include "Point3.h"
 #include "Pool.h"
 #include "TimedTransition.h"
@@ -42,17 +43,9 @@ class LayerWidget;
 class PopEffect;
 class Player;
 class PressButtonWidget;
+class VornCubeCommon;
 class VornCubeOpenGL;
 class VornSprite;
-
-// One platform height of the level: the top altitude at the middle of the cube that made it,
-// and that cube's back and front z.
-struct PlatformData
-{
-    float altitude = 0.0f;
-    float backZ = 0.0f;
-    float frontZ = 0.0f;
-};
 
 class MainGame : public GameScreen, public PellivarConstants, public PellivarIds
 {
@@ -77,8 +70,6 @@ public:
     static constexpr int CONTINUE_LIVES = 3;
     // The "Continue" layer's Quit offers the score.
     static constexpr Result CONTINUE_QUIT_RESULT = RESULT_FINISHED;
-    // Platforms whose altitudes differ by at most this are one.
-    static constexpr float PLATFORM_MERGE = 1.0f;
     // The level box's starting minima and maxima.
     static constexpr float BOX_START_MIN = 9999.0f;
     static constexpr float BOX_START_MAX = 0.0f;
@@ -126,8 +117,12 @@ public:
     Point3<float> StartPositionGet();
     // The loaded level as its check reads it.
     static PellivarLevelShape LevelShapeGet();
-    // The depth at which anything at altitude y stands.
-    float PlatformDepthGet(float y, float callerZ = 0.0f) const;
+    // The depth at which anything at altitude y stands (the platforms').
+    float PlatformDepthGet(float y, float callerZ = 0.0f) const { return platforms.DepthGet(y, callerZ); }
+    // The world's cube at p; null where there is none.
+    static VornCubeCommon* CubeUnderGet(const Point3<float>& p);
+    // Whether the sprite, where it stands, overlaps the cube; false for no cube.
+    static bool CubeTouchCheck(VornSprite* sprite, VornCubeCommon* cube);
     void EnemiesTextUpdate();
     // Whether every enemy left is a devil (or none is left).
     bool EnemiesDeadCheck() const;
@@ -147,10 +142,6 @@ public:
     // "ConfirmQuit"'s Yes: Exit(0).
     void QuitConfirmed() override;
 
-    static bool PlatformDataComparator(const PlatformData& a, const PlatformData& b)
-    {
-        return a.altitude > b.altitude;
-    }
     // The "Continue" layer's callbacks.
     using ContinueButtons = ContinueLayer<MainGame, Player>;
 
@@ -174,8 +165,8 @@ public:
     std::vector<Fruit*> fruits;
     std::vector<PopEffect*> popEffects;
     std::vector<BackgroundBubble*> backgroundBubbles;
-    // Highest first.
-    std::vector<PlatformData> platforms;
+    // One per height, highest first (the level check builds its own by the same rule).
+    PellivarPlatforms platforms;
     JSONValue* bubbleEffectSpecification = nullptr;
     JSONValue* fruitEffectSpecification = nullptr;
     JSONValue* devilEffectSpecification = nullptr;

@@ -26,7 +26,6 @@
 #include "Vorn/VornSprite.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 namespace Velmora
@@ -136,7 +135,8 @@ PellivarLevelShape MainGame::LevelShapeGet()
     {
         if (VornCubeOpenGL* cube = world.cubes[i])
         {
-            shape.cells[static_cast<size_t>(i)] = {cube->templateNumber, cube->FaceUpAltitudeGet()};
+            shape.cells[static_cast<size_t>(i)] = {cube->templateNumber, cube->FaceUpAltitudeGet(),
+                                                   CubeTop::BackGet(cube), CubeTop::FrontGet(cube)};
         }
     }
     JSONValue* definition = world.levelDefinition;
@@ -214,23 +214,17 @@ void MainGame::CubesRead()
         levelMaxY = std::max(levelMaxY, top);
         levelMinZ = std::min(levelMinZ, CubeTop::BackGet(cube));
         levelMaxZ = std::max(levelMaxZ, CubeTop::FrontGet(cube));
-        const float altitude = cube->FaceUpAltitudeGet();
-        const bool known = std::any_of(platforms.begin(), platforms.end(),
-                                       [altitude](const PlatformData& p)
-                                       { return std::fabs(p.altitude - altitude) <= PLATFORM_MERGE; });
-        if (!known)
-        {
-            platforms.push_back(PlatformData{altitude, CubeTop::BackGet(cube), CubeTop::FrontGet(cube)});
-        }
+        platforms.CubeAdd(cube->templateNumber, cube->FaceUpAltitudeGet(), CubeTop::BackGet(cube),
+                          CubeTop::FrontGet(cube));
     }
-    std::stable_sort(platforms.begin(), platforms.end(), PlatformDataComparator);
+    platforms.Sort();
 }
 
 void MainGame::LevelDeinit()
 {
     bubbles.Clear([](Bubble* bubble) { bubble->Deinit(); });
     ObjectsDelete();
-    platforms.clear();
+    platforms.list.clear();
     cubes.clear();
     Player::instance.Deinit();
     levelReady = false;
@@ -252,28 +246,15 @@ Point3<float> MainGame::StartPositionGet()
     return cube ? CubeTop::StandPointGet(cube) : Point3<float>(0.0f, 0.0f, 0.0f);
 }
 
-float MainGame::PlatformDepthGet(float y, float callerZ) const
+VornCubeCommon* MainGame::CubeUnderGet(const Point3<float>& p)
 {
-    const float inFront = 4.0f;
-    if (platforms.empty())
-    {
-        return callerZ;
-    }
-    size_t i = 0;
-    while (i < platforms.size() && platforms[i].altitude > y)
-    {
-        i++;
-    }
-    if (i == 0 || i == platforms.size())
-    {
-        const PlatformData& only = platforms[i == 0 ? 0 : platforms.size() - 1];
-        return only.frontZ - inFront;
-    }
-    const PlatformData& below = platforms[i];
-    const PlatformData& above = platforms[i - 1];
-    const float span = above.altitude - below.altitude;
-    const float f = span != 0.0f ? (y - below.altitude) / span : 0.0f;
-    return (below.frontZ - inFront) + ((above.frontZ - inFront) - (below.frontZ - inFront)) * f;
+    return World().CubeGet(p);
+}
+
+bool MainGame::CubeTouchCheck(VornSprite* sprite, VornCubeCommon* cube)
+{
+    // Every cube of the grid is the drawing kind.
+    return cube && sprite->CollisionCheck(static_cast<VornCubeOpenGL*>(cube));
 }
 
 void MainGame::LevelReset()

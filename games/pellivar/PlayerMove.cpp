@@ -19,20 +19,6 @@
 
 namespace Velmora
 {
-namespace
-{
-VornCubeCommon* CubeUnder(const Point3<float>& p)
-{
-    return World().CubeGet(p);
-}
-
-bool Touches(VornSprite* sprite, VornCubeCommon* cube)
-{
-    // Every cube of the grid is the drawing kind.
-    return cube && sprite->CollisionCheck(static_cast<VornCubeOpenGL*>(cube));
-}
-} // namespace
-
 void Player::Update(unsigned ms)
 {
     if (!sprite)
@@ -41,7 +27,7 @@ void Player::Update(unsigned ms)
     }
     const float t = static_cast<float>(ms) / 1000.0f;
     const Point3<float> p = SpritePlace::PositionGet(sprite);
-    VornCubeCommon* c = CubeUnder(p);
+    VornCubeCommon* c = MainGame::CubeUnderGet(p);
     VornCubeCommon* back = c ? World().AdjacentBackCubeGet(c) : nullptr;
     if (static_cast<int>(rolling.shown) != rolling.score)
     {
@@ -78,7 +64,7 @@ Point3<float> Player::Walk(const Point3<float>& p, VornCubeCommon* back, float t
     if (GroundedCheck())
     {
         velocityY = 0.0f;
-        if (VornCubeCommon* ground = CubeUnder(n))
+        if (VornCubeCommon* ground = MainGame::CubeUnderGet(n))
         {
             n.y = ground->FaceUpAltitudeGet();
         }
@@ -87,7 +73,7 @@ Point3<float> Player::Walk(const Point3<float>& p, VornCubeCommon* back, float t
     {
         // In the air the hero takes the depth of its altitude, unless a wall stands there.
         const float z = game.PlatformDepthGet(n.y, n.z);
-        VornCubeCommon* there = CubeUnder(Point3<float>(n.x, n.y, z));
+        VornCubeCommon* there = MainGame::CubeUnderGet(Point3<float>(n.x, n.y, z));
         if (!there || there->templateNumber != PellivarIds::CUBE_WALL)
         {
             n.z = z;
@@ -162,7 +148,7 @@ bool Player::GroundedCheck() const
         return false;
     }
     const Point3<float> p = SpritePlace::PositionGet(sprite);
-    VornCubeCommon* cube = CubeUnder(p);
+    VornCubeCommon* cube = MainGame::CubeUnderGet(p);
     if (!cube || cube->templateNumber == PellivarIds::CUBE_PASS_THROUGH)
     {
         return false;
@@ -172,7 +158,7 @@ bool Player::GroundedCheck() const
 
 void Player::Jump()
 {
-    if (!sprite || !CubeUnder(SpritePlace::PositionGet(sprite)) || !GroundedCheck())
+    if (!sprite || !MainGame::CubeUnderGet(SpritePlace::PositionGet(sprite)) || !GroundedCheck())
     {
         return;
     }
@@ -189,13 +175,13 @@ bool Player::CanMove(const Point3<float>& p)
     }
     VornManagerOpenGL& world = World();
     const Point3<float> here = SpritePlace::PositionGet(sprite);
-    VornCubeCommon* to = CubeUnder(p);
-    if (!CubeUnder(here) || !to)
+    VornCubeCommon* to = MainGame::CubeUnderGet(p);
+    if (!MainGame::CubeUnderGet(here) || !to)
     {
         return false;
     }
     SpritePlace::PositionSet(sprite, p);
-    bool ok = !Touches(sprite, to);
+    bool ok = !MainGame::CubeTouchCheck(sprite, to);
     const float halfWidth = sprite->SizeInUnitsGet().x / 2.0f;
     VornCubeCommon* side = nullptr;
     if (p.x < here.x && CubeTop::LeftGet(to) > p.x - halfWidth)
@@ -206,7 +192,8 @@ bool Player::CanMove(const Point3<float>& p)
     {
         side = world.AdjacentRightCubeGet(to);
     }
-    if (side && side->templateNumber != PellivarIds::CUBE_PASS_THROUGH && Touches(sprite, side))
+    if (side && side->templateNumber != PellivarIds::CUBE_PASS_THROUGH &&
+        MainGame::CubeTouchCheck(sprite, side))
     {
         ok = false;
     }

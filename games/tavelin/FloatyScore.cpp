@@ -12,8 +12,8 @@ namespace
 {
 const int TEMPLATE_50 = 138;
 const float RISE = 15.0f;
-const float WOBBLE_RATE = 600.0f;
-const float WOBBLE_WIDTH = 0.15f;
+const float SCORE_WOBBLE_RATE = 600.0f;
+const float SCORE_WOBBLE_WIDTH = 0.15f;
 } // namespace
 
 FloatyScore::FloatyScore()
@@ -67,13 +67,13 @@ void FloatyScore::Update(unsigned dt)
     {
         lifeRemaining -= dt;
     }
-    wobbleAngle += WOBBLE_RATE * t;
+    wobbleAngle += SCORE_WOBBLE_RATE * t;
     if (wobbleAngle > 360.0f)
     {
         wobbleAngle = 0.0f;
     }
     Point3<float> p = SpritePlace::PositionGet(sprite) + velocity * t;
-    p.x += WOBBLE_WIDTH * QuibMath::Sin(wobbleAngle);
+    p.x += SCORE_WOBBLE_WIDTH * QuibMath::Sin(wobbleAngle);
     SpritePlace::PositionSet(sprite, p);
     if (!sprite)
     {

@@ -11,8 +11,8 @@ namespace Velmora
 namespace
 {
 // Degrees per second, and the sideways step at the top of the wobble (units per frame).
-const float WOBBLE_RATE = 200.0f;
-const float WOBBLE_WIDTH = 0.65f;
+const float WASP_WOBBLE_RATE = 200.0f;
+const float WASP_WOBBLE_WIDTH = 0.65f;
 } // namespace
 
 void Wasp::Init()
@@ -35,7 +35,7 @@ void Wasp::Update(unsigned dt)
 {
     Bug::Update(dt);
     const float t = static_cast<float>(dt) / 1000.0f;
-    wobbleAngle += WOBBLE_RATE * t;
+    wobbleAngle += WASP_WOBBLE_RATE * t;
     if (wobbleAngle > 360.0f)
     {
         wobbleAngle = 0.0f;
@@ -48,7 +48,7 @@ void Wasp::Update(unsigned dt)
         Leave();
         return;
     }
-    p.x += velocity.x * t + WOBBLE_WIDTH * QuibMath::Sin(wobbleAngle);
+    p.x += velocity.x * t + WASP_WOBBLE_WIDTH * QuibMath::Sin(wobbleAngle);
     p.y += velocity.y * t;
     p.z = nextZ;
     PositionSet(p);

@@ -124,7 +124,7 @@ int MainGame::LevelDataRead(int n)
                         {
                             read->data.Read(theConsts, n - 1, PLAYER_MOVEMENT_DURATION);
                             UmbrithCrossing crossing = CrossingGet(n);
-                            crossing.Check(read->data, PLAYER_MOVEMENT_DURATION);
+                            crossing.Check(read->data, *this);
                             read->startCell = crossing.startCell;
                         });
     level = record.data;
@@ -164,6 +164,19 @@ UmbrithCrossing MainGame::CrossingGet(int n)
         {
             crossing.logs.push_back(world.sprites[i]->CollisionBoxWorldGet());
         }
+        if (number >= NUMBER_BONUS_FIRST && number <= NUMBER_BONUS_LAST)
+        {
+            crossing.bonuses.push_back({number, SpritePlace::PositionGet(world.sprites[i])});
+        }
+    }
+    // The boxes of the logs the lanes spawn, as their templates give them.
+    const int logNumbers[2] = {NUMBER_LOG_ALONG_X, NUMBER_LOG_ALONG_Z};
+    for (int i = 0; i < 2; i++)
+    {
+        JSONValue* logTemplate = world.SpriteTemplateGet(logNumbers[i]);
+        crossing.logBoxes[i] = logTemplate
+                                   ? VornSprite::TemplateCollisionBoxGet(logTemplate, Point2<float>(), 0.0f)
+                                   : Box3<float>();
     }
     if (!crossing.playerFound && world.levelDefinition &&
         world.levelDefinition->Point2FCheck("PlayerStartPointInCubes"))

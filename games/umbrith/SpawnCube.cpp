@@ -6,6 +6,7 @@
 #include "QuibMath.h"
 #include "SpritePlace.h"
 #include "UmbrithIds.h"
+#include "UmbrithLane.h"
 #include "Vorn/VornCubeOpenGL.h"
 #include "Vorn/VornShadowOpenGL.h"
 #include "Vorn/VornSprite.h"
@@ -15,8 +16,6 @@ namespace Velmora
 namespace
 {
 const int VEHICLE_KINDS = 7;
-// A spawned object sits this share of a cube width in front of the cube's middle.
-const float FRONT_SHARE = 0.25f;
 
 enum Flip
 {
@@ -25,22 +24,19 @@ enum Flip
     FLIP_ON
 };
 
-// What a spawn cube of each direction makes.
+// What a spawn cube of each direction makes (its speed's axis and sign are UmbrithLane's).
 struct Lane
 {
     int vehicleOffset;
     int logTemplate;
-    // Skills index of the moving axis (0 x, 1 z) and the sign of the speed on it.
-    int skill;
-    int sign;
     Flip flip;
 };
 
-const Lane LANES[] = {
-    {10, UmbrithIds::NUMBER_LOG_ALONG_Z, 1, -1, FLIP_KEPT},
-    {20, UmbrithIds::NUMBER_LOG_ALONG_Z, 1, 1, FLIP_KEPT},
-    {0, UmbrithIds::NUMBER_LOG_ALONG_X, 0, 1, FLIP_OFF},
-    {0, UmbrithIds::NUMBER_LOG_ALONG_X, 0, -1, FLIP_ON},
+const Lane LANES[UmbrithLane::DIRECTION_COUNT] = {
+    {10, UmbrithIds::NUMBER_LOG_ALONG_Z, FLIP_KEPT},
+    {20, UmbrithIds::NUMBER_LOG_ALONG_Z, FLIP_KEPT},
+    {0, UmbrithIds::NUMBER_LOG_ALONG_X, FLIP_OFF},
+    {0, UmbrithIds::NUMBER_LOG_ALONG_X, FLIP_ON},
 };
 } // namespace
 
@@ -54,22 +50,19 @@ void SpawnCube::Init(VornCubeOpenGL* vornCube, const ArrowData* carData, const A
     cube = vornCube;
     const int number = cube ? cube->templateNumber : 0;
     QUIB_ASSERT(NumberCheck(number));
+    const UmbrithLane::Kind kind = UmbrithLane::KindGet(number);
+    isCar = kind.car ? 1 : 0;
+    direction = kind.direction;
     const ArrowData* record;
-    if (number <= CAR_LAST)
+    if (kind.car)
     {
-        isCar = 1;
-        direction = (number - CAR_FIRST) % 4;
-        const int index = (number - CAR_FIRST) / 4;
-        QUIB_ASSERT(index < UmbrithLevelData::MAX_CAR_DATA_COUNT);
-        record = &carData[index];
+        QUIB_ASSERT(kind.record < UmbrithLevelData::MAX_CAR_DATA_COUNT);
+        record = &carData[kind.record];
     }
     else
     {
-        isCar = 0;
-        direction = (number - LOG_FIRST) % 4;
-        const int index = (number - LOG_FIRST) / 4;
-        QUIB_ASSERT(index < UmbrithLevelData::MAX_LOG_DATA_COUNT);
-        record = &logData[index];
+        QUIB_ASSERT(kind.record < UmbrithLevelData::MAX_LOG_DATA_COUNT);
+        record = &logData[kind.record];
     }
     delay = record->delay;
     chance = record->chance;
@@ -87,11 +80,10 @@ void SpawnCube::Update(unsigned dt)
     {
         return;
     }
-    // A failed try comes again after min(delay, 1000) ms.
-    timer = delay > RETRY_MAX ? static_cast<unsigned>(delay - RETRY_MAX) : 0;
-    if (static_cast<int>(QuibMath::Random() % 100) < chance)
+    const bool spawned = static_cast<int>(QuibMath::Random() % 100) < chance;
+    timer = UmbrithLane::TimerAfterTryGet(delay, spawned);
+    if (spawned)
     {
-        timer = 0;
         Spawn();
     }
 }
@@ -109,14 +101,12 @@ VornSprite* SpawnCube::Spawn()
         DebugPrintf("Spawn cube: no sprite template %i; nothing spawned.\n", number);
         return nullptr;
     }
-    sprite->skills[lane.skill] = lane.sign * speed;
+    sprite->skills[UmbrithLane::SkillGet(direction)] = UmbrithLane::SignGet(direction) * speed;
     if (lane.flip != FLIP_KEPT)
     {
         sprite->flipX = lane.flip == FLIP_ON;
     }
-    Point3<float> at = cube->CentreGet();
-    at.z += FRONT_SHARE * world.cubeSizeInUnits.x;
-    SpritePlace::PositionSet(sprite, at);
+    SpritePlace::PositionSet(sprite, UmbrithLane::SpawnPointGet(cube->CentreGet(), world.cubeSizeInUnits.x));
     if (sprite->shadow)
     {
         sprite->shadow->keepBelowSprite = true;

@@ -1,7 +1,8 @@
 #pragma once
 // A lane feeder: a world cube of Number 1 to 24 (vehicles) or 26 to 41 (logs) whose Number gives
 // the direction the spawned objects move and the level's arrow record that times and speeds them.
-// Every delay milliseconds it tries to spawn; a failed try is repeated after min(delay, 1000) ms.
+// Every delay milliseconds it tries to spawn; a failed try is repeated after min(delay, 1000) ms
+// (UmbrithLane, which the level check reads too).
 // A spawned vehicle or log is a world sprite of the world manager, put on the cube's top a quarter
 // cube width towards the front, with its Skills holding its x and z speeds (see Traffic). Owned by
 // the playing screen's table spawnCubes; the cube by the world manager. Main thread only.
@@ -11,6 +12,7 @@
 // or after Deinit, does nothing. Deinit may be called any number of times.
 
 #include "UmbrithIds.h"
+#include "UmbrithLane.h"
 #include "UmbrithLevelData.h"
 
 namespace Velmora
@@ -26,7 +28,7 @@ public:
     static constexpr int LOG_FIRST = UmbrithIds::CUBE_LOG_SPAWN_FIRST;
     static constexpr int LOG_LAST = UmbrithIds::CUBE_LOG_SPAWN_LAST;
     // The longest wait before a failed try is repeated.
-    static constexpr int RETRY_MAX = 1000;
+    static constexpr int RETRY_MAX = UmbrithLane::RETRY_MAX;
 
     // Whether a cube Number makes a spawn cube.
     static bool NumberCheck(int number)

@@ -9,6 +9,7 @@
 // Failures: none; without a level nothing moves.
 
 #include "UmbrithIds.h"
+#include "UmbrithLane.h"
 
 namespace Velmora
 {
@@ -18,8 +19,8 @@ class Traffic
 {
 public:
     // The lanes' pre-run at a level start: rounds of PRE_RUN_STEP ms.
-    static const int PRE_RUN_ROUNDS = 1000;
-    static const unsigned PRE_RUN_STEP = 50;
+    static constexpr int PRE_RUN_ROUNDS = UmbrithLane::PRE_RUN_ROUNDS;
+    static constexpr unsigned PRE_RUN_STEP = UmbrithLane::PRE_RUN_STEP;
 
     static bool VehicleCheck(int number)
     {

@@ -21,11 +21,6 @@ using namespace Velmora;
 
 namespace
 {
-const int KEY_UP = 126;
-const int KEY_DOWN = 125;
-const int KEY_PAGE_DOWN = 121;
-const int KEY_RETURN = 36;
-
 std::string Column(const char* name, int x)
 {
     std::string states;

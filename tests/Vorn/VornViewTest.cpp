@@ -30,12 +30,12 @@ const float WORLD = 128.0f;
 const Point3<float> TARGET(WORLD * 0.5f, 0.0f, WORLD * 0.55f);
 const Point3<float> EYE(TARGET.x, WORLD * 0.55f, TARGET.z + WORLD * 0.9f);
 
-const ColorRGBA8 GRASS(60, 170, 60, 255);
-const ColorRGBA8 EARTH(130, 90, 50, 255);
+const ColorRGBA8 VIEW_GRASS(60, 170, 60, 255);
+const ColorRGBA8 VIEW_EARTH(130, 90, 50, 255);
 const ColorRGBA8 RED(220, 30, 30, 255);
 const ColorRGBA8 BLUE(30, 40, 220, 255);
 const ColorRGBA8 YELLOW(230, 210, 40, 255);
-const ColorRGBA8 SKY(20, 24, 40, 255);
+const ColorRGBA8 VIEW_SKY(20, 24, 40, 255);
 
 // The screen pixel (top row first) of a world point, by the viewer's camera and the world's
 // 40-degree perspective.
@@ -71,11 +71,11 @@ void ShotCheck(const Picture& shot)
         int tolerance;
     };
     // The shadow (black at 80 % opacity, the sprite being 20 above the floor) darkens the grass.
-    const ColorRGBA8 shadowed(GRASS.red / 5, GRASS.green / 5, GRASS.blue / 5, 255);
+    const ColorRGBA8 shadowed(VIEW_GRASS.red / 5, VIEW_GRASS.green / 5, VIEW_GRASS.blue / 5, 255);
     const Check checks[] = {
-        {"grass at the back left", {12, 0, 20}, GRASS, 12},
-        {"grass at the front right", {100, 0, 110}, GRASS, 12},
-        {"the front faces of the front row", {40, -1, 128}, EARTH, 12},
+        {"grass at the back left", {12, 0, 20}, VIEW_GRASS, 12},
+        {"grass at the front right", {100, 0, 110}, VIEW_GRASS, 12},
+        {"the front faces of the front row", {40, -1, 128}, VIEW_EARTH, 12},
         {"the red sprite's upper half", {56, 44, 70.4f}, RED, 12},
         {"the red sprite's lower half", {56, 26, 70.4f}, YELLOW, 12},
         {"its shadow beside its foot", {54, 0, 70.4f}, shadowed, 14},
@@ -90,7 +90,7 @@ void ShotCheck(const Picture& shot)
             << check.what << " at " << at.x << "," << at.y << ": " << int(seen.red) << " " << int(seen.green)
             << " " << int(seen.blue);
     }
-    EXPECT_TRUE(ColorNear(shot.At(20, 20), SKY, 4)) << "the background above the world";
+    EXPECT_TRUE(ColorNear(shot.At(20, 20), VIEW_SKY, 4)) << "the background above the world";
     // The blue point is also inside the red sprite's outline: the nearer sprite was drawn last.
     const Point2<int> blue = Project(Point3<float>(66, 30, 80.4f));
     const Point2<int> redLow = Project(Point3<float>(48, 20, 70.4f));
@@ -145,8 +145,8 @@ protected:
             {"Name": "Blue", "Number": 2, "Sprite": "Blue", "Width": 32, "Height": 32, "Transparency": 100}],
           "VornCubeTemplates": [{"Name": "CubeTemplate1", "Textures": "Grass|NULL|Earth|Earth|Earth|NULL"}]})");
         FileSet("Sprites/World.json", R"({"Red": "Pics/Red", "Blue": "Pics/Blue"})");
-        FileSet("Pics/Grass.png", Square(8, GRASS));
-        FileSet("Pics/Earth.png", Square(8, EARTH));
+        FileSet("Pics/Grass.png", Square(8, VIEW_GRASS));
+        FileSet("Pics/Earth.png", Square(8, VIEW_EARTH));
         // Red over yellow, so that the picture's orientation shows.
         Picture redOverYellow(16, 16, RED);
         for (int y = 8; y < 16; ++y)

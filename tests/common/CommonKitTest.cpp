@@ -4,6 +4,7 @@
 #include "CameraFly.h"
 #include "CentredText.h"
 #include "ConstReader.h"
+#include "Counted.h"
 #include "Debug.h"
 #include "ExtraLifeTable.h"
 #include "JSONValue.h"
@@ -146,25 +147,6 @@ TEST(CameraFlyTest, FollowsTheCurveFromTheAnchorAndFinishes)
     fly.Update(16);
     EXPECT_TRUE(fly.FinishedCheck());
     EXPECT_EQ(Point3<float>(10, 65, 170), fly.PointGet());
-}
-
-struct Counted
-{
-    static int alive;
-    int id;
-    explicit Counted(int id) : id(id) { alive++; }
-    ~Counted() { alive--; }
-};
-int Counted::alive = 0;
-
-std::vector<int> IdsGet(const std::vector<Counted*>& objects)
-{
-    std::vector<int> ids;
-    for (const Counted* object : objects)
-    {
-        ids.push_back(object->id);
-    }
-    return ids;
 }
 
 TEST(PoolTest, SpawnSweepAndRecycleKeepEveryObjectInExactlyOneTable)

@@ -6,6 +6,7 @@
 // The sweep's checks are assertions: kept on in this file whatever the build.
 #undef NDEBUG
 
+#include "Counted.h"
 #include "Pool.h"
 #include "TableSweep.h"
 
@@ -15,30 +16,11 @@
 #include <vector>
 
 using namespace Velmora;
+using TestSupport::Counted;
+using TestSupport::IdsGet;
 
 namespace
 {
-struct Counted
-{
-    explicit Counted(int i) : id(i) { alive++; }
-    ~Counted() { alive--; }
-    Counted(const Counted&) = delete;
-    Counted& operator=(const Counted&) = delete;
-    int id;
-    static int alive;
-};
-int Counted::alive = 0;
-
-std::vector<int> IdsGet(const std::vector<Counted*>& objects)
-{
-    std::vector<int> ids;
-    for (const Counted* object : objects)
-    {
-        ids.push_back(object->id);
-    }
-    return ids;
-}
-
 // The table's operation: a sweep (in the case's order) or emptying it (TableClear).
 enum class Operation
 {

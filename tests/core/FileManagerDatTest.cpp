@@ -29,7 +29,7 @@ namespace
 namespace fs = std::filesystem;
 
 // A directory record as the archive stores it, before scrambling.
-struct Record
+struct EntryRecord
 {
     std::string name;
     std::string secondName;
@@ -55,11 +55,11 @@ std::string Scramble(std::string bytes, unsigned char key)
 }
 
 // An archive of the records: data, directory, trailer.
-std::string ArchiveBuild(const std::vector<Record>& records, unsigned char directoryKey = 0x5C)
+std::string ArchiveBuild(const std::vector<EntryRecord>& records, unsigned char directoryKey = 0x5C)
 {
     std::string data;
     std::string directory;
-    for (const Record& record : records)
+    for (const EntryRecord& record : records)
     {
         directory += record.name + '\0' + record.secondName + '\0';
         Uint32Append(directory, static_cast<uint32_t>(data.size()));

@@ -316,7 +316,7 @@ protected:
 };
 
 // One getter call: its result and its output as text.
-struct GetterCall
+struct GetterOutcome
 {
     bool result;
     std::string output;
@@ -327,8 +327,8 @@ std::string PointText(const Point2<float>& p)
     return std::to_string(p.x).substr(0, 3) + "," + std::to_string(p.y).substr(0, 3);
 }
 
-typedef std::function<GetterCall(ScriptManager&, const char* contextName, const char* contextItem,
-                                 bool required)>
+typedef std::function<GetterOutcome(ScriptManager&, const char* contextName, const char* contextItem,
+                                    bool required)>
     GetterFunction;
 
 GetterFunction PointByKey(const char* key)
@@ -338,7 +338,7 @@ GetterFunction PointByKey(const char* key)
         Point2<float> output(-1, -1);
         const Point2<float> fallback(9, 9);
         bool result = s.Point2FGet(&output, "Cfg", key, &fallback, name, item, required);
-        return GetterCall{result, PointText(output)};
+        return GetterOutcome{result, PointText(output)};
     };
 }
 
@@ -349,7 +349,7 @@ GetterFunction PointByIndex(int index)
         Point2<float> output(-1, -1);
         const Point2<float> fallback(9, 9);
         bool result = s.Point2FGet(&output, "CfgList", index, &fallback, name, item, required);
-        return GetterCall{result, PointText(output)};
+        return GetterOutcome{result, PointText(output)};
     };
 }
 
@@ -366,7 +366,7 @@ GetterFunction BoxByKey(const char* key)
         Box2<float> output(-1, -1, -1, -1);
         const Box2<float> fallback(9, 9, 9, 9);
         bool result = s.Box2FGet(&output, "Cfg", key, &fallback, name, item, required);
-        return GetterCall{result, BoxText(output)};
+        return GetterOutcome{result, BoxText(output)};
     };
 }
 
@@ -377,7 +377,7 @@ GetterFunction BoxByIndex(int index)
         Box2<float> output(-1, -1, -1, -1);
         const Box2<float> fallback(9, 9, 9, 9);
         bool result = s.Box2FGet(&output, "CfgList", index, &fallback, name, item, required);
-        return GetterCall{result, BoxText(output)};
+        return GetterOutcome{result, BoxText(output)};
     };
 }
 
@@ -394,7 +394,7 @@ GetterFunction ColorByKey(const char* key)
         ColorRGBA8 output(1, 1, 1, 1);
         const ColorRGBA8 fallback(9, 9, 9, 9);
         bool result = s.ColorRGBA8Get(&output, "Cfg", key, &fallback, name, item, required);
-        return GetterCall{result, ColorText(output)};
+        return GetterOutcome{result, ColorText(output)};
     };
 }
 
@@ -405,7 +405,7 @@ GetterFunction ColorByIndex(int index)
         ColorRGBA8 output(1, 1, 1, 1);
         const ColorRGBA8 fallback(9, 9, 9, 9);
         bool result = s.ColorRGBA8Get(&output, "CfgList", index, &fallback, name, item, required);
-        return GetterCall{result, ColorText(output)};
+        return GetterOutcome{result, ColorText(output)};
     };
 }
 
@@ -415,7 +415,7 @@ GetterFunction NumberByKey(const char* key)
     {
         float output = -1;
         bool result = s.NumberGet(&output, "Cfg", key, 9.0f, name, item, required);
-        return GetterCall{result, std::to_string(static_cast<int>(output))};
+        return GetterOutcome{result, std::to_string(static_cast<int>(output))};
     };
 }
 
@@ -425,11 +425,11 @@ GetterFunction BooleanByKey(const char* key)
     {
         bool output = false;
         bool result = s.BooleanGet(&output, "Cfg", key, true, name, item, required);
-        return GetterCall{result, output ? "true" : "false"};
+        return GetterOutcome{result, output ? "true" : "false"};
     };
 }
 
-struct GetterCase
+struct ScriptGetterCase
 {
     const char* description;
     GetterFunction getter;
@@ -450,7 +450,7 @@ const std::string COLOR_KEY_FORMAT = "Correct format is \"red|green|blue|alpha\"
 const std::string COLOR_INDEX_FORMAT =
     "Correct format is \"red|green|blue|alpha\" with no spaces and each value from 0 to 255.\n";
 
-std::vector<GetterCase> GetterCasesBuild()
+std::vector<ScriptGetterCase> GetterCasesBuild()
 {
     static std::vector<std::string> texts;
     auto keep = [](const std::string& text)
@@ -520,19 +520,19 @@ std::vector<GetterCase> GetterCasesBuild()
 }
 
 // Missing values warn only when required (and then end the program); malformed ones warn.
-bool MissingCheck(const GetterCase& c)
+bool MissingCheck(const ScriptGetterCase& c)
 {
     return strstr(c.plainMessage, "not specified") != nullptr;
 }
 
 TEST_F(TypedGetterTest, OptionalGettersFallBackToTheDefault)
 {
-    for (const GetterCase& c : GetterCasesBuild())
+    for (const ScriptGetterCase& c : GetterCasesBuild())
     {
         SCOPED_TRACE(c.description);
         for (bool withContext : {true, false})
         {
-            GetterCall call =
+            GetterOutcome call =
                 c.getter(scripts, withContext ? "Widget" : nullptr, withContext ? "Bob" : nullptr, false);
             EXPECT_EQ(call.result, c.result);
             EXPECT_EQ(call.output, c.output);

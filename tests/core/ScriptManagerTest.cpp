@@ -763,7 +763,7 @@ TEST_F(ScriptManagerTest, AnUnprotectedErrorEndsTheProgramWithAMessage)
 // ---- luarun -------------------------------------------------------------------------------
 
 // Runs a program of the build; returns its exit status and what it wrote to standard error.
-int ToolRun(const std::string& arguments, std::string* errors)
+int ToolErrorsRun(const std::string& arguments, std::string* errors)
 {
     return TestSupport::CommandRun(std::string(VELMORA_BIN_DIR) + "/" + arguments + " 2>&1 >/dev/null",
                                    errors);
@@ -782,15 +782,15 @@ TEST(LuarunTest, RunsScriptsFromLooseFilesAndArchives)
     TestSupport::FileWrite(loose + "Scripts/Fails.lua",
                            "\nlocal x = dofile('Scripts/Helper.lua')\nerror('x is ' .. x)");
     std::string errors;
-    ASSERT_EQ(ToolRun("datpack " + loose + " " + packed + "resource.dat", &errors), 0) << errors;
+    ASSERT_EQ(ToolErrorsRun("datpack " + loose + " " + packed + "resource.dat", &errors), 0) << errors;
 
     // Loose files: the script runs to its end.
-    EXPECT_EQ(ToolRun("luarun " + loose + " Scripts/Good.lua", &errors), 0);
+    EXPECT_EQ(ToolErrorsRun("luarun " + loose + " Scripts/Good.lua", &errors), 0);
     EXPECT_EQ(errors, "");
     // The archive: the script reads another file and then fails.
-    EXPECT_EQ(ToolRun("luarun " + packed + " Scripts/Fails.lua", &errors), 1);
+    EXPECT_EQ(ToolErrorsRun("luarun " + packed + " Scripts/Fails.lua", &errors), 1);
     EXPECT_NE(errors.find("Scripts/Fails.lua:3: x is 3"), std::string::npos) << errors;
-    EXPECT_EQ(ToolRun("luarun " + loose + " Scripts/Missing.lua", &errors), 1);
+    EXPECT_EQ(ToolErrorsRun("luarun " + loose + " Scripts/Missing.lua", &errors), 1);
     EXPECT_NE(
         errors.find("(Scripts/Missing.lua): cannot open Scripts/Missing.lua: No such file or directory"),
         std::string::npos)

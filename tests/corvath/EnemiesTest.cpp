@@ -1,9 +1,10 @@
-// Corvath's enemies and aliens on the real data, seeded, nothing drawn: the formation table,
-// each class's movement and shots driven slice by slice against the ship placed by hand, and the
-// aliens' rests and walks.
+// Corvath's enemies and aliens on the real data, seeded, nothing drawn: the formation table and
+// the places it fills (every enemy the ship can destroy, whatever the strip), each class's
+// movement and shots driven slice by slice against the ship placed by hand, and the aliens' rests
+// and walks.
 #include "Alien.h"
 #include "Bullet.h"
-#include "CorvathLevelRules.h"
+#include "CorvathConstants.h"
 #include "CorvathTestSupport.h"
 #include "EnemyKind.h"
 #include "EnemySimple.h"
@@ -177,24 +178,26 @@ TEST_F(EnemiesTest, RowsFillTheLanesFromTheFarthestAndCodesOfNoKindLeavePlacesEm
 
 TEST_F(EnemiesTest, ARowPlacesEveryEnemyAShotCanReachAndLeavesOutOnlyThoseBeyondWarnedOnce)
 {
-    // Places lie 200 apart from 50 inside the strip's left edge whatever the strip's width: with
-    // the strip 384 to 2304 and shots of range 560, places 0 to 12 (x 434 to 2834) lie within a
-    // shot's reach of the right edge, 13 (x 3034) and 15 beyond it. An empty place beyond (14)
-    // costs nothing.
+    // Places lie 200 apart from 50 inside the strip's left edge whatever the strip's width. A
+    // flame leaves 78 ahead of the ship (the cube's 48 and 30), flies 560 and reaches 30 further;
+    // a drone's box reaches 26 behind its point: from the right edge at 2304, places 0 to 12 (x 434
+    // to 2834) lie within reach, 13 (x 3034) and 15 beyond it. An empty place beyond (14) costs
+    // nothing.
     FormationSet({{}, {}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 2}});
     GameStart(5);
     ASSERT_EQ(Right(), 2304.0f);
     ASSERT_EQ(game.PLAYER_BULLET_LIFE_DISTANCE, 560.0f);
+    ASSERT_EQ(game.reach.StandingReachGet(1), 2304.0f + 78.0f + 560.0f + 30.0f + 26.0f);
     const std::string warnings = WarningsTake();
     EXPECT_EQ(
         warnings.substr(warnings.find("Constant")),
         "Constant \"EnemyFomationData/0/EnemyForces/2\" has 2 enemies beyond the reach of the ship's shots "
-        "(place 13 at x 3034; shots reach x 2864, \"PlayerWarpBoundaryRight\" 2304 and "
-        "\"PlayerBulletLifeDistance\" 560): they are left out.\n");
+        "(place 13 at x 3034; from the strip's right edge, \"PlayerWarpBoundaryRight\" 2304, a shot of "
+        "\"PlayerBulletLifeDistance\" 560 touches it short of x 2998): they are left out.\n");
     ASSERT_EQ(game.enemies.size(), 13u);
     for (const Enemy* enemy : game.enemies)
     {
-        EXPECT_LE(enemy->PlaceGet().x, Right() + game.PLAYER_BULLET_LIFE_DISTANCE);
+        EXPECT_LT(enemy->PlaceGet().x, game.reach.StandingReachGet(1));
     }
     EXPECT_GT(game.enemies.back()->PlaceGet().x, Right()) << "the row is not cut at the strip";
     game.LevelReload();
@@ -202,116 +205,133 @@ TEST_F(EnemiesTest, ARowPlacesEveryEnemyAShotCanReachAndLeavesOutOnlyThoseBeyond
     EXPECT_EQ(game.enemies.size(), 13u);
 }
 
-TEST_F(EnemiesTest, TheFarthestPlaceKeptFallsToAShotFromTheStripsEdge)
+TEST_F(EnemiesTest, EveryEnemyTheShipCanDestroyIsPlacedAndTheStripIsKept)
 {
-    // One drone at place 12 of the start lane, x 2834: 530 beyond the right edge, in range.
-    FormationSet({{}, {}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}});
-    GameStart(5);
-    ASSERT_EQ(game.enemies.size(), 1u);
-    Enemy* drone = game.enemies[0];
-    EXPECT_GT(drone->PlaceGet().x - Right(), 500.0f);
-    PlayReach(true);
-    ShipPlace(Lane(0, Right(), drone->PlaceGet().y));
-    player.sprite->flipX = true;
-    for (int i = 0; i < 20 && !drone->dead; ++i)
-    {
-        Frame(SLICE, {KEY_ACTION});
-    }
-    EXPECT_TRUE(drone->dead);
-}
-
-TEST_F(EnemiesTest, AStripOutsideTheWorldIsFittedIntoItAsTheLevelStartsWarnedOnceAsDatacheckSays)
-{
-    // The strip's left edge a million units left of the world: the formation and the aliens stood
-    // there, out of the ship's reach, and nothing happened for 20,000 frames.
-    theConsts->Set("PlayerWarpBoundaryLeft", -1e6);
-    GameStart(5);
-    const std::string warning = "Constant \"PlayerWarpBoundaryLeft\" is -1000000, outside level 1's world (x "
-                                "from 0 to 2688); in a world that wide it reads as 0: the ship warps within "
-                                "the world.\n";
-    const std::string warnings = WarningsTake();
-    EXPECT_EQ(warnings.substr(warnings.find("Constant")), warning);
-    EXPECT_EQ(Left(), 0.0f);
-    EXPECT_EQ(Right(), 2304.0f);
-    ASSERT_FALSE(game.enemies.empty());
-    float first = Right();
-    for (const Enemy* enemy : game.enemies)
-    {
-        first = std::min(first, enemy->PlaceGet().x);
-        EXPECT_GE(enemy->PlaceGet().x, 0.0f);
-        EXPECT_LE(enemy->PlaceGet().x, 2688.0f);
-    }
-    EXPECT_EQ(first, 50.0f);
-    for (const Alien* alien : game.aliens)
-    {
-        EXPECT_GE(SpritePlace::PositionGet(alien->sprite).x, 0.0f);
-        EXPECT_LT(SpritePlace::PositionGet(alien->sprite).x, Right());
-    }
-    // The next level's world is as wide: nothing more is said.
-    game.NextLevelLoad();
-    EXPECT_EQ(VornManagerOpenGL::instance.currentLevel, 2);
-    EXPECT_EQ(WarningsTake(), "");
-    EXPECT_EQ(Left(), 0.0f);
-    // Datacheck's module says the same, once for every level.
-    CorvathConstants::Check(theConsts);
-    const std::string checked = WarningsTake();
-    EXPECT_EQ(checked.substr(checked.find("Constant")), warning);
-}
-
-TEST_F(EnemiesTest, StripEdgesOutsideAWorldTakeItsEdges)
-{
+    // One enemy at a place of the start lane beyond the strip, with the constants edited. An
+    // enemy is left out only where neither the ship's shots nor its box reach it and it never
+    // walks onto the strip: a wanderer or a tank goes to a place within the strip on its first
+    // move when its walk (up to "MovingEnemyDxMax" - 1) gets there, a dasher comes to the ship
+    // in range. The strip's edges are the ship's warp, whatever the world's width (2688): no
+    // fault behind them.
     struct Case
     {
-        float left;
-        float right;
-        float world;
-        float fittedLeft;
-        float fittedRight;
-        const char* warning;
+        const char* what;
+        double left, right, walk, range;
+        int code, place;
+        bool placed;
     } cases[] = {
-        {384, 2304, 2688, 384, 2304, nullptr},
-        {0, 2688, 2688, 0, 2688, nullptr},
-        {-1e6f, 2304, 0, -1e6f, 2304, nullptr}, // the world not known
-        {-1e6f, 2304, 2688, 0, 2304,
-         "Constant \"PlayerWarpBoundaryLeft\" is -1000000, outside level 1's world"},
-        {384, 1e6f, 2688, 384, 2688,
-         "Constant \"PlayerWarpBoundaryRight\" is 1000000, outside level 1's world (x from 0 to 2688); in a "
-         "world that wide it reads as 2688"},
-        {-10, 5000, 2688, 0, 2688,
-         "Constants \"PlayerWarpBoundaryLeft\" -10 and \"PlayerWarpBoundaryRight\" 5000 lie outside level "
-         "1's "
-         "world (x from 0 to 2688); in a world that wide they read as 0 and 2688"},
-        // Wholly beyond the world: the whole world.
-        {3000, 4000, 2688, 0, 2688, "\"PlayerWarpBoundaryRight\" 4000 lie outside"},
+        // Place 12 at x 2834: from 2271 a flame reaches 2965 (a single shot 2911).
+        {"a drone beyond a shorter strip", 384, 2271, 360, 460, 1, 12, true},
+        {"a drone beyond the shots", 384, 2304, 360, 460, 1, 13, false},
+        {"a turret beyond the shots", 384, 2304, 360, 460, 8, 13, false},
+        // Place 14 at x 3234: a walk of 1000 reaches the strip's edge, one of 360 does not.
+        {"a wanderer walking in", 384, 2304, 1000, 460, 5, 14, true},
+        {"a wanderer too far", 384, 2304, 360, 460, 5, 14, false},
+        {"a tank driving in", 384, 2304, 1000, 460, 12, 14, true},
+        {"a tank too far", 384, 2304, 360, 460, 12, 14, false},
+        {"a dasher in range", 384, 2304, 0, 1000, 9, 14, true},
+        {"a dasher out of range", 384, 2304, 0, 460, 9, 14, false},
+        // The world's origin within the strip: every walker heads there first (place 16, x 3150).
+        {"a wanderer heading for the origin", -100, 2304, 0, 460, 5, 16, true},
+        {"a strip reaching past the world", 384, 5000, 360, 460, 1, 14, true},
+        {"a strip a million wide", 384, 1e6, 360, 460, 1, 14, true},
+        {"a strip from a million left", -1e6, 2304, 360, 460, 1, 14, true},
     };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(std::to_string(c.left) + " to " + std::to_string(c.right) + " in " +
-                     std::to_string(c.world));
+        SCOPED_TRACE(c.what);
         theConsts->Set("PlayerWarpBoundaryLeft", c.left);
         theConsts->Set("PlayerWarpBoundaryRight", c.right);
+        theConsts->Set("MovingEnemyDxMax", c.walk);
+        theConsts->Set("EnemyToPlayerRange", c.range);
+        JSONValue* forces = theConsts->Get("EnemyFomationData")->Get(0)->ArraySet("EnemyForces");
+        forces->ArraySet(0);
+        forces->ArraySet(1);
+        JSONValue* codes = forces->ArraySet(2);
+        for (int place = 0; place < c.place; place++)
+        {
+            codes->Add(0.0);
+        }
+        codes->Add(static_cast<double>(c.code));
+        GameStart(5);
+        const std::string warnings = WarningsTake();
+        EXPECT_EQ(Left(), static_cast<float>(c.left));
+        EXPECT_EQ(Right(), static_cast<float>(c.right));
+        EXPECT_EQ(game.enemies.size(), c.placed ? 1u : 0u);
+        const std::string named =
+            "Constant \"EnemyFomationData/0/EnemyForces/2\" has 1 enemy beyond the reach of "
+            "the ship's shots (place " +
+            std::to_string(c.place) + " at x ";
+        EXPECT_EQ(warnings.find("Constant"), c.placed ? std::string::npos : warnings.find(named)) << warnings;
+        // Datacheck's module says the same.
+        CorvathConstants::Check(theConsts);
+        EXPECT_EQ(WarningsTake().find(named) != std::string::npos, !c.placed);
+        GameStop();
+        WarningsTake();
+    }
+}
+
+TEST_F(EnemiesTest, ASaucersAreaIsMendedOnlyWhenItLiesWhollyOffWhereTheShipFlies)
+{
+    // A saucer bounces over its whole area: one that reaches over the strip, between the ground
+    // and the ship's top, passes where the ship flies and shoots, also past the strip's edge.
+    const struct
+    {
+        double right;
+        const char* area;
+        bool mended;
+    } cases[] = {
+        {2304, "384|190|1920|110", false}, {2271, "384|190|1920|110", false},
+        {2304, "2200|190|400|110", false}, {2304, "384|300|1920|200", false},
+        {2304, "2400|190|400|110", true},  {2304, "384|5000|1920|110", true},
+        {2304, "384|190|0|110", true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.area) + " to " + std::to_string(c.right));
+        theConsts->Set("PlayerWarpBoundaryRight", c.right);
+        theConsts->Set("UFOMovmentArea", c.area);
         CorvathConstants read;
         read.ReadAll(theConsts);
-        WarningsTake();
-        CorvathLevelRules rules;
-        rules.Reset(read);
-        const CorvathConstants& level = rules.LevelGet(theConsts, 1, c.world);
-        EXPECT_EQ(level.PLAYER_WARP_BOUNDARY_LEFT, c.fittedLeft);
-        EXPECT_EQ(level.PLAYER_WARP_BOUNDARY_RIGHT, c.fittedRight);
         const std::string warnings = WarningsTake();
-        if (c.warning)
+        EXPECT_EQ(warnings.find("Constant \"UFOMovmentArea\" is \"" + std::string(c.area) + "\""),
+                  c.mended ? 0u : std::string::npos)
+            << warnings;
+        EXPECT_EQ(read.UFO_MOVEMENT_AREA ==
+                      Box2<float>(384.0f, 165.0f, static_cast<float>(c.right) - 384.0f, 132.0f),
+                  c.mended);
+    }
+}
+
+TEST_F(EnemiesTest, TheFarthestPlaceKeptFallsToASingleShotFromTheStripsEdge)
+{
+    // One drone at place 12 of the start lane, x 2834, beyond the right edge: the single shot
+    // from the edge, as the slices of the frame step it, destroys it.
+    const struct
+    {
+        double right;
+        unsigned frame;
+    } cases[] = {{2304, SLICE}, {2271, 16}, {2271, 64}, {2271, SLICE}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.right) + ", frames of " + std::to_string(c.frame) + " ms");
+        theConsts->Set("PlayerWarpBoundaryRight", c.right);
+        FormationSet({{}, {}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}});
+        GameStart(5);
+        ASSERT_EQ(game.enemies.size(), 1u);
+        Enemy* drone = game.enemies[0];
+        EXPECT_GT(drone->PlaceGet().x - Right(), 500.0f);
+        PlayReach(true);
+        ShipPlace(Lane(0, Right(), drone->PlaceGet().y));
+        player.sprite->flipX = true;
+        ASSERT_EQ(player.weapon, Player::WEAPON_SINGLE);
+        for (int i = 0; i < 200 && !drone->dead; ++i)
         {
-            EXPECT_NE(warnings.find(c.warning), std::string::npos) << warnings;
-            EXPECT_GE(rules.FaultCountGet(), 1);
+            Frame(c.frame, {KEY_ACTION});
         }
-        else
-        {
-            EXPECT_EQ(warnings, "");
-            EXPECT_EQ(rules.FaultCountGet(), 0);
-        }
-        // Another level of a world as wide says nothing more.
-        EXPECT_EQ(rules.LevelGet(theConsts, 2, c.world).PLAYER_WARP_BOUNDARY_LEFT, c.fittedLeft);
-        EXPECT_EQ(WarningsTake(), "");
+        EXPECT_TRUE(drone->dead);
+        GameStop();
+        WarningsTake();
     }
 }
 
@@ -430,6 +450,7 @@ TEST_F(EnemiesTest, ATankDrivesWithinTheStripFacingItsWayOnTheGround)
     EnemyTankMoving* tank = Make<EnemyTankMoving>(12, p);
     ASSERT_NE(tank, nullptr);
     const float dxMax = static_cast<float>(game.MOVING_ENEMY_DX_MAX);
+    const unsigned moveMax = game.MOVING_ENEMY_MOVE_DURATION_MAX;
     int right = 0, left = 0;
     for (int i = 0; i < 200; ++i)
     {
@@ -437,6 +458,8 @@ TEST_F(EnemiesTest, ATankDrivesWithinTheStripFacingItsWayOnTheGround)
         tank->StateSet(EnemyTankMoving::STATE_MOVING);
         EXPECT_TRUE(tank->IsValidLocationX(tank->destinationX));
         EXPECT_LE(std::fabs(tank->destinationX - p.x), dxMax);
+        EXPECT_GE(tank->moveDuration, 1000u);
+        EXPECT_LT(tank->moveDuration, moveMax);
         if (tank->flipX)
         {
             EXPECT_GE(tank->destinationX, p.x);
@@ -464,6 +487,9 @@ TEST_F(EnemiesTest, ATankDrivesWithinTheStripFacingItsWayOnTheGround)
     tank->StateSet(EnemyTankMoving::STATE_MOVING);
     EXPECT_EQ(tank->destinationX, 0.0f);
     EXPECT_TRUE(tank->flipX);
+    game.MOVING_ENEMY_MOVE_DURATION_MAX = 400;
+    tank->StateSet(EnemyTankMoving::STATE_MOVING);
+    EXPECT_EQ(tank->moveDuration, 1000u) << "a maximum below 1000 counts as 1000";
 }
 
 TEST_F(EnemiesTest, AFollowSaucerSoundsWithoutABulletAndDashesToTheOffsetPoint)

@@ -446,9 +446,8 @@ TEST_F(ConstantsMendTest, TheFaultsOnceFoundReadAsSafeValues)
          Holding<CorvathConstants>([](const CorvathConstants& r) { return r.ALIEN_MOVEMTNT_MAX == 960.0f; })},
         {"corvath",
          {"UFOMovmentArea", 0, "384|5000|1920|110",
-          "Constant \"UFOMovmentArea\" is \"384|5000|1920|110\"; it must lie on the strip (x from 384 to "
-          "2304) "
-          "from the ground up to \"PlayerBoundaryTop\" 330, with a width and a height: it reads as "
+          "Constant \"UFOMovmentArea\" is \"384|5000|1920|110\"; it must reach over the strip (x from 384 to "
+          "2304) between the ground and \"PlayerBoundaryTop\" 330, with a width and a height: it reads as "
           "\"384|165|1920|132\"."},
          Holding<CorvathConstants>(
              [](const CorvathConstants& r)

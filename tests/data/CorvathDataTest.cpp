@@ -165,39 +165,37 @@ TEST_F(CorvathDataTest, AMissingAndAnOutOfRangeConstantAndCodesOfNoKindAreReport
          "Scripts/Consts.json: engine warning: Constant \"EnemyFomationData/0/EnemyForces/0/2\" is -5;"});
 }
 
-TEST_F(CorvathDataTest, AStripOutsideTheWorldAndEnemiesBeyondAShotsReachAreReportedByDatacheck)
+TEST_F(CorvathDataTest, AStripPastTheWorldIsKeptAndOnlyEnemiesBeyondTheShipsReachAreReportedByDatacheck)
 {
-    // The built set with the strip's left edge a million units left of the world and level 1's
-    // farthest row holding drones at places 15 and 16: with the strip fitted to start at the
-    // world's edge, shots reach x 2864 and those places lie at 3050 and 3250.
+    // The built set with the strip's right edge at 5000, past the world (2688 wide): the ship warps
+    // there, and the game plays as it does. Level 1's farthest row holds drones at places 12 and
+    // 26 to 28 (x 2834, 5634 to 6034): a flame from the edge (78 ahead of the ship, 560 long, 30
+    // beyond its point) touches a drone (26 behind its point) short of x 5694.
     const std::string text = FileRead(std::string(CORVATH_TREE) + "/Scripts/Consts.json");
-    std::string crafted = MemberEdit(text, "PlayerWarpBoundaryLeft", "-1e6");
+    std::string crafted = MemberEdit(text, "PlayerWarpBoundaryRight", "5000");
     const std::string row = "[0, 1, 0, 0, 1, 0, 0, 1]";
     ASSERT_NE(crafted.find(row), std::string::npos);
-    crafted.replace(crafted.find(row), row.size(), "[0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1]");
+    std::string drones = "[0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 1";
+    for (int place = 13; place < 26; place++)
+    {
+        drones += ", 0";
+    }
+    drones += ", 1, 1, 1]";
+    crafted.replace(crafted.find(row), row.size(), drones);
     TemporaryFolder folder;
     const std::string set = folder.PathGet() + "corvath/";
     ASSERT_EQ(CommandRun("cp -r " + std::string(CORVATH_TREE) + " " + set), 0);
     FileWriteMaking(set + "Scripts/Consts.json", crafted);
-    DatacheckWarningsExpect(
-        set,
-        {"Scripts/Consts.json: engine warning: Constant \"PlayerWarpBoundaryLeft\" is -1000000, outside "
-         "level "
-         "1's world (x from 0 to 2688); in a world that wide it reads as 0: the ship warps within the "
-         "world.",
-         "Scripts/Consts.json: engine warning: Constant \"EnemyFomationData/0/EnemyForces/0\" has 2 enemies "
-         "beyond the reach of the ship's shots (place 15 at x 3050; shots reach x 2864, "
-         "\"PlayerWarpBoundaryRight\" 2304 and \"PlayerBulletLifeDistance\" 560): they are left out."});
-    // Once for the eight levels of one world's width.
     std::string output;
-    CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", &output);
-    size_t strips = 0;
-    for (size_t at = output.find("PlayerWarpBoundaryLeft"); at != std::string::npos;
-         at = output.find("PlayerWarpBoundaryLeft", at + 1))
-    {
-        strips++;
-    }
-    EXPECT_EQ(strips, 1u) << output;
+    EXPECT_EQ(CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", &output), 1);
+    EXPECT_NE(output.find(
+                  "Scripts/Consts.json: engine warning: Constant \"EnemyFomationData/0/EnemyForces/0\" has "
+                  "2 enemies beyond the reach of the ship's shots (place 27 at x 5834; from the strip's "
+                  "right edge, \"PlayerWarpBoundaryRight\" 5000, a shot of \"PlayerBulletLifeDistance\" 560 "
+                  "touches it short of x 5694): they are left out.\n"),
+              std::string::npos)
+        << output;
+    EXPECT_NE(output.find("datacheck: 1 problem in"), std::string::npos) << output;
 }
 
 TEST_F(CorvathDataTest, EveryLevelHasItsLanesOnTheGridOverGroundAndAWarpBlock)

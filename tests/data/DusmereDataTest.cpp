@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -358,23 +359,185 @@ TEST_F(DusmereDataTest, TheReproducingValuesAreReportedByDatacheck)
               "must lie from 0 to 10000: it reads as 10000."});
 }
 
-TEST_F(DusmereDataTest, AStartTheHeroCannotLeaveIsReportedByDatacheckAsTheGameSaysIt)
+// Level n's map of a set, as mapmake prints it, changed line by line and made again.
+void MapEdit(const std::string& set, int n, const std::function<void(std::vector<std::string>&)>& edit)
 {
-    // The built set with level 1's start on the three cubes of 120 at 4|5, from which no step can
-    // be climbed (the game's own words: tests/dusmere/LevelCheckTest.cpp).
-    TemporaryFolder folder;
-    const std::string set = folder.PathGet() + "dusmere/";
-    ASSERT_EQ(CommandRun("cp -r " + std::string(DUSMERE_TREE) + " " + set), 0);
-    const std::string definition = set + "Graphics/Vorn/Level1.json";
-    const std::string text = FileRead(definition);
-    const std::string crafted = MemberEdit(text, "PlayerStartPointInCubes", "\"4|5\"");
-    ASSERT_NE(crafted, text);
-    FileWriteMaking(definition, crafted);
-    DatacheckWarningsExpect(
-        set,
-        {"Scripts/Consts.json: engine warning: Level 1's \"PlayerStartPointInCubes\" \"4|5\" reaches no "
-         "goal cube by steps of at most \"MaxAltitudeChange\" 10; the hero starts on column 5, row 6, the "
-         "nearest cube from which a goal can be reached."});
+    const std::string map = set + "Graphics/Vorn/Level" + std::to_string(n) + ".map";
+    std::string text;
+    ASSERT_EQ(CommandRun(std::string(VELMORA_BIN_DIR) + "/mapmake --dump " + map, &text), 0);
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < text.size();)
+    {
+        const size_t end = std::min(text.find('\n', at), text.size());
+        lines.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    const std::vector<std::string> was = lines;
+    edit(lines);
+    ASSERT_NE(lines, was);
+    std::string edited;
+    for (const std::string& line : lines)
+    {
+        edited += line + "\n";
+    }
+    FileWriteMaking(map + ".txt", edited);
+    ASSERT_EQ(CommandRun(std::string(VELMORA_BIN_DIR) + "/mapmake " + map + ".txt " + map), 0);
+}
+
+// Row r of a dumped map's grid, cells from column first to last made of a new legend letter for
+// the cube template (one of the definition's) at the altitude.
+void GridRowSet(std::vector<std::string>& lines, int r, int first, int last, int templateId, int top)
+{
+    const auto grid = std::find(lines.begin(), lines.end(), "grid");
+    ASSERT_NE(grid, lines.end());
+    std::string& row = *(grid + 1 + r);
+    for (int column = first; column <= last; ++column)
+    {
+        row[static_cast<size_t>(column)] = '$';
+    }
+    lines.insert(grid,
+                 "legend $ " + std::to_string(templateId) + " top " + std::to_string(top) + " bottom -56");
+}
+
+// What keeps a start from every goal, in copies of the built set with a fault or two on levels of
+// their own: datacheck names each once, in the game's own words (tests/dusmere/LevelCheckTest.cpp),
+// with the cell the hero starts on instead or the constant read anew from the first level that
+// needs it on.
+TEST_F(DusmereDataTest, WhatKeepsAStartFromEveryGoalIsReportedByDatacheckAsTheGameSaysIt)
+{
+    using Edit = std::function<void(const std::string& set)>;
+    const auto constant = [](const char* key, const char* value) -> Edit
+    {
+        return [=](const std::string& set)
+        {
+            const std::string consts = set + "Scripts/Consts.json";
+            const std::string text = FileRead(consts);
+            const std::string crafted = MemberEdit(text, key, value);
+            ASSERT_NE(crafted, text);
+            FileWriteMaking(consts, crafted);
+        };
+    };
+    // The three cubes of 120 at 4|5, from which no step can be climbed.
+    const Edit pillarStart = [](const std::string& set)
+    {
+        const std::string definition = set + "Graphics/Vorn/Level1.json";
+        const std::string text = FileRead(definition);
+        const std::string crafted = MemberEdit(text, "PlayerStartPointInCubes", "\"4|5\"");
+        ASSERT_NE(crafted, text);
+        FileWriteMaking(definition, crafted);
+    };
+    // Row 12 (56 high, between rows of 64 and 48) made of cubes of 104 that can open or break.
+    const auto levelOneRow = [](int templateId) -> Edit
+    {
+        return [=](const std::string& set) {
+            MapEdit(set, 1,
+                    [=](std::vector<std::string>& lines) { GridRowSet(lines, 12, 4, 10, templateId, 104); });
+        };
+    };
+    const Edit levelTwoKeyless = [](const std::string& set)
+    {
+        MapEdit(set, 2,
+                [](std::vector<std::string>& lines)
+                {
+                    lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                               [](const std::string& line)
+                                               { return line.rfind("sprite 20 ", 0) == 0; }),
+                                lines.end());
+                });
+    };
+    // Rhino 54 walks as 44 does but cannot be ridden.
+    const Edit levelFourRhinoUnridden = [](const std::string& set)
+    {
+        MapEdit(set, 4,
+                [](std::vector<std::string>& lines)
+                {
+                    for (std::string& line : lines)
+                    {
+                        line = line.rfind("sprite 44 ", 0) == 0 ? "sprite 54 " + line.substr(10) : line;
+                    }
+                });
+    };
+    struct Case
+    {
+        const char* what;
+        std::vector<Edit> edits;
+        std::vector<std::string> warnings;
+    } cases[] = {
+        // Level 1's start is the level's fault; every level climbs steps of 8, so level 2 is the
+        // first whose start the climbing limit keeps from the goal.
+        {"a start on a pillar and \"MaxAltitudeChange\" 7.99",
+         {pillarStart, constant("MaxAltitudeChange", "7.99")},
+         {"Level 1's \"PlayerStartPointInCubes\" \"4|5\" reaches no goal cube by steps of at most "
+          "\"MaxAltitudeChange\" 7.99; the hero starts on column 5, row 6, the nearest cube from which a "
+          "goal "
+          "can be reached.",
+          "Constant \"MaxAltitudeChange\" is 7.99; with it level 2's \"PlayerStartPointInCubes\" \"7|28\" "
+          "reaches no goal cube by steps of at most \"MaxAltitudeChange\" 7.99: it reads as 10."}},
+        {"doors with no key, a key gone, a rhino that cannot be ridden",
+         {levelOneRow(140), levelTwoKeyless, levelFourRhinoUnridden},
+         {"Level 1's \"PlayerStartPointInCubes\" \"7|28\" reaches no goal cube (the door of Number 140 at "
+          "column "
+          "5, row 12 opens with no key the hero can reach); the hero starts on column 7, row 11, the nearest "
+          "cube "
+          "from which a goal can be reached.",
+          "Level 2's \"PlayerStartPointInCubes\" \"7|28\" reaches no goal cube (the door of Number 140 at "
+          "column "
+          "7, row 8 opens with no key the hero can reach); the hero starts on column 7, row 7, the nearest "
+          "cube "
+          "from which a goal can be reached.",
+          "Level 4's \"PlayerStartPointInCubes\" \"6|28\" reaches no goal cube (the breakable wall of Number "
+          "150 "
+          "at column 5, row 14 has no rider: no rhino that can be ridden is within the hero's reach); the "
+          "hero "
+          "starts on column 4, row 14, the nearest cube from which a goal can be reached."}},
+        // Level 2's door of 104 between cubes of 64 and 72 ends at 54 (at 84 below); level 1's
+        // walls and doors stay the level's fault whatever the distance.
+        {"walls with no rhino and \"DoorDistance\" 50",
+         {levelOneRow(150), constant("DoorDistance", "50")},
+         {"Level 1's \"PlayerStartPointInCubes\" \"7|28\" reaches no goal cube (the breakable wall of Number "
+          "150 "
+          "at column 5, row 12 has no rider: no rhino that can be ridden is within the hero's reach); the "
+          "hero "
+          "starts on column 7, row 11, the nearest cube from which a goal can be reached.",
+          "Constant \"DoorDistance\" is 50; with it level 2's \"PlayerStartPointInCubes\" \"7|28\" reaches "
+          "no goal "
+          "cube (the door of Number 140 at column 7, row 8 ends out of a step's reach once open "
+          "(\"DoorDistance\" "
+          "50)): it reads as 32."}},
+        {"\"MaxAltitudeChange\" 1e-6 and \"DoorDistance\" 20",
+         {constant("MaxAltitudeChange", "1e-6"), constant("DoorDistance", "20")},
+         {"Constant \"MaxAltitudeChange\" is 1e-06; with it level 1's \"PlayerStartPointInCubes\" \"7|28\" "
+          "reaches no goal cube by steps of at most \"MaxAltitudeChange\" 1e-06: it reads as 10.",
+          "Constant \"DoorDistance\" is 20; with it level 2's \"PlayerStartPointInCubes\" \"7|28\" reaches "
+          "no goal "
+          "cube (the door of Number 140 at column 7, row 8 ends out of a step's reach once open "
+          "(\"DoorDistance\" "
+          "20)): it reads as 32."}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        TemporaryFolder folder;
+        const std::string set = folder.PathGet() + "dusmere/";
+        ASSERT_EQ(CommandRun("cp -r " + std::string(DUSMERE_TREE) + " " + set), 0);
+        for (const Edit& edit : c.edits)
+        {
+            edit(set);
+        }
+        std::string output;
+        EXPECT_EQ(CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", &output), 1);
+        // Each fault once, in the levels' order, and no other.
+        size_t at = 0;
+        for (const std::string& warning : c.warnings)
+        {
+            const size_t found = output.find("Scripts/Consts.json: engine warning: " + warning + "\n", at);
+            EXPECT_NE(found, std::string::npos) << warning << "\n" << output;
+            at = found == std::string::npos ? at : found + 1;
+        }
+        EXPECT_NE(output.find("datacheck: " + std::to_string(c.warnings.size()) + " problems in "),
+                  std::string::npos)
+            << output;
+    }
 }
 
 TEST_F(DusmereDataTest, TheFirstLevelHasThingsToCollectAndOneDangerBesideTheWayUp)

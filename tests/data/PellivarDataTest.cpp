@@ -16,6 +16,7 @@
 #include "JSONValue.h"
 #include "Memory.h"
 #include "PellivarConstants.h"
+#include "PellivarPlatforms.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -40,10 +41,10 @@ namespace
 const char* const PELLIVAR_TREE = VELMORA_BIN_DIR "/../share/velmora/pellivar";
 const int PASS_THROUGH = 2;
 const int WALL = 3;
-// Where the game stands a sprite: this far behind the front edge of its cube's row.
-const float STAND_BEHIND_FRONT = 4.0f;
-// Platforms whose tops differ by at most this much are one platform height.
-const float SAME_HEIGHT = 1.0f;
+// The game's rules: anything at a platform's height stands this far in front of its row's front
+// edge, and platforms whose tops differ by at most this much are one platform height.
+const float STAND_BEHIND_FRONT = PellivarPlatforms::IN_FRONT;
+const float SAME_HEIGHT = PellivarPlatforms::MERGE;
 
 // A level map as the world manager reads it, with the centre altitude of each cell's top and the
 // Number of its cube's template.
@@ -347,8 +348,12 @@ TEST_F(PellivarDataTest, AValueReadsAsOneTheRulesCanUseWithOneWarningOnlyWhereIt
 TEST_F(PellivarDataTest, DatacheckSaysOfALevelWhatTheGameSaysAsItStarts)
 {
     // The first level alone, its start on the right wall's top (3 lives and no point in 20,000
-    // frames once), an enemy moved over a pass-through cube and a jump too weak for its tiers: the
-    // words the game gives as the level starts (its flow tests), each once.
+    // frames once), a jump too weak for its tiers, four cubes high in its back row above every
+    // enemy (no tier on the way), and three enemies more: one over a cell of the first tier's row
+    // emptied (it falls onto the floor), one over a pass-through cube (it stands on it), one over a
+    // cell emptied with the floor's cell in front (nothing below it: it would fall for ever). The
+    // words the game gives as the level starts (its flow tests), each once, and of the enemies
+    // only the last one.
     JSONValue* levels = Document("Graphics/Vorn/Levels");
     ASSERT_NE(levels, nullptr);
     LevelMap map;
@@ -362,6 +367,14 @@ TEST_F(PellivarDataTest, DatacheckSaysOfALevelWhatTheGameSaysAsItStarts)
     const int rightWall = leftWall + 17;
     ASSERT_EQ(map.NumberAt(rightWall, 0), WALL);
     ASSERT_EQ(map.NumberAt(rightWall - 1, 0), PASS_THROUGH);
+    const int tierRow = map.rows - 2;
+    const int kept = leftWall + 8;
+    const int lost = leftWall + 1;
+    ASSERT_EQ(map.NumberAt(kept, tierRow), PASS_THROUGH);
+    ASSERT_EQ(map.NumberAt(lost, tierRow), PASS_THROUGH);
+    ASSERT_TRUE(map.PlatformAt(kept, map.rows - 1));
+    ASSERT_TRUE(map.PlatformAt(leftWall + 3, tierRow));
+    const float tier = map.TopAt(leftWall + 3, tierRow);
     const std::string start = std::to_string(rightWall) + "|0";
     const std::string at = std::to_string(rightWall - 1) + "|1";
     TemporaryFolder folder;
@@ -376,25 +389,56 @@ TEST_F(PellivarDataTest, DatacheckSaysOfALevelWhatTheGameSaysAsItStarts)
     FileWriteMaking(set + "Graphics/Vorn/Level1.json",
                     MemberEdit(FileRead(std::string(PELLIVAR_TREE) + "/Graphics/Vorn/Level1.json"),
                                "PlayerStartPointInCubes", ("\"" + start + "\"").c_str()));
-    // The map's first sprite record (24 bytes after the 12 of the header) moved over the
-    // pass-through cube beside the right wall in the back row.
+    // The map: a 12-byte header (its third word the sprite count), 24-byte sprite records (Number,
+    // x, y, z, ...), the grid's rows and columns, then each cell's template id and eight altitudes.
     std::string bytes = FileRead(std::string(PELLIVAR_TREE) + "/Graphics/Vorn/Level1.map");
-    ASSERT_GE(bytes.size(), 36u);
-    const float x = (static_cast<float>(rightWall - 1) + 0.5f) * static_cast<float>(map.cube);
-    const float y = 0.0f;
-    const float z = 0.5f * static_cast<float>(map.cube);
-    memcpy(&bytes[16], &x, 4);
-    memcpy(&bytes[20], &y, 4);
-    memcpy(&bytes[24], &z, 4);
+    int32_t sprites = 0;
+    ASSERT_GE(bytes.size(), 12u);
+    memcpy(&sprites, &bytes[8], 4);
+    ASSERT_GE(sprites, 1);
+    const size_t cellsAt = 12 + 24 * static_cast<size_t>(sprites) + 8;
+    ASSERT_EQ(bytes.size(), cellsAt + 36 * static_cast<size_t>(map.rows * map.columns));
+    auto cellSet = [&](int column, int row, int32_t id, int32_t top)
+    {
+        int32_t cell[9] = {id, top, top, top, top, top - 8, top - 8, top - 8, top - 8};
+        memcpy(&bytes[cellsAt + 36 * static_cast<size_t>(column + row * map.columns)], cell, sizeof cell);
+    };
+    for (int column = leftWall + 3; column <= leftWall + 6; ++column)
+    {
+        cellSet(column, 0, map.At(leftWall + 3, tierRow), 200);
+    }
+    cellSet(kept, tierRow, 0, 0);
+    cellSet(lost, tierRow, 0, 0);
+    cellSet(lost, map.rows - 1, 0, 0);
+    // The first record moved, two more after the last.
+    const float cube = static_cast<float>(map.cube);
+    auto spriteMake = [&](float x, float y, float z)
+    {
+        std::string record = bytes.substr(12, 24);
+        memcpy(&record[4], &x, 4);
+        memcpy(&record[8], &y, 4);
+        memcpy(&record[12], &z, 4);
+        return record;
+    };
+    const float middle = (static_cast<float>(tierRow) + 0.5f) * cube;
     int32_t number = 0;
     memcpy(&number, &bytes[12], 4);
+    const float lostX = (static_cast<float>(lost) + 0.5f) * cube;
+    const std::string added =
+        spriteMake(lostX, tier, middle) +
+        spriteMake((static_cast<float>(rightWall - 1) + 0.5f) * cube, 0.0f, 0.5f * cube);
+    bytes.replace(12, 24, spriteMake((static_cast<float>(kept) + 0.5f) * cube, tier, middle));
+    bytes.insert(12 + 24 * static_cast<size_t>(sprites), added);
+    sprites += 2;
+    memcpy(&bytes[8], &sprites, 4);
     FileWriteMaking(set + "Graphics/Vorn/Level1.map", bytes);
-    char enemy[160];
+    char enemy[240];
     snprintf(
         enemy, sizeof(enemy),
-        "Level 1: the enemy of Number %d at %g|0|%g stands over a pass-through cube (Number 2); it is left "
-        "out, so that the level can be won.",
-        static_cast<int>(number), static_cast<double>(x), static_cast<double>(z));
+        "Level 1: the enemy of Number %d at %g|%g|%g stands over no cube, and no cube below it catches its "
+        "fall: it would fall for ever; it is left out, so that the level can be won.",
+        static_cast<int>(number), static_cast<double>(lostX), static_cast<double>(tier),
+        static_cast<double>(middle));
     const std::string file = "Scripts/Consts.json: engine warning: ";
     DatacheckWarningsExpect(set, {file + "Constant \"PlayerJumpVelocity\" is 1e-06; with "
                                          "\"GravityAcceleration\" 1050 a jump rises 0 units, "
@@ -404,6 +448,16 @@ TEST_F(PellivarDataTest, DatacheckSaysOfALevelWhatTheGameSaysAsItStarts)
                                   file + "Level 1: \"PlayerStartPointInCubes\" is " + start +
                                       ", over a wall (Number 3); the hero starts at " + at + ".",
                                   file + enemy});
+    std::string output;
+    CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", &output);
+    size_t enemies = 0;
+    for (size_t found = output.find("the enemy of Number"); found != std::string::npos;
+         found = output.find("the enemy of Number", found + 1))
+    {
+        ++enemies;
+    }
+    EXPECT_EQ(enemies, 1u) << output;
+    EXPECT_EQ(output.find("PlayerJumpVelocity"), output.rfind("PlayerJumpVelocity")) << output;
 }
 
 TEST_F(PellivarDataTest, EveryLevelIsAScreenOfPlatformsTheHeroAndTheEnemiesCanUse)

@@ -12,6 +12,7 @@
 #include "GameDataTestSupport.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
+#include "JSONWriter.h"
 #include "Memory.h"
 #include "QuenlowConstants.h"
 #include "QuenlowLevelData.h"
@@ -214,6 +215,34 @@ TEST_F(QuenlowDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
          "to 14: it reads as 14.",
          "Scripts/Consts.json: engine warning: Constant \"LevelData/2/FloorType\" is 5",
          "Scripts/Consts.json: engine warning: Constant \"LevelData/1/Layout/1\" holds 'Z'"});
+}
+
+TEST_F(QuenlowDataTest, DatacheckMendsOnlyABallSpeedTheStepCannotFollow)
+{
+    // The built set with level 1's board 8 deep, where the paddle cannot cross the board while a
+    // ball of 270 runs its depth (the board plays), and level 2's ball at a million units a second,
+    // which passes cubes and the paddle in one step: only the latter is named.
+    JSONValue* consts = Document("Scripts/Consts");
+    ASSERT_TRUE(consts);
+    consts->Get("LevelData")->Get(0)->Set("LevelHeight", 8);
+    ASSERT_EQ(static_cast<double>(*consts->Get("LevelData")->Get(0)->Get("MaxBallSpeed")), 270.0);
+    consts->Get("LevelData")->Get(1)->Set("BallSpeed", 1e6);
+    TemporaryFolder folder;
+    const std::string set = folder.PathGet() + "quenlow/";
+    ASSERT_EQ(CommandRun("cp -r " + std::string(QUENLOW_TREE) + " " + set), 0);
+    FileManagerStdio setFiles;
+    ASSERT_TRUE(setFiles.Init((set + "Scripts").c_str()));
+    JSONWriter writer;
+    ASSERT_TRUE(writer.Save("Consts", &setFiles, consts, "  ", HEAP_DEFAULT));
+    std::string output;
+    EXPECT_EQ(CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", &output), 1);
+    EXPECT_NE(
+        output.find("Scripts/Consts.json: engine warning: Constant \"LevelData/1/BallSpeed\" is 1000000; "
+                    "with \"ThrottledUpdateInterval\""),
+        std::string::npos)
+        << output;
+    EXPECT_EQ(output.find("LevelData/0/"), std::string::npos) << output;
+    EXPECT_NE(output.find("datacheck: 1 problem in"), std::string::npos) << output;
 }
 
 TEST_F(QuenlowDataTest, EveryLevelHasItsDataAnEmptyMapHoldingItsBoardBlocksToBreakAndRoomToPlay)

@@ -15,6 +15,7 @@
 #include "GameDataTestSupport.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
+#include "JSONWriter.h"
 #include "Memory.h"
 #include "TestSupport.h"
 #include "UmbrithConstants.h"
@@ -183,6 +184,67 @@ TEST_F(UmbrithDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
          "Scripts/Consts.json: engine warning: Constant \"LevelData/1/Time\" is -1; it must lie from 0 (no "
          "time limit) to 3600: it reads as 30.",
          "Scripts/Consts.json: engine warning: Constant \"LevelData/1/Music\" is missing"});
+}
+
+TEST_F(UmbrithDataTest, DatacheckCondemnsOnlyWhatTheRulesShowCannotBeWon)
+{
+    // The built set with a level edited each way. The lanes run 50 s before the fly-in, a log lane
+    // tries first after its delay and, with a chance above 0, may bring a log at any try: a lane
+    // whose logs come seldom, a short level time or a low chance leave the level to be won, and
+    // are not named; one that spawns nothing, or whose first try comes after the level's time,
+    // is. Level 1's start emptied of its cube moves the player beside it, off the road above.
+    JSONValue* consts = Document("Scripts/Consts");
+    ASSERT_TRUE(consts);
+    JSONValue* levels = consts->Get("LevelData");
+    JSONValue* first = levels->Get(0)->Get("LogArrowData")->Get(0);
+    first->Set("Delay", 1679);
+    first->Set("Random", 2);
+    first->Set("Speed", 28);
+    levels->Get(1)->Set("Time", 3);
+    levels->Get(2)->Get("LogArrowData")->Get(0)->Set("Random", 3);
+    levels->Get(3)->Get("LogArrowData")->Get(0)->Set("Random", 0);
+    levels->Get(4)->Get("LogArrowData")->Get(0)->Set("Delay", 200000);
+    TemporaryFolder folder;
+    const std::string set = folder.PathGet() + "umbrith/";
+    ASSERT_EQ(CommandRun("cp -r " + std::string(UMBRITH_TREE) + " " + set), 0);
+    FileManagerStdio setFiles;
+    ASSERT_TRUE(setFiles.Init((set + "Scripts").c_str()));
+    JSONWriter writer;
+    ASSERT_TRUE(writer.Save("Consts", &setFiles, consts, "  ", HEAP_DEFAULT));
+    // Level 1's map without the cube under the player's sprite (column 9, row 7).
+    const std::string map = set + "Graphics/Vorn/Level1.map";
+    const std::string mapmake = std::string(VELMORA_BIN_DIR) + "/mapmake";
+    std::string text;
+    ASSERT_EQ(CommandRun(mapmake + " --dump " + map, &text), 0);
+    const size_t grid = text.find("\ngrid\n");
+    ASSERT_NE(grid, std::string::npos);
+    size_t row = grid + 6;
+    for (int r = 0; r < 7; r++)
+    {
+        row = text.find('\n', row) + 1;
+    }
+    ASSERT_EQ(text.compare(row, 19, "ACCCCCCCCCCCCCCCCCA"), 0) << text;
+    text[row + 9] = '.';
+    FileWriteMaking(set + "Level1.txt", text);
+    ASSERT_EQ(CommandRun(mapmake + " " + set + "Level1.txt " + map), 0);
+
+    const std::vector<std::string> named = {
+        "Level 1: the player's start (column 9, row 7) stands over no cube: the player starts on the nearest "
+        "cube to stand on and leave off the roads and rivers, column 8, row 7.",
+        "Level 4 can be won only with the walk-on-water bonus: \"LevelData/3/LogArrowData/0/Random\" is 0: "
+        "its lane spawns no log.",
+        "Level 5 cannot be won: \"LevelData/4/LogArrowData/0/Delay\" is 200000: its first log comes when the "
+        "lanes have run 200.0 s, after the level's time is out (130.4 s with the lanes' run before play, the "
+        "fly-in and the time bonuses)."};
+    std::string output;
+    EXPECT_EQ(CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", &output), 1);
+    for (const std::string& line : named)
+    {
+        EXPECT_NE(output.find("Scripts/Consts.json: engine warning: " + line + "\n"), std::string::npos)
+            << line << "\n"
+            << output;
+    }
+    EXPECT_NE(output.find("datacheck: 3 problems in"), std::string::npos) << output;
 }
 
 TEST_F(UmbrithDataTest, EveryLevelIsFedPlayableAndHarderThanTheLast)

@@ -1,6 +1,7 @@
 // Pellivar's playing screen on the real data, seeded, with the clock and keys injected and nothing
 // drawn: the 10 ms slices, the level's cubes and platforms, the level's check as it starts (a start
-// the hero cannot use, a level with none, a jump too weak for the tiers, an enemy over no cube),
+// the hero cannot use, a level with none, a jump too weak for the tiers, an enemy over no cube
+// kept where it lands and left out when it would fall for ever),
 // the depth of the platforms, the camera following the hero (large, the cave's height in view and
 // rock beyond the walls, the hero in view through his death zoom at either wall) and its rest,
 // the background bubbles' picture, a level cleared through the fruit time and the float-out,
@@ -141,10 +142,11 @@ TEST_F(FlowTest, TheLevelsCubesMakeOnePlatformPerHeightHighestFirstInsideTheBox)
         walls += cube->templateNumber == MainGame::CUBE_WALL ? 1 : 0;
     }
     EXPECT_GT(walls, 0) << "walls stay in the table";
-    ASSERT_GE(game.platforms.size(), 2u);
-    for (size_t i = 1; i < game.platforms.size(); i++)
+    ASSERT_GE(game.platforms.list.size(), 2u);
+    for (size_t i = 1; i < game.platforms.list.size(); i++)
     {
-        EXPECT_GT(game.platforms[i - 1].altitude - game.platforms[i].altitude, MainGame::PLATFORM_MERGE);
+        EXPECT_GT(game.platforms.list[i - 1].altitude - game.platforms.list[i].altitude,
+                  PellivarPlatforms::MERGE);
     }
     for (int i = 0; i < world.cubes.SizeGet(); i++)
     {
@@ -156,9 +158,9 @@ TEST_F(FlowTest, TheLevelsCubesMakeOnePlatformPerHeightHighestFirstInsideTheBox)
         }
         const float top = cube->FaceUpAltitudeGet();
         int near = 0;
-        for (const PlatformData& platform : game.platforms)
+        for (const PlatformData& platform : game.platforms.list)
         {
-            near += std::fabs(platform.altitude - top) <= MainGame::PLATFORM_MERGE ? 1 : 0;
+            near += std::fabs(platform.altitude - top) <= PellivarPlatforms::MERGE ? 1 : 0;
         }
         EXPECT_EQ(near, 1) << "cube " << i << " at " << top;
         EXPECT_LE(game.levelMinX, cube->vertices[0].x);
@@ -172,7 +174,7 @@ TEST_F(FlowTest, TheLevelsCubesMakeOnePlatformPerHeightHighestFirstInsideTheBox)
 TEST_F(FlowTest, ThePlatformDepthIsInterpolatedBetweenTheTwoAroundTheAltitude)
 {
     GameStart(3);
-    game.platforms = {{30.0f, 60.0f, 80.0f}, {10.0f, 30.0f, 50.0f}};
+    game.platforms.list = {{30.0f, 60.0f, 80.0f}, {10.0f, 30.0f, 50.0f}};
     struct Case
     {
         float y, z;
@@ -181,7 +183,7 @@ TEST_F(FlowTest, ThePlatformDepthIsInterpolatedBetweenTheTwoAroundTheAltitude)
     {
         EXPECT_FLOAT_EQ(game.PlatformDepthGet(c.y), c.z) << "altitude " << c.y;
     }
-    game.platforms.clear();
+    game.platforms.list.clear();
     EXPECT_EQ(game.PlatformDepthGet(20.0f, 123.0f), 123.0f) << "no platform: the caller's own depth";
 }
 
@@ -279,8 +281,8 @@ TEST_F(FlowTest, AJumpTooWeakForTheLevelsTiersStillReachesTheNextOne)
     GameStart(3);
     game.PLAYER_JUMP_VELOCITY = 1e-6f;
     game.checkedLevels.clear();
-    game.LevelDeinit();
-    game.LevelInit();
+    // The level again, its enemies on the tiers above the floor with it.
+    game.LevelReload();
     const std::string warnings = WarningsTake();
     EXPECT_NE(warnings.find(
                   "Constant \"PlayerJumpVelocity\" is 1e-06; with \"GravityAcceleration\" 1050 a jump rises "
@@ -299,33 +301,85 @@ TEST_F(FlowTest, AJumpTooWeakForTheLevelsTiersStillReachesTheNextOne)
     EXPECT_EQ(SpritePlace::PositionGet(player.sprite).y, tier);
 }
 
-TEST_F(FlowTest, AnEnemyOverNoCubeThatCarriesItIsLeftOutAtTheLevelsStart)
+TEST_F(FlowTest, AnEnemyIsKeptWhereverItStandsOrLandsAndLeftOutOnlyWhenItWouldFallForEver)
 {
-    GameStart(3);
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
-    game.LevelDeinit();
-    // Over the pass-through cube at the cave's first column of the first tier, and on the floor.
-    VornSprite* lost = world.SpriteAdd(61);
-    VornSprite* kept = world.SpriteAdd(62);
-    ASSERT_TRUE(lost && kept);
-    SpritePlace::PositionSet(lost, CellStandPointGet(CaveColumnGet(1), 3));
-    SpritePlace::PositionSet(kept, CellStandPointGet(CaveColumnGet(5), 4));
-    game.checkedLevels.clear();
-    game.LevelInit();
-    const Point3<float> p = SpritePlace::PositionGet(lost);
-    char warning[200];
-    snprintf(
-        warning, sizeof(warning),
-        "Level 1: the enemy of Number 61 at %g|%g|%g stands over a pass-through cube (Number 2); it is left "
-        "out, so that the level can be won.\n",
-        static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z));
-    EXPECT_EQ(WarningsTake(), warning);
-    std::vector<VornSprite*> made;
-    for (const Enemy* enemy : game.enemies)
+    // An enemy added to the first level's three, over the cave's column 8 in the first tier's row
+    // (a pass-through cube there), at the tier's altitude; the cubes of that column taken out
+    // first in the rows listed.
+    struct Case
     {
-        made.push_back(enemy->sprite);
+        const char* what;
+        std::vector<int> removedRows;
+        bool kept;
+    } cases[] = {
+        {"over a pass-through cube: it stands on it", {}, true},
+        {"over no cube: it falls onto the floor", {3}, true},
+        {"over no cube, nor any below", {3, 4}, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        GameStart(3);
+        VornManagerOpenGL& world = VornManagerOpenGL::instance;
+        game.LevelDeinit();
+        ASSERT_TRUE(world.LevelLoad(world.currentLevel));
+        const int column = CaveColumnGet(8);
+        const float tier = CellStandPointGet(CaveColumnGet(5), 3).y;
+        const float floor = CellStandPointGet(column, 4).y;
+        ASSERT_EQ(world.CubeGet(column + 3 * static_cast<int>(world.worldSizeInCubes.x))->templateNumber,
+                  MainGame::CUBE_PASS_THROUGH);
+        for (int row : c.removedRows)
+        {
+            CubeRemove(column, row);
+        }
+        VornSprite* added = world.SpriteAdd(61);
+        ASSERT_NE(added, nullptr);
+        const Point2<float> cube = world.cubeSizeInUnits;
+        const Point3<float> at((static_cast<float>(column) + 0.5f) * cube.x, tier, 3.5f * cube.y);
+        SpritePlace::PositionSet(added, at);
+        game.checkedLevels.clear();
+        game.LevelInit();
+        char warning[240];
+        snprintf(
+            warning, sizeof(warning),
+            "Level 1: the enemy of Number 61 at %g|%g|%g stands over no cube, and no cube below it catches "
+            "its fall: it would fall for ever; it is left out, so that the level can be won.\n",
+            static_cast<double>(at.x), static_cast<double>(at.y), static_cast<double>(at.z));
+        EXPECT_EQ(WarningsTake(), c.kept ? "" : warning);
+        EXPECT_EQ(LabelTextGet("MainGame.EnemiesPanel.EnemiesText"), c.kept ? "4" : "3");
+        Enemy* enemy = nullptr;
+        for (Enemy* e : game.enemies)
+        {
+            enemy = e->sprite == added ? e : enemy;
+        }
+        ASSERT_EQ(enemy != nullptr, c.kept);
+        PlayReach();
+        player.InvincibleSet(true);
+        if (c.kept)
+        {
+            // It walks on the cube under it, or falls and lands on the floor.
+            ASSERT_TRUE(Until([enemy]() { return enemy->grounded; }, 200, 10));
+            const float ground = c.removedRows.empty()
+                                     ? world.CubeGet(column + 3 * static_cast<int>(world.worldSizeInCubes.x))
+                                           ->FaceUpAltitudeGet()
+                                     : floor;
+            EXPECT_EQ(SpritePlace::PositionGet(added).y, ground);
+        }
+        else
+        {
+            // The game's own enemy on it falls past every cube, for ever.
+            Enemy lost;
+            lost.Init(added);
+            for (int slice = 0; slice < 500; ++slice)
+            {
+                lost.Update(10);
+            }
+            EXPECT_FALSE(lost.grounded);
+            EXPECT_LT(SpritePlace::PositionGet(added).y, game.levelMinY);
+            lost.Deinit();
+        }
+        GameStop();
     }
-    EXPECT_EQ(made, std::vector<VornSprite*>{kept});
 }
 
 TEST_F(FlowTest, TheCameraRestsAtItsConstantsInTheSliceATransitionFinishes)
@@ -349,12 +403,12 @@ TEST_F(FlowTest, TheCameraShowsTheHeroLargeTheCavesHeightAndRockBeyondAWallAndCl
 {
     GameStart(5);
     PlayReach();
-    ASSERT_GE(game.platforms.size(), 2u);
+    ASSERT_GE(game.platforms.list.size(), 2u);
     const VornCamera& camera = VornCamera::instance;
     VornManagerOpenGL& world = VornManagerOpenGL::instance;
     const float heroHeight = player.sprite->SizeInUnitsGet().y;
-    const PlatformData& floor = game.platforms.back();
-    const PlatformData& top = game.platforms.front();
+    const PlatformData& floor = game.platforms.list.back();
+    const PlatformData& top = game.platforms.list.front();
     // The front of the level: the floor's and, beyond the walls, the rock's, as high and low as
     // the walls reach, from one side of the grid to the other.
     const int columns = static_cast<int>(world.worldSizeInCubes.x);

@@ -1,13 +1,19 @@
 // What a Pellivar level needs to be played, checked on small levels drawn as text: the start the
 // hero can stand on and leave (walking, falling onto something, jumping to the next tier), the
 // start over no cube or a cube that carries no one and what the level takes instead, a level with
-// no usable cell, a jump too weak for the level's tiers, and enemies over no cube that carries them.
+// no usable cell, a jump too weak for the tiers on the way to the enemies (and platforms off that
+// way, which ask nothing), and enemies: kept wherever they stand or land, left out only when they
+// would fall for ever.
 #include "PellivarConstants.h"
 #include "PellivarLevelCheck.h"
+#include "PellivarPlatforms.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Velmora;
@@ -36,6 +42,8 @@ PellivarLevelShape ShapeMake(const std::vector<std::string>& rows, float tier = 
             PellivarLevelShape::Cell cell;
             cell.number = c == '=' ? PLATFORM : c == '.' ? PASS_THROUGH : c == '#' ? WALL : cell.number;
             cell.top = c == '=' ? altitude : c == '.' ? -240.0f : 368.0f;
+            cell.backZ = static_cast<float>(row) * CUBE;
+            cell.frontZ = static_cast<float>(row + 1) * CUBE;
             shape.cells.push_back(cell);
         }
     }
@@ -57,10 +65,19 @@ PellivarConstants ConstantsMake(float jump = 420.0f)
     return constants;
 }
 
-PellivarLevelShape::Sprite SpriteAt(int number, int column, int row)
+// A sprite over the middle of a cell, at an altitude.
+PellivarLevelShape::Sprite SpriteAt(int number, int column, int row, float y = 0.0f)
 {
-    return {number, Point3<float>((static_cast<float>(column) + 0.5f) * CUBE, 0.0f,
+    return {number, Point3<float>((static_cast<float>(column) + 0.5f) * CUBE, y,
                                   (static_cast<float>(row) + 0.5f) * CUBE)};
+}
+
+// A cell's cube made a platform of its own height.
+void PlatformSet(PellivarLevelShape* shape, int column, int row, float top)
+{
+    PellivarLevelShape::Cell& cell = shape->cells[static_cast<size_t>(column + row * shape->columns)];
+    cell.number = PLATFORM;
+    cell.top = top;
 }
 
 TEST(LevelCheckTest, AStartTheHeroCannotUseTakesTheNearestCellHeCanStartOnAndLeave)
@@ -208,6 +225,8 @@ TEST(LevelCheckTest, AJumpTooWeakForTheLevelsTiersReadsAsTheLeastThatReachesTheN
         PellivarLevelShape shape = ShapeMake(CAVE, c.tier);
         shape.startGiven = true;
         shape.start = Point2<float>(3, 4);
+        // An enemy on the highest tier: every tier is on the way.
+        shape.sprites = {SpriteAt(60, 4, 1, 3.0f * c.tier)};
         std::vector<std::string> faults;
         const PellivarConstants constants = ConstantsMake(c.jump);
         const PellivarLevelPlay play = PellivarLevelCheck::Check(shape, constants, &faults);
@@ -226,6 +245,7 @@ TEST(LevelCheckTest, AJumpTooWeakForTheLevelsTiersReadsAsTheLeastThatReachesTheN
     PellivarLevelShape far = ShapeMake(CAVE, 5e8f);
     far.startGiven = true;
     far.start = Point2<float>(3, 4);
+    far.sprites = {SpriteAt(60, 4, 1, 1.5e9f)};
     std::vector<std::string> faults;
     const PellivarConstants constants = ConstantsMake();
     const PellivarLevelPlay play = PellivarLevelCheck::Check(far, constants, &faults);
@@ -233,25 +253,176 @@ TEST(LevelCheckTest, AJumpTooWeakForTheLevelsTiersReadsAsTheLeastThatReachesTheN
     EXPECT_GT(PellivarLevelCheck::JumpRiseGet(play.jumpVelocity, constants), 5e8f * 28.0f / 32.0f);
 }
 
-TEST(LevelCheckTest, AnEnemyOverNoCubeThatCarriesItIsLeftOutSoThatTheLevelCanBeWon)
+TEST(LevelCheckTest, OnlyTheTiersOnTheWayFromTheStartToTheEnemiesRaiseTheJump)
 {
-    PellivarLevelShape shape = ShapeMake({"#.= #", "#===#"});
-    shape.startGiven = true;
-    shape.start = Point2<float>(1, 1);
-    shape.sprites = {SpriteAt(61, 2, 0), SpriteAt(62, 1, 0), SpriteAt(68, 3, 0),
-                     SpriteAt(77, 0, 1), SpriteAt(82, 1, 0), SpriteAt(60, 2, 1)};
-    std::vector<std::string> faults;
-    const PellivarLevelPlay play = PellivarLevelCheck::Check(shape, ConstantsMake(), &faults);
-    // The devil (82) is no enemy the level must be rid of.
-    EXPECT_EQ(play.enemiesLeftOut, (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(faults,
-              (std::vector<std::string>{
-                  "Level 1: the enemy of Number 62 at 48|0|16 stands over a pass-through cube (Number 2); "
-                  "it is left out, so that the level can be won.",
-                  "Level 1: the enemy of Number 68 at 112|0|16 stands over no cube; it is left out, so "
-                  "that the level can be won.",
-                  "Level 1: the enemy of Number 77 at 16|0|48 stands over a wall (Number 3); it is left "
-                  "out, so that the level can be won.",
-              }));
+    // The cave's tiers 64 apart ask a rise above 56 units each, which the jump of 420 (81.9 units)
+    // clears; a platform 100 above the highest tier asks 87.5.
+    const float tier = 64.0f;
+    const float top = 3.0f * tier;
+    const std::string raised =
+        "Constant \"PlayerJumpVelocity\" is 420; with \"GravityAcceleration\" 1050 a jump "
+        "rises 81.9 units, not above the 87.5 units level 1's next tier asks (from altitude "
+        "192 to 292): in level 1 it reads as 434.";
+    struct Case
+    {
+        const char* what;
+        // Cells made platforms of a height: column, row, top.
+        std::vector<std::pair<Point2<float>, float>> platforms;
+        std::vector<PellivarLevelShape::Sprite> sprites;
+        Point2<float> start;
+        float used;
+        std::string warning;
+    } cases[] = {
+        {"four cubes high in the back row, above every enemy",
+         {{{5, 0}, top + 100.0f}, {{6, 0}, top + 100.0f}, {{7, 0}, top + 100.0f}, {{8, 0}, top + 100.0f}},
+         {SpriteAt(60, 4, 1, top)},
+         {3, 4},
+         420.0f,
+         ""},
+        {"a cube carrying high in the rock beyond the wall",
+         {{{0, 0}, top + 100.0f}},
+         {SpriteAt(60, 4, 1, top)},
+         {3, 4},
+         420.0f,
+         ""},
+        {"a cube carrying deep in the rock, below the start and every enemy",
+         {{{0, 4}, -300.0f}},
+         {SpriteAt(60, 4, 1, top)},
+         {3, 4},
+         420.0f,
+         ""},
+        {"no enemy to reach", {{{5, 0}, top + 100.0f}}, {}, {3, 4}, 420.0f, ""},
+        {"an enemy on the high cubes",
+         {{{5, 0}, top + 100.0f}},
+         {SpriteAt(60, 5, 0, top + 100.0f)},
+         {3, 4},
+         434.0f,
+         raised},
+        // He falls to the enemies below him.
+        {"the start on the high cubes, the enemy on the highest tier",
+         {{{5, 0}, top + 100.0f}},
+         {SpriteAt(60, 4, 1, top)},
+         {5, 0},
+         420.0f,
+         ""},
+        // A devil need not be reached.
+        {"a devil on the high cubes",
+         {{{5, 0}, top + 100.0f}},
+         {SpriteAt(82, 5, 0, top + 100.0f)},
+         {3, 4},
+         420.0f,
+         ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        PellivarLevelShape shape = ShapeMake(CAVE, tier);
+        for (const auto& platform : c.platforms)
+        {
+            PlatformSet(&shape, static_cast<int>(platform.first.x), static_cast<int>(platform.first.y),
+                        platform.second);
+        }
+        shape.startGiven = true;
+        shape.start = c.start;
+        shape.sprites = c.sprites;
+        std::vector<std::string> faults;
+        const PellivarLevelPlay play = PellivarLevelCheck::Check(shape, ConstantsMake(), &faults);
+        EXPECT_TRUE(play.playable);
+        EXPECT_EQ(play.jumpVelocity, c.used);
+        EXPECT_EQ(faults,
+                  c.warning.empty() ? std::vector<std::string>() : std::vector<std::string>{c.warning});
+    }
+}
+
+TEST(LevelCheckTest, AnEnemyIsKeptWhereverItStandsOrLandsAndLeftOutOnlyWhenItWouldFallForEver)
+{
+    // The cave's tiers 64 apart; each row's cells hold, from the left: '=' a platform at the row's
+    // tier, '.' a pass-through cube far below it, '#' a wall, ' ' no cube.
+    const std::vector<std::string> rows = {
+        "#.......#", //
+        "#= = ===#", //
+        "#=.=.===#", //
+        "#= ==  =#", //
+        "#= =  ==#", //
+    };
+    const char* const lost =
+        ", and no cube below it catches its fall: it would fall for ever; it is left out, so "
+        "that the level can be won.";
+    struct Case
+    {
+        const char* what;
+        PellivarLevelShape::Sprite sprite;
+        // The warning, "" when the enemy is kept.
+        std::string warning;
+    } cases[] = {
+        {"on a platform", SpriteAt(60, 1, 4), ""},
+        {"over a pass-through cube: it stands on it", SpriteAt(61, 1, 0, 256.0f), ""},
+        {"over a wall: it stands on it", SpriteAt(62, 0, 3, 64.0f), ""},
+        // Over the gap of the second tier, it falls onto the floor of the front row.
+        {"over no cube, the floor below", SpriteAt(63, 6, 3, 64.0f), ""},
+        // Over the gap of the top tier, it falls past the pass-through cube of the tier below far
+        // above its top, and meets the tier after, over a gap in the floor.
+        {"over no cube, a platform two tiers below", SpriteAt(66, 4, 1, 192.0f), ""},
+        {"over no cube, nothing below it", SpriteAt(68, 5, 3, 64.0f),
+         std::string("Level 1: the enemy of Number 68 at 176|64|112 stands over no cube") + lost},
+        {"over no cube, only a pass-through cube below it, far under where it passes",
+         SpriteAt(69, 2, 1, 192.0f),
+         std::string("Level 1: the enemy of Number 69 at 80|192|48 stands over no cube") + lost},
+        {"outside the world", SpriteAt(77, 12, 4),
+         std::string("Level 1: the enemy of Number 77 at 400|0|144 stands outside the world") + lost},
+        {"a devil over no cube, nothing below it", SpriteAt(82, 5, 3, 64.0f), ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        PellivarLevelShape shape = ShapeMake(rows);
+        shape.startGiven = true;
+        shape.start = Point2<float>(1, 4);
+        shape.sprites = {SpriteAt(60, 3, 4), c.sprite};
+        std::vector<std::string> faults;
+        const PellivarLevelPlay play = PellivarLevelCheck::Check(shape, ConstantsMake(), &faults);
+        EXPECT_EQ(play.enemiesLeftOut, c.warning.empty() ? std::vector<int>() : std::vector<int>{1});
+        EXPECT_EQ(faults,
+                  c.warning.empty() ? std::vector<std::string>() : std::vector<std::string>{c.warning});
+    }
+}
+TEST(LevelCheckTest, TheLeastAltitudeAtWhichTheDepthInTheAirLiesInARangeIsFound)
+{
+    // Platforms at 30 and 10 (front edges 80 and 50): below 10 the depth is 46, from 10 to 30 it
+    // runs to 76, above 30 it stays there.
+    PellivarPlatforms platforms;
+    platforms.CubeAdd(10, 10.0f, 30.0f, 50.0f);
+    platforms.CubeAdd(10, 30.0f, 60.0f, 80.0f);
+    platforms.CubeAdd(10, 30.5f, 0.0f, 32.0f);
+    platforms.CubeAdd(PASS_THROUGH, 90.0f, 0.0f, 32.0f);
+    platforms.CubeAdd(WALL, 90.0f, 0.0f, 32.0f);
+    platforms.Sort();
+    ASSERT_EQ(platforms.list.size(), 2u) << "one platform per height, none of a pass-through cube or a wall";
+    const float UNBOUNDED = std::numeric_limits<float>::infinity();
+    struct Case
+    {
+        float zLow, zHigh, top, lowest;
+    } cases[] = {
+        {40.0f, 50.0f, 100.0f, -UNBOUNDED}, {60.0f, 62.0f, 100.0f, 10.0f + 20.0f * 14.0f / 30.0f},
+        {60.0f, 62.0f, 15.0f, UNBOUNDED},   {76.0f, 80.0f, 100.0f, 30.0f},
+        {76.0f, 80.0f, 29.0f, UNBOUNDED},   {90.0f, 99.0f, 100.0f, UNBOUNDED},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.zLow) + " to " + std::to_string(c.zHigh) + " up to " +
+                     std::to_string(c.top));
+        const float lowest = platforms.LowestAtDepthGet(c.zLow, c.zHigh, c.top, 0.0f);
+        EXPECT_FLOAT_EQ(lowest, c.lowest);
+        if (std::isfinite(lowest))
+        {
+            // The depth there lies in the range, and a little lower it does not.
+            EXPECT_GE(platforms.DepthGet(lowest, 0.0f), c.zLow - 1e-4f);
+            EXPECT_LT(platforms.DepthGet(lowest - 0.1f, 0.0f), c.zLow);
+        }
+    }
+    // Without a platform the depth is the caller's own, at every altitude.
+    platforms.list.clear();
+    EXPECT_EQ(platforms.LowestAtDepthGet(40.0f, 50.0f, 100.0f, 45.0f), -UNBOUNDED);
+    EXPECT_EQ(platforms.LowestAtDepthGet(40.0f, 50.0f, 100.0f, 55.0f), UNBOUNDED);
 }
 } // namespace

@@ -1,9 +1,9 @@
 // Quenlow's level data read in its level's world, on the real data: a board bigger than its world
 // is made to fit it, and the board builder places no cell outside its row; ball speeds the step
-// cannot follow or the paddle cannot reach, a paddle offset off the board and cube templates the
-// definition lacks are mended; a chunk, a speed bonus or a face tolerance that the world leaves no
-// room is warned itself, once, in the words datacheck's module uses; blocks no ball can reach are
-// named; each fault is warned once, and not again when the game sets its level up again.
+// cannot follow, a paddle offset off the board and cube templates the definition lacks are mended,
+// a ball faster than the paddle can follow is kept and plays; a chunk, a speed bonus or a face tolerance that
+// the world leaves no room is warned itself, once, in the words datacheck's module uses; blocks no ball can
+// reach are named; each fault is warned once, and not again when the game sets its level up again.
 #include "BotKeys.h"
 #include "JSONValue.h"
 #include "QuenlowConstants.h"
@@ -191,9 +191,7 @@ TEST_F(LevelDataTest, ABallNeitherSkipsACubeOrThePaddleInOneStepNorCrawls)
     // The longest step is a chunk stretched by the speed bonus.
     EXPECT_EQ(room.stepMs,
               static_cast<float>(game.THROTTLED_UPDATE_INTERVAL) * std::max(1.0f, game.BONUS_SPEED_FACTOR));
-    const float fastest =
-        std::min(QuenlowLevelData::BallSpeedMaxGet(room),
-                 QuenlowLevelData::BallSpeedReachGet(room, game.level.levelWidth, game.level.levelHeight));
+    const float fastest = QuenlowLevelData::BallSpeedMaxGet(room);
     const float slowest = QuenlowLevelData::BallSpeedMinGet(room);
     EXPECT_LE(fastest * room.stepMs / 1000.0f, player.BoxGet().depth);
     EXPECT_LE(fastest * room.stepMs / 1000.0f, room.cubeDepth);
@@ -384,66 +382,54 @@ TEST_F(LevelDataTest, AChunkOrSpeedBonusThatLeavesABallNoSpeedIsWarnedItselfAsDa
     }
 }
 
-TEST_F(LevelDataTest, TheFastestBallTheRangeHoldsIsOneThePaddleReaches)
+TEST_F(LevelDataTest, ABallFasterThanThePaddleCanFollowIsKeptAndPlays)
 {
-    // BallSpeed 1600, the top the step allowed, lost the game at frame 778: the paddle could not
-    // get under the ball. The paddle crosses level 1's board from standing while the ball runs
-    // from it to the far border: that speed tops the range, and the warning names the paddle's
-    // keys.
+    // On a board 8 deep the paddle cannot cross the board while a ball of 270 runs its depth:
+    // 270 was cut to 213, though the board plays at 270; BallSpeed 1600,
+    // the top the step allows, was cut the same way. Only a speed the step cannot follow is mended.
     GameStart(5);
-    const QuenlowLevelData::Room room = game.RoomGet();
-    const float reach =
-        QuenlowLevelData::BallSpeedReachGet(room, game.level.levelWidth, game.level.levelHeight);
-    EXPECT_LT(reach, QuenlowLevelData::BallSpeedMaxGet(room));
-    EXPECT_GE(reach, game.level.maxBallSpeed);
-    QuenlowLevelData level;
-    const std::string warnings = Read(&level, "BallSpeed", 1600);
-    LevelMember("BallSpeed")->Set(170);
-    EXPECT_EQ(level.ballSpeed, reach);
-    EXPECT_EQ(Lines(warnings), 1) << warnings;
-    EXPECT_NE(warnings.find("Constant \"LevelData/0/BallSpeed\" is 1600; with \"PlayerMaxVelocity\" 440 and "
-                            "\"PlayerMovementAcceleration\" 2600 it must lie from 32 to " +
-                            Number(reach) + ": it reads as " + Number(reach) + "."),
-              std::string::npos)
-        << warnings;
+    const float step = QuenlowLevelData::BallSpeedMaxGet(game.RoomGet());
+    ASSERT_GE(step, 1600.0f);
     GameStop();
-
-    // A ball running straight down the board from the far border at its first column, the paddle
-    // at its last, steered towards the ball: at the top of the range the paddle gets under it, at
-    // 1600 the ball is lost.
+    WarningsTake();
     const struct
     {
-        float speed;
-        bool reached;
-    } cases[] = {{reach, true}, {1600.0f, false}};
+        int height;
+        const char* key;
+        double value;
+        float used;
+        bool warned;
+    } cases[] = {
+        {8, "MaxBallSpeed", 270, 270.0f, false},
+        {16, "BallSpeed", 1600, 1600.0f, false},
+        {16, "BallSpeed", 1e6, step, true},
+    };
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(Number(c.speed));
+        SCOPED_TRACE(std::to_string(c.height) + " deep, " + c.key + " " + Number(c.value));
+        LevelMember("LevelHeight")->Set(c.height);
+        LevelMember(c.key)->Set(c.value);
         GameStart(5);
+        const std::string warnings = WarningsTake();
+        LevelMember("LevelHeight")->Set(16);
+        LevelMember("BallSpeed")->Set(170);
+        LevelMember("MaxBallSpeed")->Set(270);
+        EXPECT_EQ(game.level.levelHeight, c.height);
+        EXPECT_EQ(std::string(c.key) == "BallSpeed" ? game.level.ballSpeed : game.level.maxBallSpeed, c.used);
+        EXPECT_EQ(Lines(warnings), c.warned ? 1 : 0) << warnings;
+        EXPECT_EQ(warnings.find("Constant \"LevelData/0/" + std::string(c.key) + "\" is " + Number(c.value)),
+                  c.warned ? 0u : std::string::npos)
+            << warnings;
+        // At the speed read, a ball coming down on the paddle's middle goes back up the board.
         PlayReach();
-        BoardLeave(game.level.levelWidth, 1, 20);
-        game.level.maxEnemies = 0;
-        while (!game.enemies.empty())
-        {
-            game.EnemyKill(game.enemies.back(), false);
-        }
-        game.level.ballSpeed = game.level.maxBallSpeed = c.speed;
-        SpritePlace::PositionSet(player.sprite, Point3<float>(player.bounds.x + player.bounds.width, 0.0f,
-                                                              player.PositionGet().z));
-        player.velocity = Point3<float>();
-        const float cw = VornManagerOpenGL::instance.cubeSizeInUnits.x;
-        const float cd = VornManagerOpenGL::instance.cubeSizeInUnits.y;
-        Ball* ball =
-            BallSet(Point3<float>(1.5f * cw, Ball::ALTITUDE, cd + 12.0f), Point3<float>(0, 0, c.speed));
-        // Left held, the way to the ball.
-        bool ended = false;
-        for (int frame = 0; frame < 200 && !ended; ++frame)
-        {
-            FrameHeld(16, HELD_LEFT);
-            ended = game.state != MainGame::STATE_PLAY || ball->velocity.z < 0.0f;
-        }
-        EXPECT_TRUE(ended);
-        EXPECT_EQ(game.state == MainGame::STATE_PLAY && ball->velocity.z < 0.0f, c.reached);
+        const float speed = c.used;
+        game.level.ballSpeed = game.level.maxBallSpeed = speed;
+        const Box3<float> paddle = player.BoxGet();
+        Ball* ball = BallSet(Point3<float>(player.PositionGet().x, Ball::ALTITUDE, paddle.z - 60.0f),
+                             Point3<float>(0, 0, speed));
+        EXPECT_TRUE(
+            Until([&]() { return game.state != MainGame::STATE_PLAY || ball->velocity.z < 0.0f; }, 200, 16));
+        EXPECT_TRUE(game.state == MainGame::STATE_PLAY && ball->velocity.z < 0.0f);
         GameStop();
         WarningsTake();
     }

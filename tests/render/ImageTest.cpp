@@ -23,7 +23,7 @@ using TestSupport::Picture;
 namespace
 {
 const Point2<int> SCREEN_SIZE(320, 320);
-const ColorRGBA8 BACKGROUND(0, 0, 64, 255);
+const ColorRGBA8 IMAGE_BACKGROUND(0, 0, 64, 255);
 
 class ImageTest : public ::testing::Test
 {
@@ -31,7 +31,7 @@ protected:
     void SetUp() override
     {
         TestSupport::ScreenStart(SCREEN_SIZE);
-        Screen::instance.ClearColorSet(BACKGROUND);
+        Screen::instance.ClearColorSet(IMAGE_BACKGROUND);
         TextureManagerOpenGL::instance.Init(HEAP_DEFAULT);
         ImageManagerOpenGL::instance.Init(HEAP_DEFAULT);
     }
@@ -87,7 +87,7 @@ Picture Pattern(int width, int height)
 Picture Expected(const Picture& picture, int px, int py, int sx = 0, int sy = 0, int w = -1, int h = -1,
                  float alphaScale = 1.0f)
 {
-    Picture screen(SCREEN_SIZE.x, SCREEN_SIZE.y, BACKGROUND);
+    Picture screen(SCREEN_SIZE.x, SCREEN_SIZE.y, IMAGE_BACKGROUND);
     w = w < 0 ? picture.width : w;
     h = h < 0 ? picture.height : h;
     Picture premultiplied = TestSupport::PreMultiplied(picture);
@@ -267,8 +267,9 @@ TEST_F(ImageTest, QuadsCutToTheTexelsThatShowDrawTheSamePicture)
     screen.TextureRelease(image->segments[0].texture->TextureIDGet());
     Picture whole = drawn();
     EXPECT_EQ(TestSupport::PixelsDifferentCount(cut, whole, 0), 0);
-    EXPECT_GT(TestSupport::PixelsDifferentCount(cut, Picture(SCREEN_SIZE.x, SCREEN_SIZE.y, BACKGROUND), 0),
-              1000);
+    EXPECT_GT(
+        TestSupport::PixelsDifferentCount(cut, Picture(SCREEN_SIZE.x, SCREEN_SIZE.y, IMAGE_BACKGROUND), 0),
+        1000);
 
     // A picture with nothing to show adds no quad, unless its quad writes depth.
     for (bool depthWrites : {false, true})
@@ -330,7 +331,7 @@ TEST_F(ImageTest, QuadsOfOneTextureShareADrawCallAndKeepTheirOrder)
         {5, 5, ColorRGBA8(255, 0, 0, 255)},   {15, 5, ColorRGBA8(0, 255, 0, 255)},
         {27, 5, ColorRGBA8(255, 0, 0, 255)},  {47, 5, ColorRGBA8(127, 128, 0, 255)},
         {55, 5, ColorRGBA8(255, 0, 0, 255)},  {5, 15, COLOR_RGBA8_WHITE},
-        {65, 20, ColorRGBA8(255, 0, 0, 255)}, {90, 5, BACKGROUND},
+        {65, 20, ColorRGBA8(255, 0, 0, 255)}, {90, 5, IMAGE_BACKGROUND},
     };
     for (const auto& c : cases)
     {

@@ -51,7 +51,7 @@ std::string TexturePixelsRead(TextureOpenGL* texture, GLenum format, GLenum type
     return pixels;
 }
 
-std::string Bytes(std::initializer_list<int> values)
+std::string ByteText(std::initializer_list<int> values)
 {
     std::string bytes;
     for (int value : values)
@@ -72,14 +72,14 @@ TEST_F(TextureTest, TexFilesUploadTheirPixelsAsStored)
     } cases[] = {
         // Not premultiplied on the way.
         {Bitmap::RGBA8, 2, 2, GL_RGBA, GL_UNSIGNED_BYTE,
-         Bytes({200, 100, 50, 128, 1, 2, 3, 4, 255, 255, 255, 0, 9, 8, 7, 6})},
+         ByteText({200, 100, 50, 128, 1, 2, 3, 4, 255, 255, 255, 0, 9, 8, 7, 6})},
         // Rows of 9 bytes: not a multiple of 4.
         {Bitmap::RGB8, 3, 3, GL_RGB, GL_UNSIGNED_BYTE,
-         Bytes({1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
-                15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27})},
-        {Bitmap::LA8, 3, 1, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, Bytes({10, 20, 30, 40, 50, 60})},
-        {Bitmap::RGB565, 2, 1, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, Bytes({0x1F, 0xF8, 0xE0, 0x07})},
-        {Bitmap::RGBA4, 2, 1, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4, Bytes({0x34, 0x12, 0xCD, 0xAB})},
+         ByteText({1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+                   15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27})},
+        {Bitmap::LA8, 3, 1, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, ByteText({10, 20, 30, 40, 50, 60})},
+        {Bitmap::RGB565, 2, 1, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, ByteText({0x1F, 0xF8, 0xE0, 0x07})},
+        {Bitmap::RGBA4, 2, 1, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4, ByteText({0x34, 0x12, 0xCD, 0xAB})},
     };
     int index = 0;
     for (const Case& c : cases)
@@ -104,7 +104,7 @@ TEST_F(TextureTest, TexFilesUploadTheirPixelsAsStored)
 TEST_F(TextureTest, TexIsPreferredToThePngAndNeitherWarns)
 {
     files.files["Graphics/both.png"] = TestSupport::PngBytes(Picture(2, 2, ColorRGBA8(1, 2, 3, 255)));
-    files.files["Graphics/both.tex"] = TestSupport::TexBytes(Bitmap::RGB8, 1, 1, Bytes({7, 8, 9}));
+    files.files["Graphics/both.tex"] = TestSupport::TexBytes(Bitmap::RGB8, 1, 1, ByteText({7, 8, 9}));
     TextureOpenGL* texture = Load("both");
     ASSERT_TRUE(texture);
     EXPECT_EQ(texture->WidthGet(), 1);
@@ -166,16 +166,17 @@ TEST_F(TextureTest, PngColoursArePremultipliedUnlessAskedNotTo)
 {
     files.files["Graphics/soft.png"] = TestSupport::PngBytes(Picture(1, 1, ColorRGBA8(200, 100, 50, 128)));
     TextureOpenGL* premultiplied = Load("soft");
-    EXPECT_TRUE(TexturePixelsRead(premultiplied, GL_RGBA, GL_UNSIGNED_BYTE, 4) == Bytes({100, 50, 25, 128}));
+    EXPECT_TRUE(TexturePixelsRead(premultiplied, GL_RGBA, GL_UNSIGNED_BYTE, 4) ==
+                ByteText({100, 50, 25, 128}));
     TestSupport::MemoryFileManager otherFiles;
     otherFiles.files = files.files;
     TextureOpenGL* straight = Load("soft", TextureManagerOpenGL::LOAD_FLAG_UNPREMULTIPLIED, &otherFiles);
-    EXPECT_TRUE(TexturePixelsRead(straight, GL_RGBA, GL_UNSIGNED_BYTE, 4) == Bytes({200, 100, 50, 128}));
+    EXPECT_TRUE(TexturePixelsRead(straight, GL_RGBA, GL_UNSIGNED_BYTE, 4) == ByteText({200, 100, 50, 128}));
 }
 
 TEST_F(TextureTest, TexturesAreSharedPerNameAndFileManager)
 {
-    files.files["Graphics/shared.tex"] = TestSupport::TexBytes(Bitmap::RGB8, 1, 1, Bytes({1, 2, 3}));
+    files.files["Graphics/shared.tex"] = TestSupport::TexBytes(Bitmap::RGB8, 1, 1, ByteText({1, 2, 3}));
     TestSupport::MemoryFileManager otherFiles;
     otherFiles.files = files.files;
     TextureManagerOpenGL& manager = TextureManagerOpenGL::instance;
@@ -202,7 +203,7 @@ TEST_F(TextureTest, TexturesAreSharedPerNameAndFileManager)
 
 TEST_F(TextureTest, ManagerDeinitDestroysTexturesStillInUse)
 {
-    files.files["Graphics/busy.tex"] = TestSupport::TexBytes(Bitmap::RGB8, 1, 1, Bytes({1, 2, 3}));
+    files.files["Graphics/busy.tex"] = TestSupport::TexBytes(Bitmap::RGB8, 1, 1, ByteText({1, 2, 3}));
     TextureOpenGL* texture = Load("busy");
     Load("busy");
     Load("busy");
@@ -218,7 +219,7 @@ TEST_F(TextureTest, ClonesCopyPixelsAndFormatsWithoutParametersAreRefused)
 {
     Bitmap* bitmap = BitmapManagerDefault::instance.BitmapCreate(Bitmap::RGBA8, HEAP_DEFAULT);
     bitmap->Allocate(Point2<int>(1, 2), Bitmap::RGBA8, theAllocatorBitmapData);
-    memcpy(bitmap->DataGet(), Bytes({1, 2, 3, 4, 5, 6, 7, 8}).data(), 8);
+    memcpy(bitmap->DataGet(), ByteText({1, 2, 3, 4, 5, 6, 7, 8}).data(), 8);
     TextureOpenGL* source = Screen::instance.TextureCreate(HEAP_DEFAULT);
     source->Init(HEAP_DEFAULT);
     ASSERT_TRUE(source->BitmapSet(bitmap));
@@ -227,7 +228,7 @@ TEST_F(TextureTest, ClonesCopyPixelsAndFormatsWithoutParametersAreRefused)
         TextureManagerOpenGL::instance.CloneCreate(source, theAllocatorBitmapData, HEAP_DEFAULT);
     ASSERT_TRUE(clone);
     EXPECT_NE(clone->bitmap, source->bitmap);
-    EXPECT_TRUE(TexturePixelsRead(clone, GL_RGBA, GL_UNSIGNED_BYTE, 8) == Bytes({1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_TRUE(TexturePixelsRead(clone, GL_RGBA, GL_UNSIGNED_BYTE, 8) == ByteText({1, 2, 3, 4, 5, 6, 7, 8}));
     // Not registered: released at once.
     TextureManagerOpenGL::instance.Unload(clone);
 
@@ -253,16 +254,16 @@ TEST(TextureOpaqueTest, OnlyEveryAlphaFullIsOpaque)
         std::string pixels;
         bool opaque;
     } cases[] = {
-        {Bitmap::RGB8, Bytes({1, 2, 3, 4, 5, 6}), true},
-        {Bitmap::BGR8, Bytes({1, 2, 3, 4, 5, 6}), true},
-        {Bitmap::RGB565, Bytes({0, 0, 0, 0}), true},
-        {Bitmap::RGBA8, Bytes({0, 0, 0, 255, 0, 0, 0, 255}), true},
-        {Bitmap::RGBA8, Bytes({255, 255, 255, 255, 255, 255, 255, 254}), false},
-        {Bitmap::BGRA8, Bytes({0, 0, 0, 255, 255, 255, 255, 0}), false},
-        {Bitmap::LA8, Bytes({0, 255, 0, 255}), true},
-        {Bitmap::LA8, Bytes({255, 255, 255, 128}), false},
-        {Bitmap::RGBA4, Bytes({0x0F, 0, 0xFF, 0xFF}), true},
-        {Bitmap::RGBA4, Bytes({0x0F, 0, 0xFE, 0xFF}), false},
+        {Bitmap::RGB8, ByteText({1, 2, 3, 4, 5, 6}), true},
+        {Bitmap::BGR8, ByteText({1, 2, 3, 4, 5, 6}), true},
+        {Bitmap::RGB565, ByteText({0, 0, 0, 0}), true},
+        {Bitmap::RGBA8, ByteText({0, 0, 0, 255, 0, 0, 0, 255}), true},
+        {Bitmap::RGBA8, ByteText({255, 255, 255, 255, 255, 255, 255, 254}), false},
+        {Bitmap::BGRA8, ByteText({0, 0, 0, 255, 255, 255, 255, 0}), false},
+        {Bitmap::LA8, ByteText({0, 255, 0, 255}), true},
+        {Bitmap::LA8, ByteText({255, 255, 255, 128}), false},
+        {Bitmap::RGBA4, ByteText({0x0F, 0, 0xFF, 0xFF}), true},
+        {Bitmap::RGBA4, ByteText({0x0F, 0, 0xFE, 0xFF}), false},
     };
     for (const auto& c : cases)
     {

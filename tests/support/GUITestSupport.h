@@ -139,6 +139,13 @@ typedef RecordingWidget<ContainerWidget> TestContainer;
 class GUIFixture : public ::testing::Test
 {
 protected:
+    // The key codes the list and table widgets read: the arrows, Page Up and Down, Return.
+    static constexpr int KEY_UP = 126;
+    static constexpr int KEY_DOWN = 125;
+    static constexpr int KEY_PAGE_UP = 116;
+    static constexpr int KEY_PAGE_DOWN = 121;
+    static constexpr int KEY_RETURN = 36;
+
     void SetUp() override;
     void TearDown() override;
 

@@ -234,5 +234,13 @@ int CommandRun(const std::string& command, std::string* output)
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+CommandOutcome CommandRunApart(const std::string& command, const TemporaryFolder& folder)
+{
+    const std::string out = folder.PathGet() + "stdout";
+    const std::string err = folder.PathGet() + "stderr";
+    const int status = std::system((command + " >" + out + " 2>" + err).c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, FileRead(out), FileRead(err)};
+}
 } // namespace TestSupport
 } // namespace Velmora

@@ -101,6 +101,16 @@ std::vector<std::string> LinesGet(const std::string& text);
 // Runs a shell command; fills output (when given) with its standard output. Returns its exit
 // status, or -1 when it could not start or did not exit normally.
 int CommandRun(const std::string& command, std::string* output = nullptr);
+// A command's exit status (as CommandRun's), standard output and standard error.
+struct CommandOutcome
+{
+    int status;
+    std::string out;
+    std::string err;
+};
+// Runs a shell command with its standard output and error kept apart (in files "stdout" and
+// "stderr" of folder, replaced).
+CommandOutcome CommandRunApart(const std::string& command, const TemporaryFolder& folder);
 void FileWrite(const std::string& path, const std::string& contents);
 } // namespace TestSupport
 } // namespace Velmora

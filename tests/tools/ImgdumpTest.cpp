@@ -7,35 +7,21 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include <cstdlib>
 #include <string>
-#include <sys/wait.h>
 
 using namespace Velmora;
+using TestSupport::CommandOutcome;
 
 namespace
 {
-struct ToolRun
-{
-    int status;
-    std::string out;
-    std::string err;
-};
-
 class ImgdumpTest : public ::testing::Test
 {
 protected:
     void SetUp() override { QuibMemoryInit(); }
 
-    ToolRun Imgdump(const std::string& arguments)
+    CommandOutcome Imgdump(const std::string& arguments)
     {
-        std::string out = folder.PathGet() + "stdout";
-        std::string err = folder.PathGet() + "stderr";
-        std::string command =
-            std::string(VELMORA_BIN_DIR) + "/imgdump " + arguments + " >" + out + " 2>" + err;
-        int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, TestSupport::FileRead(out),
-                TestSupport::FileRead(err)};
+        return TestSupport::CommandRunApart(std::string(VELMORA_BIN_DIR) + "/imgdump " + arguments, folder);
     }
 
     // Writes pixels through the engine's PNG writer to a file of the folder; returns its path.
@@ -60,7 +46,7 @@ TEST_F(ImgdumpTest, PrintsTheSizeAndWritesRGBARows)
 {
     const unsigned char rgb[3 * 2 * 3] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
     std::string path = PictureWrite("rgb.png", rgb, 3, 2, Bitmap::RGB8);
-    ToolRun run = Imgdump(path + " --rgba " + folder.PathGet() + "rgb.rgba");
+    CommandOutcome run = Imgdump(path + " --rgba " + folder.PathGet() + "rgb.rgba");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "3x2 RGB8\n");
     std::string expected;
@@ -107,14 +93,14 @@ TEST_F(ImgdumpTest, RefusalsWarnWithTheFileNameAndExitWithOne)
     {
         std::string path = folder.PathGet() + c.name;
         TestSupport::FileWrite(path, c.contents);
-        ToolRun run = Imgdump(path);
+        CommandOutcome run = Imgdump(path);
         EXPECT_EQ(run.status, 1) << c.name;
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err.find(c.warning), std::string::npos) << run.err;
         EXPECT_NE(run.err.find("imgdump -- unable to load picture: \"" + path + "\""), std::string::npos)
             << run.err;
     }
-    ToolRun missing = Imgdump(folder.PathGet() + "missing.png");
+    CommandOutcome missing = Imgdump(folder.PathGet() + "missing.png");
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("missing.png"), std::string::npos);
 }

@@ -11,36 +11,23 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
-#include <sys/wait.h>
 
 using namespace Velmora;
+using TestSupport::CommandOutcome;
 using TestSupport::Picture;
 
 namespace
 {
-struct ToolRun
-{
-    int status;
-    std::string out;
-    std::string err;
-};
-
 class TexconvTest : public ::testing::Test
 {
 protected:
     void SetUp() override { QuibMemoryInit(); }
 
-    ToolRun Run(const char* tool, const std::string& arguments)
+    CommandOutcome Run(const char* tool, const std::string& arguments)
     {
-        std::string out = folder.PathGet() + "stdout";
-        std::string err = folder.PathGet() + "stderr";
-        std::string command = std::string("timeout 60 ") + VELMORA_BIN_DIR + "/" + tool + " " + arguments +
-                              " >" + out + " 2>" + err;
-        int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, TestSupport::FileRead(out),
-                TestSupport::FileRead(err)};
+        return TestSupport::CommandRunApart(
+            std::string("timeout 60 ") + VELMORA_BIN_DIR + "/" + tool + " " + arguments, folder);
     }
     std::string Path(const std::string& name) { return folder.PathGet() + name; }
     std::string PictureWrite(const std::string& name, const Picture& picture, bool withAlpha = true)
@@ -98,7 +85,7 @@ TEST_F(TexconvTest, WrittenFilesHoldThePictureAsTheLoadersWouldUploadIt)
     for (const Case& c : cases)
     {
         std::string output = Path(std::string("pattern.") + c.form);
-        ToolRun run = Run("texconv", std::string(c.form) + " " + png + " " + output + c.options);
+        CommandOutcome run = Run("texconv", std::string(c.form) + " " + png + " " + output + c.options);
         ASSERT_EQ(run.status, 0) << run.err;
         run = Run("imgdump", output + " --rgba " + Path("pixels.rgba"));
         EXPECT_EQ(run.status, 0) << run.err;
@@ -110,7 +97,7 @@ TEST_F(TexconvTest, WrittenFilesHoldThePictureAsTheLoadersWouldUploadIt)
     Picture opaque = Pattern(64, 32);
     std::string rgb = PictureWrite("opaque.png", opaque, false);
     ASSERT_EQ(Run("texconv", "img " + rgb + " " + Path("opaque.img")).status, 0);
-    ToolRun run = Run("imgdump", Path("opaque.img") + " --rgba " + Path("opaque.rgba"));
+    CommandOutcome run = Run("imgdump", Path("opaque.img") + " --rgba " + Path("opaque.rgba"));
     EXPECT_EQ(run.out, "64x32 RGB8\n");
     EXPECT_TRUE(TestSupport::FileRead(Path("opaque.rgba")) == RGBABytes(opaque, false));
 }
@@ -118,7 +105,7 @@ TEST_F(TexconvTest, WrittenFilesHoldThePictureAsTheLoadersWouldUploadIt)
 TEST_F(TexconvTest, FailuresExitWithAMessage)
 {
     std::string png = PictureWrite("small.png", Pattern(4, 4));
-    ToolRun run = Run("texconv", "tex " + Path("missing.png") + " " + Path("out.tex"));
+    CommandOutcome run = Run("texconv", "tex " + Path("missing.png") + " " + Path("out.tex"));
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("missing.png"), std::string::npos) << run.err;
     run = Run("texconv", "tex " + png + " " + Path("no/such/folder/out.tex"));

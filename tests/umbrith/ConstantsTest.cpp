@@ -220,11 +220,16 @@ TEST_F(ConstantsTest, DatachecksModuleBoundsTheDelaysByTheConstantsHopAndNamesIt
     JSONValue* document = Crafted("PlayerMovementDuration", 1000);
     ASSERT_NE(document, nullptr);
     int slow = 0, shipped = 0, check = 0;
-    const std::string warnings = Warnings([&]() { slow = UmbrithLevelData::CheckAll(document, 1000); });
+    UmbrithConstants read;
+    EXPECT_EQ(Warnings([&]() { read.ReadAll(document); }), "");
+    ASSERT_EQ(read.PLAYER_MOVEMENT_DURATION, 1000u);
+    UmbrithConstants quick = read;
+    quick.PLAYER_MOVEMENT_DURATION = 170;
+    const std::string warnings = Warnings([&]() { slow = UmbrithLevelData::CheckAll(document, read); });
     Warnings(
         [&]()
         {
-            shipped = UmbrithLevelData::CheckAll(document, 170);
+            shipped = UmbrithLevelData::CheckAll(document, quick);
             check = UmbrithConstants::Check(document);
         });
     EXPECT_EQ(shipped, 0);

@@ -153,11 +153,14 @@ bool CorvathConstants::FormationCodeRead(const JSONValue* value, int* code)
     return true;
 }
 
-int CorvathConstants::FormationPlacesGet() const
+float CorvathConstants::FormationPlaceXGet(int column) const
 {
-    const float reach = PLAYER_WARP_BOUNDARY_RIGHT + PLAYER_BULLET_LIFE_DISTANCE;
-    const float room = reach - PLAYER_WARP_BOUNDARY_LEFT - FORMATION_EDGE_INSET;
-    return room >= 0.0f ? static_cast<int>(room / FORMATION_SPACING) + 1 : 0;
+    return PLAYER_WARP_BOUNDARY_LEFT + FORMATION_EDGE_INSET + FORMATION_SPACING * static_cast<float>(column);
+}
+
+bool CorvathConstants::FormationPlaceCheck(int code, int column) const
+{
+    return reach.PlaceCheck(code, FormationPlaceXGet(column));
 }
 
 int CorvathConstants::FormationCheck(JSONValue* document)
@@ -203,19 +206,20 @@ int CorvathConstants::FormationCheck(JSONValue* document)
 int CorvathConstants::FormationReachCheck(JSONValue* document, int index) const
 {
     JSONValue* rows = document ? document->Get("EnemyFomationData")->Get(index)->Get("EnemyForces") : nullptr;
-    const int places = FormationPlacesGet();
     int faults = 0;
     for (int r = 0; rows && r < 3 && rows->ArrayCheck() && r < rows->SizeGet(); r++)
     {
         JSONValue* row = rows->Get(r);
         const int size = row->ArrayCheck() ? row->SizeGet() : 0;
         int first = -1;
+        int firstCode = 0;
         int beyond = 0;
-        for (int c = places; c < size; c++)
+        for (int c = 0; c < size; c++)
         {
             int code = 0;
-            if (FormationCodeRead(row->Get(c), &code) && code != 0)
+            if (FormationCodeRead(row->Get(c), &code) && code != 0 && !FormationPlaceCheck(code, c))
             {
+                firstCode = first < 0 ? code : firstCode;
                 first = first < 0 ? c : first;
                 beyond++;
             }
@@ -225,59 +229,16 @@ int CorvathConstants::FormationReachCheck(JSONValue* document, int index) const
             continue;
         }
         faults++;
-        const double x = static_cast<double>(PLAYER_WARP_BOUNDARY_LEFT + FORMATION_EDGE_INSET +
-                                             FORMATION_SPACING * static_cast<float>(first));
-        const double reach = static_cast<double>(PLAYER_WARP_BOUNDARY_RIGHT + PLAYER_BULLET_LIFE_DISTANCE);
         WarningPrintf(
             "Constant \"EnemyFomationData/%d/EnemyForces/%d\" has %d %s beyond the reach of the "
-            "ship's shots (place %d at x %.7g; shots reach x %.7g, \"PlayerWarpBoundaryRight\" %.7g "
-            "and \"PlayerBulletLifeDistance\" %.7g): %s left out.\n",
-            index, r, beyond, beyond == 1 ? "enemy" : "enemies", first, x, reach,
-            static_cast<double>(PLAYER_WARP_BOUNDARY_RIGHT), static_cast<double>(PLAYER_BULLET_LIFE_DISTANCE),
-            beyond == 1 ? "it is" : "they are");
+            "ship's shots (place %d at x %.7g; from the strip's right edge, \"PlayerWarpBoundaryRight\" "
+            "%.7g, a shot of \"PlayerBulletLifeDistance\" %.7g touches it short of x %.7g): %s left out.\n",
+            index, r, beyond, beyond == 1 ? "enemy" : "enemies", first,
+            static_cast<double>(FormationPlaceXGet(first)), static_cast<double>(PLAYER_WARP_BOUNDARY_RIGHT),
+            static_cast<double>(PLAYER_BULLET_LIFE_DISTANCE),
+            static_cast<double>(reach.StandingReachGet(firstCode)), beyond == 1 ? "it is" : "they are");
     }
     return faults;
-}
-
-int CorvathConstants::WorldFit(float worldWidth, int n)
-{
-    const float left = PLAYER_WARP_BOUNDARY_LEFT;
-    const float right = PLAYER_WARP_BOUNDARY_RIGHT;
-    if (!(worldWidth > 0.0f) || (left >= 0.0f && right <= worldWidth))
-    {
-        return 0;
-    }
-    float fitLeft = std::min(std::max(left, 0.0f), worldWidth);
-    float fitRight = std::min(std::max(right, 0.0f), worldWidth);
-    if (!(fitRight > fitLeft))
-    {
-        fitLeft = 0.0f;
-        fitRight = worldWidth;
-    }
-    const double width = static_cast<double>(worldWidth);
-    const char* const outcome = "the ship warps within the world";
-    if (fitLeft != left && fitRight != right)
-    {
-        WarningPrintf(
-            "Constants \"PlayerWarpBoundaryLeft\" %.7g and \"PlayerWarpBoundaryRight\" %.7g lie outside "
-            "level %d's world (x from 0 to %.7g); in a world that wide they read as "
-            "%.7g and %.7g: %s.\n",
-            static_cast<double>(left), static_cast<double>(right), n, width, static_cast<double>(fitLeft),
-            static_cast<double>(fitRight), outcome);
-    }
-    else
-    {
-        const bool leftMoved = fitLeft != left;
-        WarningPrintf("Constant \"%s\" is %.7g, outside level %d's world (x from 0 to %.7g); in a world that "
-                      "wide it reads as %.7g: %s.\n",
-                      leftMoved ? "PlayerWarpBoundaryLeft" : "PlayerWarpBoundaryRight",
-                      static_cast<double>(leftMoved ? left : right), n, width,
-                      static_cast<double>(leftMoved ? fitLeft : fitRight), outcome);
-    }
-    PLAYER_WARP_BOUNDARY_LEFT = fitLeft;
-    PLAYER_WARP_BOUNDARY_RIGHT = fitRight;
-    // The ranges, the alien's walk and the saucers' area are measured against the strip.
-    return 1 + ReachApply();
 }
 
 int CorvathConstants::Check(JSONValue* document)
@@ -323,19 +284,19 @@ int CorvathConstants::ReachApply()
     // An alien turns back at an edge: a walk longer than half the strip would leave it both ways.
     faults += StripShareMend("AlienMovementMax", &ALIEN_MOVEMTNT_MAX, width / 2.0f, "half the strip's width",
                              "an alien's walk stays on the strip");
-    // Every saucer must stay where the ship can reach it: on the strip, between the ground and
-    // the ship's top.
+    // Every saucer must pass where the ship flies: over the strip, between the ground and the
+    // ship's top.
     const Box2<float>& a = UFO_MOVEMENT_AREA;
     const float top = PLAYER_BOUNDARY_TOP;
-    if (a.x >= PLAYER_WARP_BOUNDARY_LEFT && a.x + a.width <= PLAYER_WARP_BOUNDARY_RIGHT && a.y >= 0.0f &&
-        a.y + a.height <= top && a.width > 0.0f && a.height > 0.0f)
+    if (a.x <= PLAYER_WARP_BOUNDARY_RIGHT && a.x + a.width >= PLAYER_WARP_BOUNDARY_LEFT && a.y <= top &&
+        a.y + a.height >= 0.0f && a.width > 0.0f && a.height > 0.0f)
     {
         return faults;
     }
     const Box2<float> used(PLAYER_WARP_BOUNDARY_LEFT, top * 0.5f, width, top * 0.4f);
     WarningPrintf(
-        "Constant \"UFOMovmentArea\" is \"%.7g|%.7g|%.7g|%.7g\"; it must lie on the strip (x from "
-        "%.7g to %.7g) from the ground up to \"PlayerBoundaryTop\" %.7g, with a width and a height: it "
+        "Constant \"UFOMovmentArea\" is \"%.7g|%.7g|%.7g|%.7g\"; it must reach over the strip (x from "
+        "%.7g to %.7g) between the ground and \"PlayerBoundaryTop\" %.7g, with a width and a height: it "
         "reads as \"%.7g|%.7g|%.7g|%.7g\".\n",
         static_cast<double>(a.x), static_cast<double>(a.y), static_cast<double>(a.width),
         static_cast<double>(a.height), static_cast<double>(PLAYER_WARP_BOUNDARY_LEFT),

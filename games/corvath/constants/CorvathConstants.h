@@ -12,14 +12,16 @@
 // value the game cannot use, and stores a value it can (ConstReader); then a play strip whose right
 // edge does not lie right of its left one is warned and both edges read as their safe values; a
 // thrust no stronger than the braking, shot ranges beyond the strip's width, an alien walk beyond
-// half of it and a saucers' area the ship cannot reach are warned and mended; and each formation
+// half of it and a saucers' area wholly off the strip or the ship's heights are warned and
+// mended; and each formation
 // place whose code names no enemy kind (it stays empty, as FormationCodeRead reads it for the
 // levels) is warned. It returns the number of faults and changes no document. What depends on a
-// level's world (the strip within it, the places a shot can reach) is CorvathLevelRules'.
+// level's world (the places the ship can reach, CorvathReach) is CorvathLevelRules'.
 
 #include "Box2.h"
 #include "Box3.h"
 #include "ConstReader.h"
+#include "CorvathReach.h"
 #include "Point2.h"
 #include "Point3.h"
 
@@ -47,9 +49,11 @@ struct CorvathConstants : ConstRecord<CorvathConstants>
     // FORMATION_SPACING, whatever the strip's width.
     static constexpr float FORMATION_EDGE_INSET = 50.0f;
     static constexpr float FORMATION_SPACING = 200.0f;
-    // How many places of a row a ship's shot can reach: those up to the strip's right edge plus a
-    // shot's range. The rest are never placed: their enemies would keep the level from ending.
-    int FormationPlacesGet() const;
+    // The x of a row's place column.
+    float FormationPlaceXGet(int column) const;
+    // Whether the enemy of code at a row's place column is placed: one the ship cannot destroy
+    // (reach) would keep the level from ending.
+    bool FormationPlaceCheck(int code, int column) const;
 
     // The table over this record's fields.
     std::vector<ConstKey> KeysGet();
@@ -57,13 +61,8 @@ struct CorvathConstants : ConstRecord<CorvathConstants>
     // (CorvathLevelRules::CheckAll; datacheck's module); the number of faults.
     static int Check(JSONValue* document);
 
-    // The strip within a world worldWidth units wide (x from 0; 0: not known, nothing done), for
-    // level n: an edge outside the world is warned once and takes the world's edge (the whole
-    // world when that leaves no strip), and what is measured against the strip is checked again;
-    // the number of faults.
-    int WorldFit(float worldWidth, int n);
-    // One warning per row of formation index (level index + 1) that holds enemies beyond the
-    // places a shot can reach (they are left out); the number of faults.
+    // One warning per row of formation index (level index + 1) that holds enemies the ship
+    // cannot destroy (reach: they are left out); the number of faults.
     int FormationReachCheck(JSONValue* document, int index) const;
 
     // Owned by the constants document.
@@ -115,6 +114,9 @@ struct CorvathConstants : ConstRecord<CorvathConstants>
     float FOLLOW_ENEMY_REACH_DURATION = 0.0f;
     Box2<float> UFO_MOVEMENT_AREA;
     Point2<float> UFO_ENEMY_VELOCITY;
+    // Where the ship destroys enemies in the level the record is for (CorvathLevelRules makes
+    // it; without a level every place counts as within reach).
+    CorvathReach reach;
 
 private:
     friend struct ConstRecord<CorvathConstants>;

@@ -9,24 +9,18 @@ namespace Velmora
 void CorvathLevelRules::Reset(const CorvathConstants& constants)
 {
     read = constants;
-    worlds.clear();
     levels.Clear();
     faultCount = 0;
 }
 
-const CorvathConstants& CorvathLevelRules::LevelGet(JSONValue* document, int n, float worldWidth)
+const CorvathConstants& CorvathLevelRules::LevelGet(JSONValue* document, int n, JSONValue* definition,
+                                                    float cubeWidth)
 {
     return levels.Take(n,
                        [&](CorvathConstants* level)
                        {
-                           auto world = worlds.find(worldWidth);
-                           if (world == worlds.end())
-                           {
-                               CorvathConstants fitted = read;
-                               faultCount += fitted.WorldFit(worldWidth, n);
-                               world = worlds.emplace(worldWidth, fitted).first;
-                           }
-                           *level = world->second;
+                           *level = read;
+                           level->reach.Make(*level, definition, cubeWidth);
                            faultCount += level->FormationReachCheck(document, n - 1);
                        });
 }
@@ -46,13 +40,12 @@ int CorvathLevelRules::CheckAll(JSONValue* document, const CorvathConstants& rea
         {
             break;
         }
-        const float width = loaded ? static_cast<float>(shape.columns) * shape.cubeSize.x : 0.0f;
+        rules.LevelGet(document, n, loaded ? shape.definition : nullptr, shape.cubeSize.x);
         if (shape.definition)
         {
             shape.definition->Deinit();
             delete shape.definition;
         }
-        rules.LevelGet(document, n, width);
     }
     return rules.faultCount;
 }

@@ -1,18 +1,16 @@
 #pragma once
-// Corvath's constants for each level, as the level's world holds them: the play strip within the
-// world (and the ranges, walks and saucers' area measured against it), and the places of the
-// level's formation that the ship's shots can reach. The playing screen takes a level's record
-// as the level starts; datacheck's Corvath module checks every level with CheckAll. A plain
-// record (no engine state but the game data's level list); main thread only.
+// Corvath's constants for each level, as the level's world holds them: the places of the level's
+// formation that the ship can destroy (CorvathReach: its shots and its own box against the
+// enemies' boxes in the level's definition, with the muzzle its cube size sets). The playing
+// screen takes a level's record as the level starts; datacheck's Corvath module checks every
+// level with CheckAll. A plain record (no engine state but the game data's level list); main
+// thread only.
 //
-// Failures: each fault is warned once, as CorvathConstants' WorldFit and FormationReachCheck say:
-// a strip that does not lie within a world, for the first level of a world of that width; enemies
-// beyond a shot's reach, for their level. Nothing fails.
+// Failures: each fault is warned once, as CorvathConstants' FormationReachCheck says: enemies the
+// ship cannot destroy, for their level. Nothing fails.
 
 #include "CorvathConstants.h"
 #include "LevelsRead.h"
-
-#include <map>
 
 namespace Velmora
 {
@@ -21,11 +19,12 @@ class JSONValue;
 class CorvathLevelRules
 {
 public:
-    // Forgets every level and world; read is the record as the game read it.
+    // Forgets every level; read is the record as the game read it.
     void Reset(const CorvathConstants& read);
-    // Level n's record in a world worldWidth units wide (0: not known): made and its faults warned
-    // the first time level n is asked for, the kept record from then on.
-    const CorvathConstants& LevelGet(JSONValue* document, int n, float worldWidth);
+    // Level n's record in a world of the definition (null: not known, every place kept) whose
+    // cubes are cubeWidth wide: made and its faults warned the first time level n is asked for,
+    // the kept record from then on.
+    const CorvathConstants& LevelGet(JSONValue* document, int n, JSONValue* definition, float cubeWidth);
     // The faults warned since Reset.
     int FaultCountGet() const { return faultCount; }
 
@@ -35,8 +34,6 @@ public:
 
 private:
     CorvathConstants read;
-    // The record with its strip fitted, by world width.
-    std::map<float, CorvathConstants> worlds;
     LevelsRead<CorvathConstants> levels;
     int faultCount = 0;
 };

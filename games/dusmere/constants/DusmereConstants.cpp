@@ -69,7 +69,7 @@ int DusmereConstants::Check(JSONValue* document)
 {
     DusmereConstants scratch;
     const int faults = scratch.ReadAll(document);
-    return faults + DusmereLevelCheck::CheckAll(theFiles, scratch.MAX_ALTITUDE_CHANGE);
+    return faults + DusmereLevelCheck::CheckAll(theFiles, scratch);
 }
 
 int DusmereConstants::RulesApply(JSONValue*)

@@ -12,7 +12,8 @@
 // Failures: ReadAll warns once, naming the key and the value, for each key missing or holding a
 // value the game cannot use, and stores a value it can (ConstReader); it returns the number of
 // faults and changes no document. What a level needs of its own (a goal, a start the hero can
-// leave for it) is DusmereLevelCheck's, which Check runs on every level too.
+// leave for it) is DusmereLevelCheck's, which Check runs on every level too; it may read
+// "MaxAltitudeChange" and "DoorDistance" as their safe values when a level needs them.
 
 #include "Box3.h"
 #include "CameraConstants.h"

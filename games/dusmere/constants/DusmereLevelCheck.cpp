@@ -1,93 +1,29 @@
 #include "DusmereLevelCheck.h"
 
+#include "ConstReader.h"
 #include "CubeTop.h"
 #include "Debug.h"
+#include "DusmereConstants.h"
 #include "DusmereIds.h"
+#include "DusmereReach.h"
 #include "FileManager.h"
 #include "JSONValue.h"
 #include "Vorn/VornLevelCheck.h"
 #include "Vorn/VornManagerCommon.h"
 #include "Vorn/VornMapFile.h"
 #include "Vorn/VornMovingCube.h"
+#include "Vorn/VornSprite.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace Velmora
 {
 namespace
 {
-// The step to the neighbour on each side, in cells, and the neighbour's edge that meets it.
-const int STEP_COLUMNS[DusmereLevelCheck::SIDE_COUNT] = {1, -1, 0, 0};
-const int STEP_ROWS[DusmereLevelCheck::SIDE_COUNT] = {0, 0, -1, 1};
-const DusmereLevelCheck::Side FACING[DusmereLevelCheck::SIDE_COUNT] = {
-    DusmereLevelCheck::LEFT, DusmereLevelCheck::RIGHT, DusmereLevelCheck::FRONT, DusmereLevelCheck::BACK};
-
-// Whether the hero may cross from cell a to cell b beside it on a's side: a cube that moves or
-// opens (a door, a breakable wall) may make any step one it climbs.
-bool CrossableCheck(const DusmereLevelCheck::Cell& a, DusmereLevelCheck::Side side,
-                    const DusmereLevelCheck::Cell& b, float maxChange)
-{
-    if (!a.cube || !b.cube)
-    {
-        return false;
-    }
-    for (const DusmereLevelCheck::Cell* cell : {&a, &b})
-    {
-        if (cell->moving || DusmereIds::DoorCubeCheck(cell->number) ||
-            DusmereIds::WallCubeCheck(cell->number))
-        {
-            return true;
-        }
-    }
-    // As the guard strips judge a step: only one too high keeps the hero back.
-    return !(std::fabs(a.edges[side] - b.edges[FACING[side]]) > maxChange);
-}
-
-// The cells from which the hero reaches a goal cube (every goal cube and what is crossable to
-// one); goals is set when the level has one.
-std::vector<char> GoalReachGet(const DusmereLevelCheck::Ground& ground, float maxChange, bool* goals)
-{
-    const int count = static_cast<int>(ground.cells.size());
-    std::vector<char> reaches(count, 0);
-    std::vector<int> todo;
-    for (int i = 0; i < count; i++)
-    {
-        if (ground.cells[i].cube && DusmereIds::GoalCubeCheck(ground.cells[i].number))
-        {
-            reaches[i] = 1;
-            todo.push_back(i);
-        }
-    }
-    *goals = !todo.empty();
-    while (!todo.empty())
-    {
-        const int i = todo.back();
-        todo.pop_back();
-        const int column = i % ground.columns;
-        const int row = i / ground.columns;
-        for (int side = 0; side < DusmereLevelCheck::SIDE_COUNT; side++)
-        {
-            const int c = column + STEP_COLUMNS[side];
-            const int r = row + STEP_ROWS[side];
-            const int j = c + r * ground.columns;
-            if (c < 0 || r < 0 || c >= ground.columns || r >= ground.rows || reaches[j])
-            {
-                continue;
-            }
-            // From j back to i: the same pair of edges.
-            const DusmereLevelCheck::Side back = FACING[side];
-            if (CrossableCheck(ground.cells[j], back, ground.cells[i], maxChange))
-            {
-                reaches[j] = 1;
-                todo.push_back(j);
-            }
-        }
-    }
-    return reaches;
-}
-
 // The cell the world puts the start point in, as the world manager finds it; -1 over none.
 int StartCellGet(const DusmereLevelCheck::Ground& ground)
 {
@@ -110,7 +46,164 @@ int StartCellGet(const DusmereLevelCheck::Ground& ground)
     }
     return static_cast<int>(column) + static_cast<int>(row) * ground.columns;
 }
+
+// Why a run reaches no goal, to follow "reaches no goal cube": the doors and walls in the way, or
+// else the steps.
+std::string NoGoalWhyGet(const DusmereReach& reach, float maxChange)
+{
+    const std::string blockers = reach.BlockersGet();
+    if (!blockers.empty())
+    {
+        return " (" + blockers + ")";
+    }
+    char text[96];
+    snprintf(text, sizeof(text), " by steps of at most \"MaxAltitudeChange\" %.7g",
+             static_cast<double>(maxChange));
+    return text;
+}
+
+// The safe value of a constant of the record's table.
+float SafeGet(DusmereConstants& constants, const char* key)
+{
+    for (const ConstKey& entry : constants.KeysGet())
+    {
+        if (strcmp(entry.key, key) == 0)
+        {
+            return static_cast<float>(entry.safe.number);
+        }
+    }
+    return 0.0f;
+}
+
+// A start that reaches no goal by the constants' values but would by the safe values of some of
+// the constants that shape the ways (the climbing limit, the doors' distance): the fewest such
+// constants, the table's first, are warned and read as their safe values. The number of faults.
+int ConstantsMend(const DusmereLevelCheck::Ground& ground, int n, int start, const std::string& why,
+                  DusmereConstants& constants)
+{
+    struct Trial
+    {
+        const char* key;
+        float* value;
+        float safe;
+        bool tried;
+    };
+    bool doors = false;
+    for (const DusmereLevelCheck::Cell& cell : ground.cells)
+    {
+        doors = doors || (cell.cube && DusmereIds::DoorCubeCheck(cell.number));
+    }
+    Trial trials[] = {
+        {"MaxAltitudeChange", &constants.MAX_ALTITUDE_CHANGE, SafeGet(constants, "MaxAltitudeChange"), false},
+        {"DoorDistance", &constants.DOOR_DISTANCE, SafeGet(constants, "DoorDistance"), false},
+    };
+    // A larger step limit only opens more; a door's distance matters only with doors.
+    trials[0].tried = *trials[0].value < trials[0].safe;
+    trials[1].tried = doors && *trials[1].value != trials[1].safe;
+    const int count = static_cast<int>(sizeof(trials) / sizeof(trials[0]));
+    for (int set = 1; set < 1 << count; set++)
+    {
+        bool usable = true;
+        float values[2] = {};
+        for (int k = 0; k < count; k++)
+        {
+            const bool in = (set >> k & 1) != 0;
+            usable = usable && (!in || trials[k].tried);
+            values[k] = in ? trials[k].safe : *trials[k].value;
+        }
+        if (!usable)
+        {
+            continue;
+        }
+        DusmereReach reach(ground, values[0], values[1]);
+        reach.Run(start);
+        if (!reach.GoalCheck())
+        {
+            continue;
+        }
+        char given[64];
+        snprintf(given, sizeof(given), "%.7g|%.7g", static_cast<double>(ground.start.x),
+                 static_cast<double>(ground.start.y));
+        int faults = 0;
+        for (int k = 0; k < count; k++)
+        {
+            if (set >> k & 1)
+            {
+                WarningPrintf(
+                    "Constant \"%s\" is %.7g; with it level %d's \"PlayerStartPointInCubes\" \"%s\" "
+                    "reaches no goal cube%s: it reads as %.7g.\n",
+                    trials[k].key, static_cast<double>(*trials[k].value), n, given, why.c_str(),
+                    static_cast<double>(trials[k].safe));
+                *trials[k].value = trials[k].safe;
+                faults++;
+            }
+        }
+        // A door opens within its time at its new distance too.
+        return faults + (set & 2 ? constants.RulesApply(nullptr) : 0);
+    }
+    return 0;
+}
+
+// The collision box a sprite made from the template takes in a level of the definition, as the
+// sprite reads it; wide when its width follows from the sprite's animation.
+void TemplateBoxGet(JSONValue* definition, JSONValue* spriteTemplate, Box3<float>* box, bool* wide)
+{
+    JSONValue* given = spriteTemplate->Get("CollisionBox");
+    JSONValue* width = spriteTemplate->Get("Width");
+    JSONValue* height = spriteTemplate->Get("Height");
+    const bool widthKnown = width->_valueType == JSONValue::TYPE_NUMBER;
+    const Point2<float> size(widthKnown ? static_cast<float>(*width) : 0.0f,
+                             height->_valueType == JSONValue::TYPE_NUMBER ? static_cast<float>(*height)
+                                                                          : 0.0f);
+    // The depth the world gives boxes without one.
+    const float depth = definition->Point2FCheck("CubeSizeInUnits")
+                            ? static_cast<Point2<float>>(*definition->Get("CubeSizeInUnits")).y
+                            : 0.0f;
+    *box = VornSprite::TemplateCollisionBoxGet(spriteTemplate, size, depth);
+    *wide = !widthKnown && !given->Box3FCheck() && !given->Point3FCheck() && !given->Point2FCheck();
+}
 } // namespace
+
+void DusmereLevelCheck::SpriteRead(JSONValue* definition, int number, const Point3<float>& position,
+                                   Ground* ground)
+{
+    JSONValue* spriteTemplate = VornManagerCommon::SpriteTemplateFind(definition, number);
+    if (!spriteTemplate)
+    {
+        return;
+    }
+    if (DusmereIds::RhinoCheck(number))
+    {
+        int skills[VornSprite::SKILL_COUNT] = {};
+        if (const char* text = *spriteTemplate->Get("Skills"))
+        {
+            VornSprite::SkillsParse(text, skills);
+        }
+        if (!DusmereIds::RideableCheck(skills))
+        {
+            return;
+        }
+    }
+    else if (!DusmereIds::KeyCheck(number))
+    {
+        return;
+    }
+    Sprite sprite;
+    sprite.number = number;
+    sprite.position = position;
+    TemplateBoxGet(definition, spriteTemplate, &sprite.box, &sprite.wide);
+    ground->sprites.push_back(sprite);
+}
+
+void DusmereLevelCheck::HeroRead(JSONValue* definition, Ground* ground)
+{
+    JSONValue* hero = VornManagerCommon::SpriteTemplateFind(definition, DusmereIds::HERO_TEMPLATE);
+    ground->heroWide = true;
+    if (hero)
+    {
+        TemplateBoxGet(definition, hero, &ground->heroBox, &ground->heroWide);
+    }
+}
 
 DusmereLevelCheck::Ground DusmereLevelCheck::WorldGroundGet(VornManagerCommon& world)
 {
@@ -141,6 +234,16 @@ DusmereLevelCheck::Ground DusmereLevelCheck::WorldGroundGet(VornManagerCommon& w
     if (ground.startGiven)
     {
         ground.start = *definition->Get("PlayerStartPointInCubes");
+    }
+    if (definition)
+    {
+        for (int i = 0; i < world.sprites.SizeGet(); i++)
+        {
+            const VornSprite* sprite = world.sprites[i];
+            SpriteRead(definition, sprite->templateNumber,
+                       Point3<float>(sprite->position.x, sprite->position.y, sprite->depth), &ground);
+        }
+        HeroRead(definition, &ground);
     }
     return ground;
 }
@@ -179,13 +282,30 @@ bool DusmereLevelCheck::FilesGroundGet(FileManager* files, int n, Ground* ground
     {
         ground->start = *shape.definition->Get("PlayerStartPointInCubes");
     }
+    // As the world makes them: the mood sprites (at the origin), then the map's.
+    JSONValue* moods = shape.definition->Get("VornMoodSprites");
+    for (int i = 0; moods->ArrayCheck() && i < moods->SizeGet(); i++)
+    {
+        const char* name = *moods->Get(i)->Get("VornSpriteTemplate");
+        JSONValue* mood = VornManagerCommon::SpriteTemplateFind(shape.definition, name);
+        if (mood && mood->Get("Number")->_valueType == JSONValue::TYPE_NUMBER)
+        {
+            SpriteRead(shape.definition, *mood->Get("Number"), Point3<float>(), ground);
+        }
+    }
+    for (int i = 0; i < map.sprites.SizeGet(); i++)
+    {
+        const VornMapFile::SpriteRecord& record = map.sprites[i];
+        SpriteRead(shape.definition, record.number, Point3<float>(record.x, record.y, record.z), ground);
+    }
+    HeroRead(shape.definition, ground);
     shape.definition->Deinit();
     delete shape.definition;
     map.Deinit();
     return true;
 }
 
-int DusmereLevelCheck::Check(const Ground& ground, int n, float maxAltitudeChange)
+int DusmereLevelCheck::Check(const Ground& ground, int n, DusmereConstants& constants)
 {
     column = row = -1;
     moved = false;
@@ -193,8 +313,12 @@ int DusmereLevelCheck::Check(const Ground& ground, int n, float maxAltitudeChang
     {
         return 0;
     }
+    const int count = static_cast<int>(ground.cells.size());
     bool goals = false;
-    const std::vector<char> reaches = GoalReachGet(ground, maxAltitudeChange, &goals);
+    for (const Cell& cell : ground.cells)
+    {
+        goals = goals || (cell.cube && DusmereIds::GoalCubeCheck(cell.number));
+    }
     int faults = 0;
     if (!goals)
     {
@@ -203,22 +327,39 @@ int DusmereLevelCheck::Check(const Ground& ground, int n, float maxAltitudeChang
     }
     const auto usable = [&](int i)
     {
-        const Cell& cell = ground.cells[i];
-        return cell.cube && !DusmereIds::DeadlyCubeCheck(cell.number) && (!goals || reaches[i]);
+        const Cell& cell = ground.cells[static_cast<size_t>(i)];
+        return cell.cube && !DusmereIds::DeadlyCubeCheck(cell.number);
     };
+    DusmereReach reach(ground, constants.MAX_ALTITUDE_CHANGE, constants.DOOR_DISTANCE);
     const int start = StartCellGet(ground);
+    std::string noGoal;
     if (start >= 0 && usable(start))
     {
-        column = start % ground.columns;
-        row = start / ground.columns;
-        return faults;
+        if (goals)
+        {
+            reach.Run(start);
+        }
+        if (!goals || reach.GoalCheck())
+        {
+            column = start % ground.columns;
+            row = start / ground.columns;
+            return faults;
+        }
+        noGoal = NoGoalWhyGet(reach, constants.MAX_ALTITUDE_CHANGE);
+        // A constant may be what keeps the start from the goals.
+        const int mended = ConstantsMend(ground, n, start, noGoal, constants);
+        if (mended > 0)
+        {
+            column = start % ground.columns;
+            row = start / ground.columns;
+            return faults + mended;
+        }
     }
-    // The usable cube nearest the start, a goal only when nothing else will do.
+    // The usable cube nearest the start from which a goal can be reached, a goal only when
+    // nothing else will do. Every cell a failed cube reaches fails too.
     const Point2<float> from = ground.startGiven ? ground.start : Point2<float>();
-    int best = -1;
-    float bestDistance = 0.0f;
-    bool bestGoal = true;
-    for (int i = 0; i < static_cast<int>(ground.cells.size()); i++)
+    std::vector<std::pair<float, int>> order;
+    for (int i = 0; i < count; i++)
     {
         if (!usable(i))
         {
@@ -226,16 +367,44 @@ int DusmereLevelCheck::Check(const Ground& ground, int n, float maxAltitudeChang
         }
         const float dx = static_cast<float>(i % ground.columns) - from.x;
         const float dz = static_cast<float>(i / ground.columns) - from.y;
-        const float distance = dx * dx + dz * dz;
-        const bool goal = DusmereIds::GoalCubeCheck(ground.cells[i].number);
-        if (best < 0 || (bestGoal && !goal) || (goal == bestGoal && distance < bestDistance))
+        const bool goal = DusmereIds::GoalCubeCheck(ground.cells[static_cast<size_t>(i)].number);
+        order.push_back({dx * dx + dz * dz, goal ? count + i : i});
+    }
+    // Plain cubes first, each kind nearest first, then in grid order.
+    std::sort(order.begin(), order.end(),
+              [count](const std::pair<float, int>& a, const std::pair<float, int>& b)
+              {
+                  const bool goalA = a.second >= count;
+                  const bool goalB = b.second >= count;
+                  return goalA != goalB ? goalB
+                                        : (a.first != b.first ? a.first < b.first : a.second < b.second);
+              });
+    std::vector<char> failed(static_cast<size_t>(count), 0);
+    int best = -1;
+    for (const std::pair<float, int>& candidate : order)
+    {
+        const int i = candidate.second % count;
+        if (!goals)
         {
             best = i;
-            bestDistance = distance;
-            bestGoal = goal;
+            break;
+        }
+        if (failed[static_cast<size_t>(i)])
+        {
+            continue;
+        }
+        reach.Run(i);
+        if (reach.GoalCheck())
+        {
+            best = i;
+            break;
+        }
+        for (int j : reach.ReachedGet())
+        {
+            failed[static_cast<size_t>(j)] = 1;
         }
     }
-    char why[256];
+    char why[1024];
     char given[64];
     snprintf(given, sizeof(given), "%.7g|%.7g", static_cast<double>(ground.start.x),
              static_cast<double>(ground.start.y));
@@ -243,23 +412,21 @@ int DusmereLevelCheck::Check(const Ground& ground, int n, float maxAltitudeChang
     {
         snprintf(why, sizeof(why), "Level %d has no \"PlayerStartPointInCubes\"", n);
     }
-    else if (start < 0 || !ground.cells[start].cube)
+    else if (start < 0 || !ground.cells[static_cast<size_t>(start)].cube)
     {
         snprintf(why, sizeof(why), "Level %d's \"PlayerStartPointInCubes\" \"%s\" stands over no cube", n,
                  given);
     }
-    else if (DusmereIds::DeadlyCubeCheck(ground.cells[start].number))
+    else if (DusmereIds::DeadlyCubeCheck(ground.cells[static_cast<size_t>(start)].number))
     {
         snprintf(why, sizeof(why),
                  "Level %d's \"PlayerStartPointInCubes\" \"%s\" stands on a deadly cube (Number %d)", n,
-                 given, ground.cells[start].number);
+                 given, ground.cells[static_cast<size_t>(start)].number);
     }
     else
     {
-        snprintf(why, sizeof(why),
-                 "Level %d's \"PlayerStartPointInCubes\" \"%s\" reaches no goal cube by steps of at most "
-                 "\"MaxAltitudeChange\" %.7g",
-                 n, given, static_cast<double>(maxAltitudeChange));
+        snprintf(why, sizeof(why), "Level %d's \"PlayerStartPointInCubes\" \"%s\" reaches no goal cube%s", n,
+                 given, noGoal.c_str());
     }
     if (best < 0)
     {
@@ -274,14 +441,14 @@ int DusmereLevelCheck::Check(const Ground& ground, int n, float maxAltitudeChang
     return faults + 1;
 }
 
-int DusmereLevelCheck::CheckAll(FileManager* files, float maxAltitudeChange)
+int DusmereLevelCheck::CheckAll(FileManager* files, DusmereConstants& constants)
 {
     int faults = 0;
     Ground ground;
     for (int n = 1; FilesGroundGet(files, n, &ground); n++)
     {
         DusmereLevelCheck check;
-        faults += check.Check(ground, n, maxAltitudeChange);
+        faults += check.Check(ground, n, constants);
     }
     return faults;
 }

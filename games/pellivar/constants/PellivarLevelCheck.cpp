@@ -3,6 +3,8 @@
 #include "Debug.h"
 #include "JSONValue.h"
 #include "PellivarConstants.h"
+#include "PellivarIds.h"
+#include "PellivarPlatforms.h"
 #include "Vorn/VornLevelCheck.h"
 #include "Vorn/VornMapFile.h"
 
@@ -17,21 +19,23 @@ namespace Velmora
 {
 namespace
 {
-const int PASS_THROUGH = 2;
-const int WALL = 3;
-// The enemies a level must be rid of to be won (devils aside).
-const int ENEMY_FIRST = 60;
-const int ENEMY_LAST = 81;
 // The game's slice, and the rising speed from which the hero is not on the ground.
 const float SLICE_SECONDS = 0.010f;
 const float RISING_FAST = 5.0f;
 // The most velocities tried above the estimate a level's tiers give: a few whole steps reach.
 const int VELOCITY_TRIES_MAX = 1000;
+const float NO_ALTITUDE = std::numeric_limits<float>::infinity();
 
-// A cube that carries the hero and the enemies: neither pass-through nor a wall.
+// A cube that carries the hero and the enemies: one that makes a platform.
 bool CarriesCheck(int number)
 {
-    return number != PellivarLevelShape::NO_CUBE && number != PASS_THROUGH && number != WALL;
+    return number != PellivarLevelShape::NO_CUBE && PellivarPlatforms::MakesCheck(number);
+}
+
+// The enemies a level must be rid of to be won: devils aside.
+bool EnemyToWinCheck(int number)
+{
+    return number >= PellivarIds::ENEMY_FIRST && number < PellivarIds::DEVIL_FIRST;
 }
 
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -43,171 +47,6 @@ std::string Format(const char* format, ...)
     vsnprintf(text, sizeof(text), format, arguments);
     va_end(arguments);
     return text;
-}
-
-// One platform height, as the playing screen makes it from the first cube of that height.
-struct Platform
-{
-    float altitude;
-    float front;
-};
-
-// The rules of a level's moves over its shape.
-class LevelRules
-{
-public:
-    LevelRules(const PellivarLevelShape& shape) : shape(shape)
-    {
-        for (int row = 0; row < shape.rows; ++row)
-        {
-            for (int column = 0; column < shape.columns; ++column)
-            {
-                const PellivarLevelShape::Cell& cell = *shape.CellGet(column, row);
-                const bool known = std::any_of(
-                    platforms.begin(), platforms.end(),
-                    [&cell](const Platform& p)
-                    { return std::fabs(p.altitude - cell.top) <= PellivarLevelCheck::SAME_HEIGHT; });
-                if (CarriesCheck(cell.number) && !known)
-                {
-                    platforms.push_back(Platform{cell.top, static_cast<float>(row + 1) * shape.cubeSize.y});
-                }
-            }
-        }
-        std::stable_sort(platforms.begin(), platforms.end(),
-                         [](const Platform& a, const Platform& b) { return a.altitude > b.altitude; });
-    }
-
-    // The rise from the platform i to the one above it (i - 1) that takes the hero into the
-    // upper one's row, where he lands: the depth in the air follows the altitude between the two
-    // platforms' depths. When both lie in one row, he must rise over the upper cubes to step on.
-    float RiseNeededGet(size_t i) const
-    {
-        const Platform& low = platforms[i];
-        const Platform& high = platforms[i - 1];
-        const float gap = high.altitude - low.altitude;
-        const float depth = shape.cubeSize.y;
-        const float z0 = low.front - PellivarLevelCheck::IN_FRONT;
-        const float z1 = high.front - PellivarLevelCheck::IN_FRONT;
-        const float back = high.front - depth;
-        if (z0 >= high.front && z0 > z1)
-        {
-            return gap * (z0 - high.front) / (z0 - z1);
-        }
-        if (z0 < back && z1 > z0)
-        {
-            return gap * (back - z0) / (z1 - z0);
-        }
-        return std::max(0.0f, gap - PellivarLevelCheck::SAME_HEIGHT);
-    }
-
-    // The largest rise the tiers ask, with the two altitudes of that step; 0 with one height.
-    float TierRiseGet(float* from, float* to) const
-    {
-        // From the lowest step up: of equal steps the lowest is named.
-        float most = 0.0f;
-        for (size_t i = platforms.size(); i-- > 1;)
-        {
-            const float rise = RiseNeededGet(i);
-            if (rise > most || i + 1 == platforms.size())
-            {
-                most = rise;
-                *from = platforms[i].altitude;
-                *to = platforms[i - 1].altitude;
-            }
-        }
-        return most;
-    }
-
-    // Whether the hero standing on the cell moves on to another one by walking, walking off and
-    // falling, or jumping with a rise of jumpRise.
-    bool LeaveCheck(int column, int row, float jumpRise) const
-    {
-        const float top = shape.CellGet(column, row)->top;
-        for (int side : {-1, 1})
-        {
-            const PellivarLevelShape::Cell* next = shape.CellGet(column + side, row);
-            if (!next || next->number == PellivarLevelShape::NO_CUBE ||
-                next->top > top + PellivarLevelCheck::SAME_HEIGHT)
-            {
-                continue;
-            }
-            if (next->number != PASS_THROUGH || FallCatchCheck(column + side, top))
-            {
-                return true;
-            }
-        }
-        return JumpLandCheck(column, top, jumpRise);
-    }
-
-private:
-    // The row whose cells lie at the platform's depth.
-    int RowOf(const Platform& platform) const
-    {
-        return static_cast<int>(std::lround(platform.front / shape.cubeSize.y)) - 1;
-    }
-    // Whether something below the altitude catches the hero falling in the column: a cube that
-    // is not pass-through in the row of a lower platform (below the lowest, he stays in its row).
-    bool FallCatchCheck(int column, float altitude) const
-    {
-        for (const Platform& platform : platforms)
-        {
-            if (platform.altitude >= altitude - PellivarLevelCheck::SAME_HEIGHT)
-            {
-                continue;
-            }
-            const PellivarLevelShape::Cell* cell = shape.CellGet(column, RowOf(platform));
-            if (cell && cell->number != PellivarLevelShape::NO_CUBE && cell->number != PASS_THROUGH)
-            {
-                return true;
-            }
-        }
-        return false;
-    }
-    // Whether a jump from the altitude in the column lands on the next platform up, within the
-    // columns the hero drifts.
-    bool JumpLandCheck(int column, float altitude, float jumpRise) const
-    {
-        for (size_t i = platforms.size(); i-- > 1;)
-        {
-            if (std::fabs(platforms[i].altitude - altitude) > PellivarLevelCheck::SAME_HEIGHT)
-            {
-                continue;
-            }
-            if (!(jumpRise > RiseNeededGet(i)))
-            {
-                return false;
-            }
-            const Platform& high = platforms[i - 1];
-            for (int c = column - PellivarLevelCheck::DRIFT_COLUMNS;
-                 c <= column + PellivarLevelCheck::DRIFT_COLUMNS; ++c)
-            {
-                const PellivarLevelShape::Cell* cell = shape.CellGet(c, RowOf(high));
-                if (cell && CarriesCheck(cell->number) &&
-                    std::fabs(cell->top - high.altitude) <= PellivarLevelCheck::SAME_HEIGHT)
-                {
-                    return true;
-                }
-            }
-            return false;
-        }
-        return false;
-    }
-
-    const PellivarLevelShape& shape;
-    // Highest first.
-    std::vector<Platform> platforms;
-};
-
-// The least whole velocity whose jump rises above rise (from the unsliced jump's, a little less).
-float JumpVelocityFind(float rise, const PellivarConstants& constants)
-{
-    float velocity = std::floor(std::sqrt(std::max(0.0f, 2.0f * constants.GRAVITY_ACCELERATION * rise)));
-    for (int i = 0; i < VELOCITY_TRIES_MAX && !(PellivarLevelCheck::JumpRiseGet(velocity, constants) > rise);
-         ++i)
-    {
-        velocity += 1.0f;
-    }
-    return velocity;
 }
 
 // The cell of a point of the world, as the world manager finds it; false outside the grid.
@@ -228,6 +67,230 @@ bool CellAt(const PellivarLevelShape& shape, float x, float z, int* column, int*
     return true;
 }
 
+// The altitudes an enemy may come to stand at: its lowest and highest, or none (it falls for ever).
+struct EnemyGround
+{
+    bool stands = false;
+    float low = NO_ALTITUDE;
+    float high = -NO_ALTITUDE;
+};
+
+// The rules of a level's moves over its shape.
+class LevelRules
+{
+public:
+    LevelRules(const PellivarLevelShape& shape) : shape(shape)
+    {
+        for (const PellivarLevelShape::Cell& cell : shape.cells)
+        {
+            if (cell.number != PellivarLevelShape::NO_CUBE)
+            {
+                platforms.CubeAdd(cell.number, cell.top, cell.backZ, cell.frontZ);
+            }
+        }
+        platforms.Sort();
+    }
+
+    // The rise from the platform i to the one above it (i - 1) that takes the hero into the
+    // upper one's row, where he lands: the depth in the air follows the altitude between the two
+    // platforms' depths. When both lie in one row, he must rise over the upper cubes to step on.
+    float RiseNeededGet(size_t i) const
+    {
+        const PlatformData& low = platforms.list[i];
+        const PlatformData& high = platforms.list[i - 1];
+        const float gap = high.altitude - low.altitude;
+        const float z0 = low.frontZ - PellivarPlatforms::IN_FRONT;
+        const float z1 = high.frontZ - PellivarPlatforms::IN_FRONT;
+        if (z0 >= high.frontZ && z0 > z1)
+        {
+            return gap * (z0 - high.frontZ) / (z0 - z1);
+        }
+        if (z0 < high.backZ && z1 > z0)
+        {
+            return gap * (high.backZ - z0) / (z1 - z0);
+        }
+        return std::max(0.0f, gap - PellivarPlatforms::MERGE);
+    }
+
+    // The largest rise the tiers ask from each platform to the next one up, of the platforms from
+    // altitude low up to altitude high, with the two altitudes of that step; 0 without a step.
+    float TierRiseGet(float low, float high, float* from, float* to) const
+    {
+        const std::vector<PlatformData>& list = platforms.list;
+        // From the lowest step up: of equal steps the lowest is named.
+        float most = 0.0f;
+        bool any = false;
+        for (size_t i = list.size(); i-- > 1;)
+        {
+            if (list[i].altitude < low - PellivarPlatforms::MERGE ||
+                list[i - 1].altitude > high + PellivarPlatforms::MERGE)
+            {
+                continue;
+            }
+            const float rise = RiseNeededGet(i);
+            if (rise > most || !any)
+            {
+                most = rise;
+                *from = list[i].altitude;
+                *to = list[i - 1].altitude;
+                any = true;
+            }
+        }
+        return most;
+    }
+
+    // Whether the hero standing on the cell moves on to another one by walking, walking off and
+    // falling, or jumping with a rise of jumpRise.
+    bool LeaveCheck(int column, int row, float jumpRise) const
+    {
+        const float top = shape.CellGet(column, row)->top;
+        for (int side : {-1, 1})
+        {
+            const PellivarLevelShape::Cell* next = shape.CellGet(column + side, row);
+            if (!next || next->number == PellivarLevelShape::NO_CUBE ||
+                next->top > top + PellivarPlatforms::MERGE)
+            {
+                continue;
+            }
+            if (next->number != PellivarIds::CUBE_PASS_THROUGH || FallCatchCheck(column + side, top))
+            {
+                return true;
+            }
+        }
+        return JumpLandCheck(column, top, jumpRise);
+    }
+
+    // Where an enemy at the point comes to stand. On the cube under it, whatever it is; over none
+    // it falls straight down: each slice it takes the depth of the altitude it had and looks for
+    // a cube there, a walk's step to either side, whose top the slice's fall reaches. A cube can
+    // catch it only in a row it falls through, and only from below the least altitude at which it
+    // looks at that row by more than a slice's fall.
+    EnemyGround EnemyGroundGet(const Point3<float>& at, const PellivarConstants& constants) const
+    {
+        EnemyGround ground;
+        int column = -1, row = -1;
+        const PellivarLevelShape::Cell* under =
+            CellAt(shape, at.x, at.z, &column, &row) ? shape.CellGet(column, row) : nullptr;
+        if (under && under->number != PellivarLevelShape::NO_CUBE)
+        {
+            ground.stands = true;
+            ground.low = ground.high = under->top;
+            return ground;
+        }
+        const float step =
+            std::max({std::fabs(constants.ENEMY_VELOCITY_ROBOT), std::fabs(constants.ENEMY_VELOCITY_SPRING),
+                      std::fabs(constants.ENEMY_VELOCITY_BEE), std::fabs(constants.ENEMY_VELOCITY_FISH)}) *
+                SLICE_SECONDS +
+            PellivarPlatforms::MERGE;
+        const float drop = std::fabs(constants.FALL_VELOCITY_MAX) * SLICE_SECONDS + PellivarPlatforms::MERGE;
+        const float width = shape.cubeSize.x;
+        const float depth = shape.cubeSize.y;
+        const float columns = static_cast<float>(shape.columns);
+        const float left = (at.x - step) / width;
+        const float right = (at.x + step) / width;
+        if (!(width > 0.0f && depth > 0.0f && right >= 0.0f && left < columns))
+        {
+            return ground;
+        }
+        const int first = left <= 0.0f ? 0 : static_cast<int>(left);
+        const int last = right >= columns ? shape.columns - 1 : static_cast<int>(right);
+        for (int r = 0; r < shape.rows; ++r)
+        {
+            const float back = static_cast<float>(r) * depth - PellivarPlatforms::MERGE;
+            const float front = static_cast<float>(r + 1) * depth + PellivarPlatforms::MERGE;
+            // Its first look is from its own depth.
+            float lowest = platforms.LowestAtDepthGet(back, front, at.y, at.z);
+            if (at.z >= back && at.z <= front)
+            {
+                lowest = std::min(lowest, at.y);
+            }
+            for (int c = first; c <= last && lowest < NO_ALTITUDE; ++c)
+            {
+                const PellivarLevelShape::Cell* cell = shape.CellGet(c, r);
+                if (cell->number != PellivarLevelShape::NO_CUBE && cell->top >= lowest - drop)
+                {
+                    ground.stands = true;
+                    ground.low = std::min(ground.low, cell->top);
+                    ground.high = std::max(ground.high, cell->top);
+                }
+            }
+        }
+        return ground;
+    }
+
+private:
+    // The row whose cells lie at the platform's depth (-1 for none).
+    int RowOf(const PlatformData& platform) const
+    {
+        const float row = std::trunc((platform.backZ + platform.frontZ) * 0.5f / shape.cubeSize.y);
+        return row >= 0.0f && row < static_cast<float>(shape.rows) ? static_cast<int>(row) : -1;
+    }
+    // Whether something below the altitude catches the hero falling in the column: a cube that
+    // is not pass-through in the row of a lower platform (below the lowest, he stays in its row).
+    bool FallCatchCheck(int column, float altitude) const
+    {
+        for (const PlatformData& platform : platforms.list)
+        {
+            if (platform.altitude >= altitude - PellivarPlatforms::MERGE)
+            {
+                continue;
+            }
+            const PellivarLevelShape::Cell* cell = shape.CellGet(column, RowOf(platform));
+            if (cell && cell->number != PellivarLevelShape::NO_CUBE &&
+                cell->number != PellivarIds::CUBE_PASS_THROUGH)
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+    // Whether a jump from the altitude in the column lands on the next platform up, within the
+    // columns the hero drifts.
+    bool JumpLandCheck(int column, float altitude, float jumpRise) const
+    {
+        const std::vector<PlatformData>& list = platforms.list;
+        for (size_t i = list.size(); i-- > 1;)
+        {
+            if (std::fabs(list[i].altitude - altitude) > PellivarPlatforms::MERGE)
+            {
+                continue;
+            }
+            if (!(jumpRise > RiseNeededGet(i)))
+            {
+                return false;
+            }
+            const PlatformData& high = list[i - 1];
+            for (int c = column - PellivarLevelCheck::DRIFT_COLUMNS;
+                 c <= column + PellivarLevelCheck::DRIFT_COLUMNS; ++c)
+            {
+                const PellivarLevelShape::Cell* cell = shape.CellGet(c, RowOf(high));
+                if (cell && CarriesCheck(cell->number) &&
+                    std::fabs(cell->top - high.altitude) <= PellivarPlatforms::MERGE)
+                {
+                    return true;
+                }
+            }
+            return false;
+        }
+        return false;
+    }
+
+    const PellivarLevelShape& shape;
+    PellivarPlatforms platforms;
+};
+
+// The least whole velocity whose jump rises above rise (from the unsliced jump's, a little less).
+float JumpVelocityFind(float rise, const PellivarConstants& constants)
+{
+    float velocity = std::floor(std::sqrt(std::max(0.0f, 2.0f * constants.GRAVITY_ACCELERATION * rise)));
+    for (int i = 0; i < VELOCITY_TRIES_MAX && !(PellivarLevelCheck::JumpRiseGet(velocity, constants) > rise);
+         ++i)
+    {
+        velocity += 1.0f;
+    }
+    return velocity;
+}
+
 // Why a cell's cube does not carry anyone ("" when it does).
 const char* CubeFaultGet(const PellivarLevelShape::Cell* cell)
 {
@@ -239,11 +302,11 @@ const char* CubeFaultGet(const PellivarLevelShape::Cell* cell)
     {
         return "over no cube";
     }
-    if (cell->number == PASS_THROUGH)
+    if (cell->number == PellivarIds::CUBE_PASS_THROUGH)
     {
         return "over a pass-through cube (Number 2)";
     }
-    return cell->number == WALL ? "over a wall (Number 3)" : "";
+    return cell->number == PellivarIds::CUBE_WALL ? "over a wall (Number 3)" : "";
 }
 
 // The start's cell, or the cell the level takes instead (with the warning); false when none.
@@ -376,8 +439,12 @@ bool PellivarLevelShape::Load(FileManager* files, int n)
     for (int i = 0; i < map.cells.SizeGet() && i < columns * rows; ++i)
     {
         const VornLevelCheck::CellCube cube = VornLevelCheck::CellCubeGet(loaded, map, i);
-        cells[static_cast<size_t>(i)].number = cube.number;
-        cells[static_cast<size_t>(i)].top = cube.TopGet();
+        Cell& cell = cells[static_cast<size_t>(i)];
+        cell.number = cube.cubeTemplate ? cube.number : NO_CUBE;
+        cell.top = cube.TopGet();
+        // Corner 0 is the top's front-left, 1 its back-left.
+        cell.frontZ = cube.corners[0].z;
+        cell.backZ = cube.corners[1].z;
     }
     for (int i = 0; i < map.sprites.SizeGet(); ++i)
     {
@@ -427,14 +494,70 @@ PellivarLevelPlay PellivarLevelCheck::Check(const PellivarLevelShape& shape,
 {
     PellivarLevelPlay play;
     const LevelRules rules(shape);
-    // The jump reaches every next tier up.
-    play.jumpVelocity = constants.PLAYER_JUMP_VELOCITY;
-    float from = 0.0f, to = 0.0f;
-    const float needed = rules.TierRiseGet(&from, &to);
-    const float rise = JumpRiseGet(play.jumpVelocity, constants);
-    if (to > from && !(rise > needed))
+    // Where the enemies the level must be rid of come to stand; one that never does is left out.
+    float low = NO_ALTITUDE, high = -NO_ALTITUDE;
+    std::vector<std::string> enemyFaults;
+    for (size_t i = 0; i < shape.sprites.size(); ++i)
     {
-        play.jumpVelocity = JumpVelocityFind(needed, constants);
+        const PellivarLevelShape::Sprite& sprite = shape.sprites[i];
+        if (!EnemyToWinCheck(sprite.number))
+        {
+            continue;
+        }
+        const EnemyGround ground = rules.EnemyGroundGet(sprite.position, constants);
+        if (ground.stands)
+        {
+            low = std::min(low, ground.low);
+            high = std::max(high, ground.high);
+            continue;
+        }
+        int column = -1, row = -1;
+        const bool inside = CellAt(shape, sprite.position.x, sprite.position.z, &column, &row);
+        play.enemiesLeftOut.push_back(static_cast<int>(i));
+        enemyFaults.push_back(Format(
+            "Level %i: the enemy of Number %i at %g|%g|%g stands %s, and no cube below it catches its fall: "
+            "it would fall for ever; it is left out, so that the level can be won.",
+            shape.level, sprite.number, static_cast<double>(sprite.position.x),
+            static_cast<double>(sprite.position.y), static_cast<double>(sprite.position.z),
+            inside ? "over no cube" : "outside the world"));
+    }
+    // The jump reaches each next tier up on the way from the start (the given one, when its cube
+    // carries the hero) to the enemies.
+    int column = -1, row = -1;
+    const PellivarLevelShape::Cell* given =
+        shape.startGiven && CellAt(shape, shape.cubeSize.x * (0.5f + shape.start.x),
+                                   shape.cubeSize.y * (0.5f + shape.start.y), &column, &row)
+            ? shape.CellGet(column, row)
+            : nullptr;
+    if (given && CarriesCheck(given->number))
+    {
+        low = std::min(low, given->top);
+    }
+    play.jumpVelocity = constants.PLAYER_JUMP_VELOCITY;
+    const float rise = JumpRiseGet(play.jumpVelocity, constants);
+    float from = 0.0f, to = 0.0f, needed = 0.0f;
+    bool raised = false;
+    auto jumpFit = [&]()
+    {
+        needed = rules.TierRiseGet(low, high, &from, &to);
+        if (to > from && !(rise > needed))
+        {
+            play.jumpVelocity = JumpVelocityFind(needed, constants);
+            raised = true;
+        }
+    };
+    jumpFit();
+    // A start the hero can use; one lower than the way asked for lengthens it (the jump only
+    // grows, so the hero still leaves that start).
+    std::vector<std::string> startFaults;
+    play.playable = StartFind(shape, rules, JumpRiseGet(play.jumpVelocity, constants), &play, &startFaults);
+    if (play.playable && shape.CellGet(play.startColumn, play.startRow)->top < low)
+    {
+        low = shape.CellGet(play.startColumn, play.startRow)->top;
+        jumpFit();
+    }
+    if (raised)
+    {
         // Floats, shown to their own precision.
         faults->push_back(
             Format("Constant \"PlayerJumpVelocity\" is %.7g; with \"GravityAcceleration\" %.7g a jump "
@@ -445,32 +568,8 @@ PellivarLevelPlay PellivarLevelCheck::Check(const PellivarLevelShape& shape,
                    static_cast<double>(needed), shape.level, static_cast<double>(from),
                    static_cast<double>(to), shape.level, static_cast<double>(play.jumpVelocity)));
     }
-    // A start the hero can use.
-    play.playable = StartFind(shape, rules, JumpRiseGet(play.jumpVelocity, constants), &play, faults);
-    // Enemies a bubble can reach.
-    for (size_t i = 0; i < shape.sprites.size(); ++i)
-    {
-        const PellivarLevelShape::Sprite& sprite = shape.sprites[i];
-        if (sprite.number < ENEMY_FIRST || sprite.number > ENEMY_LAST)
-        {
-            continue;
-        }
-        int column = -1, row = -1;
-        const PellivarLevelShape::Cell* cell =
-            CellAt(shape, sprite.position.x, sprite.position.z, &column, &row) ? shape.CellGet(column, row)
-                                                                               : nullptr;
-        const char* fault = CubeFaultGet(cell);
-        if (!*fault)
-        {
-            continue;
-        }
-        play.enemiesLeftOut.push_back(static_cast<int>(i));
-        faults->push_back(
-            Format("Level %i: the enemy of Number %i at %g|%g|%g stands %s; it is left out, so that "
-                   "the level can be won.",
-                   shape.level, sprite.number, static_cast<double>(sprite.position.x),
-                   static_cast<double>(sprite.position.y), static_cast<double>(sprite.position.z), fault));
-    }
+    faults->insert(faults->end(), startFaults.begin(), startFaults.end());
+    faults->insert(faults->end(), enemyFaults.begin(), enemyFaults.end());
     return play;
 }
 

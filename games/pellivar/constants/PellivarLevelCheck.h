@@ -1,16 +1,20 @@
 #pragma once
 // What a Pellivar level needs to be played, and the check of it that the playing screen runs as a
 // level starts and datacheck's Pellivar module runs on every level of the list, with the same
-// words. A level is played when:
+// words. The check asks the game's own rules: its platforms and the depth of whatever is in the
+// air (PellivarPlatforms), and its enemies' fall. A level is played when:
 // - "PlayerStartPointInCubes" names a cell of the world whose cube carries the hero (a cube that
 //   is neither pass-through, Number 2, nor a wall, Number 3) and which the hero can leave by his
 //   own moves: walking onto a neighbour of its row that is no higher, walking off onto a
 //   pass-through cube and falling onto a cube below, or jumping into the next tier's row and
 //   landing there (within two columns, as he drifts in the air);
-// - a jump carries the hero from each platform height into the row of the next one up: it rises
-//   more than the tiers' spacing asks, which the level's platforms and their depths give;
-// - every enemy (Numbers 60 to 81) stands over a cube that carries it, so that a bubble can reach
-//   it and the level can be won.
+// - a jump carries the hero from each platform into the row of the next one up on his way from
+//   the start to the enemies (the lowest of them and the start up to the highest enemy): it rises
+//   more than those tiers' spacing asks, which the platforms and their depths give; a platform
+//   above every enemy asks nothing;
+// - every enemy (Numbers 60 to 81) comes to stand somewhere, so that a bubble can reach it and the
+//   level can be won: on the cube under it (any cube), or, over none, on a cube it meets as it
+//   falls straight down at the depth of its altitude, as the game's enemies fall.
 // The speeds that must arrive (the walk, the fall and its gravity, the fruit's hops, the bubbles'
 // growth) are the constants table's; the levels are played in the list's order up to its count,
 // so no index can leave it. A plain record (no engine state); main thread only.
@@ -19,8 +23,10 @@
 // level plays instead: a start over no cube (or outside the world, or missing) starts where the
 // world's front row has its middle cube when the hero can start there, and otherwise, like any
 // other start the hero cannot use, on the usable cell nearest to it; a level with no usable cell
-// is not played. A jump too weak for the level's tiers reads, in that level, as the least
-// velocity (a whole number) that reaches them. An enemy over no cube that carries it is left out.
+// is not played. A jump too weak for the tiers on the way reads, in that level, as the least
+// velocity (a whole number) that reaches them. An enemy that would fall for ever, with no cube
+// below it in any row it falls through that could catch it, is left out. Nothing else is changed
+// or said: an enemy that may land is kept, wherever it lands.
 
 #include "Point2.h"
 #include "Point3.h"
@@ -44,6 +50,9 @@ struct PellivarLevelShape
         int number = NO_CUBE;
         // The altitude of its top at its centre.
         float top = 0.0f;
+        // Its back and front edges' z.
+        float backZ = 0.0f;
+        float frontZ = 0.0f;
     };
     struct Sprite
     {
@@ -89,12 +98,6 @@ struct PellivarLevelPlay
 class PellivarLevelCheck
 {
 public:
-    // The hero stands this far behind the front edge of his row while grounded, and in the air
-    // at a platform's depth this far in front of that row's front edge.
-    static constexpr float IN_FRONT = 4.0f;
-    // Platforms whose tops differ by at most this are one height; a neighbour at most this much
-    // higher does not stop a walk (the hero's feet clear it).
-    static constexpr float SAME_HEIGHT = 1.0f;
     // How far the hero drifts while in the air, in columns.
     static constexpr int DRIFT_COLUMNS = 2;
 

@@ -73,27 +73,19 @@ std::vector<ConstKey> QuenlowLevelData::KeysGet(int index, const Room& room)
     };
     if (known)
     {
-        // A ball that neither skips a cube or the paddle in one step, nor outruns the paddle, nor
-        // crawls; the warnings name the keys the top comes from.
-        const float step = BallSpeedMaxGet(room);
-        const float reach = BallSpeedReachGet(room, levelWidth, levelHeight);
-        const float high = std::min(step, reach);
+        // A ball that neither skips a cube or the paddle in one step nor crawls; the warnings name
+        // the keys the top comes from. One faster than the paddle can follow is only hard to play.
+        const float high = BallSpeedMaxGet(room);
         const float low = std::min(BallSpeedMinGet(room), high);
         char from[160];
-        if (step <= reach && room.speedFactor > 1.0f)
+        if (room.speedFactor > 1.0f)
         {
             snprintf(from, sizeof(from), "\"ThrottledUpdateInterval\" %u and \"BonusSpeedFactor\" %.10g",
                      room.interval, static_cast<double>(room.speedFactor));
         }
-        else if (step <= reach)
-        {
-            snprintf(from, sizeof(from), "\"ThrottledUpdateInterval\" %u", room.interval);
-        }
         else
         {
-            snprintf(from, sizeof(from),
-                     "\"PlayerMaxVelocity\" %.10g and \"PlayerMovementAcceleration\" %.10g",
-                     static_cast<double>(room.paddleVelocity), static_cast<double>(room.paddleAcceleration));
+            snprintf(from, sizeof(from), "\"ThrottledUpdateInterval\" %u", room.interval);
         }
         speedBoundsFrom = from;
         for (ConstKey* speed : {&keys[2], &keys[3]})
@@ -147,26 +139,6 @@ float QuenlowLevelData::BallSpeedMaxGet(const Room& room)
         thinnest = std::min(thinnest, paddle);
     }
     return room.stepMs > 0.0f ? thinnest * 1000.0f / room.stepMs : ConstReader::VALUE_MAX;
-}
-
-float QuenlowLevelData::BallSpeedReachGet(const Room& room, int width, int height)
-{
-    const float v = room.paddleVelocity;
-    const float a = room.paddleAcceleration;
-    if (!(v > 0.0f && a > 0.0f))
-    {
-        return ConstReader::VALUE_MAX;
-    }
-    // The paddle crosses the board between its borders from standing: it speeds up to v, then runs.
-    const float across = static_cast<float>(std::max(width, 1)) * room.cubeWidth;
-    const float speeding = v * v / (2.0f * a);
-    const float crossing =
-        across <= speeding ? std::sqrt(2.0f * across / a) : v / a + (across - speeding) / v;
-    // Meanwhile the ball runs from the paddle to the far border and no further.
-    const float depth = static_cast<float>(height) * room.cubeDepth;
-    const float offset = Clamped(room.bottomOffset, 0.0f, room.depthShare * depth);
-    const float run = std::max(depth - offset - room.cubeDepth, room.cubeDepth);
-    return run / crossing;
 }
 
 float QuenlowLevelData::BallSpeedMinGet(const Room& room)
@@ -503,8 +475,6 @@ QuenlowLevelData::Room QuenlowLevelData::RoomGet(JSONValue* definition, int colu
     room.speedFactor = constants.BONUS_SPEED_FACTOR;
     room.depthShare = constants.PLAYER_BOUNDS_DEPTH_PERCENT;
     room.bottomOffset = constants.PLAYER_BOTTOM_OFFSET;
-    room.paddleVelocity = constants.PLAYER_MAX_VELOCITY;
-    room.paddleAcceleration = constants.PLAYER_MOVEMENT_ACCELERATION;
     return room;
 }
 

@@ -12,11 +12,10 @@
 // With a room, its bounds come from the level's world and from the constants the room names: a
 // board must fit the world (two borders beside it, the paddle's row in front of it); a ball may
 // neither pass a cube nor the paddle in one step ("ThrottledUpdateInterval" stretched by
-// "BonusSpeedFactor"), nor outrun the paddle ("PlayerMaxVelocity", "PlayerMovementAcceleration":
-// the paddle crosses the board in the time the ball runs its depth), nor crawl (a cube a second),
-// and the speeds' warnings name the keys their top comes from; the paddle's offset must keep it in
-// its share of the board; and a floor or border type or a layout character whose cube template the
-// definition lacks is warned once (a missing block is built as floor, a missing floor type takes
+// "BonusSpeedFactor") nor crawl (a cube a second), and the speeds' warnings name the keys their
+// top comes from (a ball faster than the paddle can follow is kept: it plays, if hard); the paddle's offset
+// must keep it in its share of the board; and a floor or border type or a layout character whose cube
+// template the definition lacks is warned once (a missing block is built as floor, a missing floor type takes
 // the first floor type there is, a missing border is left out). LayoutCheck warns once for each
 // layout row that is not a string, a row or a characters the board leaves out, a row holding
 // characters outside the layout table (built as floor; one warning for the row), a layout without
@@ -58,9 +57,6 @@ struct QuenlowLevelRoom
     // "PlayerBoundsDepthPercent" and "PlayerBottomOffset".
     float depthShare = 0.0f;
     float bottomOffset = 0.0f;
-    // "PlayerMaxVelocity" and "PlayerMovementAcceleration": how fast the paddle crosses the board.
-    float paddleVelocity = 0.0f;
-    float paddleAcceleration = 0.0f;
 };
 
 struct QuenlowLevelData
@@ -91,11 +87,8 @@ struct QuenlowLevelData
     static Room RoomGet(JSONValue* definition, int columns, int rows, Point2<float> cubeSize,
                         const QuenlowConstants& constants);
     // The fastest ball speed a room's step allows (the ball passes neither a cube nor the paddle
-    // in one step), the fastest the paddle follows on a board of width by height cubes (it
-    // crosses the board from standing while the ball runs from the paddle to the far border), and
-    // the slowest (a cube a second).
+    // in one step), and the slowest (a cube a second).
     static float BallSpeedMaxGet(const Room& room);
-    static float BallSpeedReachGet(const Room& room, int width, int height);
     static float BallSpeedMinGet(const Room& room);
     // Half the narrowest side, across or along, of the collision boxes a ball is reflected by (the
     // paddle and the enemies) in a room's definition; 0 when it has none.

@@ -54,6 +54,6 @@ int UmbrithConstants::Check(JSONValue* document)
 {
     UmbrithConstants scratch;
     const int faults = scratch.ReadAll(document);
-    return faults + UmbrithLevelData::CheckAll(document, scratch.PLAYER_MOVEMENT_DURATION);
+    return faults + UmbrithLevelData::CheckAll(document, scratch);
 }
 } // namespace Velmora

@@ -4,7 +4,9 @@
 #include "Debug.h"
 #include "JSONValue.h"
 #include "UmbrithIds.h"
+#include "UmbrithLane.h"
 #include "Vorn/VornLevelCheck.h"
+#include "Vorn/VornManagerCommon.h"
 #include "Vorn/VornMapFile.h"
 #include "Vorn/VornSprite.h"
 
@@ -20,31 +22,14 @@ namespace
 // Grid steps of the directions a hop takes: right (+x), front (+z), left, back.
 const int STEP_COLUMNS[4] = {1, 0, -1, 0};
 const int STEP_ROWS[4] = {0, 1, 0, -1};
-// The grid step of a log lane's direction (0 towards -z, 1 +z, 2 +x, 3 -x).
-const int LANE_COLUMNS[4] = {0, 0, 1, -1};
-const int LANE_ROWS[4] = {-1, 1, 0, 0};
-
-bool LogSpawnCheck(int number)
-{
-    return number >= UmbrithIds::CUBE_LOG_SPAWN_FIRST && number <= UmbrithIds::CUBE_LOG_SPAWN_LAST;
-}
 
 // The collision box of the log template of Number, as a world sprite reads it (a width its
 // animation sets is not known here: 0); an empty box at the sprite's point without the template.
 Box3<float> LogBoxGet(JSONValue* definition, int number)
 {
-    JSONValue* templates = definition->Get("VornSpriteTemplates");
-    for (int i = 0; templates->ArrayCheck() && i < templates->SizeGet(); i++)
-    {
-        JSONValue* element = templates->Get(i);
-        if (element->Get("Number")->_valueType != JSONValue::TYPE_NUMBER ||
-            static_cast<int>(*element->Get("Number")) != number)
-        {
-            continue;
-        }
-        return VornSprite::TemplateCollisionBoxGet(element, Point2<float>(), 0.0f);
-    }
-    return Box3<float>();
+    JSONValue* logTemplate = VornManagerCommon::SpriteTemplateFind(definition, number);
+    return logTemplate ? VornSprite::TemplateCollisionBoxGet(logTemplate, Point2<float>(), 0.0f)
+                       : Box3<float>();
 }
 } // namespace
 
@@ -86,7 +71,13 @@ bool UmbrithCrossing::Load(FileManager* files, int n, UmbrithCrossing* crossing)
             c.logs.push_back(Box3<float>(sprite.x + box.x, sprite.y + box.y, sprite.z + box.z, box.width,
                                          box.height, box.depth));
         }
+        if (sprite.number >= UmbrithIds::NUMBER_BONUS_FIRST && sprite.number <= UmbrithIds::NUMBER_BONUS_LAST)
+        {
+            c.bonuses.push_back({sprite.number, Point3<float>(sprite.x, sprite.y, sprite.z)});
+        }
     }
+    c.logBoxes[0] = LogBoxGet(shape.definition, UmbrithIds::NUMBER_LOG_ALONG_X);
+    c.logBoxes[1] = LogBoxGet(shape.definition, UmbrithIds::NUMBER_LOG_ALONG_Z);
     if (!c.playerFound && shape.definition->Point2FCheck("PlayerStartPointInCubes"))
     {
         // Where the world manager puts its start point.
@@ -153,7 +144,7 @@ bool UmbrithCrossing::StandCheck(int cell) const
     return false;
 }
 
-int UmbrithCrossing::Check(const UmbrithLevelData& data, unsigned hop)
+int UmbrithCrossing::Check(const UmbrithLevelData& data, const UmbrithConstants& constants)
 {
     startCell = -1;
     moved = false;
@@ -163,7 +154,36 @@ int UmbrithCrossing::Check(const UmbrithLevelData& data, unsigned hop)
         return 0;
     }
     const int faults = StartCheck();
-    return faults + (startCell >= 0 ? WinCheck(data, hop) : 0);
+    return faults + (startCell >= 0 ? WinCheck(data, constants) : 0);
+}
+
+bool UmbrithCrossing::BoxCoversCheck(const Box3<float>& box, int cell) const
+{
+    const float x = cubeWidth * static_cast<float>(cell % columns);
+    const float z = cubeDepth * static_cast<float>(cell / columns);
+    return box.x <= x + cubeWidth && x <= box.x + box.width && box.z <= z + cubeDepth &&
+           z <= box.z + box.depth;
+}
+
+std::vector<int> UmbrithCrossing::LaneCellsGet(int cell) const
+{
+    std::vector<int> cells;
+    const UmbrithLane::Kind kind = UmbrithLane::KindGet(numbers[static_cast<size_t>(cell)]);
+    if (kind.record < 0)
+    {
+        return cells;
+    }
+    // Its objects are released once no cube lies under them.
+    int column = cell % columns;
+    int row = cell / columns;
+    while (column >= 0 && column < columns && row >= 0 && row < rows &&
+           numbers[static_cast<size_t>(column + row * columns)] != 0)
+    {
+        cells.push_back(column + row * columns);
+        column += UmbrithLane::ColumnStepGet(kind.direction);
+        row += UmbrithLane::RowStepGet(kind.direction);
+    }
+    return cells;
 }
 
 int UmbrithCrossing::StartCheck()
@@ -190,8 +210,20 @@ int UmbrithCrossing::StartCheck()
         startCell = under;
         return faults;
     }
-    // The nearest cube the player can stand on and leave, measured from where it stands.
-    float best = 0.0f;
+    // The cells the traffic runs over: roads and rivers.
+    std::vector<bool> onLane(numbers.size(), false);
+    for (int cell = 0; cell < columns * rows; cell++)
+    {
+        for (int at : LaneCellsGet(cell))
+        {
+            onLane[static_cast<size_t>(at)] = true;
+        }
+    }
+    // The nearest cube the player can stand on and leave, measured from where it stands: off the
+    // lanes where there is one, where no vehicle comes.
+    int anyCell = -1;
+    float anyDistance = 0.0f;
+    float offDistance = 0.0f;
     for (int cell = 0; cell < columns * rows; cell++)
     {
         const Point3<float> centre = CellCentreGet(cell);
@@ -200,15 +232,24 @@ int UmbrithCrossing::StartCheck()
         const float distance = dx * dx + dz * dz;
         // Not the goal, nor a cube traffic spawns onto.
         const int number = numbers[static_cast<size_t>(cell)];
-        const bool quiet =
-            number != UmbrithIds::CUBE_GOAL && !LogSpawnCheck(number) &&
-            !(number >= UmbrithIds::CUBE_CAR_SPAWN_FIRST && number <= UmbrithIds::CUBE_CAR_SPAWN_LAST);
-        if (quiet && StandCheck(cell) && (startCell < 0 || distance < best))
+        const bool quiet = number != UmbrithIds::CUBE_GOAL && UmbrithLane::KindGet(number).record < 0;
+        if (!quiet || !StandCheck(cell))
+        {
+            continue;
+        }
+        if (anyCell < 0 || distance < anyDistance)
+        {
+            anyCell = cell;
+            anyDistance = distance;
+        }
+        if (!onLane[static_cast<size_t>(cell)] && (startCell < 0 || distance < offDistance))
         {
             startCell = cell;
-            best = distance;
+            offDistance = distance;
         }
     }
+    const bool offLanes = startCell >= 0;
+    startCell = offLanes ? startCell : anyCell;
     const char* what = under < 0 || numbers[static_cast<size_t>(under)] == 0 ? "stands over no cube"
                        : numbers[static_cast<size_t>(under)] == UmbrithIds::CUBE_WATER
                            ? "stands on water"
@@ -227,8 +268,9 @@ int UmbrithCrossing::StartCheck()
     moved = true;
     WarningPrintf(
         "Level %i: the player's start (column %i, row %i) %s: the player starts on the nearest cube "
-        "to stand on and leave, column %i, row %i.\n",
-        level, column, row, what, startCell % columns, startCell / columns);
+        "to stand on and leave%s, column %i, row %i.\n",
+        level, column, row, what, offLanes ? " off the roads and rivers" : " (each lies on a road or river)",
+        startCell % columns, startCell / columns);
     return faults + 1;
 }
 
@@ -258,62 +300,122 @@ std::vector<int> UmbrithCrossing::Reach(const std::vector<bool>& passable) const
     return hops;
 }
 
-std::vector<int> UmbrithCrossing::LanesGet(const UmbrithLevelData& data, std::string* causes) const
+bool UmbrithCrossing::BonusCheck(int kind, const UmbrithConstants& constants) const
+{
+    return BonusCountGet(kind, constants) > 0;
+}
+
+int UmbrithCrossing::BonusCountGet(int kind, const UmbrithConstants& constants) const
+{
+    // Nothing drops at a chance of 0; the surprise gives any other kind.
+    int count = 0;
+    for (const Bonus& bonus : bonuses)
+    {
+        count += constants.BONUS_DROP_CHANCE > 0 &&
+                         (bonus.number == kind || bonus.number == UmbrithIds::BONUS_KIND_SURPRISE)
+                     ? 1
+                     : 0;
+    }
+    return count;
+}
+
+double UmbrithCrossing::LaneTimeEndGet(const UmbrithLevelData& data, const UmbrithConstants& constants) const
+{
+    if (data.time == 0)
+    {
+        return 0.0;
+    }
+    // The lanes run before the level shows and through the fly-in; the level's time runs after.
+    const double bonusTime = std::max(constants.BONUS_TIME, 0);
+    return static_cast<double>(UmbrithLane::PRE_RUN_TIME) + constants.CAMERA_FLYIN_DURATION +
+           data.time * 1000.0 + BonusCountGet(UmbrithIds::BONUS_KIND_TIME, constants) * bonusTime;
+}
+
+std::vector<int> UmbrithCrossing::LanesGet(const UmbrithLevelData& data, const UmbrithConstants& constants,
+                                           std::vector<bool>* covered, std::string* causes) const
 {
     std::vector<int> lanes(numbers.size(), 0);
+    covered->assign(numbers.size(), false);
+    // A lane's first try comes when the lanes have run its delay: before the level's time is out,
+    // a log may come, whatever its chance.
+    const double end = LaneTimeEndGet(data, constants);
+    bool works[UmbrithLevelData::MAX_LOG_DATA_COUNT];
     for (int record = 0; record < UmbrithLevelData::MAX_LOG_DATA_COUNT; record++)
     {
-        // A lane works when its logs drift and come, on average, at least once in the level's
-        // time: one attempt after its delay, then one every second (or delay) until one spawns.
         const ArrowData& lane = data.logArrowData[record];
         const std::string key =
             "\"LevelData/" + std::to_string(level - 1) + "/LogArrowData/" + std::to_string(record);
-        const double every =
-            lane.chance > 0 ? lane.delay + (100.0 / lane.chance - 1.0) * std::min(lane.delay, 1000) : 0.0;
-        char text[200] = "";
-        if (lane.speed <= 0)
-        {
-            snprintf(text, sizeof(text), "%s/Speed\" is %i: its logs stand where they spawn", key.c_str(),
-                     lane.speed);
-        }
-        else if (lane.chance <= 0)
+        const bool late = end > 0.0 && lane.delay >= end;
+        works[record] = lane.chance > 0 && !late;
+        char text[320] = "";
+        if (lane.chance <= 0)
         {
             snprintf(text, sizeof(text), "%s/Random\" is %i: its lane spawns no log", key.c_str(),
                      lane.chance);
         }
-        else if (data.time > 0 && every > data.time * 1000.0)
+        else if (late)
         {
-            snprintf(text, sizeof(text),
-                     "%s/Random\" is %i: its logs come about every %.1f s, less often than once in the "
-                     "level's %u s",
-                     key.c_str(), lane.chance, every / 1000.0, data.time);
+            // A lane that does not move spawns at most every UmbrithLevelData::DELAY_MAX ms: its
+            // speed set the delay.
+            char when[200];
+            snprintf(when, sizeof(when),
+                     "comes when the lanes have run %.1f s, after the level's time is out (%.1f s with the "
+                     "lanes' run before play%s)",
+                     lane.delay / 1000.0, end / 1000.0,
+                     BonusCheck(UmbrithIds::BONUS_KIND_TIME, constants) ? ", the fly-in and the time bonuses"
+                                                                        : " and the fly-in");
+            if (lane.speed <= 0)
+            {
+                snprintf(text, sizeof(text),
+                         "%s/Speed\" is %i: its logs stand where they spawn, and the first %s", key.c_str(),
+                         lane.speed, when);
+            }
+            else
+            {
+                snprintf(text, sizeof(text), "%s/Delay\" is %i: its first log %s", key.c_str(), lane.delay,
+                         when);
+            }
+        }
+        else if (lane.speed <= 0)
+        {
+            snprintf(text, sizeof(text), "%s/Speed\" is %i: its logs stand where they spawn", key.c_str(),
+                     lane.speed);
         }
         causes[record] = text;
     }
     for (int cell = 0; cell < columns * rows; cell++)
     {
-        const int number = numbers[static_cast<size_t>(cell)];
-        if (!LogSpawnCheck(number))
+        const UmbrithLane::Kind kind = UmbrithLane::KindGet(numbers[static_cast<size_t>(cell)]);
+        if (kind.record < 0 || kind.car)
         {
             continue;
         }
-        const int record = (number - UmbrithIds::CUBE_LOG_SPAWN_FIRST) / 4;
-        const int direction = (number - UmbrithIds::CUBE_LOG_SPAWN_FIRST) % 4;
-        // The cells its logs drift over, until the lane leaves the cubes.
-        int column = cell % columns;
-        int row = cell / columns;
-        while (column >= 0 && column < columns && row >= 0 && row < rows &&
-               numbers[static_cast<size_t>(column + row * columns)] != 0)
+        const std::vector<int> cells = LaneCellsGet(cell);
+        const bool moving = data.logArrowData[kind.record].speed > 0;
+        for (int at : cells)
         {
-            lanes[static_cast<size_t>(column + row * columns)] |= 1 << record;
-            column += LANE_COLUMNS[direction];
-            row += LANE_ROWS[direction];
+            lanes[static_cast<size_t>(at)] |= 1 << kind.record;
+            (*covered)[static_cast<size_t>(at)] =
+                (*covered)[static_cast<size_t>(at)] || (works[kind.record] && moving);
+        }
+        if (!works[kind.record] || moving)
+        {
+            continue;
+        }
+        // Logs that stand where they spawn lie over the cells their box covers there.
+        const Point3<float> at = UmbrithLane::SpawnPointGet(CellCentreGet(cell), cubeWidth);
+        const Box3<float>& box = logBoxes[UmbrithLane::SkillGet(kind.direction)];
+        const Box3<float> placed(at.x + box.x, at.y + box.y, at.z + box.z, box.width, box.height, box.depth);
+        for (int other = 0; other < columns * rows; other++)
+        {
+            (*covered)[static_cast<size_t>(other)] =
+                (*covered)[static_cast<size_t>(other)] || BoxCoversCheck(placed, other);
         }
     }
     return lanes;
 }
 
-int UmbrithCrossing::WinCheck(const UmbrithLevelData& data, unsigned hop)
+int UmbrithCrossing::WinCheck(const UmbrithLevelData& data, const UmbrithConstants& constants)
 {
     if (std::find(numbers.begin(), numbers.end(), static_cast<int>(UmbrithIds::CUBE_GOAL)) == numbers.end())
     {
@@ -322,51 +424,56 @@ int UmbrithCrossing::WinCheck(const UmbrithLevelData& data, unsigned hop)
         return 1;
     }
     std::string causes[UmbrithLevelData::MAX_LOG_DATA_COUNT];
-    const std::vector<int> lanes = LanesGet(data, causes);
+    std::vector<bool> covered;
+    const std::vector<int> lanes = LanesGet(data, constants, &covered, causes);
     std::vector<bool> passable(numbers.size(), true);
     std::vector<bool> wet(numbers.size(), false);
     for (size_t at = 0; at < numbers.size(); at++)
     {
-        bool logged = false;
-        for (int record = 0; record < UmbrithLevelData::MAX_LOG_DATA_COUNT; record++)
-        {
-            logged = logged || ((lanes[at] >> record & 1) && causes[record].empty());
-        }
-        // A log the map puts over the cell.
-        const float x = cubeWidth * static_cast<float>(static_cast<int>(at) % columns);
-        const float z = cubeDepth * static_cast<float>(static_cast<int>(at) / columns);
+        // A log of a lane, or one the map puts over the cell.
+        bool logged = covered[at];
         for (const Box3<float>& log : logs)
         {
-            logged = logged || (log.x <= x + cubeWidth && x <= log.x + log.width && log.z <= z + cubeDepth &&
-                                z <= log.z + log.depth);
+            logged = logged || BoxCoversCheck(log, static_cast<int>(at));
         }
         wet[at] = numbers[at] == UmbrithIds::CUBE_WATER;
         passable[at] = !wet[at] || logged;
     }
-    const std::vector<int> hops = Reach(passable);
-    int crossing = -1;
-    for (size_t at = 0; at < numbers.size(); at++)
+    // The fewest hops to a goal, on logs and, with the walk-on-water bonus, over any water.
+    const auto nearest = [this](const std::vector<int>& hops)
     {
-        if (numbers[at] == UmbrithIds::CUBE_GOAL && hops[at] >= 0 && (crossing < 0 || hops[at] < crossing))
+        int fewest = -1;
+        for (size_t at = 0; at < numbers.size(); at++)
         {
-            crossing = hops[at];
+            if (numbers[at] == UmbrithIds::CUBE_GOAL && hops[at] >= 0 && (fewest < 0 || hops[at] < fewest))
+            {
+                fewest = hops[at];
+            }
         }
+        return fewest;
+    };
+    const std::vector<int> hops = Reach(passable);
+    const int crossing = nearest(hops);
+    const int dry = nearest(Reach(std::vector<bool>(numbers.size(), true)));
+    if (dry < 0)
+    {
+        WarningPrintf(
+            "Level %i cannot be won: no goal cube can be reached from the player's start by hops.\n", level);
+        return 1;
+    }
+    // The walk-on-water bonus, once it has dropped where the hops reach, carries the player over
+    // every river.
+    bool walk = false;
+    for (const Bonus& bonus : bonuses)
+    {
+        const int cell = CellAt(bonus.at);
+        walk = walk || (BonusCheck(UmbrithIds::BONUS_KIND_WALK_ON_WATER, constants) &&
+                        (bonus.number == UmbrithIds::BONUS_KIND_WALK_ON_WATER ||
+                         bonus.number == UmbrithIds::BONUS_KIND_SURPRISE) &&
+                        cell >= 0 && hops[static_cast<size_t>(cell)] >= 0);
     }
     if (crossing < 0)
     {
-        const std::vector<int> dry = Reach(std::vector<bool>(numbers.size(), true));
-        bool reachable = false;
-        for (size_t at = 0; at < numbers.size(); at++)
-        {
-            reachable = reachable || (numbers[at] == UmbrithIds::CUBE_GOAL && dry[at] >= 0);
-        }
-        if (!reachable)
-        {
-            WarningPrintf(
-                "Level %i cannot be won: no goal cube can be reached from the player's start by hops.\n",
-                level);
-            return 1;
-        }
         // The river cells at the edge of what can be reached: the lanes over them that fail, and
         // the rows no lane serves.
         std::string text;
@@ -384,7 +491,8 @@ int UmbrithCrossing::WinCheck(const UmbrithLevelData& data, unsigned hop)
             const int row = static_cast<int>(at) / columns;
             for (int record = 0; edge && record < UmbrithLevelData::MAX_LOG_DATA_COUNT; record++)
             {
-                if ((lanes[at] >> record & 1) && std::find(named.begin(), named.end(), record) == named.end())
+                if ((lanes[at] >> record & 1) && !causes[record].empty() &&
+                    std::find(named.begin(), named.end(), record) == named.end())
                 {
                     named.push_back(record);
                     text += (text.empty() ? "" : "; ") + causes[record];
@@ -398,17 +506,32 @@ int UmbrithCrossing::WinCheck(const UmbrithLevelData& data, unsigned hop)
                         " has no log lane";
             }
         }
-        WarningPrintf("Level %i cannot be won: %s.\n", level, text.c_str());
+        WarningPrintf("Level %i %s: %s.\n", level,
+                      walk ? "can be won only with the walk-on-water bonus" : "cannot be won", text.c_str());
         return 1;
     }
-    if (data.time > 0 && static_cast<double>(data.time) * 1000.0 <= static_cast<double>(crossing) * hop)
+    return TimeCheck(data, constants, walk ? std::min(crossing, dry) : crossing);
+}
+
+int UmbrithCrossing::TimeCheck(const UmbrithLevelData& data, const UmbrithConstants& constants,
+                               int hops) const
+{
+    const unsigned hop = constants.PLAYER_MOVEMENT_DURATION;
+    const double need = static_cast<double>(hops) * hop;
+    if (data.time == 0 || static_cast<double>(data.time) * 1000.0 > need)
     {
-        WarningPrintf(
-            "Constant \"LevelData/%i/Time\" is %u; the shortest crossing of level %i takes %i hops of "
-            "%u ms (\"PlayerMovementDuration\"), %.2f s: the level cannot be won.\n",
-            level - 1, data.time, level, crossing, hop, static_cast<double>(crossing) * hop / 1000.0);
-        return 1;
+        return 0;
     }
-    return 0;
+    // Time bonuses lengthen the level's time; the fast bonus speeds the hops up.
+    const double most = data.time * 1000.0 + BonusCountGet(UmbrithIds::BONUS_KIND_TIME, constants) *
+                                                 static_cast<double>(std::max(constants.BONUS_TIME, 0));
+    const double fast = BonusCheck(UmbrithIds::BONUS_KIND_FAST, constants)
+                            ? std::max(static_cast<double>(constants.BONUS_SPEED_UP_FACTOR), 1.0)
+                            : 1.0;
+    WarningPrintf("Constant \"LevelData/%i/Time\" is %u; the shortest crossing of level %i takes %i hops of "
+                  "%u ms (\"PlayerMovementDuration\"), %.2f s: the level %s.\n",
+                  level - 1, data.time, level, hops, hop, need / 1000.0,
+                  most > need / fast ? "can be won only with its time or fast bonuses" : "cannot be won");
+    return 1;
 }
 } // namespace Velmora

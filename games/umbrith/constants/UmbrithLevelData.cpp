@@ -191,7 +191,7 @@ int UmbrithLevelData::TimeCheck(JSONValue* level) const
     return 1;
 }
 
-int UmbrithLevelData::CheckAll(JSONValue* document, unsigned hop)
+int UmbrithLevelData::CheckAll(JSONValue* document, const UmbrithConstants& constants)
 {
     JSONValue* levels = ConstReader(document).MemberGet("LevelData");
     if (!levels || !levels->ArrayCheck() || levels->SizeGet() == 0)
@@ -206,11 +206,11 @@ int UmbrithLevelData::CheckAll(JSONValue* document, unsigned hop)
     for (int i = 0; i < count; i++)
     {
         UmbrithLevelData level;
-        faults += level.Read(document, i, hop);
+        faults += level.Read(document, i, constants.PLAYER_MOVEMENT_DURATION);
         UmbrithCrossing crossing;
         if (UmbrithCrossing::Load(theFiles, i + 1, &crossing))
         {
-            faults += crossing.Check(level, hop);
+            faults += crossing.Check(level, constants);
         }
     }
     return faults;

@@ -71,9 +71,9 @@ struct UmbrithLevelData
     // "PlayerMovementDuration"); the number of faults.
     int Read(JSONValue* document, int index, unsigned hopDuration = UmbrithConstants::HOP_DURATION_SAFE);
     // Read of every element of "LevelData", which must be a non-empty array, and of every level of
-    // the level list behind theFiles, each checked in its world (UmbrithCrossing); the number of
-    // faults.
-    static int CheckAll(JSONValue* document, unsigned hop = UmbrithConstants::HOP_DURATION_SAFE);
+    // the level list behind theFiles, each checked in its world (UmbrithCrossing) with the
+    // constants as read; the number of faults.
+    static int CheckAll(JSONValue* document, const UmbrithConstants& constants);
 
     // Owned by the document; "" when absent.
     const char* music = "";

@@ -1,12 +1,12 @@
 #pragma once
 // Corvath's enemy kinds: one row per formation code (1 to 13) with the class the code makes, its
 // type within the class, its sprite template and its weapon. MainGame::EnemyCreate reads a row by
-// code and hands it to the class's Init. Constant data; any thread.
+// code and hands it to the class's Init; the level's reach (CorvathReach) reads which classes
+// walk and which dash at the ship. Constant data; any thread.
 //
 // Failures: CodeGet gives null for 0 and for any other int outside 1 to 13 (an empty place).
 
 #include "CorvathConstants.h"
-#include "Enemy.h"
 
 namespace Velmora
 {
@@ -23,6 +23,15 @@ struct EnemyKind
         CLASS_TANK_FOLLOW,
         CLASS_COUNT
     };
+    // What an enemy fires (Enemy::WeaponType).
+    enum Weapon
+    {
+        WEAPON_SLOW = 0,
+        WEAPON_FAST = 1,
+        WEAPON_FAN = 2,
+        WEAPON_SOUND_ONLY = 3,
+        WEAPON_COUNT = 4
+    };
 
     static constexpr int CODE_FIRST = 1;
     static constexpr int CODE_COUNT = 13;
@@ -33,12 +42,15 @@ struct EnemyKind
 
     // The row of a formation code; null for an empty place.
     static const EnemyKind* CodeGet(int code);
-    // The level's sprite template of the row.
-    JSONValue* TemplateGet() const { return Enemy::TemplateGet(spriteTemplate); }
+    // Whether the class moves to places within the play strip: the wanderers, the dashers and
+    // the tanks.
+    bool WalkerCheck() const;
+    // Whether the class dashes at, or chases, the ship once it is within range.
+    bool FollowerCheck() const;
 
     Class enemyClass;
     int type;
     const char* spriteTemplate;
-    Enemy::WeaponType weapon;
+    Weapon weapon;
 };
 } // namespace Velmora
