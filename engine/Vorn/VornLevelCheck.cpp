@@ -585,24 +585,22 @@ JSONValue* ListLoad(Checker& checker, int* count)
         checker.Problem(file, "does not parse");
         return nullptr;
     }
-    JSONValue* levelCount = list->Get("LevelCount");
-    if (levelCount->_valueType == JSONValue::TYPE_NUMBER)
+    // The world manager's own count and its words.
+    char fault[256] = "";
+    *count = VornManagerCommon::LevelCountRead(list, fault, sizeof(fault));
+    if (fault[0])
     {
-        *count = *levelCount;
-    }
-    else if (list->Get("Levels")->ArrayCheck())
-    {
-        *count = list->Get("Levels")->SizeGet();
-    }
-    else
-    {
-        checker.Problem(file, "LevelCount not defined");
-    }
-    if (*count < 1)
-    {
-        checker.Problem(file, "has no levels");
+        checker.Problem(file, fault);
     }
     return list;
+}
+
+// The levels of a list of count that the check walks: those listed, and the first past them,
+// which stands for every level made of the parent files alone.
+int WalkedCountGet(JSONValue* list, int count)
+{
+    const int listed = list->Get("Levels")->ArrayCheck() ? list->Get("Levels")->SizeGet() : 0;
+    return count > listed ? listed + 1 : count;
 }
 } // namespace
 
@@ -612,7 +610,8 @@ int VornLevelCheck::LevelsCheck(FileManager* files, ProblemReport report, void* 
     Checker checker{files, report, user};
     int count = 0;
     JSONValue* list = ListLoad(checker, &count);
-    for (int n = 1; list && n <= count; ++n)
+    const int walked = list ? WalkedCountGet(list, count) : 0;
+    for (int n = 1; n <= walked; ++n)
     {
         LevelChecker(checker, list, n, start).Run();
     }

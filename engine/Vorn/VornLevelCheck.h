@@ -47,8 +47,10 @@ public:
     // "Vorn/Level1.map" or "Vorn/Levels.json") and what is wrong.
     typedef void (*ProblemReport)(const char* file, const char* message, void* user);
 
-    // Checks the level list and every level in it, each level's start by the rule; returns the
-    // number of problems reported.
+    // Checks the level list and every level it lists, each level's start by the rule; of the
+    // levels past the list (a "LevelCount" above it: all made of the parent files alone, and
+    // named as the world manager names them) only the first. Returns the number of problems
+    // reported.
     static int LevelsCheck(FileManager* files, ProblemReport report, void* user,
                            const VornStartRule& start = VornStartRule());
     // Checks level n (1-based) of the list; returns the number of problems reported.

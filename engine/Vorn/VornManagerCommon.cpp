@@ -114,21 +114,66 @@ void VornManagerCommon::LevelListRead()
     {
         return;
     }
-    JSONValue* count = levelsDocument->Get("LevelCount");
-    JSONValue* levels = levelsDocument->Get("Levels");
-    if (count->_valueType == JSONValue::TYPE_NUMBER)
+    char fault[256] = "";
+    levelCount = LevelCountRead(levelsDocument, fault, sizeof(fault));
+    if (fault[0])
     {
-        levelCount = *count;
+        WarningPrintf("%s\n", fault);
     }
-    else if (levels->ArrayCheck())
+}
+
+int VornManagerCommon::LevelCountRead(JSONValue* list, char* fault, size_t faultSize)
+{
+    fault[0] = 0;
+    JSONValue* count = list->Get("LevelCount");
+    JSONValue* levels = list->Get("Levels");
+    const int listed = levels->ArrayCheck() ? levels->SizeGet() : 0;
+    if (count->_valueType != JSONValue::TYPE_NUMBER)
     {
-        levelCount = levels->SizeGet();
+        if (!levels->ArrayCheck())
+        {
+            UTF8Snprintf(fault, faultSize, "LevelCount not defined in Vorn/Levels");
+        }
+        else if (listed == 0)
+        {
+            UTF8Snprintf(fault, faultSize, "Vorn/Levels lists no level; no level can be played");
+        }
+        return listed;
     }
-    else
+    const int read = *count;
+    if (read < 1)
     {
-        WarningPrintf("LevelCount not defined in Vorn/Levels\n");
+        if (listed > 0)
+        {
+            UTF8Snprintf(fault, faultSize,
+                         "LevelCount %i in Vorn/Levels is below 1; it reads as %i, the levels listed", read,
+                         listed);
+            return listed;
+        }
+        UTF8Snprintf(fault, faultSize,
+                     "LevelCount %i in Vorn/Levels is below 1 and no level is listed; no level "
+                     "can be played",
+                     read);
+        return 0;
     }
-    levelCount = levelCount < 0 ? 0 : levelCount;
+    // Without a "Levels" array every level is made of the parent files: no level is left out.
+    if (levels->ArrayCheck() && read > listed)
+    {
+        char past[64];
+        if (read == listed + 1)
+        {
+            UTF8Snprintf(past, sizeof(past), "level %i is", read);
+        }
+        else
+        {
+            UTF8Snprintf(past, sizeof(past), "levels %i to %i are", listed + 1, read);
+        }
+        UTF8Snprintf(fault, faultSize,
+                     "LevelCount %i in Vorn/Levels is more than the %i level%s listed; %s made of the parent "
+                     "files alone",
+                     read, listed, listed == 1 ? "" : "s", past);
+    }
+    return read;
 }
 
 void VornManagerCommon::Deinit()

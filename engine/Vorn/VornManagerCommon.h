@@ -11,7 +11,8 @@
 // template arrays, and a ".map" whose sizes disagree with the definition, that is shorter than its
 // counts say or whose sprite coordinates are not all finite numbers (a warning names the file;
 // nothing is read past its data). A missing level list
-// gives a level count of 0. Queries answer null, -1 or 0 outside the grid or without a level;
+// gives a level count of 0; a count the list gets wrong is warned once as the list is read
+// (LevelCountRead). Queries answer null, -1 or 0 outside the grid or without a level;
 // none divides by zero. CubeAdd of a cube outside the grid deletes the cube with a warning.
 // Deinit and LevelDeinit may be called any number of times.
 
@@ -20,6 +21,8 @@
 #include "Point2.h"
 #include "Point3.h"
 #include "Table.h"
+
+#include <cstddef>
 
 namespace Velmora
 {
@@ -80,6 +83,11 @@ public:
     static JSONValue* SpriteTemplateFind(JSONValue* definition, const char* name);
     JSONValue* CubeTemplateGet(int number);
     JSONValue* CubeTemplateGet(const char* name);
+    // The number of levels of a level list as the world manager takes it: "LevelCount", else the
+    // size of "Levels"; a "LevelCount" below 1 reads as the levels "Levels" lists. fault gets the
+    // warning the world gives of the list (empty when none): a count not defined, below 1, none at
+    // all, or above the levels listed (those past the list are made of the parent files alone).
+    static int LevelCountRead(JSONValue* list, char* fault, size_t faultSize);
     // The cube template a map cell of templateId takes in a level of the definition (the one named
     // "CubeTemplate<templateId>"), as the world makes the map's cubes; null for 0 or none.
     static JSONValue* CellTemplateFind(JSONValue* definition, int templateId);

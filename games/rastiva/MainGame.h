@@ -12,9 +12,10 @@
 // Failures: constants and level data that break their rules are warned about at Init or at a
 // level's first LevelInit in the game, naming the key (RastivaConstants, RastivaLevelData); the
 // landscape holds only the cells its check keeps, inside the world, and a level that no landing can
-// win is won as its play starts. A level without data ends the game. A level that fails to load (at
-// the start or on a rebuild) sets nothing up and the game-over hand-off is tried in every frame
-// until it is accepted; state 7 skips a level that fails to load. A hand-off refused while a
+// win is won as its play starts. The game ends after the last level with data as after the last
+// level of the list (warned once, at Init). A level that fails to load (at the start or on a
+// rebuild) sets nothing up and the game-over hand-off is tried in every frame until it is
+// accepted; state 7 skips a level that fails to load. A hand-off refused while a
 // game-state change is pending is tried again in every frame. A text "Level" whose conversions are
 // not one integer is shown as the text and the number. Sounds that failed to load are skipped.
 // Deinit releases everything Init made and may be called again.
@@ -98,8 +99,8 @@ public:
     // The game cubes, the NPC table and the player's sprites; the world manager keeps the rest
     // until the next load.
     void LevelDeinit();
-    // The layout check of a level read last, against the loaded level's world and cube
-    // templates; its number of faults.
+    // The layout check of a level read last, against the loaded level's world, cube templates
+    // and the cubes of its map; its number of faults.
     static int LayoutCheck(RastivaLevelData* level);
     // The cells levelData's layout check kept into world cubes, game cubes, platforms and the
     // start point.

@@ -30,7 +30,8 @@ void MainGame::LevelLoad(int n)
 
 void MainGame::NextLevelLoad()
 {
-    if (!LevelFlow::MoreCheck())
+    // A level without data ends the game as the last level does (warned at Init).
+    if (!LevelFlow::MoreCheck() || World().currentLevel >= LevelDataPaths::CountGet(theConsts))
     {
         LastLevelHandOffTry();
         return;
@@ -66,8 +67,7 @@ void MainGame::LevelInit()
     LabelTextSet("MainGame.LevelText", line);
     if (n < 1 || n > LevelDataPaths::CountGet(theConsts))
     {
-        // No data: nothing is set up, and the game ends (datacheck names it first).
-        RastivaLevelData::LevelCountCheck(theConsts, World().levelCount);
+        // No data (warned at Init): nothing is set up, and the game ends.
         return;
     }
     LevelDataTake(n);
@@ -103,8 +103,20 @@ int MainGame::LayoutCheck(RastivaLevelData* level)
 {
     const VornManagerOpenGL& world = World();
     const std::set<int> templates = RastivaLevelData::CubeTemplatesGet(world.levelDefinition);
-    return level->LayoutCheck(static_cast<int>(std::trunc(world.worldSizeInCubes.x)),
-                              static_cast<int>(std::trunc(world.worldSizeInCubes.y)), &templates);
+    RastivaLevelData::WorldGrid grid;
+    grid.columns = static_cast<int>(std::trunc(world.worldSizeInCubes.x));
+    grid.rows = static_cast<int>(std::trunc(world.worldSizeInCubes.y));
+    grid.templates = &templates;
+    grid.cubeWidth = world.cubeSizeInUnits.x;
+    // The cubes of the level's map, the only ones before the layout is built.
+    for (int i = 0; i < world.cubes.SizeGet(); i++)
+    {
+        if (world.cubes[i])
+        {
+            grid.mapCubes[i] = world.cubes[i]->FaceUpAltitudeGet();
+        }
+    }
+    return level->LayoutCheck(grid);
 }
 
 void MainGame::LayoutBuild()

@@ -8,6 +8,7 @@
 #include "Vorn/VornMovingCube.h"
 #include "Vorn/VornSprite.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -106,27 +107,45 @@ TEST_F(VornLevelTest, MissingLevelListGivesNoLevels)
     EXPECT_EQ(LogCount("Level 1 cannot be loaded"), 1);
 }
 
-TEST_F(VornLevelTest, LevelCountFallsBackToTheLevelsArray)
+TEST_F(VornLevelTest, LevelCountFallsBackToTheLevelsArrayAndACountTheListGetsWrongIsWarned)
 {
     struct Case
     {
         const char* list;
         int count;
-        int warnings;
+        const char* warning; // "" for none
     };
     const Case cases[] = {
-        {R"({"LevelCount": 3})", 3, 0},
-        {R"({"Levels": [{}, {}]})", 2, 0},
-        {R"({"ParentDefFile": "Vorn/Def"})", 0, 1},
-        {R"({"LevelCount": -4})", 0, 0},
+        {R"({"LevelCount": 3})", 3, ""},
+        {R"({"LevelCount": 2, "Levels": [{}, {}]})", 2, ""},
+        {R"({"Levels": [{}, {}]})", 2, ""},
+        {R"({"ParentDefFile": "Vorn/Def"})", 0, "LevelCount not defined in Vorn/Levels\n"},
+        {R"({"Levels": []})", 0, "Vorn/Levels lists no level; no level can be played\n"},
+        // Once no level at all, and the game ended without a word.
+        {R"({"LevelCount": 0, "Levels": [{}, {}, {}, {}, {}]})", 5,
+         "LevelCount 0 in Vorn/Levels is below 1; it reads as 5, the levels listed\n"},
+        {R"({"LevelCount": -4, "Levels": [{}]})", 1,
+         "LevelCount -4 in Vorn/Levels is below 1; it reads as 1, the levels listed\n"},
+        {R"({"LevelCount": -4})", 0,
+         "LevelCount -4 in Vorn/Levels is below 1 and no level is listed; no level can be played\n"},
+        // Levels past the list are made of the parent files alone, as written.
+        {R"({"LevelCount": 3, "Levels": [{}, {}]})", 3,
+         "LevelCount 3 in Vorn/Levels is more than the 2 levels listed; level 3 is made of the parent files "
+         "alone\n"},
+        {R"({"LevelCount": 1e9, "Levels": [{}, {}, {}, {}, {}]})", 1000000000,
+         "LevelCount 1000000000 in Vorn/Levels is more than the 5 levels listed; levels 6 to 1000000000 are "
+         "made of the parent files alone\n"},
     };
     for (const Case& c : cases)
     {
+        SCOPED_TRACE(c.list);
         DocumentSet("Vorn/Levels", c.list);
         LogClear();
         world.Init();
-        EXPECT_EQ(world.levelCount, c.count) << c.list;
-        EXPECT_EQ(LogCount("LevelCount not defined in Vorn/Levels"), c.warnings) << c.list;
+        EXPECT_EQ(world.levelCount, c.count);
+        const std::string log = LogGet();
+        EXPECT_NE(log.find(c.warning), std::string::npos) << log;
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), *c.warning ? 1 : 0) << log;
         world.Deinit();
     }
 }

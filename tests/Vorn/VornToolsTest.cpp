@@ -239,6 +239,54 @@ TEST_F(VornToolsTest, LevelCheckPassesAGoodLevel)
     EXPECT_EQ(LogGet(), "");
 }
 
+TEST_F(VornToolsTest, LevelCheckWalksTheListedLevelsAndOneForAllThosePastThem)
+{
+    // Both levels of the list are sound; a level past it is made of the parent files alone, which
+    // here name no map, so each level past the list walked is one problem more.
+    struct Case
+    {
+        const char* count;
+        // The problems: the count's own and the levels past the list.
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"2", {}},
+        {"0", {"LevelCount 0 in Vorn/Levels is below 1; it reads as 2, the levels listed"}},
+        {"3",
+         {"LevelCount 3 in Vorn/Levels is more than the 2 levels listed; level 3 is made of the parent files "
+          "alone",
+          "level 3 has no map"}},
+        {"1000",
+         {"LevelCount 1000 in Vorn/Levels is more than the 2 levels listed; levels 3 to 1000 are made of the "
+          "parent files alone",
+          "level 3 has no map"}},
+        {"1e9",
+         {"LevelCount 1000000000 in Vorn/Levels is more than the 2 levels listed; levels 3 to 1000000000 are "
+          "made "
+          "of the parent files alone",
+          "level 3 has no map"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.count);
+        BothLevelsSet();
+        DocumentSet("Vorn/Levels", std::string(R"({"LevelCount": )") + c.count +
+                                       R"(, "ParentSpriteFile": "Sprites/World",
+            "ParentTextureFile": "Vorn/Textures", "ParentDefFile": "Vorn/Def",
+            "Levels": [{"ChildMap": "Vorn/Map"}, {"ChildDef": "Vorn/Def2", "ChildTexture": "Vorn/Textures2",
+                "ChildMap": "Vorn/Map2", "ChildSprite": "Sprites/World2"}]})");
+        problems.clear();
+        EXPECT_EQ(VornLevelCheck::LevelsCheck(&files, Record, this), static_cast<int>(c.expected.size()))
+            << ProblemsText();
+        for (const std::string& expected : c.expected)
+        {
+            EXPECT_TRUE(ProblemCheck("Vorn/Levels.json", expected)) << expected << "\n" << ProblemsText();
+        }
+        EXPECT_EQ(LogGet(), "");
+        LogClear();
+    }
+}
+
 TEST_F(VornToolsTest, ALevelsShapeIsItsMapsWholeOrNone)
 {
     StandardLevelSet();

@@ -1,17 +1,23 @@
 // datacheck on a small sound data set and on copies of it broken in one way each, as a loose
 // folder and as an archive: every problem is reported with its file named, and the exit status
-// says whether there was any. The sets are Selvane's by their constants (the game's own), in
+// says whether there was any; a level count the level list gets wrong is named at once, and a
+// signal ends the check at once. The sets are Selvane's by their constants (the game's own), in
 // folders not named after it.
 #include "DataTestSupport.h"
 #include "DisplayTestSupport.h"
 #include "Memory.h"
+#include "ProgramDriver.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdint>
+#include <fcntl.h>
 #include <map>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace Velmora;
@@ -133,8 +139,8 @@ class DataCheckTest : public ::testing::Test
 {
 protected:
     void SetUp() override { QuibMemoryInit(); }
-    // Writes the set as loose files and runs datacheck on the folder, or on its archive.
-    int Check(const std::map<std::string, std::string>& set, bool packed, std::string* output)
+    // Writes the set as loose files into a new folder: the folder, or "" when a map is refused.
+    std::string SetWrite(const std::map<std::string, std::string>& set)
     {
         const std::string root = folder.PathGet() + "set" + std::to_string(++runs) + "/";
         for (const auto& file : set)
@@ -149,8 +155,18 @@ protected:
             if (CommandRun(std::string(VELMORA_BIN_DIR) + "/mapmake " + map + ".txt " + map) != 0 ||
                 CommandRun("rm " + map + ".txt") != 0)
             {
-                return -1;
+                return std::string();
             }
+        }
+        return root;
+    }
+    // Writes the set and runs datacheck on the folder, or on its archive.
+    int Check(const std::map<std::string, std::string>& set, bool packed, std::string* output)
+    {
+        const std::string root = SetWrite(set);
+        if (root.empty())
+        {
+            return -1;
         }
         std::string target = root;
         if (packed)
@@ -314,6 +330,89 @@ TEST_F(DataCheckTest, EveryLevelGoesThroughTheLevelCheck)
         EXPECT_NE(output.find(file + ": is 3 x 3 cubes; the definition's WorldSizeInCubes is 4 x 3"),
                   std::string::npos)
             << output;
+    }
+}
+
+TEST_F(DataCheckTest, ALevelCountTheListGetsWrongIsNamedAtOnceInTheWorldManagersWords)
+{
+    // The set's level names its map itself: a level past the list has none, a problem each time
+    // the check walks one.
+    struct Case
+    {
+        const char* count;
+        int problems;
+        const char* expected; // null: the set passes
+    };
+    const Case cases[] = {
+        {"1", 0, nullptr},
+        {"0", 1,
+         "Graphics/Vorn/Levels.json: LevelCount 0 in Vorn/Levels is below 1; it reads as 1, the levels "
+         "listed"},
+        {"-3", 1,
+         "Graphics/Vorn/Levels.json: LevelCount -3 in Vorn/Levels is below 1; it reads as 1, the levels "
+         "listed"},
+        {"2", 2,
+         "Graphics/Vorn/Levels.json: LevelCount 2 in Vorn/Levels is more than the 1 level listed; level 2 "
+         "is made of the parent files alone"},
+        // Once unanswered for minutes, walking a billion levels.
+        {"1e9", 2,
+         "Graphics/Vorn/Levels.json: LevelCount 1000000000 in Vorn/Levels is more than the 1 level "
+         "listed; levels 2 to 1000000000 are made of the parent files alone"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.count);
+        std::map<std::string, std::string> set = LevelSet();
+        set["Graphics/Vorn/Levels.json"] = std::string(R"({"LevelCount": )") + c.count +
+                                           R"(, "ParentSpriteFile": "Sprites/World",
+            "ParentTextureFile": "Vorn/Textures", "ParentDefFile": "Vorn/Def",
+            "Levels": [{"ChildMap": "Vorn/Map"}]})";
+        std::string output;
+        EXPECT_EQ(Check(set, false, &output), c.expected ? 1 : 0) << output;
+        if (!c.expected)
+        {
+            continue;
+        }
+        EXPECT_NE(output.find(c.expected), std::string::npos) << output;
+        const std::string summary = "datacheck: " + std::to_string(c.problems) + " problem";
+        EXPECT_NE(output.find(summary), std::string::npos) << output;
+        // The levels past the list are alike: the first stands for them all.
+        const bool past = c.problems == 2;
+        EXPECT_EQ(output.find("level 2 has no map") != std::string::npos, past) << output;
+        EXPECT_EQ(output.find("level 3 "), std::string::npos) << output;
+    }
+}
+
+TEST_F(DataCheckTest, ASignalEndsTheCheckAtOnce)
+{
+    // The level's sprite file is a pipe: the check waits on it, past the window system's start,
+    // until the test has signalled; only then does the pipe end.
+    for (int signalNumber : {SIGTERM, SIGINT})
+    {
+        SCOPED_TRACE(signalNumber);
+        const std::string root = SetWrite(LevelSet());
+        ASSERT_FALSE(root.empty());
+        const std::string pipe = root + "Graphics/Sprites/World.json";
+        ASSERT_EQ(unlink(pipe.c_str()), 0);
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+        const std::string outputPath = folder.PathGet() + "signalled.txt";
+        ProgramDriver check;
+        ASSERT_TRUE(check.Start(
+            VELMORA_BIN_DIR "/datacheck", {root},
+            {"ALSOFT_DRIVERS=null", "LSAN_OPTIONS=suppressions=" VELMORA_SOURCE_DIR "/scripts/lsan.supp"},
+            outputPath));
+        int writer = -1;
+        EXPECT_TRUE(ProgramDriver::Await(
+            [&]
+            {
+                writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+                return writer >= 0 || !check.RunningCheck();
+            }));
+        ASSERT_GE(writer, 0) << "the check never read the pipe\n" << FileRead(outputPath);
+        EXPECT_TRUE(check.Signal(signalNumber));
+        close(writer);
+        EXPECT_EQ(check.Wait(), -1) << FileRead(outputPath);
+        EXPECT_EQ(check.EndSignalGet(), signalNumber) << FileRead(outputPath);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "GameDataTestSupport.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
+#include "JSONWriter.h"
 #include "Memory.h"
 #include "RastivaConstants.h"
 #include "RastivaLevelData.h"
@@ -293,6 +294,70 @@ TEST_F(RastivaDataTest, FaultsInACraftedSetAreReportedByTheTablesAndByDatacheck)
          "digit; it spawns nothing.",
          "Scripts/Consts.json: engine warning: Constant \"LevelData/4/Layout\" has the cube to fill \"B01\" "
          "at row 7, column 9, which no hop from the start reaches; it is left out."});
+}
+
+TEST_F(RastivaDataTest, DatacheckSeesTheCubesOfEachLevelsMapWhereTheLayoutHasHoles)
+{
+    // Levels 1 and 2 of the built set with one row of boxes with a hole, each map with one plain
+    // cube (template 10, top 12): in the hole on level 1, which the player crosses by it (once
+    // two boxes left out), beside it on level 2, where it bridges nothing.
+    struct Case
+    {
+        int level;
+        int column;
+        int row;
+        const char* warning; // null for none
+    };
+    const Case cases[] = {
+        {1, 3, 1, nullptr},
+        {2, 3, 0,
+         "Scripts/Consts.json: engine warning: Constant \"LevelData/1/Layout\" has 2 cubes to fill that no "
+         "hop "
+         "from the start reaches (the first \"B01\" at row 1, column 4); they are left out."},
+    };
+    JSONValue* consts = Document("Scripts/Consts");
+    ASSERT_TRUE(consts);
+    TemporaryFolder folder;
+    const std::string set = folder.PathGet() + "rastiva/";
+    ASSERT_EQ(CommandRun("cp -r " + std::string(RASTIVA_TREE) + " " + set), 0);
+    for (const Case& c : cases)
+    {
+        JSONValue* level = consts->Get("LevelData")->Get(c.level - 1);
+        level->Set("BlockType", 1);
+        JSONValue* layout = level->ArraySet("Layout");
+        layout->Set(0, "");
+        layout->Set(1, "A01B01B01   B01B01");
+        std::string grid;
+        for (int row = 0; row < 12; ++row)
+        {
+            for (int column = 0; column < 12; ++column)
+            {
+                grid += column == c.column && row == c.row ? 'P' : '.';
+            }
+            grid += "\n";
+        }
+        const std::string map = set + "Graphics/Vorn/Level" + std::to_string(c.level) + ".map";
+        FileWriteMaking(map + ".txt",
+                        "columns 12\nrows 12\ncube 12\nlegend P 10 top 12 bottom 0\ngrid\n" + grid);
+        ASSERT_EQ(CommandRun(std::string(VELMORA_BIN_DIR) + "/mapmake " + map + ".txt " + map), 0);
+        ASSERT_EQ(CommandRun("rm " + map + ".txt"), 0);
+    }
+    FileManagerStdio setFiles;
+    ASSERT_TRUE(setFiles.Init((set + "Scripts").c_str()));
+    JSONWriter writer;
+    ASSERT_TRUE(writer.Save("Consts", &setFiles, consts, "  ", HEAP_DEFAULT));
+    std::string output;
+    EXPECT_EQ(CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", &output), 1);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        const std::string key = "LevelData/" + std::to_string(c.level - 1) + "/Layout";
+        EXPECT_EQ(output.find(key) != std::string::npos, c.warning != nullptr) << output;
+        if (c.warning)
+        {
+            EXPECT_NE(output.find(c.warning), std::string::npos) << output;
+        }
+    }
 }
 
 TEST_F(RastivaDataTest, EveryLevelHasItsDataAnEmptyMapAndALandscapeTheHopperCanClear)

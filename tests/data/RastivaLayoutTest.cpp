@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -307,7 +308,7 @@ TEST_F(RastivaLayoutTest, EachLayoutKeepsWhatTheGameCanBuildAndPlayWithOneWarnin
          "A01@0,0",
          false,
          {}},
-        {"a first 'A' alone: the start is the first 'A' with a cell beside it",
+        {"a first 'A' alone: the start is the first 'A' with a cube beside it",
          {"A01   A01B01"},
          12,
          12,
@@ -315,8 +316,8 @@ TEST_F(RastivaLayoutTest, EachLayoutKeepsWhatTheGameCanBuildAndPlayWithOneWarnin
          "A01@2,0 B01@3,0",
          "A01@2,0",
          false,
-         {"Constant \"LevelData/0/Layout\" has its first 'A' cell, \"A01\" at row 0, column 0, with no cell "
-          "beside it to hop to; the level starts on its first 'A' cell with a cell beside it, \"A01\" at row "
+         {"Constant \"LevelData/0/Layout\" has its first 'A' cell, \"A01\" at row 0, column 0, with no cube "
+          "beside it to hop to; the level starts on its first 'A' cell with a cube beside it, \"A01\" at row "
           "0, column 2.",
           "Constant \"LevelData/0/Layout\" has the cube to fill \"A01\" at row 0, column 0, which no hop "
           "from the start reaches; it is left out."}},
@@ -344,6 +345,116 @@ TEST_F(RastivaLayoutTest, EachLayoutKeepsWhatTheGameCanBuildAndPlayWithOneWarnin
         log.Clear();
         EXPECT_EQ(level.LayoutCheck(c.columns, c.worldRows, c.templates),
                   static_cast<int>(c.warnings.size()));
+        const std::string warnings = log.Take();
+        EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), static_cast<long>(c.warnings.size()))
+            << warnings;
+        for (const std::string& warning : c.warnings)
+        {
+            EXPECT_NE(warnings.find(warning), std::string::npos) << warning << "\n" << warnings;
+        }
+        EXPECT_EQ(CellsText(level.cells), c.kept);
+        const std::string start = level.start >= 0 ? CellsText({level.cells[level.start]}) : "";
+        EXPECT_EQ(start, c.start);
+        EXPECT_EQ(level.wonAtStart, c.wonAtStart);
+    }
+    log.Stop();
+}
+
+TEST_F(RastivaLayoutTest, HopsLandOnTheCubesOfTheLevelsOwnMapAsOnTheLayouts)
+{
+    // A world of 12 x 12 cubes 12 wide. A map cube stands where the world puts it; a layout cell
+    // in its place replaces it. Each case beside the same layout with a map that does not help.
+    const std::set<int> game = GameTemplatesGet();
+    const std::set<int> noShadowedStar = {1, 2, 3, 11, RastivaLevelData::PLATFORM_CUBE};
+    struct Case
+    {
+        const char* what;
+        std::vector<std::string> rows;
+        // The map's cubes: grid index and top altitude.
+        std::map<int, float> mapCubes;
+        const std::set<int>* templates;
+        const char* kept;
+        const char* start;
+        bool wonAtStart;
+        std::vector<std::string> warnings;
+    };
+    const Case cases[] = {
+        {"a map cube bridges the layout's hole: once two boxes left out",
+         {"", "A01B01B01   B01B01"},
+         {{3 + 12 * 1, 12.0f}},
+         &game,
+         "A01@0,1 B01@1,1 B01@2,1 B01@4,1 B01@5,1",
+         "A01@0,1",
+         false,
+         {}},
+        {"a map cube beside the hole bridges nothing",
+         {"", "A01B01B01   B01B01"},
+         {{3 + 12 * 0, 12.0f}},
+         &game,
+         "A01@0,1 B01@1,1 B01@2,1",
+         "A01@0,1",
+         false,
+         {"Constant \"LevelData/0/Layout\" has 2 cubes to fill that no hop from the start reaches (the first "
+          "\"B01\" at row 1, column 4); they are left out."}},
+        {"a layout cell replaces the higher map cube in its place, which shadows nothing",
+         {"A01B01C01"},
+         {{1, 36.0f}},
+         &noShadowedStar,
+         "A01@0,0 B01@1,0 C01@2,0",
+         "A01@0,0",
+         false,
+         {}},
+        {"a lone start with a map cube beside it is landed on again",
+         {"A01"},
+         {{12, 24.0f}},
+         &game,
+         "A01@0,0",
+         "A01@0,0",
+         false,
+         {}},
+        {"a first 'A' with only a map cube beside it starts the level",
+         {"A01   A01B01"},
+         {{1, 12.0f}},
+         &game,
+         "A01@0,0 A01@2,0 B01@3,0",
+         "A01@0,0",
+         false,
+         {}},
+        {"a higher map cube before a star shadows it",
+         {"A01   C01"},
+         {{1, 24.0f}},
+         &noShadowedStar,
+         "A01@0,0",
+         "A01@0,0",
+         false,
+         {"Constant \"LevelData/0/Layout/0\" has the cell \"C01\" at column 2, whose cube template 123 the "
+          "level does not have; it is left out."}},
+        {"a map cube no higher shadows nothing",
+         {"A01   C01"},
+         {{1, 12.0f}},
+         &noShadowedStar,
+         "A01@0,0 C01@2,0",
+         "A01@0,0",
+         false,
+         {}},
+    };
+    LogRecorder log;
+    log.Start();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        JSONValue* document = LevelLoad(c.rows);
+        ASSERT_NE(document, nullptr);
+        RastivaLevelData level;
+        ASSERT_EQ(level.Read(document, 0), 0) << log.Take();
+        log.Clear();
+        RastivaLevelData::WorldGrid world;
+        world.columns = 12;
+        world.rows = 12;
+        world.templates = c.templates;
+        world.cubeWidth = 12.0f;
+        world.mapCubes = c.mapCubes;
+        EXPECT_EQ(level.LayoutCheck(world), static_cast<int>(c.warnings.size()));
         const std::string warnings = log.Take();
         EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), static_cast<long>(c.warnings.size()))
             << warnings;
@@ -406,8 +517,13 @@ TEST_F(RastivaLayoutTest, ALevelListLongerThanTheLevelDataEndsTheGameAndIsWarned
         {R"({"LevelData": [{}, {}]})", 2, ""},
         {R"({"LevelData": [{}, {}, {}]})", 2, ""},
         {R"({"LevelData": [{}, {}]})", 3,
-         "Constant \"LevelData\" holds 2 levels, fewer than the 3 of the level list; the game ends at level "
-         "3."},
+         "Constant \"LevelData\" holds 2 levels, fewer than the 3 of the level list; the game ends after "
+         "level "
+         "2, as after the last."},
+        {R"({"LevelData": [{}]})", 10,
+         "Constant \"LevelData\" holds 1 level, fewer than the 10 of the level list; the game ends after "
+         "level "
+         "1, as after the last."},
         {R"({"LevelData": {}})", 3,
          "Constant \"LevelData\" is not an array of levels; no level can be played."},
         {R"({})", 0, "Constant \"LevelData\" is not an array of levels; no level can be played."},

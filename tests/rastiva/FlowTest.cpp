@@ -1,7 +1,7 @@
 // Rastiva's playing screen on the real data, seeded, with the clock and keys injected and nothing
 // drawn: the clock, the tunes by level type, the bonus tally, a death and a fall rebuilding the
-// level, a faulty layout warned once and built inside its world, the way past the last level and
-// out of lives, and quitting.
+// level, a faulty layout warned once and built inside its world, hops over the map's own cubes, the
+// way past the last level (of the list or of the level data) and out of lives, and quitting.
 #include "GUI/ContainerWidget.h"
 #include "GUI/GUIManager.h"
 #include "GUI/LabelWidget.h"
@@ -207,6 +207,103 @@ TEST_F(FlowTest, AFaultyLayoutIsWarnedOnceBuiltInsideItsWorldAndStartedOnItsFirs
     EXPECT_EQ(WarningsTake(), "");
     PlayReach();
     EXPECT_EQ(VornManagerOpenGL::instance.CubeGet(player.position), CubeAt(1, 0)->vornCube);
+}
+
+TEST_F(FlowTest, TheHopperCrossesAHoleByACubeOfTheLevelsOwnMap)
+{
+    // A row of boxes with a hole and a plain cube of the map 12 high (the boxes' height): in the
+    // hole the hopper crosses by it (once two boxes were left out as out of reach); beside it, it
+    // bridges nothing and the boxes past the hole are left out, named.
+    struct Case
+    {
+        int mapRow;
+        const char* warning; // "" for none
+    };
+    const Case cases[] = {
+        {1, ""},
+        {0,
+         "Constant \"LevelData/0/Layout\" has 2 cubes to fill that no hop from the start reaches (the first "
+         "\"B01\" at row 1, column 4); they are left out.\n"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.mapRow);
+        GameStart(14);
+        PlayReach();
+        const float top = VornManagerOpenGL::instance.cubeSizeInUnits.x;
+        LayoutSet({"", "A01B01B01   B01B01"}, 1, {{3, c.mapRow, top}});
+        const std::string warnings = WarningsTake();
+        EXPECT_EQ(warnings.empty() ? warnings : warnings.substr(warnings.find("Constant")), c.warning);
+        const bool crossed = !*c.warning;
+        EXPECT_EQ(CubeAt(4, 1) != nullptr, crossed);
+        EXPECT_EQ(CubeAt(5, 1) != nullptr, crossed);
+        if (!crossed)
+        {
+            GameStop();
+            continue;
+        }
+        player.InvincibleSet(true);
+        for (int hop = 1; hop <= 4; hop++)
+        {
+            Hop(KEY_RIGHT);
+            EXPECT_EQ(game.state, MainGame::STATE_PLAY) << hop;
+            EXPECT_EQ(VornManagerOpenGL::instance.CubeGet(player.position),
+                      VornManagerOpenGL::instance.CubeGet(hop + WorldWidthGet()))
+                << hop;
+        }
+        EXPECT_EQ(CubeAt(3, 1), nullptr) << "the map's cube is no game cube";
+        EXPECT_TRUE(CubeAt(4, 1)->done) << "filled by the landing past the hole";
+        GameStop();
+    }
+}
+
+TEST_F(FlowTest, AShortLevelDataEndsTheGameAfterItsLastLevelAsTheListsLastDoesWarnedOnce)
+{
+    // The level list holds 10 levels: "LevelData" cut to fewer once played on through every level
+    // of the list, saying nine times that the game ended.
+    struct Case
+    {
+        int levelsKept;
+        const char* warning; // "" for none
+    };
+    const Case cases[] = {
+        {10, ""},
+        {1, "Constant \"LevelData\" holds 1 level, fewer than the 10 of the level list; the game ends after "
+            "level 1, as after the last.\n"},
+        {3, "Constant \"LevelData\" holds 3 levels, fewer than the 10 of the level list; the game ends after "
+            "level 3, as after the last.\n"},
+    };
+    JSONValue* const shipped = theConsts->Get("LevelData")->Clone(HEAP_DEFAULT);
+    ASSERT_EQ(shipped->SizeGet(), 10);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.levelsKept);
+        JSONValue* levels = shipped->Clone(HEAP_DEFAULT);
+        levels->SizeSet(c.levelsKept);
+        theConsts->Set("LevelData", levels);
+        GameStart(15, true);
+        const std::string warnings = WarningsTake();
+        EXPECT_EQ(warnings.empty() ? warnings : warnings.substr(warnings.find("Constant")), c.warning);
+        if (c.levelsKept > 1)
+        {
+            game.LevelLoad(c.levelsKept);
+        }
+        PlayReach();
+        LayoutSet({"", "   A01B01"});
+        player.rolling.score = 4321;
+        Hop(KEY_RIGHT);
+        Hop(KEY_LEFT);
+        EXPECT_EQ(game.state, MainGame::STATE_LEVEL_WON);
+        const int score = player.rolling.score;
+        HighScoresScreen::instance.newScore = 0.0;
+        ASSERT_TRUE(Until([]() { return Current() == &HighScoresScreen::instance; }));
+        EXPECT_EQ(HighScoresScreen::instance.newScore, static_cast<double>(score));
+        EXPECT_EQ(VornManagerOpenGL::instance.currentLevel, c.levelsKept) << "no level past the data";
+        EXPECT_EQ(WarningsTake(), "");
+        GameStop();
+    }
+    shipped->Deinit();
+    delete shipped;
 }
 
 TEST_F(FlowTest, ALevelWithNothingToStandOnIsWonAsItStartsAndTheGameGoesOn)

@@ -1,12 +1,16 @@
 // Selvane's playing screen on the real data, with the frame time and the keys injected: the
 // clearing steps of a cascade with their points, the stage's end after the cascade, the game's end
-// high on the stack, the column's landing, order changes and long frames, the pause and the quit.
+// high on the stack, the column's landing, order changes and long frames, the pause and the quit; a
+// level count the level list gets wrong, warned once.
 #include "Block.h"
 #include "GUI/GUIManager.h"
 #include "GameStateManager.h"
 #include "HighScoresScreen.h"
 #include "MainMenu.h"
 #include "SelvaneTestSupport.h"
+#include "SoundManagerOpenAL.h"
+#include "TestSupport.h"
+#include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 #include "AnimatedBlock.h"
 
@@ -277,6 +281,66 @@ TEST_F(FlowTest, ConfirmingTheQuitReturnsToTheMainMenuAndKeepsNoScore)
     ASSERT_TRUE(Until([&states]() { return states.StateCurrentGet() == &MainMenu::instance; }));
     EXPECT_EQ(states.StateGet(1), nullptr) << "no high-score screen after the menu";
     EXPECT_EQ(HighScoresScreen::instance.newScore, 0.0);
+}
+
+TEST_F(FlowTest, ALevelCountTheListGetsWrongIsWarnedOnceAndTheGameDoesWhatTheWarningSays)
+{
+    // The built level list with its "LevelCount" (and its levels) replaced: a count of 0 once
+    // closed the game screen at its 59th frame without a word.
+    const std::string shipped = FileRead(VELMORA_SOURCE_DIR "/data/selvane/Graphics/Vorn/Levels.json");
+    const std::string countKey = "\"LevelCount\": 5,";
+    ASSERT_NE(shipped.find(countKey), std::string::npos);
+    ASSERT_NE(shipped.find("\"Levels\": ["), std::string::npos);
+    struct Case
+    {
+        const char* count;
+        bool levelsListed;
+        int levelCount;
+        const char* warning;
+        bool plays;
+    };
+    const Case cases[] = {
+        {"5", true, 5, "", true},
+        {"0", true, 5, "LevelCount 0 in Vorn/Levels is below 1; it reads as 5, the levels listed\n", true},
+        {"0", false, 0,
+         "LevelCount 0 in Vorn/Levels is below 1 and no level is listed; no level can be played\n", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.count) + (c.levelsListed ? " with levels" : " without"));
+        std::string list = shipped;
+        list.replace(list.find(countKey), countKey.size(), std::string("\"LevelCount\": ") + c.count + ",");
+        if (!c.levelsListed)
+        {
+            list = list.substr(0, list.find("\"Levels\": [")) + "\"Levels\": []}";
+        }
+        FileManager* const gameFiles = theFiles;
+        OverlayFileManager overlay(gameFiles);
+        overlay.own.files["Graphics/Vorn/Levels.json"] = list;
+        theFiles = &overlay;
+        std::vector<Sound*> overlaySounds;
+        MenuSoundsLoad(&overlay, &overlaySounds);
+        GameStart(1, 2, 31);
+        EXPECT_EQ(VornManagerOpenGL::instance.levelCount, c.levelCount);
+        EXPECT_EQ(WarningsTake(), c.warning);
+        GameStateManager& states = GameStateManager::instance;
+        if (c.plays)
+        {
+            PlayReach();
+            Frames(120);
+            EXPECT_EQ(states.StateCurrentGet(), &game);
+        }
+        else
+        {
+            EXPECT_TRUE(Until([&states, this]() { return states.StateCurrentGet() != &game; }));
+        }
+        EXPECT_EQ(WarningsTake(), "");
+        GameStop();
+        // The tune reads through the overlay until it stops.
+        SoundManagerOpenAL::instance.musicSource.Stop();
+        SoundsUnload(&overlaySounds);
+        theFiles = gameFiles;
+    }
 }
 
 TEST_F(FlowTest, FewerThanThreeFreeBlocksStartNoColumn)

@@ -83,10 +83,10 @@ void GameFixture::SetUp()
     FadeManager::instance.Init();
     MainUpdate::instance.GraphicsConstsMerge();
     GUIManager::instance.Init(false);
-    MenuSoundsLoad();
+    MenuSoundsLoad(theFiles, &menuSounds);
 }
 
-void GameFixture::MenuSoundsLoad()
+void GameFixture::MenuSoundsLoad(FileManager* files, std::vector<Sound*>* sounds)
 {
     JSONValue* list = theConsts ? theConsts->Get("LoadingScreenResources") : nullptr;
     for (int i = 0; list && i < list->SizeGet(); ++i)
@@ -95,9 +95,21 @@ void GameFixture::MenuSoundsLoad()
         const char* name = *list->Get(i)->Get("Filename");
         if (type && name && !strcmp(type, "Sound"))
         {
-            menuSounds.push_back(SoundManagerOpenAL::instance.Load(name, theFiles));
+            sounds->push_back(SoundManagerOpenAL::instance.Load(name, files));
         }
     }
+}
+
+void GameFixture::SoundsUnload(std::vector<Sound*>* sounds)
+{
+    for (Sound* sound : *sounds)
+    {
+        if (sound)
+        {
+            SoundManagerOpenAL::instance.Unload(sound);
+        }
+    }
+    sounds->clear();
 }
 
 void GameFixture::TearDown()
@@ -105,14 +117,7 @@ void GameFixture::TearDown()
     GameStateManager::instance.Deinit();
     GUIManager::instance.Deinit();
     SoundManagerOpenAL::instance.musicSource.Stop();
-    for (Sound* sound : menuSounds)
-    {
-        if (sound)
-        {
-            SoundManagerOpenAL::instance.Unload(sound);
-        }
-    }
-    menuSounds.clear();
+    SoundsUnload(&menuSounds);
     SpriteManager::instance.Deinit();
     TextManager::instance.Deinit();
     EXPECT_EQ(WarningsTake(), "") << "warnings the test did not read";

@@ -21,9 +21,10 @@
 
 namespace Velmora
 {
+class FileManager;
 class GameState;
-class VornCubeCommon;
 class Sound;
+class VornCubeCommon;
 
 namespace TestSupport
 {
@@ -161,12 +162,15 @@ protected:
     bool started = false;
     // The sounds the loading screen keeps for the menus.
     std::vector<Sound*> menuSounds;
+    // The loading screen's sounds loaded through files (the sound manager finds a sound by its
+    // name and files) into sounds; SoundsUnload gives them back.
+    static void MenuSoundsLoad(FileManager* files, std::vector<Sound*>* sounds);
+    static void SoundsUnload(std::vector<Sound*>* sounds);
 
 private:
     void ReplayStart(const ReplayHeader& header, Replay* replay);
     void ReplayFrameEnd(Replay* replay);
     bool GameCurrentCheck();
-    void MenuSoundsLoad();
     void KeysApply(const std::vector<int>& keys);
     void FrameRun(unsigned ms);
 };

@@ -25,6 +25,19 @@ ProgramDriver::~ProgramDriver()
 bool ProgramDriver::Start(const std::string& program, const std::vector<std::string>& environment,
                           const std::string& outputPath)
 {
+    return Start(program, {}, environment, outputPath);
+}
+
+bool ProgramDriver::Start(const std::string& program, const std::vector<std::string>& arguments,
+                          const std::vector<std::string>& environment, const std::string& outputPath)
+{
+    std::vector<char*> argv = {const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments)
+    {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    endSignal = 0;
     pid = fork();
     if (pid == 0)
     {
@@ -38,7 +51,7 @@ bool ProgramDriver::Start(const std::string& program, const std::vector<std::str
         {
             putenv(const_cast<char*>(entry.c_str()));
         }
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        execv(program.c_str(), argv.data());
         _exit(127);
     }
     return pid > 0;
@@ -54,6 +67,7 @@ bool ProgramDriver::RunningCheck()
     if (waitpid(pid, &result, WNOHANG) == pid)
     {
         status = WIFEXITED(result) ? WEXITSTATUS(result) : -1;
+        endSignal = WIFSIGNALED(result) ? WTERMSIG(result) : 0;
         pid = -1;
         return false;
     }
@@ -104,6 +118,7 @@ int ProgramDriver::Wait(double seconds)
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
         pid = -1;
+        endSignal = SIGKILL;
         return -1;
     }
     return status;

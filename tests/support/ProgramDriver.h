@@ -28,6 +28,9 @@ public:
     // standard output and error into outputPath. False when it cannot be started.
     bool Start(const std::string& program, const std::vector<std::string>& environment,
                const std::string& outputPath);
+    // The same with the program's arguments.
+    bool Start(const std::string& program, const std::vector<std::string>& arguments,
+               const std::vector<std::string>& environment, const std::string& outputPath);
     // Waits until a window whose title holds title exists; false when none appears in time or
     // the program has ended.
     bool WindowAwait(const std::string& title);
@@ -43,10 +46,14 @@ public:
     pid_t PidGet() const { return pid; }
     // Sends the signal to the program; false when it has ended.
     bool Signal(int signalNumber);
+    // The signal that ended the program (SIGKILL when Wait ran out of time); 0 while it runs or
+    // when it exited.
+    int EndSignalGet() const { return endSignal; }
 
 private:
     pid_t pid = -1;
     int status = -1;
+    int endSignal = 0;
     std::string window;
 };
 } // namespace TestSupport

@@ -90,6 +90,30 @@ bool MemoryFileManager::Close(File* file)
     return true;
 }
 
+File* OverlayFileManager::Open(const char* name, int options, HeapID heap)
+{
+    if (options != OPEN_READ)
+    {
+        return nullptr;
+    }
+    if (!own.ExistsCheck(name))
+    {
+        return under->Open(name, options, heap);
+    }
+    File* file = own.Open(name, options, heap);
+    ownOpen.insert(file);
+    return file;
+}
+
+bool OverlayFileManager::Close(File* file)
+{
+    if (ownOpen.erase(file))
+    {
+        return own.Close(file);
+    }
+    return under->Close(file);
+}
+
 AlertRecorder* AlertRecorder::current = nullptr;
 
 AlertRecorder::AlertRecorder()

@@ -30,6 +30,24 @@ public:
     bool failOpen = false;
 };
 
+// The files of another file manager, some of them replaced by (or added as) named byte strings
+// read from memory. Read only.
+class OverlayFileManager : public FileManager
+{
+public:
+    explicit OverlayFileManager(FileManager* under) : under(under) {}
+    File* Open(const char* name, int options, HeapID heap) override;
+    bool Close(File* file) override;
+    bool ExistsCheck(const char* name) override { return own.ExistsCheck(name) || under->ExistsCheck(name); }
+
+    // The files that stand over the other manager's, by name.
+    MemoryFileManager own;
+
+private:
+    FileManager* under;
+    std::set<File*> ownOpen;
+};
+
 // Records alerts instead of showing them, for as long as it lives.
 class AlertRecorder
 {

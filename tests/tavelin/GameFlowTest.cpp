@@ -415,6 +415,106 @@ TEST_F(FloorCheckTest, LevelDataOfOtherThanTwoOrThreeWorldsIsWarnedOnce)
     }
 }
 
+TEST_F(FloorCheckTest, AFloorThatDoesNotGiveTheBoardsCellsIsWarnedOnceAndTheyStayEmpty)
+{
+    // World 1's floor edited: once called sound, a floor the board could not read left it without a
+    // cube and without a word. The game plays on over what the floor gives.
+    struct Case
+    {
+        const char* what;
+        const char* edit;
+        int boardSize;
+        const char* warning; // null for none
+        size_t boardCubes;   // of 11 interior columns
+    };
+    const Case cases[] = {
+        {"the built floor", "", 14, nullptr, 11 * 13},
+        {"a board of 10 rows from a floor of 10", "ten rows", 10, nullptr, 11 * 9},
+        {"rows written as strings", "strings", 14,
+         "Constant \"LevelData/0/Floor\" has row 1 that is not an array of cells; world 1's board stays "
+         "empty "
+         "where the floor gives no cell.\n",
+         0},
+        {"an object", "object", 14,
+         "Constant \"LevelData/0/Floor\" is not an array of rows; world 1's board stays empty where the "
+         "floor "
+         "gives no cell.\n",
+         0},
+        {"one row", "one row", 14,
+         "Constant \"LevelData/0/Floor\" holds 1 row of the 14 the board needs; world 1's board stays empty "
+         "where the floor gives no cell.\n",
+         0},
+        {"missing", "missing", 14,
+         "Constant \"LevelData/0/Floor\" is missing; world 1's board stays empty where the floor gives no "
+         "cell.\n",
+         0},
+        {"a short row", "short row", 14,
+         "Constant \"LevelData/0/Floor\" has row 5 of 10 cells of the 14 the board needs; world 1's board "
+         "stays empty where the floor gives no cell.\n",
+         11 * 13 - 3},
+    };
+    JSONValue* const shipped = theConsts->Get("LevelData")->Clone(HEAP_DEFAULT);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        theConsts->Set("LevelData", shipped->Clone(HEAP_DEFAULT));
+        theConsts->Set("BoardSize", c.boardSize);
+        JSONValue* world = theConsts->Get("LevelData")->Get(0);
+        JSONValue* floor = world->Get("Floor");
+        const std::string edit = c.edit;
+        if (edit == "ten rows")
+        {
+            floor->SizeSet(10);
+        }
+        else if (edit == "strings")
+        {
+            JSONValue* rows = world->ArraySet("Floor");
+            for (int r = 0; r < shipped->Get(0)->Get("Floor")->SizeGet(); r++)
+            {
+                std::string text;
+                JSONValue* cells = shipped->Get(0)->Get("Floor")->Get(r);
+                for (int i = 0; i < cells->SizeGet(); i++)
+                {
+                    text += static_cast<const char*>(*cells->Get(i));
+                }
+                rows->Set(r, text.c_str());
+            }
+        }
+        else if (edit == "object")
+        {
+            world->ObjectSet("Floor")->Set("Rows", shipped->Get(0)->Get("Floor")->Clone(HEAP_DEFAULT));
+        }
+        else if (edit == "one row")
+        {
+            floor->SizeSet(1);
+        }
+        else if (edit == "missing")
+        {
+            world->Remove("Floor");
+        }
+        else if (edit == "short row")
+        {
+            floor->Get(5)->SizeSet(10);
+        }
+        const std::string warning = c.warning ? c.warning : "";
+        // Datacheck's module first, then the game, each once.
+        EXPECT_EQ(TavelinConstants::Check(theConsts), c.warning ? 1 : 0);
+        const std::string checked = WarningsTake();
+        EXPECT_EQ(checked.empty() ? checked : checked.substr(checked.find("Constant")), warning);
+        GameStart(41);
+        EXPECT_EQ(WarningsTake(), checked);
+        EXPECT_EQ(game.boardCubes.size(), c.boardCubes);
+        PlayReach();
+        player.InvincibleSet(true);
+        Frames(300);
+        EXPECT_EQ(game.state, MainGame::STATE_PLAYING) << "the stage plays on";
+        EXPECT_EQ(WarningsTake(), "");
+        GameStop();
+    }
+    shipped->Deinit();
+    delete shipped;
+}
+
 TEST_F(FloorCheckTest, OneWorldIsWarnedOnceAsDatacheckSaysIt)
 {
     // The game plays worlds 1 and 2: the second stays empty.

@@ -52,6 +52,10 @@ public:
     // Runs every check; returns the number of problems, each printed on output.
     int Run(FILE* output);
     void Deinit();
+    // The private folder the engine's log is read back from, and the log file in it, while
+    // initialised; Deinit removes both.
+    const char* LogFolderGet() const { return logFolder.c_str(); }
+    const char* LogPathGet() const { return logPath.c_str(); }
 
 private:
     // Names are relative to the root with "/" separators (upper case in an archive).

@@ -4,6 +4,7 @@
 #include "FileManager.h"
 #include "JSONValue.h"
 #include "Vorn/VornLevelCheck.h"
+#include "Vorn/VornMapFile.h"
 
 #include <cctype>
 #include <climits>
@@ -153,6 +154,16 @@ std::vector<RastivaLevelData::Cell> RastivaLevelData::CellsGet() const
 
 int RastivaLevelData::LayoutCheck(int columns, int rows, const std::set<int>* templates)
 {
+    WorldGrid world;
+    world.columns = columns;
+    world.rows = rows;
+    world.templates = templates;
+    return LayoutCheck(world);
+}
+
+int RastivaLevelData::LayoutCheck(const WorldGrid& world)
+{
+    const int rows = world.rows;
     cells.clear();
     start = -1;
     wonAtStart = false;
@@ -176,7 +187,7 @@ int RastivaLevelData::LayoutCheck(int columns, int rows, const std::set<int>* te
     int faults = 0;
     for (int row = 0; row < inside; row++)
     {
-        faults += RowCheck(row, columns, templates);
+        faults += RowCheck(row, world);
     }
     for (int row = inside; row < count; row++)
     {
@@ -190,12 +201,14 @@ int RastivaLevelData::LayoutCheck(int columns, int rows, const std::set<int>* te
             break;
         }
     }
-    faults += StartCheck();
-    return faults + ReachCheck();
+    faults += StartCheck(world);
+    return faults + ReachCheck(world);
 }
 
-int RastivaLevelData::RowCheck(int row, int columns, const std::set<int>* templates)
+int RastivaLevelData::RowCheck(int row, const WorldGrid& world)
 {
+    const int columns = world.columns;
+    const std::set<int>* templates = world.templates;
     const char* key = paths.LastGet("Layout");
     JSONValue* element = layout->Get(row);
     if (element->_valueType != JSONValue::TYPE_STRING)
@@ -237,18 +250,16 @@ int RastivaLevelData::RowCheck(int row, int columns, const std::set<int>* templa
         int height = HeightRead(cell);
         const bool unread = height < 0;
         height = unread ? HEIGHT_SAFE : height;
-        // The cube is made with its template, or the shadowed variant while the cell before it in
-        // grid order (the last of the row before, for column 0) stands higher: the level must
-        // have the one, and the other too when the cell starts shadowed.
+        // The cube is made with its template, or the shadowed variant while the cube before it in
+        // grid order (the last of the row before, for column 0), the layout's or else the map's,
+        // stands higher: the level must have the one, and the other too when the cell starts
+        // shadowed.
         int lacking = number;
         bool lacks = number < 1 || (templates && !templates->count(number));
-        if (!lacks && !platform && !cells.empty() && templates)
+        if (!lacks && !platform && templates)
         {
-            const Cell& before = cells.back();
-            const bool left = columns > 0 ? before.column + columns * before.row == column + columns * row - 1
-                                          : before.row == row && before.column == column - 1;
             lacking = number + SHADOWED_STEP;
-            lacks = left && before.height > height && !templates->count(lacking);
+            lacks = LeftHigherCheck(world, column, row, height) && !templates->count(lacking);
         }
         if (lacks)
         {
@@ -328,40 +339,74 @@ int RastivaLevelData::RowCheck(int row, int columns, const std::set<int>* templa
 namespace
 {
 typedef std::pair<int, int> Place;
+// What stands in a place once the layout is built: a kept cell (its index in cells) or the map's
+// own cube.
+const int MAP_CUBE = -1;
+typedef std::map<Place, int> Places;
 
-// The kept cells by place.
-std::map<Place, size_t> PlacesGet(const std::vector<RastivaLevelData::Cell>& cells)
+// The kept cells and, where none stands, the map's cubes, by place.
+Places PlacesGet(const std::vector<RastivaLevelData::Cell>& cells, const RastivaLevelData::WorldGrid& world)
 {
-    std::map<Place, size_t> places;
+    Places places;
+    for (const auto& cube : world.mapCubes)
+    {
+        if (world.columns > 0 && cube.first >= 0)
+        {
+            places[{cube.first % world.columns, cube.first / world.columns}] = MAP_CUBE;
+        }
+    }
     for (size_t i = 0; i < cells.size(); i++)
     {
-        places[{cells[i].column, cells[i].row}] = i;
+        places[{cells[i].column, cells[i].row}] = static_cast<int>(i);
     }
     return places;
 }
 
-// The indices of the cells beside a cell (front, right, back, left).
-std::vector<size_t> BesideGet(const std::map<Place, size_t>& places, const RastivaLevelData::Cell& cell)
+// The places with a cube beside a place (front, right, back, left).
+std::vector<Place> BesideGet(const Places& places, const Place& at)
 {
-    std::vector<size_t> beside;
-    for (const Place& next : {Place{cell.column, cell.row + 1}, Place{cell.column + 1, cell.row},
-                              Place{cell.column, cell.row - 1}, Place{cell.column - 1, cell.row}})
+    std::vector<Place> beside;
+    for (const Place& next : {Place{at.first, at.second + 1}, Place{at.first + 1, at.second},
+                              Place{at.first, at.second - 1}, Place{at.first - 1, at.second}})
     {
-        auto found = places.find(next);
-        if (found != places.end())
+        if (places.count(next))
         {
-            beside.push_back(found->second);
+            beside.push_back(next);
         }
     }
     return beside;
 }
+
+Place PlaceGet(const RastivaLevelData::Cell& cell)
+{
+    return {cell.column, cell.row};
+}
 } // namespace
 
-int RastivaLevelData::StartCheck()
+bool RastivaLevelData::LeftHigherCheck(const WorldGrid& world, int column, int row, int height) const
+{
+    // The cube a cell compares with: the previous one in grid order.
+    const bool known = world.columns > 0;
+    const int index = column + world.columns * row;
+    if (!cells.empty())
+    {
+        const Cell& before = cells.back();
+        const bool left = known ? before.column + world.columns * before.row == index - 1
+                                : before.row == row && before.column == column - 1;
+        if (left)
+        {
+            return before.height > height;
+        }
+    }
+    auto map = known ? world.mapCubes.find(index - 1) : world.mapCubes.end();
+    return map != world.mapCubes.end() && map->second > static_cast<float>(height) * world.cubeWidth;
+}
+
+int RastivaLevelData::StartCheck(const WorldGrid& world)
 {
     const char* key = paths.LastGet("Layout");
-    const std::map<Place, size_t> places = PlacesGet(cells);
-    // The first cube, the first 'A', and the first of each with a cell beside it to hop to.
+    const Places places = PlacesGet(cells, world);
+    // The first cube, the first 'A', and the first of each with a cube beside it to hop to.
     int firstCube = -1;
     int firstA = -1;
     int leavableCube = -1;
@@ -374,7 +419,7 @@ int RastivaLevelData::StartCheck()
             continue;
         }
         const int at = static_cast<int>(i);
-        const bool leavable = !BesideGet(places, cell).empty();
+        const bool leavable = !BesideGet(places, PlaceGet(cell)).empty();
         firstCube = firstCube < 0 ? at : firstCube;
         leavableCube = leavableCube < 0 && leavable ? at : leavableCube;
         firstA = firstA < 0 && cell.letter == 'A' ? at : firstA;
@@ -386,9 +431,9 @@ int RastivaLevelData::StartCheck()
         return 0; // no cube: warned by ReachCheck
     }
     const Cell& cell = cells[start];
-    const char* which = start == leavableA   ? "its first 'A' cell with a cell beside it"
+    const char* which = start == leavableA   ? "its first 'A' cell with a cube beside it"
                         : start == firstCube ? "its first cube"
-                                             : "its first cube with a cell beside it";
+                                             : "its first cube with a cube beside it";
     if (firstA < 0)
     {
         WarningPrintf(
@@ -398,14 +443,14 @@ int RastivaLevelData::StartCheck()
     else
     {
         const Cell& a = cells[firstA];
-        WarningPrintf("Constant \"%s\" has its first 'A' cell, \"A%02i\" at row %i, column %i, with no cell "
+        WarningPrintf("Constant \"%s\" has its first 'A' cell, \"A%02i\" at row %i, column %i, with no cube "
                       "beside it to hop to; the level starts on %s, \"%c%02i\" at row %i, column %i.\n",
                       key, a.height, a.row, a.column, which, cell.letter, cell.height, cell.row, cell.column);
     }
     return 1;
 }
 
-int RastivaLevelData::ReachCheck()
+int RastivaLevelData::ReachCheck(const WorldGrid& world)
 {
     const char* key = paths.LastGet("Layout");
     if (start < 0)
@@ -414,25 +459,29 @@ int RastivaLevelData::ReachCheck()
         wonAtStart = true;
         return 1;
     }
-    const std::map<Place, size_t> places = PlacesGet(cells);
-    // The cells hops reach from the start; a platform carries the player back to the start, so
+    const Places places = PlacesGet(cells, world);
+    const auto platformCheck = [this, &places](const Place& at)
+    {
+        const int kept = places.at(at);
+        return kept != MAP_CUBE && cells[kept].letter == 'X';
+    };
+    // The places hops reach from the start; a platform carries the player back to the start, so
     // no hop leads on from one.
-    std::vector<bool> reached(cells.size(), false);
-    std::vector<size_t> todo = {static_cast<size_t>(start)};
-    reached[start] = true;
+    const Place from = PlaceGet(cells[start]);
+    std::set<Place> reached = {from};
+    std::vector<Place> todo = {from};
     while (!todo.empty())
     {
-        const size_t at = todo.back();
+        const Place at = todo.back();
         todo.pop_back();
-        if (cells[at].letter == 'X')
+        if (platformCheck(at))
         {
             continue;
         }
-        for (size_t next : BesideGet(places, cells[at]))
+        for (const Place& next : BesideGet(places, at))
         {
-            if (!reached[next])
+            if (reached.insert(next).second)
             {
-                reached[next] = true;
                 todo.push_back(next);
             }
         }
@@ -440,9 +489,9 @@ int RastivaLevelData::ReachCheck()
     // The landings on the start: any number from a cube beside it, else one after each platform's
     // ride.
     int startLandings = 0;
-    for (size_t next : BesideGet(places, cells[start]))
+    for (const Place& next : BesideGet(places, from))
     {
-        startLandings = cells[next].letter == 'X' ? startLandings + 1 : INT_MAX;
+        startLandings = platformCheck(next) ? startLandings + 1 : INT_MAX;
         if (startLandings == INT_MAX)
         {
             break;
@@ -458,7 +507,7 @@ int RastivaLevelData::ReachCheck()
         const Cell& cell = cells[i];
         const bool toFill =
             cell.letter != 'X' && LandingsToFillGet(CubeTypeGet(CubeTemplateGet(cell.letter, blockType))) > 0;
-        if (toFill && !reached[i])
+        if (toFill && !reached.count(PlaceGet(cell)))
         {
             firstOut = firstOut ? firstOut : &cell;
             outOfReach++;
@@ -526,9 +575,10 @@ int RastivaLevelData::LevelCountCheck(JSONValue* document, int listed)
     }
     if (count < listed)
     {
-        WarningPrintf("Constant \"LevelData\" holds %i levels, fewer than the %i of the level list; the game "
-                      "ends at level %i.\n",
-                      count, listed, count + 1);
+        WarningPrintf(
+            "Constant \"LevelData\" holds %i level%s, fewer than the %i of the level list; the game "
+            "ends after level %i, as after the last.\n",
+            count, count == 1 ? "" : "s", listed, count);
         return 1;
     }
     return 0;
@@ -550,6 +600,36 @@ std::set<int> RastivaLevelData::CubeTemplatesGet(JSONValue* definition)
     return numbers;
 }
 
+bool RastivaLevelData::WorldGridGet(FileManager* files, int n, WorldGrid* world, std::set<int>* templates)
+{
+    *world = WorldGrid();
+    templates->clear();
+    VornLevelCheck::Shape shape;
+    VornMapFile map;
+    if (!files || !VornLevelCheck::ShapeLoad(files, n, &shape, &map))
+    {
+        return false;
+    }
+    *templates = CubeTemplatesGet(shape.definition);
+    world->templates = templates;
+    world->columns = shape.columns;
+    world->rows = shape.rows;
+    world->cubeWidth = shape.cubeSize.x;
+    for (int i = 0; i < map.cells.SizeGet(); i++)
+    {
+        // Read as the world makes the cell's cube.
+        const VornLevelCheck::CellCube cube = VornLevelCheck::CellCubeGet(shape, map, i);
+        if (cube.cubeTemplate)
+        {
+            world->mapCubes[i] = cube.TopGet();
+        }
+    }
+    map.Deinit();
+    shape.definition->Deinit();
+    delete shape.definition;
+    return true;
+}
+
 int RastivaLevelData::CheckAll(JSONValue* document)
 {
     const int listed = theFiles ? VornLevelCheck::LevelCountGet(theFiles) : 0;
@@ -557,27 +637,19 @@ int RastivaLevelData::CheckAll(JSONValue* document)
     const int count = LevelDataPaths::CountGet(document);
     for (int i = 0; i < count; i++)
     {
-        // The world and the cube templates of the level's definition, when the game data hold its
-        // level list and the world manager would load the level.
-        VornLevelCheck::Shape shape;
+        // The world of the level, when the game data hold its level list and the world manager
+        // would load the level; else its size alone, when the definition gives it.
+        WorldGrid world;
         std::set<int> templates;
-        Point2<float> world(0.0f, 0.0f);
-        if (theFiles && VornLevelCheck::ShapeLoad(theFiles, i + 1, &shape))
+        if (!WorldGridGet(theFiles, i + 1, &world, &templates) && theFiles)
         {
-            templates = CubeTemplatesGet(shape.definition);
-            world = Point2<float>(static_cast<float>(shape.columns), static_cast<float>(shape.rows));
-            shape.definition->Deinit();
-            delete shape.definition;
-        }
-        else if (theFiles)
-        {
-            world = VornLevelCheck::WorldSizeGet(theFiles, i + 1);
+            const Point2<float> size = VornLevelCheck::WorldSizeGet(theFiles, i + 1);
+            world.columns = static_cast<int>(std::trunc(size.x));
+            world.rows = static_cast<int>(std::trunc(size.y));
         }
         RastivaLevelData level;
         faults += level.Read(document, i);
-        faults +=
-            level.LayoutCheck(static_cast<int>(std::trunc(world.x)), static_cast<int>(std::trunc(world.y)),
-                              shape.columns > 0 ? &templates : nullptr);
+        faults += level.LayoutCheck(world);
     }
     return faults;
 }

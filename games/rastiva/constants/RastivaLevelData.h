@@ -15,21 +15,24 @@
 // is not a string has no cell; a partial cell at a row's end is ignored; rows and cells past the
 // world are left out; a cell whose cube can never be filled (types 0 and 5 to 8) or whose cube
 // template the level does not have is left out and one whose height is not two digits stands at
-// height 01 (one warning per row and value); the start is the first 'A' cell with a cell beside it
+// height 01 (one warning per row and value); the start is the first 'A' cell with a cube beside it
 // to hop to, else the first cube with one, else the first 'A' cell or cube; cubes to fill that no
-// hop from the start reaches are left out; a level where no landing can fill a cube is won as its
-// play starts (wonAtStart). LevelCountCheck warns when "LevelData" holds fewer levels than the
-// level list. Each returns its number of faults and changes no document.
+// hop from the start reaches (over the layout's cubes and the map's own) are left out; a level
+// where no landing can fill a cube is won as its play starts (wonAtStart). LevelCountCheck warns
+// when "LevelData" holds fewer levels than the level list. Each returns its number of faults and
+// changes no document.
 
 #include "ConstReader.h"
 #include "LevelDataPaths.h"
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace Velmora
 {
+class FileManager;
 class JSONValue;
 
 struct RastivaLevelData
@@ -45,24 +48,45 @@ struct RastivaLevelData
         int height;
     };
 
+    // The level's world before the layout is built on it: its size (0: not known, nothing is cut),
+    // its cube templates (null: not known, every template is taken) and the cubes its own map
+    // places, which hops land on as on the layout's, a layout cell replacing the map's cube in its
+    // place (none when the size is not known).
+    struct WorldGrid
+    {
+        int columns = 0;
+        int rows = 0;
+        const std::set<int>* templates = nullptr;
+        // The map's cubes by grid index, each with its top's altitude at its centre.
+        std::map<int, float> mapCubes;
+        // The cube width the layout's heights are counted in.
+        float cubeWidth = 0.0f;
+    };
+
     // The table over this record's fields for element index of "LevelData".
     std::vector<ConstKey> KeysGet(int index);
     // Every entry of the table for element index, then the rules on "Frequency" and "Enemies";
     // the number of faults.
     int Read(JSONValue* document, int index);
-    // The layout read last against a world of columns by rows cubes (0: not known, nothing is
-    // cut) whose cube templates are templates (null: not known, every template is taken); the
-    // usable cells kept in cells, the start in start, wonAtStart; the number of faults.
+    // The layout read last against the level's world; the usable cells kept in cells, the start
+    // in start, wonAtStart; the number of faults.
+    int LayoutCheck(const WorldGrid& world);
+    // The same against a world of columns by rows cubes whose map places none.
     int LayoutCheck(int columns = 0, int rows = 0, const std::set<int>* templates = nullptr);
     // Read and LayoutCheck of every element of "LevelData", which must be a non-empty array, each
-    // against its level's world and cube templates when the game data's level list gives them,
-    // and LevelCountCheck against that list; the number of faults.
+    // against its level's world, cube templates and map cubes when the game data's level list
+    // gives them, and LevelCountCheck against that list; the number of faults.
     static int CheckAll(JSONValue* document);
     // "LevelData" must be a non-empty array holding a level for each of the level list's listed
-    // levels (0: not known); the game ends at the first level without one. 0 or 1 fault, warned.
+    // levels (0: not known); the game ends after the last level that has one, as after the list's
+    // last. 0 or 1 fault, warned (by the game once, at Init).
     static int LevelCountCheck(JSONValue* document, int listed);
     // The Numbers of a level definition's "VornCubeTemplates" (none for a null definition).
     static std::set<int> CubeTemplatesGet(JSONValue* definition);
+    // The world of level n (1-based) of the game data as the world manager builds it: its size,
+    // the cube width and the cubes of its map; templates receives its cube templates and world
+    // points at them. False (world left unknown) when the world manager would not load the level.
+    static bool WorldGridGet(FileManager* files, int n, WorldGrid* world, std::set<int>* templates);
 
     // The whole cells of the layout read last, as written, row by row (a partial cell at a row's
     // end is left out; a row that is not a string has none).
@@ -108,12 +132,15 @@ private:
     // null); a missing key is left to the table's warning.
     int RulesApply(JSONValue* level);
     // Warns about one layout row and keeps its usable cells.
-    int RowCheck(int row, int columns, const std::set<int>* templates);
+    int RowCheck(int row, const WorldGrid& world);
+    // Whether the cube before a cell of that height in grid order (the layout's kept so far, else
+    // the map's) stands higher, so that the cell's cube is shadowed.
+    bool LeftHigherCheck(const WorldGrid& world, int column, int row, int height) const;
     // Chooses the start among the kept cells; warns when it is not the first 'A' cell.
-    int StartCheck();
+    int StartCheck(const WorldGrid& world);
     // Leaves out the cubes to fill that no hop from the start reaches and warns about a level
     // that no landing can win.
-    int ReachCheck();
+    int ReachCheck(const WorldGrid& world);
 
     // The keys' paths, which the table points into.
     LevelDataPaths paths;

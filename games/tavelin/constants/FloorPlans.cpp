@@ -36,6 +36,43 @@ void FloorPlans::Read(JSONValue* levelData)
     }
 }
 
+std::string FloorPlans::FloorFaultGet(JSONValue* world, int boardSize)
+{
+    // The board's grid rows 13 to boardSize + 11 and columns 3 to 15 read floor rows 1 to
+    // boardSize - 1 and cells 1 to 13.
+    const int rowsRead = boardSize < ROWS ? boardSize : ROWS;
+    const int cellsRead = COLUMN_LAST - 1;
+    JSONValue* floor = world ? world->ElementGet("Floor") : nullptr;
+    if (!floor)
+    {
+        return "is missing";
+    }
+    if (!floor->ArrayCheck())
+    {
+        return "is not an array of rows";
+    }
+    if (floor->SizeGet() < rowsRead)
+    {
+        const int rows = floor->SizeGet();
+        return "holds " + std::to_string(rows) + (rows == 1 ? " row" : " rows") + " of the " +
+               std::to_string(rowsRead) + " the board needs";
+    }
+    for (int r = 1; r < rowsRead; r++)
+    {
+        JSONValue* row = floor->Get(r);
+        if (!row->ArrayCheck())
+        {
+            return "has row " + std::to_string(r) + " that is not an array of cells";
+        }
+        if (row->SizeGet() < cellsRead)
+        {
+            return "has row " + std::to_string(r) + " of " + std::to_string(row->SizeGet()) +
+                   " cells of the " + std::to_string(cellsRead) + " the board needs";
+        }
+    }
+    return std::string();
+}
+
 int FloorPlans::BoardSizeLimit(int boardSize)
 {
     if (boardSize > BOARD_SIZE_MAX)

@@ -3,6 +3,8 @@
 // Each world is 14 rows of 15 one-letter cells; a cell that is not a string is empty (no cube).
 // Main thread only.
 
+#include <string>
+
 namespace Velmora
 {
 class JSONValue;
@@ -33,6 +35,11 @@ public:
     // missing or short "Floor" leaves the missing cells empty. Null or anything but an array reads
     // as no worlds.
     void Read(JSONValue* levelData);
+    // What keeps a world's "Floor" (world: its element of "LevelData") from giving every cell a
+    // board of boardSize rows reads (rows 1 to boardSize - 1, cells 1 to 13), the first fault in
+    // reading order ("is missing", "holds 1 row", ...); empty when nothing does. Those cells are
+    // empty.
+    static std::string FloorFaultGet(JSONValue* world, int boardSize);
     // The board size, cut to 14 with a warning; below 0 reads as 0.
     static int BoardSizeLimit(int boardSize);
     // The cell at grid column c, row r of world (1-based) for a board of boardSize rows.

@@ -84,6 +84,29 @@ int TavelinConstants::LevelDataApply()
     {
         return 0;
     }
+    return WorldCountApply() + FloorsApply();
+}
+
+int TavelinConstants::FloorsApply()
+{
+    const int worlds = LEVEL_DATA->ArrayCheck() ? LEVEL_DATA->SizeGet() : 0;
+    int faults = 0;
+    for (int w = 0; w < worlds && w < FloorPlans::WORLDS_MAX; w++)
+    {
+        const std::string fault = FloorPlans::FloorFaultGet(LEVEL_DATA->Get(w), BOARD_SIZE);
+        if (!fault.empty())
+        {
+            WarningPrintf("Constant \"LevelData/%i/Floor\" %s; world %i's board stays empty where the floor "
+                          "gives no cell.\n",
+                          w, fault.c_str(), w + 1);
+            faults++;
+        }
+    }
+    return faults;
+}
+
+int TavelinConstants::WorldCountApply()
+{
     const int worlds = LEVEL_DATA->ArrayCheck() ? LEVEL_DATA->SizeGet() : -1;
     if (worlds < 0)
     {

@@ -10,7 +10,8 @@
 // or too small for the hero to move in, a start outside the hero's half of it, an acceleration the
 // friction eats, a jump that does not come down; a "LevelData" that does not hold two or three
 // worlds is warned (a world the game plays and the data lack stays empty, worlds past three are
-// not read). It returns the number of faults and changes no document. BoardCheck warns of the
+// not read), and so is each world's "Floor" that does not give every cell the board reads (those
+// cells stay empty). It returns the number of faults and changes no document. BoardCheck warns of the
 // floor letters and the world the board is built in.
 
 #include "Box2.h"
@@ -77,5 +78,8 @@ private:
     int StartApply();
     int MovementApply();
     int LevelDataApply();
+    int WorldCountApply();
+    // Each world's "Floor" that does not give every cell the board reads (FloorPlans::FloorFaultGet).
+    int FloorsApply();
 };
 } // namespace Velmora

@@ -28,6 +28,9 @@ VornManagerOpenGL& World()
 {
     return VornManagerOpenGL::instance;
 }
+
+// A plain cube of the levels' templates, which no landing changes.
+const int MAP_CUBE_TEMPLATE = 10;
 } // namespace
 
 std::string RastivaFixture::MusicNameGet()
@@ -71,7 +74,8 @@ int RastivaFixture::WorldWidthGet() const
     return static_cast<int>(std::trunc(World().worldSizeInCubes.x));
 }
 
-void RastivaFixture::LayoutSet(const std::vector<std::string>& rows, int blockType)
+void RastivaFixture::LayoutSet(const std::vector<std::string>& rows, int blockType,
+                               const std::vector<MapCube>& mapCubes)
 {
     game.LevelDeinit();
     for (int i = 0; i < World().cubes.SizeGet(); i++)
@@ -86,6 +90,10 @@ void RastivaFixture::LayoutSet(const std::vector<std::string>& rows, int blockTy
         SpritePlace::Release(World().sprites[i]);
     }
     World().UpdateTimeStep(0);
+    for (const MapCube& cube : mapCubes)
+    {
+        CubeFlatSet(cube.column, cube.row, cube.top, MAP_CUBE_TEMPLATE);
+    }
     std::string text = "[";
     for (size_t i = 0; i < rows.size(); i++)
     {

@@ -46,10 +46,18 @@ protected:
     }
     // Frames until the screen plays (state 1).
     void PlayReach();
+    // A cube the level's map places: its cell and its flat top's altitude.
+    struct MapCube
+    {
+        int column;
+        int row;
+        float top;
+    };
     // The current level's landscape rebuilt from layout rows (cells of three characters) with
-    // the cube set blockType, as the game checks and builds a layout, the player at its start, the
-    // screen in play.
-    void LayoutSet(const std::vector<std::string>& rows, int blockType = 1);
+    // the cube set blockType over a map of the given plain cubes (template 10), as the game checks
+    // and builds a layout, the player at its start, the screen in play.
+    void LayoutSet(const std::vector<std::string>& rows, int blockType = 1,
+                   const std::vector<MapCube>& mapCubes = {});
     // The game cube at a cell, or null.
     Cube* CubeAt(int column, int row) const;
     // The world cube's template at a cell, or -1.
