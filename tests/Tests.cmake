@@ -26,6 +26,9 @@ target_compile_definitions(velmora_testsupport_core PUBLIC
   VELMORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VELMORA_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
 add_library(velmora_testsupport STATIC ${TEST_SUPPORT_FRAME_SOURCES})
 target_link_libraries(velmora_testsupport PUBLIC velmora_testsupport_core velmora_frame velmora_gui_api)
+# A test program takes only the files of these that it uses: the others reach into the frame's
+# forms, which it may not link. So a unity build keeps them one file to an object (as the frame).
+set_property(TARGET velmora_testsupport PROPERTY UNITY_BUILD OFF)
 # A game's own helpers (its fixture, its bot): tests/support/<g>/ makes velmora_testsupport_<g>
 # over the game library, which only that game's tests link.
 foreach(game ${GAMES})
