@@ -91,11 +91,11 @@ foreach(dir ${TEST_AREAS})
   # and the standard library's): CI's builds compile a program's files eight to a unit.
   if(VELMORA_UNITY_TESTS)
     set_target_properties(${program} PROPERTIES UNITY_BUILD ON)
-    # gcc takes the files included into a unit for headers, and a test of a fixture in an
-    # anonymous namespace for a header's type with an internal base.
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-      target_compile_options(${program} PRIVATE -Wno-subobject-linkage)
-    endif()
+  endif()
+  # gcc takes the files included into a unit for headers, and a test of a fixture in an
+  # anonymous namespace for a header's type with an internal base.
+  if((VELMORA_UNITY_TESTS OR CMAKE_UNITY_BUILD) AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${program} PRIVATE -Wno-subobject-linkage)
   endif()
   # A file that includes the X headers compiles alone: their macros and types (None, Screen)
   # would meet the other files of a unit.
