@@ -165,9 +165,6 @@ enum Timed
 template <class Subject>
 void LoadRelease(benchmark::State& state, Timed timed, Kind kind = KIND_DATA)
 {
-    // Every library works under the C library settings the engine makes, whichever benchmarks run
-    // in the process.
-    QuibMemoryInit();
     const std::string& text = DocumentGet(kind, static_cast<int>(state.range(0)));
     Subject subject;
     // One untimed round first, so that every iteration finds the C library's heap warm.

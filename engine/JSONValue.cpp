@@ -1,6 +1,7 @@
 #include "JSONValue.h"
 
 #include "Debug.h"
+#include "DebugChecks.h"
 #include "JSONArena.h"
 #include "TextForms.h"
 #include "UTF8.h"
@@ -20,11 +21,7 @@ JSONValue JSONValue::dummyValue;
 JSONValue* theConsts = nullptr;
 JSONValue* theSettings = nullptr;
 
-#ifdef NDEBUG
-bool JSONValue::refusalFatal = false;
-#else
-bool JSONValue::refusalFatal = true;
-#endif
+bool JSONValue::refusalFatal = CoreDebugChecksCheck();
 
 // The values an ownership walk has reached.
 struct JSONValue::OwnershipWalk
@@ -1002,8 +999,19 @@ JSONValue* JSONValue::Clone(HeapID heap)
 
 bool JSONValue::OwnershipCheck(const char** fault) const
 {
+    const JSONValue* root = this;
+    return OwnershipCheck(&root, 1, fault);
+}
+
+bool JSONValue::OwnershipCheck(const JSONValue* const* roots, int count, const char** fault)
+{
     OwnershipWalk walk;
-    const char* found = OwnershipFaultGet(walk, this, arena, true);
+    const char* found = nullptr;
+    for (int i = 0; !found && i < count; ++i)
+    {
+        found = roots[i] ? OwnershipFaultGet(walk, roots[i], roots[i]->arena, true)
+                         : "a null pointer in place of a value";
+    }
     if (fault)
     {
         *fault = found;

@@ -21,8 +21,9 @@
 // value), Add(value) or Merge is refused when it already has one (it is a member or an element of
 // any tree, loaded or built in code, or it is dummyValue) or when it holds the value it is given
 // to, whatever made it: the call warns, naming itself, and changes nothing (then stops the program
-// where refusalFatal says so). Give a copy instead (Clone). OwnershipCheck walks a tree and checks
-// every value, container and key against these rules (for tests and fuzzing).
+// where refusalFatal says so). Give a copy instead (Clone). OwnershipCheck walks a tree, or several
+// trees in one walk, and checks every value, container and key against these rules (for tests and
+// fuzzing).
 //
 // Main thread only: values take no locks.
 
@@ -110,9 +111,9 @@ public:
     // hand-over is still refused when the value holds its new owner.
     bool FreeStandingCheck() const { return !contained && this != &dummyValue; }
 
-    // Whether a refused hand-over stops the program after its warning: true in a debug build,
-    // false in a release build (NDEBUG), where the caller goes on with nothing changed. Tests and
-    // fuzzing set it to see either path.
+    // Whether a refused hand-over stops the program after its warning: at first, whether the core
+    // keeps its debug checks (CoreDebugChecksCheck; without them, in a release build, the caller
+    // goes on with nothing changed). Tests and fuzzing set it to see either path.
     static bool refusalFatal;
 
     bool ObjectCheck() const { return _valueType == TYPE_OBJECT; }
@@ -230,6 +231,9 @@ public:
     // arena. Otherwise false, with the first fault found described in fault (when given). A
     // document found inside this one is checked by the same rules against its own arena.
     bool OwnershipCheck(const char** fault = nullptr) const;
+    // The same walk over count trees at once: a value that two of them hold (or one of them holds
+    // twice, or that is one tree's root and another's member) is a fault too.
+    static bool OwnershipCheck(const JSONValue* const* roots, int count, const char** fault = nullptr);
 
     // Conversions: never assert, never warn.
     operator bool() const;

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <malloc.h>
 #include <new>
 
 namespace Velmora
@@ -101,17 +100,6 @@ __attribute__((no_sanitize("address"))) inline uint32_t BottomGuardGet(const voi
     uint32_t guard;
     HeaderRead(&guard, user, Memory::BOTTOM_GUARD_BYTES_OFFSET, sizeof(guard));
     return guard;
-}
-
-// The C library keeps released memory for the next blocks instead of giving it back to the
-// system at once: loading one document after another (each released as a whole) would
-// otherwise fault fresh pages in every time, which can cost far more than the load itself.
-// Blocks up to 4 MB come from its heap; free memory at the top is returned beyond 256 MB, which
-// is more than the arena of a document of 50 MB of text (about 4.5 bytes per byte of text).
-void ReuseTune()
-{
-    mallopt(M_MMAP_THRESHOLD, 4 << 20);
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
 }
 
 // The default heap's delegate: final, so that the calls below are direct. It lives as long as the
@@ -222,7 +210,6 @@ void Memory::Init()
     {
         delegate = nullptr;
     }
-    ReuseTune();
     // Made once per process and never destroyed, so that late releases at exit still work.
     static DefaultHeapDelegate* fallback = new DefaultHeapDelegate;
     defaultDelegate = fallback;

@@ -2,7 +2,7 @@
 // and written back. A NUL byte ends the text (the reader refuses one in a document); the bytes
 // after it edit: values move between two loaded copies of the document and a built copy with the
 // four calls that hand a value over (a value with an owner is refused with a warning), and the
-// ownership of every tree is walked after each edit.
+// ownership of all the trees is walked in one walk after each edit (no value in two of them).
 #include "File.h"
 #include "FileRAM.h"
 #include "FuzzSupport.h"
@@ -38,11 +38,12 @@ public:
     bool EndCheck() override { return true; }
 };
 
-// A tree whose values are held where their flags do not say stops the run.
-void OwnershipCheck(const JSONValue* value, const char* what)
+// Trees whose values are held where their flags do not say, or that share a value, stop the run.
+void OwnershipCheck(const std::vector<JSONValue*>& trees, const char* what)
 {
+    const std::vector<const JSONValue*> roots(trees.begin(), trees.end());
     const char* fault = nullptr;
-    if (!value->OwnershipCheck(&fault))
+    if (!JSONValue::OwnershipCheck(roots.data(), static_cast<int>(roots.size()), &fault))
     {
         fprintf(stderr, "%s: %s\n", what, fault);
         abort();
@@ -155,9 +156,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         return 0;
     }
-    OwnershipCheck(root, "loaded document");
+    OwnershipCheck({root}, "loaded document");
     JSONValue* copy = root->Clone(HEAP_DEFAULT);
-    OwnershipCheck(copy, "copy");
+    OwnershipCheck({root, copy}, "document and copy");
     DiscardingFile output;
     JSONWriter writer;
     writer.Save(&output, copy, "   ", HEAP_TEMP, "fuzz");
@@ -170,10 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (size_t i = 0; i < edits && !trees.empty(); ++i)
     {
         Edit(trees, end + 1 + i * EDIT_SIZE);
-        for (JSONValue* tree : trees)
-        {
-            OwnershipCheck(tree, "edited tree");
-        }
+        OwnershipCheck(trees, "edited trees");
     }
     for (JSONValue* tree : trees)
     {

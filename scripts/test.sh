@@ -14,11 +14,12 @@ generator_use "$build"
 jobs=$(nproc)
 # Line tables are all the sanitizers' reports need (-g1): the programs are smaller,
 # and each test process reads less to name the frames of the leaks it suppresses. Without NDEBUG:
-# the debug checks (assertions) run in every test, game and replay.
+# the debug checks (assertions) run in every test, game and replay, and the build says so
+# (VELMORA_ASSERTIONS): its tests then check that every library was compiled with them.
 # The test programs' files are compiled eight to a unit; the libraries' one by one (this build
 # checks that each file compiles on its own).
 cmake -S . -B "$build" -DVELMORA_UNITY_TESTS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_SANITIZE=ON -DVELMORA_WERROR=ON \
-  -DVELMORA_BUILD_BENCH=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1" \
+  -DVELMORA_ASSERTIONS=ON -DVELMORA_BUILD_BENCH=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1" \
   "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1" >/dev/null
 # The ThreadSanitizer tests, the optimised build's warnings and the fuzz targets are builds of
 # their own (skipped when only some tests are asked for): they are made at a lower priority beside
@@ -60,7 +61,14 @@ export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
 # time than a thread per processor in each.
 export LP_NUM_THREADS=${LP_NUM_THREADS:-1}
 # A test that runs a program may wait up to 1020 s on a loaded machine (tests/Tests.cmake).
+# The whole run ends after run_seconds: a group still running then is stopped naming its test and
+# those it did not run, and a group that would start later does not start (testgroup reads
+# VELMORA_TEST_RUN_END). The outer timeout, later by the time that takes, only ends a run that did
+# not end by itself.
+run_seconds=5000
+export VELMORA_TEST_RUN_END=$(($(date +%s) + run_seconds))
 status=0
-timeout -k 10 5000 ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 720 "$@" || status=1
+timeout -k 10 $((run_seconds + 300)) ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 720 "$@" ||
+  status=1
 side_wait || status=1
 exit $status

@@ -2,9 +2,10 @@
 # Builds the tests that start threads with ThreadSanitizer (clang, build folder TSAN_BUILD_DIR,
 # default build/tsan; a compiler warning fails the build) and runs them with the null sound driver,
 # one test a process. Any data race, lock-order inversion or misuse of a mutex fails the run, and so
-# does a program that cannot list its tests or lists fewer than it holds. A new test that starts a
-# thread (or drives the sound thread) belongs in THREAD_TESTS: its program, the number of tests its
-# GoogleTest filter selects, and the filter. With --build-only it builds them and stops; with
+# does a program that cannot list its tests or lists fewer than it holds, and a test its program
+# does not run (exit status 0 without that test passed). A new test that starts a thread (or drives
+# the sound thread) belongs in THREAD_TESTS: its program, the number of tests its GoogleTest filter
+# selects, and the filter. With --build-only it builds them and stops; with
 # --run-only it runs what the build folder holds.
 set -eu
 cd "$(dirname "$0")/.."
@@ -31,7 +32,7 @@ if [ $run_only -eq 0 ]; then
   # the games' kit's: README).
   cmake -S . -B "$build" -DCMAKE_UNITY_BUILD=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1" \
-    -DVELMORA_TSAN=ON -DVELMORA_WERROR=ON -DVELMORA_BUILD_BENCH=OFF -DVELMORA_REALTIME_THREADS=OFF >/dev/null
+    -DVELMORA_TSAN=ON -DVELMORA_WERROR=ON -DVELMORA_ASSERTIONS=ON -DVELMORA_BUILD_BENCH=OFF -DVELMORA_REALTIME_THREADS=OFF >/dev/null
   cmake --build "$build" -j "$(nproc)" --target "${programs[@]}" >/dev/null
 fi
 [ $build_only -eq 1 ] && exit 0
@@ -63,12 +64,17 @@ for entry in "${THREAD_TESTS[@]}"; do
   fi
   for test in $tests; do
     log="$build/$program.$test.tsan.log"
-    if run "$build/bin/$program" --gtest_brief=1 --gtest_filter="$test" >"$log" 2>&1; then
-      passed=$((passed + 1))
-    else
+    if ! run "$build/bin/$program" --gtest_brief=1 --gtest_filter="$test" >"$log" 2>&1; then
       failed=$((failed + 1))
       echo "tsan: $program $test FAILED"
       tail -80 "$log"
+    elif ! grep -qx '\[  PASSED  \] 1 test\.' "$log"; then
+      # A filter that selects no test passes too.
+      failed=$((failed + 1))
+      echo "tsan: $program $test did not run"
+      tail -20 "$log"
+    else
+      passed=$((passed + 1))
     fi
   done
 done

@@ -26,7 +26,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 OPTIONS = [
     "-DCMAKE_BUILD_TYPE=RelWithDebInfo", "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1",
     "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1", "-DVELMORA_UNITY_TESTS=ON", "-DVELMORA_SANITIZE=ON",
-    "-DVELMORA_WERROR=ON", "-DVELMORA_BUILD_BENCH=ON", "-DVELMORA_BUILD_DATA=OFF"
+    "-DVELMORA_WERROR=ON", "-DVELMORA_ASSERTIONS=ON", "-DVELMORA_BUILD_BENCH=ON", "-DVELMORA_BUILD_DATA=OFF"
 ]
 UNIT = re.compile(r"/CMakeFiles/([^/]+)\.dir/Unity/unity_[0-9]+_(c|cxx)\.(c|cxx)$")
 INCLUDE = re.compile(r'^#include "([^"]+)"', re.M)

@@ -9,10 +9,11 @@
 # build, as GoogleTest's own discovery does; FILTER is a GoogleTest filter of the tests to register.
 #
 # The group runs under testgroup (support/TestGroupRun.cpp): a test still running at the TIMEOUT
-# given (per test), or when the group has run its own limit (the TIMEOUT times the group's size,
-# at most VELMORA_TEST_GROUP_SECONDS_MAX when set), is named and stopped; after a crash the tests
-# of the group that did not run are named. CTest's TIMEOUT of the group leaves testgroup the time
-# to do so.
+# given (per test), when the group has run its own limit (the TIMEOUT times the group's size,
+# at most VELMORA_TEST_GROUP_SECONDS_MAX when set) or when the whole test run reaches its end
+# (VELMORA_TEST_RUN_END in the environment, as scripts/test.sh sets it) is named and stopped; after
+# a crash or a stop the tests of the group that did not run are named. CTest's TIMEOUT of the
+# group leaves testgroup the time to do so.
 set(VELMORA_TEST_GROUPS_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/TestGroupsWrite.cmake)
 # The time CTest gives a group beyond its limit: testgroup stops it and lists the tests not run.
 set(VELMORA_TEST_GROUP_GRACE_SECONDS 90)

@@ -6,7 +6,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/TestGroups.cmake)
 # bot's whole game and the programs driven end to end keep a process each.
 set(VELMORA_TEST_GROUP_SIZE 10)
 # A group runs at most this long, its tests each within their own TIMEOUT: a hang is named and
-# stopped well before the whole run's limit (scripts/test.sh) ends the run.
+# stopped by its own limit, or at the latest when the whole run (scripts/test.sh) reaches its end.
 set(VELMORA_TEST_GROUP_SECONDS_MAX 2400)
 # libpng is the oracle of the picture tests; the engine itself does not link it.
 find_package(PNG REQUIRED)
@@ -84,6 +84,11 @@ foreach(dir ${TEST_AREAS})
   set(program ${area}Tests)
   add_executable(${program} ${area_sources})
   target_include_directories(${program} PRIVATE ${dir})
+  # The tests that need the debug checks on (a death at a failed check) exist only in a build
+  # that keeps them.
+  if(VELMORA_ASSERTIONS)
+    target_compile_definitions(${program} PRIVATE VELMORA_ASSERTIONS=1)
+  endif()
   # The tests' own sources are compiled without optimisation (with the sanitizers, five times
   # faster to compile); the code they test and the bots of tests/support/ keep the build's.
   target_compile_options(${program} PRIVATE -O0)

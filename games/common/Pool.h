@@ -9,16 +9,17 @@
 // - Recycle takes one object out of play by itself (a hit, a sweep after a death).
 // - Clear deletes every object, each first given to a release (its Deinit) where one is passed.
 //
-// Failures: Spawn gives null when no object is idle (init not run) or init refuses (the object
-// idle again, last, as before). Recycling an object that is not in play (idle already, or not
-// this pool's) is refused with a developer message: false, both tables untouched. In builds with
-// assertions every operation checks that in play + idle = made. Main thread only.
+// Failures: Spawn gives null when no object is idle (init not run) or init refuses (the object idle
+// again, last, as before). Recycling an object that is not in play (idle already, or not this
+// pool's) is refused with a line in the log (DebugLogPrintf): false, both tables untouched. While
+// the kit keeps its debug checks (KitChecks.h) every operation checks that in play + idle = made.
+// Main thread only.
 
 #include "Debug.h"
+#include "KitChecks.h"
 #include "TableSweep.h"
 
 #include <algorithm>
-#include <cassert>
 #include <vector>
 
 namespace Velmora
@@ -62,7 +63,7 @@ public:
         }
         freeObjects.pop_back();
         activeObjects.push_back(object);
-        assert(CountsCheck());
+        KIT_ASSERT(CountsCheck());
         return object;
     }
 
@@ -77,7 +78,7 @@ public:
                        park(object);
                        freeObjects.push_back(object);
                    });
-        assert(CountsCheck());
+        KIT_ASSERT(CountsCheck());
     }
 
     // Out of play and idle again (last); the caller parks it. False when it was not in play.
@@ -87,13 +88,13 @@ public:
         if (found == activeObjects.end())
         {
             const bool idle = std::find(freeObjects.begin(), freeObjects.end(), object) != freeObjects.end();
-            DebugPrintf("Pool: recycling an object that is %s; refused.\n",
-                        idle ? "idle already" : "not the pool's");
+            DebugLogPrintf("Pool -- recycling an object that is %s; refused.\n",
+                           idle ? "idle already" : "not the pool's");
             return false;
         }
         activeObjects.erase(found);
         freeObjects.push_back(object);
-        assert(CountsCheck());
+        KIT_ASSERT(CountsCheck());
         return true;
     }
 

@@ -17,16 +17,17 @@
 // TableClear releases every object in order (a release leaves the table alone), then empties the
 // table. ObjectDelete is the release of an object the table owns.
 //
-// Failures: TableTake of an object the table does not hold is refused with a developer message:
-// false, the table untouched and nothing released. In builds with assertions a done object listed
-// twice (it would be released twice) and a release during a sweep or a clear that changed the
-// table (appended, or took out any object) stop the program. Main thread only, like the tables it
-// sweeps.
+// Failures: TableTake of an object the table does not hold is refused with a line in the log
+// (DebugLogPrintf): false, the table untouched and nothing released; a caller that may ask for an
+// object the table does not hold looks first. While the kit keeps its debug checks (KitChecks.h),
+// a done object listed twice (it would be released twice) and a release during a sweep or a clear
+// that changed the table's size or the released object's slot (appended, or took out any object)
+// stop the program. Main thread only, like the tables it sweeps. Tables may have any allocator.
 
 #include "Debug.h"
+#include "KitChecks.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cstddef>
 #include <vector>
 
@@ -47,30 +48,29 @@ inline constexpr auto ObjectDelete = [](auto* object)
 
 namespace TableSweepDetail
 {
-// release(table[i]); in builds with assertions the table must be as it was after it.
-template <class T, class Release>
-void ReleaseChecked(std::vector<T*>& table, size_t i, Release& release)
+// release(table[i]); with the checks on, the table keeps its size and the object its slot.
+template <class T, class Allocator, class Release>
+void ReleaseChecked(std::vector<T*, Allocator>& table, size_t i, Release& release)
 {
-#ifndef NDEBUG
-    const std::vector<T*> before = table;
-#endif
-    release(table[i]);
-    assert(table == before && "a release leaves the table as it was");
+    const size_t size = table.size();
+    T* const object = table[i];
+    release(object);
+    KIT_ASSERT(table.size() == size && table[i] == object && "a release leaves the table as it was");
 }
 
 // table[i] released once and taken out.
-template <class T, class Release>
-void Take(std::vector<T*>& table, size_t i, Release& release)
+template <class T, class Allocator, class Release>
+void Take(std::vector<T*, Allocator>& table, size_t i, Release& release)
 {
-    assert(std::count(table.begin(), table.end(), table[i]) == 1);
+    KIT_ASSERT(std::count(table.begin(), table.end(), table[i]) == 1);
     ReleaseChecked(table, i, release);
     table.erase(table.begin() + static_cast<std::ptrdiff_t>(i));
 }
 } // namespace TableSweepDetail
 
 // step(object) returns true when the object is done: release(object), then out of the table.
-template <class T, class Step, class Release>
-void TableSweep(std::vector<T*>& table, SweepOrder order, Step step, Release release)
+template <class T, class Allocator, class Step, class Release>
+void TableSweep(std::vector<T*, Allocator>& table, SweepOrder order, Step step, Release release)
 {
     if (order == SweepOrder::BACKWARDS)
     {
@@ -97,13 +97,13 @@ void TableSweep(std::vector<T*>& table, SweepOrder order, Step step, Release rel
 }
 
 // The table's entry equal to object out of the table, then release(entry); false when none is.
-template <class T, class Object, class Release>
-bool TableTake(std::vector<T*>& table, const Object* object, Release release)
+template <class T, class Allocator, class Object, class Release>
+bool TableTake(std::vector<T*, Allocator>& table, const Object* object, Release release)
 {
     auto found = std::find(table.begin(), table.end(), object);
     if (found == table.end())
     {
-        DebugPrintf("TableTake: taking an object that is not in the table; refused.\n");
+        DebugLogPrintf("TableTake -- taking an object that is not in the table; refused.\n");
         return false;
     }
     T* taken = *found;
@@ -113,15 +113,15 @@ bool TableTake(std::vector<T*>& table, const Object* object, Release release)
 }
 
 // Out of the table only; the caller keeps the object.
-template <class T, class Object>
-bool TableTake(std::vector<T*>& table, const Object* object)
+template <class T, class Allocator, class Object>
+bool TableTake(std::vector<T*, Allocator>& table, const Object* object)
 {
     return TableTake(table, object, [](T*) {});
 }
 
 // release(object) for each object in order, then the table empty.
-template <class T, class Release>
-void TableClear(std::vector<T*>& table, Release release)
+template <class T, class Allocator, class Release>
+void TableClear(std::vector<T*, Allocator>& table, Release release)
 {
     for (size_t i = 0; i < table.size(); i++)
     {

@@ -277,9 +277,10 @@ void MainGame::AntRecycle(Ant* bug)
     // An ant of a wave's column leaves it; one the spawner started is in neither.
     for (std::vector<Ant*>* column : {&antColumn1, &antColumn2})
     {
-        if (std::find(column->begin(), column->end(), bug) != column->end())
+        const auto found = std::find(column->begin(), column->end(), bug);
+        if (found != column->end())
         {
-            TableTake(*column, bug);
+            column->erase(found);
         }
     }
 }

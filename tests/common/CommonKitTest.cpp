@@ -207,6 +207,8 @@ TEST(PoolTest, SpawnSweepAndRecycleKeepEveryObjectInExactlyOneTable)
          1},
         {"recycling a never spawned object is refused", {{RECYCLE, 0, false}}, {}, {0, 1, 2, 3}, {}, 0},
     };
+    LogRecorder log;
+    log.Start();
     for (const Case& c : cases)
     {
         {
@@ -235,6 +237,9 @@ TEST(PoolTest, SpawnSweepAndRecycleKeepEveryObjectInExactlyOneTable)
                 else if (step.op == RECYCLE)
                 {
                     EXPECT_EQ(step.ok, pool.Recycle(made[step.id])) << c.name;
+                    EXPECT_EQ(log.Take(),
+                              step.ok ? "" : "Pool -- recycling an object that is idle already; refused.\n")
+                        << c.name;
                 }
                 else
                 {
@@ -251,6 +256,7 @@ TEST(PoolTest, SpawnSweepAndRecycleKeepEveryObjectInExactlyOneTable)
         }
         EXPECT_EQ(0, Counted::alive) << c.name << ": the pool owns every object it made";
     }
+    log.Stop();
 }
 
 TEST(BoxRulesTest, InsideAndOverlapAreHalfOpen)

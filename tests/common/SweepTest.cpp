@@ -1,17 +1,16 @@
 // The life cycle of objects made and deleted during play: the one sweep over a plain table
 // (TableSweep) and over a pool's objects in play (Pool::Sweep), forwards and backwards; one object
 // taken out (TableTake); a table or a pool emptied (TableClear, Pool::Clear); the checks that a
-// release leaves the table as it was, in a sweep and in a clear.
-
-// The sweep's checks are assertions: kept on in this file whatever the build.
-#undef NDEBUG
-
+// release leaves the table as it was, in a sweep and in a clear (in a build that keeps the debug
+// checks), which copy nothing.
 #include "Counted.h"
 #include "Pool.h"
 #include "TableSweep.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -175,15 +174,12 @@ TEST(SweepTest, StepsInItsOrderAndReleasesEachDoneObjectOnce)
 {
     for (const Case& c : CASES)
     {
-        std::vector<Counted*> table = FiveMake();
-        std::vector<int> stepped, released;
         if (c.misuse != Misuse::NONE)
         {
-            EXPECT_DEATH(CaseRun(c, table, &stepped, &released), "a release leaves the table as it was")
-                << c.name;
-            AllDelete(table);
             continue;
         }
+        std::vector<Counted*> table = FiveMake();
+        std::vector<int> stepped, released;
         CaseRun(c, table, &stepped, &released);
         EXPECT_EQ(c.stepped, stepped) << c.name;
         EXPECT_EQ(c.released, released) << c.name;
@@ -192,6 +188,68 @@ TEST(SweepTest, StepsInItsOrderAndReleasesEachDoneObjectOnce)
             << c.name << ": each released object freed once";
         AllDelete(table);
     }
+}
+
+#if VELMORA_ASSERTIONS
+TEST(SweepTest, AReleaseThatChangesTheTableStopsTheProgram)
+{
+    for (const Case& c : CASES)
+    {
+        if (c.misuse == Misuse::NONE)
+        {
+            continue;
+        }
+        std::vector<Counted*> table = FiveMake();
+        std::vector<int> stepped, released;
+        EXPECT_DEATH(CaseRun(c, table, &stepped, &released), "a release leaves the table as it was")
+            << c.name;
+        AllDelete(table);
+    }
+}
+#endif
+
+// A standard allocator that counts the blocks it hands out.
+template <class T>
+struct TallyAllocator
+{
+    using value_type = T;
+    explicit TallyAllocator(int* count) : count(count) {}
+    template <class U>
+    TallyAllocator(const TallyAllocator<U>& other) : count(other.count)
+    {
+    }
+    T* allocate(size_t n)
+    {
+        ++*count;
+        return std::allocator<T>().allocate(n);
+    }
+    void deallocate(T* block, size_t n) { std::allocator<T>().deallocate(block, n); }
+    bool operator==(const TallyAllocator& other) const { return count == other.count; }
+    bool operator!=(const TallyAllocator& other) const { return count != other.count; }
+    int* count;
+};
+
+// The checks of a release cost no copy of the table: sweeps that release many of a large table's
+// objects, and its clear, allocate nothing.
+TEST(SweepTest, ReleasesInASweepOrAClearAllocateNothing)
+{
+    int allocations = 0;
+    std::vector<Counted*, TallyAllocator<Counted*>> table{TallyAllocator<Counted*>(&allocations)};
+    table.reserve(200);
+    for (int i = 0; i < 200; i++)
+    {
+        table.push_back(new Counted(i));
+    }
+    const auto release = [](Counted* o) { delete o; };
+    allocations = 0;
+    TableSweep(
+        table, SweepOrder::FORWARDS, [](Counted* o) { return o->id % 3 == 0; }, release);
+    TableSweep(
+        table, SweepOrder::BACKWARDS, [](Counted* o) { return o->id % 3 == 1; }, release);
+    EXPECT_EQ(table.size(), 66u);
+    TableClear(table, release);
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(Counted::alive, 0);
 }
 
 TEST(SweepTest, APoolParksTheDoneInTheOrderFoundAndKeepsItsCounts)
@@ -233,8 +291,11 @@ TEST(SweepTest, APoolParksTheDoneInTheOrderFoundAndKeepsItsCounts)
     }
 }
 
-TEST(SweepTest, TakeTakesOutTheObjectAndReleasesItOrLeavesTheTableAsItWas)
+TEST(SweepTest, TakeTakesOutTheObjectAndReleasesItOrLeavesTheTableAsItWasAndSaysSo)
 {
+    const std::string refused = "TableTake -- taking an object that is not in the table; refused.\n";
+    TestSupport::LogRecorder log;
+    log.Start();
     Counted stranger(9);
     struct TakeCase
     {
@@ -263,14 +324,18 @@ TEST(SweepTest, TakeTakesOutTheObjectAndReleasesItOrLeavesTheTableAsItWas)
         EXPECT_EQ(released, c.id >= 0 ? std::vector<int>{c.id} : std::vector<int>{}) << c.name;
         EXPECT_EQ(c.kept, IdsGet(table)) << c.name;
         EXPECT_EQ(static_cast<int>(c.kept.size()) + 1, Counted::alive) << c.name;
+        EXPECT_EQ(log.Take(), c.id >= 0 ? "" : refused) << c.name;
         // Without a release the object stays the caller's.
         Counted* kept = table.back();
         EXPECT_TRUE(TableTake(table, kept)) << c.name;
+        EXPECT_EQ(log.Take(), "") << c.name;
         EXPECT_FALSE(TableTake(table, kept)) << c.name << ": taken once";
+        EXPECT_EQ(log.Take(), refused) << c.name;
         delete kept;
         AllDelete(table);
     }
     EXPECT_EQ(1, Counted::alive);
+    log.Stop();
 }
 
 TEST(SweepTest, ClearReleasesEveryObjectInOrderAndEmptiesTheTableOrThePool)

@@ -927,6 +927,74 @@ TEST_F(JSONDocumentTest, OwnershipWalkFindsValuesHeldWhereTheirFlagsDoNotSay)
     built.Deinit();
 }
 
+// One walk over several trees finds a value held by two of them, which each tree walked alone
+// cannot see: trees built in code and loaded ones, sharing a value by hand (put right again
+// before they are released), and a tree given with one of its own values as another root.
+TEST_F(JSONDocumentTest, OneWalkOverSeveralTreesFindsAValueTwoOfThemHold)
+{
+    JSONValue* document = Parse(R"({"a": {"b": 1}, "l": [1, 2]})");
+    JSONValue* other = Parse(R"({"o": [3]})");
+    ASSERT_NE(document, nullptr);
+    ASSERT_NE(other, nullptr);
+    JSONValue first, second;
+    for (JSONValue* built : {&first, &second})
+    {
+        built->Init(HEAP_DEFAULT);
+        built->ObjectSet();
+        built->ObjectSet("n")->Set("m", 1);
+    }
+    other->Set("built", first.Clone(HEAP_DEFAULT));
+    JSONValue** firstMember = &first.objectValue->MemberGet(0).value;
+    JSONValue** secondMember = &second.objectValue->MemberGet(0).value;
+    JSONValue** otherBuilt = &other->objectValue->MemberGet(0).value;
+    struct Case
+    {
+        const char* what;
+        std::vector<const JSONValue*> roots;
+        // Made to point at the value shared points at, and put back after; null: the trees as they are.
+        JSONValue** held;
+        JSONValue** shared;
+        const char* fault;
+    } const cases[] = {
+        {"separate trees", {&first, &second, document, other}, nullptr, nullptr, nullptr},
+        {"two trees built in code", {&first, &second}, secondMember, firstMember, "a value reached twice"},
+        {"a loaded document and a tree built in code",
+         {document, other, &second},
+         secondMember,
+         otherBuilt,
+         "a value reached twice"},
+        {"a tree and one of its own values",
+         {document, document->Get("a")},
+         nullptr,
+         nullptr,
+         "a value reached twice"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        JSONValue* const before = c.held ? *c.held : nullptr;
+        if (c.held)
+        {
+            *c.held = *c.shared;
+        }
+        for (const JSONValue* root : c.roots)
+        {
+            const char* fault = nullptr;
+            EXPECT_TRUE(root->OwnershipCheck(&fault)) << fault;
+        }
+        const char* fault = nullptr;
+        EXPECT_EQ(JSONValue::OwnershipCheck(c.roots.data(), static_cast<int>(c.roots.size()), &fault),
+                  !c.fault);
+        EXPECT_STREQ(fault, c.fault);
+        if (c.held)
+        {
+            *c.held = before;
+        }
+    }
+    first.Deinit();
+    second.Deinit();
+}
+
 // A document far larger than one arena chunk: every value reads back, and releasing it gives
 // every block back.
 TEST_F(JSONDocumentTest, HugeDocumentsLoadWholeAndReleaseEverything)

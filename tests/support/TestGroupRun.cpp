@@ -2,13 +2,16 @@
 // tests as CTest's one test (tests/TestGroups.cmake), its output passed on as it comes.
 //
 // A test still running SECONDS after it started, or when the whole group has run GROUP_SECONDS,
-// is named and the program stopped with every process it started (0: no limit). When the program
-// ends during a test (a crash, a sanitizer's report, an exit), that test is named. Whenever the
-// program did not finish its run, the tests of the group that did not run are named, as the
-// program lists them (PROGRAM ARGUMENTS --gtest_list_tests).
+// is named and the program stopped with every process it started (0: no limit). So is one still
+// running when the whole test run reaches its end, given by VELMORA_TEST_RUN_END (seconds since
+// the epoch; scripts/test.sh sets it), and a group that would start after it does not start. When
+// the program ends during a test (a crash, a sanitizer's report, an exit), that test is named.
+// Whenever the program did not finish its run, the tests of the group that did not run are named,
+// as the program lists them (PROGRAM ARGUMENTS --gtest_list_tests).
 //
-// Exit status: the program's; 1 when it was stopped or ended during a test; a program killed by a
-// signal it did not get from here ends this one with the same signal (CTest names it).
+// Exit status: the program's; 1 when it was stopped, ended during a test or did not start for
+// the run's end; a program killed by a signal it did not get from here ends this one with the
+// same signal (CTest names it).
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -206,6 +209,25 @@ int Seconds(const char* text)
     const long value = strtol(text, &end, 10);
     return end != text && *end == 0 && value >= 0 && value < 1000000 ? static_cast<int>(value) : -1;
 }
+
+// When the whole test run ends (VELMORA_TEST_RUN_END, seconds since the epoch), on this
+// program's clock; the farthest time point when it is not given or not a number.
+Clock::time_point RunEndGet()
+{
+    const char* text = getenv("VELMORA_TEST_RUN_END");
+    char* end = nullptr;
+    const long long value = text ? strtoll(text, &end, 10) : 0;
+    if (!text || end == text || *end != 0 || value <= 0)
+    {
+        return Clock::time_point::max();
+    }
+    const auto left = std::chrono::seconds(value) - std::chrono::system_clock::now().time_since_epoch();
+    if (left > std::chrono::hours(24 * 365))
+    {
+        return Clock::time_point::max();
+    }
+    return Clock::now() + std::chrono::duration_cast<Clock::duration>(left);
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -219,6 +241,12 @@ int main(int argc, char** argv)
     }
     std::vector<char*> arguments(argv + 3, argv + argc);
     arguments.push_back(nullptr);
+    const Clock::time_point runEnd = RunEndGet();
+    if (Clock::now() >= runEnd)
+    {
+        Say("the whole test run reached its end before this group started: no test of it run");
+        return 1;
+    }
 
     // The program's end and a request to stop come as signals, read with its output.
     sigset_t handled, before;
@@ -264,6 +292,7 @@ int main(int argc, char** argv)
             {
                 limit = std::min(limit, groupStart + std::chrono::seconds(groupSeconds));
             }
+            limit = std::min(limit, runEnd);
         }
         return limit;
     };
@@ -342,12 +371,22 @@ int main(int argc, char** argv)
         }
         else if (stopped.empty())
         {
-            const bool group =
-                groupSeconds > 0 && Clock::now() >= groupStart + std::chrono::seconds(groupSeconds);
+            const Clock::time_point now = Clock::now();
+            const bool group = groupSeconds > 0 && now >= groupStart + std::chrono::seconds(groupSeconds);
             const std::string test = progress.running.empty() ? "no test" : progress.running;
-            stopped = group ? "the group ran past its limit of " + std::to_string(groupSeconds) +
-                                  " s during " + test + ": stopped"
-                            : test + " ran past its limit of " + std::to_string(testSeconds) + " s: stopped";
+            if (now >= runEnd)
+            {
+                stopped = "the whole test run reached its end during " + test + ": stopped";
+            }
+            else if (group)
+            {
+                stopped = "the group ran past its limit of " + std::to_string(groupSeconds) + " s during " +
+                          test + ": stopped";
+            }
+            else
+            {
+                stopped = test + " ran past its limit of " + std::to_string(testSeconds) + " s: stopped";
+            }
             kill(-child, SIGKILL);
         }
     }

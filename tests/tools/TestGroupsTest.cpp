@@ -1,9 +1,10 @@
 // Grouped tests under CTest (tests/TestGroups.cmake, run by testgroup): a small project whose
 // stand-in test program holds, one suite a group, a test that hangs, one that crashes, one that
 // exits in the middle of the group and three slow tests that together run past the group's limit.
-// Each is named and stopped by its own limit (CTest's never ends one), and the tests of its group
-// that did not run are named; a group that only fails or passes says nothing more. No test of this
-// build may be given longer than the whole run of scripts/test.sh.
+// Each is named and stopped by its own limit (CTest's never ends one), or by the end of the whole
+// run, and the tests of its group that did not run are named; a group that only fails or passes
+// says nothing more. No test of this build may be given longer than the whole run of
+// scripts/test.sh, which gives the groups its end.
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -109,17 +110,41 @@ TEST(TestGroupsTest, AHangOrACrashIsNamedWithTheTestsOfItsGroupNotRun)
     EXPECT_EQ(output.find("testgroup: not run: Values/"), std::string::npos) << output;
     EXPECT_EQ(output.find("testgroup: not run: Pass."), std::string::npos) << output;
     EXPECT_EQ(output.find("Timeout"), std::string::npos) << output;
+
+    // The whole run's end (VELMORA_TEST_RUN_END, seconds since the epoch): a group still running
+    // then, without limits of its own, names the test it stops and those it did not run; one that
+    // would start later does not start, and CTest names it.
+    {
+        SCOPED_TRACE("the whole run's end");
+        const int status = TestSupport::CommandRun("VELMORA_TEST_RUN_END=$(($(date +%s) + 3)) timeout 120 '" +
+                                                       build + "/testgroup' 0 0 '" + build +
+                                                       "/standin' --gtest_filter='Hang.*' 2>&1",
+                                                   &output);
+        EXPECT_EQ(status, 1) << output;
+        const size_t stopped = output.find("testgroup: the whole test run reached its end during ");
+        EXPECT_NE(stopped, std::string::npos) << output;
+        EXPECT_NE(output.find("testgroup: not run: Hang.Later", stopped), std::string::npos) << output;
+        TestSupport::CommandRun("VELMORA_TEST_RUN_END=$(($(date +%s) - 1)) " + ctest + " --test-dir '" +
+                                    build + "' -R '^Pass' --output-on-failure 2>&1",
+                                &output);
+        EXPECT_TRUE(std::regex_search(output, std::regex("Test +#[0-9]+: Pass.Holds \\.+ *\\*\\*\\*Failed")))
+            << output;
+        EXPECT_NE(output.find("testgroup: the whole test run reached its end before this group started"),
+                  std::string::npos)
+            << output;
+    }
 }
 
-// CTest's limit of every test of this build folder lies below the limit scripts/test.sh gives the
-// whole run: a hang ends with its test named, not with the run killed.
+// CTest's limit of every test of this build folder lies below the time scripts/test.sh gives the
+// whole run, and the run's end is given to the groups: a hang ends with its test named, not with
+// the run killed.
 TEST(TestGroupsTest, NoTestOfTheBuildReachesTheWholeRunsLimit)
 {
     std::smatch found;
     const std::string script = TestSupport::FileRead(std::string(VELMORA_SOURCE_DIR) + "/scripts/test.sh");
-    ASSERT_TRUE(std::regex_search(script, found, std::regex("timeout (-k [0-9]+ )?([0-9]+) ctest")))
-        << script;
-    const double runLimit = std::stod(found[2].str());
+    ASSERT_TRUE(std::regex_search(script, found, std::regex("\\nrun_seconds=([0-9]+)\\n"))) << script;
+    const double runLimit = std::stod(found[1].str());
+    EXPECT_NE(script.find("\nexport VELMORA_TEST_RUN_END="), std::string::npos) << script;
     const std::string cmake = std::string("'") + VELMORA_CMAKE + "'";
     const std::string ctest = cmake.substr(0, cmake.rfind('/')) + "/ctest'";
     std::string tests;

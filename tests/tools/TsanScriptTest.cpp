@@ -1,7 +1,8 @@
 // The thread checker's run (scripts/tsan.sh --run-only) over a build folder of stand-in programs:
 // a program that cannot start (the runtime's failure to map its shadow memory, exit status 66),
-// one that lists no test and one that lists fewer than its filter selects each fail the run; it
-// passes when every program lists as many tests as the script expects of it and each passes.
+// one that lists no test, one that lists fewer than its filter selects and one that exits 0 without
+// running the test it is given each fail the run; it passes when every program lists as many tests
+// as the script expects of it and runs each, and each passes.
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ using namespace Velmora;
 
 namespace
 {
-TEST(TsanScriptTest, ARunThatCannotStartOrListsTooFewTestsFails)
+TEST(TsanScriptTest, ARunThatCannotStartListsTooFewOrRunsNoneFails)
 {
     // The number of tests the script expects of each program.
     const std::string script = TestSupport::FileRead(std::string(VELMORA_SOURCE_DIR) + "/scripts/tsan.sh");
@@ -28,6 +29,8 @@ TEST(TsanScriptTest, ARunThatCannotStartOrListsTooFewTestsFails)
         expected[i] = std::stoi(found[1].str());
         ASSERT_GT(expected[i], 1);
     }
+    const char* const everyTest =
+        "printf 'ThreadTest.\\n'; for i in $(seq $expected); do echo \"  Test$i\"; done";
     const char* const startFailure =
         "echo 'FATAL: ThreadSanitizer: unexpected memory mapping 0x7f0000000000-0x7f0000001000'"
         "; exit 66";
@@ -50,9 +53,15 @@ TEST(TsanScriptTest, ARunThatCannotStartOrListsTooFewTestsFails)
          "exit 0",
          1,
          {"lists 1 tests", "fewer than"}},
+        {"runs none of the tests it lists",
+         everyTest,
+         "printf '[==========] 0 tests from 0 test suites ran. (0 ms total)\\n[  PASSED  ] 0 tests.\\n'",
+         1,
+         {"ThreadTest.Test1 did not run",
+          "tsan: 0 passed, " + std::to_string(expected[0] + expected[1]) + " failed"}},
         {"every test passes",
-         "printf 'ThreadTest.\\n'; for i in $(seq $expected); do echo \"  Test$i\"; done",
-         "exit 0",
+         everyTest,
+         "printf '[==========] 1 test from 1 test suite ran. (0 ms total)\\n[  PASSED  ] 1 test.\\n'",
          0,
          {"tsan: " + std::to_string(expected[0] + expected[1]) + " passed, 0 failed"}},
     };
