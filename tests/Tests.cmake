@@ -26,6 +26,9 @@ target_compile_definitions(velmora_testsupport_core PUBLIC
   VELMORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VELMORA_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
 add_library(velmora_testsupport STATIC ${TEST_SUPPORT_FRAME_SOURCES})
 target_link_libraries(velmora_testsupport PUBLIC velmora_testsupport_core velmora_frame velmora_gui_api)
+# A test program takes only the files of these that it uses: the others reach into the frame's
+# forms, which it may not link. So a unity build keeps them one file to an object (as the frame).
+set_property(TARGET velmora_testsupport PROPERTY UNITY_BUILD OFF)
 # A game's own helpers (its fixture, its bot): tests/support/<g>/ makes velmora_testsupport_<g>
 # over the game library, which only that game's tests link.
 foreach(game ${GAMES})
@@ -101,11 +104,11 @@ foreach(dir ${TEST_AREAS})
   # and the standard library's): CI's builds compile a program's files eight to a unit.
   if(VELMORA_UNITY_TESTS)
     set_target_properties(${program} PROPERTIES UNITY_BUILD ON)
-    # gcc takes the files included into a unit for headers, and a test of a fixture in an
-    # anonymous namespace for a header's type with an internal base.
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-      target_compile_options(${program} PRIVATE -Wno-subobject-linkage)
-    endif()
+  endif()
+  # gcc takes the files included into a unit for headers, and a test of a fixture in an
+  # anonymous namespace for a header's type with an internal base.
+  if((VELMORA_UNITY_TESTS OR CMAKE_UNITY_BUILD) AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${program} PRIVATE -Wno-subobject-linkage)
   endif()
   # A file that includes the X headers compiles alone: their macros and types (None, Screen)
   # would meet the other files of a unit.

@@ -191,22 +191,23 @@ TEST_F(DusmereEndToEndTest, RidesTheRhinoThroughTheWallToTheNextLevelThenQuitsTo
     ASSERT_FALSE(HasFailure());
     X("keydown Up space");
     X("keyup space");
-    // On its back: where the hero stood shows him changed, and neither it nor the ground in front
-    // has moved much over three shots (the rhino under him shifts its weight, the plants sway).
+    // On its back: the ground in front has held still over three shots (the jump is over, the
+    // camera following him at rest) and where he stood shows the rhino's back under him, most of it
+    // changed. The ridden rhino's idle animation goes on under him: his spot is not still. Should
+    // he lose a life on the way, that shows in the count of lives.
     Shot previous;
     int still = 0;
-    Keep(Await(
-             [&](const Shot& s)
-             {
-                 const bool rest =
-                     s.ChangedShare(previous, GROUND) < GROUND_STILL && s.ChangedShare(previous, HERO) < 0.1;
-                 still = rest ? still + 1 : 0;
-                 previous = s;
-                 return still >= 2 && s.ChangedShare(start, HERO) > 0.1;
-             },
-             "the hero on the rhino"),
-         "R4-Mounted");
+    const Shot mounted = Await(
+        [&](const Shot& s)
+        {
+            still = s.ChangedShare(previous, GROUND) < GROUND_STILL ? still + 1 : 0;
+            previous = s;
+            return s.ChangedShare(start, lives) >= 0.05 || (still >= 2 && s.ChangedShare(start, HERO) > 0.5);
+        },
+        "the hero on the rhino");
     X("keyup Up");
+    EXPECT_LT(mounted.ChangedShare(start, lives), 0.05) << "a life lost by " << mounted.path;
+    Keep(mounted, "R4-Mounted");
     ASSERT_FALSE(HasFailure());
 
     // Charges from the far end of the pen (Right until the ride stops there, then Left until it

@@ -1,12 +1,13 @@
 // The program "pellivar" on its real data, driven through xdotool as a player would: Play in the
-// main menu, the hero floating in, walking, jumping and blowing bubbles with keys held, then
-// Escape, Quit and Yes, which return to the main menu without offering the score, and Quit; and a
-// game walked to and fro among the enemies until every life is lost, Quit in the "Continue" layer,
-// the name entry, the high-score table and the name in the saved table. The screenshots are kept
-// in "artefacts/endtoend/pellivar".
+// main menu, the hero floating in, jumping onto the ledge above him, blowing bubbles and walking
+// there with taps of the keys, then Escape, Quit and Yes, which return to the main menu without
+// offering the score, and Quit; and a game walked to and fro among the enemies until every life
+// is lost, Quit in the "Continue" layer, the name entry, the high-score table and the name in the
+// saved table. The screenshots are kept in "artefacts/endtoend/pellivar".
 #include "ProgramEndToEnd.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <functional>
 #include <string>
@@ -19,8 +20,6 @@ using TestSupport::Shot;
 
 namespace
 {
-// The layered ground below the first cave's floor once the camera has come to rest.
-const Rect CAVE_BASE{450, 470, 440, 140};
 // The cave's walls, the only things below the panels that stand through most of the screen's height,
 // told from the backdrop (which drifts on its own) by their colours: greyer and greener than its
 // purple. The camera keeps the hero in the middle of the screen, between them: as he walks, they
@@ -213,6 +212,123 @@ BubbleSeen BubbleAheadFind(const std::vector<Shot>& before, const Shot& s)
     return seen;
 }
 
+// Standing on the cave's floor, the top of its white icing front shows this far down the screen
+// (the camera keeps the hero's middle at the screen's); on a tier above it shows this much lower.
+const int FLOOR_SHOWN_TOP = 387;
+const int TIER_SHOWN = 66;
+// How many rows of the floor's white front show at least, below its top.
+const int FLOOR_FRONT_BAND = 12;
+// The rows where the ledge the hero stands on shows, and where the one a tier above him does.
+const int LEDGE_SHOWN_Y = 380;
+const int LEDGE_ABOVE_SHOWN_Y = LEDGE_SHOWN_Y - TIER_SHOWN;
+// Half the hero's width as shown (the ledge's width under his feet), how far a ledge must run on
+// past the middle on both sides for him to land on it from a jump, and the narrowest gap in a
+// ledge told from a seam between its tiles.
+const int HERO_HALF_SHOWN = 30;
+const int LANDING_SHOWN = 12;
+const int LEDGE_SEAM = 6;
+
+// A platform's or the floor's top: light candy or icing (the backdrop's purple, its glows and the
+// walls are darker).
+bool LedgeCheck(const TestSupport::Rgb& c)
+{
+    return std::max({c.r, c.g, c.b}) >= 200 && c.r + c.g + c.b >= 450;
+}
+
+// Whether much of the row across the view's middle shows icing white.
+bool WhiteRowCheck(const Shot& s, int y)
+{
+    int white = 0;
+    int total = 0;
+    for (int x = 200; x < 824; x += 8)
+    {
+        const TestSupport::Rgb c = s.At(x, y);
+        white += std::min({c.r, c.g, c.b}) >= 225 ? 1 : 0;
+        ++total;
+    }
+    return white * 10 >= total * 4;
+}
+
+// The top of the floor's white front: the topmost row from which a band of rows shows much of the
+// view's middle icing white (a platform's top shows a thin white rim); -1 when none does.
+int FloorTopFind(const Shot& s)
+{
+    for (int y = 300; y < TestSupport::VIEW_HEIGHT - 40; y += 2)
+    {
+        bool band = true;
+        for (int dy = 0; dy <= FLOOR_FRONT_BAND && band; dy += 2)
+        {
+            band = WhiteRowCheck(s, y + dy);
+        }
+        if (band)
+        {
+            return y;
+        }
+    }
+    return -1;
+}
+
+// The tier the hero stands on (0: the floor) with the camera at rest; -1 when the floor is not seen.
+int HeroTierGet(const Shot& s)
+{
+    const int top = FloorTopFind(s);
+    return top < 0 ? -1
+                   : static_cast<int>(std::lround(static_cast<double>(top - FLOOR_SHOWN_TOP) / TIER_SHOWN));
+}
+
+// A ledge as shown in the rows from y (every second unit over 14): its left and right ends (view
+// units); both 0 when none shows.
+struct Ledge
+{
+    int left = 0;
+    int right = 0;
+};
+
+// The ledge in the rows from y nearest the screen's middle (the one it lies on, if any); the hero's
+// own width at the middle taken for ledge when underfoot. Columns where two of the rows look like
+// a ledge, gaps up to a seam's width bridged.
+Ledge LedgeFind(const Shot& s, int y, bool underfoot)
+{
+    const int middle = TestSupport::VIEW_WIDTH / 2;
+    std::vector<Ledge> ledges;
+    int gap = LEDGE_SEAM + 1;
+    for (int x = 0; x < TestSupport::VIEW_WIDTH; x += 2)
+    {
+        int rows = 0;
+        for (int dy = 0; dy <= 14; dy += 2)
+        {
+            rows += LedgeCheck(s.At(x, y + dy)) ? 1 : 0;
+        }
+        if (rows >= 2 || (underfoot && std::abs(x - middle) <= HERO_HALF_SHOWN))
+        {
+            if (gap > LEDGE_SEAM)
+            {
+                ledges.push_back({x, x});
+            }
+            ledges.back().right = x;
+            gap = 0;
+        }
+        else
+        {
+            gap += 2;
+        }
+    }
+    Ledge nearest;
+    int distance = TestSupport::VIEW_WIDTH;
+    for (const Ledge& ledge : ledges)
+    {
+        const int d = middle < ledge.left    ? ledge.left - middle
+                      : middle > ledge.right ? middle - ledge.right
+                                             : 0;
+        if (d < distance)
+        {
+            nearest = ledge;
+            distance = d;
+        }
+    }
+    return nearest;
+}
+
 class PellivarEndToEndTest : public TestSupport::ProgramEndToEndTest
 {
 protected:
@@ -238,18 +354,16 @@ TEST_F(PellivarEndToEndTest, FloatsInWalksJumpsAndBlowsBubblesThenQuitsToTheMenu
     PlayStart(menu, livesPanel, "2-FloatIn");
     ASSERT_FALSE(HasFailure());
 
-    // The float-in over: the camera's flight has ended, the bricks below the cave's floor are at
-    // rest (the enemies walk above them).
-    const Shot atRest = RestAwait(
-        CAVE_BASE, 0.02, [](const Shot&) { return true; }, "the cave at rest after the float-in");
-    ASSERT_FALSE(HasFailure());
-
-    // A walk to the right with a jump on the way (off the floor, where an enemy walks by the start),
-    // a bubble blown to the right, seen ahead of the hero; a walk to the left, each held until the
-    // cave has moved a stretch the other way; a walk to the right again, and another bubble.
-    // Each step starts from the cave at rest over a few shots. An enemy may take the hero's life on
-    // the way: a new one floats in where the cave began, and the step is taken again from there;
-    // when the last is lost, the cave is played again from its start ("Continue").
+    // The floor's enemy walks to and fro across it, the hero's way at the start: he climbs onto the
+    // ledge above him, where it cannot reach, and takes his steps there, resting between them. Up
+    // there: a bubble blown to the right, seen ahead of him; a walk to the right, one to the left
+    // and one to the right again, each until the cave has moved a stretch the other way; another
+    // bubble. A walk is made of taps of its key (a frame of the program each), each taken with
+    // the ledge running on ahead of him far enough for the longest tap of a slow machine; it goes
+    // on until the ledge behind him runs on far enough for the next walk back. A step starts from
+    // the camera at rest (it follows the hero). Should he fall off, he climbs again first. An
+    // enemy may take his life: a new one floats in where the cave began, climbs, and takes the
+    // step again; when the last is lost, the cave is played again from its start ("Continue").
     enum class Step
     {
         DONE,
@@ -258,152 +372,239 @@ TEST_F(PellivarEndToEndTest, FloatsInWalksJumpsAndBlowsBubblesThenQuitsToTheMenu
     };
     const Rect continueButton = WidgetRect("Continue", "MenuPanel.Continue");
     const Rect enemiesLeft = WidgetRect("MainGame", "EnemiesPanel.EnemiesText");
+    ASSERT_FALSE(HasFailure());
     auto over = [&](const Shot& s) { return TestSupport::PillCheck(s, continueButton); };
-    // Shots until the cave has stood still over three and ready holds for the last (or the game is
-    // over).
-    auto restShots = [&](const std::function<bool(const Shot&)>& ready)
+    // The shot of the running step's start: a life is lost once the count of lives has changed
+    // from it.
+    Shot stepStart;
+    auto stepState = [&](const Shot& s)
+    {
+        return over(s)                                    ? Step::GAME_OVER
+               : s.ChangedShare(stepStart, lives) >= 0.05 ? Step::LIFE_LOST
+                                                          : Step::DONE;
+    };
+    // Shots one after another (after first, when given) until two in a row show the floor's front
+    // and the walls in the same places (the camera at rest), or the step's end; the two. No rest
+    // between them: the floor's enemy is on its way.
+    auto restAwait = [&](Step* step, const Shot& first = Shot())
     {
         std::vector<Shot> rest;
-        Await(
-            [&](const Shot& s)
-            {
-                if (!rest.empty() && s.ChangedShare(rest.back(), CAVE_BASE) >= 0.02)
-                {
-                    rest.clear();
-                }
-                rest.push_back(s);
-                return over(s) || (rest.size() >= 3 && ready(s));
-            },
-            "the cave at rest");
-        return rest;
-    };
-    // Shots after a press until done holds, or the count of lives has changed from from's (the
-    // cave shows round the panels as it moves).
-    auto stepAwait =
-        [&](const Shot& from, const std::function<bool(const Shot&)>& done, const char* what, Shot* last)
-    {
-        Step step = Step::DONE;
-        *last = Await(
-            [&](const Shot& s)
-            {
-                step = over(s)                               ? Step::GAME_OVER
-                       : s.ChangedShare(from, lives) >= 0.05 ? Step::LIFE_LOST
-                                                             : Step::DONE;
-                return step != Step::DONE || done(s);
-            },
-            what);
-        return step;
-    };
-    // A step taken from the cave at rest (ready holding for its last shot): press, then shots until
-    // done holds, then release; taken again when a life was lost on the way.
-    auto stepTake = [&](const std::function<bool(const Shot&)>& ready,
-                        const std::function<void(const std::vector<Shot>&)>& press,
-                        const std::function<bool(const Shot&)>& done, const std::function<void()>& release,
-                        const char* what, Shot* last)
-    {
-        for (int life = 0; life < 4; ++life)
+        if (!first.EmptyCheck())
         {
-            const std::vector<Shot> rest = restShots(ready);
-            if (HasFailure() || over(rest.back()))
+            rest.push_back(first);
+        }
+        const auto end = TestSupport::WaitEndGet();
+        while (std::chrono::steady_clock::now() < end)
+        {
+            const Shot s = shots.Snap();
+            *step = stepState(s);
+            bool still = false;
+            if (!rest.empty())
             {
-                return Step::GAME_OVER;
+                const Walls walls = WallsFind(s);
+                const Walls before = WallsFind(rest.back());
+                still = FloorTopFind(s) >= 0 && FloorTopFind(s) == FloorTopFind(rest.back()) &&
+                        std::abs(walls.left - before.left) <= 2 && std::abs(walls.right - before.right) <= 2;
             }
-            press(rest);
-            const Step step = stepAwait(rest.back(), done, what, last);
-            release();
-            if (step != Step::LIFE_LOST)
+            if (!still)
             {
-                return step;
+                rest.clear();
+            }
+            rest.push_back(s);
+            if (*step != Step::DONE || rest.size() >= 2)
+            {
+                return rest;
             }
         }
+        ADD_FAILURE() << "never saw the camera at rest\n" << Output();
+        *step = Step::GAME_OVER;
+        rest.push_back(Shot());
+        return rest;
+    };
+    // Onto the ledge above the floor: under it (seen over him on both sides) he jumps, elsewhere
+    // he taps towards the middle of the nearest one; done once he stands a tier up. The first
+    // time, the jump's landing is kept.
+    bool climbed = false;
+    auto ledgeClimb = [&]()
+    {
+        Shot pressed;
+        for (int tap = 0; tap < 40; ++tap)
+        {
+            Step step = Step::DONE;
+            const std::vector<Shot> rest = restAwait(&step, pressed);
+            if (step != Step::DONE || HasFailure())
+            {
+                return HasFailure() ? Step::GAME_OVER : step;
+            }
+            const int tier = HeroTierGet(rest.back());
+            if (tier == 1)
+            {
+                if (!climbed)
+                {
+                    Keep(rest.back(), "4-Jump");
+                }
+                climbed = true;
+                return Step::DONE;
+            }
+            // Elsewhere the camera eases into a flight's end (a new life's, a lost one's).
+            if (tier != 0)
+            {
+                continue;
+            }
+            if (!climbed && tap == 0)
+            {
+                Keep(rest.back(), "3-Start");
+            }
+            const Ledge above = LedgeFind(rest.back(), LEDGE_ABOVE_SHOWN_Y, false);
+            const int middle = TestSupport::VIEW_WIDTH / 2;
+            const bool under = above.left <= middle - LANDING_SHOWN && above.right >= middle + LANDING_SHOWN;
+            pressed = KeyPress(under ? "Up" : above.left + above.right > 2 * middle ? "Right" : "Left");
+        }
+        ADD_FAILURE() << "never saw the hero climb onto the ledge above the floor";
         return Step::GAME_OVER;
     };
-    // A bubble blown facing right into the open cave shoots ahead: its rim is looked for past where
-    // it is blown, new since the cave stood still, with the cave still, in the few shots after the
-    // key; or it catches an enemy close by, who may be gone (and counted) by the next shot. A bubble
-    // only grows and floats where it is blown.
+    // A bubble blown facing right shoots ahead: its rim is looked for past where it is blown, new
+    // since the camera stood still, with the camera still, in the few shots after the key; or it
+    // catches an enemy close by, who may be gone (and counted) by the next shot. A bubble only
+    // grows and floats where it is blown.
     auto blow = [&](const char* name)
     {
-        // The rest shots live only while the step is taken; the message names the last one's file.
-        const std::vector<Shot>* before = nullptr;
-        std::string beforePath;
+        Step step = Step::DONE;
+        const std::vector<Shot> rest = restAwait(&step);
+        if (step != Step::DONE)
+        {
+            return step;
+        }
+        const Walls walls = WallsFind(rest.back());
+        const int top = FloorTopFind(rest.back());
         BubbleSeen ahead;
         bool blown = false;
-        int after = 0;
+        KeyPress("space");
         Shot shot;
-        const Step step = stepTake([](const Shot&) { return true; },
-                                   [&](const std::vector<Shot>& rest)
-                                   {
-                                       before = &rest;
-                                       beforePath = rest.back().path;
-                                       blown = false;
-                                       after = 0;
-                                       KeyPress("space");
-                                   },
-                                   [&](const Shot& s)
-                                   {
-                                       ahead = BubbleAheadFind(*before, s);
-                                       blown = (s.ChangedShare(before->back(), CAVE_BASE) < 0.02 &&
-                                                ahead.Ring() && ahead.x >= BUBBLE_AWAY_X) ||
-                                               s.ChangedShare(before->back(), enemiesLeft) >= 0.05;
-                                       return blown || ++after >= BUBBLE_SHOTS;
-                                   },
-                                   [] {}, "a bubble blown ahead of the hero", &shot);
+        for (int after = 0; after < BUBBLE_SHOTS && !blown && step == Step::DONE; ++after)
+        {
+            shot = shots.Snap();
+            step = stepState(shot);
+            ahead = BubbleAheadFind(rest, shot);
+            const Walls now = WallsFind(shot);
+            const bool still = FloorTopFind(shot) == top && std::abs(now.left - walls.left) <= 2 &&
+                               std::abs(now.right - walls.right) <= 2;
+            blown = (still && ahead.Ring() && ahead.x >= BUBBLE_AWAY_X) ||
+                    shot.ChangedShare(rest.back(), enemiesLeft) >= 0.05;
+        }
         if (step == Step::DONE)
         {
-            EXPECT_TRUE(blown) << "the bubble's rim from " << beforePath << " last seen " << ahead.count
+            EXPECT_TRUE(blown) << "the bubble's rim from " << rest.back().path << " last seen " << ahead.count
                                << " times about " << ahead.x << ", " << ahead.y << " over " << ahead.width
                                << " by " << ahead.height << " in " << shot.path;
             Keep(shot, name);
         }
         return step;
     };
-    // The walk: from a shot showing the cave's walls, the key held until they have moved 48 units
-    // the other way.
-    auto walk = [&](int direction, bool jump, const char* what)
+    // A walk of taps (a frame each) until the walls have moved WALK_SHOWN the other way and the
+    // ledge behind him runs on for a walk back (or no longer ahead); a tap only with the ledge
+    // running on ahead by TAP_ROOM. Where it does not run on for the whole walk (a new life
+    // climbs at the ledge's end), he taps the other way first. Should he fall off, he climbs again
+    // and walks anew.
+    const int WALK_SHOWN = 48;
+    const int TAP_ROOM = 100;
+    // The ledge's run ahead of the hero and behind him, as shown.
+    auto ledgeRoom = [&](const Shot& s, int direction, int* ahead, int* behind)
     {
-        const std::string key = direction > 0 ? "Right" : "Left";
-        Walls from;
-        Shot shot;
-        return stepTake(
-            [&](const Shot& s)
+        const Ledge ledge = LedgeFind(s, LEDGE_SHOWN_Y, true);
+        const int middle = TestSupport::VIEW_WIDTH / 2;
+        *ahead = direction > 0 ? ledge.right - middle : middle - ledge.left;
+        *behind = direction > 0 ? middle - ledge.left : ledge.right - middle;
+    };
+    auto walk = [&](int direction, const char* what)
+    {
+        const char* key = direction > 0 ? "Right" : "Left";
+        const char* back = direction > 0 ? "Left" : "Right";
+        for (int fall = 0; fall < 4; ++fall)
+        {
+            Step step = ledgeClimb();
+            if (step != Step::DONE)
             {
-                from = WallsFind(s);
-                return from.left >= 0 || from.right >= 0;
-            },
-            [&](const std::vector<Shot>&)
+                return step;
+            }
+            std::vector<Shot> rest = restAwait(&step);
+            int ahead = 0;
+            int behind = 0;
+            for (int tap = 0; tap < 80 && step == Step::DONE && HeroTierGet(rest.back()) == 1; ++tap)
             {
-                X("keydown " + key);
-                if (jump)
+                ledgeRoom(rest.back(), direction, &ahead, &behind);
+                if (ahead >= WALK_SHOWN + TAP_ROOM || behind < TAP_ROOM)
                 {
-                    Keep(KeyPress("Up"), "5-Jump");
+                    break;
                 }
-            },
-            [&](const Shot& s)
+                rest = restAwait(&step, KeyPress(back));
+            }
+            const Walls from = WallsFind(rest.back());
+            for (int tap = 0; tap < 80 && step == Step::DONE && HeroTierGet(rest.back()) == 1; ++tap)
             {
+                ledgeRoom(rest.back(), direction, &ahead, &behind);
                 double moved = 0.0;
-                return CaveMoveGet(from, WallsFind(s), &moved) && moved * -direction >= 48.0;
-            },
-            [&] { X("keyup " + key); }, what, &shot);
+                const bool far =
+                    CaveMoveGet(from, WallsFind(rest.back()), &moved) && moved * -direction >= WALK_SHOWN;
+                if (far && (behind >= WALK_SHOWN + TAP_ROOM || ahead < TAP_ROOM))
+                {
+                    return Step::DONE;
+                }
+                if (ahead < TAP_ROOM)
+                {
+                    ADD_FAILURE() << "never saw " << what << ": the walls moved " << moved << " by "
+                                  << rest.back().path << ", the ledge's end " << ahead << " ahead";
+                    return Step::GAME_OVER;
+                }
+                rest = restAwait(&step, KeyPress(key));
+            }
+            if (step != Step::DONE)
+            {
+                return step;
+            }
+            if (HeroTierGet(rest.back()) == 1)
+            {
+                ADD_FAILURE() << "never saw " << what << " in " << rest.back().path;
+                return Step::GAME_OVER;
+            }
+        }
+        ADD_FAILURE() << "the hero fell off the ledge each time: never saw " << what;
+        return Step::GAME_OVER;
     };
-    auto playSteps = [&]()
-    {
-        Step step = walk(1, true, "the hero walking right");
-        step = step == Step::DONE ? blow("4-Bubble") : step;
-        step = step == Step::DONE ? walk(-1, false, "the hero walking left") : step;
-        step = step == Step::DONE ? walk(1, false, "the hero walking right again") : step;
-        return step == Step::DONE ? blow("6-Bubbles") : step;
+    // The steps in turn, each taken again after a lost life (from the ledge) or a lost game (the
+    // cave again, "Continue").
+    const std::vector<std::function<Step()>> steps = {
+        ledgeClimb,
+        [&] { return blow("5-Bubble"); },
+        [&] { return walk(1, "the hero walking right"); },
+        [&] { return walk(-1, "the hero walking left"); },
+        [&] { return walk(1, "the hero walking right again"); },
+        [&] { return blow("6-Bubbles"); },
     };
-    Keep(atRest, "3-Start");
-    Step played = playSteps();
-    for (int again = 0; again < 3 && played == Step::GAME_OVER && !HasFailure(); ++again)
+    stepStart = shots.Snap();
+    size_t next = 0;
+    int continued = 0;
+    for (int taken = 0; taken < 40 && next < steps.size() && !HasFailure(); ++taken)
     {
-        ClickAwait(
-            continueButton, [&](const Shot& s) { return !over(s); }, "the cave played again");
-        played = playSteps();
+        Step step = ledgeClimb();
+        if (step == Step::DONE)
+        {
+            step = steps[next]();
+        }
+        if (step == Step::DONE)
+        {
+            ++next;
+        }
+        else if (step == Step::GAME_OVER && !HasFailure())
+        {
+            ASSERT_LT(++continued, 4) << "every life was lost each time the cave was played";
+            ClickAwait(
+                continueButton, [&](const Shot& s) { return !over(s); }, "the cave played again");
+        }
+        stepStart = shots.Snap();
     }
     ASSERT_FALSE(HasFailure());
-    ASSERT_TRUE(played == Step::DONE) << "every life was lost each time the cave was played";
+    ASSERT_EQ(next, steps.size()) << "the steps were taken again too often";
 
     // Escape (taken once the fade is clear): the pause layer; Quit, Yes: the main menu again.
     const Shot beforePause = shots.Snap();

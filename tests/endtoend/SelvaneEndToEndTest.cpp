@@ -1,9 +1,9 @@
 // The program "selvane" on its real data, on a private X server of its own, driven through
-// xdotool as a player would: Play on the home panel, level 3, Hard, a column turned and moved with
-// the keys, Escape to pause and again to resume, a column sent right and dropped, then columns
-// dropped until the game ends and the high-score screen asks for a name (the save folder's table
-// starts with entries every score beats), the name typed and OK, the table, back to the home
-// panel, then Exit. Every wait is on something seen in the program's own screenshots (F9), each
+// xdotool as a player would: Play on the home panel, level 3, Hard, a column moved and turned with
+// the keys, Escape to pause and again to resume, a column left to fall by itself and the next one
+// dropped with Down held, then columns dropped until the game ends and the high-score screen asks for a name
+// (the save folder's table starts with entries every score beats), the name typed and OK, the table, back to
+// the home panel, then Exit. Every wait is on something seen in the program's own screenshots (F9), each
 // bounded; the screenshots are kept under the build folder in "artefacts/endtoend/selvane".
 #include "ProgramEndToEnd.h"
 
@@ -142,11 +142,14 @@ double RowAt(int y)
     return line - 1 + static_cast<double>(y - above) / (ROW_LINES[line] - above);
 }
 
-// Where a column was seen: its top's row and the shot's time.
+// Where a column was seen: its top's row, and the bounds of when the frame showing it began
+// (Shot's).
 struct Place
 {
     double row = 0.0;
-    double time = 0.0;
+    double after = 0.0;
+    double before = 0.0;
+    std::string path;
 };
 
 // Whether the jewels show a column alone: three jewels tall (on a stack it shows as one with it).
@@ -167,19 +170,52 @@ bool EnteringCheck(const Jewels& jewels, int rows)
 }
 
 // The column of these jewels (top to bottom), alone, at the top of a board column from "from" to
-// "to" columns right of the entry's (left for less than 0).
+// "to" columns right of the entry's (left for less than 0); the highest such (one of the same
+// jewels that has landed alone lies lower).
 bool PlaceFind(const Shot& s, int from, int to, const std::vector<int>& cells, Place* place)
 {
+    bool found = false;
     for (int k = from; k <= to; ++k)
     {
         const Jewels jewels = JewelsFind(s, ENTRY_X + k * CELL_TOP, BOARD_TOP);
-        if (jewels.cells == cells && AloneCheck(jewels))
+        if (jewels.cells == cells && AloneCheck(jewels) && (!found || RowAt(jewels.rect.y) < place->row))
         {
-            *place = Place{RowAt(jewels.rect.y), s.written};
+            *place = Place{RowAt(jewels.rect.y), s.shownAfter, s.shownBefore, s.path};
+            found = true;
+        }
+    }
+    return found;
+}
+
+// A new column of more than one colour entering (whole below the back rim, within three rows of
+// it) about the entry's board column (the camera may still be panning back from the last one):
+// its jewels and place.
+bool EnteringFind(const Shot& s, std::vector<int>* cells, Place* place)
+{
+    for (int k = -1; k <= 3; ++k)
+    {
+        const Jewels jewels = JewelsFind(s, ENTRY_X + k * CELL_TOP, BOARD_TOP);
+        if (EnteringCheck(jewels, 3))
+        {
+            *cells = jewels.cells;
+            *place = Place{RowAt(jewels.rect.y), s.shownAfter, s.shownBefore, s.path};
             return true;
         }
     }
     return false;
+}
+
+// A column's speed in rows a second between two sightings, taken at the most it can be (over the
+// shortest time between their frames) or at the least (over the longest); 0 when the shortest is
+// none.
+double RowsASecondMost(const Place& from, const Place& to)
+{
+    return to.after > from.before ? (to.row - from.row) / (to.after - from.before) : 0.0;
+}
+
+double RowsASecondLeast(const Place& from, const Place& to)
+{
+    return (to.row - from.row) / std::max(to.before - from.after, 0.001);
 }
 
 // Colours as the hues' digits, top to bottom.
@@ -247,6 +283,31 @@ protected:
         }
     }
 
+    // Shots one after another (no rest between them: a falling column is followed closely) of the
+    // column of these jewels alone from "from" to "to" board columns right of the entry's, until
+    // it is seen no more or resting on the board's floor: where it was seen, and the last shot.
+    std::vector<Place> FallFollow(const std::vector<int>& cells, int from, int to, Shot* last)
+    {
+        std::vector<Place> seen;
+        Place place;
+        for (int shot = 0; shot < FOLLOW_SHOTS_MOST; ++shot)
+        {
+            *last = shots.Snap();
+            if (!PlaceFind(*last, from, to, cells, &place))
+            {
+                break;
+            }
+            seen.push_back(place);
+            if (place.row >= LANDED_ROW - 0.2)
+            {
+                break;
+            }
+        }
+        return seen;
+    }
+
+    // A column falls the board's depth by itself in some ten seconds.
+    static const int FOLLOW_SHOTS_MOST = 200;
     Rect levelThree, hard;
 };
 
@@ -279,38 +340,52 @@ TEST_F(SelvaneEndToEndTest, ChoosesLevelAndDifficultyPlaysPausesAndEndsAtTheName
     Keep(playing, "05-Playing");
     ASSERT_FALSE(HasFailure());
 
-    // A new column near the top turned: its jewels' colours rotated, the lowest one's on top. Then
-    // two to the left, and one to the right. A column falls a row in a second or so: these come
-    // while it is near the top.
-    Jewels entering;
-    const Shot in = Await(
-        [&](const Shot& s)
+    // A new column near the top sent two to the left, where the board is empty so far (found there
+    // as it was), then turned: its jewels' colours rotated, the lowest one's on top. Alone on the
+    // board's floor it stays in sight once it has landed. Then one to the right. Should it land
+    // before the turn (seen landed as it was), the next column is sent a column further.
+    bool turned = false;
+    std::string tried;
+    for (int attempt = 0; attempt < 3 && !turned && !HasFailure(); ++attempt)
+    {
+        Jewels entering;
+        const Shot in = Await(
+            [&](const Shot& s)
+            {
+                entering = JewelsFind(s, ENTRY_X, BOARD_TOP);
+                return EnteringCheck(entering, 3);
+            },
+            "a column of more than one colour entering");
+        if (HasFailure())
         {
-            entering = JewelsFind(s, ENTRY_X, BOARD_TOP);
-            return EnteringCheck(entering, 3);
-        },
-        "a column of more than one colour entering");
-    ASSERT_FALSE(HasFailure());
-    Tap("space");
-    const std::vector<int> turned = TurnedColours(entering.cells);
-    std::vector<int> now;
-    bool met = false;
-    const Shot shot = shots.Await(
-        [&](const Shot& s)
+            break;
+        }
+        const int left = 2 + attempt;
+        Tap("Left", left);
+        Place place;
+        Await([&](const Shot& s) { return PlaceFind(s, -5, -left, entering.cells, &place); },
+              "the column moved to the left");
+        if (HasFailure())
         {
-            now = JewelsFind(s, ENTRY_X, BOARD_TOP).cells;
-            return now == turned;
-        },
-        TestSupport::WAIT_SECONDS, &met);
-    EXPECT_TRUE(met) << "never saw the column turned: its jewels " << Colours(entering.cells) << " in "
-                     << in.path << ", last " << Colours(now) << " in " << shot.path;
-    Tap("Left", 2);
-    // Found again, as turned, at the top of a board column two or more to the left of the entry's
-    // (a key held over a few frames may move it on; those columns are empty so far).
-    Place moved;
-    const Shot previous = Await([&](const Shot& s) { return PlaceFind(s, -4, -2, turned, &moved); },
-                                "the column two columns or more to the left");
-    Keep(previous, "06-MovedAndTurned");
+            break;
+        }
+        Tap("space");
+        const std::vector<int> rotated = TurnedColours(entering.cells);
+        const Shot shot = Await(
+            [&](const Shot& s)
+            {
+                turned = PlaceFind(s, -5, -left, rotated, &place);
+                return turned ||
+                       (PlaceFind(s, -5, -left, entering.cells, &place) && place.row >= LANDED_ROW - 0.2);
+            },
+            "the column turned");
+        if (turned)
+        {
+            Keep(shot, "06-MovedAndTurned");
+        }
+        tried += " " + Colours(entering.cells) + " (" + in.path + " to " + shot.path + ")";
+    }
+    EXPECT_TRUE(turned) << "never saw a column turned before it landed, their jewels:" << tried;
     Tap("Right");
     ASSERT_FALSE(HasFailure());
 
@@ -333,64 +408,71 @@ TEST_F(SelvaneEndToEndTest, ChoosesLevelAndDifficultyPlaysPausesAndEndsAtTheName
     Keep(resumed, "08-Resumed");
     ASSERT_FALSE(HasFailure());
 
-    // Dropped: a new column near the top, sent right with Right held, away from the entry's stack
-    // to where none has fallen. It is followed as it falls by itself for a second and a half (a
-    // shot's time is when it was written), then with Down held too: it falls at least 1.8 times as
-    // fast (four times by the rules), measured from the shot after the key to each later one (a shot
-    // where it has landed gives less than its speed). The camera pans after the falling column: it
-    // is looked for across the board, by its jewels.
-    std::vector<int> dropping;
-    Place first;
-    Await(
-        [&](const Shot& s)
+    // Down held: a column falls four times as fast. The time of a shot's frame is known only
+    // between the press for it and its file being made: a new column sent right (away from the
+    // entry's stack) is followed as it falls by itself, its speed taken at the most it can be
+    // between two shots (the later one followed by a lower one: it had not landed); then the next
+    // column, sent left with Down held, its speed taken at the least. With Down it must be at
+    // least 1.5 times as fast; a slow machine loosens the bounds, so a second pair of columns is
+    // measured when the first does not show it. The camera pans after the falling column: it is
+    // looked for across the board, by its jewels.
+    const double DOWN_FASTER_LEAST = 1.5;
+    double bySelf = 0.0;
+    double withDown = 0.0;
+    std::string bySelfPaths, withDownPaths;
+    Shot dropped;
+    auto faster = [&] { return bySelf > 0.0 && withDown >= DOWN_FASTER_LEAST * bySelf; };
+    for (int pair = 0; pair < 2 && !faster() && !HasFailure(); ++pair)
+    {
+        std::vector<int> cells;
+        Place entered;
+        Await([&](const Shot& s) { return EnteringFind(s, &cells, &entered); },
+              "a new column of more than one colour entering");
+        if (HasFailure())
         {
-            for (int k = -1; k <= 3; ++k)
+            break;
+        }
+        X("keydown Right");
+        std::vector<Place> seen = FallFollow(cells, -1, 7, &dropped);
+        X("keyup Right");
+        seen.insert(seen.begin(), entered);
+        for (size_t j = 1; j + 1 < seen.size(); ++j)
+        {
+            for (size_t i = 0; i < j && seen[j + 1].row > seen[j].row; ++i)
             {
-                const Jewels jewels = JewelsFind(s, ENTRY_X + k * CELL_TOP, BOARD_TOP);
-                if (EnteringCheck(jewels, 1))
+                const double most = RowsASecondMost(seen[i], seen[j]);
+                if (most > 0.0 && (bySelf == 0.0 || most < bySelf))
                 {
-                    dropping = jewels.cells;
-                    first = Place{RowAt(jewels.rect.y), s.written};
-                    return true;
+                    bySelf = most;
+                    bySelfPaths = seen[i].path + " to " + seen[j].path;
                 }
             }
-            return false;
-        },
-        "a new column of more than one colour entering");
-    ASSERT_FALSE(HasFailure());
-    X("keydown Right");
-    Place later;
-    Await(
-        [&](const Shot& s) {
-            return PlaceFind(s, -1, 6, dropping, &later) && later.time >= first.time + 1.5 &&
-                   later.row > first.row;
-        },
-        "the column falling by itself");
-    const double bySelf = (later.row - first.row) / (later.time - first.time);
-    if (HasFailure())
-    {
-        X("keyup Right");
-        return;
-    }
-    X("keydown Down");
-    Shot dropped = shots.Snap();
-    Place start;
-    EXPECT_TRUE(PlaceFind(dropped, -1, 6, dropping, &start)) << "the column lost in " << dropped.path;
-    double fastest = 0.0;
-    dropped = Await(
-        [&](const Shot& s)
+        }
+
+        Await([&](const Shot& s) { return EnteringFind(s, &cells, &entered); },
+              "a new column of more than one colour entering");
+        if (HasFailure())
         {
-            Place now;
-            if (PlaceFind(s, -1, 6, dropping, &now) && now.row >= start.row + 1.5)
+            break;
+        }
+        // Every frame from the first shot after the keys on has seen Down held.
+        X("keydown Left Down");
+        seen = FallFollow(cells, -7, 1, &dropped);
+        X("keyup Left Down");
+        for (size_t j = 1; j < seen.size(); ++j)
+        {
+            for (size_t i = 0; i < j; ++i)
             {
-                fastest = std::max(fastest, (now.row - start.row) / std::max(now.time - start.time, 0.001));
+                if (RowsASecondLeast(seen[i], seen[j]) > withDown)
+                {
+                    withDown = RowsASecondLeast(seen[i], seen[j]);
+                    withDownPaths = seen[i].path + " to " + seen[j].path;
+                }
             }
-            return fastest >= 1.8 * bySelf || now.row >= LANDED_ROW;
-        },
-        "the column dropping");
-    X("keyup Right Down");
-    EXPECT_GE(fastest, 1.8 * bySelf) << "rows a second from row " << start.row
-                                     << " with Down held, by itself " << bySelf << ", last " << dropped.path;
+        }
+    }
+    EXPECT_TRUE(faster()) << "rows a second with Down held at least " << withDown << " (" << withDownPaths
+                          << "), by itself at most " << bySelf << " (" << bySelfPaths << ")";
     Keep(dropped, "09-Dropped");
     ASSERT_FALSE(HasFailure());
 

@@ -282,10 +282,7 @@ Shot ProgramEndToEndTest::KeyPress(const std::string& key)
 {
     // Keys are read once a frame and the shot's key comes after this one: the frame that writes
     // the shot has seen it held.
-    X("keydown " + key);
-    Shot shot = shots.Snap();
-    X("keyup " + key);
-    return shot;
+    return shots.Snap(key);
 }
 
 Shot ProgramEndToEndTest::MainMenuAwait(const char* name)

@@ -104,8 +104,9 @@ protected:
     // The keys held down until MoveAwait holds, then let go; the last shot.
     Shot KeyMoveAwait(const std::string& keys, const Look& thing, const Shot& from, int dx, int dy,
                       double distance, const char* what);
-    // The key held down until the program has shown a frame after its press (a shot), then let go:
-    // a press every program state that takes keys sees; the shot.
+    // The key held down until the program has shown a frame after its press (a shot), then let go
+    // (ProgramShots::Snap): a press every program state that takes keys sees, lasting a frame of
+    // the program (a few on a slow machine); the shot.
     Shot KeyPress(const std::string& key);
     // The main menu fully in (its Play button standing still over the background), kept.
     virtual Shot MainMenuAwait(const char* name);

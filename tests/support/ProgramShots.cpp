@@ -19,7 +19,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -32,8 +34,10 @@ namespace TestSupport
 namespace
 {
 // How long one press of the screenshot key waits for its picture: a press the program missed (the
-// release before it and the press fell within one of its frames) is then made again.
-const double PRESS_SECONDS = 10.0;
+// release before it and the press fell within one of its frames, or a level loading took it) is
+// then made again. Well above a loaded machine's frame; a picture of the first press that comes
+// after all is read as well (the newest is taken).
+const double PRESS_SECONDS = 4.0;
 
 void Pause(int milliseconds)
 {
@@ -43,6 +47,28 @@ void Pause(int milliseconds)
 void X(const std::string& command)
 {
     CommandRun("xdotool " + command + " >/dev/null 2>&1");
+}
+
+// The system's real-time clock, the file times' clock, in seconds.
+double RealSecondsGet()
+{
+    timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
+}
+
+// The file's birth time (when the program made it) where the file system keeps one, else its
+// modification time; 0 when the file cannot be read.
+double MadeSecondsGet(const std::string& path, bool birth)
+{
+    struct statx status;
+    if (statx(AT_FDCWD, path.c_str(), 0, STATX_BTIME | STATX_MTIME, &status) != 0)
+    {
+        return 0.0;
+    }
+    const statx_timestamp& time =
+        birth && (status.stx_mask & STATX_BTIME) ? status.stx_btime : status.stx_mtime;
+    return static_cast<double>(time.tv_sec) + time.tv_nsec * 1e-9;
 }
 
 // Whether the process holds the file open (one of its descriptors leads to it).
@@ -262,23 +288,49 @@ Match Shot::MatchFind(const Shot& other, const Rect& rect, const Rect& corners, 
     return best;
 }
 
-Shot ProgramShots::Snap()
+Shot ProgramShots::Snap(const std::string& keys)
 {
     Shot shot;
     const auto end = WaitEndGet();
+    const double asked = RealSecondsGet();
+    bool held = !keys.empty();
+    if (held)
+    {
+        X("keydown " + keys);
+    }
     while (shot.EmptyCheck() && std::chrono::steady_clock::now() < end)
     {
         X("keydown F9");
         const auto pressEnd = std::min(end, WaitEndGet(PRESS_SECONDS));
-        while (std::chrono::steady_clock::now() < pressEnd && !NewestShotRead(&shot))
+        while (std::chrono::steady_clock::now() < pressEnd)
         {
-            Pause(50);
+            // The file is made in the frame that saw the keys: they are let go while it is written.
+            if (held && NewShotMadeCheck())
+            {
+                X("keyup " + keys);
+                held = false;
+            }
+            if (NewestShotRead(&shot, asked))
+            {
+                break;
+            }
+            Pause(held ? 5 : 50);
         }
         X("keyup F9");
         // Keys are sampled once per frame: the release is seen before the next press.
         Pause(120);
     }
+    if (held)
+    {
+        X("keyup " + keys);
+    }
     return shot;
+}
+
+bool ProgramShots::NewShotMadeCheck() const
+{
+    struct stat status;
+    return stat(ShotPathGet(count).c_str(), &status) == 0;
 }
 
 std::string ProgramShots::ShotPathGet(int number) const
@@ -288,7 +340,7 @@ std::string ProgramShots::ShotPathGet(int number) const
     return saveFolder + name;
 }
 
-bool ProgramShots::NewestShotRead(Shot* shot)
+bool ProgramShots::NewestShotRead(Shot* shot, double asked)
 {
     struct stat status;
     int next = count;
@@ -301,6 +353,12 @@ bool ProgramShots::NewestShotRead(Shot* shot)
         return false;
     }
     count = next;
+    // Frames follow one another: one made before the press began after the screenshot before it
+    // was written.
+    shot->shownBefore = MadeSecondsGet(shot->path, true);
+    shot->shownAfter = shot->shownBefore >= asked ? asked
+                       : next >= 2                ? MadeSecondsGet(ShotPathGet(next - 2), false)
+                                                  : 0.0;
     return true;
 }
 
@@ -359,10 +417,6 @@ bool ProgramShots::ShotRead(const std::string& path, Shot* shot, pid_t writer)
         shot->height = picture->SizeGet().y;
         shot->pixels.assign(static_cast<const char*>(picture->DataGet()), shot->width * shot->height * 3);
         shot->path = path;
-        struct stat status;
-        shot->written = stat(path.c_str(), &status) == 0
-                            ? static_cast<double>(status.st_mtim.tv_sec) + status.st_mtim.tv_nsec * 1e-9
-                            : 0.0;
     }
     if (picture)
     {

@@ -56,9 +56,12 @@ struct Shot
     int height = 0;
     std::string pixels;
     std::string path;
-    // When the program wrote it (its file's modification time): the program's clock at the frame
-    // it shows, in seconds.
-    double written = 0.0;
+    // Bounds of when the frame it shows began, in seconds of the system's real-time clock: after
+    // the screenshot key was first pressed for it (or, for a shot of an earlier press, after the
+    // screenshot before it was written), before the program made its file (the file's birth time,
+    // else its modification time).
+    double shownAfter = 0.0;
+    double shownBefore = 0.0;
 
     bool EmptyCheck() const { return pixels.empty(); }
     // The pixels the view fills.
@@ -103,8 +106,10 @@ public:
 
     // Holds F9 until the next screenshot has been written and read, pressing it again when the
     // program missed the press; empty when none came within the wait bound (TestWait.h). When
-    // several came, the newest.
-    Shot Snap();
+    // several came, the newest. With keys (xdotool names, blank-separated), those are held down
+    // from before the first press until the program has made the screenshot's file: the frame it
+    // shows has seen them held, and the next few (one, unless the machine is slow) see them let go.
+    Shot Snap(const std::string& keys = "");
     // Takes screenshots until ready(shot) holds; the last one either way (the bound is seconds).
     // Between two, as long a rest as the last one took to come: the program spends at most half
     // its time writing them.
@@ -118,8 +123,11 @@ public:
 
 private:
     std::string ShotPathGet(int number) const;
-    // Reads the newest of the screenshots numbered from count on, and counts past it.
-    bool NewestShotRead(Shot* shot);
+    // Whether the program has made the file of a screenshot numbered from count on.
+    bool NewShotMadeCheck() const;
+    // Reads the newest of the screenshots numbered from count on, and counts past it; asked, when
+    // the screenshot key was first pressed for it (Shot::shownAfter).
+    bool NewestShotRead(Shot* shot, double asked);
 
     std::string saveFolder;
     pid_t writer = -1;
