@@ -7,6 +7,7 @@
 #include "Platform/Screen.h"
 
 #include <SDL.h>
+#include <csignal>
 
 namespace Velmora
 {
@@ -37,5 +38,14 @@ void PlatformEventsWait(int milliseconds)
     {
         SDL_WaitEventTimeout(nullptr, milliseconds);
     }
+}
+
+void PlatformTerminateSignalsCatch(void (*handler)(int))
+{
+    struct sigaction action = {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
 }
 } // namespace Velmora

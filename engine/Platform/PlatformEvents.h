@@ -12,4 +12,7 @@ bool PlatformEventsPump();
 // Sleeps until a window-system event waits or milliseconds have passed; the event stays for the
 // next pump. For a program without focus, which runs no frames.
 void PlatformEventsWait(int milliseconds);
+// Hands SIGTERM and SIGINT to handler. Called before the window system starts, which then keeps
+// them (otherwise it turns both into a quit event that only a frame loop reads).
+void PlatformTerminateSignalsCatch(void (*handler)(int));
 } // namespace Velmora

@@ -30,16 +30,6 @@ void TerminateSignalHandle(int signalNumber)
     }
 }
 
-// Installed before the window system starts, which then keeps them.
-void SignalsInstall()
-{
-    struct sigaction action = {};
-    action.sa_handler = TerminateSignalHandle;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
-}
-
 // One iteration of the loop; false when the program is to terminate.
 bool LoopPass()
 {
@@ -61,7 +51,7 @@ bool LoopPass()
 
 int main()
 {
-    SignalsInstall();
+    PlatformTerminateSignalsCatch(TerminateSignalHandle);
     ProjectInit();
     while (LoopPass())
     {

@@ -4,6 +4,7 @@
 // SIGTERM or SIGINT ends it at once.
 // The loaders draw, so it needs a display: scripts/with-xvfb.sh datacheck ROOT.
 #include "DataCheck.h"
+#include "Platform/PlatformEvents.h"
 
 #include <csignal>
 #include <cstdio>
@@ -27,16 +28,6 @@ void TerminateSignalHandle(int signalNumber)
     signal(signalNumber, SIG_DFL);
     raise(signalNumber);
 }
-
-// Installed before the window system starts, which then keeps them.
-void SignalsInstall()
-{
-    struct sigaction action = {};
-    action.sa_handler = TerminateSignalHandle;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
-}
 } // namespace
 
 int main(int argumentCount, char** arguments)
@@ -46,7 +37,7 @@ int main(int argumentCount, char** arguments)
         fprintf(stderr, "usage: datacheck ROOT (a resource.dat archive or a data folder)\n");
         return 1;
     }
-    SignalsInstall();
+    Velmora::PlatformTerminateSignalsCatch(TerminateSignalHandle);
     Velmora::DataCheck check;
     if (!check.Init(arguments[1]))
     {
