@@ -15,7 +15,7 @@ void ClockCommon::Init()
 void ClockCommon::Update()
 {
     tickCountPrevious = tickCount;
-    tickCount = TickCountGet();
+    tickCount = fixedStep ? tickCount + fixedStep : TickCountGet();
 
     if (resetRequested)
     {
@@ -36,5 +36,23 @@ void ClockCommon::Update()
     {
         ++frameCount;
     }
+}
+
+uint32_t ClockCommon::FixedStepParse(const char* text)
+{
+    if (!text || !*text)
+    {
+        return 0;
+    }
+    uint32_t step = 0;
+    for (const char* c = text; *c; ++c)
+    {
+        if (*c < '0' || *c > '9' || step > FIXED_STEP_MOST)
+        {
+            return 0;
+        }
+        step = step * 10 + static_cast<uint32_t>(*c - '0');
+    }
+    return step <= FIXED_STEP_MOST ? step : 0;
 }
 } // namespace Velmora

@@ -1,15 +1,18 @@
 #include "Platform/Clock.h"
 
+#include <cstdlib>
 #include <time.h>
 
 namespace Velmora
 {
 Clock Clock::instance;
+const char* const Clock::FIXED_STEP_VARIABLE = "VELMORA_FRAME_STEP_MS";
 
 void Clock::Init()
 {
     startTime = NativeTickCountGet();
     ClockCommon::Init();
+    FixedStepSet(FixedStepParse(getenv(FIXED_STEP_VARIABLE)));
 }
 
 uint32_t Clock::TickCountGet()

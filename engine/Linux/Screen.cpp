@@ -11,6 +11,7 @@
 #include "FileManagerStdio.h"
 #include "KeyboardManager.h"
 #include "Platform/Alert.h"
+#include "Platform/FrameChannel.h"
 #include "UTF8.h"
 
 #include <SDL.h>
@@ -288,15 +289,20 @@ void Screen::FramePace()
 
 // ---- Screenshots ----------------------------------------------------------------------------
 
-bool Screen::ScreenshotNameGet(FileManager* files, char* name, unsigned long nameSize)
+bool Screen::ScreenshotNameGet(FileManager* files, char* name, unsigned long nameSize, int* number)
 {
     char candidate[260];
-    for (int number = 0; number < SCREENSHOT_NUMBER_COUNT; ++number)
+    for (int free = 0; free < SCREENSHOT_NUMBER_COUNT; ++free)
     {
-        UTF8Snprintf(candidate, sizeof(candidate), "Snap%04d.png", number);
+        UTF8Snprintf(candidate, sizeof(candidate), "Snap%04d.png", free);
         if (!files->FileCheck(candidate))
         {
-            return UTF8Strncpy(name, candidate, nameSize);
+            const bool named = UTF8Strncpy(name, candidate, nameSize);
+            if (named && number)
+            {
+                *number = free;
+            }
+            return named;
         }
     }
     return false;
@@ -313,10 +319,16 @@ void Screen::ScreenshotSave(const char* name, FileManager* fileManager)
             return;
         }
     }
-    else if (!ScreenshotNameGet(fileManager, fileName, sizeof(fileName)))
+    else
     {
-        WarningPrintf("Screen::ScreenshotSave -- no free screenshot number left.\n");
-        return;
+        int number = 0;
+        if (!ScreenshotNameGet(fileManager, fileName, sizeof(fileName), &number))
+        {
+            WarningPrintf("Screen::ScreenshotSave -- no free screenshot number left.\n");
+            return;
+        }
+        // Known before the file shows: a test reads the frame once it has read the picture.
+        FrameChannel::instance.ShotMade(number);
     }
     Bitmap* screenCopy = BitmapManagerDefault::instance.BitmapCreate(Bitmap::RGB8, HEAP_TEMP);
     screenCopy->Allocate(frameBufferSize, Bitmap::RGB8, theAllocatorHeaps[HEAP_TEMP]);

@@ -10,7 +10,9 @@ class Clock : public ClockCommon
 public:
     Clock() {}
 
-    // Records the start time, then starts counting. Main thread.
+    // Records the start time, then starts counting; the fixed step is the one FIXED_STEP_VARIABLE
+    // names (none when it is unset or names none: the monotonic time source's durations). Main
+    // thread.
     void Init() override;
     // Milliseconds since Init, wrapping at 2^32. Any thread.
     uint32_t TickCountGet() override;
@@ -22,6 +24,9 @@ public:
     static uint32_t RandomSeedGet();
 
     static Clock instance;
+    // The environment variable a test sets to run a program on a fixed step ("16": every frame
+    // lasts 16 ms of game time).
+    static const char* const FIXED_STEP_VARIABLE;
 
 private:
     uint32_t startTime = 0;

@@ -67,7 +67,8 @@ public:
     // sync is not available.
     void PostDraw();
     // Writes the back buffer as "<name>.png", or as "Snap%04d.png" with the first free number
-    // when name is null, through files (asserted). A file that cannot be opened is skipped.
+    // when name is null (its frame recorded in FrameChannel::instance), through files (asserted).
+    // A file that cannot be opened is skipped.
     void ScreenshotSave(const char* name, FileManager* files);
     // The window (an SDL_Window*), or null in full screen and before Init.
     void* WindowGet() const;
@@ -94,9 +95,10 @@ public:
     // entry of available.
     static void DisplayModesFilter(PlatformDisplayMode* available, int count, int refreshRate,
                                    Table<DisplayMode>* modes);
-    // "Snap%04d.png" with the first number from 0 whose file files does not have; false (name
-    // untouched) when all 10000 exist.
-    static bool ScreenshotNameGet(FileManager* files, char* name, unsigned long nameSize);
+    // "Snap%04d.png" with the first number from 0 whose file files does not have, the number
+    // into number when given; false (name and number untouched) when all 10000 exist.
+    static bool ScreenshotNameGet(FileManager* files, char* name, unsigned long nameSize,
+                                  int* number = nullptr);
 
     static Screen instance;
 

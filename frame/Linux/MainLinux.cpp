@@ -1,7 +1,9 @@
 // The program's entry on Linux: the start-up, then one frame-loop pass per iteration (the
 // window system's pending events drained first), and the shut-down when the window is closed,
-// when the application object asks to quit, or on SIGTERM or SIGINT. Exit status 0.
+// when the application object asks to quit, or on SIGTERM or SIGINT. Exit status 0. A test that
+// drives the program may hold it before a pass (FrameChannel).
 #include "Platform/Alert.h"
+#include "Platform/FrameChannel.h"
 #include "Platform/PlatformEvents.h"
 #include "Entry.h"
 #include "EntryServices.h"
@@ -15,6 +17,8 @@ namespace
 {
 // While the program has no focus, a pass waits this long so the loop does not spin.
 const unsigned UNFOCUSED_PASS_WAIT_MS = 10;
+// While a test holds the program, it looks this often whether it may go on.
+const unsigned HELD_WAIT_MS = 1;
 
 volatile std::sig_atomic_t terminateSignalled = 0;
 
@@ -33,6 +37,11 @@ void TerminateSignalHandle(int signalNumber)
 // One iteration of the loop; false when the program is to terminate.
 bool LoopPass()
 {
+    while (FrameChannel::instance.HeldCheck() && !terminateSignalled)
+    {
+        ThreadTinyThread::Sleep(HELD_WAIT_MS);
+    }
+    FrameChannel::instance.FrameBegin();
     if (PlatformEventsPump() || terminateSignalled)
     {
         return false;
@@ -52,6 +61,7 @@ bool LoopPass()
 int main()
 {
     PlatformTerminateSignalsCatch(TerminateSignalHandle);
+    FrameChannel::instance.Init();
     ProjectInit();
     while (LoopPass())
     {

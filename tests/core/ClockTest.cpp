@@ -1,5 +1,6 @@
 #include "ClockCommon.h"
 #include "Platform/Clock.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,83 @@ TEST(ClockTest, ReInitStartsAgain)
     clock.Update();
     EXPECT_EQ(clock.LoopDurationGet(), 20u);
     EXPECT_EQ(clock.FrameCountGet(), 0u);
+}
+
+TEST(ClockTest, AFixedStepLastsEveryUpdateWhateverTheTicks)
+{
+    struct Step
+    {
+        uint32_t tick;
+        uint32_t fixedStep;
+        bool resetBefore;
+        uint32_t loopDuration;
+        uint32_t tickCount;
+    };
+    const Step steps[] = {
+        {10, 16, false, 16, 16},          // a quick frame lasts the step
+        {4000, 16, false, 16, 32},        // and so does a slow one
+        {4001, 16, true, 0, 48},          // a reset still gives 0 while game time goes on
+        {0xFFFFFFF0u, 16, false, 16, 64}, // a wrap of the tick count is not seen
+        {0x00000010u, 5, false, 5, 69},   // another step
+    };
+    ScriptedClock clock;
+    clock.ticks.push_back(0);
+    for (const Step& step : steps)
+    {
+        clock.ticks.push_back(step.tick);
+    }
+    clock.Init();
+    for (const Step& step : steps)
+    {
+        clock.FixedStepSet(step.fixedStep);
+        if (step.resetBefore)
+        {
+            clock.ResetRequest();
+        }
+        clock.Update();
+        EXPECT_EQ(clock.LoopDurationGet(), step.loopDuration) << step.tick;
+        EXPECT_EQ(clock.tickCount, step.tickCount) << step.tick;
+    }
+    EXPECT_EQ(clock.FrameCountGet(), 4u);
+}
+
+TEST(ClockTest, AFixedStepIsNamedInWholeMillisecondsUpToASecond)
+{
+    const struct
+    {
+        const char* text;
+        uint32_t step;
+    } cases[] = {
+        {"16", 16}, {"1", 1},   {"1000", 1000}, {"0016", 16}, {"0", 0},   {"1001", 0}, {"4294967312", 0},
+        {"", 0},    {"-16", 0}, {"16ms", 0},    {" 16", 0},   {"1.5", 0}, {"+16", 0},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(ClockCommon::FixedStepParse(c.text), c.step) << c.text;
+    }
+    EXPECT_EQ(ClockCommon::FixedStepParse(nullptr), 0u);
+}
+
+TEST(ClockTest, SystemClockTakesItsFixedStepFromTheEnvironment)
+{
+    const struct
+    {
+        const char* value;
+        uint32_t step;
+    } cases[] = {{"16", 16}, {"junk", 0}, {"", 0}};
+    for (const auto& c : cases)
+    {
+        TestSupport::EnvironmentSetting setting(Clock::FIXED_STEP_VARIABLE, c.value);
+        Clock clock;
+        clock.Init();
+        clock.Update();
+        clock.Update();
+        EXPECT_EQ(clock.fixedStep, c.step) << c.value;
+        if (c.step)
+        {
+            EXPECT_EQ(clock.LoopDurationGet(), c.step) << c.value;
+        }
+    }
 }
 
 TEST(ClockTest, SystemClockCountsFromInit)

@@ -127,10 +127,18 @@ TEST_F(CorvathEndToEndTest, PlaysWithHeldKeysThenQuitsThroughPauseAndConfirmatio
     fly(
         "Up", [&](const MapPlace& now) { return now.y <= from.y - 6.0; }, "the ship climbing");
     ASSERT_FALSE(HasFailure());
-    Await(onMap, "the ship on the lane maps");
-    const int lane = from.lane;
-    KeyPress("a");
-    previous = Await([&](const Shot& s) { return ShipOnMap(s).lane > lane; }, "the ship in the next lane");
+    // A: the next lane, pressed in the frame after a shot showing the ship on the maps; pressed
+    // again should that ship be lost before it took the key (a new one flies in, in the first lane).
+    bool nextLane = false;
+    for (int attempt = 0; attempt < 3 && !nextLane && !HasFailure(); ++attempt)
+    {
+        AwaitHeld(onMap, "the ship on the lane maps");
+        const int lane = from.lane;
+        KeyPress("a");
+        previous =
+            shots.Await([&](const Shot& s) { return ShipOnMap(s).lane > lane; }, RETRY_FRAMES, &nextLane);
+    }
+    EXPECT_TRUE(nextLane) << "never saw the ship in the next lane, last in " << previous.path;
     Keep(previous, "4-NextLane");
     ASSERT_FALSE(HasFailure());
     previous = fly(
@@ -168,8 +176,8 @@ TEST_F(CorvathEndToEndTest, AGameLostToTheEndEntersItsNameInTheHighScoreTable)
 {
     TestSupport::CommandRun("mkdir -p '" + saveFolder + "'");
     TestSupport::FileWrite(saveFolder + "HighScores.json", SEEDED_SCORES);
-    // Keys held through the game press once: no repeated space reaches the name entry.
-    EXPECT_EQ(TestSupport::CommandRun("xset r off"), 0);
+    // Keys held through the game press once (the display repeats no key): no repeated space
+    // reaches the name entry.
     ProgramStart();
     const Rect ok = WidgetRect("NameEnter", "MenuPanel.OK");
     const Rect back = WidgetRect("HighScores", "Back");
@@ -216,7 +224,7 @@ TEST_F(CorvathEndToEndTest, AGameLostToTheEndEntersItsNameInTheHighScoreTable)
             X(std::string("key ") + laneKeys[turn++ % 4]);
             return false;
         },
-        300.0, &met);
+        FramesOf(300), &met);
     X("keyup space Right");
     if (!met)
     {

@@ -124,22 +124,16 @@ TEST_F(DusmereEndToEndTest, WalksJumpsAndDiesUntilContinueThenQuitsToTheHighScor
     PlayStart(menu, livesPanel, "2-FlyIn");
     ASSERT_FALSE(HasFailure());
 
-    // After the fly-in, a jump where the hero stands, tapped again until a shot catches him in
-    // the air, and the landing on the same spot.
+    // After the fly-in, a jump where the hero stands: a shot within a second of play catches him in
+    // the air; then the landing on the same spot.
     const Shot start = LevelStillAwait("the level at rest after the fly-in");
     Keep(start, "3-Start");
     ASSERT_FALSE(HasFailure());
-    Shot jump;
-    bool jumped = false;
-    for (int attempt = 0; attempt < 8 && !jumped; ++attempt)
-    {
-        X("key space");
-        jump = shots.Snap();
-        jumped = jump.ChangedShare(start, HERO) > 0.05;
-        LevelStillAwait("the hero standing again");
-    }
-    EXPECT_TRUE(jumped) << "never saw the hero in the air";
+    KeyHold("space", 1);
+    const Shot jump = Await([&](const Shot& s) { return s.ChangedShare(start, HERO) > 0.05; },
+                            "the hero in the air", FramesOf(1));
     Keep(jump, "4-Jump");
+    LevelStillAwait("the hero standing again");
     ASSERT_FALSE(HasFailure());
 
     // Up and to the left, with both keys held through every life, the way leads into the scorpion

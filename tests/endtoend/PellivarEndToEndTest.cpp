@@ -7,7 +7,6 @@
 #include "ProgramEndToEnd.h"
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <functional>
 #include <string>
@@ -393,10 +392,9 @@ TEST_F(PellivarEndToEndTest, FloatsInWalksJumpsAndBlowsBubblesThenQuitsToTheMenu
         {
             rest.push_back(first);
         }
-        const auto end = TestSupport::WaitEndGet();
-        while (std::chrono::steady_clock::now() < end)
+        const uint32_t until = frames.BegunGet() + TestSupport::WAIT_FRAMES;
+        for (Shot s = shots.Snap(); !s.EmptyCheck() && s.frame < until; s = shots.Snap())
         {
-            const Shot s = shots.Snap();
             *step = stepState(s);
             bool still = false;
             if (!rest.empty())

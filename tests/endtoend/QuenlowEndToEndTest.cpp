@@ -113,7 +113,7 @@ TEST_F(QuenlowEndToEndTest, PlaysBreaksBlocksQuitsThenLosesEveryBallToTheNameEnt
             // The score panel stands still through play and goes with the playing screen.
             return s.ChangedShare(playing, scorePanel) > 0.5;
         },
-        "the game's end", 300.0);
+        "the game's end", FramesOf(300));
     X("keyup space");
     X("keyup Left");
     X("keyup Right");

@@ -76,7 +76,7 @@ TEST_F(RastivaGameOverEndToEndTest, HopsAmongTheCreaturesThenFallsOffUntilTheNam
     const Rect ok = WidgetRect("NameEnter", "MenuPanel.OK");
     auto entryShown = [&](const Shot& s) { return TestSupport::PillCheck(s, ok); };
     X("keydown Left");
-    Await(entryShown, "the game's end", 300.0);
+    Await(entryShown, "the game's end", FramesOf(300));
     X("keyup Left");
     const Shot entry = AwaitStill(nameEntry, entryShown, "the name entry");
     Keep(entry, "G6-NameEntry");

@@ -1,10 +1,11 @@
 // The program "selvane" on its real data, on a private X server of its own, driven through
 // xdotool as a player would: Play on the home panel, level 3, Hard, a column moved and turned with
-// the keys, Escape to pause and again to resume, a column left to fall by itself and the next one
-// dropped with Down held, then columns dropped until the game ends and the high-score screen asks for a name
-// (the save folder's table starts with entries every score beats), the name typed and OK, the table, back to
-// the home panel, then Exit. Every wait is on something seen in the program's own screenshots (F9), each
-// bounded; the screenshots are kept under the build folder in "artefacts/endtoend/selvane".
+// taps of the keys as it enters, Escape to pause and again to resume, a column left to fall by
+// itself and the next one dropped with Down held (their speeds in rows a frame of the program), then columns
+// dropped until the game ends and the high-score screen asks for a name (the save folder's table starts with
+// entries every score beats), the name typed and OK, the table, back to the home panel, then Exit. Every wait
+// is on something seen in the program's own screenshots (F9), each bounded; the screenshots are kept under
+// the build folder in "artefacts/endtoend/selvane".
 #include "ProgramEndToEnd.h"
 
 #include <algorithm>
@@ -142,13 +143,11 @@ double RowAt(int y)
     return line - 1 + static_cast<double>(y - above) / (ROW_LINES[line] - above);
 }
 
-// Where a column was seen: its top's row, and the bounds of when the frame showing it began
-// (Shot's).
+// Where a column was seen: its top's row, and the program's frame that showed it.
 struct Place
 {
     double row = 0.0;
-    double after = 0.0;
-    double before = 0.0;
+    uint32_t frame = 0;
     std::string path;
 };
 
@@ -180,7 +179,7 @@ bool PlaceFind(const Shot& s, int from, int to, const std::vector<int>& cells, P
         const Jewels jewels = JewelsFind(s, ENTRY_X + k * CELL_TOP, BOARD_TOP);
         if (jewels.cells == cells && AloneCheck(jewels) && (!found || RowAt(jewels.rect.y) < place->row))
         {
-            *place = Place{RowAt(jewels.rect.y), s.shownAfter, s.shownBefore, s.path};
+            *place = Place{RowAt(jewels.rect.y), s.frame, s.path};
             found = true;
         }
     }
@@ -198,24 +197,27 @@ bool EnteringFind(const Shot& s, std::vector<int>* cells, Place* place)
         if (EnteringCheck(jewels, 3))
         {
             *cells = jewels.cells;
-            *place = Place{RowAt(jewels.rect.y), s.shownAfter, s.shownBefore, s.path};
+            *place = Place{RowAt(jewels.rect.y), s.frame, s.path};
             return true;
         }
     }
     return false;
 }
 
-// A column's speed in rows a second between two sightings, taken at the most it can be (over the
-// shortest time between their frames) or at the least (over the longest); 0 when the shortest is
-// none.
-double RowsASecondMost(const Place& from, const Place& to)
+// A falling column's speed in rows a frame, from its first sighting to the last one it fell on
+// from (a lower one follows it: it had not landed); 0 when there is none. from and to: the shots.
+double RowsAFrame(const std::vector<Place>& seen, std::string* paths)
 {
-    return to.after > from.before ? (to.row - from.row) / (to.after - from.before) : 0.0;
-}
-
-double RowsASecondLeast(const Place& from, const Place& to)
-{
-    return (to.row - from.row) / std::max(to.before - from.after, 0.001);
+    double speed = 0.0;
+    for (size_t j = 1; j + 1 < seen.size(); ++j)
+    {
+        if (seen[j + 1].row > seen[j].row && seen[j].frame > seen[0].frame)
+        {
+            speed = (seen[j].row - seen[0].row) / (seen[j].frame - seen[0].frame);
+            *paths = seen[0].path + " to " + seen[j].path;
+        }
+    }
+    return speed;
 }
 
 // Colours as the hues' digits, top to bottom.
@@ -275,14 +277,6 @@ protected:
         return shot;
     }
 
-    void Tap(const char* key, int times = 1)
-    {
-        for (int i = 0; i < times; i++)
-        {
-            KeyPress(key);
-        }
-    }
-
     // Shots one after another (no rest between them: a falling column is followed closely) of the
     // column of these jewels alone from "from" to "to" board columns right of the entry's, until
     // it is seen no more or resting on the board's floor: where it was seen, and the last shot.
@@ -340,139 +334,78 @@ TEST_F(SelvaneEndToEndTest, ChoosesLevelAndDifficultyPlaysPausesAndEndsAtTheName
     Keep(playing, "05-Playing");
     ASSERT_FALSE(HasFailure());
 
-    // A new column near the top sent two to the left, where the board is empty so far (found there
-    // as it was), then turned: its jewels' colours rotated, the lowest one's on top. Alone on the
-    // board's floor it stays in sight once it has landed. Then one to the right. Should it land
-    // before the turn (seen landed as it was), the next column is sent a column further.
-    bool turned = false;
-    std::string tried;
-    for (int attempt = 0; attempt < 3 && !turned && !HasFailure(); ++attempt)
-    {
-        Jewels entering;
-        const Shot in = Await(
-            [&](const Shot& s)
-            {
-                entering = JewelsFind(s, ENTRY_X, BOARD_TOP);
-                return EnteringCheck(entering, 3);
-            },
-            "a column of more than one colour entering");
-        if (HasFailure())
+    // A new column near the top, held as it was seen, tapped two to the left, where the board is
+    // empty so far, and turned in the frames right after: alone on the board's floor it stays in
+    // sight once it has landed, its jewels' colours rotated, the lowest one's on top. Then one
+    // to the right.
+    Jewels entering;
+    const Shot in = AwaitHeld(
+        [&](const Shot& s)
         {
-            break;
-        }
-        const int left = 2 + attempt;
-        Tap("Left", left);
-        Place place;
-        Await([&](const Shot& s) { return PlaceFind(s, -5, -left, entering.cells, &place); },
-              "the column moved to the left");
-        if (HasFailure())
-        {
-            break;
-        }
-        Tap("space");
-        const std::vector<int> rotated = TurnedColours(entering.cells);
-        const Shot shot = Await(
-            [&](const Shot& s)
-            {
-                turned = PlaceFind(s, -5, -left, rotated, &place);
-                return turned ||
-                       (PlaceFind(s, -5, -left, entering.cells, &place) && place.row >= LANDED_ROW - 0.2);
-            },
-            "the column turned");
-        if (turned)
-        {
-            Keep(shot, "06-MovedAndTurned");
-        }
-        tried += " " + Colours(entering.cells) + " (" + in.path + " to " + shot.path + ")";
-    }
-    EXPECT_TRUE(turned) << "never saw a column turned before it landed, their jewels:" << tried;
-    Tap("Right");
+            entering = JewelsFind(s, ENTRY_X, BOARD_TOP);
+            return EnteringCheck(entering, 3);
+        },
+        "a column of more than one colour entering");
+    ASSERT_FALSE(HasFailure());
+    Taps({"Left", "Left", "space"});
+    const std::vector<int> rotated = TurnedColours(entering.cells);
+    Place place;
+    const Shot turned =
+        Await([&](const Shot& s) { return PlaceFind(s, -5, -2, rotated, &place); },
+              ("the column " + Colours(entering.cells) + " of " + in.path + " moved to the left and turned")
+                  .c_str());
+    Keep(turned, "06-MovedAndTurned");
+    KeyHold("Right", 1);
     ASSERT_FALSE(HasFailure());
 
     // Escape: the pause layer over the frozen board; Escape again: play goes on, the board's rim as
     // it was.
-    Tap("Escape");
+    KeyHold("Escape", 1);
     Shot paused = AwaitStill(
         pauseContinue, [&](const Shot& s) { return s.ChangedShare(playing, pauseContinue) > 0.3; },
-        "the pause layer", 20.0);
+        "the pause layer");
     Keep(paused, "07-Pause");
     ASSERT_FALSE(HasFailure());
-    Tap("Escape");
+    KeyHold("Escape", 1);
     Shot resumed = Await(
         [&](const Shot& s)
         {
             return s.ChangedShare(paused, pauseContinue) > 0.3 &&
                    std::fabs(s.Brightness(rim) - playing.Brightness(rim)) < 0.15 * playing.Brightness(rim);
         },
-        "the game resumed", 20.0);
+        "the game resumed");
     Keep(resumed, "08-Resumed");
     ASSERT_FALSE(HasFailure());
 
-    // Down held: a column falls four times as fast. The time of a shot's frame is known only
-    // between the press for it and its file being made: a new column sent right (away from the
-    // entry's stack) is followed as it falls by itself, its speed taken at the most it can be
-    // between two shots (the later one followed by a lower one: it had not landed); then the next
-    // column, sent left with Down held, its speed taken at the least. With Down it must be at
-    // least 1.5 times as fast; a slow machine loosens the bounds, so a second pair of columns is
-    // measured when the first does not show it. The camera pans after the falling column: it is
-    // looked for across the board, by its jewels.
+    // Down held: a column falls four times as fast. A new column sent right (away from the entry's
+    // stack) is followed as it falls by itself; then the next column, sent left with Down held.
+    // With Down, its rows a frame must be at least 1.5 times as many. The camera pans after the
+    // falling column: it is looked for across the board, by its jewels.
     const double DOWN_FASTER_LEAST = 1.5;
-    double bySelf = 0.0;
-    double withDown = 0.0;
-    std::string bySelfPaths, withDownPaths;
+    std::vector<int> cells;
+    Place entered;
+    Await([&](const Shot& s) { return EnteringFind(s, &cells, &entered); },
+          "a new column of more than one colour entering");
+    ASSERT_FALSE(HasFailure());
     Shot dropped;
-    auto faster = [&] { return bySelf > 0.0 && withDown >= DOWN_FASTER_LEAST * bySelf; };
-    for (int pair = 0; pair < 2 && !faster() && !HasFailure(); ++pair)
-    {
-        std::vector<int> cells;
-        Place entered;
-        Await([&](const Shot& s) { return EnteringFind(s, &cells, &entered); },
-              "a new column of more than one colour entering");
-        if (HasFailure())
-        {
-            break;
-        }
-        X("keydown Right");
-        std::vector<Place> seen = FallFollow(cells, -1, 7, &dropped);
-        X("keyup Right");
-        seen.insert(seen.begin(), entered);
-        for (size_t j = 1; j + 1 < seen.size(); ++j)
-        {
-            for (size_t i = 0; i < j && seen[j + 1].row > seen[j].row; ++i)
-            {
-                const double most = RowsASecondMost(seen[i], seen[j]);
-                if (most > 0.0 && (bySelf == 0.0 || most < bySelf))
-                {
-                    bySelf = most;
-                    bySelfPaths = seen[i].path + " to " + seen[j].path;
-                }
-            }
-        }
-
-        Await([&](const Shot& s) { return EnteringFind(s, &cells, &entered); },
-              "a new column of more than one colour entering");
-        if (HasFailure())
-        {
-            break;
-        }
-        // Every frame from the first shot after the keys on has seen Down held.
-        X("keydown Left Down");
-        seen = FallFollow(cells, -7, 1, &dropped);
-        X("keyup Left Down");
-        for (size_t j = 1; j < seen.size(); ++j)
-        {
-            for (size_t i = 0; i < j; ++i)
-            {
-                if (RowsASecondLeast(seen[i], seen[j]) > withDown)
-                {
-                    withDown = RowsASecondLeast(seen[i], seen[j]);
-                    withDownPaths = seen[i].path + " to " + seen[j].path;
-                }
-            }
-        }
-    }
-    EXPECT_TRUE(faster()) << "rows a second with Down held at least " << withDown << " (" << withDownPaths
-                          << "), by itself at most " << bySelf << " (" << bySelfPaths << ")";
+    X("keydown Right");
+    std::vector<Place> seen = FallFollow(cells, -1, 7, &dropped);
+    X("keyup Right");
+    seen.insert(seen.begin(), entered);
+    std::string bySelfPaths, withDownPaths;
+    const double bySelf = RowsAFrame(seen, &bySelfPaths);
+    Await([&](const Shot& s) { return EnteringFind(s, &cells, &entered); },
+          "a new column of more than one colour entering");
+    ASSERT_FALSE(HasFailure());
+    // Every frame from the first shot after the keys on has seen Down held.
+    X("keydown Left Down");
+    seen = FallFollow(cells, -7, 1, &dropped);
+    X("keyup Left Down");
+    const double withDown = RowsAFrame(seen, &withDownPaths);
+    EXPECT_GT(bySelf, 0.0) << "never saw the column " << Colours(cells) << " falling by itself";
+    EXPECT_GE(withDown, DOWN_FASTER_LEAST * bySelf)
+        << "rows a frame with Down held " << withDown << " (" << withDownPaths << "), by itself " << bySelf
+        << " (" << bySelfPaths << ")";
     Keep(dropped, "09-Dropped");
     ASSERT_FALSE(HasFailure());
 
@@ -480,8 +413,7 @@ TEST_F(SelvaneEndToEndTest, ChoosesLevelAndDifficultyPlaysPausesAndEndsAtTheName
     // screen asks for a name.
     X("keydown Down");
     Shot entry = AwaitStill(
-        nameEntry, [&](const Shot& s) { return s.ChangedShare(dropped, nameEntry) > 0.3; }, "the name entry",
-        240.0);
+        nameEntry, [&](const Shot& s) { return s.ChangedShare(dropped, nameEntry) > 0.3; }, "the name entry");
     X("keyup Down");
     Keep(entry, "10-NameEntry");
     ASSERT_FALSE(HasFailure());

@@ -11,9 +11,6 @@ using TestSupport::Shot;
 
 namespace
 {
-// Every wait may take the whole bound of a wait.
-const double WAIT = TestSupport::WAIT_SECONDS;
-
 // A button's pill in its rest state (the orange of the interface's buttons).
 bool OrangeCheck(const Shot& s, int x, int y)
 {
@@ -41,20 +38,20 @@ TEST_F(TavelinEndToEndTest, PlaysWithHeldKeysThenQuitsThroughPauseAndConfirmatio
     const Rect pauseQuit = WidgetRect("Pause", "MenuPanel.Quit");
     const Rect yes = WidgetRect("ConfirmQuit", "MenuPanel.Yes");
     ASSERT_FALSE(HasFailure());
-    Keep(Await([&](const Shot& s) { return MainMenuCheck(s); }, "the main menu", WAIT), "1-MainMenu");
+    Keep(Await([&](const Shot& s) { return MainMenuCheck(s); }, "the main menu"), "1-MainMenu");
     ASSERT_FALSE(HasFailure());
 
     // Play: the game screen fades in over the world (bright, no longer the menu).
     auto gameCheck = [&](const Shot& s) { return !MainMenuCheck(s) && s.Brightness(s.Whole()) > 30; };
     ClickAwait(play, gameCheck, "the game screen coming");
-    Shot start = AwaitStill(jumps, gameCheck, "the game screen", WAIT);
+    Shot start = AwaitStill(jumps, gameCheck, "the game screen");
     Keep(start, "2-GameStart");
     ASSERT_FALSE(HasFailure());
 
     // Left with shooting and jumping held: the jumps counter goes down once the fly-in is over.
     X("keydown Left space b");
     Shot running = Await([&](const Shot& s) { return s.ChangedShare(start, jumps, 1) > 0.02; },
-                         "a jump counted while the keys were held", WAIT);
+                         "a jump counted while the keys were held");
     Keep(running, "3-GameRunLeft");
     ASSERT_FALSE(HasFailure());
     X("keyup Left b");
@@ -64,7 +61,7 @@ TEST_F(TavelinEndToEndTest, PlaysWithHeldKeysThenQuitsThroughPauseAndConfirmatio
     for (int i = 0; i < 3 && !HasFailure(); ++i)
     {
         previous = Await([&](const Shot& s) { return s.ChangedShare(previous, s.Whole()) > 0.0005; },
-                         "the game moving on", WAIT);
+                         "the game moving on");
     }
     Keep(previous, "4-GameRunRightUp");
     X("keyup Right Up space");
@@ -74,8 +71,8 @@ TEST_F(TavelinEndToEndTest, PlaysWithHeldKeysThenQuitsThroughPauseAndConfirmatio
     const Shot playing = previous;
     X("keydown Escape");
     Shot paused = AwaitStill(
-        pauseQuit, [&](const Shot& s) { return s.ChangedShare(playing, pauseQuit) > 0.3; }, "the pause layer",
-        WAIT);
+        pauseQuit, [&](const Shot& s) { return s.ChangedShare(playing, pauseQuit) > 0.3; },
+        "the pause layer");
     X("keyup Escape");
     Keep(paused, "5-Pause");
     ASSERT_FALSE(HasFailure());
@@ -87,12 +84,12 @@ TEST_F(TavelinEndToEndTest, PlaysWithHeldKeysThenQuitsThroughPauseAndConfirmatio
     // pointer shows the pointer's moves first).
     auto confirming = [&](const Shot& s) { return TestSupport::PillCheck(s, yes); };
     ClickAwait(pauseQuit, confirming, "the quit confirmation coming");
-    Shot confirm = AwaitStill(yes, confirming, "the quit confirmation", WAIT);
+    Shot confirm = AwaitStill(yes, confirming, "the quit confirmation");
     Keep(confirm, "6-ConfirmQuit");
     ASSERT_FALSE(HasFailure());
     ClickAwait(
         yes, [&](const Shot& s) { return MainMenuCheck(s); }, "the confirmation leaving");
-    Keep(Await([&](const Shot& s) { return MainMenuCheck(s); }, "the main menu after the game", WAIT),
+    Keep(Await([&](const Shot& s) { return MainMenuCheck(s); }, "the main menu after the game"),
          "7-MainMenuAgain");
     ASSERT_FALSE(HasFailure());
 

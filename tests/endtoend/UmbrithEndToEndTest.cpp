@@ -86,13 +86,13 @@ TEST_F(UmbrithEndToEndTest, HopsOverARoadAndARiverOntoTheGoalThenEntersANameForT
          "07-TimeBonus");
     ASSERT_FALSE(HasFailure());
     Keep(Await([&](const Shot& s) { return s.ChangedShare(start, time) > 0.02; }, "the time counted down",
-               30.0),
+               FramesOf(30)),
          "08-TimeCounted");
     // The field is dark; the sky the camera flies off into, still as well, is not.
     const Shot entry = AwaitStill(
         nameEntry,
         [&](const Shot& s) { return s.ChangedShare(start, nameEntry) > 0.3 && s.Brightness(nameEntry) < 80; },
-        "the name entry", 90.0);
+        "the name entry", FramesOf(90));
     Keep(entry, "09-NameEntry");
     ASSERT_FALSE(HasFailure());
     NameEnterToExit([](const Shot& s) { return s.Brightness(s.Whole()) > 10; }, "10-HighScores",

@@ -1,9 +1,12 @@
 #include "ProgramEndToEnd.h"
 
 #include "Memory.h"
+#include "Platform/Clock.h"
+#include "Platform/FrameChannel.h"
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <set>
 #include <thread>
 
@@ -13,9 +16,6 @@ namespace TestSupport
 {
 namespace
 {
-// How long an input the program may have missed is awaited before it is given again: far above
-// what a loaded machine takes to show it, so that an input taken is never given twice.
-const double RETRY_SECONDS = 90.0;
 // The share of the name entry's field (every unit) that a typed name changes from the empty
 // field, and that changes between two shots of the field at rest (the cursor blinking).
 const double NAME_SHOWN_SHARE = 0.01;
@@ -110,12 +110,17 @@ void ProgramEndToEndTest::ArchiveProgramFolderMake(const std::string& archive)
 
 void ProgramEndToEndTest::ProgramStart()
 {
+    const std::string channel = home.PathGet() + "frames";
+    ASSERT_TRUE(frames.Open(channel, [this] { return program.RunningCheck(); })) << channel;
+    ASSERT_EQ(CommandRun("xset r off"), 0);
     ASSERT_TRUE(program.Start(programFolder + "/" + programName,
                               {"HOME=" + home.PathGet(), "XDG_DATA_HOME=" + home.PathGet() + "data",
                                "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null", "VELMORA_ALERTS=stderr",
-                               "LSAN_OPTIONS=suppressions=" VELMORA_SOURCE_DIR "/scripts/lsan.supp"},
+                               "LSAN_OPTIONS=suppressions=" VELMORA_SOURCE_DIR "/scripts/lsan.supp",
+                               std::string(Clock::FIXED_STEP_VARIABLE) + "=" + std::to_string(FRAME_STEP_MS),
+                               std::string(FrameChannel::VARIABLE) + "=" + channel},
                               home.PathGet() + "out.txt"));
-    shots = ProgramShots(saveFolder, program.PidGet());
+    shots = ProgramShots(saveFolder, program.PidGet(), &frames);
     ASSERT_TRUE(program.WindowAwait(title)) << Output();
 }
 
@@ -131,10 +136,10 @@ void ProgramEndToEndTest::LowTableWrite()
 }
 
 Shot ProgramEndToEndTest::Await(const std::function<bool(const Shot&)>& ready, const char* what,
-                                double seconds)
+                                int frameCount)
 {
     bool met = false;
-    Shot shot = shots.Await(ready, seconds, &met);
+    Shot shot = shots.Await(ready, frameCount, &met);
     if (!met)
     {
         ADD_FAILURE() << "never saw " << what << "\n" << Output();
@@ -142,36 +147,43 @@ Shot ProgramEndToEndTest::Await(const std::function<bool(const Shot&)>& ready, c
     return shot;
 }
 
-Shot ProgramEndToEndTest::StillAwait(const Rect& rect, const std::function<bool(const Shot&)>& ready,
-                                     double seconds, bool* met)
+Shot ProgramEndToEndTest::AwaitHeld(const std::function<bool(const Shot&)>& ready, const char* what)
 {
-    Shot previous;
-    int still = 0;
-    return shots.Await(
-        [&](const Shot& s)
-        {
-            still = s.ChangedShare(previous, rect, 1, 12) < 0.005 ? still + 1 : 0;
-            previous = s;
-            return still >= 2 && ready(s);
-        },
-        seconds, met);
+    bool met = false;
+    Shot shot = shots.Await(ready, WAIT_FRAMES, &met, true);
+    if (!met)
+    {
+        ADD_FAILURE() << "never saw " << what << "\n" << Output();
+    }
+    return shot;
+}
+
+std::function<bool(const Shot&)>
+ProgramEndToEndTest::StillCheck(const Rect& rect, const std::function<bool(const Shot&)>& ready)
+{
+    struct Seen
+    {
+        Shot previous;
+        int still = 0;
+    };
+    auto seen = std::make_shared<Seen>();
+    return [seen, rect, ready](const Shot& s)
+    {
+        seen->still = s.ChangedShare(seen->previous, rect, 1, 12) < 0.005 ? seen->still + 1 : 0;
+        seen->previous = s;
+        return seen->still >= 2 && ready(s);
+    };
 }
 
 Shot ProgramEndToEndTest::AwaitStill(const Rect& rect, const std::function<bool(const Shot&)>& ready,
-                                     const char* what, double seconds)
+                                     const char* what, int frameCount)
 {
-    bool met = false;
-    Shot shot = StillAwait(rect, ready, seconds, &met);
-    if (!met)
-    {
-        ADD_FAILURE() << "never saw " << what << "\n" << Output();
-    }
-    return shot;
+    return Await(StillCheck(rect, ready), what, frameCount);
 }
 
 Shot ProgramEndToEndTest::RestAwait(const Rect& rect, double share,
                                     const std::function<bool(const Shot&)>& ready, const char* what,
-                                    double seconds)
+                                    int frameCount)
 {
     Shot previous;
     int still = 0;
@@ -182,7 +194,7 @@ Shot ProgramEndToEndTest::RestAwait(const Rect& rect, double share,
             previous = s;
             return still >= 2 && ready(s);
         },
-        what, seconds);
+        what, frameCount);
 }
 
 Shot ProgramEndToEndTest::PressAwaitStill(const std::function<void()>& press, const Rect& rect,
@@ -198,7 +210,7 @@ Shot ProgramEndToEndTest::PressAwaitStill(const std::function<void()>& press, co
     for (int attempt = 0; attempt < 4 && !met; ++attempt)
     {
         press();
-        shot = StillAwait(rect, changed, RETRY_SECONDS, &met);
+        shot = shots.Await(StillCheck(rect, changed), RETRY_FRAMES, &met);
     }
     if (!met)
     {
@@ -214,32 +226,80 @@ void ProgramEndToEndTest::Keep(const Shot& shot, const char* name)
 
 void ProgramEndToEndTest::PointerTo(int x, int y)
 {
+    // A frame applies the sum of its motion, clamped: the corner and the move each need one.
+    uint32_t at = 0;
+    const bool held = frames.Hold(&at);
     X("mousemove_relative -- -3000 -3000");
-    Pause(200);
+    const bool cornered = held && frames.Run(1, &at);
     X("mousemove_relative -- " + std::to_string(x) + " " + std::to_string(y));
-    Pause(300);
+    const bool moved = cornered && frames.Run(1, &at);
+    frames.Free();
+    EXPECT_TRUE(moved) << "the program could not be held to move the pointer\n" << Output();
 }
 
 void ProgramEndToEndTest::Click(int x, int y)
 {
     PointerTo(x, y);
+    ButtonPress();
+}
+
+void ProgramEndToEndTest::ButtonPress()
+{
+    uint32_t at = 0;
+    const bool held = frames.Hold(&at);
     X("mousedown 1");
-    Pause(300);
+    const bool pressed = held && frames.Run(CLICK_FRAMES, &at);
     X("mouseup 1");
-    Pause(300);
+    frames.Free();
+    EXPECT_TRUE(pressed) << "the program could not be held for a click\n" << Output();
+}
+
+void ProgramEndToEndTest::KeyHold(const std::string& keys, int frameCount)
+{
+    uint32_t at = 0;
+    const bool held = frames.Hold(&at);
+    X("keydown " + keys);
+    const bool ran = held && frames.Run(frameCount, &at);
+    X("keyup " + keys);
+    frames.Free();
+    EXPECT_TRUE(ran) << "the program could not be held to hold " << keys << "\n" << Output();
+}
+
+void ProgramEndToEndTest::Taps(const std::vector<std::string>& keys)
+{
+    uint32_t at = 0;
+    bool ran = frames.Hold(&at);
+    for (const std::string& key : keys)
+    {
+        X("keydown " + key);
+        ran = ran && frames.Run(1, &at);
+        X("keyup " + key);
+        ran = ran && frames.Run(1, &at);
+    }
+    frames.Free();
+    EXPECT_TRUE(ran) << "the program could not be held for the taps\n" << Output();
+}
+
+void ProgramEndToEndTest::FramesRun(int frameCount, const char* what)
+{
+    uint32_t at = 0;
+    const bool ran = frames.Hold(&at) && frames.Run(frameCount, &at);
+    frames.Free();
+    EXPECT_TRUE(ran) << "never saw " << what << ": the program did not run " << frameCount << " frames\n"
+                     << Output();
 }
 
 Shot ProgramEndToEndTest::KeyHoldAwait(const std::string& keys, const std::function<bool(const Shot&)>& ready,
-                                       const char* what, double seconds)
+                                       const char* what, int frameCount)
 {
     X("keydown " + keys);
-    Shot shot = Await(ready, what, seconds);
+    Shot shot = Await(ready, what, frameCount);
     X("keyup " + keys);
     return shot;
 }
 
 Shot ProgramEndToEndTest::MoveAwait(const Look& thing, const Shot& from, int dx, int dy, double distance,
-                                    const char* what, double seconds)
+                                    const char* what, int frameCount)
 {
     const Spot start = thing.Find(from);
     if (!start.count)
@@ -256,7 +316,7 @@ Shot ProgramEndToEndTest::MoveAwait(const Look& thing, const Shot& from, int dx,
             last = thing.Find(s);
             return last.count && (last.x - start.x) * dx + (last.y - start.y) * dy >= distance;
         },
-        seconds, &met);
+        frameCount, &met);
     if (!met)
     {
         ADD_FAILURE() << "never saw " << what << ": from " << start.x << ", " << start.y << " in "
@@ -280,8 +340,6 @@ Shot ProgramEndToEndTest::KeyMoveAwait(const std::string& keys, const Look& thin
 
 Shot ProgramEndToEndTest::KeyPress(const std::string& key)
 {
-    // Keys are read once a frame and the shot's key comes after this one: the frame that writes
-    // the shot has seen it held.
     return shots.Snap(key);
 }
 
@@ -359,7 +417,7 @@ Shot ProgramEndToEndTest::NameType(const Shot& entry)
         // ended, an earlier attempt) is wiped first.
         X("key --delay 80 BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace");
         X("type --delay 120 Tester");
-        shot = shots.Await(shown, RETRY_SECONDS, &met);
+        shot = shots.Await(shown, RETRY_FRAMES, &met);
     }
     if (!met)
     {
@@ -385,16 +443,14 @@ Shot ProgramEndToEndTest::ClickAwait(const Rect& target, const std::function<boo
         // them (its layer leaves) or brings what it should.
         PointerTo(target.CentreX(), target.CentreY());
         const Shot pointed = shots.Snap();
-        X("mousedown 1");
-        Pause(300);
-        X("mouseup 1");
+        ButtonPress();
         shot = shots.Await([&](const Shot& s) { return ready(s) || s.ChangedShare(pointed, around) > 0.5; },
-                           RETRY_SECONDS, &taken);
+                           RETRY_FRAMES, &taken);
         met = taken && ready(shot);
     }
     if (taken && !met)
     {
-        shot = shots.Await(ready, WAIT_SECONDS, &met);
+        shot = shots.Await(ready, WAIT_FRAMES, &met);
     }
     if (!met)
     {
@@ -438,11 +494,11 @@ Shot ProgramEndToEndTest::DragAwait(const Look& thing, int x, int y,
                 moved = now.count && std::abs(now.x - from.x) + std::abs(now.y - from.y) > 8.0;
                 return ready(s) || moved;
             },
-            RETRY_SECONDS, &met);
+            RETRY_FRAMES, &met);
         met = ready(shot);
         if (moved && !met)
         {
-            shot = shots.Await(ready, WAIT_SECONDS, &met);
+            shot = shots.Await(ready, WAIT_FRAMES, &met);
         }
     }
     if (!met)
@@ -457,7 +513,10 @@ int ProgramEndToEndTest::QuitClickAwait()
     for (int attempt = 0; attempt < 3; ++attempt)
     {
         Click(quit.CentreX(), quit.CentreY());
-        if (ProgramDriver::Await([&] { return !program.RunningCheck(); }, RETRY_SECONDS))
+        const uint32_t from = frames.BegunGet();
+        ProgramDriver::Await([&]
+                             { return !program.RunningCheck() || frames.BegunGet() >= from + RETRY_FRAMES; });
+        if (!program.RunningCheck())
         {
             break;
         }

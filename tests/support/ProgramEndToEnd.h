@@ -1,9 +1,12 @@
 #pragma once
 // A game program on its real data, on a private X server of its own, driven through xdotool as a
-// player would: started with a home folder of its own, its screen read from its own screenshots
-// (F9), every wait bounded, clicks made by raw mouse motion (the program's cursor follows no
-// absolute position) and the screenshots kept under the build folder in
-// "artefacts/endtoend/<program>". Main thread of the test only.
+// player would: started with a home folder of its own on a fixed frame step (every frame lasts
+// FRAME_STEP_MS of game time, however long it takes) with its frame channel open (ProgramFrames),
+// its screen read from its own screenshots (F9), keys held and the pointer moved for counted
+// frames of the program, every wait bounded, clicks made by raw mouse motion (the program's cursor
+// follows no absolute position) and the screenshots kept under the build folder in
+// "artefacts/endtoend/<program>". A loaded machine slows the program and changes nothing it does
+// between two steps of the test. Main thread of the test only.
 
 #include "DisplayTestSupport.h"
 #include "ProgramDriver.h"
@@ -14,6 +17,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Velmora
 {
@@ -36,6 +40,9 @@ struct Look
     // Where it shows in the shot; a count of 0 when it is not seen there.
     Spot Find(const Shot& shot) const;
 };
+
+// The game time every frame of a program under test lasts.
+const int FRAME_STEP_MS = 16;
 
 class ProgramEndToEndTest : public ::testing::Test
 {
@@ -63,7 +70,8 @@ protected:
     Rect WidgetRect(const std::string& layer, const std::string& path);
     // What the program wrote on its standard output and error.
     std::string Output();
-    // The program started and its window shown.
+    // The program started (on the fixed step, its frame channel open, the display's key repeat
+    // off: a held key repeats in game time alone) and its window shown.
     void ProgramStart();
     // A high-score table in the save folder that any score beats (ten entries of -1).
     void LowTableWrite();
@@ -71,57 +79,69 @@ protected:
     // (the program hard-linked there, or copied across file systems).
     void ArchiveProgramFolderMake(const std::string& archive);
 
-    Shot Await(const std::function<bool(const Shot&)>& ready, const char* what,
-               double seconds = WAIT_SECONDS);
+    Shot Await(const std::function<bool(const Shot&)>& ready, const char* what, int frameCount = WAIT_FRAMES);
+    // Await, the program then held after the shot's frame: the test's next step (KeyHold, Taps,
+    // FramesRun, a shot) starts from that frame, however long the test took to look at the shot.
+    Shot AwaitHeld(const std::function<bool(const Shot&)>& ready, const char* what);
     // The next shot in which rect has held still over the last three shots (no fade,
     // transition or camera flight runs there).
     Shot AwaitStill(const Rect& rect, const std::function<bool(const Shot&)>& ready, const char* what,
-                    double seconds = WAIT_SECONDS);
+                    int frameCount = WAIT_FRAMES);
     // The next shot in which less than share of rect (at Shot's default tolerance) has changed
     // over the last three shots and ready holds: a scene at rest where small things (a creature,
     // a swaying plant) may move, while a camera on the move changes most of it.
     Shot RestAwait(const Rect& rect, double share, const std::function<bool(const Shot&)>& ready,
-                   const char* what, double seconds = WAIT_SECONDS);
+                   const char* what, int frameCount = WAIT_FRAMES);
     // Presses (press) until rect holds still having changed from before by a third and ready
     // holds (a still scene alone is no layer): a key is not taken while the screen fades, so it is
-    // pressed again (at most four times) when that has not been seen for a long while.
+    // pressed again (at most four times) when that has not been seen for RETRY_FRAMES.
     Shot PressAwaitStill(const std::function<void()>& press, const Rect& rect, const Shot& before,
                          const std::function<bool(const Shot&)>& ready, const char* what);
     void Keep(const Shot& shot, const char* name);
-    // The pointer first into the top-left corner, then there.
+    // The pointer first into the top-left corner, then there, each move in a frame of its own.
     void PointerTo(int x, int y);
-    // PointerTo, then a press and release of the left button.
+    // PointerTo, then ButtonPress.
     void Click(int x, int y);
+    // The left button held down for CLICK_FRAMES frames of the program and let go.
+    void ButtonPress();
+    // The keys (xdotool names, blank-separated) held down for exactly frames frames of the
+    // program, from a frame's start (a failure when the program could not be held).
+    void KeyHold(const std::string& keys, int frames);
+    // Each key in turn held down for a frame of the program and let go for the next, all within
+    // one hold: no other frame runs between them.
+    void Taps(const std::vector<std::string>& keys);
+    // The program let run frames more frames (the keys as they are); a failure naming what when
+    // it did not.
+    void FramesRun(int frames, const char* what);
     // The keys (xdotool names, blank-separated) held down until ready holds for a shot (or the
     // bound passes, a failure naming what), then let go; the last shot.
     Shot KeyHoldAwait(const std::string& keys, const std::function<bool(const Shot&)>& ready,
-                      const char* what, double seconds = WAIT_SECONDS);
+                      const char* what, int frameCount = WAIT_FRAMES);
     // The first shot in which the thing shows at least distance units further along (dx, dy) (1, 0:
     // to the right; 0, -1: up) than where it showed in from; a failure naming what, and where the
     // thing was seen, when it was not seen in from or no such shot came.
     Shot MoveAwait(const Look& thing, const Shot& from, int dx, int dy, double distance, const char* what,
-                   double seconds = WAIT_SECONDS);
+                   int frameCount = WAIT_FRAMES);
     // The keys held down until MoveAwait holds, then let go; the last shot.
     Shot KeyMoveAwait(const std::string& keys, const Look& thing, const Shot& from, int dx, int dy,
                       double distance, const char* what);
-    // The key held down until the program has shown a frame after its press (a shot), then let go
-    // (ProgramShots::Snap): a press every program state that takes keys sees, lasting a frame of
-    // the program (a few on a slow machine); the shot.
+    // The key held down for one frame of the program, the frame of the shot returned
+    // (ProgramShots::Snap): a press every program state that takes keys sees.
     Shot KeyPress(const std::string& key);
     // The main menu fully in (its Play button standing still over the background), kept.
     virtual Shot MainMenuAwait(const char* name);
     // A click on the rectangle's centre, then the first shot for which ready holds. A click may
     // land while the program takes no input: when neither what it should bring nor a change of
     // most of the target's surroundings (its layer leaving; the pointer's hover changes the target
-    // alone) has been seen for a long while, it is clicked again (at most three times).
+    // alone) has been seen for RETRY_FRAMES, it is clicked again (at most three times).
     Shot ClickAwait(const Rect& target, const std::function<bool(const Shot&)>& ready, const char* what);
     // The thing dragged from where it shows to (x, y) (the view's units) with the left button held,
     // then the first shot for which ready holds: dragged again from where it then shows (at most
-    // three times) when neither that nor the thing moving has been seen for a long while.
+    // three times) when neither that nor the thing moving has been seen for RETRY_FRAMES.
     Shot DragAwait(const Look& thing, int x, int y, const std::function<bool(const Shot&)>& ready,
                    const char* what);
     // Clicks the main menu's quit button until the program has ended (clicked again, at most three
-    // times, while it runs on for a long while); its exit status, -1 when it did not end.
+    // times, while it runs on for RETRY_FRAMES); its exit status, -1 when it did not end.
     int QuitClickAwait();
     // Play: the fly-in over the world, the playing screen's panel changing where the main menu
     // showed something else, kept.
@@ -139,10 +159,21 @@ protected:
     void NameEnterToExit(const std::function<bool(const Shot&)>& tableReady, const char* tableShot,
                          const char* menuShot, bool zeroScoreWarned, const char* typedShot = nullptr);
 
-    // The next shot in which rect has held still over the last three shots and ready holds; met
-    // tells whether one came within the seconds.
-    Shot StillAwait(const Rect& rect, const std::function<bool(const Shot&)>& ready, double seconds,
-                    bool* met);
+    // A check of shots in turn: rect has held still over the last three and ready holds.
+    static std::function<bool(const Shot&)> StillCheck(const Rect& rect,
+                                                       const std::function<bool(const Shot&)>& ready);
+
+    // The frames that last seconds of game time.
+    static constexpr int FramesOf(double seconds)
+    {
+        return static_cast<int>(seconds * 1000.0 / FRAME_STEP_MS);
+    }
+    // How many frames an input the program may have missed (one given while it takes none: a
+    // fade, a layer coming) is awaited before it is given again: far more than any of the games'
+    // fades and transitions last, so that an input taken is never given twice.
+    static const int RETRY_FRAMES = 600;
+    // How many frames a click holds the button down.
+    static const int CLICK_FRAMES = 3;
 
     std::string programName;
     // The folder the program is started from; its archive lies at ../share/velmora/<program>/.
@@ -155,6 +186,7 @@ protected:
     PrivateDisplay display{ProgramScreenGet()};
     TemporaryFolder home;
     ProgramDriver program;
+    ProgramFrames frames;
     std::string saveFolder;
     ProgramShots shots{""};
     Rect play, quit;

@@ -33,42 +33,12 @@ namespace TestSupport
 {
 namespace
 {
-// How long one press of the screenshot key waits for its picture: a press the program missed (the
-// release before it and the press fell within one of its frames, or a level loading took it) is
-// then made again. Well above a loaded machine's frame; a picture of the first press that comes
-// after all is read as well (the newest is taken).
-const double PRESS_SECONDS = 4.0;
-
-void Pause(int milliseconds)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
+// Presses of the screenshot key one shot takes at most: the frame after a press writes its picture.
+const int PRESSES_MOST = 3;
 
 void X(const std::string& command)
 {
     CommandRun("xdotool " + command + " >/dev/null 2>&1");
-}
-
-// The system's real-time clock, the file times' clock, in seconds.
-double RealSecondsGet()
-{
-    timespec now;
-    clock_gettime(CLOCK_REALTIME, &now);
-    return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
-}
-
-// The file's birth time (when the program made it) where the file system keeps one, else its
-// modification time; 0 when the file cannot be read.
-double MadeSecondsGet(const std::string& path, bool birth)
-{
-    struct statx status;
-    if (statx(AT_FDCWD, path.c_str(), 0, STATX_BTIME | STATX_MTIME, &status) != 0)
-    {
-        return 0.0;
-    }
-    const statx_timestamp& time =
-        birth && (status.stx_mask & STATX_BTIME) ? status.stx_btime : status.stx_mtime;
-    return static_cast<double>(time.tv_sec) + time.tv_nsec * 1e-9;
 }
 
 // Whether the process holds the file open (one of its descriptors leads to it).
@@ -288,49 +258,34 @@ Match Shot::MatchFind(const Shot& other, const Rect& rect, const Rect& corners, 
     return best;
 }
 
-Shot ProgramShots::Snap(const std::string& keys)
+Shot ProgramShots::Snap(const std::string& keys, bool keepHeld)
 {
     Shot shot;
-    const auto end = WaitEndGet();
-    const double asked = RealSecondsGet();
-    bool held = !keys.empty();
-    if (held)
+    uint32_t at = 0;
+    if (!frames || !frames->Hold(&at))
     {
-        X("keydown " + keys);
+        return shot;
     }
-    while (shot.EmptyCheck() && std::chrono::steady_clock::now() < end)
+    // The frame after the hold sees the screenshot key pressed and writes its picture before it
+    // ends. Should one not (a pass without a frame), the key is let go for a frame and pressed again.
+    X("keydown " + keys + " F9");
+    bool ran = frames->Run(1, &at);
+    for (int press = 1; ran && !NewestShotRead(&shot); ++press)
     {
-        X("keydown F9");
-        const auto pressEnd = std::min(end, WaitEndGet(PRESS_SECONDS));
-        while (std::chrono::steady_clock::now() < pressEnd)
-        {
-            // The file is made in the frame that saw the keys: they are let go while it is written.
-            if (held && NewShotMadeCheck())
-            {
-                X("keyup " + keys);
-                held = false;
-            }
-            if (NewestShotRead(&shot, asked))
-            {
-                break;
-            }
-            Pause(held ? 5 : 50);
-        }
         X("keyup F9");
-        // Keys are sampled once per frame: the release is seen before the next press.
-        Pause(120);
+        ran = press < PRESSES_MOST && frames->Run(1, &at);
+        if (ran)
+        {
+            X("keydown F9");
+            ran = frames->Run(1, &at);
+        }
     }
-    if (held)
+    X("keyup F9 " + keys);
+    if (!keepHeld || shot.EmptyCheck())
     {
-        X("keyup " + keys);
+        frames->Free();
     }
     return shot;
-}
-
-bool ProgramShots::NewShotMadeCheck() const
-{
-    struct stat status;
-    return stat(ShotPathGet(count).c_str(), &status) == 0;
 }
 
 std::string ProgramShots::ShotPathGet(int number) const
@@ -340,7 +295,7 @@ std::string ProgramShots::ShotPathGet(int number) const
     return saveFolder + name;
 }
 
-bool ProgramShots::NewestShotRead(Shot* shot, double asked)
+bool ProgramShots::NewestShotRead(Shot* shot)
 {
     struct stat status;
     int next = count;
@@ -353,31 +308,34 @@ bool ProgramShots::NewestShotRead(Shot* shot, double asked)
         return false;
     }
     count = next;
-    // Frames follow one another: one made before the press began after the screenshot before it
-    // was written.
-    shot->shownBefore = MadeSecondsGet(shot->path, true);
-    shot->shownAfter = shot->shownBefore >= asked ? asked
-                       : next >= 2                ? MadeSecondsGet(ShotPathGet(next - 2), false)
-                                                  : 0.0;
+    shot->frame = frames->ShotFrameGet(next - 1);
     return true;
 }
 
-Shot ProgramShots::Await(const std::function<bool(const Shot&)>& ready, double seconds, bool* met)
+Shot ProgramShots::Await(const std::function<bool(const Shot&)>& ready, int frameCount, bool* met,
+                         bool keepHeld)
 {
     Shot shot;
-    const auto end = WaitEndGet(seconds);
+    const auto end = WaitEndGet(TEST_WAIT_BUDGET_SECONDS);
+    const uint32_t until = frames->BegunGet() + static_cast<uint32_t>(frameCount);
     bool done = false;
-    while (!done && std::chrono::steady_clock::now() < end)
+    bool going = true;
+    while (!done && going)
     {
         const auto asked = std::chrono::steady_clock::now();
-        shot = Snap();
+        shot = Snap("", keepHeld);
         done = !shot.EmptyCheck() && ready(shot);
-        if (!done)
+        going = !shot.EmptyCheck() && shot.frame < until && std::chrono::steady_clock::now() < end;
+        if (!done && going)
         {
             std::this_thread::sleep_for(
                 std::min(std::chrono::steady_clock::now() - asked,
                          std::chrono::steady_clock::duration(std::chrono::seconds(3))));
         }
+    }
+    if (!done)
+    {
+        frames->Free();
     }
     if (met)
     {

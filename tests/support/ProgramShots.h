@@ -1,11 +1,14 @@
 #pragma once
 // The screenshots a running program of the project saves on F9 ("Snap0000.png", "Snap0001.png"
-// ... in its save folder), asked for through xdotool and read back, and the places of a layer's
+// ... in its save folder), asked for through xdotool at a frame its frame channel holds it before
+// and read back with the frame they show, and the places of a layer's
 // widgets read from the layer's layout file. Main thread of the test only; a failed step returns
 // an empty shot or false and leaves the files as they are.
 
+#include "ProgramFrames.h"
 #include "TestWait.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <sys/types.h>
@@ -56,12 +59,8 @@ struct Shot
     int height = 0;
     std::string pixels;
     std::string path;
-    // Bounds of when the frame it shows began, in seconds of the system's real-time clock: after
-    // the screenshot key was first pressed for it (or, for a shot of an earlier press, after the
-    // screenshot before it was written), before the program made its file (the file's birth time,
-    // else its modification time).
-    double shownAfter = 0.0;
-    double shownBefore = 0.0;
+    // The program's frame it shows (ProgramFrames: frames begun when it was made); 0 when unknown.
+    uint32_t frame = 0;
 
     bool EmptyCheck() const { return pixels.empty(); }
     // The pixels the view fills.
@@ -98,23 +97,27 @@ class ProgramShots
 {
 public:
     // saveFolder ends in "/"; writer, the program writing the screenshots (its process id), when
-    // known.
-    explicit ProgramShots(const std::string& saveFolder, pid_t writer = -1)
-        : saveFolder(saveFolder), writer(writer)
+    // known; frames, its frame channel, through which shots are taken.
+    explicit ProgramShots(const std::string& saveFolder, pid_t writer = -1, ProgramFrames* frames = nullptr)
+        : saveFolder(saveFolder), writer(writer), frames(frames)
     {
     }
 
-    // Holds F9 until the next screenshot has been written and read, pressing it again when the
-    // program missed the press; empty when none came within the wait bound (TestWait.h). When
-    // several came, the newest. With keys (xdotool names, blank-separated), those are held down
-    // from before the first press until the program has made the screenshot's file: the frame it
-    // shows has seen them held, and the next few (one, unless the machine is slow) see them let go.
-    Shot Snap(const std::string& keys = "");
-    // Takes screenshots until ready(shot) holds; the last one either way (the bound is seconds).
-    // Between two, as long a rest as the last one took to come: the program spends at most half
-    // its time writing them.
-    Shot Await(const std::function<bool(const Shot&)>& ready, double seconds = WAIT_SECONDS,
-               bool* met = nullptr);
+    // The next screenshot, of the frame after the program has been held (ProgramFrames): F9 is
+    // pressed for that frame, which writes the picture before it ends, then let go; with keys
+    // (xdotool names, blank-separated), those are held down for that frame alone (a frame that
+    // made no picture is given another press, the keys held on). Empty when the program could not
+    // be held or ended, or no picture came of three presses. With keepHeld, the program stays held
+    // after the shot's frame (until ProgramFrames::Free or a step that ends in it; not after an
+    // empty shot).
+    Shot Snap(const std::string& keys = "", bool keepHeld = false);
+    // Takes screenshots until ready(shot) holds; the last one either way. The bound: the program
+    // has run frameCount frames since the wait began, a shot did not come (the program ended or
+    // stopped making progress) or the test's wait budget is spent. Between two shots, as long a
+    // rest as the last one took to come: the program spends at most half its time writing them.
+    // With keepHeld, the program stays held after the shot ready held for.
+    Shot Await(const std::function<bool(const Shot&)>& ready, int frameCount = WAIT_FRAMES,
+               bool* met = nullptr, bool keepHeld = false);
     // Copies the shot's file to folder/name.png.
     static void Keep(const Shot& shot, const std::string& folder, const std::string& name);
     // The PNG file once its writer has finished with it (it ends in the closing chunk and the
@@ -123,14 +126,13 @@ public:
 
 private:
     std::string ShotPathGet(int number) const;
-    // Whether the program has made the file of a screenshot numbered from count on.
-    bool NewShotMadeCheck() const;
-    // Reads the newest of the screenshots numbered from count on, and counts past it; asked, when
-    // the screenshot key was first pressed for it (Shot::shownAfter).
-    bool NewestShotRead(Shot* shot, double asked);
+    // Reads the newest of the screenshots numbered from count on (its frame from the channel),
+    // and counts past it.
+    bool NewestShotRead(Shot* shot);
 
     std::string saveFolder;
     pid_t writer = -1;
+    ProgramFrames* frames = nullptr;
     int count = 0;
 };
 
