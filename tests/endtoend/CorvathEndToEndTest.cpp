@@ -187,14 +187,17 @@ TEST_F(CorvathEndToEndTest, AGameLostToTheEndEntersItsNameInTheHighScoreTable)
     PlayStart(menu, LIVES_PANEL, "G2-FlyIn");
     ASSERT_FALSE(HasFailure());
 
-    // Flying right with the gun held runs the ship into the formation, shooting on the way; lane
-    // changes bring it to the others. Every ship is lost within seconds, the game with the last.
-    // A ship that outlives the formation's fire for 20 lane changes (the lives panel the same all
-    // along) has the gun let go, so that it meets the enemies it would have shot. The keys go
-    // down once the fly-in has ended with the ship in view.
+    // Flying right with the gun held runs the ship into the formation, shooting on the way; a lane
+    // change every LANE_FRAMES (a change takes half of them) brings it to the others. Every ship is
+    // lost within seconds, the game with the last. A ship that outlives the formation's fire for
+    // 20 lane changes (the lives panel the same all along) has the gun let go, so that it meets
+    // the enemies it would have shot. The keys go down once the fly-in has ended with the ship in
+    // view.
+    const uint32_t LANE_FRAMES = 60;
     Await([&](const Shot& s) { return s.Brightness(SHIP) > SHIP_BRIGHTNESS; }, "the ship in view");
     X("keydown space Right");
     Shot livesSeen;
+    uint32_t laneFrame = 0;
     int changesLived = 0;
     bool gunHeld = true;
     bool kept = false;
@@ -214,14 +217,19 @@ TEST_F(CorvathEndToEndTest, AGameLostToTheEndEntersItsNameInTheHighScoreTable)
             {
                 return true;
             }
-            changesLived = s.ChangedShare(livesSeen, LIVES_PANEL) > 0.02 ? 0 : changesLived + 1;
+            changesLived = s.ChangedShare(livesSeen, LIVES_PANEL) > 0.02 ? 0 : changesLived;
             livesSeen = s;
+            if (s.frame >= laneFrame + LANE_FRAMES)
+            {
+                laneFrame = s.frame;
+                ++changesLived;
+                KeyHold(laneKeys[turn++ % 4], 1);
+            }
             if (gunHeld && changesLived > 20)
             {
                 X("keyup space");
                 gunHeld = false;
             }
-            X(std::string("key ") + laneKeys[turn++ % 4]);
             return false;
         },
         FramesOf(300), &met);

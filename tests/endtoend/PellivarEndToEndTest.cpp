@@ -357,9 +357,9 @@ TEST_F(PellivarEndToEndTest, FloatsInWalksJumpsAndBlowsBubblesThenQuitsToTheMenu
     // ledge above him, where it cannot reach, and takes his steps there, resting between them. Up
     // there: a bubble blown to the right, seen ahead of him; a walk to the right, one to the left
     // and one to the right again, each until the cave has moved a stretch the other way; another
-    // bubble. A walk is made of taps of its key (a frame of the program each), each taken with
-    // the ledge running on ahead of him far enough for the longest tap of a slow machine; it goes
-    // on until the ledge behind him runs on far enough for the next walk back. A step starts from
+    // bubble. A walk is made of taps of its key (WALK_TAP_FRAMES of the program each), each taken
+    // with the ledge running on ahead of him far enough for a tap; it goes on until the ledge
+    // behind him runs on far enough for the next walk back. A step starts from
     // the camera at rest (it follows the hero). Should he fall off, he climbs again first. An
     // enemy may take his life: a new one floats in where the cave began, climbs, and takes the
     // step again; when the last is lost, the cave is played again from its start ("Continue").
@@ -382,16 +382,12 @@ TEST_F(PellivarEndToEndTest, FloatsInWalksJumpsAndBlowsBubblesThenQuitsToTheMenu
                : s.ChangedShare(stepStart, lives) >= 0.05 ? Step::LIFE_LOST
                                                           : Step::DONE;
     };
-    // Shots one after another (after first, when given) until two in a row show the floor's front
-    // and the walls in the same places (the camera at rest), or the step's end; the two. No rest
-    // between them: the floor's enemy is on its way.
-    auto restAwait = [&](Step* step, const Shot& first = Shot())
+    // Shots one after another until two in a row show the floor's front and the walls in the same
+    // places (the camera at rest), or the step's end; the two. No rest between them: the floor's
+    // enemy is on its way.
+    auto restAwait = [&](Step* step)
     {
         std::vector<Shot> rest;
-        if (!first.EmptyCheck())
-        {
-            rest.push_back(first);
-        }
         const uint32_t until = frames.BegunGet() + TestSupport::WAIT_FRAMES;
         for (Shot s = shots.Snap(); !s.EmptyCheck() && s.frame < until; s = shots.Snap())
         {
@@ -419,17 +415,19 @@ TEST_F(PellivarEndToEndTest, FloatsInWalksJumpsAndBlowsBubblesThenQuitsToTheMenu
         rest.push_back(Shot());
         return rest;
     };
+    // A tap: a jump's key for a frame, a walk's for WALK_TAP_FRAMES.
+    const int WALK_TAP_FRAMES = 6;
+    auto tap = [&](const char* key) { KeyHold(key, std::string(key) == "Up" ? 1 : WALK_TAP_FRAMES); };
     // Onto the ledge above the floor: under it (seen over him on both sides) he jumps, elsewhere
     // he taps towards the middle of the nearest one; done once he stands a tier up. The first
     // time, the jump's landing is kept.
     bool climbed = false;
     auto ledgeClimb = [&]()
     {
-        Shot pressed;
-        for (int tap = 0; tap < 40; ++tap)
+        for (int taps = 0; taps < 40; ++taps)
         {
             Step step = Step::DONE;
-            const std::vector<Shot> rest = restAwait(&step, pressed);
+            const std::vector<Shot> rest = restAwait(&step);
             if (step != Step::DONE || HasFailure())
             {
                 return HasFailure() ? Step::GAME_OVER : step;
@@ -449,14 +447,14 @@ TEST_F(PellivarEndToEndTest, FloatsInWalksJumpsAndBlowsBubblesThenQuitsToTheMenu
             {
                 continue;
             }
-            if (!climbed && tap == 0)
+            if (!climbed && taps == 0)
             {
                 Keep(rest.back(), "3-Start");
             }
             const Ledge above = LedgeFind(rest.back(), LEDGE_ABOVE_SHOWN_Y, false);
             const int middle = TestSupport::VIEW_WIDTH / 2;
             const bool under = above.left <= middle - LANDING_SHOWN && above.right >= middle + LANDING_SHOWN;
-            pressed = KeyPress(under ? "Up" : above.left + above.right > 2 * middle ? "Right" : "Left");
+            tap(under ? "Up" : above.left + above.right > 2 * middle ? "Right" : "Left");
         }
         ADD_FAILURE() << "never saw the hero climb onto the ledge above the floor";
         return Step::GAME_OVER;
@@ -499,13 +497,15 @@ TEST_F(PellivarEndToEndTest, FloatsInWalksJumpsAndBlowsBubblesThenQuitsToTheMenu
         }
         return step;
     };
-    // A walk of taps (a frame each) until the walls have moved WALK_SHOWN the other way and the
-    // ledge behind him runs on for a walk back (or no longer ahead); a tap only with the ledge
-    // running on ahead by TAP_ROOM. Where it does not run on for the whole walk (a new life
-    // climbs at the ledge's end), he taps the other way first. Should he fall off, he climbs again
-    // and walks anew.
+    // A walk of taps until the walls have moved WALK_SHOWN the other way and the ledge behind him
+    // runs on for a walk back (WALK_ROOM, or no longer ahead); a tap only with the ledge running
+    // on ahead by TAP_ROOM. Where it does not run on for the whole walk (a new life climbs at the
+    // ledge's end), he taps the other way first, until it runs on for WALK_ROOM: the walk and the
+    // room for a tap at its end, with some to spare for how the walls and the ledge are seen.
+    // Should he fall off, he climbs again and walks anew.
     const int WALK_SHOWN = 48;
-    const int TAP_ROOM = 100;
+    const int TAP_ROOM = 60;
+    const int WALK_ROOM = WALK_SHOWN + TAP_ROOM + 24;
     // The ledge's run ahead of the hero and behind him, as shown.
     auto ledgeRoom = [&](const Shot& s, int direction, int* ahead, int* behind)
     {
@@ -528,23 +528,24 @@ TEST_F(PellivarEndToEndTest, FloatsInWalksJumpsAndBlowsBubblesThenQuitsToTheMenu
             std::vector<Shot> rest = restAwait(&step);
             int ahead = 0;
             int behind = 0;
-            for (int tap = 0; tap < 80 && step == Step::DONE && HeroTierGet(rest.back()) == 1; ++tap)
+            for (int taps = 0; taps < 80 && step == Step::DONE && HeroTierGet(rest.back()) == 1; ++taps)
             {
                 ledgeRoom(rest.back(), direction, &ahead, &behind);
-                if (ahead >= WALK_SHOWN + TAP_ROOM || behind < TAP_ROOM)
+                if (ahead >= WALK_ROOM || behind < TAP_ROOM)
                 {
                     break;
                 }
-                rest = restAwait(&step, KeyPress(back));
+                tap(back);
+                rest = restAwait(&step);
             }
             const Walls from = WallsFind(rest.back());
-            for (int tap = 0; tap < 80 && step == Step::DONE && HeroTierGet(rest.back()) == 1; ++tap)
+            for (int taps = 0; taps < 80 && step == Step::DONE && HeroTierGet(rest.back()) == 1; ++taps)
             {
                 ledgeRoom(rest.back(), direction, &ahead, &behind);
                 double moved = 0.0;
                 const bool far =
                     CaveMoveGet(from, WallsFind(rest.back()), &moved) && moved * -direction >= WALK_SHOWN;
-                if (far && (behind >= WALK_SHOWN + TAP_ROOM || ahead < TAP_ROOM))
+                if (far && (behind >= WALK_ROOM || ahead < TAP_ROOM))
                 {
                     return Step::DONE;
                 }
@@ -554,7 +555,8 @@ TEST_F(PellivarEndToEndTest, FloatsInWalksJumpsAndBlowsBubblesThenQuitsToTheMenu
                                   << rest.back().path << ", the ledge's end " << ahead << " ahead";
                     return Step::GAME_OVER;
                 }
-                rest = restAwait(&step, KeyPress(key));
+                tap(key);
+                rest = restAwait(&step);
             }
             if (step != Step::DONE)
             {

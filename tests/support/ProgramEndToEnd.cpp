@@ -5,10 +5,8 @@
 #include "Platform/FrameChannel.h"
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <set>
-#include <thread>
 
 namespace Velmora
 {
@@ -70,11 +68,6 @@ std::string ProgramEndToEndTest::ArtefactFolderGet() const
 void ProgramEndToEndTest::TearDown()
 {
     CommandRun("xdotool keyup Left Right Up Down space a b z Escape >/dev/null 2>&1");
-}
-
-void ProgramEndToEndTest::Pause(int milliseconds)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 void ProgramEndToEndTest::X(const std::string& command)

@@ -63,7 +63,6 @@ protected:
     // The folder the shots are kept in: "artefacts/endtoend/<program>" under the build folder.
     virtual std::string ArtefactFolderGet() const;
 
-    static void Pause(int milliseconds);
     // xdotool with the arguments; a failure is a test failure.
     static void X(const std::string& command);
     // The rectangle of the layer's widget at the dotted path, from the built layout.

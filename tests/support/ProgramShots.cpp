@@ -326,16 +326,16 @@ Shot ProgramShots::Await(const std::function<bool(const Shot&)>& ready, int fram
         shot = Snap("", keepHeld);
         done = !shot.EmptyCheck() && ready(shot);
         going = !shot.EmptyCheck() && shot.frame < until && std::chrono::steady_clock::now() < end;
+        if (!done)
+        {
+            frames->Free();
+        }
         if (!done && going)
         {
             std::this_thread::sleep_for(
                 std::min(std::chrono::steady_clock::now() - asked,
                          std::chrono::steady_clock::duration(std::chrono::seconds(3))));
         }
-    }
-    if (!done)
-    {
-        frames->Free();
     }
     if (met)
     {
