@@ -16,14 +16,23 @@ bool FrameChannel::Init()
 {
     Deinit();
     const char* path = getenv(VARIABLE);
-    if (!path || !*path)
-    {
-        return false;
-    }
-    const int file = open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    page = path && *path ? PageMap(path, false) : nullptr;
+    parent = getppid();
+    return page != nullptr;
+}
+
+void FrameChannel::Deinit()
+{
+    PageUnmap(page);
+    page = nullptr;
+}
+
+FrameChannelPage* FrameChannel::PageMap(const char* path, bool fresh)
+{
+    const int file = open(path, O_RDWR | O_CREAT | O_CLOEXEC | (fresh ? O_TRUNC : 0), 0600);
     if (file < 0)
     {
-        return false;
+        return nullptr;
     }
     void* mapped = MAP_FAILED;
     if (ftruncate(file, sizeof(FrameChannelPage)) == 0)
@@ -31,21 +40,14 @@ bool FrameChannel::Init()
         mapped = mmap(nullptr, sizeof(FrameChannelPage), PROT_READ | PROT_WRITE, MAP_SHARED, file, 0);
     }
     close(file);
-    if (mapped == MAP_FAILED)
-    {
-        return false;
-    }
-    page = static_cast<FrameChannelPage*>(mapped);
-    parent = getppid();
-    return true;
+    return mapped == MAP_FAILED ? nullptr : static_cast<FrameChannelPage*>(mapped);
 }
 
-void FrameChannel::Deinit()
+void FrameChannel::PageUnmap(FrameChannelPage* page)
 {
     if (page)
     {
         munmap(page, sizeof(FrameChannelPage));
-        page = nullptr;
     }
 }
 

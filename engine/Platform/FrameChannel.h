@@ -52,6 +52,11 @@ public:
     // Records that the screenshot numbered number shows the frame begun last.
     void ShotMade(int number);
 
+    // The page of the file at path mapped shared (the file made, or cut or grown to the page's
+    // size; with fresh, emptied first: a zeroed page); null when that fails. Any thread.
+    static FrameChannelPage* PageMap(const char* path, bool fresh);
+    static void PageUnmap(FrameChannelPage* page);
+
     static const char* const VARIABLE;
     static FrameChannel instance;
 

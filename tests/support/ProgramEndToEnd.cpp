@@ -217,17 +217,25 @@ void ProgramEndToEndTest::Keep(const Shot& shot, const char* name)
     ProgramShots::Keep(shot, artefactFolder, name);
 }
 
+void ProgramEndToEndTest::HeldRun(const std::string& what, const std::function<bool(uint32_t*)>& steps)
+{
+    uint32_t at = 0;
+    const bool ran = frames.Hold(&at) && steps(&at);
+    frames.Free();
+    EXPECT_TRUE(ran) << "the program could not be held to " << what << "\n" << Output();
+}
+
 void ProgramEndToEndTest::PointerTo(int x, int y)
 {
     // A frame applies the sum of its motion, clamped: the corner and the move each need one.
-    uint32_t at = 0;
-    const bool held = frames.Hold(&at);
-    X("mousemove_relative -- -3000 -3000");
-    const bool cornered = held && frames.Run(1, &at);
-    X("mousemove_relative -- " + std::to_string(x) + " " + std::to_string(y));
-    const bool moved = cornered && frames.Run(1, &at);
-    frames.Free();
-    EXPECT_TRUE(moved) << "the program could not be held to move the pointer\n" << Output();
+    HeldRun("move the pointer",
+            [&](uint32_t* at)
+            {
+                X("mousemove_relative -- -3000 -3000");
+                const bool cornered = frames.Run(1, at);
+                X("mousemove_relative -- " + std::to_string(x) + " " + std::to_string(y));
+                return cornered && frames.Run(1, at);
+            });
 }
 
 void ProgramEndToEndTest::Click(int x, int y)
@@ -238,48 +246,43 @@ void ProgramEndToEndTest::Click(int x, int y)
 
 void ProgramEndToEndTest::ButtonPress()
 {
-    uint32_t at = 0;
-    const bool held = frames.Hold(&at);
-    X("mousedown 1");
-    const bool pressed = held && frames.Run(CLICK_FRAMES, &at);
-    X("mouseup 1");
-    frames.Free();
-    EXPECT_TRUE(pressed) << "the program could not be held for a click\n" << Output();
+    HeldRun("click",
+            [&](uint32_t* at)
+            {
+                X("mousedown 1");
+                const bool ran = frames.Run(CLICK_FRAMES, at);
+                X("mouseup 1");
+                return ran;
+            });
 }
 
 void ProgramEndToEndTest::KeyHold(const std::string& keys, int frameCount)
 {
-    uint32_t at = 0;
-    const bool held = frames.Hold(&at);
-    X("keydown " + keys);
-    const bool ran = held && frames.Run(frameCount, &at);
-    X("keyup " + keys);
-    frames.Free();
-    EXPECT_TRUE(ran) << "the program could not be held to hold " << keys << "\n" << Output();
+    HeldRun("hold " + keys,
+            [&](uint32_t* at)
+            {
+                X("keydown " + keys);
+                const bool ran = frames.Run(frameCount, at);
+                X("keyup " + keys);
+                return ran;
+            });
 }
 
 void ProgramEndToEndTest::Taps(const std::vector<std::string>& keys)
 {
-    uint32_t at = 0;
-    bool ran = frames.Hold(&at);
-    for (const std::string& key : keys)
-    {
-        X("keydown " + key);
-        ran = ran && frames.Run(1, &at);
-        X("keyup " + key);
-        ran = ran && frames.Run(1, &at);
-    }
-    frames.Free();
-    EXPECT_TRUE(ran) << "the program could not be held for the taps\n" << Output();
-}
-
-void ProgramEndToEndTest::FramesRun(int frameCount, const char* what)
-{
-    uint32_t at = 0;
-    const bool ran = frames.Hold(&at) && frames.Run(frameCount, &at);
-    frames.Free();
-    EXPECT_TRUE(ran) << "never saw " << what << ": the program did not run " << frameCount << " frames\n"
-                     << Output();
+    HeldRun("tap keys",
+            [&](uint32_t* at)
+            {
+                bool ran = true;
+                for (const std::string& key : keys)
+                {
+                    X("keydown " + key);
+                    ran = ran && frames.Run(1, at);
+                    X("keyup " + key);
+                    ran = ran && frames.Run(1, at);
+                }
+                return ran;
+            });
 }
 
 Shot ProgramEndToEndTest::KeyHoldAwait(const std::string& keys, const std::function<bool(const Shot&)>& ready,

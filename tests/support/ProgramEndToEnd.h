@@ -80,7 +80,7 @@ protected:
 
     Shot Await(const std::function<bool(const Shot&)>& ready, const char* what, int frameCount = WAIT_FRAMES);
     // Await, the program then held after the shot's frame: the test's next step (KeyHold, Taps,
-    // FramesRun, a shot) starts from that frame, however long the test took to look at the shot.
+    // a shot) starts from that frame, however long the test took to look at the shot.
     Shot AwaitHeld(const std::function<bool(const Shot&)>& ready, const char* what);
     // The next shot in which rect has held still over the last three shots (no fade,
     // transition or camera flight runs there).
@@ -109,9 +109,10 @@ protected:
     // Each key in turn held down for a frame of the program and let go for the next, all within
     // one hold: no other frame runs between them.
     void Taps(const std::vector<std::string>& keys);
-    // The program let run frames more frames (the keys as they are); a failure naming what when
-    // it did not.
-    void FramesRun(int frames, const char* what);
+    // The program held before its next frame (or where a held wait left it), steps run (false
+    // when a step failed; at: the frames begun, moved on by each Run), then the program let run
+    // free; a failure naming what when the hold or a step failed.
+    void HeldRun(const std::string& what, const std::function<bool(uint32_t*)>& steps);
     // The keys (xdotool names, blank-separated) held down until ready holds for a shot (or the
     // bound passes, a failure naming what), then let go; the last shot.
     Shot KeyHoldAwait(const std::string& keys, const std::function<bool(const Shot&)>& ready,

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fcntl.h>
-#include <sys/mman.h>
 #include <thread>
-#include <unistd.h>
 
 namespace Velmora
 {
@@ -21,28 +18,14 @@ bool ProgramFrames::Open(const std::string& path, const std::function<bool()>& i
 {
     Close();
     running = isRunning;
-    const int file = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (file < 0)
-    {
-        return false;
-    }
-    void* mapped = MAP_FAILED;
-    if (ftruncate(file, sizeof(FrameChannelPage)) == 0)
-    {
-        mapped = mmap(nullptr, sizeof(FrameChannelPage), PROT_READ | PROT_WRITE, MAP_SHARED, file, 0);
-    }
-    close(file);
-    page = mapped == MAP_FAILED ? nullptr : static_cast<FrameChannelPage*>(mapped);
+    page = FrameChannel::PageMap(path.c_str(), true);
     return page != nullptr;
 }
 
 void ProgramFrames::Close()
 {
-    if (page)
-    {
-        munmap(page, sizeof(FrameChannelPage));
-        page = nullptr;
-    }
+    FrameChannel::PageUnmap(page);
+    page = nullptr;
 }
 
 uint32_t ProgramFrames::BegunGet() const
