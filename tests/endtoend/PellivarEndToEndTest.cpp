@@ -114,8 +114,10 @@ const int BUBBLE_WIDTH_LEAST = 40;
 // How far right a blown bubble's middle must show: past the hero's own, who floats in a bubble as a
 // new life starts.
 const int BUBBLE_AWAY_X = 560;
-// How many shots after the key a blown bubble must show in: it shoots out within a few frames.
+// How many shots after the key, BUBBLE_SHOT_FRAMES apart, a blown bubble must show in: it shoots
+// out within a few frames.
 const int BUBBLE_SHOTS = 12;
+const int BUBBLE_SHOT_FRAMES = 6;
 
 // The pixels that look like a bubble in the bubble-sized square ahead of the hero that holds most
 // of them: how many, where their box's middle is, how wide and tall it is, and how many lie in
@@ -460,7 +462,7 @@ TEST_F(PellivarEndToEndTest, FloatsInWalksJumpsAndBlowsBubblesThenQuitsToTheMenu
         return Step::GAME_OVER;
     };
     // A bubble blown facing right shoots ahead: its rim is looked for past where it is blown, new
-    // since the camera stood still, with the camera still, in the few shots after the key; or it
+    // since the camera stood still, with the camera still, in the shots of the second after the key; or it
     // catches an enemy close by, who may be gone (and counted) by the next shot. A bubble only
     // grows and floats where it is blown.
     auto blow = [&](const char* name)
@@ -475,24 +477,27 @@ TEST_F(PellivarEndToEndTest, FloatsInWalksJumpsAndBlowsBubblesThenQuitsToTheMenu
         const int top = FloorTopFind(rest.back());
         BubbleSeen ahead;
         bool blown = false;
-        KeyPress("space");
-        Shot shot;
-        for (int after = 0; after < BUBBLE_SHOTS && !blown && step == Step::DONE; ++after)
+        bool still = false;
+        // The press, then a shot every BUBBLE_SHOT_FRAMES, the program held while each is looked at.
+        Shot shot = shots.Snap("space", true);
+        for (int after = 0; after < BUBBLE_SHOTS && !blown && step == Step::DONE && !HasFailure(); ++after)
         {
-            shot = shots.Snap();
+            shot = ShotAfter(BUBBLE_SHOT_FRAMES - 1);
             step = stepState(shot);
             ahead = BubbleAheadFind(rest, shot);
             const Walls now = WallsFind(shot);
-            const bool still = FloorTopFind(shot) == top && std::abs(now.left - walls.left) <= 2 &&
-                               std::abs(now.right - walls.right) <= 2;
+            still = FloorTopFind(shot) == top && std::abs(now.left - walls.left) <= 2 &&
+                    std::abs(now.right - walls.right) <= 2;
             blown = (still && ahead.Ring() && ahead.x >= BUBBLE_AWAY_X) ||
                     shot.ChangedShare(rest.back(), enemiesLeft) >= 0.05;
         }
+        frames.Free();
         if (step == Step::DONE)
         {
             EXPECT_TRUE(blown) << "the bubble's rim from " << rest.back().path << " last seen " << ahead.count
                                << " times about " << ahead.x << ", " << ahead.y << " over " << ahead.width
-                               << " by " << ahead.height << " in " << shot.path;
+                               << " by " << ahead.height << " (" << ahead.inner << " inside) in " << shot.path
+                               << (still ? "" : ", the camera moved");
             Keep(shot, name);
         }
         return step;

@@ -48,7 +48,22 @@ pid_t FrameLoopStart(int framesMost)
     return loop;
 }
 
-TEST(FrameChannelTest, WithoutTheVariableNothingIsPublishedAndNothingWaits)
+// The test's side of a channel whose file the variable names.
+class FrameChannelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frames.Open(path, [] { return true; }));
+    }
+
+    TestSupport::TemporaryFolder folder;
+    const std::string path = folder.PathGet() + "frames";
+    TestSupport::ProgramFrames frames;
+    TestSupport::EnvironmentSetting named{FrameChannel::VARIABLE, path};
+};
+
+TEST_F(FrameChannelTest, WithoutTheVariableNothingIsPublishedAndNothingWaits)
 {
     TestSupport::EnvironmentSetting none(FrameChannel::VARIABLE, "");
     FrameChannel channel;
@@ -58,13 +73,8 @@ TEST(FrameChannelTest, WithoutTheVariableNothingIsPublishedAndNothingWaits)
     EXPECT_FALSE(channel.HeldCheck());
 }
 
-TEST(FrameChannelTest, FramesAndShotsArePublishedAndAHeldProgramRunsTheFramesItIsGiven)
+TEST_F(FrameChannelTest, FramesAndShotsArePublishedAndAHeldProgramRunsTheFramesItIsGiven)
 {
-    TestSupport::TemporaryFolder folder;
-    const std::string path = folder.PathGet() + "frames";
-    TestSupport::ProgramFrames frames;
-    ASSERT_TRUE(frames.Open(path, [] { return true; }));
-    TestSupport::EnvironmentSetting named(FrameChannel::VARIABLE, path);
     FrameChannel channel;
     ASSERT_TRUE(channel.Init());
 
@@ -101,13 +111,8 @@ TEST(FrameChannelTest, FramesAndShotsArePublishedAndAHeldProgramRunsTheFramesItI
     waitpid(loop, nullptr, 0);
 }
 
-TEST(FrameChannelTest, AHoldEndsWithTheProcessThatStartedTheProgram)
+TEST_F(FrameChannelTest, AHoldEndsWithTheProcessThatStartedTheProgram)
 {
-    TestSupport::TemporaryFolder folder;
-    const std::string path = folder.PathGet() + "frames";
-    TestSupport::ProgramFrames frames;
-    ASSERT_TRUE(frames.Open(path, [] { return true; }));
-    TestSupport::EnvironmentSetting named(FrameChannel::VARIABLE, path);
     int toStarter[2];
     ASSERT_EQ(pipe(toStarter), 0);
     const pid_t starter = fork();

@@ -339,6 +339,18 @@ Shot ProgramEndToEndTest::KeyPress(const std::string& key)
     return shots.Snap(key);
 }
 
+Shot ProgramEndToEndTest::ShotAfter(int frameCount)
+{
+    uint32_t at = 0;
+    if (!frames.Hold(&at) || (frameCount > 0 && !frames.Run(frameCount, &at)))
+    {
+        frames.Free();
+        ADD_FAILURE() << "the program could not be held for a shot\n" << Output();
+        return Shot();
+    }
+    return shots.Snap("", true);
+}
+
 Shot ProgramEndToEndTest::MainMenuAwait(const char* name)
 {
     const Rect above{0, 0, 1024, play.y > 40 ? play.y - 20 : 20};

@@ -128,6 +128,10 @@ protected:
     // The key held down for one frame of the program, the frame of the shot returned
     // (ProgramShots::Snap): a press every program state that takes keys sees.
     Shot KeyPress(const std::string& key);
+    // The program held (where it waits, or before its next frame) let run frames frames, then a
+    // shot of the frame after them; it stays held until a step lets it go or frames.Free(). Shots
+    // taken so come a known number of frames apart however long the test looks at each.
+    Shot ShotAfter(int frames);
     // The main menu fully in (its Play button standing still over the background), kept.
     virtual Shot MainMenuAwait(const char* name);
     // A click on the rectangle's centre, then the first shot for which ready holds. A click may
