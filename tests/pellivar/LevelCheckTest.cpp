@@ -2,8 +2,8 @@
 // hero can stand on and leave (walking, falling onto something, jumping to the next tier), the
 // start over no cube or a cube that carries no one and what the level takes instead, a level with
 // no usable cell, a jump too weak for the tiers on the way to the enemies (and platforms off that
-// way, which ask nothing), and enemies: kept wherever they stand or land, left out only when they
-// would fall for ever.
+// way, which ask nothing), and enemies: kept where a cube carries them or catches their fall,
+// left out over a pass-through cube or a wall and when they would fall for ever.
 #include "PellivarConstants.h"
 #include "PellivarLevelCheck.h"
 #include "PellivarPlatforms.h"
@@ -334,7 +334,7 @@ TEST(LevelCheckTest, OnlyTheTiersOnTheWayFromTheStartToTheEnemiesRaiseTheJump)
     }
 }
 
-TEST(LevelCheckTest, AnEnemyIsKeptWhereverItStandsOrLandsAndLeftOutOnlyWhenItWouldFallForEver)
+TEST(LevelCheckTest, AnEnemyIsKeptWhereACubeCarriesItOrCatchesItsFallAndLeftOutWhereNoneCan)
 {
     // The cave's tiers 64 apart; each row's cells hold, from the left: '=' a platform at the row's
     // tier, '.' a pass-through cube far below it, '#' a wall, ' ' no cube.
@@ -356,8 +356,13 @@ TEST(LevelCheckTest, AnEnemyIsKeptWhereverItStandsOrLandsAndLeftOutOnlyWhenItWou
         std::string warning;
     } cases[] = {
         {"on a platform", SpriteAt(60, 1, 4), ""},
-        {"over a pass-through cube: it stands on it", SpriteAt(61, 1, 0, 256.0f), ""},
-        {"over a wall: it stands on it", SpriteAt(62, 0, 3, 64.0f), ""},
+        // Set on the cube under it, it walks far below the floor, or on the rock.
+        {"over a pass-through cube", SpriteAt(61, 1, 0, 256.0f),
+         "Level 1: the enemy of Number 61 at 48|256|16 stands over a pass-through cube (Number 2); it is left out, "
+         "so that the level can be won."},
+        {"over a wall", SpriteAt(62, 0, 3, 64.0f),
+         "Level 1: the enemy of Number 62 at 16|64|112 stands over a wall (Number 3); it is left out, so that the "
+         "level can be won."},
         // Over the gap of the second tier, it falls onto the floor of the front row.
         {"over no cube, the floor below", SpriteAt(63, 6, 3, 64.0f), ""},
         // Over the gap of the top tier, it falls past the pass-through cube of the tier below far

@@ -160,8 +160,9 @@ public:
         return JumpLandCheck(column, top, jumpRise);
     }
 
-    // Where an enemy at the point comes to stand. On the cube under it, whatever it is; over none
-    // it falls straight down: each slice it takes the depth of the altitude it had and looks for
+    // Where an enemy at the point comes to stand. On the cube under it, when that cube carries
+    // it (on a pass-through cube or a wall it walks below the floor or on the rock, out of every
+    // bubble's and the hero's reach: it stands nowhere); over none it falls straight down: each slice it takes the depth of the altitude it had and looks for
     // a cube there, a walk's step to either side, whose top the slice's fall reaches. A cube can
     // catch it only in a row it falls through, and only from below the least altitude at which it
     // looks at that row by more than a slice's fall.
@@ -173,7 +174,7 @@ public:
             CellAt(shape, at.x, at.z, &column, &row) ? shape.CellGet(column, row) : nullptr;
         if (under && under->number != PellivarLevelShape::NO_CUBE)
         {
-            ground.stands = true;
+            ground.stands = CarriesCheck(under->number);
             ground.low = ground.high = under->top;
             return ground;
         }
@@ -504,6 +505,10 @@ PellivarLevelPlay PellivarLevelCheck::Check(const PellivarLevelShape& shape,
         {
             continue;
         }
+        int column = -1, row = -1;
+        const bool inside = CellAt(shape, sprite.position.x, sprite.position.z, &column, &row);
+        const PellivarLevelShape::Cell* under = inside ? shape.CellGet(column, row) : nullptr;
+        const char* fault = CubeFaultGet(under);
         const EnemyGround ground = rules.EnemyGroundGet(sprite.position, constants);
         if (ground.stands)
         {
@@ -511,15 +516,14 @@ PellivarLevelPlay PellivarLevelCheck::Check(const PellivarLevelShape& shape,
             high = std::max(high, ground.high);
             continue;
         }
-        int column = -1, row = -1;
-        const bool inside = CellAt(shape, sprite.position.x, sprite.position.z, &column, &row);
+        const bool aside = under && under->number != PellivarLevelShape::NO_CUBE;
         play.enemiesLeftOut.push_back(static_cast<int>(i));
-        enemyFaults.push_back(Format(
-            "Level %i: the enemy of Number %i at %g|%g|%g stands %s, and no cube below it catches its fall: "
-            "it would fall for ever; it is left out, so that the level can be won.",
-            shape.level, sprite.number, static_cast<double>(sprite.position.x),
-            static_cast<double>(sprite.position.y), static_cast<double>(sprite.position.z),
-            inside ? "over no cube" : "outside the world"));
+        enemyFaults.push_back(Format("Level %i: the enemy of Number %i at %g|%g|%g stands %s%s; it is left out, "
+                                     "so that the level can be won.",
+                                     shape.level, sprite.number, static_cast<double>(sprite.position.x),
+                                     static_cast<double>(sprite.position.y),
+                                     static_cast<double>(sprite.position.z), fault,
+                                     aside ? "" : ", and no cube below it catches its fall: it would fall for ever"));
     }
     // The jump reaches each next tier up on the way from the start (the given one, when its cube
     // carries the hero) to the enemies.
@@ -577,9 +581,10 @@ int PellivarLevelCheck::CheckAll(FileManager* files, const PellivarConstants& co
 {
     int faults = 0;
     PellivarLevelShape shape;
-    // Up to the first level the list does not have (one the world manager would not load is the
-    // level check's to report).
-    for (int n = 1; files && VornLevelCheck::WorldSizeGet(files, n).x > 0.0f; ++n)
+    // The listed levels and the first past them, which stands for all the others of the count (one
+    // the world manager would not load is the level check's to report).
+    const int walked = VornLevelCheck::WalkedLevelCountGet(files);
+    for (int n = 1; n <= walked; ++n)
     {
         if (!shape.Load(files, n))
         {

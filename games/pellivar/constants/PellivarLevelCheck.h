@@ -13,8 +13,10 @@
 //   more than those tiers' spacing asks, which the platforms and their depths give; a platform
 //   above every enemy asks nothing;
 // - every enemy (Numbers 60 to 81) comes to stand somewhere, so that a bubble can reach it and the
-//   level can be won: on the cube under it (any cube), or, over none, on a cube it meets as it
-//   falls straight down at the depth of its altitude, as the game's enemies fall.
+//   level can be won: on the cube under it when that cube carries (the game sets it on whatever
+//   cube is under it: a pass-through cube's top lies below the floor, a wall's on the rock), or,
+//   over none, on a cube it meets as it falls straight down at the depth of its altitude, as the
+//   game's enemies fall.
 // The speeds that must arrive (the walk, the fall and its gravity, the fruit's hops, the bubbles'
 // growth) are the constants table's; the levels are played in the list's order up to its count,
 // so no index can leave it. A plain record (no engine state); main thread only.
@@ -24,9 +26,10 @@
 // world's front row has its middle cube when the hero can start there, and otherwise, like any
 // other start the hero cannot use, on the usable cell nearest to it; a level with no usable cell
 // is not played. A jump too weak for the tiers on the way reads, in that level, as the least
-// velocity (a whole number) that reaches them. An enemy that would fall for ever, with no cube
-// below it in any row it falls through that could catch it, is left out. Nothing else is changed
-// or said: an enemy that may land is kept, wherever it lands.
+// velocity (a whole number) that reaches them. An enemy over a pass-through cube or a wall, and
+// one that would fall for ever, with no cube below it in any row it falls through that could
+// catch it, is left out. Nothing else is changed or said: an enemy that may land is kept, wherever
+// it lands.
 
 #include "Point2.h"
 #include "Point3.h"
@@ -105,8 +108,8 @@ public:
     // appended to faults.
     static PellivarLevelPlay Check(const PellivarLevelShape& shape, const PellivarConstants& constants,
                                    std::vector<std::string>* faults);
-    // Every level of the list behind files (none without a list), each fault warned; the number of
-    // faults (datacheck's module).
+    // Every level listed behind files and the first past them, which stands for the rest of the
+    // count (none without a list), each fault warned; the number of faults (datacheck's module).
     static int CheckAll(FileManager* files, const PellivarConstants& constants);
     // The highest a jump at velocity carries the hero under the constants' gravity and fall, in the
     // game's 10 ms slices.
