@@ -197,7 +197,9 @@ void MainGame::CubesRead()
             continue;
         }
         cubes.push_back(cube);
-        if (cube->templateNumber == CUBE_WALL)
+        // Walls make no platform and leave the box as it is.
+        if (!platforms.CubeAdd(cube->templateNumber, cube->FaceUpAltitudeGet(), CubeTop::BackGet(cube),
+                               CubeTop::FrontGet(cube)))
         {
             continue;
         }
@@ -214,8 +216,6 @@ void MainGame::CubesRead()
         levelMaxY = std::max(levelMaxY, top);
         levelMinZ = std::min(levelMinZ, CubeTop::BackGet(cube));
         levelMaxZ = std::max(levelMaxZ, CubeTop::FrontGet(cube));
-        platforms.CubeAdd(cube->templateNumber, cube->FaceUpAltitudeGet(), CubeTop::BackGet(cube),
-                          CubeTop::FrontGet(cube));
     }
     platforms.Sort();
 }

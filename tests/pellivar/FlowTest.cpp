@@ -2,6 +2,7 @@
 // drawn: the 10 ms slices, the level's cubes and platforms, the level's check as it starts (a start
 // the hero cannot use, a level with none, a jump too weak for the tiers, an enemy over no cube
 // kept where it lands and left out over a cube that carries no one or when it would fall for ever),
+// a jump from a tier onto the next down to the least gravity the constants read,
 // the depth of the platforms, the camera following the hero (large, the cave's height in view and
 // rock beyond the walls, the hero in view through his death zoom at either wall) and its rest,
 // the background bubbles' picture, a level cleared through the fruit time and the float-out,
@@ -300,6 +301,51 @@ TEST_F(FlowTest, AJumpTooWeakForTheLevelsTiersStillReachesTheNextOne)
     Frame(10, {VornManagerOpenGL::KEY_UP});
     Until([this]() { return player.velocityY == 0.0f && player.GroundedCheck(); }, 200, 10);
     EXPECT_EQ(SpritePlace::PositionGet(player.sprite).y, tier);
+}
+
+TEST_F(FlowTest, AJumpFromATierLandsOnTheNextOneDownToTheLeastGravityTheConstantsRead)
+{
+    // The hero on the first tier under the second's right ledge, which the third tier covers, and
+    // the tier his jump lands him on: the next one at the shipped gravity and at the least the
+    // constants read; at 300, the least they once read, the third (and the ledge's enemy is left
+    // to a bubble blown as he rises past it).
+    float least = 0.0f;
+    PellivarConstants table;
+    for (const ConstKey& key : table.KeysGet())
+    {
+        least = std::string(key.key) == "GravityAcceleration" ? key.low : least;
+    }
+    struct Case
+    {
+        const char* what;
+        float gravity;
+        int tier;
+    } cases[] = {
+        {"as shipped", 0.0f, 2},
+        {"the least read", least, 2},
+        {"300", 300.0f, 3},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        GameStart(3);
+        if (c.gravity > 0.0f)
+        {
+            game.GRAVITY_ACCELERATION = c.gravity;
+        }
+        PlayReach();
+        player.InvincibleSet(true);
+        const int column = CaveColumnGet(12);
+        const int front = static_cast<int>(VornManagerOpenGL::instance.worldSizeInCubes.y) - 1;
+        HeroPlace(CellStandPointGet(column, front - 1));
+        ASSERT_EQ(SpritePlace::PositionGet(player.sprite).y, 40.0f);
+        ASSERT_EQ(CellStandPointGet(column, front - 2).y, 80.0f);
+        ASSERT_EQ(CellStandPointGet(column, front - 3).y, 120.0f);
+        Frame(10, {VornManagerOpenGL::KEY_UP});
+        ASSERT_TRUE(Until([this]() { return player.velocityY == 0.0f && player.GroundedCheck(); }, 300, 10));
+        EXPECT_EQ(SpritePlace::PositionGet(player.sprite).y, CellStandPointGet(column, front - c.tier).y);
+        GameStop();
+    }
 }
 
 TEST_F(FlowTest, AnEnemyIsKeptWhereACubeCarriesItOrCatchesItsFallAndLeftOutWhereNoneCan)

@@ -395,12 +395,23 @@ TEST(LevelCheckTest, TheLeastAltitudeAtWhichTheDepthInTheAirLiesInARangeIsFound)
 {
     // Platforms at 30 and 10 (front edges 80 and 50): below 10 the depth is 46, from 10 to 30 it
     // runs to 76, above 30 it stays there.
+    // The cubes in grid order, and whether each carries (its height's platform made or known): the
+    // one place that tells the game's cube table and the check's cells which cubes carry.
+    struct Added
+    {
+        int number;
+        float top, backZ, frontZ;
+        bool carries;
+    } added[] = {
+        {10, 10.0f, 30.0f, 50.0f, true},          {10, 30.0f, 60.0f, 80.0f, true},
+        {10, 30.5f, 0.0f, 32.0f, true},           {PASS_THROUGH, 90.0f, 0.0f, 32.0f, false},
+        {WALL, 90.0f, 0.0f, 32.0f, false},
+    };
     PellivarPlatforms platforms;
-    platforms.CubeAdd(10, 10.0f, 30.0f, 50.0f);
-    platforms.CubeAdd(10, 30.0f, 60.0f, 80.0f);
-    platforms.CubeAdd(10, 30.5f, 0.0f, 32.0f);
-    platforms.CubeAdd(PASS_THROUGH, 90.0f, 0.0f, 32.0f);
-    platforms.CubeAdd(WALL, 90.0f, 0.0f, 32.0f);
+    for (const Added& a : added)
+    {
+        EXPECT_EQ(platforms.CubeAdd(a.number, a.top, a.backZ, a.frontZ), a.carries) << a.number << " at " << a.top;
+    }
     platforms.Sort();
     ASSERT_EQ(platforms.list.size(), 2u) << "one platform per height, none of a pass-through cube or a wall";
     const float UNBOUNDED = std::numeric_limits<float>::infinity();
