@@ -153,6 +153,7 @@ PellivarLevelShape MainGame::LevelShapeGet()
             shape.sprites.push_back({sprite->templateNumber, SpritePlace::PositionGet(sprite)});
         }
     }
+    shape.BoxesRead(definition);
     return shape;
 }
 

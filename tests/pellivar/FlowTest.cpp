@@ -2,7 +2,8 @@
 // drawn: the 10 ms slices, the level's cubes and platforms, the level's check as it starts (a start
 // the hero cannot use, a level with none, a jump too weak for the tiers, an enemy over no cube
 // kept where it lands and left out over a cube that carries no one or when it would fall for ever),
-// a jump from a tier onto the next down to the least gravity the constants read,
+// a jump kept short of a tier whose enemies a bubble from its top traps and the hero pops, a jump
+// from a tier onto the next down to the least gravity the constants read,
 // the depth of the platforms, the camera following the hero (large, the cave's height in view and
 // rock beyond the walls, the hero in view through his death zoom at either wall) and its rest,
 // the background bubbles' picture, a level cleared through the fruit time and the float-out,
@@ -301,6 +302,85 @@ TEST_F(FlowTest, AJumpTooWeakForTheLevelsTiersStillReachesTheNextOne)
     Frame(10, {VornManagerOpenGL::KEY_UP});
     Until([this]() { return player.velocityY == 0.0f && player.GroundedCheck(); }, 200, 10);
     EXPECT_EQ(SpritePlace::PositionGet(player.sprite).y, tier);
+}
+
+TEST_F(FlowTest, AJumpKeptShortOfATierTrapsItsEnemiesWithABubbleFromItsTopAndPopsThem)
+{
+    // The first level's second tier moved up to 110 with its two robots: from the first tier, at
+    // 40, the jump no longer lands there, and the check keeps it. The hero under the right ledge
+    // blows a bubble at his jump's top towards its robot until it is trapped, then jumps into the
+    // bubble under it until it pops.
+    GameStart(3);
+    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    game.LevelDeinit();
+    ASSERT_TRUE(world.LevelLoad(world.currentLevel));
+    const int columns = static_cast<int>(world.worldSizeInCubes.x);
+    const int front = static_cast<int>(world.worldSizeInCubes.y) - 1;
+    for (int column = 0; column < columns; ++column)
+    {
+        VornCubeCommon* cube = world.CubeGet(column + (front - 2) * columns);
+        if (cube && PellivarPlatforms::MakesCheck(cube->templateNumber))
+        {
+            cube->VerticesSet(110.0f, 110.0f, 110.0f, 110.0f, 102.0f, 102.0f, 102.0f, 102.0f);
+        }
+    }
+    game.checkedLevels.clear();
+    game.LevelInit();
+    EXPECT_NE(WarningsTake().find("(from altitude 40 to 110), but a bubble blown at the jump's top traps the "
+                                  "enemies he does not reach: it is kept.\n"),
+              std::string::npos);
+    EXPECT_EQ(game.levelPlay.jumpVelocity, game.PLAYER_JUMP_VELOCITY);
+    PlayReach();
+    player.InvincibleSet(true);
+    Enemy* robot = nullptr;
+    for (Enemy* enemy : game.enemies)
+    {
+        const Point3<float> at = SpritePlace::PositionGet(enemy->sprite);
+        robot = at.y == 110.0f && at.x > CaveXGet(10.0f * 32.0f) ? enemy : robot;
+    }
+    ASSERT_NE(robot, nullptr);
+    const size_t enemies = game.enemies.size();
+    const float tier = CellStandPointGet(CaveColumnGet(12), front - 1).z;
+    // Jumps from the first tier's right ledge (cave columns 10 to 14) under x; at the top, a
+    // bubble blown towards the robot when blow.
+    auto jump = [&](float x, bool blow)
+    {
+        HeroPlace(Point3<float>(std::min(std::max(x, CaveXGet(10.0f * 32.0f + 12.0f)), CaveXGet(15.0f * 32.0f - 12.0f)),
+                            40.0f, tier));
+        player.facingLeft = SpritePlace::PositionGet(robot->sprite).x < x;
+        Frame(10, {VornManagerOpenGL::KEY_UP});
+        bool blown = false;
+        for (int slice = 0; slice < 100 && !(slice > 2 && player.GroundedCheck()); ++slice)
+        {
+            const bool top = blow && !blown && player.velocityY <= 0.0f;
+            blown = blown || top;
+            if (top)
+            {
+                Frame(10, {VornManagerOpenGL::KEY_ACTION});
+            }
+            else
+            {
+                Frame(10);
+            }
+        }
+    };
+    for (int tries = 0; tries < 20 && !robot->trapped; ++tries)
+    {
+        const float x = SpritePlace::PositionGet(robot->sprite).x;
+        jump(x + (player.facingLeft ? 40.0f : -40.0f), true);
+    }
+    ASSERT_TRUE(robot->trapped) << "no bubble from the jump's top trapped it";
+    Bubble* held = nullptr;
+    for (Bubble* bubble : game.bubbles.ActiveGet())
+    {
+        held = bubble->enemy == robot ? bubble : held;
+    }
+    ASSERT_NE(held, nullptr);
+    for (int tries = 0; tries < 10 && game.enemies.size() == enemies; ++tries)
+    {
+        jump(SpritePlace::PositionGet(held->sprite).x, false);
+    }
+    EXPECT_EQ(game.enemies.size(), enemies - 1) << "the trapped robot was never popped";
 }
 
 TEST_F(FlowTest, AJumpFromATierLandsOnTheNextOneDownToTheLeastGravityTheConstantsRead)

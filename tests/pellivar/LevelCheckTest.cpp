@@ -2,7 +2,8 @@
 // hero can stand on and leave (walking, falling onto something, jumping to the next tier), the
 // start over no cube or a cube that carries no one and what the level takes instead, a level with
 // no usable cell, a jump too weak for the tiers on the way to the enemies (and platforms off that
-// way, which ask nothing), and enemies: kept where a cube carries them or catches their fall,
+// way, which ask nothing) and one kept where a bubble from its top traps the enemies it leaves,
+// the platforms each cube makes, and enemies: kept where a cube carries them or catches their fall,
 // left out over a pass-through cube or a wall and when they would fall for ever.
 #include "PellivarConstants.h"
 #include "PellivarLevelCheck.h"
@@ -331,6 +332,72 @@ TEST(LevelCheckTest, OnlyTheTiersOnTheWayFromTheStartToTheEnemiesRaiseTheJump)
         EXPECT_EQ(play.jumpVelocity, c.used);
         EXPECT_EQ(faults,
                   c.warning.empty() ? std::vector<std::string>() : std::vector<std::string>{c.warning});
+    }
+}
+
+TEST(LevelCheckTest, AJumpThatLandsShortOfATierIsKeptWhereABubbleFromItsTopTrapsTheEnemiesThere)
+{
+    // The cave's tiers 40 apart as the first level's (the hero on the first, at 40), the shipped
+    // jump (53.36 units up) and bubbles (blown 2 above the hero, a box 4 to 34 above their point,
+    // drifting as they trap), and one tier moved up with an enemy on it (its box 1 to 23 above
+    // its feet). The hero does not land on it, but a bubble blown at his jump's top traps the
+    // enemy there (at 160 from the tier at 80), unless the tier lies beyond the bubble's box or
+    // the bubbles' box is not known.
+    struct Case
+    {
+        const char* what;
+        // The row moved and its altitude.
+        int row;
+        float top;
+        bool bubbleBoxKnown;
+        // The jump used, and the warning's end.
+        bool kept;
+        std::string outcome;
+    } cases[] = {
+        {"the second tier at 101", 2, 101.0f, true, true, "not above the 53.38 units level 1's next tier asks (from "
+                                                         "altitude 40 to 101), but a bubble blown at the jump's top "
+                                                         "traps the enemies he does not reach: it is kept."},
+        {"the second tier at 110", 2, 110.0f, true, true, "not above the 61.25 units level 1's next tier asks (from "
+                                                         "altitude 40 to 110), but a bubble blown at the jump's top "
+                                                         "traps the enemies he does not reach: it is kept."},
+        {"the third tier at 160", 1, 160.0f, true, true, "not above the 70 units level 1's next tier asks (from "
+                                                        "altitude 80 to 160), but a bubble blown at the jump's top "
+                                                        "traps the enemies he does not reach: it is kept."},
+        {"the third tier at 180, past the bubble's box", 1, 180.0f, true, false,
+         "not above the 87.5 units level 1's next tier asks (from altitude 80 to 180): in level 1 it reads as 434."},
+        {"the second tier at 110, the bubbles' box unknown", 2, 110.0f, false, false,
+         "not above the 61.25 units level 1's next tier asks (from altitude 40 to 110): in level 1 it reads as "
+         "364."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        PellivarLevelShape shape = ShapeMake(CAVE, 40.0f);
+        for (int column = 0; column < shape.columns; ++column)
+        {
+            PellivarLevelShape::Cell& cell = shape.cells[static_cast<size_t>(column + c.row * shape.columns)];
+            cell.top = cell.number == PLATFORM ? c.top : cell.top;
+        }
+        shape.startGiven = true;
+        shape.start = Point2<float>(3, 4);
+        shape.sprites = {SpriteAt(60, 12, c.row, c.top)};
+        shape.sprites[0].boxKnown = true;
+        shape.sprites[0].box = Box3<float>(-10, 1, -8, 20, 22, 16);
+        shape.bubbleBoxKnown = c.bubbleBoxKnown;
+        shape.bubbleBox = Box3<float>(-15, 4, -8, 30, 30, 16);
+        PellivarConstants constants = ConstantsMake(340.0f);
+        constants.PLAYER_SHOOT_BUBBLE_OFFSET = Point3<float>(18, 2, 0);
+        constants.BUBBLE_STARTING_VELOCITY = Point3<float>(170, 0, 0);
+        constants.BUBBLE_ENDING_VELOCITY = Point3<float>(0, 10, 0);
+        constants.BUBBLE_LIFE_DURATION = 12000;
+        constants.BUBBLE_MAX_ALTITUDE_OFFSET = 40;
+        std::vector<std::string> faults;
+        const PellivarLevelPlay play = PellivarLevelCheck::Check(shape, constants, &faults);
+        EXPECT_EQ(play.jumpVelocity == 340.0f, c.kept) << play.jumpVelocity;
+        ASSERT_EQ(faults.size(), 1u);
+        EXPECT_EQ(faults[0], "Constant \"PlayerJumpVelocity\" is 340; with \"GravityAcceleration\" 1050 a jump rises "
+                             "53.36 units, " +
+                                 c.outcome);
     }
 }
 
