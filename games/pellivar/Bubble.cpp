@@ -150,8 +150,8 @@ void Bubble::Update(unsigned ms)
     }
     const float t = static_cast<float>(ms) / 1000.0f;
     const Point3<float> p = SpritePlace::PositionGet(sprite);
-    const float y = PellivarBubbleFlight::AltitudeStep(p.y, velocity.y, ms,
-                                                       game.levelMaxY + Constants().BUBBLE_MAX_ALTITUDE_OFFSET);
+    const float y = PellivarBubbleFlight::AltitudeStep(
+        p.y, velocity.y, ms, game.levelMaxY + Constants().BUBBLE_MAX_ALTITUDE_OFFSET);
     const Point3<float> next(p.x + velocity.x * t, y, game.PlatformDepthGet(y, p.z));
     SpritePlace::PositionSet(sprite, next);
     if (enemy)

@@ -447,8 +447,8 @@ TEST_F(PellivarDataTest, DatacheckSaysOfALevelWhatTheGameSaysAsItStarts)
         static_cast<double>(middle));
     char aside[240];
     snprintf(aside, sizeof(aside),
-             "Level 1: the enemy of Number %d at %g|0|%g stands over a pass-through cube (Number 2); it is left out, "
-             "so that the level can be won.",
+             "Level 1: the enemy of Number %d at %g|0|%g stands over a pass-through cube (Number 2); it is "
+             "left out, so that the level can be won.",
              static_cast<int>(number), static_cast<double>(asideX), static_cast<double>(0.5f * cube));
     const std::string file = "Scripts/Consts.json: engine warning: ";
     DatacheckWarningsExpect(set, {file + "Constant \"PlayerJumpVelocity\" is 1e-06; with "

@@ -345,8 +345,9 @@ TEST_F(FlowTest, AJumpKeptShortOfATierTrapsItsEnemiesWithABubbleFromItsTopAndPop
     // bubble blown towards the robot when blow.
     auto jump = [&](float x, bool blow)
     {
-        HeroPlace(Point3<float>(std::min(std::max(x, CaveXGet(10.0f * 32.0f + 12.0f)), CaveXGet(15.0f * 32.0f - 12.0f)),
-                            40.0f, tier));
+        HeroPlace(Point3<float>(
+            std::min(std::max(x, CaveXGet(10.0f * 32.0f + 12.0f)), CaveXGet(15.0f * 32.0f - 12.0f)), 40.0f,
+            tier));
         player.facingLeft = SpritePlace::PositionGet(robot->sprite).x < x;
         Frame(10, {VornManagerOpenGL::KEY_UP});
         bool blown = false;
@@ -441,10 +442,15 @@ TEST_F(FlowTest, AnEnemyIsKeptWhereACubeCarriesItOrCatchesItsFallAndLeftOutWhere
         std::vector<int> removedRows;
         const char* leftOver;
     } cases[] = {
-        {"over a pass-through cube: it would walk below the floor", 8, {}, "over a pass-through cube (Number 2)"},
+        {"over a pass-through cube: it would walk below the floor",
+         8,
+         {},
+         "over a pass-through cube (Number 2)"},
         {"over a wall: it would walk on the rock", 0, {}, "over a wall (Number 3)"},
         {"over no cube: it falls onto the floor", 8, {3}, ""},
-        {"over no cube, nor any below", 8, {3, 4},
+        {"over no cube, nor any below",
+         8,
+         {3, 4},
          "over no cube, and no cube below it catches its fall: it would fall for ever"},
     };
     for (const Case& c : cases)
@@ -470,10 +476,11 @@ TEST_F(FlowTest, AnEnemyIsKeptWhereACubeCarriesItOrCatchesItsFallAndLeftOutWhere
         game.checkedLevels.clear();
         game.LevelInit();
         char warning[240];
-        snprintf(warning, sizeof(warning),
-                 "Level 1: the enemy of Number 61 at %g|%g|%g stands %s; it is left out, so that the level can be "
-                 "won.\n",
-                 static_cast<double>(at.x), static_cast<double>(at.y), static_cast<double>(at.z), c.leftOver);
+        snprintf(
+            warning, sizeof(warning),
+            "Level 1: the enemy of Number 61 at %g|%g|%g stands %s; it is left out, so that the level can be "
+            "won.\n",
+            static_cast<double>(at.x), static_cast<double>(at.y), static_cast<double>(at.z), c.leftOver);
         EXPECT_EQ(WarningsTake(), kept ? "" : warning);
         EXPECT_EQ(LabelTextGet("MainGame.EnemiesPanel.EnemiesText"), kept ? "4" : "3");
         Enemy* enemy = nullptr;

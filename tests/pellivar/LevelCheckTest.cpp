@@ -354,20 +354,21 @@ TEST(LevelCheckTest, AJumpThatLandsShortOfATierIsKeptWhereABubbleFromItsTopTraps
         bool kept;
         std::string outcome;
     } cases[] = {
-        {"the second tier at 101", 2, 101.0f, true, true, "not above the 53.38 units level 1's next tier asks (from "
-                                                         "altitude 40 to 101), but a bubble blown at the jump's top "
-                                                         "traps the enemies he does not reach: it is kept."},
-        {"the second tier at 110", 2, 110.0f, true, true, "not above the 61.25 units level 1's next tier asks (from "
-                                                         "altitude 40 to 110), but a bubble blown at the jump's top "
-                                                         "traps the enemies he does not reach: it is kept."},
-        {"the third tier at 160", 1, 160.0f, true, true, "not above the 70 units level 1's next tier asks (from "
-                                                        "altitude 80 to 160), but a bubble blown at the jump's top "
-                                                        "traps the enemies he does not reach: it is kept."},
+        {"the second tier at 101", 2, 101.0f, true, true,
+         "not above the 53.38 units level 1's next tier asks (from altitude 40 to 101), but a bubble "
+         "blown at the jump's top traps the enemies he does not reach: it is kept."},
+        {"the second tier at 110", 2, 110.0f, true, true,
+         "not above the 61.25 units level 1's next tier asks (from altitude 40 to 110), but a bubble "
+         "blown at the jump's top traps the enemies he does not reach: it is kept."},
+        {"the third tier at 160", 1, 160.0f, true, true,
+         "not above the 70 units level 1's next tier asks (from altitude 80 to 160), but a bubble blown "
+         "at the jump's top traps the enemies he does not reach: it is kept."},
         {"the third tier at 180, past the bubble's box", 1, 180.0f, true, false,
-         "not above the 87.5 units level 1's next tier asks (from altitude 80 to 180): in level 1 it reads as 434."},
+         "not above the 87.5 units level 1's next tier asks (from altitude 80 to 180): in level 1 it reads "
+         "as 434."},
         {"the second tier at 110, the bubbles' box unknown", 2, 110.0f, false, false,
-         "not above the 61.25 units level 1's next tier asks (from altitude 40 to 110): in level 1 it reads as "
-         "364."},
+         "not above the 61.25 units level 1's next tier asks (from altitude 40 to 110): in level 1 it "
+         "reads as 364."},
     };
     for (const Case& c : cases)
     {
@@ -395,9 +396,10 @@ TEST(LevelCheckTest, AJumpThatLandsShortOfATierIsKeptWhereABubbleFromItsTopTraps
         const PellivarLevelPlay play = PellivarLevelCheck::Check(shape, constants, &faults);
         EXPECT_EQ(play.jumpVelocity == 340.0f, c.kept) << play.jumpVelocity;
         ASSERT_EQ(faults.size(), 1u);
-        EXPECT_EQ(faults[0], "Constant \"PlayerJumpVelocity\" is 340; with \"GravityAcceleration\" 1050 a jump rises "
-                             "53.36 units, " +
-                                 c.outcome);
+        EXPECT_EQ(faults[0],
+                  "Constant \"PlayerJumpVelocity\" is 340; with \"GravityAcceleration\" 1050 a jump rises "
+                  "53.36 units, " +
+                      c.outcome);
     }
 }
 
@@ -425,11 +427,11 @@ TEST(LevelCheckTest, AnEnemyIsKeptWhereACubeCarriesItOrCatchesItsFallAndLeftOutW
         {"on a platform", SpriteAt(60, 1, 4), ""},
         // Set on the cube under it, it walks far below the floor, or on the rock.
         {"over a pass-through cube", SpriteAt(61, 1, 0, 256.0f),
-         "Level 1: the enemy of Number 61 at 48|256|16 stands over a pass-through cube (Number 2); it is left out, "
-         "so that the level can be won."},
+         "Level 1: the enemy of Number 61 at 48|256|16 stands over a pass-through cube (Number 2); it is "
+         "left out, so that the level can be won."},
         {"over a wall", SpriteAt(62, 0, 3, 64.0f),
-         "Level 1: the enemy of Number 62 at 16|64|112 stands over a wall (Number 3); it is left out, so that the "
-         "level can be won."},
+         "Level 1: the enemy of Number 62 at 16|64|112 stands over a wall (Number 3); it is left out, so "
+         "that the level can be won."},
         // Over the gap of the second tier, it falls onto the floor of the front row.
         {"over no cube, the floor below", SpriteAt(63, 6, 3, 64.0f), ""},
         // Over the gap of the top tier, it falls past the pass-through cube of the tier below far
@@ -470,14 +472,15 @@ TEST(LevelCheckTest, TheLeastAltitudeAtWhichTheDepthInTheAirLiesInARangeIsFound)
         float top, backZ, frontZ;
         bool carries;
     } added[] = {
-        {10, 10.0f, 30.0f, 50.0f, true},          {10, 30.0f, 60.0f, 80.0f, true},
-        {10, 30.5f, 0.0f, 32.0f, true},           {PASS_THROUGH, 90.0f, 0.0f, 32.0f, false},
+        {10, 10.0f, 30.0f, 50.0f, true},   {10, 30.0f, 60.0f, 80.0f, true},
+        {10, 30.5f, 0.0f, 32.0f, true},    {PASS_THROUGH, 90.0f, 0.0f, 32.0f, false},
         {WALL, 90.0f, 0.0f, 32.0f, false},
     };
     PellivarPlatforms platforms;
     for (const Added& a : added)
     {
-        EXPECT_EQ(platforms.CubeAdd(a.number, a.top, a.backZ, a.frontZ), a.carries) << a.number << " at " << a.top;
+        EXPECT_EQ(platforms.CubeAdd(a.number, a.top, a.backZ, a.frontZ), a.carries)
+            << a.number << " at " << a.top;
     }
     platforms.Sort();
     ASSERT_EQ(platforms.list.size(), 2u) << "one platform per height, none of a pass-through cube or a wall";

@@ -54,7 +54,8 @@ bool PellivarBubbleFlight::TrapRiseGet(const PellivarConstants& constants, float
             // From here on it flies straight at the ending velocity, to its last slice's altitude.
             if (TrapsCheck(velocity))
             {
-                const unsigned rest = (constants.BUBBLE_LIFE_DURATION - 1 - life) / SLICE_MS * SLICE_MS + SLICE_MS;
+                const unsigned rest =
+                    (constants.BUBBLE_LIFE_DURATION - 1 - life) / SLICE_MS * SLICE_MS + SLICE_MS;
                 take(y);
                 take(AltitudeStep(y, velocity.y, rest, ceiling));
             }

@@ -186,10 +186,11 @@ public:
 
     // Where an enemy at the point comes to stand. On the cube under it, when that cube carries
     // it (on a pass-through cube or a wall it walks below the floor or on the rock, out of every
-    // bubble's and the hero's reach: it stands nowhere); over none it falls straight down: each slice it takes the depth of the altitude it had and looks for
-    // a cube there, a walk's step to either side, whose top the slice's fall reaches. A cube can
-    // catch it only in a row it falls through, and only from below the least altitude at which it
-    // looks at that row by more than a slice's fall.
+    // bubble's and the hero's reach: it stands nowhere); over none it falls straight down: each
+    // slice it takes the depth of the altitude it had and looks for a cube there, a walk's step to
+    // either side, whose top the slice's fall reaches. A cube can catch it only in a row it falls
+    // through, and only from below the least altitude at which it looks at that row by more than
+    // a slice's fall.
     EnemyGround EnemyGroundGet(const Point3<float>& at, const PellivarConstants& constants) const
     {
         EnemyGround ground;
@@ -613,8 +614,8 @@ void PellivarLevelShape::BoxesRead(JSONValue* definition)
         sprite.boxKnown =
             TemplateBoxGet(VornManagerCommon::SpriteTemplateFind(definition, sprite.number), &sprite.box);
     }
-    bubbleBoxKnown =
-        TemplateBoxGet(VornManagerCommon::SpriteTemplateFind(definition, PellivarIds::BUBBLE_TEMPLATE), &bubbleBox);
+    bubbleBoxKnown = TemplateBoxGet(
+        VornManagerCommon::SpriteTemplateFind(definition, PellivarIds::BUBBLE_TEMPLATE), &bubbleBox);
 }
 
 float PellivarLevelCheck::JumpRiseGet(float velocity, const PellivarConstants& constants)
@@ -673,12 +674,12 @@ PellivarLevelPlay PellivarLevelCheck::Check(const PellivarLevelShape& shape,
         }
         const bool aside = under && under->number != PellivarLevelShape::NO_CUBE;
         play.enemiesLeftOut.push_back(static_cast<int>(i));
-        enemyFaults.push_back(Format("Level %i: the enemy of Number %i at %g|%g|%g stands %s%s; it is left out, "
-                                     "so that the level can be won.",
-                                     shape.level, sprite.number, static_cast<double>(sprite.position.x),
-                                     static_cast<double>(sprite.position.y),
-                                     static_cast<double>(sprite.position.z), fault,
-                                     aside ? "" : ", and no cube below it catches its fall: it would fall for ever"));
+        enemyFaults.push_back(
+            Format("Level %i: the enemy of Number %i at %g|%g|%g stands %s%s; it is left out, "
+                   "so that the level can be won.",
+                   shape.level, sprite.number, static_cast<double>(sprite.position.x),
+                   static_cast<double>(sprite.position.y), static_cast<double>(sprite.position.z), fault,
+                   aside ? "" : ", and no cube below it catches its fall: it would fall for ever"));
     }
     // The jump reaches each next tier up on the way from the start (the given one, when its cube
     // carries the hero) to the enemies.
@@ -733,16 +734,19 @@ PellivarLevelPlay PellivarLevelCheck::Check(const PellivarLevelShape& shape,
     {
         // Floats, shown to their own precision.
         const std::string outcome =
-            raised ? Format(": in level %i it reads as %.7g.", shape.level, static_cast<double>(play.jumpVelocity))
-                   : std::string(", but a bubble blown at the jump's top traps the enemies he does not reach: "
-                                 "it is kept.");
-        faults->push_back(Format("Constant \"PlayerJumpVelocity\" is %.7g; with \"GravityAcceleration\" %.7g a "
-                                 "jump rises %.4g units, not above the %.4g units level %i's next tier asks (from "
-                                 "altitude %g to %g)%s",
-                                 static_cast<double>(constants.PLAYER_JUMP_VELOCITY),
-                                 static_cast<double>(constants.GRAVITY_ACCELERATION), static_cast<double>(rise),
-                                 static_cast<double>(needed), shape.level, static_cast<double>(from),
-                                 static_cast<double>(to), outcome.c_str()));
+            raised
+                ? Format(": in level %i it reads as %.7g.", shape.level,
+                         static_cast<double>(play.jumpVelocity))
+                : std::string(", but a bubble blown at the jump's top traps the enemies he does not reach: "
+                              "it is kept.");
+        faults->push_back(
+            Format("Constant \"PlayerJumpVelocity\" is %.7g; with \"GravityAcceleration\" %.7g a "
+                   "jump rises %.4g units, not above the %.4g units level %i's next tier asks (from "
+                   "altitude %g to %g)%s",
+                   static_cast<double>(constants.PLAYER_JUMP_VELOCITY),
+                   static_cast<double>(constants.GRAVITY_ACCELERATION), static_cast<double>(rise),
+                   static_cast<double>(needed), shape.level, static_cast<double>(from),
+                   static_cast<double>(to), outcome.c_str()));
     }
     faults->insert(faults->end(), startFaults.begin(), startFaults.end());
     faults->insert(faults->end(), enemyFaults.begin(), enemyFaults.end());

@@ -67,7 +67,8 @@ struct PellivarLevelShape
     };
     struct Sprite
     {
-        Sprite(int number = 0, const Point3<float>& position = Point3<float>()) : number(number), position(position)
+        Sprite(int number = 0, const Point3<float>& position = Point3<float>())
+            : number(number), position(position)
         {
         }
 
