@@ -152,6 +152,18 @@ std::set<std::pair<int, int>> ReachGet(const LevelMap& map, std::pair<int, int> 
     return seen;
 }
 
+// Runs datacheck on the set: how many times text stands in its output, kept in output.
+size_t DatacheckTimesGet(const std::string& set, const std::string& text, std::string* output)
+{
+    CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", output);
+    size_t times = 0;
+    for (size_t at = output->find(text); at != std::string::npos; at = output->find(text, at + 1))
+    {
+        ++times;
+    }
+    return times;
+}
+
 class PellivarDataTest : public GameDataTest
 {
 protected:
@@ -460,14 +472,7 @@ TEST_F(PellivarDataTest, DatacheckSaysOfALevelWhatTheGameSaysAsItStarts)
                                       ", over a wall (Number 3); the hero starts at " + at + ".",
                                   file + enemy, file + aside});
     std::string output;
-    CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", &output);
-    size_t enemies = 0;
-    for (size_t found = output.find("the enemy of Number"); found != std::string::npos;
-         found = output.find("the enemy of Number", found + 1))
-    {
-        ++enemies;
-    }
-    EXPECT_EQ(enemies, 2u) << output;
+    EXPECT_EQ(DatacheckTimesGet(set, "the enemy of Number", &output), 2u) << output;
     EXPECT_EQ(output.find("PlayerJumpVelocity"), output.rfind("PlayerJumpVelocity")) << output;
 }
 
@@ -503,14 +508,7 @@ TEST_F(PellivarDataTest, DatacheckChecksTheListedLevelsAndOnePastWhateverTheCoun
         ASSERT_NE(edited.find(c.count), std::string::npos);
         FileWriteMaking(set + "Graphics/Vorn/Levels.json", edited);
         std::string output;
-        CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", &output);
-        size_t checked = 0;
-        for (size_t at = output.find("\"PlayerJumpVelocity\" is 1e-06"); at != std::string::npos;
-             at = output.find("\"PlayerJumpVelocity\" is 1e-06", at + 1))
-        {
-            ++checked;
-        }
-        EXPECT_EQ(checked, c.checked) << output;
+        EXPECT_EQ(DatacheckTimesGet(set, "\"PlayerJumpVelocity\" is 1e-06", &output), c.checked) << output;
         EXPECT_NE(output.find("level " + std::to_string(c.checked) + "'s next tier"), std::string::npos)
             << output;
     }
