@@ -24,7 +24,7 @@ public:
     // A bubble rising at least this fast traps no enemy.
     static constexpr float TRAP_RISE_MAX = 1.0f;
     // The game's slice.
-    static const unsigned SLICE_MS = 10;
+    static constexpr unsigned SLICE_MS = 10;
 
     // curve restarted for a bubble blown towards the left when left.
     static void CurveStart(Curve* curve, const PellivarConstants& constants, bool left);
