@@ -578,9 +578,15 @@ TEST_F(PellivarDataTest, EveryLevelIsAScreenOfPlatformsTheHeroAndTheEnemiesCanUs
         {
             EXPECT_LT(heights[i - 1].second, heights[i].second)
                 << "a higher platform in front of a lower one";
-            // The jump carries the hero into the next height's row, but not past the one after.
+            // The jump carries the hero into the next height's row, but not into the row of the
+            // one after, which would carry him there.
             const float gap = heights[i - 1].first - heights[i].first;
-            EXPECT_GT(rise, gap * (map.cube - STAND_BEHIND_FRONT) / map.cube) << "gap " << gap;
+            const float entry = (map.cube - STAND_BEHIND_FRONT) / map.cube;
+            EXPECT_GT(rise, gap * entry) << "gap " << gap;
+            if (i >= 2)
+            {
+                EXPECT_LT(rise, gap + (heights[i - 2].first - heights[i - 1].first) * entry) << "gap " << gap;
+            }
         }
         for (const auto& height : heights)
         {
