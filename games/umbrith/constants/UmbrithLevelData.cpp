@@ -3,10 +3,10 @@
 #include "Debug.h"
 #include "FileManager.h"
 #include "JSONValue.h"
+#include "LevelDataPaths.h"
 #include "UmbrithCrossing.h"
 #include "Vorn/VornLevelCheck.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace Velmora
@@ -193,16 +193,10 @@ int UmbrithLevelData::TimeCheck(JSONValue* level) const
 
 int UmbrithLevelData::CheckAll(JSONValue* document, const UmbrithConstants& constants)
 {
-    JSONValue* levels = ConstReader(document).MemberGet("LevelData");
-    if (!levels || !levels->ArrayCheck() || levels->SizeGet() == 0)
-    {
-        WarningPrintf("Constant \"LevelData\" is not an array of levels; no level has music or time.\n");
-        return 1;
-    }
-    // Every level the game may play (its list's, each read as the game reads it, also without an
-    // element) and every element, each checked in its world when the list gives one.
-    const int count = std::max(levels->SizeGet(), VornLevelCheck::LevelCountGet(theFiles));
-    int faults = 0;
+    // The game plays the levels of its list that "LevelData" holds and ends after the last: every
+    // element is read as the game reads it, each checked in its world when the list gives one.
+    int faults = LevelDataPaths::CountCheck(document, VornLevelCheck::LevelCountGet(theFiles));
+    const int count = LevelDataPaths::CountGet(document);
     for (int i = 0; i < count; i++)
     {
         UmbrithLevelData level;

@@ -18,8 +18,9 @@
 // negative one reads as the safe time; a "Delay" below its lane's lowest reads as that lowest,
 // the warning naming the lane's "Speed" (and for vehicles "PlayerMovementDuration") it follows
 // from; a lane whose "Speed" is 0 leaves its delay no room: the speed is warned, and the delay
-// reads as DELAY_MAX. CheckAll warns once when "LevelData" is not a non-empty array. Each returns
-// its number of faults and changes no document.
+// reads as DELAY_MAX. CheckAll warns once when "LevelData" is not a non-empty array or holds fewer
+// levels than the level list (the game ends after its last). Each returns its number of faults and
+// changes no document.
 
 #include "ConstReader.h"
 #include "UmbrithConstants.h"
@@ -70,9 +71,9 @@ struct UmbrithLevelData
     // Every entry of the table for element index, with a hop of hop ms (the constants'
     // "PlayerMovementDuration"); the number of faults.
     int Read(JSONValue* document, int index, unsigned hopDuration = UmbrithConstants::HOP_DURATION_SAFE);
-    // Read of every element of "LevelData", which must be a non-empty array, and of every level of
-    // the level list behind theFiles, each checked in its world (UmbrithCrossing) with the
-    // constants as read; the number of faults.
+    // Read of every element of "LevelData", which must be a non-empty array holding a level for
+    // each of the level list's behind theFiles (LevelDataPaths::CountCheck), each checked in its
+    // world (UmbrithCrossing) with the constants as read; the number of faults.
     static int CheckAll(JSONValue* document, const UmbrithConstants& constants);
 
     // Owned by the document; "" when absent.
