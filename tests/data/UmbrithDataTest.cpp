@@ -261,9 +261,11 @@ TEST_F(UmbrithDataTest, ALevelCountPastTheLevelDataIsNamedOnceWhateverItsSize)
         ASSERT_EQ(CommandRun("cp -r " + std::string(UMBRITH_TREE) + " " + set), 0);
         const std::string list = set + "Graphics/Vorn/Levels.json";
         const std::string text = FileRead(list);
-        const size_t at = text.find("\"LevelCount\": 6,");
+        const std::string shipped = "\"LevelCount\": 6,";
+        const size_t at = text.find(shipped);
         ASSERT_NE(at, std::string::npos) << text;
-        FileWriteMaking(list, text.substr(0, at) + "\"LevelCount\": " + count + text.substr(at + 16));
+        FileWriteMaking(list, text.substr(0, at) + "\"LevelCount\": " + count + "," +
+                                  text.substr(at + shipped.size()));
         std::string output;
         EXPECT_EQ(CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", &output), 1);
         const std::string named =
