@@ -190,7 +190,7 @@ TEST_F(CorvathEndToEndTest, AGameLostToTheEndEntersItsNameInTheHighScoreTable)
     // Flying right with the gun held runs the ship into the formation, shooting on the way; a lane
     // change every LANE_FRAMES (a change takes half of them) brings it to the others. Every ship is
     // lost within seconds, the game with the last. A ship that outlives the formation's fire for
-    // 20 lane changes (the lives panel the same all along) has the gun let go, so that it meets
+    // 8 lane changes (the lives panel the same all along) has the gun let go, so that it meets
     // the enemies it would have shot. The keys go down once the fly-in has ended with the ship in
     // view.
     const uint32_t LANE_FRAMES = 60;
@@ -225,7 +225,7 @@ TEST_F(CorvathEndToEndTest, AGameLostToTheEndEntersItsNameInTheHighScoreTable)
                 ++changesLived;
                 KeyHold(laneKeys[turn++ % 4], 1);
             }
-            if (gunHeld && changesLived > 20)
+            if (gunHeld && changesLived > 8)
             {
                 X("keyup space");
                 gunHeld = false;

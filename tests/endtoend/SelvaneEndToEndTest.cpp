@@ -336,25 +336,35 @@ TEST_F(SelvaneEndToEndTest, ChoosesLevelAndDifficultyPlaysPausesAndEndsAtTheName
 
     // A new column near the top, held as it was seen, tapped two to the left, where the board is
     // empty so far, and turned in the frames right after: alone on the board's floor it stays in
-    // sight once it has landed, its jewels' colours rotated, the lowest one's on top. Then one
+    // sight once it has landed, its jewels' colours rotated, the lowest one's on top. A column
+    // seen entering while the board still clears takes no keys: should a column not show so
+    // within seconds of play, the next one is tapped (what the last one showed is kept). Then one
     // to the right.
-    Jewels entering;
-    const Shot in = AwaitHeld(
-        [&](const Shot& s)
+    bool turned = false;
+    std::string tried;
+    for (int attempt = 0; attempt < 3 && !turned && !HasFailure(); ++attempt)
+    {
+        Jewels entering;
+        const Shot in = AwaitHeld(
+            [&](const Shot& s)
+            {
+                entering = JewelsFind(s, ENTRY_X, BOARD_TOP);
+                return EnteringCheck(entering, 3);
+            },
+            "a column of more than one colour entering");
+        if (HasFailure())
         {
-            entering = JewelsFind(s, ENTRY_X, BOARD_TOP);
-            return EnteringCheck(entering, 3);
-        },
-        "a column of more than one colour entering");
-    ASSERT_FALSE(HasFailure());
-    Taps({"Left", "Left", "space"});
-    const std::vector<int> rotated = TurnedColours(entering.cells);
-    Place place;
-    const Shot turned =
-        Await([&](const Shot& s) { return PlaceFind(s, -5, -2, rotated, &place); },
-              ("the column " + Colours(entering.cells) + " of " + in.path + " moved to the left and turned")
-                  .c_str());
-    Keep(turned, "06-MovedAndTurned");
+            break;
+        }
+        Taps({"Left", "Left", "space"});
+        const std::vector<int> rotated = TurnedColours(entering.cells);
+        Place place;
+        const Shot shot = shots.Await([&](const Shot& s) { return PlaceFind(s, -5, -2, rotated, &place); },
+                                      FramesOf(4), &turned);
+        Keep(shot, turned ? "06-MovedAndTurned" : ("06-NotTurned" + std::to_string(attempt)).c_str());
+        tried += " " + Colours(entering.cells) + " (" + in.path + " to " + shot.path + ")";
+    }
+    EXPECT_TRUE(turned) << "never saw a column moved to the left and turned, their jewels:" << tried;
     KeyHold("Right", 1);
     ASSERT_FALSE(HasFailure());
 

@@ -107,5 +107,10 @@ void ProgramFrames::Free()
         page->limit.store(0);
     }
 }
+
+bool ProgramFrames::BegunAwait(uint32_t count)
+{
+    return page && Await([&] { return page->begun.load() >= count; });
+}
 } // namespace TestSupport
 } // namespace Velmora

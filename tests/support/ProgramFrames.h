@@ -47,6 +47,9 @@ public:
     bool Run(uint32_t frames, uint32_t* at);
     // Lets the program run free.
     void Free();
+    // Waits, the program running free, until it has begun count frames. False when it ended or
+    // the bound passed first.
+    bool BegunAwait(uint32_t count);
 
 private:
     // Polls until the condition holds; false when the program ended or the bound passed first.

@@ -19,11 +19,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -35,6 +32,10 @@ namespace
 {
 // Presses of the screenshot key one shot takes at most: the frame after a press writes its picture.
 const int PRESSES_MOST = 3;
+// The frames the program runs between two shots of a wait at the least (a quarter of a second of
+// its game time): shots come at the pace of the game, and a loaded machine spends no more of its
+// time on them than a quiet one.
+const uint32_t SHOT_SPACING_FRAMES = 16;
 
 void X(const std::string& command)
 {
@@ -322,19 +323,13 @@ Shot ProgramShots::Await(const std::function<bool(const Shot&)>& ready, int fram
     bool going = true;
     while (!done && going)
     {
-        const auto asked = std::chrono::steady_clock::now();
         shot = Snap("", keepHeld);
         done = !shot.EmptyCheck() && ready(shot);
-        going = !shot.EmptyCheck() && shot.frame < until && std::chrono::steady_clock::now() < end;
         if (!done)
         {
             frames->Free();
-        }
-        if (!done && going)
-        {
-            std::this_thread::sleep_for(
-                std::min(std::chrono::steady_clock::now() - asked,
-                         std::chrono::steady_clock::duration(std::chrono::seconds(3))));
+            going = !shot.EmptyCheck() && shot.frame < until && std::chrono::steady_clock::now() < end &&
+                    frames->BegunAwait(shot.frame + SHOT_SPACING_FRAMES);
         }
     }
     if (met)

@@ -113,9 +113,9 @@ public:
     Shot Snap(const std::string& keys = "", bool keepHeld = false);
     // Takes screenshots until ready(shot) holds; the last one either way. The bound: the program
     // has run frameCount frames since the wait began, a shot did not come (the program ended or
-    // stopped making progress) or the test's wait budget is spent. Between two shots, as long a
-    // rest as the last one took to come: the program spends at most half its time writing them.
-    // With keepHeld, the program stays held after the shot ready held for.
+    // stopped making progress) or the test's wait budget is spent. Between two shots the program
+    // runs a quarter of a second of its game time at the least. With keepHeld, the program stays
+    // held after the shot ready held for.
     Shot Await(const std::function<bool(const Shot&)>& ready, int frameCount = WAIT_FRAMES,
                bool* met = nullptr, bool keepHeld = false);
     // Copies the shot's file to folder/name.png.
