@@ -5,8 +5,9 @@
 // its screen read from its own screenshots (F9), keys held and the pointer moved for counted
 // frames of the program, every wait bounded, clicks made by raw mouse motion (the program's cursor
 // follows no absolute position) and the screenshots kept under the build folder in
-// "artefacts/endtoend/<program>". A loaded machine slows the program and changes nothing it does
-// between two steps of the test. Main thread of the test only.
+// "artefacts/endtoend/<program>". A loaded machine slows the program down but changes nothing a
+// frame does; steps that must come a known number of frames apart hold the program between them
+// (AwaitHeld, ShotAfter). Main thread of the test only.
 
 #include "DisplayTestSupport.h"
 #include "ProgramDriver.h"
