@@ -481,7 +481,7 @@ bool VornManagerCommon::LevelSizesRead()
         cubes[i] = nullptr;
     }
     cubeSizeInUnits = cube;
-    defaultCollisionDepth = cube.y;
+    defaultCollisionDepth = CollisionDepthDefaultGet(definition);
     return true;
 }
 
@@ -705,6 +705,13 @@ JSONValue* VornManagerCommon::CellTemplateFind(JSONValue* definition, int templa
     char name[64];
     UTF8Snprintf(name, sizeof(name), "CubeTemplate%i", templateId);
     return TemplateFind(definition->Get("VornCubeTemplates"), nullptr, name);
+}
+
+float VornManagerCommon::CollisionDepthDefaultGet(JSONValue* definition)
+{
+    return definition && definition->Point2FCheck("CubeSizeInUnits")
+               ? static_cast<Point2<float>>(*definition->Get("CubeSizeInUnits")).y
+               : 0.0f;
 }
 
 VornCubeOpenGL* VornManagerCommon::CubeCreate(JSONValue* cubeTemplate, int index)

@@ -91,6 +91,9 @@ public:
     // The cube template a map cell of templateId takes in a level of the definition (the one named
     // "CubeTemplate<templateId>"), as the world makes the map's cubes; null for 0 or none.
     static JSONValue* CellTemplateFind(JSONValue* definition, int templateId);
+    // The depth of a sprite's collision box without one of its own (defaultCollisionDepth) in a
+    // level of the definition: its cube depth ("CubeSizeInUnits"); 0 without one.
+    static float CollisionDepthDefaultGet(JSONValue* definition);
 
     VornCubeOpenGL* CubeCreate(JSONValue* cubeTemplate, int index);
     VornCubeOpenGL* CubeAdd(int number, int index);
