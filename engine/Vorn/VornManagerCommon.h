@@ -81,6 +81,9 @@ public:
     // finds it for a map's sprite (a mood sprite); null for none or a null definition or name.
     static JSONValue* SpriteTemplateFind(JSONValue* definition, int number);
     static JSONValue* SpriteTemplateFind(JSONValue* definition, const char* name);
+    // The depth of a sprite's collision box without one of its own (defaultCollisionDepth) in a
+    // level of the definition: its cube depth ("CubeSizeInUnits"); 0 without one.
+    static float CollisionDepthDefaultGet(JSONValue* definition);
     JSONValue* CubeTemplateGet(int number);
     JSONValue* CubeTemplateGet(const char* name);
     // The number of levels of a level list as the world manager takes it: "LevelCount", else the
@@ -91,9 +94,6 @@ public:
     // The cube template a map cell of templateId takes in a level of the definition (the one named
     // "CubeTemplate<templateId>"), as the world makes the map's cubes; null for 0 or none.
     static JSONValue* CellTemplateFind(JSONValue* definition, int templateId);
-    // The depth of a sprite's collision box without one of its own (defaultCollisionDepth) in a
-    // level of the definition: its cube depth ("CubeSizeInUnits"); 0 without one.
-    static float CollisionDepthDefaultGet(JSONValue* definition);
 
     VornCubeOpenGL* CubeCreate(JSONValue* cubeTemplate, int index);
     VornCubeOpenGL* CubeAdd(int number, int index);
