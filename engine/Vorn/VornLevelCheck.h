@@ -97,9 +97,9 @@ public:
     // The number of levels of the level list, as the world manager counts them ("LevelCount", else
     // the size of "Levels"); 0 without a list. Reports nothing.
     static int LevelCountGet(FileManager* files);
-    // The levels a check of every level walks, as LevelsCheck does: those of the list up to its
-    // count and, when the count runs past the list, the first level past it, which stands for
-    // every later one (all made of the parent files alone); 0 without a list. Reports nothing.
+    // The levels a check of the list walks, as LevelsCheck does: those listed and the first past
+    // them (which stands for every level made of the parent files alone), within the count; 0
+    // without a list. Reports nothing.
     static int WalkedLevelCountGet(FileManager* files);
 
     // The "WorldSizeInCubes" of level n's definition (the list's parent definition with the

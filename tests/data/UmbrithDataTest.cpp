@@ -247,6 +247,41 @@ TEST_F(UmbrithDataTest, DatacheckCondemnsOnlyWhatTheRulesShowCannotBeWon)
     EXPECT_NE(output.find("datacheck: 3 problems in"), std::string::npos) << output;
 }
 
+TEST_F(UmbrithDataTest, ALevelCountPastTheLevelDataIsNamedOnceWhateverItsSize)
+{
+    // The built set with its level list's "LevelCount" raised past its six levels: datacheck once
+    // walked every level up to the count, warning of each key of the levels of zeros the game then
+    // played (a count of 1000000000 never ended). The game ends after the last level with data.
+    const char* const counts[] = {"7", "1000000000"};
+    for (const char* count : counts)
+    {
+        SCOPED_TRACE(count);
+        TemporaryFolder folder;
+        const std::string set = folder.PathGet() + "umbrith/";
+        ASSERT_EQ(CommandRun("cp -r " + std::string(UMBRITH_TREE) + " " + set), 0);
+        const std::string list = set + "Graphics/Vorn/Levels.json";
+        const std::string text = FileRead(list);
+        const std::string shipped = "\"LevelCount\": 6,";
+        const size_t at = text.find(shipped);
+        ASSERT_NE(at, std::string::npos) << text;
+        FileWriteMaking(list, text.substr(0, at) + "\"LevelCount\": " + count + "," +
+                                  text.substr(at + shipped.size()));
+        std::string output;
+        EXPECT_EQ(CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", &output), 1);
+        const std::string named =
+            "Scripts/Consts.json: engine warning: Constant \"LevelData\" holds 6 levels, "
+            "fewer than the " +
+            std::string(count) +
+            " of the level list; the game ends after level 6, as "
+            "after the last.\n";
+        EXPECT_NE(output.find(named), std::string::npos) << output;
+        EXPECT_NE(output.find("Graphics/Vorn/Levels.json: LevelCount " + std::string(count)),
+                  std::string::npos)
+            << output;
+        EXPECT_NE(output.find("datacheck: 2 problems in"), std::string::npos) << output;
+    }
+}
+
 TEST_F(UmbrithDataTest, EveryLevelIsFedPlayableAndHarderThanTheLast)
 {
     JSONValue* consts = Document("Scripts/Consts");
