@@ -13,10 +13,9 @@
 // edge does not lie right of its left one is warned and both edges read as their safe values; a
 // thrust no stronger than the braking, shot ranges beyond the strip's width, an alien walk beyond
 // half of it and a saucers' area wholly off the ship's heights are warned and mended; and each
-// formation
-// place whose code names no enemy kind (it stays empty, as FormationCodeRead reads it for the
-// levels) is warned. It returns the number of faults and changes no document. What depends on a
-// level's world (the places the ship can reach, CorvathReach) is CorvathLevelRules'.
+// formation place whose code names no enemy kind (it stays empty, as FormationCodeRead reads it
+// for the levels) is warned. It returns the number of faults and changes no document. What depends
+// on a level's world (the places the ship can reach, CorvathReach) is CorvathLevelRules'.
 
 #include "Box2.h"
 #include "Box3.h"

@@ -8,9 +8,9 @@
 // walk ("MovingEnemyDxMax") reaches one; one that dashes or chases comes to the ship once it is in
 // range. A saucer keeps its place when it lies outside the saucers' area ("UFOMovmentArea") or
 // they do not move along x ("UFOEnemyVelocity"); else it bounces over the whole area, and comes
-// within reach where its place or its area does. Made from a level's record and its definition (the boxes of
-// the ship's, the bullets' and the enemies' templates); the formation's check and the game's placing of the
-// formation ask it (CorvathConstants). A plain record; any thread.
+// within reach where its place or its area does. Made from a level's record and its definition
+// (the boxes of the ship's, the bullets' and the enemies' templates); the formation's check and
+// the game's placing of the formation ask it (CorvathConstants). A plain record; any thread.
 //
 // Failures: none. A template the definition lacks has an empty box at its point; a box that
 // depends on an animation (a width in percent) is not known here, and an enemy it touches counts
