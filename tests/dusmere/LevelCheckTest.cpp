@@ -760,9 +760,14 @@ TEST_F(LevelCheckTest, AnOpenedDoorEndsExactlyItsDistanceAwayAndTheHeroStepsOnIt
         game.levelChecks.Clear();
         game.LevelLoad(c.level);
         const std::string warnings = WarningsTake();
-        EXPECT_EQ(warnings.find("Constant \"DoorDistance\""),
-                  c.warning ? warnings.find(c.warning) : std::string::npos)
-            << warnings;
+        if (c.warning)
+        {
+            EXPECT_EQ(LinesGet(warnings).rfind(c.warning, 0), 0u) << warnings;
+        }
+        else
+        {
+            EXPECT_EQ(warnings, "");
+        }
         const float distance = c.warning ? 32.0f : c.doorDistance;
         ASSERT_EQ(game.DOOR_DISTANCE, distance);
         const int columns = static_cast<int>(world.worldSizeInCubes.x);
