@@ -65,12 +65,13 @@ public:
         // The grid's columns and rows.
         int columns = 0;
         int rows = 0;
-        // The map's cube size, which the world takes for the cubes' width and depth.
+        // The definition's "CubeSizeInUnits", the cubes' width and depth in the world (which reads
+        // a map of another cube size at this one).
         Point2<float> cubeSize;
     };
     // False, with nothing reported and nothing kept, when the world manager would not load the
-    // level: no list, no such level, no definition, or a map that cannot be read or does not
-    // match the definition's "WorldSizeInCubes".
+    // level: no list, no such level, no definition, a definition without a cube size of at least
+    // 1|1, or a map that cannot be read or does not match the definition's "WorldSizeInCubes".
     static bool ShapeLoad(FileManager* files, int n, Shape* shape);
     // The same, and the level's map (its cells and sprites, on the temporary allocator) in map
     // when true; map is emptied when false. The caller calls map's Deinit.
@@ -102,5 +103,19 @@ public:
     // level's own merged over it); (0, 0) when the list, the level or the size is not there.
     // Reports nothing.
     static Point2<float> WorldSizeGet(FileManager* files, int n);
+
+    // Of the sprite templates a game makes in play by Number (count numbers), warns of each one a
+    // level's definition lacks ("VornSpriteTemplates"): once per level and number, for the levels
+    // of the list and the first past it (as LevelsCheck walks them); those sprites are not made.
+    // Tells the listener each level's definition file. The number of warnings.
+    static int SpriteTemplatesMadeCheck(FileManager* files, const int* numbers, int count);
+
+    // Where the warnings a game's own checks give of a level belong. Each time a check reads level
+    // n (ShapeLoad, WorldSizeGet) the listener is told the level's file, as found behind the
+    // graphics paths: its map ("Vorn/Level1.map"), else its definition ("Vorn/Level1.json"). The
+    // data checker files the warnings that follow under it, until the next level or the end of
+    // the checks. Null: nobody listens (the games themselves). Main thread.
+    typedef void (*LevelFileNote)(const char* file, void* user);
+    static void LevelFileListen(LevelFileNote note, void* user);
 };
 } // namespace Velmora

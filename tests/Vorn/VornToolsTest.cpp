@@ -503,6 +503,75 @@ TEST_F(VornToolsTest, LevelCheckNotesAStartOverNoCubeForAGameWhosePlayerStandsOn
     }
 }
 
+TEST_F(VornToolsTest, LevelCheckRefusesTheWorldSizesTheWorldRefusesBeforeConvertingThem)
+{
+    // The world's own test, before any conversion: each refused size is named with its text, and
+    // the definition's other problem still comes.
+    struct Case
+    {
+        const char* size;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"4|3", false},
+        {"-1e300|15", true},
+        {"10000000000|15", true},
+        {"4096|4097", true},
+        {"4.5|3", true},
+        {"0|3", true},
+    };
+    const std::string definition = VORN_DEFINITION;
+    const std::string size = "\"WorldSizeInCubes\": \"4|3\"";
+    const std::string cube = "\"CubeSizeInUnits\": \"8|8\"";
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.size);
+        BothLevelsSet();
+        std::string text = definition;
+        text.replace(text.find(size), size.size(), std::string("\"WorldSizeInCubes\": \"") + c.size + "\"");
+        text.replace(text.find(cube), cube.size(), "\"CubeSizeInUnits\": \"0|8\"");
+        DocumentSet("Vorn/Def", text);
+        problems.clear();
+        EXPECT_EQ(VornLevelCheck::LevelCheck(&files, 1, Record, this), c.refused ? 2 : 1) << ProblemsText();
+        EXPECT_TRUE(ProblemCheck("Vorn/Def.json", "CubeSizeInUnits must be two numbers of at least 1"))
+            << ProblemsText();
+        EXPECT_EQ(ProblemCheck("Vorn/Def.json", std::string("WorldSizeInCubes \"") + c.size +
+                                                    "\" must be two whole numbers of at least 1, at most "
+                                                    "16777216 cubes in all"),
+                  c.refused)
+            << ProblemsText();
+    }
+}
+
+TEST_F(VornToolsTest, AMapOfAnotherCubeSizeIsNamedOnceAndItsShapeIsTheDefinitions)
+{
+    // As the world reads it: at the definition's cube size (8|8), with one problem naming the map and
+    // its cube; the start over a cube is found at that size too.
+    const VornStartRule point = {VornStartRule::POINT, 0, 0};
+    const int cubes[] = {8, 1, 3, 320, 1000000000};
+    const std::string map = VORN_MAP;
+    for (int cube : cubes)
+    {
+        SCOPED_TRACE(cube);
+        BothLevelsSet();
+        MapSet("Vorn/Map", "columns 4\nrows 3\ncube " + std::to_string(cube) + map.substr(map.find("\nlegend")));
+        problems.clear();
+        EXPECT_EQ(VornLevelCheck::LevelCheck(&files, 1, Record, this, point), cube == 8 ? 0 : 1) << ProblemsText();
+        if (cube != 8)
+        {
+            EXPECT_TRUE(ProblemCheck("Vorn/Map.map", "its cube " + std::to_string(cube) +
+                                                         " is not the level definition's CubeSizeInUnits 8|8; "
+                                                         "it reads as 8|8"))
+                << ProblemsText();
+        }
+        VornLevelCheck::Shape shape;
+        ASSERT_TRUE(VornLevelCheck::ShapeLoad(&files, 1, &shape));
+        EXPECT_EQ(shape.cubeSize, Point2<float>(8, 8));
+        shape.definition->Deinit();
+        delete shape.definition;
+    }
+}
+
 TEST_F(VornToolsTest, LevelCheckWithoutALevelList)
 {
     EXPECT_EQ(VornLevelCheck::LevelsCheck(&files, Record, this), 1);
