@@ -10,6 +10,7 @@
 #include "Vorn/VornSprite.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <set>
 #include <string>
@@ -19,34 +20,6 @@ namespace Velmora
 namespace
 {
 const char* const LEVEL_LIST = "Vorn/Levels";
-
-// Who is told the file of each level a game's check reads (VornLevelCheck::LevelFileListen).
-VornLevelCheck::LevelFileNote levelFileNote = nullptr;
-void* levelFileUser = nullptr;
-
-// Tells the listener, when there is one, the file of level n of the list: its map, else its
-// definition (the level's own, else the parent's); its definition first when asked.
-void LevelFileTell(JSONValue* list, int n, bool definitionFirst = false)
-{
-    if (!levelFileNote)
-    {
-        return;
-    }
-    JSONValue* level = list->Get("Levels")->Get(n - 1);
-    const char* map = *level->Get("ChildMap");
-    map = map ? map : static_cast<const char*>(*list->Get("ParentMapFile"));
-    const char* definition = *level->Get("ChildDef");
-    definition = definition ? definition : static_cast<const char*>(*list->Get("ParentDefFile"));
-    if (definitionFirst && definition)
-    {
-        map = nullptr;
-    }
-    if (map || definition)
-    {
-        levelFileNote((map ? std::string(map) + ".map" : std::string(definition) + ".json").c_str(),
-                      levelFileUser);
-    }
-}
 
 // The state of one check: where to report and how many problems so far.
 struct Checker
@@ -621,6 +594,24 @@ JSONValue* ListLoad(Checker& checker, int* count)
     return list;
 }
 
+// Whether the definition of the name (none: false) has a member the text names in quotes.
+bool QuotedMemberCheck(Checker& checker, const char* name, const char* text)
+{
+    JSONValue* definition =
+        name && JSONParser::GraphicsPathExistsCheck(name, checker.files, nullptr, 0)
+            ? checker.DocumentLoad(name, std::string())
+            : nullptr;
+    bool found = false;
+    for (const char* quote = strchr(text, '"'); definition && quote && !found;)
+    {
+        const char* end = strchr(quote + 1, '"');
+        found = end && definition->ElementGet(std::string(quote + 1, end).c_str());
+        quote = end ? strchr(end + 1, '"') : nullptr;
+    }
+    DocumentDelete(definition);
+    return found;
+}
+
 // The levels of a list of count that the check walks: those listed, and the first past them,
 // which stands for every level made of the parent files alone.
 int WalkedCountGet(JSONValue* list, int count)
@@ -687,7 +678,6 @@ bool VornLevelCheck::ShapeLoad(FileManager* files, int n, Shape* shape, VornMapF
         DocumentDelete(list);
         return false;
     }
-    LevelFileTell(list, n);
     JSONValue* level = list->Get("Levels")->Get(n - 1);
     std::string label;
     JSONValue* definition = MergedLoad(checker, *list->Get("ParentDefFile"), *level->Get("ChildDef"), &label);
@@ -776,7 +766,6 @@ Point2<float> VornLevelCheck::WorldSizeGet(FileManager* files, int n)
     Point2<float> size;
     if (list && n >= 1 && n <= count)
     {
-        LevelFileTell(list, n);
         std::string label;
         JSONValue* definition = MergedLoad(checker, *list->Get("ParentDefFile"),
                                            *list->Get("Levels")->Get(n - 1)->Get("ChildDef"), &label);
@@ -803,7 +792,6 @@ int VornLevelCheck::SpriteTemplatesMadeCheck(FileManager* files, const int* numb
     int warnings = 0;
     for (int n = 1; n <= walked; ++n)
     {
-        LevelFileTell(list, n, true);
         std::string label;
         JSONValue* definition = MergedLoad(checker, *list->Get("ParentDefFile"),
                                            *list->Get("Levels")->Get(n - 1)->Get("ChildDef"), &label);
@@ -813,7 +801,7 @@ int VornLevelCheck::SpriteTemplatesMadeCheck(FileManager* files, const int* numb
         {
             if (!VornManagerCommon::SpriteTemplateFind(definition, numbers[i]) && warned.insert(numbers[i]).second)
             {
-                WarningPrintf("Level %i's definition has no sprite template of Number %i (VornSpriteTemplates), "
+                WarningPrintf("Level %i's definition has no sprite template of Number %i in \"VornSpriteTemplates\", "
                               "which the game makes in play: those sprites are not made.\n",
                               n, numbers[i]);
                 ++warnings;
@@ -825,9 +813,35 @@ int VornLevelCheck::SpriteTemplatesMadeCheck(FileManager* files, const int* numb
     return warnings;
 }
 
-void VornLevelCheck::LevelFileListen(LevelFileNote note, void* user)
+std::string VornLevelCheck::WarningFileGet(FileManager* files, const char* warning)
 {
-    levelFileNote = note;
-    levelFileUser = user;
+    // "Level N" followed by a space, a colon or "'s".
+    int n = 0;
+    int length = 0;
+    if (!files || sscanf(warning, "Level %9d%n", &n, &length) != 1 ||
+        (warning[length] != ' ' && warning[length] != ':' && warning[length] != '\'') ||
+        !JSONParser::GraphicsPathExistsCheck(LEVEL_LIST, files, nullptr, 0))
+    {
+        return std::string();
+    }
+    Checker checker{files, nullptr, nullptr};
+    int count = 0;
+    JSONValue* list = ListLoad(checker, &count);
+    std::string file;
+    if (list && n >= 1 && n <= count)
+    {
+        JSONValue* level = list->Get("Levels")->Get(n - 1);
+        const char* child = *level->Get("ChildDef");
+        const char* parent = *list->Get("ParentDefFile");
+        const char* map = *level->Get("ChildMap");
+        map = map ? map : static_cast<const char*>(*list->Get("ParentMapFile"));
+        file = QuotedMemberCheck(checker, child, warning)    ? std::string(child) + ".json"
+               : QuotedMemberCheck(checker, parent, warning) ? std::string(parent) + ".json"
+               : map                                         ? std::string(map) + ".map"
+               : child || parent ? std::string(child ? child : parent) + ".json"
+                                 : std::string();
+    }
+    DocumentDelete(list);
+    return file;
 }
 } // namespace Velmora

@@ -107,15 +107,14 @@ public:
     // Of the sprite templates a game makes in play by Number (count numbers), warns of each one a
     // level's definition lacks ("VornSpriteTemplates"): once per level and number, for the levels
     // of the list and the first past it (as LevelsCheck walks them); those sprites are not made.
-    // Tells the listener each level's definition file. The number of warnings.
+    // The number of warnings.
     static int SpriteTemplatesMadeCheck(FileManager* files, const int* numbers, int count);
 
-    // Where the warnings a game's own checks give of a level belong. Each time a check reads level
-    // n (ShapeLoad, WorldSizeGet) the listener is told the level's file, as found behind the
-    // graphics paths: its map ("Vorn/Level1.map"), else its definition ("Vorn/Level1.json"). The
-    // data checker files the warnings that follow under it, until the next level or the end of
-    // the checks. Null: nobody listens (the games themselves). Main thread.
-    typedef void (*LevelFileNote)(const char* file, void* user);
-    static void LevelFileListen(LevelFileNote note, void* user);
+    // The file a warning of a game's own checks concerns, as found behind the graphics paths: for
+    // one that begins with "Level N" (as they name a level), level N's definition ("Vorn/Level1.json",
+    // the level's own, else the parent's) when the warning quotes a member of it
+    // ("PlayerStartPointInCubes"), else its map ("Vorn/Level1.map"), else its definition; "" for
+    // any other warning (a constant's: "Constant \"...") and for a level the list does not have.
+    static std::string WarningFileGet(FileManager* files, const char* warning);
 };
 } // namespace Velmora

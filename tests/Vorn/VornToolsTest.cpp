@@ -572,6 +572,68 @@ TEST_F(VornToolsTest, AMapOfAnotherCubeSizeIsNamedOnceAndItsShapeIsTheDefinition
     }
 }
 
+TEST_F(VornToolsTest, AGameChecksWarningOfALevelConcernsThatLevelsFile)
+{
+    // Level 2 has its own map and a definition without a start point of its own.
+    BothLevelsSet();
+    const std::pair<const char*, const char*> cases[] = {
+        {"Level 1 has no goal cube (Numbers 180 to 184): it can be lost but not won.", "Vorn/Map.map"},
+        {"Level 2: the enemy of Number 21 at 4|8|4 stands over nothing.", "Vorn/Map2.map"},
+        {"Level 1's \"PlayerStartPointInCubes\" \"2|1\" stands over no cube.", "Vorn/Def.json"},
+        {"Level 2's \"PlayerStartPointInCubes\" \"2|1\" stands over no cube.", "Vorn/Def.json"},
+        {"Level 2's map has no player sprite.", "Vorn/Map2.map"},
+        // Not a level's: a constant's, a level the list does not have, no level at all.
+        {"Constant \"Lives\" is 0; it reads as 3.", ""},
+        {"Level 3 has no goal cube.", ""},
+        {"Levels are many.", ""},
+        {"World 1: no cube template 56 for the floor letter 'Z'.", ""},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(VornLevelCheck::WarningFileGet(&files, c.first), c.second) << c.first;
+    }
+    DocumentSet("Vorn/Def2", R"({"PlayerStartPointInCubes": "1|1"})");
+    EXPECT_EQ(VornLevelCheck::WarningFileGet(&files, "Level 2: \"PlayerStartPointInCubes\" is outside."),
+              "Vorn/Def2.json");
+}
+
+TEST_F(VornToolsTest, EachSpriteTemplateAGameMakesThatALevelLacksIsWarnedOncePerLevel)
+{
+    // Both levels hold the templates 20 and 21 (level 2's definition merges over level 1's).
+    struct Case
+    {
+        std::vector<int> numbers;
+        // The numbers warned, for each of both levels.
+        std::vector<int> missing;
+    };
+    const Case cases[] = {
+        {{20, 21}, {}},
+        {{20, 99, 99}, {99}},
+        {{98, 21, 99}, {98, 99}},
+    };
+    for (const Case& c : cases)
+    {
+        BothLevelsSet();
+        LogClear();
+        EXPECT_EQ(VornLevelCheck::SpriteTemplatesMadeCheck(&files, c.numbers.data(), int(c.numbers.size())),
+                  2 * int(c.missing.size()));
+        for (int level = 1; level <= 2; ++level)
+        {
+            for (int number : c.missing)
+            {
+                const std::string warning = "Level " + std::to_string(level) +
+                                            "'s definition has no sprite template of Number " +
+                                            std::to_string(number) +
+                                            " in \"VornSpriteTemplates\", which the game makes in play: those "
+                                            "sprites are not made.";
+                EXPECT_EQ(LogCount(warning), 1) << LogGet();
+                EXPECT_EQ(VornLevelCheck::WarningFileGet(&files, warning.c_str()), "Vorn/Def.json");
+            }
+        }
+        EXPECT_EQ(LogCount("\n"), 2 * int(c.missing.size())) << LogGet();
+    }
+}
+
 TEST_F(VornToolsTest, LevelCheckWithoutALevelList)
 {
     EXPECT_EQ(VornLevelCheck::LevelsCheck(&files, Record, this), 1);

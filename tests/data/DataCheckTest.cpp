@@ -439,15 +439,15 @@ TEST_F(DataCheckTest, ALevelWhoseStartStandsOverNoCubeIsNotedForAGameWhoseHeroSt
 {
     // The level set's start (2|1) lies over its map's hole: Selvane's levels have no start (the
     // set passes above), Dusmere's hero starts there. Dusmere's own check says so, once, in the
-    // words the game uses, with the cube the hero starts on instead: a warning of the level, filed
-    // under the level's map; its warnings of constants (Selvane's constants lack Dusmere's) stay
-    // under the constants.
+    // words the game uses, with the cube the hero starts on instead: a warning of the level's start
+    // point, filed under the level's definition; its warnings of constants (Selvane's constants
+    // lack Dusmere's) stay under the constants.
     std::map<std::string, std::string> set = LevelSet();
     set["Scripts/Consts.json"] = GameConsts(SOUND_SET_RESOURCES, {{"SaveDataProjectFolder", "\"Dusmere\""}});
     std::string output;
     EXPECT_EQ(Check(set, false, &output), 1) << output;
     const std::pair<std::string, std::string> expected[] = {
-        {LEVEL_MAP_NAME, "engine warning: Level 1's \"PlayerStartPointInCubes\" \"2|1\" stands over no cube; the "
+        {"Graphics/Vorn/Def.json", "engine warning: Level 1's \"PlayerStartPointInCubes\" \"2|1\" stands over no cube; the "
                          "hero starts on column 2, row 0, the nearest cube that does not kill."},
         {"Scripts/Consts.json", "engine warning: Constant \""},
     };

@@ -360,21 +360,12 @@ void DataCheck::WarningsCollect(const std::string& file)
 
 void DataCheck::GameWarningsCollect()
 {
-    // A game's warning of a constant names it first; any other, given after the game's check read
-    // a level, is that level's.
-    const std::string constants = Stored(CONSTS);
+    // A warning that names a level first is that level's; any other (a constant's) the constants'.
     for (const std::string& warning : WarningsRead())
     {
-        const bool constant = StartsWith(warning, "Constant \"");
-        Report(levelFile.empty() || constant ? constants : levelFile, "engine warning: " + warning);
+        const std::string level = VornLevelCheck::WarningFileGet(files, warning.c_str());
+        Report(level.empty() ? Stored(CONSTS) : Stored(std::string(GRAPHICS) + level), "engine warning: " + warning);
     }
-}
-
-void DataCheck::LevelFileNoted(const char* file, void* user)
-{
-    DataCheck* check = static_cast<DataCheck*>(user);
-    check->GameWarningsCollect();
-    check->levelFile = check->Stored(std::string(GRAPHICS) + file);
 }
 
 void DataCheck::FilesList()
@@ -942,10 +933,7 @@ void DataCheck::GameConstantsCheck()
     {
         return;
     }
-    levelFile.clear();
-    VornLevelCheck::LevelFileListen(LevelFileNoted, this);
     game->constantsCheck(documents[Upper(CONSTS)]);
-    VornLevelCheck::LevelFileListen(nullptr, nullptr);
     GameWarningsCollect();
 }
 

@@ -71,12 +71,9 @@ private:
     std::vector<std::string> WarningsRead();
     // Reports each warning the engine logged since the last call as a problem of the file.
     void WarningsCollect(const std::string& file);
-    // The same for the game's own checks: a warning of a constant ("Constant \"...") under the
-    // constants, any other under the file of the level the checks read last (levelFile), else the
-    // constants.
+    // The same for the game's own checks: a warning that names a level first ("Level 2: ...")
+    // under that level's file (VornLevelCheck::WarningFileGet), any other under the constants.
     void GameWarningsCollect();
-    // Told by the level check each time a game's check reads a level.
-    static void LevelFileNoted(const char* file, void* user);
     void FilesList();
     bool Has(const std::string& name) const;
     std::string Stored(const std::string& name) const;
@@ -133,7 +130,5 @@ private:
     std::vector<std::pair<std::string, std::string>> layoutTextKeys;
     // The set's game, once GameFind has found it.
     const DataCheckGame* game = nullptr;
-    // The file of the level the game's checks read last ("" before the first), as listed.
-    std::string levelFile;
 };
 } // namespace Velmora
