@@ -9,8 +9,10 @@
 #include "Vorn/VornMapFile.h"
 #include "Vorn/VornSprite.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
@@ -594,22 +596,52 @@ JSONValue* ListLoad(Checker& checker, int* count)
     return list;
 }
 
-// Whether the definition of the name (none: false) has a member the text names in quotes.
-bool QuotedMemberCheck(Checker& checker, const char* name, const char* text)
+// The definition of the name, or null (none, or no such document).
+JSONValue* DefinitionLoad(Checker& checker, const char* name)
 {
-    JSONValue* definition =
-        name && JSONParser::GraphicsPathExistsCheck(name, checker.files, nullptr, 0)
-            ? checker.DocumentLoad(name, std::string())
-            : nullptr;
-    bool found = false;
-    for (const char* quote = strchr(text, '"'); definition && quote && !found;)
+    return name && JSONParser::GraphicsPathExistsCheck(name, checker.files, nullptr, 0)
+               ? checker.DocumentLoad(name, std::string())
+               : nullptr;
+}
+
+// The member at key in document, a path when it holds '/' ("LevelData/3/Time": a step of digits
+// is an element of an array), or null.
+JSONValue* KeyFind(JSONValue* document, const std::string& key)
+{
+    JSONValue* at = document;
+    for (size_t start = 0; at && start <= key.size();)
+    {
+        const size_t slash = std::min(key.find('/', start), key.size());
+        const std::string step = key.substr(start, slash - start);
+        const bool index = !step.empty() && step.size() < 9 && step.find_first_not_of("0123456789") == std::string::npos;
+        at = index && at->ArrayCheck() ? at->ElementGet(atoi(step.c_str())) : at->ElementGet(step.c_str());
+        start = slash + 1;
+    }
+    return at;
+}
+
+// The first of count documents (null ones hold nothing) that holds the first key text quotes
+// that any of them holds; -1 for none.
+int QuotedKeyHolderGet(const char* text, JSONValue* const* documents, int count)
+{
+    for (const char* quote = strchr(text, '"'); quote;)
     {
         const char* end = strchr(quote + 1, '"');
-        found = end && definition->ElementGet(std::string(quote + 1, end).c_str());
-        quote = end ? strchr(end + 1, '"') : nullptr;
+        if (!end)
+        {
+            break;
+        }
+        const std::string key(quote + 1, end);
+        for (int i = 0; i < count; ++i)
+        {
+            if (documents[i] && !key.empty() && KeyFind(documents[i], key))
+            {
+                return i;
+            }
+        }
+        quote = strchr(end + 1, '"');
     }
-    DocumentDelete(definition);
-    return found;
+    return -1;
 }
 
 // The levels of a list of count that the check walks: those listed, and the first past them,
@@ -813,7 +845,7 @@ int VornLevelCheck::SpriteTemplatesMadeCheck(FileManager* files, const int* numb
     return warnings;
 }
 
-std::string VornLevelCheck::WarningFileGet(FileManager* files, const char* warning)
+std::string VornLevelCheck::WarningFileGet(FileManager* files, JSONValue* constants, const char* warning)
 {
     // "Level N" followed by a space, a colon or "'s".
     int n = 0;
@@ -835,11 +867,16 @@ std::string VornLevelCheck::WarningFileGet(FileManager* files, const char* warni
         const char* parent = *list->Get("ParentDefFile");
         const char* map = *level->Get("ChildMap");
         map = map ? map : static_cast<const char*>(*list->Get("ParentMapFile"));
-        file = QuotedMemberCheck(checker, child, warning)    ? std::string(child) + ".json"
-               : QuotedMemberCheck(checker, parent, warning) ? std::string(parent) + ".json"
-               : map                                         ? std::string(map) + ".map"
-               : child || parent ? std::string(child ? child : parent) + ".json"
-                                 : std::string();
+        JSONValue* documents[3] = {constants, DefinitionLoad(checker, child), DefinitionLoad(checker, parent)};
+        const std::string names[3] = {std::string(), child ? std::string(child) + ".json" : std::string(),
+                                      parent ? std::string(parent) + ".json" : std::string()};
+        // The first key the warning quotes that one of the documents holds names the file.
+        const int holder = QuotedKeyHolderGet(warning, documents, 3);
+        file = holder >= 0 ? names[holder]
+               : map       ? std::string(map) + ".map"
+                           : (names[1].empty() ? names[2] : names[1]);
+        DocumentDelete(documents[1]);
+        DocumentDelete(documents[2]);
     }
     DocumentDelete(list);
     return file;

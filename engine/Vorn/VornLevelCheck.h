@@ -110,11 +110,14 @@ public:
     // The number of warnings.
     static int SpriteTemplatesMadeCheck(FileManager* files, const int* numbers, int count);
 
-    // The file a warning of a game's own checks concerns, as found behind the graphics paths: for
-    // one that begins with "Level N" (as they name a level), level N's definition ("Vorn/Level1.json",
-    // the level's own, else the parent's) when the warning quotes a member of it
-    // ("PlayerStartPointInCubes"), else its map ("Vorn/Level1.map"), else its definition; "" for
-    // any other warning (a constant's: "Constant \"...") and for a level the list does not have.
-    static std::string WarningFileGet(FileManager* files, const char* warning);
+    // The file a warning of a game's own checks concerns, as found behind the graphics paths. A
+    // warning that begins with "Level N" (as they name a level) is level N's: the first key it
+    // quotes that the constants document (constants, may be null) or the level's definition holds
+    // names the file, "" for the constants (a path: "LevelData/3/Time"), the definition's
+    // ("Vorn/Level1.json", the level's own, else the parent's) for a member of it
+    // ("PlayerStartPointInCubes"); without such a key, its map ("Vorn/Level1.map"), else its
+    // definition. Any other warning (a constant's: "Constant \"...") and a level the list does not
+    // have give "" too.
+    static std::string WarningFileGet(FileManager* files, JSONValue* constants, const char* warning);
 };
 } // namespace Velmora

@@ -574,15 +574,23 @@ TEST_F(VornToolsTest, AMapOfAnotherCubeSizeIsNamedOnceAndItsShapeIsTheDefinition
 
 TEST_F(VornToolsTest, AGameChecksWarningOfALevelConcernsThatLevelsFile)
 {
-    // Level 2 has its own map and a definition without a start point of its own.
+    // Level 2 has its own map and a definition without a start point of its own; the constants
+    // hold "LevelData/3/Time".
     BothLevelsSet();
+    JSONValue constants;
+    constants.Init(HEAP_DEFAULT);
+    constants.ObjectSet();
+    constants.ArraySet("LevelData")->ObjectSet(3)->Set("Time", 0);
     const std::pair<const char*, const char*> cases[] = {
         {"Level 1 has no goal cube (Numbers 180 to 184): it can be lost but not won.", "Vorn/Map.map"},
         {"Level 2: the enemy of Number 21 at 4|8|4 stands over nothing.", "Vorn/Map2.map"},
         {"Level 1's \"PlayerStartPointInCubes\" \"2|1\" stands over no cube.", "Vorn/Def.json"},
         {"Level 2's \"PlayerStartPointInCubes\" \"2|1\" stands over no cube.", "Vorn/Def.json"},
         {"Level 2's map has no player sprite.", "Vorn/Map2.map"},
+        // The first key quoted that a document holds decides.
+        {"Level 2's \"PlayerStartPointInCubes\" needs \"LevelData/3/Time\" 0.", "Vorn/Def.json"},
         // Not a level's: a constant's, a level the list does not have, no level at all.
+        {"Level 2 cannot be won: \"LevelData/3/Time\" is 0.", ""},
         {"Constant \"Lives\" is 0; it reads as 3.", ""},
         {"Level 3 has no goal cube.", ""},
         {"Levels are many.", ""},
@@ -590,11 +598,12 @@ TEST_F(VornToolsTest, AGameChecksWarningOfALevelConcernsThatLevelsFile)
     };
     for (const auto& c : cases)
     {
-        EXPECT_EQ(VornLevelCheck::WarningFileGet(&files, c.first), c.second) << c.first;
+        EXPECT_EQ(VornLevelCheck::WarningFileGet(&files, &constants, c.first), c.second) << c.first;
     }
     DocumentSet("Vorn/Def2", R"({"PlayerStartPointInCubes": "1|1"})");
-    EXPECT_EQ(VornLevelCheck::WarningFileGet(&files, "Level 2: \"PlayerStartPointInCubes\" is outside."),
+    EXPECT_EQ(VornLevelCheck::WarningFileGet(&files, &constants, "Level 2: \"PlayerStartPointInCubes\" is out."),
               "Vorn/Def2.json");
+    constants.Deinit();
 }
 
 TEST_F(VornToolsTest, EachSpriteTemplateAGameMakesThatALevelLacksIsWarnedOncePerLevel)
@@ -627,7 +636,7 @@ TEST_F(VornToolsTest, EachSpriteTemplateAGameMakesThatALevelLacksIsWarnedOncePer
                                             " in \"VornSpriteTemplates\", which the game makes in play: those "
                                             "sprites are not made.";
                 EXPECT_EQ(LogCount(warning), 1) << LogGet();
-                EXPECT_EQ(VornLevelCheck::WarningFileGet(&files, warning.c_str()), "Vorn/Def.json");
+                EXPECT_EQ(VornLevelCheck::WarningFileGet(&files, nullptr, warning.c_str()), "Vorn/Def.json");
             }
         }
         EXPECT_EQ(LogCount("\n"), 2 * int(c.missing.size())) << LogGet();

@@ -439,15 +439,17 @@ TEST_F(PellivarDataTest, DatacheckSaysOfALevelWhatTheGameSaysAsItStarts)
         "fall: it would fall for ever; it is left out, so that the level can be won.",
         static_cast<int>(number), static_cast<double>(lostX), static_cast<double>(tier),
         static_cast<double>(middle));
-    const std::string file = "Scripts/Consts.json: engine warning: ";
-    DatacheckWarningsExpect(set, {file + "Constant \"PlayerJumpVelocity\" is 1e-06; with "
-                                         "\"GravityAcceleration\" 1050 a jump rises 0 units, "
-                                         "not above the 35 units level 1's next tier asks (from altitude 0 "
-                                         "to 40): in level 1 it reads as "
-                                         "277.",
-                                  file + "Level 1: \"PlayerStartPointInCubes\" is " + start +
-                                      ", over a wall (Number 3); the hero starts at " + at + ".",
-                                  file + enemy});
+    // Each under the file it concerns: the constants, the level's definition, its map.
+    const std::string warning = ": engine warning: ";
+    DatacheckWarningsExpect(set, {"Scripts/Consts.json" + warning +
+                                      "Constant \"PlayerJumpVelocity\" is 1e-06; with "
+                                      "\"GravityAcceleration\" 1050 a jump rises 0 units, "
+                                      "not above the 35 units level 1's next tier asks (from altitude 0 "
+                                      "to 40): in level 1 it reads as "
+                                      "277.",
+                                  "Graphics/Vorn/Level1.json" + warning + "Level 1: \"PlayerStartPointInCubes\" is " +
+                                      start + ", over a wall (Number 3); the hero starts at " + at + ".",
+                                  "Graphics/Vorn/Level1.map" + warning + enemy});
     std::string output;
     CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", &output);
     size_t enemies = 0;

@@ -361,9 +361,10 @@ void DataCheck::WarningsCollect(const std::string& file)
 void DataCheck::GameWarningsCollect()
 {
     // A warning that names a level first is that level's; any other (a constant's) the constants'.
+    JSONValue* constants = documents[Upper(CONSTS)];
     for (const std::string& warning : WarningsRead())
     {
-        const std::string level = VornLevelCheck::WarningFileGet(files, warning.c_str());
+        const std::string level = VornLevelCheck::WarningFileGet(files, constants, warning.c_str());
         Report(level.empty() ? Stored(CONSTS) : Stored(std::string(GRAPHICS) + level), "engine warning: " + warning);
     }
 }
