@@ -613,7 +613,8 @@ JSONValue* KeyFind(JSONValue* document, const std::string& key)
     {
         const size_t slash = std::min(key.find('/', start), key.size());
         const std::string step = key.substr(start, slash - start);
-        const bool index = !step.empty() && step.size() < 9 && step.find_first_not_of("0123456789") == std::string::npos;
+        const bool index =
+            !step.empty() && step.size() < 9 && step.find_first_not_of("0123456789") == std::string::npos;
         at = index && at->ArrayCheck() ? at->ElementGet(atoi(step.c_str())) : at->ElementGet(step.c_str());
         start = slash + 1;
     }
@@ -831,11 +832,13 @@ int VornLevelCheck::SpriteTemplatesMadeCheck(FileManager* files, const int* numb
         std::set<int> warned;
         for (int i = 0; definition && i < count; ++i)
         {
-            if (!VornManagerCommon::SpriteTemplateFind(definition, numbers[i]) && warned.insert(numbers[i]).second)
+            if (!VornManagerCommon::SpriteTemplateFind(definition, numbers[i]) &&
+                warned.insert(numbers[i]).second)
             {
-                WarningPrintf("Level %i's definition has no sprite template of Number %i in \"VornSpriteTemplates\", "
-                              "which the game makes in play: those sprites are not made.\n",
-                              n, numbers[i]);
+                WarningPrintf(
+                    "Level %i's definition has no sprite template of Number %i in \"VornSpriteTemplates\", "
+                    "which the game makes in play: those sprites are not made.\n",
+                    n, numbers[i]);
                 ++warnings;
             }
         }
@@ -867,7 +870,8 @@ std::string VornLevelCheck::WarningFileGet(FileManager* files, JSONValue* consta
         const char* parent = *list->Get("ParentDefFile");
         const char* map = *level->Get("ChildMap");
         map = map ? map : static_cast<const char*>(*list->Get("ParentMapFile"));
-        JSONValue* documents[3] = {constants, DefinitionLoad(checker, child), DefinitionLoad(checker, parent)};
+        JSONValue* documents[3] = {constants, DefinitionLoad(checker, child),
+                                   DefinitionLoad(checker, parent)};
         const std::string names[3] = {std::string(), child ? std::string(child) + ".json" : std::string(),
                                       parent ? std::string(parent) + ".json" : std::string()};
         // The first key the warning quotes that one of the documents holds names the file.

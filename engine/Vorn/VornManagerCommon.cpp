@@ -153,10 +153,11 @@ int VornManagerCommon::LevelCountRead(JSONValue* list, char* fault, size_t fault
                          value, listed);
             return listed;
         }
-        UTF8Snprintf(fault, faultSize,
-                     "LevelCount %s in Vorn/Levels is not a whole number of levels and no level is listed; no "
-                     "level can be played",
-                     value);
+        UTF8Snprintf(
+            fault, faultSize,
+            "LevelCount %s in Vorn/Levels is not a whole number of levels and no level is listed; no "
+            "level can be played",
+            value);
         return 0;
     }
     const int read = *count;
@@ -521,8 +522,9 @@ void VornManagerCommon::MapCubeFaultGet(int cube, const Point2<float>& definitio
 {
     char size[64];
     Point2FPrint(size, sizeof(size), definitionCube);
-    UTF8Snprintf(fault, faultSize, "its cube %i is not the level definition's CubeSizeInUnits %s; it reads as %s",
-                 cube, size, size);
+    UTF8Snprintf(fault, faultSize,
+                 "its cube %i is not the level definition's CubeSizeInUnits %s; it reads as %s", cube, size,
+                 size);
 }
 
 void VornManagerCommon::LevelSettingsRead()

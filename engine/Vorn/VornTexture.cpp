@@ -94,8 +94,9 @@ void VornTexture::DescriptionRead(JSONValue* description)
     if (frameCount < 1)
     {
         count->NumberTextGet(text);
-        WarningPrintf("Texture \"%s\" has FrameCount %s, not a whole number of at least 1: it has no frames\n",
-                      name, text);
+        WarningPrintf(
+            "Texture \"%s\" has FrameCount %s, not a whole number of at least 1: it has no frames\n", name,
+            text);
     }
     else if (!file)
     {

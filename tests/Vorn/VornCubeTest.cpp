@@ -390,7 +390,8 @@ TEST_F(VornCubeTest, TextureDescriptionsAndTheirRefusals)
         {"RateZero", 2, 1, VornTexture::PLAY_TYPE_LOOP, "FrameRate 0 read as"},
         {"RateHigh", 2, 1, VornTexture::PLAY_TYPE_LOOP, "FrameRate 5000 read as"},
         {"DurationZero", 2, 1, VornTexture::PLAY_TYPE_LOOP, "FrameDuration 0 read as 1"},
-        {"CountZero", 0, 1, VornTexture::PLAY_TYPE_LOOP, "has FrameCount 0, not a whole number of at least 1"},
+        {"CountZero", 0, 1, VornTexture::PLAY_TYPE_LOOP,
+         "has FrameCount 0, not a whole number of at least 1"},
         // Numbers that are no int are refused, each warning quoting the number the file holds.
         {"CountPast32Bits", 0, 1, VornTexture::PLAY_TYPE_LOOP,
          "has FrameCount 4294967297, not a whole number of at least 1"},

@@ -72,9 +72,10 @@ TEST_F(VornLevelTest, ChildDocumentsMergeOverTheParentsAndReplaceNames)
     // The child's cube size is the level's: a map of another is read at it, with a warning.
     EXPECT_EQ(world.cubeSizeInUnits, Point2<float>(20, 30));
     EXPECT_EQ(world.defaultCollisionDepth, 30.0f);
-    EXPECT_EQ(LogCount("Map file \"Vorn/Map2.map\": its cube 10 is not the level definition's CubeSizeInUnits "
-                       "20|30; it reads as 20|30"),
-              1)
+    EXPECT_EQ(
+        LogCount("Map file \"Vorn/Map2.map\": its cube 10 is not the level definition's CubeSizeInUnits "
+                 "20|30; it reads as 20|30"),
+        1)
         << LogGet();
     EXPECT_NE(world.CubeGet(11), nullptr);
     EXPECT_EQ(world.sprites.SizeGet(), 1) << "only the mood sprite: the child map has none";
@@ -338,10 +339,12 @@ TEST_F(VornLevelTest, AMapOfAnotherCubeSizeIsWarnedOnceAndReadAtTheDefinitions)
     };
     const Case cases[] = {
         {8, nullptr},
-        {1, "Map file \"Vorn/Map.map\": its cube 1 is not the level definition's CubeSizeInUnits 8|8; it reads "
-            "as 8|8\n"},
-        {3, "Map file \"Vorn/Map.map\": its cube 3 is not the level definition's CubeSizeInUnits 8|8; it reads "
-            "as 8|8\n"},
+        {1,
+         "Map file \"Vorn/Map.map\": its cube 1 is not the level definition's CubeSizeInUnits 8|8; it reads "
+         "as 8|8\n"},
+        {3,
+         "Map file \"Vorn/Map.map\": its cube 3 is not the level definition's CubeSizeInUnits 8|8; it reads "
+         "as 8|8\n"},
         {320, "Map file \"Vorn/Map.map\": its cube 320 is not the level definition's CubeSizeInUnits 8|8; it "
               "reads as 8|8\n"},
         {1000000000, "Map file \"Vorn/Map.map\": its cube 1000000000 is not the level definition's "
@@ -352,7 +355,8 @@ TEST_F(VornLevelTest, AMapOfAnotherCubeSizeIsWarnedOnceAndReadAtTheDefinitions)
     {
         SCOPED_TRACE(c.cube);
         StandardLevelSet();
-        MapSet("Vorn/Map", "columns 4\nrows 3\ncube " + std::to_string(c.cube) + map.substr(map.find("\nlegend")));
+        MapSet("Vorn/Map",
+               "columns 4\nrows 3\ncube " + std::to_string(c.cube) + map.substr(map.find("\nlegend")));
         LogClear();
         world.Init();
         ASSERT_TRUE(world.LevelLoad(1));

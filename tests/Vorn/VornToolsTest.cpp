@@ -513,12 +513,8 @@ TEST_F(VornToolsTest, LevelCheckRefusesTheWorldSizesTheWorldRefusesBeforeConvert
         bool refused;
     };
     const Case cases[] = {
-        {"4|3", false},
-        {"-1e300|15", true},
-        {"10000000000|15", true},
-        {"4096|4097", true},
-        {"4.5|3", true},
-        {"0|3", true},
+        {"4|3", false},      {"-1e300|15", true}, {"10000000000|15", true},
+        {"4096|4097", true}, {"4.5|3", true},     {"0|3", true},
     };
     const std::string definition = VORN_DEFINITION;
     const std::string size = "\"WorldSizeInCubes\": \"4|3\"";
@@ -554,14 +550,17 @@ TEST_F(VornToolsTest, AMapOfAnotherCubeSizeIsNamedOnceAndItsShapeIsTheDefinition
     {
         SCOPED_TRACE(cube);
         BothLevelsSet();
-        MapSet("Vorn/Map", "columns 4\nrows 3\ncube " + std::to_string(cube) + map.substr(map.find("\nlegend")));
+        MapSet("Vorn/Map",
+               "columns 4\nrows 3\ncube " + std::to_string(cube) + map.substr(map.find("\nlegend")));
         problems.clear();
-        EXPECT_EQ(VornLevelCheck::LevelCheck(&files, 1, Record, this, point), cube == 8 ? 0 : 1) << ProblemsText();
+        EXPECT_EQ(VornLevelCheck::LevelCheck(&files, 1, Record, this, point), cube == 8 ? 0 : 1)
+            << ProblemsText();
         if (cube != 8)
         {
-            EXPECT_TRUE(ProblemCheck("Vorn/Map.map", "its cube " + std::to_string(cube) +
-                                                         " is not the level definition's CubeSizeInUnits 8|8; "
-                                                         "it reads as 8|8"))
+            EXPECT_TRUE(
+                ProblemCheck("Vorn/Map.map", "its cube " + std::to_string(cube) +
+                                                 " is not the level definition's CubeSizeInUnits 8|8; "
+                                                 "it reads as 8|8"))
                 << ProblemsText();
         }
         VornLevelCheck::Shape shape;
@@ -601,8 +600,9 @@ TEST_F(VornToolsTest, AGameChecksWarningOfALevelConcernsThatLevelsFile)
         EXPECT_EQ(VornLevelCheck::WarningFileGet(&files, &constants, c.first), c.second) << c.first;
     }
     DocumentSet("Vorn/Def2", R"({"PlayerStartPointInCubes": "1|1"})");
-    EXPECT_EQ(VornLevelCheck::WarningFileGet(&files, &constants, "Level 2: \"PlayerStartPointInCubes\" is out."),
-              "Vorn/Def2.json");
+    EXPECT_EQ(
+        VornLevelCheck::WarningFileGet(&files, &constants, "Level 2: \"PlayerStartPointInCubes\" is out."),
+        "Vorn/Def2.json");
     constants.Deinit();
 }
 
@@ -630,11 +630,11 @@ TEST_F(VornToolsTest, EachSpriteTemplateAGameMakesThatALevelLacksIsWarnedOncePer
         {
             for (int number : c.missing)
             {
-                const std::string warning = "Level " + std::to_string(level) +
-                                            "'s definition has no sprite template of Number " +
-                                            std::to_string(number) +
-                                            " in \"VornSpriteTemplates\", which the game makes in play: those "
-                                            "sprites are not made.";
+                const std::string warning =
+                    "Level " + std::to_string(level) + "'s definition has no sprite template of Number " +
+                    std::to_string(number) +
+                    " in \"VornSpriteTemplates\", which the game makes in play: those "
+                    "sprites are not made.";
                 EXPECT_EQ(LogCount(warning), 1) << LogGet();
                 EXPECT_EQ(VornLevelCheck::WarningFileGet(&files, nullptr, warning.c_str()), "Vorn/Def.json");
             }

@@ -1076,11 +1076,11 @@ TEST_F(JSONDocumentTest, KeysOf256BytesOrMoreCancelTheLoad)
 TEST_F(JSONDocumentTest, IntegersKeepTheirValueAsDoublesDo)
 {
     // An integer outside int's range is never read as another number (once its low 32 bits).
-    JSONValue* root =
-        Parse("[4294967297, 4294967297.0, 2147483648, -2147483649, 1e2, -0, 0.1, 2147483647, 9007199254740993]");
+    JSONValue* root = Parse(
+        "[4294967297, 4294967297.0, 2147483648, -2147483649, 1e2, -0, 0.1, 2147483647, 9007199254740993]");
     ASSERT_NE(root, nullptr);
-    const double expected[] = {4294967297.0, 4294967297.0, 2147483648.0, -2147483649.0, 100, 0, 0.1,
-                               2147483647.0};
+    const double expected[] = {4294967297.0, 4294967297.0, 2147483648.0, -2147483649.0, 100, 0,
+                               0.1,          2147483647.0};
     for (int i = 0; i < 8; ++i)
     {
         EXPECT_EQ(static_cast<double>(*root->Get(i)), expected[i]) << i;

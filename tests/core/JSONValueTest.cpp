@@ -204,16 +204,17 @@ TEST_F(JSONValueTest, ConversionsFollowTheTypeTable)
         {"0.5", [](JSONValue* v) { v->Set(0.5); }, 0, 0u, 0.5f, 0.5, true, false},
         {"2^31-1", [](JSONValue* v) { v->Set(2147483647.0); }, 2147483647, 2147483647u, 2147483647.0f,
          2147483647.0, true, true},
-        {"-2^31", [](JSONValue* v) { v->Set(-2147483648.0); }, INT_MIN, 0u, -2147483648.0f, -2147483648.0, true,
-         true},
-        {"2^31", [](JSONValue* v) { v->Set(2147483648.0); }, 0, 2147483648u, 2147483648.0f, 2147483648.0, true,
-         false},
+        {"-2^31", [](JSONValue* v) { v->Set(-2147483648.0); }, INT_MIN, 0u, -2147483648.0f, -2147483648.0,
+         true, true},
+        {"2^31", [](JSONValue* v) { v->Set(2147483648.0); }, 0, 2147483648u, 2147483648.0f, 2147483648.0,
+         true, false},
         {"-2^31-1", [](JSONValue* v) { v->Set(-2147483649.0); }, 0, 0u, -2147483649.0f, -2147483649.0, true,
          false},
-        {"2^32-1", [](JSONValue* v) { v->Set(4294967295.0); }, 0, 4294967295u, 4294967295.0f, 4294967295.0, true,
-         false},
+        {"2^32-1", [](JSONValue* v) { v->Set(4294967295.0); }, 0, 4294967295u, 4294967295.0f, 4294967295.0,
+         true, false},
         {"2^32", [](JSONValue* v) { v->Set(4294967296.0); }, 0, 0u, 4294967296.0f, 4294967296.0, true, false},
-        {"2^32+1", [](JSONValue* v) { v->Set(4294967297.0); }, 0, 0u, 4294967297.0f, 4294967297.0, true, false},
+        {"2^32+1", [](JSONValue* v) { v->Set(4294967297.0); }, 0, 0u, 4294967297.0f, 4294967297.0, true,
+         false},
         {"-1", [](JSONValue* v) { v->Set(-1); }, -1, 0u, -1.0f, -1.0, true, true},
         {"zero", [](JSONValue* v) { v->Set(0); }, 0, 0u, 0.0f, 0.0, false, true},
         {"true", [](JSONValue* v) { v->Set(true); }, 1, 1u, 1.0f, 1.0, true, false},
@@ -240,7 +241,7 @@ TEST_F(JSONValueTest, ConversionsFollowTheTypeTable)
 TEST_F(JSONValueTest, ANumbersTextIsTheShortestThatReadsBackToIt)
 {
     const std::pair<double, const char*> cases[] = {
-        {4294967297.0, "4294967297"}, {0.5, "0.5"},   {1e300, "1e+300"}, {-1e300, "-1e+300"},
+        {4294967297.0, "4294967297"},   {0.5, "0.5"}, {1e300, "1e+300"}, {-1e300, "-1e+300"},
         {-2147483648.0, "-2147483648"}, {0.1, "0.1"}, {-0.0, "-0"},      {1e9, "1000000000"},
     };
     char text[JSONValue::NUMBER_TEXT_SIZE];

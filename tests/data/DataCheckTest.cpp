@@ -447,14 +447,16 @@ TEST_F(DataCheckTest, ALevelWhoseStartStandsOverNoCubeIsNotedForAGameWhoseHeroSt
     std::string output;
     EXPECT_EQ(Check(set, false, &output), 1) << output;
     const std::pair<std::string, std::string> expected[] = {
-        {"Graphics/Vorn/Def.json", "engine warning: Level 1's \"PlayerStartPointInCubes\" \"2|1\" stands over no cube; the "
-                         "hero starts on column 2, row 0, the nearest cube that does not kill."},
+        {"Graphics/Vorn/Def.json",
+         "engine warning: Level 1's \"PlayerStartPointInCubes\" \"2|1\" stands over no cube; the "
+         "hero starts on column 2, row 0, the nearest cube that does not kill."},
         {"Scripts/Consts.json", "engine warning: Constant \""},
     };
     for (const auto& line : expected)
     {
-        EXPECT_NE(output.find("\n" + line.first + ": " + line.second), std::string::npos) << line.second << "\n"
-                                                                                         << output;
+        EXPECT_NE(output.find("\n" + line.first + ": " + line.second), std::string::npos)
+            << line.second << "\n"
+            << output;
     }
     EXPECT_EQ(output.find("Scripts/Consts.json: engine warning: Level 1"), std::string::npos) << output;
     EXPECT_EQ(output.find("the player's start"), std::string::npos) << output;

@@ -447,8 +447,9 @@ TEST_F(PellivarDataTest, DatacheckSaysOfALevelWhatTheGameSaysAsItStarts)
                                       "not above the 35 units level 1's next tier asks (from altitude 0 "
                                       "to 40): in level 1 it reads as "
                                       "277.",
-                                  "Graphics/Vorn/Level1.json" + warning + "Level 1: \"PlayerStartPointInCubes\" is " +
-                                      start + ", over a wall (Number 3); the hero starts at " + at + ".",
+                                  "Graphics/Vorn/Level1.json" + warning +
+                                      "Level 1: \"PlayerStartPointInCubes\" is " + start +
+                                      ", over a wall (Number 3); the hero starts at " + at + ".",
                                   "Graphics/Vorn/Level1.map" + warning + enemy});
     std::string output;
     CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", &output);

@@ -324,7 +324,8 @@ TEST_F(TavelinDataTest, FaultsInACraftedSetAreReportedByTheTableAndByDatacheck)
          "others stay empty.",
          "Scripts/Consts.json: engine warning: World 1: no cube template 56 for the floor letter 'Z'; no "
          "cube is placed.",
-         "Graphics/Vorn/Level1.json: engine warning: Level 1's definition has no sprite template of Number 78 "
+         "Graphics/Vorn/Level1.json: engine warning: Level 1's definition has no sprite template of Number "
+         "78 "
          "in \"VornSpriteTemplates\", which the game makes in play: those sprites are not made."});
 }
 } // namespace

@@ -230,8 +230,10 @@ TEST_F(UmbrithDataTest, DatacheckCondemnsOnlyWhatTheRulesShowCannotBeWon)
 
     // Each under the file whose key it names: the level's map (its start), the constants.
     const std::vector<std::string> named = {
-        "Graphics/Vorn/Level1.map: engine warning: Level 1: the player's start (column 9, row 7) stands over no "
-        "cube: the player starts on the nearest cube to stand on and leave off the roads and rivers, column 8, "
+        "Graphics/Vorn/Level1.map: engine warning: Level 1: the player's start (column 9, row 7) stands over "
+        "no "
+        "cube: the player starts on the nearest cube to stand on and leave off the roads and rivers, column "
+        "8, "
         "row 7.",
         "Scripts/Consts.json: engine warning: Level 4 can be won only with the walk-on-water bonus: "
         "\"LevelData/3/LogArrowData/0/Random\" is 0: its lane spawns no log.",

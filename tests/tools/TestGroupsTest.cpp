@@ -183,7 +183,8 @@ TEST(TestGroupsTest, NoTestOfTheBuildReachesTheWholeRunsLimit)
     EXPECT_LT(longest, runLimit);
     // Each test's program is the group runner but the display's start and stop (and a program
     // not built yet in a partial build).
-    const std::regex test("\"command\"\\s*:\\s*\\[\\s*\"([^\"]*)\"[^\\]]*\\]\\s*,\\s*\"name\"\\s*:\\s*\"([^\"]+)\"");
+    const std::regex test(
+        "\"command\"\\s*:\\s*\\[\\s*\"([^\"]*)\"[^\\]]*\\]\\s*,\\s*\"name\"\\s*:\\s*\"([^\"]+)\"");
     int commands = 0;
     for (std::sregex_iterator it(tests.begin(), tests.end(), test), end; it != end; ++it, ++commands)
     {

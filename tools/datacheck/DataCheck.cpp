@@ -73,18 +73,30 @@ struct FormKey
     TextForm form;
 };
 const FormKey FORM_KEYS[] = {
-    {"Position", TextForm::POINT},          {"PositionOffset", TextForm::POINT},
-    {"TextPositionOffset", TextForm::POINT}, {"TextScale", TextForm::POINT},
-    {"ItemBackScale", TextForm::POINT},     {"ItemFrontScale", TextForm::POINT},
-    {"ItemReflectionScale", TextForm::POINT}, {"PositionBegin", TextForm::POINT},
-    {"PositionEnd", TextForm::POINT},       {"ScaleBegin", TextForm::POINT},
-    {"ScaleEnd", TextForm::POINT},          {"Bounds", TextForm::BOX},
-    {"ClipArea", TextForm::BOX},            {"DragArea", TextForm::BOX},
-    {"DragBufferArea", TextForm::BOX},      {"TextBounds", TextForm::BOX},
-    {"RingBounds", TextForm::BOX},          {"TextColor", TextForm::COLOR},
-    {"BoundsColor", TextForm::COLOR},       {"TextBoundsColor", TextForm::COLOR},
-    {"ItemBackColor", TextForm::COLOR},     {"ItemFrontColor", TextForm::COLOR},
-    {"ItemReflectionColor", TextForm::COLOR}, {"ColorBegin", TextForm::COLOR},
+    {"Position", TextForm::POINT},
+    {"PositionOffset", TextForm::POINT},
+    {"TextPositionOffset", TextForm::POINT},
+    {"TextScale", TextForm::POINT},
+    {"ItemBackScale", TextForm::POINT},
+    {"ItemFrontScale", TextForm::POINT},
+    {"ItemReflectionScale", TextForm::POINT},
+    {"PositionBegin", TextForm::POINT},
+    {"PositionEnd", TextForm::POINT},
+    {"ScaleBegin", TextForm::POINT},
+    {"ScaleEnd", TextForm::POINT},
+    {"Bounds", TextForm::BOX},
+    {"ClipArea", TextForm::BOX},
+    {"DragArea", TextForm::BOX},
+    {"DragBufferArea", TextForm::BOX},
+    {"TextBounds", TextForm::BOX},
+    {"RingBounds", TextForm::BOX},
+    {"TextColor", TextForm::COLOR},
+    {"BoundsColor", TextForm::COLOR},
+    {"TextBoundsColor", TextForm::COLOR},
+    {"ItemBackColor", TextForm::COLOR},
+    {"ItemFrontColor", TextForm::COLOR},
+    {"ItemReflectionColor", TextForm::COLOR},
+    {"ColorBegin", TextForm::COLOR},
     {"ColorEnd", TextForm::COLOR},
 };
 
@@ -107,8 +119,9 @@ const char* FormFaultGet(const char* key, const char* text)
             case TextForm::BOX:
                 return Box2FExtract(text, &box) ? nullptr : "a box \"x|y|width|height\"";
             case TextForm::COLOR:
-                return ColorRGBA8Extract(text, &colour) ? nullptr
-                                                         : "a colour \"red|green|blue|alpha\" of values from 0 to 255";
+                return ColorRGBA8Extract(text, &colour)
+                           ? nullptr
+                           : "a colour \"red|green|blue|alpha\" of values from 0 to 255";
         }
     }
     return nullptr;
@@ -365,7 +378,8 @@ void DataCheck::GameWarningsCollect()
     for (const std::string& warning : WarningsRead())
     {
         const std::string level = VornLevelCheck::WarningFileGet(files, constants, warning.c_str());
-        Report(level.empty() ? Stored(CONSTS) : Stored(std::string(GRAPHICS) + level), "engine warning: " + warning);
+        Report(level.empty() ? Stored(CONSTS) : Stored(std::string(GRAPHICS) + level),
+               "engine warning: " + warning);
     }
 }
 

@@ -162,7 +162,8 @@ int TavelinConstants::SpriteTemplatesCheck()
                 std::end(TavelinIds::ROCK_SPRITE_TEMPLATE_NUMBER));
     made.insert(made.end(), std::begin(TavelinIds::SPIDER_SPRITE_TEMPLATES),
                 std::end(TavelinIds::SPIDER_SPRITE_TEMPLATES));
-    made.insert(made.end(), std::begin(TavelinIds::WASP_SPRITE_TEMPLATES), std::end(TavelinIds::WASP_SPRITE_TEMPLATES));
+    made.insert(made.end(), std::begin(TavelinIds::WASP_SPRITE_TEMPLATES),
+                std::end(TavelinIds::WASP_SPRITE_TEMPLATES));
     made.push_back(TavelinIds::ROACH_SPRITE_TEMPLATES);
     made.push_back(TavelinIds::SIDE_ROACH_SPRITE_TEMPLATES);
     return VornLevelCheck::SpriteTemplatesMadeCheck(theFiles, made.data(), static_cast<int>(made.size()));
