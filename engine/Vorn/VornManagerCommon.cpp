@@ -506,10 +506,11 @@ bool VornManagerCommon::LevelSizesRead()
 
 bool VornManagerCommon::WorldSizeUsableCheck(const Point2<float>& size)
 {
-    // Written so that NaN fails too; the cell count is tested only once both sides are known finite.
+    // Written so that NaN fails too; the cells counted exactly (in double) once both sides are
+    // known whole and small.
     const bool whole = size.x >= 1.0f && size.y >= 1.0f && size.x == std::trunc(size.x) &&
                        size.y == std::trunc(size.y) && size.x <= CELL_COUNT_MAX && size.y <= CELL_COUNT_MAX;
-    return whole && size.x * size.y <= CELL_COUNT_MAX;
+    return whole && static_cast<double>(size.x) * size.y <= CELL_COUNT_MAX;
 }
 
 bool VornManagerCommon::MapCubeAgreeCheck(int cube, const Point2<float>& definitionCube)
