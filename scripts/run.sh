@@ -4,13 +4,21 @@
 set -eu
 here=$(pwd)
 root="$(cd "$(dirname "$0")/.." && pwd)"
+echo "run.sh: checking the Debian packages the build needs (installed when missing, as root)"
 bash "$root/scripts/deps.sh"
 build=${BUILD_DIR:-$root/build/release}
 program=${1:-tavelin}
 [ $# -gt 0 ] && shift
 . "$root/scripts/generator.sh"
 generator_use "$build"
+if [ -f "$build/build.ninja" ]; then
+  echo "run.sh: building $program in $build (only what changed)"
+else
+  echo "run.sh: building $program in $build for the first time: the engine, the program and its data" \
+    "(pictures, sounds and tunes made from their sources) take several minutes"
+fi
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j "$(nproc)" --target "$program"
+echo "run.sh: starting $build/bin/$program"
 cd "$here"
 exec "$build/bin/$program" "$@"

@@ -789,6 +789,20 @@ int VornLevelCheck::LevelCountGet(FileManager* files)
     return count < 0 ? 0 : count;
 }
 
+int VornLevelCheck::WalkedLevelCountGet(FileManager* files)
+{
+    if (!files || !JSONParser::GraphicsPathExistsCheck(LEVEL_LIST, files, nullptr, 0))
+    {
+        return 0;
+    }
+    Checker checker{files, nullptr, nullptr};
+    int count = 0;
+    JSONValue* list = ListLoad(checker, &count);
+    const int walked = list && count > 0 ? WalkedCountGet(list, count) : 0;
+    DocumentDelete(list);
+    return walked;
+}
+
 Point2<float> VornLevelCheck::WorldSizeGet(FileManager* files, int n)
 {
     Checker checker{files, nullptr, nullptr};

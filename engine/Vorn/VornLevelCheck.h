@@ -98,6 +98,10 @@ public:
     // The number of levels of the level list, as the world manager counts them ("LevelCount", else
     // the size of "Levels"); 0 without a list. Reports nothing.
     static int LevelCountGet(FileManager* files);
+    // The levels a check of the list walks, as LevelsCheck does: those listed and the first past
+    // them (which stands for every level made of the parent files alone), within the count; 0
+    // without a list. Reports nothing.
+    static int WalkedLevelCountGet(FileManager* files);
 
     // The "WorldSizeInCubes" of level n's definition (the list's parent definition with the
     // level's own merged over it); (0, 0) when the list, the level or the size is not there.

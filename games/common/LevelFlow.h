@@ -42,6 +42,9 @@ public:
     }
     // Whether a level follows the current one in the list.
     static bool MoreCheck() { return World().currentLevel < World().levelCount; }
+    // Whether one follows that has data, of the first levelsWithData levels: a game ends after
+    // the last level that has data, as after the list's last.
+    static bool MoreCheck(int levelsWithData) { return MoreCheck() && World().currentLevel < levelsWithData; }
 
 private:
     template <class Game>

@@ -14,15 +14,18 @@
 // out; a release leaves the table to the sweep.
 //
 // TableTake takes one object out (a hit), the others keeping their order, and then releases it;
-// TableClear releases every object in order (a release leaves the table alone), then empties the
-// table. ObjectDelete is the release of an object the table owns.
+// TableTakeIfHeld does the same for an object the table may not hold (a sprite that may be one of
+// the table's, or another); TableClear releases every object in order (a release leaves the table
+// alone), then empties the table. ObjectDelete is the release of an object the table owns.
 //
 // Failures: TableTake of an object the table does not hold is refused with a line in the log
-// (DebugLogPrintf): false, the table untouched and nothing released; a caller that may ask for an
-// object the table does not hold looks first. While the kit keeps its debug checks (KitChecks.h),
-// a done object listed twice (it would be released twice) and a release during a sweep or a clear
-// that changed the table's size or the released object's slot (appended, or took out any object)
-// stop the program. Main thread only, like the tables it sweeps. Tables may have any allocator.
+// (DebugLogPrintf): false, the table untouched and nothing released; TableTakeIfHeld refuses it
+// the same way without the line. While the kit keeps its debug checks (KitChecks.h), a done object
+// listed twice (it would be released twice) stops the program, and so does a release during a
+// sweep or a clear after which the table's size or the released object's slot differ: one that
+// appends or takes out an object changes one of them, but one that takes out an object after its
+// own slot and appends another leaves both as they were and is not caught. Main thread only, like
+// the tables it sweeps. Tables may have any allocator.
 
 #include "Debug.h"
 #include "KitChecks.h"
@@ -96,19 +99,39 @@ void TableSweep(std::vector<T*, Allocator>& table, SweepOrder order, Step step, 
     }
 }
 
-// The table's entry equal to object out of the table, then release(entry); false when none is.
+// The table's entry equal to object out of the table, then release(entry); false, silently, when
+// none is.
 template <class T, class Allocator, class Object, class Release>
-bool TableTake(std::vector<T*, Allocator>& table, const Object* object, Release release)
+bool TableTakeIfHeld(std::vector<T*, Allocator>& table, const Object* object, Release release)
 {
     auto found = std::find(table.begin(), table.end(), object);
     if (found == table.end())
     {
-        DebugLogPrintf("TableTake -- taking an object that is not in the table; refused.\n");
         return false;
     }
     T* taken = *found;
     table.erase(found);
     release(taken);
+    return true;
+}
+
+// Out of the table only; the caller keeps the object.
+template <class T, class Allocator, class Object>
+bool TableTakeIfHeld(std::vector<T*, Allocator>& table, const Object* object)
+{
+    return TableTakeIfHeld(table, object, [](T*) {});
+}
+
+// TableTakeIfHeld for an object the table is meant to hold; false, with a line in the log, when
+// it does not.
+template <class T, class Allocator, class Object, class Release>
+bool TableTake(std::vector<T*, Allocator>& table, const Object* object, Release release)
+{
+    if (!TableTakeIfHeld(table, object, release))
+    {
+        DebugLogPrintf("TableTake -- taking an object that is not in the table; refused.\n");
+        return false;
+    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "GameAccess.h"
 #include "GameConstants.h"
 #include "MainGame.h"
+#include "PellivarBubbleFlight.h"
 #include "PellivarConstants.h"
 #include "PellivarIds.h"
 #include "QuibMath.h"
@@ -17,12 +18,6 @@ namespace Velmora
 {
 const char* const Bubble::BUBBLE_ANIMATIONS[ANIMATION_COUNT] = {"BubbleClear", "BubbleRed", "BubbleGreen",
                                                                 "BubbleYellow"};
-
-namespace
-{
-// The velocity curve's control point pulls the sideways speed back by this divisor.
-const float CONTROL_DIVISOR = -5.0f;
-} // namespace
 
 void Bubble::Init()
 {
@@ -88,15 +83,7 @@ void Bubble::ActiveSet(bool a, bool left)
             sprite->visible = true;
             sprite->AnimationSet(BUBBLE_ANIMATIONS[0]);
         }
-        Point3<float> s = Constants().BUBBLE_STARTING_VELOCITY;
-        Point3<float> e = Constants().BUBBLE_ENDING_VELOCITY;
-        if (left)
-        {
-            s.x = -s.x;
-            e.x = -e.x;
-        }
-        VelocityTransitionStart(s, Point3<float>(s.x / CONTROL_DIVISOR, e.y / 2.0f, 0.0f), e,
-                                Constants().BUBBLE_LIFE_DURATION / 3);
+        PellivarBubbleFlight::CurveStart(&velocityTransition, Constants(), left);
         return;
     }
     if (sprite)
@@ -163,7 +150,8 @@ void Bubble::Update(unsigned ms)
     }
     const float t = static_cast<float>(ms) / 1000.0f;
     const Point3<float> p = SpritePlace::PositionGet(sprite);
-    const float y = std::min(game.levelMaxY + Constants().BUBBLE_MAX_ALTITUDE_OFFSET, p.y + velocity.y * t);
+    const float y = PellivarBubbleFlight::AltitudeStep(
+        p.y, velocity.y, ms, game.levelMaxY + Constants().BUBBLE_MAX_ALTITUDE_OFFSET);
     const Point3<float> next(p.x + velocity.x * t, y, game.PlatformDepthGet(y, p.z));
     SpritePlace::PositionSet(sprite, next);
     if (enemy)

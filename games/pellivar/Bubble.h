@@ -1,7 +1,8 @@
 #pragma once
 // One of the hero's bubbles (MainGame's pool): blown at 1 % of its size, it grows to full size,
 // drifts along its velocity curve for a third of its life and then with the end velocity, rises
-// no higher than the level box's top plus "BubbleMaxAltitudeOffset", flashes colours after
+// no higher than the level box's top plus "BubbleMaxAltitudeOffset" (PellivarBubbleFlight's
+// flight, which the level check asks too), flashes colours after
 // "BubbleWarningTime" and bursts at the end of its life, freeing any enemy inside. Trapping an
 // enemy restarts its life with the end velocity at once. Main thread only.
 //

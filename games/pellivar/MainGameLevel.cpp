@@ -153,6 +153,7 @@ PellivarLevelShape MainGame::LevelShapeGet()
             shape.sprites.push_back({sprite->templateNumber, SpritePlace::PositionGet(sprite)});
         }
     }
+    shape.BoxesRead(definition);
     return shape;
 }
 
@@ -197,7 +198,9 @@ void MainGame::CubesRead()
             continue;
         }
         cubes.push_back(cube);
-        if (cube->templateNumber == CUBE_WALL)
+        // Walls make no platform and leave the box as it is.
+        if (!platforms.CubeAdd(cube->templateNumber, cube->FaceUpAltitudeGet(), CubeTop::BackGet(cube),
+                               CubeTop::FrontGet(cube)))
         {
             continue;
         }
@@ -214,8 +217,6 @@ void MainGame::CubesRead()
         levelMaxY = std::max(levelMaxY, top);
         levelMinZ = std::min(levelMinZ, CubeTop::BackGet(cube));
         levelMaxZ = std::max(levelMaxZ, CubeTop::FrontGet(cube));
-        platforms.CubeAdd(cube->templateNumber, cube->FaceUpAltitudeGet(), CubeTop::BackGet(cube),
-                          CubeTop::FrontGet(cube));
     }
     platforms.Sort();
 }

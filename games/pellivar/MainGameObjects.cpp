@@ -9,6 +9,7 @@
 #include "Enemy.h"
 #include "Fruit.h"
 #include "GameAccess.h"
+#include "PellivarBubbleFlight.h"
 #include "Player.h"
 #include "PopEffect.h"
 #include "SpritePlace.h"
@@ -207,7 +208,8 @@ void MainGame::EnemiesTrap()
     for (size_t i = active.size(); i-- > 0;)
     {
         Bubble* bubble = active[i];
-        if (!bubble->active || bubble->velocity.y >= 1.0f || bubble->enemy || !bubble->sprite)
+        if (!bubble->active || !PellivarBubbleFlight::TrapsCheck(bubble->velocity) || bubble->enemy ||
+            !bubble->sprite)
         {
             continue;
         }

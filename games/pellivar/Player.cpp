@@ -148,8 +148,9 @@ void Player::Die()
 
 void Player::TemporarilyInvincibleSet(bool on)
 {
-    temporarilyInvincible = on;
-    if (on)
+    // A spell of no time is none: the countdown would never end it.
+    temporarilyInvincible = on && Constants().PLAYER_INVINCIBLE_TIME > 0;
+    if (temporarilyInvincible)
     {
         invincibleTime = Constants().PLAYER_INVINCIBLE_TIME;
         AlphaSet(sprite, Constants().PLAYER_INVINCIBLE_ALPHA);

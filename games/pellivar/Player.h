@@ -59,6 +59,7 @@ public:
     void Jump();
     // A bubble from the pool in front of the hero.
     void Fire();
+    // On for "PlayerInvincibleTime" (none when it is 0), or off.
     void TemporarilyInvincibleSet(bool on);
     void TemporarilyInvincibleUpdate(unsigned ms);
     // The score; a gain past a multiple of "PlayerScoreExtraLife" earns a life (sound 6).

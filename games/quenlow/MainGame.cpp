@@ -64,7 +64,7 @@ void MainGame::Init()
     zoomOffsetTransition.beginValue = zoomOffsetTransition.endValue = CAMERA_ZOOM_OFFSET;
     levelDataCount = QuenlowLevelData::CountGet(theConsts);
     levelsRead.Clear();
-    QuenlowLevelData::CountCheck(theConsts, World().levelCount);
+    LevelDataPaths::CountCheck(theConsts, World().levelCount);
     LevelLoad(1);
 }
 

@@ -54,7 +54,7 @@ void MainGame::Init()
     RastivaConstants::ReadAll(theConsts);
     levelsRead.Clear();
     PlayWorldOpen(SOUND_PATHS, SOUND_COUNT);
-    RastivaLevelData::LevelCountCheck(theConsts, World().levelCount);
+    LevelDataPaths::CountCheck(theConsts, World().levelCount);
     EffectDocument::LoadAll(*this, EFFECT_DOCUMENTS);
     Player::instance.Init();
     LevelLoad(1);

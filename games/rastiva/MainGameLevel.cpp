@@ -31,7 +31,7 @@ void MainGame::LevelLoad(int n)
 void MainGame::NextLevelLoad()
 {
     // A level without data ends the game as the last level does (warned at Init).
-    if (!LevelFlow::MoreCheck() || World().currentLevel >= LevelDataPaths::CountGet(theConsts))
+    if (!LevelFlow::MoreCheck(LevelDataPaths::CountGet(theConsts)))
     {
         LastLevelHandOffTry();
         return;

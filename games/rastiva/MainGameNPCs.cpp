@@ -119,17 +119,14 @@ int MainGame::NPCIndexGet(const VornSprite* sprite) const
 void MainGame::NPCRetire(const VornSprite* sprite, bool withEffect)
 {
     // A sprite that is not one of the creatures (placed by itself) stays where it is.
-    auto found = std::find(npcs.begin(), npcs.end(), sprite);
-    if (found == npcs.end())
-    {
-        return;
-    }
-    NPC* npc = *found;
-    npcs.erase(found);
-    if (withEffect)
-    {
-        EffectAt(enemyDieEffect, npc->PositionGet(), 0);
-    }
-    SpritePlace::Release(npc);
+    TableTakeIfHeld(npcs, sprite,
+                    [this, withEffect](NPC* npc)
+                    {
+                        if (withEffect)
+                        {
+                            EffectAt(enemyDieEffect, npc->PositionGet(), 0);
+                        }
+                        SpritePlace::Release(npc);
+                    });
 }
 } // namespace Velmora

@@ -16,8 +16,6 @@
 #include "Wasp.h"
 #include "WeaponSphere.h"
 
-#include <algorithm>
-
 namespace Velmora
 {
 namespace
@@ -277,11 +275,7 @@ void MainGame::AntRecycle(Ant* bug)
     // An ant of a wave's column leaves it; one the spawner started is in neither.
     for (std::vector<Ant*>* column : {&antColumn1, &antColumn2})
     {
-        const auto found = std::find(column->begin(), column->end(), bug);
-        if (found != column->end())
-        {
-            column->erase(found);
-        }
+        TableTakeIfHeld(*column, bug);
     }
 }
 } // namespace Velmora

@@ -10,6 +10,7 @@
 #include "GUI/GUIManager.h"
 #include "JSONValue.h"
 #include "GUI/LabelWidget.h"
+#include "LevelDataPaths.h"
 #include "Player.h"
 #include "Progression.h"
 #include "Sound.h"
@@ -61,6 +62,7 @@ void MainGame::Init()
     scrollTransition.Start(0, 0, &ProgressionLinear::instance);
     scrollTransition.beginValue = scrollTransition.endValue = Point2<float>(0.0f, 0.0f);
     PlayWorldOpen(SOUND_PATHS, SOUND_COUNT);
+    LevelDataPaths::CountCheck(theConsts, World().levelCount);
     EffectDocument::LoadAll(*this, EFFECT_DOCUMENTS);
     Player::instance.Init();
     LevelLoad(1);

@@ -8,16 +8,16 @@
 // is popped and the high-score screen pushed. Spawn cubes feed the vehicle and log lanes; the
 // frame shared by every game (pause, sounds, camera curve) is GameScreen's. Main thread only.
 //
-// Failures: a level without a "LevelData" entry or without "Music" is warned and plays without
-// music, its arrow records read as zeros; a level whose "Time" is 0 has no time limit (warned,
-// naming the level). What a level needs to be played is checked as it starts (UmbrithCrossing):
-// a player without a sprite gets one, one that cannot stand or hop where it starts starts on the
-// nearest cube it can; a level that cannot be won is named. Each level's faults are warned once a
-// game, when it is first played. A level that fails
-// to load sets nothing up and the hand-off is tried in every frame until it is accepted. Texts "Level" and
-// "TimeFormat" whose conversions do not fit are shown with a fixed format. Templates the level lacks make
-// nothing (a developer message); without an anvil the time's end costs the life at once. Sounds that failed
-// to load are skipped. Deinit releases everything Init made and may be called again.
+// Failures: "LevelData" shorter than the level count is warned at Init, and the game ends after
+// its last level as after the list's last; a level without "Music" is warned and plays without
+// music; a level whose "Time" is 0 has no time limit (warned, naming the level). What a level needs to be
+// played is checked as it starts (UmbrithCrossing): a player without a sprite gets one, one that cannot stand
+// or hop where it starts starts on the nearest cube it can; a level that cannot be won is named. Each level's
+// faults are warned once a game, when it is first played. A level that fails to load, or has no data, sets
+// nothing up and the hand-off is tried in every frame until it is accepted. Texts "Level" and "TimeFormat"
+// whose conversions do not fit are shown with a fixed format. Templates the level lacks make nothing (a
+// developer message); without an anvil the time's end costs the life at once. Sounds that failed to load are
+// skipped. Deinit releases everything Init made and may be called again.
 
 #include "GameScreen.h"
 #include "LevelsRead.h"

@@ -7,6 +7,7 @@
 #include "FileManager.h"
 #include "GameAccess.h"
 #include "JSONValue.h"
+#include "LevelDataPaths.h"
 #include "LevelFlow.h"
 #include "Player.h"
 #include "Sound.h"
@@ -28,12 +29,13 @@ void MainGame::LevelLoad(int n)
 
 void MainGame::NextLevelLoad()
 {
-    if (LevelFlow::MoreCheck())
+    if (LevelFlow::MoreCheck(LevelDataPaths::CountGet(theConsts)))
     {
         LevelFlow::Next(*this);
         return;
     }
-    // The last level is won: the high-score screen comes up over the main menu.
+    // The last level with data is won (a shorter "LevelData" was warned at Init): the high-score
+    // screen comes up over the main menu.
     HighScoresHandOff(static_cast<double>(static_cast<float>(Player::instance.rolling.score)));
 }
 
@@ -70,6 +72,10 @@ void MainGame::LevelInit()
 {
     const int n = World().currentLevel;
     LevelTextsShow(n);
+    if (n < 1 || n > LevelDataPaths::CountGet(theConsts))
+    {
+        return; // no data (warned at Init): nothing is set up, and the game ends
+    }
     trafficFactor = 1.0f;
     const int startCell = LevelDataRead(n);
     if (level.music[0])

@@ -262,6 +262,43 @@ TEST(LevelDataPathsTest, PathsNameOneLevelsKeysAndEachMakeReplacesTheLast)
     EXPECT_STREQ(paths.LastGet("x"), "x");
 }
 
+TEST(LevelDataPathsTest, ALevelListLongerThanTheLevelDataEndsTheGameAndIsWarnedOnce)
+{
+    struct Case
+    {
+        const char* consts;
+        int listed;          // 0: not known
+        const char* warning; // "" for none
+    } const cases[] = {
+        {R"({"LevelData": [{}, {}]})", 0, ""},
+        {R"({"LevelData": [{}, {}]})", 2, ""},
+        {R"({"LevelData": [{}, {}, {}]})", 2, ""},
+        {R"({"LevelData": [{}, {}]})", 3,
+         "Constant \"LevelData\" holds 2 levels, fewer than the 3 of the level list; the game ends after "
+         "level 2, as after the last.\n"},
+        {R"({"LevelData": [{}]})", 1000000000,
+         "Constant \"LevelData\" holds 1 level, fewer than the 1000000000 of the level list; the game ends "
+         "after level 1, as after the last.\n"},
+        {R"({"LevelData": {}})", 3,
+         "Constant \"LevelData\" is not an array of levels; no level can be played.\n"},
+        {R"({"LevelData": []})", 0,
+         "Constant \"LevelData\" is not an array of levels; no level can be played.\n"},
+        {R"({})", 0, "Constant \"LevelData\" is not an array of levels; no level can be played.\n"},
+    };
+    LogRecorder log;
+    log.Start();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.consts) + " " + std::to_string(c.listed));
+        Document document(c.consts);
+        ASSERT_NE(document.value, nullptr);
+        EXPECT_EQ(LevelDataPaths::CountCheck(document.value, c.listed), *c.warning ? 1 : 0);
+        EXPECT_EQ(log.Take(), c.warning);
+    }
+    log.Stop();
+    DebugWarningEncounteredReset();
+}
+
 TEST(LevelDataPathsTest, EveryLevelIsReadThenCheckedByItsOwnRecordAndNoArrayIsOneFault)
 {
     struct Case

@@ -1,8 +1,8 @@
 // The life cycle of objects made and deleted during play: the one sweep over a plain table
 // (TableSweep) and over a pool's objects in play (Pool::Sweep), forwards and backwards; one object
-// taken out (TableTake); a table or a pool emptied (TableClear, Pool::Clear); the checks that a
-// release leaves the table as it was, in a sweep and in a clear (in a build that keeps the debug
-// checks), which copy nothing.
+// taken out (TableTake, and TableTakeIfHeld, silent when the table does not hold it); a table or a
+// pool emptied (TableClear, Pool::Clear); the checks that a release leaves the table as it was, in
+// a sweep and in a clear (in a build that keeps the debug checks), which copy nothing.
 #include "Counted.h"
 #include "Pool.h"
 #include "TableSweep.h"
@@ -293,6 +293,8 @@ TEST(SweepTest, APoolParksTheDoneInTheOrderFoundAndKeepsItsCounts)
 
 TEST(SweepTest, TakeTakesOutTheObjectAndReleasesItOrLeavesTheTableAsItWasAndSaysSo)
 {
+    // TableTake says in the log that it was asked for an object the table does not hold;
+    // TableTakeIfHeld, asked for one that may be another's, refuses it the same way silently.
     const std::string refused = "TableTake -- taking an object that is not in the table; refused.\n";
     TestSupport::LogRecorder log;
     log.Start();
@@ -307,32 +309,41 @@ TEST(SweepTest, TakeTakesOutTheObjectAndReleasesItOrLeavesTheTableAsItWasAndSays
         {"the last", 4, {0, 1, 2, 3}},  {"one the table does not hold", -1, {0, 1, 2, 3, 4}},
         {"null", -2, {0, 1, 2, 3, 4}},
     };
-    for (const TakeCase& c : cases)
+    for (const bool ifHeld : {false, true})
     {
-        std::vector<Counted*> table = FiveMake();
-        const Counted* object = c.id >= 0    ? table[static_cast<size_t>(c.id)]
-                                : c.id == -1 ? &stranger
-                                             : nullptr;
-        std::vector<int> released;
-        const bool taken = TableTake(table, object,
-                                     [&released](Counted* o)
-                                     {
-                                         released.push_back(o->id);
-                                         delete o;
-                                     });
-        EXPECT_EQ(taken, c.id >= 0) << c.name;
-        EXPECT_EQ(released, c.id >= 0 ? std::vector<int>{c.id} : std::vector<int>{}) << c.name;
-        EXPECT_EQ(c.kept, IdsGet(table)) << c.name;
-        EXPECT_EQ(static_cast<int>(c.kept.size()) + 1, Counted::alive) << c.name;
-        EXPECT_EQ(log.Take(), c.id >= 0 ? "" : refused) << c.name;
-        // Without a release the object stays the caller's.
-        Counted* kept = table.back();
-        EXPECT_TRUE(TableTake(table, kept)) << c.name;
-        EXPECT_EQ(log.Take(), "") << c.name;
-        EXPECT_FALSE(TableTake(table, kept)) << c.name << ": taken once";
-        EXPECT_EQ(log.Take(), refused) << c.name;
-        delete kept;
-        AllDelete(table);
+        const std::string said = ifHeld ? "" : refused;
+        const auto take = [ifHeld](std::vector<Counted*>& table, const Counted* object, auto release)
+        { return ifHeld ? TableTakeIfHeld(table, object, release) : TableTake(table, object, release); };
+        const auto takeOnly = [ifHeld](std::vector<Counted*>& table, const Counted* object)
+        { return ifHeld ? TableTakeIfHeld(table, object) : TableTake(table, object); };
+        for (const TakeCase& c : cases)
+        {
+            SCOPED_TRACE(std::string(ifHeld ? "if held: " : "") + c.name);
+            std::vector<Counted*> table = FiveMake();
+            const Counted* object = c.id >= 0    ? table[static_cast<size_t>(c.id)]
+                                    : c.id == -1 ? &stranger
+                                                 : nullptr;
+            std::vector<int> released;
+            const bool taken = take(table, object,
+                                    [&released](Counted* o)
+                                    {
+                                        released.push_back(o->id);
+                                        delete o;
+                                    });
+            EXPECT_EQ(taken, c.id >= 0);
+            EXPECT_EQ(released, c.id >= 0 ? std::vector<int>{c.id} : std::vector<int>{});
+            EXPECT_EQ(c.kept, IdsGet(table));
+            EXPECT_EQ(static_cast<int>(c.kept.size()) + 1, Counted::alive);
+            EXPECT_EQ(log.Take(), c.id >= 0 ? "" : said);
+            // Without a release the object stays the caller's.
+            Counted* kept = table.back();
+            EXPECT_TRUE(takeOnly(table, kept));
+            EXPECT_EQ(log.Take(), "");
+            EXPECT_FALSE(takeOnly(table, kept)) << "taken once";
+            EXPECT_EQ(log.Take(), said);
+            delete kept;
+            AllDelete(table);
+        }
     }
     EXPECT_EQ(1, Counted::alive);
     log.Stop();

@@ -2,7 +2,8 @@
 // and keeps its check, the values agree (extra lives that can happen, a collection delay within
 // the collection time, bubbles that live long enough, a fade that fits the level's end, the
 // particle documents the constants name), and a fault in a crafted set is reported by the table
-// and by datacheck's Pellivar module alike; every level of the level list is a single screen
+// and by datacheck's Pellivar module alike, which checks the listed levels and one past them
+// whatever the level count; every level of the level list is a single screen
 // whose platforms the game can use (each height in a row of its own, higher further back, the
 // rows covered between the walls, at least one platform and two heights or more, pass-through
 // cubes and walls, a start over a platform), every platform reached by walking, jumping and
@@ -151,6 +152,18 @@ std::set<std::pair<int, int>> ReachGet(const LevelMap& map, std::pair<int, int> 
     return seen;
 }
 
+// Runs datacheck on the set: how many times text stands in its output, kept in output.
+size_t DatacheckTimesGet(const std::string& set, const std::string& text, std::string* output)
+{
+    CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", output);
+    size_t times = 0;
+    for (size_t at = output->find(text); at != std::string::npos; at = output->find(text, at + 1))
+    {
+        ++times;
+    }
+    return times;
+}
+
 class PellivarDataTest : public GameDataTest
 {
 protected:
@@ -255,10 +268,11 @@ TEST_F(PellivarDataTest, AValueReadsAsOneTheRulesCanUseWithOneWarningOnlyWhereIt
 {
     // Each row: one key of the built constants set to a value; the warning's text (naming the key,
     // the value and the bound), or "" for none, and what the record then holds. Warned: values that
-    // once froze a state for minutes, left the hero unable to move, passed a step through a
-    // platform or a sprite, or sank a spring into its ground. Kept without a word, since no rule of
-    // the game breaks: rare devils, bubbles blown seconds apart or living a minute, a long fruit
-    // time, a slow fade, high springs; a weak jump is each level's check's (its tiers).
+    // once froze a state for minutes, left the hero unable to move, carried his jump two tiers up,
+    // passed a step through a platform or a sprite, or sank a spring into its ground. Kept without
+    // a word, since no rule of the game breaks: rare devils, bubbles blown seconds apart or living
+    // a minute, a long fruit time, a slow fade, high springs; a weak jump is each level's check's
+    // (its tiers).
     struct Case
     {
         const char* key;
@@ -282,8 +296,11 @@ TEST_F(PellivarDataTest, AValueReadsAsOneTheRulesCanUseWithOneWarningOnlyWhereIt
          [](const PellivarConstants& r) { return r.PLAYER_JUMP_VELOCITY; }, 340},
         {"EnemyMaxAltitude", "-1", "is -1; it must lie from 0 to 1000000: it reads as 0.",
          [](const PellivarConstants& r) { return r.ENEMY_MAX_ALTITUDE; }, 0},
-        {"GravityAcceleration", "1e-6", "is 1e-06; it must lie from 300 to 5000: it reads as 300.",
-         [](const PellivarConstants& r) { return r.GRAVITY_ACCELERATION; }, 300},
+        {"GravityAcceleration", "1e-6", "is 1e-06; it must lie from 800 to 5000: it reads as 800.",
+         [](const PellivarConstants& r) { return r.GRAVITY_ACCELERATION; }, 800},
+        // The least it once read: the jump then carried the hero two tiers up.
+        {"GravityAcceleration", "300", "is 300; it must lie from 800 to 5000: it reads as 800.",
+         [](const PellivarConstants& r) { return r.GRAVITY_ACCELERATION; }, 800},
         {"FallVelocityMax", "1e-6", "is 1e-06; it must lie from 100 to 800: it reads as 100.",
          [](const PellivarConstants& r) { return r.FALL_VELOCITY_MAX; }, 100},
         {"FallVelocityMax", "1e6", "is 1000000; it must lie from 100 to 800: it reads as 800.",
@@ -317,6 +334,8 @@ TEST_F(PellivarDataTest, AValueReadsAsOneTheRulesCanUseWithOneWarningOnlyWhereIt
         {"EnemyMaxAltitude", "200", "", [](const PellivarConstants& r) { return r.ENEMY_MAX_ALTITUDE; }, 200},
         {"PlayerJumpVelocity", "1e-6", "", [](const PellivarConstants& r) { return r.PLAYER_JUMP_VELOCITY; },
          1e-6f},
+        {"GravityAcceleration", "800", "", [](const PellivarConstants& r) { return r.GRAVITY_ACCELERATION; },
+         800},
     };
     const std::string text = FileRead(std::string(PELLIVAR_TREE) + "/Scripts/Consts.json");
     TemporaryFolder folder;
@@ -350,10 +369,10 @@ TEST_F(PellivarDataTest, DatacheckSaysOfALevelWhatTheGameSaysAsItStarts)
     // The first level alone, its start on the right wall's top (3 lives and no point in 20,000
     // frames once), a jump too weak for its tiers, four cubes high in its back row above every
     // enemy (no tier on the way), and three enemies more: one over a cell of the first tier's row
-    // emptied (it falls onto the floor), one over a pass-through cube (it stands on it), one over a
-    // cell emptied with the floor's cell in front (nothing below it: it would fall for ever). The
-    // words the game gives as the level starts (its flow tests), each once, and of the enemies
-    // only the last one.
+    // emptied (it falls onto the floor), one over a pass-through cube (set on it, it would walk far
+    // below the floor), one over a cell emptied with the floor's cell in front (nothing below it:
+    // it would fall for ever). The words the game gives as the level starts (its flow tests), each
+    // once, and of the enemies only the last two.
     JSONValue* levels = Document("Graphics/Vorn/Levels");
     ASSERT_NE(levels, nullptr);
     LevelMap map;
@@ -424,9 +443,8 @@ TEST_F(PellivarDataTest, DatacheckSaysOfALevelWhatTheGameSaysAsItStarts)
     int32_t number = 0;
     memcpy(&number, &bytes[12], 4);
     const float lostX = (static_cast<float>(lost) + 0.5f) * cube;
-    const std::string added =
-        spriteMake(lostX, tier, middle) +
-        spriteMake((static_cast<float>(rightWall - 1) + 0.5f) * cube, 0.0f, 0.5f * cube);
+    const float asideX = (static_cast<float>(rightWall - 1) + 0.5f) * cube;
+    const std::string added = spriteMake(lostX, tier, middle) + spriteMake(asideX, 0.0f, 0.5f * cube);
     bytes.replace(12, 24, spriteMake((static_cast<float>(kept) + 0.5f) * cube, tier, middle));
     bytes.insert(12 + 24 * static_cast<size_t>(sprites), added);
     sprites += 2;
@@ -439,28 +457,64 @@ TEST_F(PellivarDataTest, DatacheckSaysOfALevelWhatTheGameSaysAsItStarts)
         "fall: it would fall for ever; it is left out, so that the level can be won.",
         static_cast<int>(number), static_cast<double>(lostX), static_cast<double>(tier),
         static_cast<double>(middle));
+    char aside[240];
+    snprintf(aside, sizeof(aside),
+             "Level 1: the enemy of Number %d at %g|0|%g stands over a pass-through cube (Number 2); it is "
+             "left out, so that the level can be won.",
+             static_cast<int>(number), static_cast<double>(asideX), static_cast<double>(0.5f * cube));
     // Each under the file it concerns: the constants, the level's definition, its map.
     const std::string warning = ": engine warning: ";
-    DatacheckWarningsExpect(set, {"Scripts/Consts.json" + warning +
-                                      "Constant \"PlayerJumpVelocity\" is 1e-06; with "
-                                      "\"GravityAcceleration\" 1050 a jump rises 0 units, "
-                                      "not above the 35 units level 1's next tier asks (from altitude 0 "
-                                      "to 40): in level 1 it reads as "
-                                      "277.",
-                                  "Graphics/Vorn/Level1.json" + warning +
-                                      "Level 1: \"PlayerStartPointInCubes\" is " + start +
-                                      ", over a wall (Number 3); the hero starts at " + at + ".",
-                                  "Graphics/Vorn/Level1.map" + warning + enemy});
+    DatacheckWarningsExpect(
+        set, {"Scripts/Consts.json" + warning +
+                  "Constant \"PlayerJumpVelocity\" is 1e-06; with "
+                  "\"GravityAcceleration\" 1050 a jump rises 0 units, "
+                  "not above the 35 units level 1's next tier asks (from altitude 0 "
+                  "to 40): in level 1 it reads as "
+                  "277.",
+              "Graphics/Vorn/Level1.json" + warning + "Level 1: \"PlayerStartPointInCubes\" is " + start +
+                  ", over a wall (Number 3); the hero starts at " + at + ".",
+              "Graphics/Vorn/Level1.map" + warning + enemy, "Graphics/Vorn/Level1.map" + warning + aside});
     std::string output;
-    CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", &output);
-    size_t enemies = 0;
-    for (size_t found = output.find("the enemy of Number"); found != std::string::npos;
-         found = output.find("the enemy of Number", found + 1))
-    {
-        ++enemies;
-    }
-    EXPECT_EQ(enemies, 1u) << output;
+    EXPECT_EQ(DatacheckTimesGet(set, "the enemy of Number", &output), 2u) << output;
     EXPECT_EQ(output.find("PlayerJumpVelocity"), output.rfind("PlayerJumpVelocity")) << output;
+}
+
+TEST_F(PellivarDataTest, DatacheckChecksTheListedLevelsAndOnePastWhateverTheCount)
+{
+    // The built set with a jump too weak for any level's tiers (one warning a level checked) and
+    // "LevelCount" at the list's ten, two past it, and far past it (once walked level by level for
+    // minutes): the levels past the list are all made of the parent files alone, so the first of
+    // them stands for the rest.
+    struct Case
+    {
+        const char* count;
+        size_t checked;
+    } cases[] = {{"10", 10}, {"12", 11}, {"1e9", 11}};
+    const std::string consts = MemberEdit(FileRead(std::string(PELLIVAR_TREE) + "/Scripts/Consts.json"),
+                                          "PlayerJumpVelocity", "1e-6");
+    const std::string list = FileRead(std::string(PELLIVAR_TREE) + "/Graphics/Vorn/Levels.json");
+    TemporaryFolder folder;
+    const std::string set = folder.PathGet() + "pellivar/";
+    FileWriteMaking(set + "Scripts/Consts.json", consts);
+    for (int n = 1; n <= 10; ++n)
+    {
+        for (const char* kind : {".json", ".map"})
+        {
+            const std::string name = "/Graphics/Vorn/Level" + std::to_string(n) + kind;
+            FileWriteMaking(set + name, FileRead(std::string(PELLIVAR_TREE) + name));
+        }
+    }
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.count);
+        const std::string edited = MemberEdit(list, "LevelCount", c.count);
+        ASSERT_NE(edited.find(c.count), std::string::npos);
+        FileWriteMaking(set + "Graphics/Vorn/Levels.json", edited);
+        std::string output;
+        EXPECT_EQ(DatacheckTimesGet(set, "\"PlayerJumpVelocity\" is 1e-06", &output), c.checked) << output;
+        EXPECT_NE(output.find("level " + std::to_string(c.checked) + "'s next tier"), std::string::npos)
+            << output;
+    }
 }
 
 TEST_F(PellivarDataTest, EveryLevelIsAScreenOfPlatformsTheHeroAndTheEnemiesCanUse)
@@ -527,9 +581,15 @@ TEST_F(PellivarDataTest, EveryLevelIsAScreenOfPlatformsTheHeroAndTheEnemiesCanUs
         {
             EXPECT_LT(heights[i - 1].second, heights[i].second)
                 << "a higher platform in front of a lower one";
-            // The jump carries the hero into the next height's row, but not past the one after.
+            // The jump carries the hero into the next height's row, but not into the row of the
+            // one after, which would carry him there.
             const float gap = heights[i - 1].first - heights[i].first;
-            EXPECT_GT(rise, gap * (map.cube - STAND_BEHIND_FRONT) / map.cube) << "gap " << gap;
+            const float entry = (map.cube - STAND_BEHIND_FRONT) / map.cube;
+            EXPECT_GT(rise, gap * entry) << "gap " << gap;
+            if (i >= 2)
+            {
+                EXPECT_LT(rise, gap + (heights[i - 2].first - heights[i - 1].first) * entry) << "gap " << gap;
+            }
         }
         for (const auto& height : heights)
         {

@@ -2,7 +2,7 @@
 // cube templates: what it keeps of each layout (the cells the game builds, its start cube and
 // whether the level is won as it starts) and its warnings, one per fault, for the layouts that once
 // locked a level, spilled into the next row, built a cube of an unread height or could be lost but
-// not won; the spawn kinds that are no digit, warned once; a level list longer than "LevelData".
+// not won; the spawn kinds that are no digit, warned once.
 #include "Debug.h"
 #include "GameDataTestSupport.h"
 #include "JSONParser.h"
@@ -498,48 +498,6 @@ TEST_F(RastivaLayoutTest, SpawnKindsThatAreNoDigitAreWarnedOnceByTheirCharacters
         EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), faults) << warnings;
         EXPECT_NE(warnings.find(c.warning), std::string::npos) << warnings;
         EXPECT_STREQ(level.enemies, c.enemies);
-    }
-    log.Stop();
-}
-
-TEST_F(RastivaLayoutTest, ALevelListLongerThanTheLevelDataEndsTheGameAndIsWarned)
-{
-    struct Case
-    {
-        const char* consts;
-        int listed;
-        const char* warning; // "" for none
-    };
-    const Case cases[] = {
-        {R"({"LevelData": [{}, {}]})", 0, ""},
-        {R"({"LevelData": [{}, {}]})", 2, ""},
-        {R"({"LevelData": [{}, {}, {}]})", 2, ""},
-        {R"({"LevelData": [{}, {}]})", 3,
-         "Constant \"LevelData\" holds 2 levels, fewer than the 3 of the level list; the game ends after "
-         "level "
-         "2, as after the last."},
-        {R"({"LevelData": [{}]})", 10,
-         "Constant \"LevelData\" holds 1 level, fewer than the 10 of the level list; the game ends after "
-         "level "
-         "1, as after the last."},
-        {R"({"LevelData": {}})", 3,
-         "Constant \"LevelData\" is not an array of levels; no level can be played."},
-        {R"({})", 0, "Constant \"LevelData\" is not an array of levels; no level can be played."},
-    };
-    LogRecorder log;
-    log.Start();
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(std::string(c.consts) + " " + std::to_string(c.listed));
-        MemoryFileManager files;
-        files.files["Consts.json"] = c.consts;
-        JSONValue* document = documents.Keep(JSONParser().Load("Consts", &files, HEAP_DEFAULT, HEAP_TEMP));
-        ASSERT_NE(document, nullptr);
-        const int faults = *c.warning ? 1 : 0;
-        EXPECT_EQ(RastivaLevelData::LevelCountCheck(document, c.listed), faults);
-        const std::string warnings = log.Take();
-        EXPECT_EQ(std::count(warnings.begin(), warnings.end(), '\n'), faults) << warnings;
-        EXPECT_NE(warnings.find(c.warning), std::string::npos) << warnings;
     }
     log.Stop();
 }

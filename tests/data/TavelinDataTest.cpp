@@ -1,6 +1,7 @@
 // Tavelin's built data against what its rules read: the floor plans of "LevelData" have a cube
 // template for every letter in both worlds, every sprite template Number the game places exists
-// and is drawable, the board constants agree with the board the floor plans build, and the sound
+// and is drawable, the board constants agree with the board the floor plans build, no hedge stands
+// where it would hide the runner at the playing area's edges, and the sound
 // table, HUD animations and texts the game names are in the set. Every constant of the game's
 // table is there and keeps its check, and a fault in a crafted set is reported by the table and
 // by datacheck's Tavelin module alike.
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -252,6 +254,53 @@ TEST_F(TavelinDataTest, BoardConstantsMatchTheBoardTheFloorPlansBuild)
         Point3<float> offset = *consts->Get(key);
         EXPECT_GT(offset.y, 0.0f) << key;
         EXPECT_GT(offset.z, 0.0f) << key;
+    }
+}
+
+TEST_F(TavelinDataTest, TheRunnerAtTheAreasEdgesIsNeverBehindAHedge)
+{
+    // Cubes are drawn first and hide whatever sprite stands behind them. The runner, as wide as
+    // his template, reaches half his width past the playing area: the map's cubes under his
+    // widest reach, from the area's first row to the grid's near edge, lie at the ground, and the
+    // hedges stand beyond them. The hedges once stood beside the board and hid his outer half.
+    JSONValue* consts = Document("Scripts/Consts");
+    JSONValue* levels = Document("Graphics/Vorn/Levels");
+    JSONValue* level = Document("Graphics/Vorn/Level1");
+    ASSERT_TRUE(consts && levels && level);
+    TavelinConstants record;
+    {
+        AlertRecorder quiet;
+        ASSERT_EQ(record.ReadAll(consts), 0);
+    }
+    JSONValue* runner = NumberFind(level->Get("VornSpriteTemplates"), 2);
+    ASSERT_NE(runner, nullptr);
+    const float half = static_cast<float>(*runner->Get("Width")) / 2.0f;
+    LevelMapFile map;
+    ASSERT_TRUE(LevelMapLoad(levels, 1, map));
+    const Box2<float> area = record.GAME_AREA;
+    const float ground = record.GROUND_POSITION;
+    struct Case
+    {
+        const char* where;
+        float x;
+        bool hedge; // the cubes at x rise above the ground
+    } const cases[] = {
+        {"the runner's left side at the area's left edge", area.x - half, false},
+        {"the runner's right side at the area's right edge", area.x + area.width + half - 0.01f, false},
+        {"a cube further left", area.x - half - CUBE, true},
+        {"a cube further right", area.x + area.width + half + CUBE, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.where);
+        const int column = map.CellOf(c.x, area.y).first;
+        for (int row = map.CellOf(c.x, area.y).second; row < map.rows; ++row)
+        {
+            const std::vector<float>& tops = map.tops[static_cast<size_t>(column + row * map.columns)];
+            const float top = *std::max_element(tops.begin(), tops.end());
+            EXPECT_EQ(map.At(column, row) != 0 && top > ground, c.hedge)
+                << "column " << column << ", row " << row << ": top " << top;
+        }
     }
 }
 

@@ -231,10 +231,8 @@ TEST_F(UmbrithDataTest, DatacheckCondemnsOnlyWhatTheRulesShowCannotBeWon)
     // Each under the file whose key it names: the level's map (its start), the constants.
     const std::vector<std::string> named = {
         "Graphics/Vorn/Level1.map: engine warning: Level 1: the player's start (column 9, row 7) stands over "
-        "no "
-        "cube: the player starts on the nearest cube to stand on and leave off the roads and rivers, column "
-        "8, "
-        "row 7.",
+        "no cube: the player starts on the nearest cube to stand on and leave off the roads and rivers, "
+        "column 8, row 7.",
         "Scripts/Consts.json: engine warning: Level 4 can be won only with the walk-on-water bonus: "
         "\"LevelData/3/LogArrowData/0/Random\" is 0: its lane spawns no log.",
         "Scripts/Consts.json: engine warning: Level 5 cannot be won: \"LevelData/4/LogArrowData/0/Delay\" is "
@@ -247,6 +245,41 @@ TEST_F(UmbrithDataTest, DatacheckCondemnsOnlyWhatTheRulesShowCannotBeWon)
         EXPECT_NE(output.find(line + "\n"), std::string::npos) << line << "\n" << output;
     }
     EXPECT_NE(output.find("datacheck: 3 problems in"), std::string::npos) << output;
+}
+
+TEST_F(UmbrithDataTest, ALevelCountPastTheLevelDataIsNamedOnceWhateverItsSize)
+{
+    // The built set with its level list's "LevelCount" raised past its six levels: datacheck once
+    // walked every level up to the count, warning of each key of the levels of zeros the game then
+    // played (a count of 1000000000 never ended). The game ends after the last level with data.
+    const char* const counts[] = {"7", "1000000000"};
+    for (const char* count : counts)
+    {
+        SCOPED_TRACE(count);
+        TemporaryFolder folder;
+        const std::string set = folder.PathGet() + "umbrith/";
+        ASSERT_EQ(CommandRun("cp -r " + std::string(UMBRITH_TREE) + " " + set), 0);
+        const std::string list = set + "Graphics/Vorn/Levels.json";
+        const std::string text = FileRead(list);
+        const std::string shipped = "\"LevelCount\": 6,";
+        const size_t at = text.find(shipped);
+        ASSERT_NE(at, std::string::npos) << text;
+        FileWriteMaking(list, text.substr(0, at) + "\"LevelCount\": " + count + "," +
+                                  text.substr(at + shipped.size()));
+        std::string output;
+        EXPECT_EQ(CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", &output), 1);
+        const std::string named =
+            "Scripts/Consts.json: engine warning: Constant \"LevelData\" holds 6 levels, "
+            "fewer than the " +
+            std::string(count) +
+            " of the level list; the game ends after level 6, as "
+            "after the last.\n";
+        EXPECT_NE(output.find(named), std::string::npos) << output;
+        EXPECT_NE(output.find("Graphics/Vorn/Levels.json: LevelCount " + std::string(count)),
+                  std::string::npos)
+            << output;
+        EXPECT_NE(output.find("datacheck: 2 problems in"), std::string::npos) << output;
+    }
 }
 
 TEST_F(UmbrithDataTest, EveryLevelIsFedPlayableAndHarderThanTheLast)

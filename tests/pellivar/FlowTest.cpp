@@ -1,11 +1,14 @@
 // Pellivar's playing screen on the real data, seeded, with the clock and keys injected and nothing
 // drawn: the 10 ms slices, the level's cubes and platforms, the level's check as it starts (a start
 // the hero cannot use, a level with none, a jump too weak for the tiers, an enemy over no cube
-// kept where it lands and left out when it would fall for ever),
+// kept where it lands and left out over a cube that carries no one or when it would fall for ever),
+// a jump kept short of a tier whose enemies a bubble from its top traps and the hero pops, a jump
+// from a tier onto the next down to the least gravity the constants read,
 // the depth of the platforms, the camera following the hero (large, the cave's height in view and
 // rock beyond the walls, the hero in view through his death zoom at either wall) and its rest,
 // the background bubbles' picture, a level cleared through the fruit time and the float-out,
-// deaths, the "Continue" offer and both ways out.
+// the temporary invincibility at play's start (none of no time), a hero standing still through
+// the first level's first minute, deaths, the "Continue" offer and both ways out.
 #include "BackgroundBubble.h"
 #include "Enemy.h"
 #include "FadeManager.h"
@@ -301,33 +304,166 @@ TEST_F(FlowTest, AJumpTooWeakForTheLevelsTiersStillReachesTheNextOne)
     EXPECT_EQ(SpritePlace::PositionGet(player.sprite).y, tier);
 }
 
-TEST_F(FlowTest, AnEnemyIsKeptWhereverItStandsOrLandsAndLeftOutOnlyWhenItWouldFallForEver)
+TEST_F(FlowTest, AJumpKeptShortOfATierTrapsItsEnemiesWithABubbleFromItsTopAndPopsThem)
 {
-    // An enemy added to the first level's three, over the cave's column 8 in the first tier's row
-    // (a pass-through cube there), at the tier's altitude; the cubes of that column taken out
-    // first in the rows listed.
+    // The first level's second tier moved up to 110 with its two robots: from the first tier, at
+    // 40, the jump no longer lands there, and the check keeps it. The hero under the right ledge
+    // blows a bubble at his jump's top towards its robot until it is trapped, then jumps into the
+    // bubble under it until it pops.
+    GameStart(3);
+    VornManagerOpenGL& world = VornManagerOpenGL::instance;
+    game.LevelDeinit();
+    ASSERT_TRUE(world.LevelLoad(world.currentLevel));
+    const int columns = static_cast<int>(world.worldSizeInCubes.x);
+    const int front = static_cast<int>(world.worldSizeInCubes.y) - 1;
+    for (int column = 0; column < columns; ++column)
+    {
+        VornCubeCommon* cube = world.CubeGet(column + (front - 2) * columns);
+        if (cube && PellivarPlatforms::MakesCheck(cube->templateNumber))
+        {
+            cube->VerticesSet(110.0f, 110.0f, 110.0f, 110.0f, 102.0f, 102.0f, 102.0f, 102.0f);
+        }
+    }
+    game.checkedLevels.clear();
+    game.LevelInit();
+    EXPECT_NE(WarningsTake().find("(from altitude 40 to 110), but a bubble blown at the jump's top traps the "
+                                  "enemies he does not reach: it is kept.\n"),
+              std::string::npos);
+    EXPECT_EQ(game.levelPlay.jumpVelocity, game.PLAYER_JUMP_VELOCITY);
+    PlayReach();
+    player.InvincibleSet(true);
+    Enemy* robot = nullptr;
+    for (Enemy* enemy : game.enemies)
+    {
+        const Point3<float> at = SpritePlace::PositionGet(enemy->sprite);
+        robot = at.y == 110.0f && at.x > CaveXGet(10.0f * 32.0f) ? enemy : robot;
+    }
+    ASSERT_NE(robot, nullptr);
+    const size_t enemies = game.enemies.size();
+    const float tier = CellStandPointGet(CaveColumnGet(12), front - 1).z;
+    // Jumps from the first tier's right ledge (cave columns 10 to 14) under x; at the top, a
+    // bubble blown towards the robot when blow.
+    auto jump = [&](float x, bool blow)
+    {
+        HeroPlace(Point3<float>(
+            std::min(std::max(x, CaveXGet(10.0f * 32.0f + 12.0f)), CaveXGet(15.0f * 32.0f - 12.0f)), 40.0f,
+            tier));
+        player.facingLeft = SpritePlace::PositionGet(robot->sprite).x < x;
+        Frame(10, {VornManagerOpenGL::KEY_UP});
+        bool blown = false;
+        for (int slice = 0; slice < 100 && !(slice > 2 && player.GroundedCheck()); ++slice)
+        {
+            const bool top = blow && !blown && player.velocityY <= 0.0f;
+            blown = blown || top;
+            if (top)
+            {
+                Frame(10, {VornManagerOpenGL::KEY_ACTION});
+            }
+            else
+            {
+                Frame(10);
+            }
+        }
+    };
+    for (int tries = 0; tries < 20 && !robot->trapped; ++tries)
+    {
+        const float x = SpritePlace::PositionGet(robot->sprite).x;
+        jump(x + (player.facingLeft ? 40.0f : -40.0f), true);
+    }
+    ASSERT_TRUE(robot->trapped) << "no bubble from the jump's top trapped it";
+    Bubble* held = nullptr;
+    for (Bubble* bubble : game.bubbles.ActiveGet())
+    {
+        held = bubble->enemy == robot ? bubble : held;
+    }
+    ASSERT_NE(held, nullptr);
+    for (int tries = 0; tries < 10 && game.enemies.size() == enemies; ++tries)
+    {
+        jump(SpritePlace::PositionGet(held->sprite).x, false);
+    }
+    EXPECT_EQ(game.enemies.size(), enemies - 1) << "the trapped robot was never popped";
+}
+
+TEST_F(FlowTest, AJumpFromATierLandsOnTheNextOneDownToTheLeastGravityTheConstantsRead)
+{
+    // The hero on the first tier under the second's right ledge, which the third tier covers, and
+    // the tier his jump lands him on: the next one at the shipped gravity and at the least the
+    // constants read; at 300, the least they once read, the third (and the ledge's enemy is left
+    // to a bubble blown as he rises past it).
+    float least = 0.0f;
+    PellivarConstants table;
+    for (const ConstKey& key : table.KeysGet())
+    {
+        least = std::string(key.key) == "GravityAcceleration" ? key.low : least;
+    }
     struct Case
     {
         const char* what;
-        std::vector<int> removedRows;
-        bool kept;
+        float gravity;
+        int tier;
     } cases[] = {
-        {"over a pass-through cube: it stands on it", {}, true},
-        {"over no cube: it falls onto the floor", {3}, true},
-        {"over no cube, nor any below", {3, 4}, false},
+        {"as shipped", 0.0f, 2},
+        {"the least read", least, 2},
+        {"300", 300.0f, 3},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
         GameStart(3);
+        if (c.gravity > 0.0f)
+        {
+            game.GRAVITY_ACCELERATION = c.gravity;
+        }
+        PlayReach();
+        player.InvincibleSet(true);
+        const int column = CaveColumnGet(12);
+        const int front = static_cast<int>(VornManagerOpenGL::instance.worldSizeInCubes.y) - 1;
+        HeroPlace(CellStandPointGet(column, front - 1));
+        ASSERT_EQ(SpritePlace::PositionGet(player.sprite).y, 40.0f);
+        ASSERT_EQ(CellStandPointGet(column, front - 2).y, 80.0f);
+        ASSERT_EQ(CellStandPointGet(column, front - 3).y, 120.0f);
+        Frame(10, {VornManagerOpenGL::KEY_UP});
+        ASSERT_TRUE(Until([this]() { return player.velocityY == 0.0f && player.GroundedCheck(); }, 300, 10));
+        EXPECT_EQ(SpritePlace::PositionGet(player.sprite).y, CellStandPointGet(column, front - c.tier).y);
+        GameStop();
+    }
+}
+
+TEST_F(FlowTest, AnEnemyIsKeptWhereACubeCarriesItOrCatchesItsFallAndLeftOutWhereNoneCan)
+{
+    // An enemy added to the first level's three in the first tier's row, at the tier's altitude,
+    // over a cave's column: its 8th (a pass-through cube there) or its left wall; the cubes of
+    // that column taken out first in the rows listed. Left out, it is named with what it stands
+    // over; "" when kept.
+    struct Case
+    {
+        const char* what;
+        int caveColumn;
+        std::vector<int> removedRows;
+        const char* leftOver;
+    } cases[] = {
+        {"over a pass-through cube: it would walk below the floor",
+         8,
+         {},
+         "over a pass-through cube (Number 2)"},
+        {"over a wall: it would walk on the rock", 0, {}, "over a wall (Number 3)"},
+        {"over no cube: it falls onto the floor", 8, {3}, ""},
+        {"over no cube, nor any below",
+         8,
+         {3, 4},
+         "over no cube, and no cube below it catches its fall: it would fall for ever"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const bool kept = !*c.leftOver;
+        GameStart(3);
         VornManagerOpenGL& world = VornManagerOpenGL::instance;
         game.LevelDeinit();
         ASSERT_TRUE(world.LevelLoad(world.currentLevel));
-        const int column = CaveColumnGet(8);
+        const int column = CaveColumnGet(c.caveColumn);
         const float tier = CellStandPointGet(CaveColumnGet(5), 3).y;
         const float floor = CellStandPointGet(column, 4).y;
-        ASSERT_EQ(world.CubeGet(column + 3 * static_cast<int>(world.worldSizeInCubes.x))->templateNumber,
-                  MainGame::CUBE_PASS_THROUGH);
         for (int row : c.removedRows)
         {
             CubeRemove(column, row);
@@ -342,40 +478,37 @@ TEST_F(FlowTest, AnEnemyIsKeptWhereverItStandsOrLandsAndLeftOutOnlyWhenItWouldFa
         char warning[240];
         snprintf(
             warning, sizeof(warning),
-            "Level 1: the enemy of Number 61 at %g|%g|%g stands over no cube, and no cube below it catches "
-            "its fall: it would fall for ever; it is left out, so that the level can be won.\n",
-            static_cast<double>(at.x), static_cast<double>(at.y), static_cast<double>(at.z));
-        EXPECT_EQ(WarningsTake(), c.kept ? "" : warning);
-        EXPECT_EQ(LabelTextGet("MainGame.EnemiesPanel.EnemiesText"), c.kept ? "4" : "3");
+            "Level 1: the enemy of Number 61 at %g|%g|%g stands %s; it is left out, so that the level can be "
+            "won.\n",
+            static_cast<double>(at.x), static_cast<double>(at.y), static_cast<double>(at.z), c.leftOver);
+        EXPECT_EQ(WarningsTake(), kept ? "" : warning);
+        EXPECT_EQ(LabelTextGet("MainGame.EnemiesPanel.EnemiesText"), kept ? "4" : "3");
         Enemy* enemy = nullptr;
         for (Enemy* e : game.enemies)
         {
             enemy = e->sprite == added ? e : enemy;
         }
-        ASSERT_EQ(enemy != nullptr, c.kept);
+        ASSERT_EQ(enemy != nullptr, kept);
         PlayReach();
         player.InvincibleSet(true);
-        if (c.kept)
+        if (kept)
         {
-            // It walks on the cube under it, or falls and lands on the floor.
+            // It falls and lands on the floor.
             ASSERT_TRUE(Until([enemy]() { return enemy->grounded; }, 200, 10));
-            const float ground = c.removedRows.empty()
-                                     ? world.CubeGet(column + 3 * static_cast<int>(world.worldSizeInCubes.x))
-                                           ->FaceUpAltitudeGet()
-                                     : floor;
-            EXPECT_EQ(SpritePlace::PositionGet(added).y, ground);
+            EXPECT_EQ(SpritePlace::PositionGet(added).y, floor);
         }
         else
         {
-            // The game's own enemy on it falls past every cube, for ever.
+            // The game's own enemy there ends below the floor's box or above the bubbles' ceiling,
+            // where neither the hero nor a bubble comes.
             Enemy lost;
             lost.Init(added);
             for (int slice = 0; slice < 500; ++slice)
             {
                 lost.Update(10);
             }
-            EXPECT_FALSE(lost.grounded);
-            EXPECT_LT(SpritePlace::PositionGet(added).y, game.levelMinY);
+            const float y = SpritePlace::PositionGet(added).y;
+            EXPECT_TRUE(y < game.levelMinY || y > game.levelMaxY + game.BUBBLE_MAX_ALTITUDE_OFFSET) << y;
             lost.Deinit();
         }
         GameStop();
@@ -621,15 +754,69 @@ TEST_F(FlowTest, AnInvincibleHeroDoesNotDie)
     }
 }
 
-TEST_F(FlowTest, PlayBeginsWithATemporaryInvincibility)
+TEST_F(FlowTest, PlayBeginsWithATemporaryInvincibilityOfItsTimeAndNoneOfNoTime)
 {
-    GameStart(5);
-    ASSERT_TRUE(Until([this]() { return game.state == MainGame::STATE_PLAYING; }, 2000, 10));
-    EXPECT_TRUE(player.temporarilyInvincible);
-    EXPECT_EQ(player.sprite->color.alpha, game.PLAYER_INVINCIBLE_ALPHA);
-    Frames(static_cast<int>(game.PLAYER_INVINCIBLE_TIME / 10) + 1, 10);
-    EXPECT_FALSE(player.temporarilyInvincible);
-    EXPECT_EQ(player.sprite->color.alpha, 255);
+    // "PlayerInvincibleTime" as shipped, a slice's worth, and 0: no invincibility at all (it once
+    // never ended, and no life was ever lost).
+    for (unsigned time : {2500u, 10u, 0u})
+    {
+        SCOPED_TRACE(time);
+        GameStart(5);
+        game.PLAYER_INVINCIBLE_TIME = time;
+        ASSERT_TRUE(Until([this]() { return game.state == MainGame::STATE_PLAYING; }, 2000, 10));
+        EXPECT_EQ(player.temporarilyInvincible, time > 0);
+        EXPECT_EQ(player.sprite->color.alpha, time > 0 ? game.PLAYER_INVINCIBLE_ALPHA : 255);
+        Frames(static_cast<int>(time / 10) + 1, 10);
+        EXPECT_FALSE(player.temporarilyInvincible);
+        EXPECT_EQ(player.sprite->color.alpha, 255);
+        // A deadly contact now costs a life.
+        player.Die();
+        EXPECT_EQ(player.lives, 2);
+        GameStop();
+    }
+}
+
+TEST_F(FlowTest, AHeroStandingStillKeepsHisLivesThroughTheFirstLevelsFirstMinute)
+{
+    // A minute of 10 ms frames from the game's start, the hero never touching a key: the first
+    // level as shipped, and with a robot put on the floor where its first one once started (it
+    // took the first life some 8 s into play, the next two 13 s apart). The devils, which come to
+    // any cube every "EnemyDiabloInterval" of play (the floor among them), are kept out of the
+    // minute: theirs is the game's rule for a hero who does not move on, not the level's.
+    const int MINUTE = 6000;
+    struct Case
+    {
+        const char* what;
+        bool floorRobot;
+        bool kept;
+    } cases[] = {
+        {"as shipped", false, true},
+        {"a robot on the floor", true, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        GameStart(3);
+        game.ENEMY_DIABLO_INTERVAL = 2 * MINUTE * 10;
+        if (c.floorRobot)
+        {
+            VornManagerOpenGL& world = VornManagerOpenGL::instance;
+            game.LevelDeinit();
+            ASSERT_TRUE(world.LevelLoad(world.currentLevel));
+            VornSprite* robot = world.SpriteAdd(61);
+            ASSERT_NE(robot, nullptr);
+            SpritePlace::PositionSet(robot, CellStandPointGet(CaveColumnGet(13), 4));
+            game.LevelInit();
+        }
+        int frame = 0;
+        while (frame < MINUTE && player.lives == Player::START_LIVES)
+        {
+            Frame(10);
+            ++frame;
+        }
+        EXPECT_EQ(frame == MINUTE, c.kept) << "a life lost at frame " << frame;
+        GameStop();
+    }
 }
 
 TEST_F(FlowTest, TheLastLifeLostOffersContinueWhichReloadsTheLevelWithThreeLives)

@@ -2,8 +2,9 @@
 // hero can stand on and leave (walking, falling onto something, jumping to the next tier), the
 // start over no cube or a cube that carries no one and what the level takes instead, a level with
 // no usable cell, a jump too weak for the tiers on the way to the enemies (and platforms off that
-// way, which ask nothing), and enemies: kept wherever they stand or land, left out only when they
-// would fall for ever.
+// way, which ask nothing) and one kept where a bubble from its top traps the enemies it leaves,
+// the platforms each cube makes, and enemies: kept where a cube carries them or catches their fall,
+// left out over a pass-through cube or a wall and when they would fall for ever.
 #include "PellivarConstants.h"
 #include "PellivarLevelCheck.h"
 #include "PellivarPlatforms.h"
@@ -334,7 +335,75 @@ TEST(LevelCheckTest, OnlyTheTiersOnTheWayFromTheStartToTheEnemiesRaiseTheJump)
     }
 }
 
-TEST(LevelCheckTest, AnEnemyIsKeptWhereverItStandsOrLandsAndLeftOutOnlyWhenItWouldFallForEver)
+TEST(LevelCheckTest, AJumpThatLandsShortOfATierIsKeptWhereABubbleFromItsTopTrapsTheEnemiesThere)
+{
+    // The cave's tiers 40 apart as the first level's (the hero on the first, at 40), the shipped
+    // jump (53.36 units up) and bubbles (blown 2 above the hero, a box 4 to 34 above their point,
+    // drifting as they trap), and one tier moved up with an enemy on it (its box 1 to 23 above
+    // its feet). The hero does not land on it, but a bubble blown at his jump's top traps the
+    // enemy there (at 160 from the tier at 80), unless the tier lies beyond the bubble's box or
+    // the bubbles' box is not known.
+    struct Case
+    {
+        const char* what;
+        // The row moved and its altitude.
+        int row;
+        float top;
+        bool bubbleBoxKnown;
+        // The jump used, and the warning's end.
+        bool kept;
+        std::string outcome;
+    } cases[] = {
+        {"the second tier at 101", 2, 101.0f, true, true,
+         "not above the 53.38 units level 1's next tier asks (from altitude 40 to 101), but a bubble "
+         "blown at the jump's top traps the enemies he does not reach: it is kept."},
+        {"the second tier at 110", 2, 110.0f, true, true,
+         "not above the 61.25 units level 1's next tier asks (from altitude 40 to 110), but a bubble "
+         "blown at the jump's top traps the enemies he does not reach: it is kept."},
+        {"the third tier at 160", 1, 160.0f, true, true,
+         "not above the 70 units level 1's next tier asks (from altitude 80 to 160), but a bubble blown "
+         "at the jump's top traps the enemies he does not reach: it is kept."},
+        {"the third tier at 180, past the bubble's box", 1, 180.0f, true, false,
+         "not above the 87.5 units level 1's next tier asks (from altitude 80 to 180): in level 1 it reads "
+         "as 434."},
+        {"the second tier at 110, the bubbles' box unknown", 2, 110.0f, false, false,
+         "not above the 61.25 units level 1's next tier asks (from altitude 40 to 110): in level 1 it "
+         "reads as 364."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        PellivarLevelShape shape = ShapeMake(CAVE, 40.0f);
+        for (int column = 0; column < shape.columns; ++column)
+        {
+            PellivarLevelShape::Cell& cell = shape.cells[static_cast<size_t>(column + c.row * shape.columns)];
+            cell.top = cell.number == PLATFORM ? c.top : cell.top;
+        }
+        shape.startGiven = true;
+        shape.start = Point2<float>(3, 4);
+        shape.sprites = {SpriteAt(60, 12, c.row, c.top)};
+        shape.sprites[0].boxKnown = true;
+        shape.sprites[0].box = Box3<float>(-10, 1, -8, 20, 22, 16);
+        shape.bubbleBoxKnown = c.bubbleBoxKnown;
+        shape.bubbleBox = Box3<float>(-15, 4, -8, 30, 30, 16);
+        PellivarConstants constants = ConstantsMake(340.0f);
+        constants.PLAYER_SHOOT_BUBBLE_OFFSET = Point3<float>(18, 2, 0);
+        constants.BUBBLE_STARTING_VELOCITY = Point3<float>(170, 0, 0);
+        constants.BUBBLE_ENDING_VELOCITY = Point3<float>(0, 10, 0);
+        constants.BUBBLE_LIFE_DURATION = 12000;
+        constants.BUBBLE_MAX_ALTITUDE_OFFSET = 40;
+        std::vector<std::string> faults;
+        const PellivarLevelPlay play = PellivarLevelCheck::Check(shape, constants, &faults);
+        EXPECT_EQ(play.jumpVelocity == 340.0f, c.kept) << play.jumpVelocity;
+        ASSERT_EQ(faults.size(), 1u);
+        EXPECT_EQ(faults[0],
+                  "Constant \"PlayerJumpVelocity\" is 340; with \"GravityAcceleration\" 1050 a jump rises "
+                  "53.36 units, " +
+                      c.outcome);
+    }
+}
+
+TEST(LevelCheckTest, AnEnemyIsKeptWhereACubeCarriesItOrCatchesItsFallAndLeftOutWhereNoneCan)
 {
     // The cave's tiers 64 apart; each row's cells hold, from the left: '=' a platform at the row's
     // tier, '.' a pass-through cube far below it, '#' a wall, ' ' no cube.
@@ -356,8 +425,13 @@ TEST(LevelCheckTest, AnEnemyIsKeptWhereverItStandsOrLandsAndLeftOutOnlyWhenItWou
         std::string warning;
     } cases[] = {
         {"on a platform", SpriteAt(60, 1, 4), ""},
-        {"over a pass-through cube: it stands on it", SpriteAt(61, 1, 0, 256.0f), ""},
-        {"over a wall: it stands on it", SpriteAt(62, 0, 3, 64.0f), ""},
+        // Set on the cube under it, it walks far below the floor, or on the rock.
+        {"over a pass-through cube", SpriteAt(61, 1, 0, 256.0f),
+         "Level 1: the enemy of Number 61 at 48|256|16 stands over a pass-through cube (Number 2); it is "
+         "left out, so that the level can be won."},
+        {"over a wall", SpriteAt(62, 0, 3, 64.0f),
+         "Level 1: the enemy of Number 62 at 16|64|112 stands over a wall (Number 3); it is left out, so "
+         "that the level can be won."},
         // Over the gap of the second tier, it falls onto the floor of the front row.
         {"over no cube, the floor below", SpriteAt(63, 6, 3, 64.0f), ""},
         // Over the gap of the top tier, it falls past the pass-through cube of the tier below far
@@ -390,12 +464,24 @@ TEST(LevelCheckTest, TheLeastAltitudeAtWhichTheDepthInTheAirLiesInARangeIsFound)
 {
     // Platforms at 30 and 10 (front edges 80 and 50): below 10 the depth is 46, from 10 to 30 it
     // runs to 76, above 30 it stays there.
+    // The cubes in grid order, and whether each carries (its height's platform made or known): the
+    // one place that tells the game's cube table and the check's cells which cubes carry.
+    struct Added
+    {
+        int number;
+        float top, backZ, frontZ;
+        bool carries;
+    } added[] = {
+        {10, 10.0f, 30.0f, 50.0f, true},   {10, 30.0f, 60.0f, 80.0f, true},
+        {10, 30.5f, 0.0f, 32.0f, true},    {PASS_THROUGH, 90.0f, 0.0f, 32.0f, false},
+        {WALL, 90.0f, 0.0f, 32.0f, false},
+    };
     PellivarPlatforms platforms;
-    platforms.CubeAdd(10, 10.0f, 30.0f, 50.0f);
-    platforms.CubeAdd(10, 30.0f, 60.0f, 80.0f);
-    platforms.CubeAdd(10, 30.5f, 0.0f, 32.0f);
-    platforms.CubeAdd(PASS_THROUGH, 90.0f, 0.0f, 32.0f);
-    platforms.CubeAdd(WALL, 90.0f, 0.0f, 32.0f);
+    for (const Added& a : added)
+    {
+        EXPECT_EQ(platforms.CubeAdd(a.number, a.top, a.backZ, a.frontZ), a.carries)
+            << a.number << " at " << a.top;
+    }
     platforms.Sort();
     ASSERT_EQ(platforms.list.size(), 2u) << "one platform per height, none of a pass-through cube or a wall";
     const float UNBOUNDED = std::numeric_limits<float>::infinity();

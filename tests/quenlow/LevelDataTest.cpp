@@ -534,7 +534,8 @@ TEST_F(LevelDataTest, LevelDataShorterThanTheLevelListIsWarnedAlikeByTheGameAndD
     const std::string check = CheckWarnings();
     levels->Add(kept);
     const std::string expected =
-        "Constant \"LevelData\" holds 11 levels of 12; the game ends at the first without data.\n";
+        "Constant \"LevelData\" holds 11 levels, fewer than the 12 of the level list; the game ends after "
+        "level 11, as after the last.\n";
     EXPECT_EQ(played, expected);
     EXPECT_EQ(check, expected);
 }

@@ -452,6 +452,19 @@ TEST_F(FloorCheckTest, AFloorThatDoesNotGiveTheBoardsCellsIsWarnedOnceAndTheySta
          "Constant \"LevelData/0/Floor\" has row 5 of 10 cells of the 14 the board needs; world 1's board "
          "stays empty where the floor gives no cell.\n",
          11 * 13 - 3},
+        // Once silent: a row of the board without a cube.
+        {"a row of numbers", "numbers", 14,
+         "Constant \"LevelData/0/Floor\" has row 3 whose cell 1 is not a letter; world 1's board stays empty "
+         "where the floor gives no cell.\n",
+         11 * 12},
+        {"a row of empty strings", "empty strings", 14,
+         "Constant \"LevelData/0/Floor\" has row 7 whose cell 1 is not a letter; world 1's board stays empty "
+         "where the floor gives no cell.\n",
+         11 * 12},
+        {"one empty cell", "empty cell", 14,
+         "Constant \"LevelData/0/Floor\" has row 2 whose cell 6 is not a letter; world 1's board stays empty "
+         "where the floor gives no cell.\n",
+         11 * 13 - 1},
     };
     JSONValue* const shipped = theConsts->Get("LevelData")->Clone(HEAP_DEFAULT);
     for (const Case& c : cases)
@@ -495,6 +508,25 @@ TEST_F(FloorCheckTest, AFloorThatDoesNotGiveTheBoardsCellsIsWarnedOnceAndTheySta
         else if (edit == "short row")
         {
             floor->Get(5)->SizeSet(10);
+        }
+        else if (edit == "numbers" || edit == "empty strings")
+        {
+            JSONValue* row = floor->Get(edit == "numbers" ? 3 : 7);
+            for (int i = 0; i < row->SizeGet(); i++)
+            {
+                if (edit == "numbers")
+                {
+                    row->Set(i, i);
+                }
+                else
+                {
+                    row->Set(i, "");
+                }
+            }
+        }
+        else if (edit == "empty cell")
+        {
+            floor->Get(2)->Set(6, "");
         }
         const std::string warning = c.warning ? c.warning : "";
         // Datacheck's module first, then the game, each once.

@@ -1,10 +1,10 @@
-// Umbrith's constants table and level-data reader on the shipped constants with one value
-// changed: durations that would hold the game, factors that would stall the hop or close the
+// Umbrith's constants table and level-data reader on the shipped constants with a value or
+// two changed: durations that would hold the game, factors that would stall the hop or close the
 // lanes, a lane delay that would make a wall of vehicles and a negative level time each read as a
 // value the rules can use, with one warning naming the key, the value and the bound or the value
 // used; the hop read from the constants sets the lanes' lowest delays, in the game and in
 // datacheck's module alike, and the delays' warnings name the keys their bound comes from; a lane
-// that does not move is the key warned.
+// that does not move keeps its delay.
 #include "Debug.h"
 #include "FileManagerStdio.h"
 #include "JSONParser.h"
@@ -148,6 +148,9 @@ TEST_F(ConstantsTest, LaneDelaysLeaveGapsAndANegativeTimeReadsAsTheSafeTime)
         std::function<int(const UmbrithLevelData&)> stored;
         int expected;
         const char* warning;
+        // A second key set, unless null.
+        const char* alsoKey = nullptr;
+        double alsoValue = 0;
     };
     const auto car = [](const UmbrithLevelData& l) { return l.carArrowData[0].delay; };
     const auto time = [](const UmbrithLevelData& l) { return static_cast<int>(l.time); };
@@ -177,14 +180,14 @@ TEST_F(ConstantsTest, LaneDelaysLeaveGapsAndANegativeTimeReadsAsTheSafeTime)
          "Constant \"LevelData/0/LogArrowData/0/Delay\" is 0; with \"LevelData/0/LogArrowData/0/Speed\" 28 "
          "it "
          "must lie from 1679 to 1000000: it reads as 1679."},
-        // A lane that does not move leaves its delay no room: it spawns no heap of vehicles on its
-        // spawn cube, and the speed is the key warned.
-        {"LevelData/0/CarArrowData/0/Speed", 0, 170, car, UmbrithLevelData::DELAY_MAX,
-         "Constant \"LevelData/0/CarArrowData/0/Speed\" is 0; it leaves \"LevelData/0/CarArrowData/0/Delay\" "
-         "no "
-         "room (from 1000000 to 1000000): its lane would heap up where it spawns, so one spawns at most "
-         "every "
-         "1000000 ms."},
+        // A lane that does not move makes no wall: its vehicles stand on its spawn cube, one more
+        // every delay, which it keeps (it once read as 1000000 ms, with a warning); a delay below
+        // the lowest of the fastest lane is named.
+        {"LevelData/0/CarArrowData/0/Speed", 0, 170, car, 2900, nullptr},
+        {"LevelData/0/CarArrowData/0/Speed", 0, 170, car, 440,
+         "Constant \"LevelData/0/CarArrowData/0/Delay\" is 0; with \"LevelData/0/CarArrowData/0/Speed\" 0 "
+         "and \"PlayerMovementDuration\" 170 it must lie from 440 to 1000000: it reads as 440.",
+         carDelay, 0},
         // A speed the collision step follows; the shipped delay leaves gaps at it.
         {"LevelData/0/CarArrowData/0/Speed", 1e6, 170,
          [](const UmbrithLevelData& l) { return l.carArrowData[0].speed; }, UmbrithLevelData::SPEED_MAX,
@@ -204,6 +207,10 @@ TEST_F(ConstantsTest, LaneDelaysLeaveGapsAndANegativeTimeReadsAsTheSafeTime)
                      std::to_string(c.hop));
         JSONValue* document = Crafted(c.key, c.value);
         ASSERT_NE(document, nullptr);
+        if (c.alsoKey)
+        {
+            MemberAt(document, c.alsoKey)->Set(c.alsoValue);
+        }
         UmbrithLevelData level;
         int faults = -1;
         const std::string warnings = Warnings([&]() { faults = level.Read(document, 0, c.hop); });

@@ -310,9 +310,9 @@ TEST(CrossingTest, WhatALevelNeedsToBePlayedIsCheckedWithOneWarningEach)
              c->logBoxes[0] = Box3<float>(-47.0f, -4.0f, -8.0f, 94.0f, 12.0f, 16.0f);
          },
          1, 2,
-         "Level 1 cannot be won: \"LevelData/0/LogArrowData/0/Speed\" is 0: its logs stand where they "
-         "spawn, and the first comes when the lanes have run 1000.0 s, after the level's time is out (82.4 s "
-         "with the lanes' run before play and the fly-in).\n"},
+         "Level 1 cannot be won: \"LevelData/0/LogArrowData/0/Delay\" is 1000000: its first log comes when "
+         "the lanes have run 1000.0 s, after the level's time is out (82.4 s with the lanes' run before play "
+         "and the fly-in).\n"},
         // A lane of the other record across the same river still carries the player.
         {"a second lane",
          {"H*H", "LWW", "WWl", "GGG"},

@@ -272,6 +272,51 @@ TEST_F(FlowTest, AGameEndsAtTheHighScoresByItsOwnFormForEachEnd)
     }
 }
 
+TEST_F(FlowTest, AShortLevelDataEndsTheGameAfterItsLastLevelAsTheListsLastDoesWarnedOnce)
+{
+    // "LevelData" cut below the level list: the game once played on into levels of zeros (no
+    // traffic, no logs, no clock), warning of each of their keys.
+    struct Case
+    {
+        int levelsKept;
+        const char* warning; // "" for none
+    };
+    JSONValue* const shipped = theConsts->Get("LevelData")->Clone(HEAP_DEFAULT);
+    const int listed = shipped->SizeGet();
+    const std::string fewer = "Constant \"LevelData\" holds 3 levels, fewer than the " +
+                              std::to_string(listed) +
+                              " of the level list; the game ends after level 3, as after the last.\n";
+    const std::string one = "Constant \"LevelData\" holds 1 level, fewer than the " + std::to_string(listed) +
+                            " of the level list; the game ends after level 1, as after the last.\n";
+    const Case cases[] = {{listed, ""}, {3, fewer.c_str()}, {1, one.c_str()}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.levelsKept);
+        JSONValue* levels = shipped->Clone(HEAP_DEFAULT);
+        levels->SizeSet(c.levelsKept);
+        theConsts->Set("LevelData", levels);
+        GameStart(18, true);
+        ASSERT_EQ(World().levelCount, listed);
+        const std::string warnings = WarningsTake();
+        EXPECT_EQ(warnings.empty() ? warnings : warnings.substr(warnings.find("Constant")), c.warning);
+        if (c.levelsKept > 1)
+        {
+            game.LevelLoad(c.levelsKept);
+        }
+        PlayReach();
+        player.rolling.score = 4321;
+        game.StateSet(MainGame::STATE_NEXT_LEVEL);
+        HighScoresScreen::instance.newScore = 0.0;
+        ASSERT_TRUE(Until([]() { return Current() == &HighScoresScreen::instance; }));
+        EXPECT_EQ(HighScoresScreen::instance.newScore, 4321.0);
+        EXPECT_EQ(GameStateManager::instance.StateGet(0), &MainMenu::instance);
+        EXPECT_EQ(World().currentLevel, c.levelsKept) << "no level past the data";
+        EXPECT_EQ(WarningsTake(), "");
+        GameStop();
+    }
+    theConsts->Set("LevelData", shipped);
+}
+
 TEST_F(FlowTest, ALevelThatFailsToLoadEndsTheGame)
 {
     GameStart(17, true);

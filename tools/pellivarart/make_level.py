@@ -86,13 +86,13 @@ for _number, _animation in sorted(POP_FALLBACKS.items()):
 
 # Each level: its colours from the floor up, its backdrop (1 or 2) and its tiers from the top down.
 LEVELS = [
-    # 1: three robots on wide ledges.
+    # 1: three robots on wide ledges, none on the floor where the hero starts.
     (("Pink", "Mint", "Lemon", "Lilac", "Sky"), 1, """
     ................
     ..======..======
     ====r=....=r====
-    ..=====..=====..
-    ..S.........r...
+    ..=====..==r==..
+    ..S.............
     """),
     # 2: a stair of ledges, four robots.
     (("Mint", "Lemon", "Pink", "Sky", "Lilac"), 2, """

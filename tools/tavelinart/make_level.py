@@ -73,10 +73,15 @@ FLOORS = [
     ],
 ]
 
-# The map's own cubes around the board: hedges along both sides (ids not used by the worlds).
+# The map's own cubes around the board (ids not used by the worlds): hedges along both sides,
+# standing a column off the board behind a strip of mulch at the ground's height, so that the
+# runner at the playing area's edge (half his 10 units over the column beside the board) is never
+# behind a hedge.
 HEDGE_ID = 91
 HEDGE_HEIGHT = 6
-HEDGE_COLUMNS = (1, 2, 16, 17)
+HEDGE_COLUMNS = (0, 1, 17, 18)
+VERGE_ID = 92
+VERGE_COLUMNS = (2, 16)
 
 TEXTURES = {}
 for world in (1, 2):
@@ -84,6 +89,8 @@ for world in (1, 2):
         TEXTURES["%s%d" % (name, world)] = "Textures/Tavelin%s%d" % (name, world)
 TEXTURES["HedgeTop"] = "Textures/TavelinHedgeTop"
 TEXTURES["HedgeSide"] = "Textures/TavelinHedgeSide"
+TEXTURES["VergeTop"] = "Textures/TavelinVergeTop"
+TEXTURES["VergeSide"] = "Textures/TavelinVergeSide"
 
 
 def cube_templates():
@@ -92,6 +99,7 @@ def cube_templates():
         for letter, (top, side) in sorted(LETTERS.items()):
             out.append(cube_template(ord(letter) + 30 * world - 64, ("%s%d" % (top, world), "%s%d" % (side, world))))
     out.append(cube_template(HEDGE_ID, ("HedgeTop", "HedgeSide")))
+    out.append(cube_template(VERGE_ID, ("VergeTop", "VergeSide")))
     return out
 
 
@@ -150,17 +158,18 @@ def board_letter(world, column, row):
 def map_text(world=1):
     lines = ["# Tavelin's world: 60 x 40 cubes of 8 units. Made by tools/tavelinart/make_level.py.",
              "# The strip of columns 3 to 15 is world 1's board as the game builds it (the game",
-             "# replaces it with each world's own cubes); the hedges beside it stay.",
+             "# replaces it with each world's own cubes); the mulch and hedges beside it stay.",
              "columns %d" % COLUMNS, "rows %d" % ROWS, "cube %d" % CUBE]
     for letter in sorted(LETTERS):
         lines.append("legend %s %d top %d bottom %d" % (letter, ord(letter) + 30 * world - 64, GROUND, GROUND - 1))
     lines.append("legend H %d top %d bottom %d" % (HEDGE_ID, GROUND + HEDGE_HEIGHT, GROUND - 1))
+    lines.append("legend V %d top %d bottom %d" % (VERGE_ID, GROUND, GROUND - 1))
     lines.append("grid")
     for row in range(ROWS):
         cells = []
         for column in range(COLUMNS):
             letter = board_letter(world, column, row)
-            cells.append(letter or ("H" if column in HEDGE_COLUMNS else "."))
+            cells.append(letter or ("H" if column in HEDGE_COLUMNS else "V" if column in VERGE_COLUMNS else "."))
         lines.append("".join(cells))
     return "\n".join(lines) + "\n"
 

@@ -636,6 +636,21 @@ def hedge_face(seed, top):
     return face_svg(body)
 
 
+def verge_face(top):
+    """Bark mulch at the foot of the hedges, the same in every world: chips and a few fallen leaves
+    on top; the side darkens toward the ground."""
+    body = '<rect width="128" height="128" fill="#4a3422"/>'
+    body += noise_dots(95, 110, ["#5c4029", "#3a2818", "#6a4a30"], 128, 3, 8)
+    body += noise_dots(96, 70, ["#7a5a3a", "#8a6a48", "#2e1e12"], 128, 1.2, 3.2)
+    if top:
+        body += noise_dots(97, 12, ["#3c7a2c", "#4a8a34", "#2c6226"], 128, 1.6, 3)
+    else:
+        body += ('<defs><linearGradient id="v" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#000000" '
+                 'stop-opacity="0.05"/><stop offset="1" stop-color="#000000" stop-opacity="0.45"/></linearGradient>'
+                 '</defs><rect width="128" height="128" fill="url(#v)"/>')
+    return face_svg(body)
+
+
 def sky_backdrop():
     """1024x768 backdrop behind the garden: sky, clouds, far hills and the dark garden beyond the
     hedges. Tiles horizontally (it scrolls)."""
@@ -789,6 +804,7 @@ def main():
         faces.append(("TavelinGrassMown%d.svg" % world, grass_mown(world)))
     faces += [("Tavelin%s.svg" % name, hedge_face(91 if top else 93, top))
               for name, top in (("HedgeTop", True), ("HedgeSide", False))]
+    faces += [("Tavelin%s.svg" % name, verge_face(top)) for name, top in (("VergeTop", True), ("VergeSide", False))]
     svgkit.pictures_write(tex, faces)
     # The soft round shadow the world lays under a sprite.
     ground = svgkit.shadow_svg("#140c04", ((0, 0.42), (0.6, 0.3), (1, 0)), 'ellipse cx="32" cy="32" rx="30" ry="30"')

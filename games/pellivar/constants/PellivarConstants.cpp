@@ -19,13 +19,19 @@ std::vector<ConstKey> PellivarConstants::KeysGet()
     // Speeds a 10 ms slice follows: at most 10 units a slice, a third of a cube and half an enemy,
     // so that no step passes a wall, a gap or a sprite it should meet. A fall of at most 8 units a
     // slice meets every platform's top within the 8 units below it that lie in its row; a walk of
-    // 16 units/s, a fall of 100 and a gravity of 300 still move the hero across the cave, down a
-    // tier and back from a jump within seconds. A gravity of 5000 still lets a jump leave the ground.
+    // 16 units/s and a fall of 100 still move the hero across the cave and down a tier within
+    // seconds. A gravity of 5000 still lets a jump leave the ground.
     const float SPEED_MAX = 1000.0f;
     const float FALL_MAX = 800.0f;
     const float FALL_LEAST = 100.0f;
     const float WALK_LEAST = 16.0f;
-    const float GRAVITY_LEAST = 300.0f;
+    // The hero lands where his jump's top takes him: in the row of the tier above once he has
+    // risen into it, and from 75 units up (tiers 40 apart, rows 32 deep), in the row of the tier
+    // above that, which then carries him. The jump of 340 rises 70.6 units at a gravity of 800,
+    // and above 75 below some 755: from a tier he would land two up, never on a ledge of the next
+    // one that the tier above covers (the first level's second tier right), whose enemy only a
+    // bubble blown in the tenth of a second he rises past it could then catch.
+    const float GRAVITY_LEAST = 800.0f;
     const float GRAVITY_MAX = 5000.0f;
     // A bubble's ceiling within reach of the screen.
     const float BUBBLE_CEILING_MAX = 1000.0f;

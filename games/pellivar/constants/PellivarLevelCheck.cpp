@@ -2,11 +2,14 @@
 
 #include "Debug.h"
 #include "JSONValue.h"
+#include "PellivarBubbleFlight.h"
 #include "PellivarConstants.h"
 #include "PellivarIds.h"
 #include "PellivarPlatforms.h"
 #include "Vorn/VornLevelCheck.h"
+#include "Vorn/VornManagerCommon.h"
 #include "Vorn/VornMapFile.h"
+#include "Vorn/VornSprite.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,12 +70,33 @@ bool CellAt(const PellivarLevelShape& shape, float x, float z, int* column, int*
     return true;
 }
 
-// The altitudes an enemy may come to stand at: its lowest and highest, or none (it falls for ever).
+// The altitudes an enemy may come to stand at: its lowest and highest, or none (it falls for ever);
+// on the cube under it, that cube's stand depth, else the depth of the altitude it lands at.
 struct EnemyGround
 {
     bool stands = false;
     float low = NO_ALTITUDE;
     float high = -NO_ALTITUDE;
+    bool onCube = false;
+    float cubeZ = 0.0f;
+};
+
+// An altitude an enemy stands at, where it stands and its box: what a bubble must meet to trap it.
+struct EnemyStand
+{
+    float altitude = 0.0f;
+    float z = 0.0f;
+    bool boxKnown = false;
+    Box3<float> box;
+};
+
+// How a bubble blown at the top of a jump traps: its box, and the altitude of the bubbles' ceiling
+// (the highest platform's, raised by "BubbleMaxAltitudeOffset"); none without the box.
+struct BubbleTrap
+{
+    bool known = false;
+    Box3<float> box;
+    float ceiling = 0.0f;
 };
 
 // The rules of a level's moves over its shape.
@@ -160,11 +184,13 @@ public:
         return JumpLandCheck(column, top, jumpRise);
     }
 
-    // Where an enemy at the point comes to stand. On the cube under it, whatever it is; over none
-    // it falls straight down: each slice it takes the depth of the altitude it had and looks for
-    // a cube there, a walk's step to either side, whose top the slice's fall reaches. A cube can
-    // catch it only in a row it falls through, and only from below the least altitude at which it
-    // looks at that row by more than a slice's fall.
+    // Where an enemy at the point comes to stand. On the cube under it, when that cube carries
+    // it (on a pass-through cube or a wall it walks below the floor or on the rock, out of every
+    // bubble's and the hero's reach: it stands nowhere); over none it falls straight down: each
+    // slice it takes the depth of the altitude it had and looks for a cube there, a walk's step to
+    // either side, whose top the slice's fall reaches. A cube can catch it only in a row it falls
+    // through, and only from below the least altitude at which it looks at that row by more than
+    // a slice's fall.
     EnemyGround EnemyGroundGet(const Point3<float>& at, const PellivarConstants& constants) const
     {
         EnemyGround ground;
@@ -173,8 +199,10 @@ public:
             CellAt(shape, at.x, at.z, &column, &row) ? shape.CellGet(column, row) : nullptr;
         if (under && under->number != PellivarLevelShape::NO_CUBE)
         {
-            ground.stands = true;
+            ground.stands = CarriesCheck(under->number);
             ground.low = ground.high = under->top;
+            ground.onCube = true;
+            ground.cubeZ = under->frontZ - PellivarPlatforms::IN_FRONT;
             return ground;
         }
         const float step =
@@ -218,7 +246,104 @@ public:
         return ground;
     }
 
+    // The depth at which anything at the altitude stands.
+    float DepthGet(float y) const { return platforms.DepthGet(y, 0.0f); }
+    // The highest altitude of the bubbles.
+    float CeilingGet(const PellivarConstants& constants) const
+    {
+        return (platforms.list.empty() ? 0.0f : platforms.list.front().altitude) +
+               constants.BUBBLE_MAX_ALTITUDE_OFFSET;
+    }
+
+    // Whether the hero reaches every stand: landing on its tier on his way up from altitude low
+    // (each next platform whose step a jump rising rise clears), or from a tier on that way with
+    // a bubble he blows at his jump's top.
+    bool ReachCheck(float low, float rise, const std::vector<EnemyStand>& stands, const BubbleTrap& trap,
+                    const PellivarConstants& constants) const
+    {
+        const std::vector<PlatformData>& list = platforms.list;
+        std::vector<float> tiers{low};
+        for (size_t i = list.size(); i-- > 1;)
+        {
+            if (list[i].altitude < low - PellivarPlatforms::MERGE)
+            {
+                continue;
+            }
+            if (!(rise > RiseNeededGet(i)))
+            {
+                break;
+            }
+            tiers.push_back(list[i - 1].altitude);
+        }
+        for (const EnemyStand& stand : stands)
+        {
+            bool reached = stand.altitude <= tiers.back() + PellivarPlatforms::MERGE;
+            for (size_t t = 0; t < tiers.size() && !reached; ++t)
+            {
+                reached = BubbleReachCheck(tiers[t] + rise, stand, trap, constants);
+            }
+            if (!reached)
+            {
+                return false;
+            }
+        }
+        return true;
+    }
+
 private:
+    // Whether a bubble the hero blows at altitude top traps an enemy at the stand: one of the
+    // altitudes the bubble flies through while it can trap (its flight) puts its box over the
+    // enemy's, and the depth it stands at there within the collision's reach of the enemy's.
+    // Where each stands across is left aside: the hero walks, the bubble drifts and the enemy
+    // walks its ledge.
+    bool BubbleReachCheck(float top, const EnemyStand& stand, const BubbleTrap& trap,
+                          const PellivarConstants& constants) const
+    {
+        if (!trap.known || !stand.boxKnown)
+        {
+            return false;
+        }
+        const float blown = top + constants.PLAYER_SHOOT_BUBBLE_OFFSET.y;
+        float low = 0.0f, high = 0.0f;
+        if (!PellivarBubbleFlight::TrapRiseGet(constants, trap.ceiling - blown, &low, &high))
+        {
+            return false;
+        }
+        // The bubble's points whose box meets the enemy's across the altitude (strictly).
+        const Box3<float>& bubble = trap.box;
+        const Box3<float>& enemy = stand.box;
+        const float under = stand.altitude + enemy.y - bubble.y - bubble.height;
+        const float over = stand.altitude + enemy.y + enemy.height - bubble.y;
+        if (!(blown + low < over && under < blown + high))
+        {
+            return false;
+        }
+        const float from = std::max(blown + low, under);
+        const float to = std::min(blown + high, over);
+        // The depths whose box meets the enemy's, within the tolerance.
+        const float tolerance = VornSprite::COLLISION_DEPTH_TOLERANCE;
+        const float zLow = std::max(stand.z + enemy.z - bubble.z - bubble.depth, stand.z - tolerance);
+        const float zHigh = std::min(stand.z + enemy.z + enemy.depth - bubble.z, stand.z + tolerance);
+        // The depth runs linearly between the platforms' altitudes: piece by piece.
+        std::vector<float> at{from};
+        for (size_t i = platforms.list.size(); i-- > 0;)
+        {
+            const float y = platforms.list[i].altitude;
+            at.push_back(y > from && y < to ? y : from);
+        }
+        at.push_back(to);
+        std::sort(at.begin(), at.end());
+        for (size_t i = 1; i < at.size(); ++i)
+        {
+            const float z0 = DepthGet(at[i - 1]);
+            const float z1 = DepthGet(at[i]);
+            if (std::max(std::min(z0, z1), zLow) < std::min(std::max(z0, z1), zHigh))
+            {
+                return true;
+            }
+        }
+        return false;
+    }
     // The row whose cells lie at the platform's depth (-1 for none).
     int RowOf(const PlatformData& platform) const
     {
@@ -289,6 +414,20 @@ float JumpVelocityFind(float rise, const PellivarConstants& constants)
         velocity += 1.0f;
     }
     return velocity;
+}
+
+// The collision box a sprite made from the template takes about its point, when the template gives
+// it whole (a box or an extent), as the sprite reads it; false otherwise.
+bool TemplateBoxGet(JSONValue* spriteTemplate, Box3<float>* box)
+{
+    JSONValue* given = spriteTemplate ? spriteTemplate->Get("CollisionBox") : nullptr;
+    if (!given || !(given->Box3FCheck() || given->Point3FCheck()))
+    {
+        return false;
+    }
+    // Neither form takes the sprite's size or the world's depth.
+    *box = VornSprite::TemplateCollisionBoxGet(spriteTemplate, Point2<float>(), 0.0f);
+    return true;
 }
 
 // Why a cell's cube does not carry anyone ("" when it does).
@@ -461,10 +600,22 @@ bool PellivarLevelShape::Load(FileManager* files, int n)
             sprites.push_back(Sprite{record.number, Point3<float>(record.x, record.y, record.z)});
         }
     }
+    BoxesRead(definition);
     map.Deinit();
     definition->Deinit();
     delete definition;
     return true;
+}
+
+void PellivarLevelShape::BoxesRead(JSONValue* definition)
+{
+    for (Sprite& sprite : sprites)
+    {
+        sprite.boxKnown =
+            TemplateBoxGet(VornManagerCommon::SpriteTemplateFind(definition, sprite.number), &sprite.box);
+    }
+    bubbleBoxKnown = TemplateBoxGet(
+        VornManagerCommon::SpriteTemplateFind(definition, PellivarIds::BUBBLE_TEMPLATE), &bubbleBox);
 }
 
 float PellivarLevelCheck::JumpRiseGet(float velocity, const PellivarConstants& constants)
@@ -496,6 +647,7 @@ PellivarLevelPlay PellivarLevelCheck::Check(const PellivarLevelShape& shape,
     const LevelRules rules(shape);
     // Where the enemies the level must be rid of come to stand; one that never does is left out.
     float low = NO_ALTITUDE, high = -NO_ALTITUDE;
+    std::vector<EnemyStand> stands;
     std::vector<std::string> enemyFaults;
     for (size_t i = 0; i < shape.sprites.size(); ++i)
     {
@@ -504,22 +656,30 @@ PellivarLevelPlay PellivarLevelCheck::Check(const PellivarLevelShape& shape,
         {
             continue;
         }
+        int column = -1, row = -1;
+        const bool inside = CellAt(shape, sprite.position.x, sprite.position.z, &column, &row);
+        const PellivarLevelShape::Cell* under = inside ? shape.CellGet(column, row) : nullptr;
+        const char* fault = CubeFaultGet(under);
         const EnemyGround ground = rules.EnemyGroundGet(sprite.position, constants);
         if (ground.stands)
         {
             low = std::min(low, ground.low);
             high = std::max(high, ground.high);
+            for (float altitude : {ground.low, ground.high})
+            {
+                const float z = ground.onCube ? ground.cubeZ : rules.DepthGet(altitude);
+                stands.push_back(EnemyStand{altitude, z, sprite.boxKnown, sprite.box});
+            }
             continue;
         }
-        int column = -1, row = -1;
-        const bool inside = CellAt(shape, sprite.position.x, sprite.position.z, &column, &row);
+        const bool aside = under && under->number != PellivarLevelShape::NO_CUBE;
         play.enemiesLeftOut.push_back(static_cast<int>(i));
-        enemyFaults.push_back(Format(
-            "Level %i: the enemy of Number %i at %g|%g|%g stands %s, and no cube below it catches its fall: "
-            "it would fall for ever; it is left out, so that the level can be won.",
-            shape.level, sprite.number, static_cast<double>(sprite.position.x),
-            static_cast<double>(sprite.position.y), static_cast<double>(sprite.position.z),
-            inside ? "over no cube" : "outside the world"));
+        enemyFaults.push_back(
+            Format("Level %i: the enemy of Number %i at %g|%g|%g stands %s%s; it is left out, "
+                   "so that the level can be won.",
+                   shape.level, sprite.number, static_cast<double>(sprite.position.x),
+                   static_cast<double>(sprite.position.y), static_cast<double>(sprite.position.z), fault,
+                   aside ? "" : ", and no cube below it catches its fall: it would fall for ever"));
     }
     // The jump reaches each next tier up on the way from the start (the given one, when its cube
     // carries the hero) to the enemies.
@@ -535,16 +695,30 @@ PellivarLevelPlay PellivarLevelCheck::Check(const PellivarLevelShape& shape,
     }
     play.jumpVelocity = constants.PLAYER_JUMP_VELOCITY;
     const float rise = JumpRiseGet(play.jumpVelocity, constants);
+    BubbleTrap trap;
+    trap.known = shape.bubbleBoxKnown;
+    trap.box = shape.bubbleBox;
+    trap.ceiling = rules.CeilingGet(constants);
     float from = 0.0f, to = 0.0f, needed = 0.0f;
     bool raised = false;
+    bool kept = false;
     auto jumpFit = [&]()
     {
         needed = rules.TierRiseGet(low, high, &from, &to);
-        if (to > from && !(rise > needed))
+        if (!(to > from) || rise > needed)
         {
-            play.jumpVelocity = JumpVelocityFind(needed, constants);
-            raised = true;
+            return;
         }
+        // The hero does not land on every tier on the way; where his bubbles still trap the
+        // enemies he does not reach, the jump stays.
+        if (rules.ReachCheck(low, rise, stands, trap, constants))
+        {
+            kept = !raised;
+            return;
+        }
+        play.jumpVelocity = JumpVelocityFind(needed, constants);
+        raised = true;
+        kept = false;
     };
     jumpFit();
     // A start the hero can use; one lower than the way asked for lengthens it (the jump only
@@ -556,17 +730,23 @@ PellivarLevelPlay PellivarLevelCheck::Check(const PellivarLevelShape& shape,
         low = shape.CellGet(play.startColumn, play.startRow)->top;
         jumpFit();
     }
-    if (raised)
+    if (raised || kept)
     {
         // Floats, shown to their own precision.
+        const std::string outcome =
+            raised
+                ? Format(": in level %i it reads as %.7g.", shape.level,
+                         static_cast<double>(play.jumpVelocity))
+                : std::string(", but a bubble blown at the jump's top traps the enemies he does not reach: "
+                              "it is kept.");
         faults->push_back(
-            Format("Constant \"PlayerJumpVelocity\" is %.7g; with \"GravityAcceleration\" %.7g a jump "
-                   "rises %.4g units, not above the %.4g units level %i's next tier asks (from "
-                   "altitude %g to %g): in level %i it reads as %.7g.",
+            Format("Constant \"PlayerJumpVelocity\" is %.7g; with \"GravityAcceleration\" %.7g a "
+                   "jump rises %.4g units, not above the %.4g units level %i's next tier asks (from "
+                   "altitude %g to %g)%s",
                    static_cast<double>(constants.PLAYER_JUMP_VELOCITY),
                    static_cast<double>(constants.GRAVITY_ACCELERATION), static_cast<double>(rise),
                    static_cast<double>(needed), shape.level, static_cast<double>(from),
-                   static_cast<double>(to), shape.level, static_cast<double>(play.jumpVelocity)));
+                   static_cast<double>(to), outcome.c_str()));
     }
     faults->insert(faults->end(), startFaults.begin(), startFaults.end());
     faults->insert(faults->end(), enemyFaults.begin(), enemyFaults.end());
@@ -577,9 +757,10 @@ int PellivarLevelCheck::CheckAll(FileManager* files, const PellivarConstants& co
 {
     int faults = 0;
     PellivarLevelShape shape;
-    // Up to the first level the list does not have (one the world manager would not load is the
-    // level check's to report).
-    for (int n = 1; files && VornLevelCheck::WorldSizeGet(files, n).x > 0.0f; ++n)
+    // The listed levels and the first past them, which stands for all the others of the count (one
+    // the world manager would not load is the level check's to report).
+    const int walked = VornLevelCheck::WalkedLevelCountGet(files);
+    for (int n = 1; n <= walked; ++n)
     {
         if (!shape.Load(files, n))
         {

@@ -2,7 +2,8 @@
 // What a Pellivar level needs to be played, and the check of it that the playing screen runs as a
 // level starts and datacheck's Pellivar module runs on every level of the list, with the same
 // words. The check asks the game's own rules: its platforms and the depth of whatever is in the
-// air (PellivarPlatforms), and its enemies' fall. A level is played when:
+// air (PellivarPlatforms), the hero's jump, his bubbles' flight (PellivarBubbleFlight) and its
+// enemies' fall. A level is played when:
 // - "PlayerStartPointInCubes" names a cell of the world whose cube carries the hero (a cube that
 //   is neither pass-through, Number 2, nor a wall, Number 3) and which the hero can leave by his
 //   own moves: walking onto a neighbour of its row that is no higher, walking off onto a
@@ -11,10 +12,16 @@
 // - a jump carries the hero from each platform into the row of the next one up on his way from
 //   the start to the enemies (the lowest of them and the start up to the highest enemy): it rises
 //   more than those tiers' spacing asks, which the platforms and their depths give; a platform
-//   above every enemy asks nothing;
+//   above every enemy asks nothing. Where it does not, a bubble he blows at the top of his jump
+//   from a tier he lands on must trap each enemy he does not reach: one of the altitudes it flies
+//   through while it can trap puts its box over the enemy's, at the depth of that altitude within
+//   the collision's reach of the enemy's (boxes as the templates give them whole; a box that
+//   follows from a sprite's size is not known, and no bubble is counted on);
 // - every enemy (Numbers 60 to 81) comes to stand somewhere, so that a bubble can reach it and the
-//   level can be won: on the cube under it (any cube), or, over none, on a cube it meets as it
-//   falls straight down at the depth of its altitude, as the game's enemies fall.
+//   level can be won: on the cube under it when that cube carries (the game sets it on whatever
+//   cube is under it: a pass-through cube's top lies below the floor, a wall's on the rock), or,
+//   over none, on a cube it meets as it falls straight down at the depth of its altitude, as the
+//   game's enemies fall.
 // The speeds that must arrive (the walk, the fall and its gravity, the fruit's hops, the bubbles'
 // growth) are the constants table's; the levels are played in the list's order up to its count,
 // so no index can leave it. A plain record (no engine state); main thread only.
@@ -24,10 +31,13 @@
 // world's front row has its middle cube when the hero can start there, and otherwise, like any
 // other start the hero cannot use, on the usable cell nearest to it; a level with no usable cell
 // is not played. A jump too weak for the tiers on the way reads, in that level, as the least
-// velocity (a whole number) that reaches them. An enemy that would fall for ever, with no cube
-// below it in any row it falls through that could catch it, is left out. Nothing else is changed
-// or said: an enemy that may land is kept, wherever it lands.
+// velocity (a whole number) that reaches them; one whose bubbles trap the enemies it leaves is
+// kept, and said. An enemy over a pass-through cube or a wall, and
+// one that would fall for ever, with no cube below it in any row it falls through that could
+// catch it, is left out. Nothing else is changed or said: an enemy that may land is kept, wherever
+// it lands.
 
+#include "Box3.h"
 #include "Point2.h"
 #include "Point3.h"
 
@@ -37,6 +47,7 @@
 namespace Velmora
 {
 class FileManager;
+class JSONValue;
 struct PellivarConstants;
 
 // A level as its rules read it: the grid's cells, the start and the sprites, from the world
@@ -56,8 +67,16 @@ struct PellivarLevelShape
     };
     struct Sprite
     {
-        int number = 0;
+        Sprite(int number = 0, const Point3<float>& position = Point3<float>())
+            : number(number), position(position)
+        {
+        }
+
+        int number;
         Point3<float> position;
+        // Its collision box about its point, when its template gives it whole.
+        bool boxKnown = false;
+        Box3<float> box;
     };
 
     // The level's number in the list (1 for the first), for the words.
@@ -73,6 +92,9 @@ struct PellivarLevelShape
     Point2<float> start;
     // In the world manager's order.
     std::vector<Sprite> sprites;
+    // The collision box of the hero's bubbles, when their template gives it whole.
+    bool bubbleBoxKnown = false;
+    Box3<float> bubbleBox;
 
     // The cell, or null outside the grid.
     const Cell* CellGet(int column, int row) const;
@@ -80,6 +102,10 @@ struct PellivarLevelShape
     // them (sprites without a template and cells without a cube template left out); false when the
     // world manager would not load it.
     bool Load(FileManager* files, int n);
+    // The boxes of the sprites and of the hero's bubbles from the definition's sprite templates:
+    // each that its template gives whole ("CollisionBox" a box or an extent), as a sprite takes
+    // it; one that follows from the sprite's size is left unknown.
+    void BoxesRead(JSONValue* definition);
 };
 
 // What the game plays in a level after its check.
@@ -105,8 +131,8 @@ public:
     // appended to faults.
     static PellivarLevelPlay Check(const PellivarLevelShape& shape, const PellivarConstants& constants,
                                    std::vector<std::string>* faults);
-    // Every level of the list behind files (none without a list), each fault warned; the number of
-    // faults (datacheck's module).
+    // Every level listed behind files and the first past them, which stands for the rest of the
+    // count (none without a list), each fault warned; the number of faults (datacheck's module).
     static int CheckAll(FileManager* files, const PellivarConstants& constants);
     // The highest a jump at velocity carries the hero under the constants' gravity and fall, in the
     // game's 10 ms slices.

@@ -13,12 +13,17 @@ bool PellivarPlatforms::MakesCheck(int number)
     return number != PellivarIds::CUBE_PASS_THROUGH && number != PellivarIds::CUBE_WALL;
 }
 
-void PellivarPlatforms::CubeAdd(int number, float top, float backZ, float frontZ)
+bool PellivarPlatforms::CubeAdd(int number, float top, float backZ, float frontZ)
 {
-    if (MakesCheck(number) && !AtGet(top))
+    if (!MakesCheck(number))
+    {
+        return false;
+    }
+    if (!AtGet(top))
     {
         list.push_back(PlatformData{top, backZ, frontZ});
     }
+    return true;
 }
 
 void PellivarPlatforms::Sort()

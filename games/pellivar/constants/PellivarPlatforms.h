@@ -36,8 +36,9 @@ public:
     static bool HigherCheck(const PlatformData& a, const PlatformData& b) { return a.altitude > b.altitude; }
 
     // The next cube of the grid, in index order: a new platform of its top unless it makes none
-    // or a platform that high (within MERGE) is known.
-    void CubeAdd(int number, float top, float backZ, float frontZ);
+    // or a platform that high (within MERGE) is known. Whether the cube carries (makes a
+    // platform, new or known), for the caller's own tables of such cubes.
+    bool CubeAdd(int number, float top, float backZ, float frontZ);
     // Highest first, of one height the first made; after the last CubeAdd.
     void Sort();
     // The depth at which anything at altitude y stands (callerZ without a platform).

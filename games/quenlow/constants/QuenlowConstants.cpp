@@ -94,9 +94,9 @@ int QuenlowConstants::Check(JSONValue* document)
 {
     QuenlowConstants scratch;
     int faults = scratch.ReadAll(document);
-    // The game reads the levels "LevelData" holds, each in its world, and ends at the first
-    // without data.
-    faults += QuenlowLevelData::CountCheck(document, VornLevelCheck::LevelCountGet(theFiles));
+    // The game reads the levels "LevelData" holds, each in its world, and ends after the last
+    // with data.
+    faults += LevelDataPaths::CountCheck(document, VornLevelCheck::LevelCountGet(theFiles));
     const int count = QuenlowLevelData::CountGet(document);
     for (int i = 0; i < count; i++)
     {

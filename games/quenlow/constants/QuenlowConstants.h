@@ -34,7 +34,7 @@ struct QuenlowConstants : ConstRecord<QuenlowConstants>, CameraConstants
     std::vector<ConstKey> KeysGet();
     // ReadAll into a record of its own, then LevelRead of every level of the level list and of
     // "LevelData" (datacheck's module; the worlds are found through theFiles), and "LevelData"
-    // against the level list (QuenlowLevelData::CountCheck).
+    // against the level list (LevelDataPaths::CountCheck).
     static int Check(JSONValue* document);
     // The keys whose bounds a level's world sets, fitted to the room of level index (see the
     // class comment); the number of faults.

@@ -478,23 +478,6 @@ QuenlowLevelData::Room QuenlowLevelData::RoomGet(JSONValue* definition, int colu
     return room;
 }
 
-int QuenlowLevelData::CountCheck(JSONValue* document, int levelCount)
-{
-    const int count = CountGet(document);
-    if (count == 0)
-    {
-        WarningPrintf("Constant \"LevelData\" is not an array of levels; no level can be played.\n");
-        return 1;
-    }
-    if (count >= levelCount)
-    {
-        return 0;
-    }
-    WarningPrintf("Constant \"LevelData\" holds %i levels of %i; the game ends at the first without data.\n",
-                  count, levelCount);
-    return 1;
-}
-
 int QuenlowLevelData::CountGet(JSONValue* document)
 {
     return LevelDataPaths::CountGet(document);

@@ -95,10 +95,6 @@ struct QuenlowLevelData
     static float ReflectorHalfSideGet(const Room& room);
     // The number of elements of "LevelData"; 0 when it is not an array.
     static int CountGet(JSONValue* document);
-    // "LevelData" against a level list of levelCount levels: not a non-empty array (no level can be
-    // played) or shorter, it is warned once (the game ends at the first level without data); 0 or
-    // 1.
-    static int CountCheck(JSONValue* document, int levelCount);
 
     // The cube template of a layout character on a level of floor type floorType; the floor's for
     // a character outside the layout table.

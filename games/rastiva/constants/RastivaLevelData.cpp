@@ -565,25 +565,6 @@ int RastivaLevelData::ReachCheck(const WorldGrid& world)
     return faults + 1;
 }
 
-int RastivaLevelData::LevelCountCheck(JSONValue* document, int listed)
-{
-    const int count = LevelDataPaths::CountGet(document);
-    if (count == 0)
-    {
-        WarningPrintf("Constant \"LevelData\" is not an array of levels; no level can be played.\n");
-        return 1;
-    }
-    if (count < listed)
-    {
-        WarningPrintf(
-            "Constant \"LevelData\" holds %i level%s, fewer than the %i of the level list; the game "
-            "ends after level %i, as after the last.\n",
-            count, count == 1 ? "" : "s", listed, count);
-        return 1;
-    }
-    return 0;
-}
-
 std::set<int> RastivaLevelData::CubeTemplatesGet(JSONValue* definition)
 {
     std::set<int> numbers;
@@ -633,7 +614,7 @@ bool RastivaLevelData::WorldGridGet(FileManager* files, int n, WorldGrid* world,
 int RastivaLevelData::CheckAll(JSONValue* document)
 {
     const int listed = theFiles ? VornLevelCheck::LevelCountGet(theFiles) : 0;
-    int faults = LevelCountCheck(document, listed);
+    int faults = LevelDataPaths::CountCheck(document, listed);
     const int count = LevelDataPaths::CountGet(document);
     for (int i = 0; i < count; i++)
     {

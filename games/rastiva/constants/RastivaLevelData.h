@@ -18,9 +18,9 @@
 // height 01 (one warning per row and value); the start is the first 'A' cell with a cube beside it
 // to hop to, else the first cube with one, else the first 'A' cell or cube; cubes to fill that no
 // hop from the start reaches (over the layout's cubes and the map's own) are left out; a level
-// where no landing can fill a cube is won as its play starts (wonAtStart). LevelCountCheck warns
-// when "LevelData" holds fewer levels than the level list. Each returns its number of faults and
-// changes no document.
+// where no landing can fill a cube is won as its play starts (wonAtStart). CheckAll warns when
+// "LevelData" holds fewer levels than the level list (LevelDataPaths::CountCheck). Each returns its
+// number of faults and changes no document.
 
 #include "ConstReader.h"
 #include "LevelDataPaths.h"
@@ -75,12 +75,8 @@ struct RastivaLevelData
     int LayoutCheck(int columns = 0, int rows = 0, const std::set<int>* templates = nullptr);
     // Read and LayoutCheck of every element of "LevelData", which must be a non-empty array, each
     // against its level's world, cube templates and map cubes when the game data's level list
-    // gives them, and LevelCountCheck against that list; the number of faults.
+    // gives them, and LevelDataPaths::CountCheck against that list; the number of faults.
     static int CheckAll(JSONValue* document);
-    // "LevelData" must be a non-empty array holding a level for each of the level list's listed
-    // levels (0: not known); the game ends after the last level that has one, as after the list's
-    // last. 0 or 1 fault, warned (by the game once, at Init).
-    static int LevelCountCheck(JSONValue* document, int listed);
     // The Numbers of a level definition's "VornCubeTemplates" (none for a null definition).
     static std::set<int> CubeTemplatesGet(JSONValue* definition);
     // The world of level n (1-based) of the game data as the world manager builds it: its size,

@@ -69,6 +69,14 @@ std::string FloorPlans::FloorFaultGet(JSONValue* world, int boardSize)
             return "has row " + std::to_string(r) + " of " + std::to_string(row->SizeGet()) +
                    " cells of the " + std::to_string(cellsRead) + " the board needs";
         }
+        for (int c = 1; c < cellsRead; c++)
+        {
+            if (!CellLetter(row->Get(c)))
+            {
+                return "has row " + std::to_string(r) + " whose cell " + std::to_string(c) +
+                       " is not a letter";
+            }
+        }
     }
     return std::string();
 }

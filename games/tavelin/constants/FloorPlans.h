@@ -1,7 +1,7 @@
 #pragma once
 // Tavelin's worlds: the floor plans of "LevelData" and the board they make on the 60 x 40 grid.
-// Each world is 14 rows of 15 one-letter cells; a cell that is not a string is empty (no cube).
-// Main thread only.
+// Each world is 14 rows of 15 one-letter cells; a cell that is not a string, or is an empty one, is
+// empty (no cube). Main thread only.
 
 #include <string>
 
@@ -36,9 +36,9 @@ public:
     // as no worlds.
     void Read(JSONValue* levelData);
     // What keeps a world's "Floor" (world: its element of "LevelData") from giving every cell a
-    // board of boardSize rows reads (rows 1 to boardSize - 1, cells 1 to 13), the first fault in
-    // reading order ("is missing", "holds 1 row", ...); empty when nothing does. Those cells are
-    // empty.
+    // board of boardSize rows reads (rows 1 to boardSize - 1, cells 1 to 13) a letter, the first
+    // fault in reading order ("is missing", "holds 1 row", "has row 3 whose cell 1 is not a
+    // letter", ...); empty when nothing does. Those cells are empty.
     static std::string FloorFaultGet(JSONValue* world, int boardSize);
     // The board size, cut to 14 with a warning; below 0 reads as 0.
     static int BoardSizeLimit(int boardSize);

@@ -355,26 +355,13 @@ std::vector<int> UmbrithCrossing::LanesGet(const UmbrithLevelData& data, const U
         }
         else if (late)
         {
-            // A lane that does not move spawns at most every UmbrithLevelData::DELAY_MAX ms: its
-            // speed set the delay.
-            char when[200];
-            snprintf(when, sizeof(when),
-                     "comes when the lanes have run %.1f s, after the level's time is out (%.1f s with the "
-                     "lanes' run before play%s)",
-                     lane.delay / 1000.0, end / 1000.0,
-                     BonusCheck(UmbrithIds::BONUS_KIND_TIME, constants) ? ", the fly-in and the time bonuses"
-                                                                        : " and the fly-in");
-            if (lane.speed <= 0)
-            {
-                snprintf(text, sizeof(text),
-                         "%s/Speed\" is %i: its logs stand where they spawn, and the first %s", key.c_str(),
-                         lane.speed, when);
-            }
-            else
-            {
-                snprintf(text, sizeof(text), "%s/Delay\" is %i: its first log %s", key.c_str(), lane.delay,
-                         when);
-            }
+            snprintf(
+                text, sizeof(text),
+                "%s/Delay\" is %i: its first log comes when the lanes have run %.1f s, after the level's "
+                "time is out (%.1f s with the lanes' run before play%s)",
+                key.c_str(), lane.delay, lane.delay / 1000.0, end / 1000.0,
+                BonusCheck(UmbrithIds::BONUS_KIND_TIME, constants) ? ", the fly-in and the time bonuses"
+                                                                   : " and the fly-in");
         }
         else if (lane.speed <= 0)
         {

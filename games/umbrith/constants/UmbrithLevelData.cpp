@@ -3,10 +3,10 @@
 #include "Debug.h"
 #include "FileManager.h"
 #include "JSONValue.h"
+#include "LevelDataPaths.h"
 #include "UmbrithCrossing.h"
 #include "Vorn/VornLevelCheck.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace Velmora
@@ -21,13 +21,11 @@ const unsigned CROSSING_HOPS = 2;
 
 int UmbrithLevelData::DelayMinGet(bool car, int speed, unsigned hop)
 {
-    if (speed <= 0)
-    {
-        return DELAY_MAX;
-    }
+    // A lane that does not move makes no wall: its objects stand where they spawn.
+    const double moving = speed > 0 ? speed : SPEED_MAX;
     const double length = car ? LANE_CLEARANCE : LOG_SPACING;
     const double crossing = car ? static_cast<double>(CROSSING_HOPS) * hop : 0.0;
-    const double delay = std::ceil(1000.0 * length / speed + crossing);
+    const double delay = std::ceil(1000.0 * length / moving + crossing);
     return delay < DELAY_MAX ? static_cast<int>(delay) : DELAY_MAX;
 }
 
@@ -122,44 +120,16 @@ int UmbrithLevelData::Read(JSONValue* document, int index, unsigned hopDuration)
     // table made over the speeds read.
     for (const bool delays : {false, true})
     {
-        const std::vector<ConstKey> table = KeysGet(index);
-        for (size_t i = 0; i < table.size(); i++)
+        for (const ConstKey& entry : KeysGet(index))
         {
-            const ConstKey& entry = table[i];
             if (DelayEntryCheck(entry) != delays || (timeMended && entry.destination.pointer == &time))
             {
-                continue;
-            }
-            if (delays && StandingLaneMend(document, entry, table[i + 2]))
-            {
-                faults++;
                 continue;
             }
             faults += reader.Read(entry) ? 0 : 1;
         }
     }
     return faults + TimeCheck(level);
-}
-
-bool UmbrithLevelData::StandingLaneMend(JSONValue* document, const ConstKey& delay, const ConstKey& speed)
-{
-    // A lane that does not move leaves its delay no room: one spawns at most every DELAY_MAX ms,
-    // or its vehicles or logs would heap up where they spawn. The speed is the key that moved and
-    // is warned (a missing one already was); the delay takes the bound without a warning of its own.
-    int* value = static_cast<int*>(delay.destination.pointer);
-    const int laneSpeed = *static_cast<const int*>(speed.destination.pointer);
-    ConstReader reader(document);
-    JSONValue* speedMember = laneSpeed <= 0 ? reader.PathGet(speed.key) : nullptr;
-    JSONValue* delayMember = speedMember ? reader.PathGet(delay.key) : nullptr;
-    if (!delayMember || delayMember->_valueType != JSONValue::TYPE_NUMBER ||
-        static_cast<double>(*delayMember) >= DELAY_MAX)
-    {
-        return false; // read as any other: missing, not a number, or already the bound
-    }
-    ConstReader::NoRoomWarn(speed.key, laneSpeed, delay.key, DELAY_MAX, DELAY_MAX,
-                            "its lane would heap up where it spawns, so one spawns at most every 1000000 ms");
-    *value = DELAY_MAX;
-    return true;
 }
 
 bool UmbrithLevelData::TimeNegativeMend(JSONValue* level, int index)
@@ -193,16 +163,10 @@ int UmbrithLevelData::TimeCheck(JSONValue* level) const
 
 int UmbrithLevelData::CheckAll(JSONValue* document, const UmbrithConstants& constants)
 {
-    JSONValue* levels = ConstReader(document).MemberGet("LevelData");
-    if (!levels || !levels->ArrayCheck() || levels->SizeGet() == 0)
-    {
-        WarningPrintf("Constant \"LevelData\" is not an array of levels; no level has music or time.\n");
-        return 1;
-    }
-    // Every level the game may play (its list's, each read as the game reads it, also without an
-    // element) and every element, each checked in its world when the list gives one.
-    const int count = std::max(levels->SizeGet(), VornLevelCheck::LevelCountGet(theFiles));
-    int faults = 0;
+    // The game plays the levels of its list that "LevelData" holds and ends after the last: every
+    // element is read as the game reads it, each checked in its world when the list gives one.
+    int faults = LevelDataPaths::CountCheck(document, VornLevelCheck::LevelCountGet(theFiles));
+    const int count = LevelDataPaths::CountGet(document);
     for (int i = 0; i < count; i++)
     {
         UmbrithLevelData level;

@@ -8,8 +8,10 @@
 // Every lane leaves room to play. A lane's speed is one the collision step follows (SPEED_MAX). A
 // vehicle lane spawns no faster than its gaps let the player across: between two vehicles of the
 // longest kind the player, as wide as LANE_CLEARANCE leaves, has two hops (DelayMinGet). A log
-// lane spawns no faster than its logs lie half a log apart, so that they do not heap up; a lane
-// that does not move spawns at most every DELAY_MAX ms.
+// lane spawns no faster than its logs lie half a log apart, so that they do not heap up. A lane
+// that does not move makes no wall (its vehicles or logs stand where they spawn, one more at each
+// spawn, a standing log a bridge): it keeps its delay, down to the lowest of a lane of its kind at
+// SPEED_MAX.
 //
 // Failures: Read warns once, naming the key and the value, for each key missing or holding a value
 // the game cannot use, and stores a value it can (ConstReader): a level without an entry or
@@ -17,9 +19,9 @@
 // lowest delays (no time limit, no traffic); a "Time" of 0 is warned too (no time limit), a
 // negative one reads as the safe time; a "Delay" below its lane's lowest reads as that lowest,
 // the warning naming the lane's "Speed" (and for vehicles "PlayerMovementDuration") it follows
-// from; a lane whose "Speed" is 0 leaves its delay no room: the speed is warned, and the delay
-// reads as DELAY_MAX. CheckAll warns once when "LevelData" is not a non-empty array. Each returns
-// its number of faults and changes no document.
+// from. CheckAll warns once when "LevelData" is not a non-empty array or holds fewer
+// levels than the level list (the game ends after its last). Each returns its number of faults and
+// changes no document.
 
 #include "ConstReader.h"
 #include "UmbrithConstants.h"
@@ -61,7 +63,8 @@ struct UmbrithLevelData
 
     // The lowest delay of a lane (vehicles when car, else logs) moving at speed, with a hop of
     // hop ms: 1000 * LANE_CLEARANCE / speed + 2 * hop for vehicles, 1000 * LOG_SPACING / speed for
-    // logs, rounded up; DELAY_MAX for a lane that does not move, and at most DELAY_MAX.
+    // logs, rounded up, and at most DELAY_MAX; a lane that does not move (speed 0) takes the
+    // lowest at SPEED_MAX.
     static int DelayMinGet(bool car, int speed, unsigned hop);
 
     // The table over this record's fields for element index of "LevelData"; the delays' bounds
@@ -70,9 +73,9 @@ struct UmbrithLevelData
     // Every entry of the table for element index, with a hop of hop ms (the constants'
     // "PlayerMovementDuration"); the number of faults.
     int Read(JSONValue* document, int index, unsigned hopDuration = UmbrithConstants::HOP_DURATION_SAFE);
-    // Read of every element of "LevelData", which must be a non-empty array, and of every level of
-    // the level list behind theFiles, each checked in its world (UmbrithCrossing) with the
-    // constants as read; the number of faults.
+    // Read of every element of "LevelData", which must be a non-empty array holding a level for
+    // each of the level list's behind theFiles (LevelDataPaths::CountCheck), each checked in its
+    // world (UmbrithCrossing) with the constants as read; the number of faults.
     static int CheckAll(JSONValue* document, const UmbrithConstants& constants);
 
     // Owned by the document; "" when absent.
@@ -95,9 +98,6 @@ private:
     void ArrowKeysAdd(std::vector<ConstKey>& table, size_t firstPath, ArrowData& record, bool car);
     // Whether the entry is one of the records' delays.
     bool DelayEntryCheck(const ConstKey& entry) const;
-    // A delay whose lane's speed (read before it) is 0 or less while the delay given is below
-    // DELAY_MAX: the speed is warned and the delay takes DELAY_MAX; true when it did.
-    bool StandingLaneMend(JSONValue* document, const ConstKey& delay, const ConstKey& speed);
 
     // The keys' paths, which the table points into.
     std::vector<std::string> paths;
