@@ -158,9 +158,9 @@ TEST_F(CorvathDataTest, AMissingAndAnOutOfRangeConstantAndCodesOfNoKindAreReport
         {"Scripts/Consts.json: engine warning: Constant \"PlayerMaxVelocity\" is missing",
          "Scripts/Consts.json: engine warning: Constant \"SnowChance\" is 130",
          "Scripts/Consts.json: engine warning: Constant \"PlayerBulletDef/2/Delay\" is 0",
-         // The document's integers hold 32 bits: 2147483648 reads as -2147483648.
+         // A document's integer is read as it is written, never as another.
          "Scripts/Consts.json: engine warning: Constant \"EnemyFomationData/0/EnemyForces/0/0\" is "
-         "-2147483648; no enemy has that code",
+         "2147483648; no enemy has that code",
          "Scripts/Consts.json: engine warning: Constant \"EnemyFomationData/0/EnemyForces/0/1\" is 99;",
          "Scripts/Consts.json: engine warning: Constant \"EnemyFomationData/0/EnemyForces/0/2\" is -5;"});
 }

@@ -526,11 +526,15 @@ TEST_F(DusmereDataTest, WhatKeepsAStartFromEveryGoalIsReportedByDatacheckAsTheGa
         }
         std::string output;
         EXPECT_EQ(CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", &output), 1);
-        // Each fault once, in the levels' order, and no other.
+        // Each fault once, in the levels' order, and no other: a level's start under its
+        // definition (Graphics/Vorn/LevelN.json), a constant's under the constants.
         size_t at = 0;
         for (const std::string& warning : c.warnings)
         {
-            const size_t found = output.find("Scripts/Consts.json: engine warning: " + warning + "\n", at);
+            const std::string file = warning.rfind("Level ", 0) == 0
+                                         ? "Graphics/Vorn/Level" + warning.substr(6, 1) + ".json"
+                                         : "Scripts/Consts.json";
+            const size_t found = output.find(file + ": engine warning: " + warning + "\n", at);
             EXPECT_NE(found, std::string::npos) << warning << "\n" << output;
             at = found == std::string::npos ? at : found + 1;
         }
