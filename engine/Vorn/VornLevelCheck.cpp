@@ -8,6 +8,7 @@
 #include "Vorn/VornManagerCommon.h"
 #include "Vorn/VornMapFile.h"
 #include "Vorn/VornSprite.h"
+#include "SpriteAnimation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -244,6 +245,12 @@ void LevelChecker::TextureCheck(const char* name, const std::string& usedBy)
     {
         checker.Problem(texturesLabel, label + "FrameCount must be a whole number of at least 1");
     }
+    else if (count->_valueType == JSONValue::TYPE_NUMBER &&
+             static_cast<int>(*count) > SpriteAnimation::FRAME_COUNT_MAX)
+    {
+        checker.Problem(texturesLabel, label + "FrameCount must be at most " +
+                                           std::to_string(SpriteAnimation::FRAME_COUNT_MAX));
+    }
     if (duration->_valueType == JSONValue::TYPE_NUMBER
             ? static_cast<int>(*duration) < 1
             : rate->_valueType == JSONValue::TYPE_NUMBER &&
@@ -257,7 +264,7 @@ void LevelChecker::TextureCheck(const char* name, const std::string& usedBy)
         return;
     }
     const int frames = count->_valueType == JSONValue::TYPE_NUMBER ? static_cast<int>(*count) : 1;
-    for (int i = 1; i <= frames && i <= 999; ++i)
+    for (int i = 1; i <= frames && i <= SpriteAnimation::FRAME_COUNT_MAX; ++i)
     {
         char frame[32];
         snprintf(frame, sizeof(frame), "/%03d", i);

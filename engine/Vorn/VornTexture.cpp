@@ -7,8 +7,10 @@
 #include "TextureManagerOpenGL.h"
 #include "TextureOpenGL.h"
 #include "UTF8.h"
+#include "SpriteAnimation.h"
 #include "Vorn/VornManagerOpenGL.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -102,6 +104,13 @@ void VornTexture::DescriptionRead(JSONValue* description)
     {
         WarningPrintf("Texture \"%s\" has no Filename: it has no frames\n", name);
     }
+    else if (frameCount > SpriteAnimation::FRAME_COUNT_MAX)
+    {
+        count->NumberTextGet(text);
+        WarningPrintf("Texture \"%s\" has FrameCount %s, more than %i: it reads as %i\n", name, text,
+                      SpriteAnimation::FRAME_COUNT_MAX, SpriteAnimation::FRAME_COUNT_MAX);
+        frameCount = SpriteAnimation::FRAME_COUNT_MAX;
+    }
     if (frameCount < 1 || !file)
     {
         frameCount = 0;
@@ -150,8 +159,9 @@ void VornTexture::FramesHold(JSONValue* texturesDocument, const char* textureNam
     const char* single = *description;
     const char* file = single ? single : static_cast<const char*>(*description->Get("Filename"));
     JSONValue* count = description->Get("FrameCount");
-    const int frameCount =
-        single || count->_valueType != JSONValue::TYPE_NUMBER ? 1 : static_cast<int>(*count);
+    const int frameCount = single || count->_valueType != JSONValue::TYPE_NUMBER
+                               ? 1
+                               : std::min(static_cast<int>(*count), SpriteAnimation::FRAME_COUNT_MAX);
     // Names too long for a frame's are left to the texture to report.
     if (!file || strlen(file) + sizeof("/4294967295.tex") > FILE_NAME_SIZE)
     {

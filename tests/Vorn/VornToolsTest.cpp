@@ -396,7 +396,7 @@ TEST_F(VornToolsTest, LevelCheckReportsEveryProblemWithItsFile)
       "Levels": [{}, {"ChildDef": "Vorn/Missing"}]})");
     DocumentSet("Sprites/World", R"({"HeroWalk": "Pics/Hero"})");
     DocumentSet("Vorn/Textures", R"({"Grass": "Pics/Grass", "Water": {"FrameCount": 2, "FrameRate": 0,
-      "Filename": "Pics/Water"}})");
+      "Filename": "Pics/Water"}, "Deep": {"FrameCount": 1e9, "Filename": "Pics/Water"}})");
     files.files["Graphics/Pics/Grass.png"] = "x";
     files.files["Graphics/Pics/Water/001.png"] = "x";
     DocumentSet("Vorn/Def", R"({
@@ -405,7 +405,7 @@ TEST_F(VornToolsTest, LevelCheckReportsEveryProblemWithItsFile)
         {"Name": "Hero", "Number": 20, "Sprite": "HeroWalk", "Shadow": true, "Skills": "1|2|3|4|5|6|7|8|9"},
         {"Name": "Ghost", "Number": 21, "Sprite": "GhostFloat"}],
       "VornCubeTemplates": [
-        {"Name": "CubeTemplate1", "Textures": "Grass|NULL|Water|Sand|NULL|NULL"},
+        {"Name": "CubeTemplate1", "Textures": "Grass|NULL|Water|Sand|Deep|NULL"},
         {"Name": "CubeTemplate2", "Textures": "Grass|NULL",
          "Movement": {"Type": "Up", "Destinations": [{"Altitude": 4, "Speed": 0}]}}],
       "VornMoodSprites": [{"PositionSequence": ["1|2|3"], "MovementDurations": [], "VornSpriteTemplate": "Bat"}]
@@ -417,6 +417,7 @@ TEST_F(VornToolsTest, LevelCheckReportsEveryProblemWithItsFile)
     const std::pair<std::string, std::string> expected[] = {
         {"Vorn/Textures.json", "texture \"Water\": FrameDuration must be at least 1"},
         {"Vorn/Textures.json", "frame picture \"Pics/Water/002\" is missing"},
+        {"Vorn/Textures.json", "texture \"Deep\": FrameCount must be at most 999"},
         {"Vorn/Textures.json", "has no texture \"Sand\" (used by cube template \"CubeTemplate1\")"},
         {def, "cube template \"CubeTemplate2\" names 2 textures, not six"},
         {def, "Movement Type must be Both, UpFace or DownFace"},
@@ -441,7 +442,8 @@ TEST_F(VornToolsTest, LevelCheckReportsEveryProblemWithItsFile)
     // The same problems of level 1 are reported once each for level 1 alone.
     problems.clear();
     VornLevelCheck::LevelCheck(&files, 1, Record, this);
-    EXPECT_EQ(problems.size(), 16u - 1) << ProblemsText();
+    // Deep's count, then each of the 999 frames it reads as but the first, missing.
+    EXPECT_EQ(problems.size(), 16u - 1 + 1 + 998) << ProblemsText();
 }
 
 TEST_F(VornToolsTest, LevelCheckNotesAStartOverNoCubeForAGameWhosePlayerStandsOnOne)
