@@ -21,6 +21,18 @@ if(VELMORA_BUILD_DATA)
   set(VELMORA_DATA_SNDENC sndenc)
   set(VELMORA_DATA_MAPMAKE mapmake)
   set(VELMORA_DATA_GAMES tavelin corvath dusmere pellivar quenlow rastiva selvane umbrith)
+  # velmora_data_check(NAME DATA): the test DataCheck.NAME, datacheck on the archive DATA, which the
+  # engine must load without a single warning; run under the group runner (velmora_program_test), so
+  # that a check still running at its limit, or at the whole run's end, is named and stopped.
+  function(velmora_data_check name data)
+    if(VELMORA_BUILD_TESTS AND TARGET datacheck AND TARGET testgroup)
+      # A sanitized build on a loaded machine.
+      velmora_program_test(NAME DataCheck.${name} SECONDS 600
+        COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/with-xvfb.sh $<TARGET_FILE:datacheck> ${data}
+        PROPERTIES ENVIRONMENT
+          "SDL_VIDEODRIVER=x11;ALSOFT_DRIVERS=null;VELMORA_ALERTS=stderr;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp")
+    endif()
+  endfunction()
   foreach(game ${VELMORA_DATA_GAMES})
     set(tree ${CMAKE_BINARY_DIR}/share/velmora/${game})
     velmora_game_data(${game} ${CMAKE_CURRENT_LIST_DIR}/common ${CMAKE_CURRENT_LIST_DIR}/${game} ${tree}
@@ -34,14 +46,7 @@ if(VELMORA_BUILD_DATA)
       # The install test installs every game.
       add_dependencies(endtoendTests ${game} desktop_${game})
     endif()
-    if(VELMORA_BUILD_TESTS AND TARGET datacheck)
-      # The engine must load the whole set without a single warning.
-      add_test(NAME DataCheck.${game}
-               COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/with-xvfb.sh $<TARGET_FILE:datacheck>
-                       ${tree}/resource.dat)
-      set_tests_properties(DataCheck.${game} PROPERTIES
-        ENVIRONMENT "SDL_VIDEODRIVER=x11;ALSOFT_DRIVERS=null;VELMORA_ALERTS=stderr;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp")
-    endif()
+    velmora_data_check(${game} ${tree}/resource.dat)
   endforeach()
   # The end-to-end tests' small levels: Dusmere's ride, Umbrith's crossing.
   if(TARGET endtoendTests)

@@ -180,10 +180,11 @@ bool DoubleLibraryRead(const char* text, size_t length, HeapID heap, double* val
     return !overflow;
 }
 
-// A number's value when it is an integer: only its low 32 bits count, as a signed number.
+// A number's value when it is an integer: the integer itself (the nearest double beyond 2^53),
+// never another number.
 double IntegerValue(long long value)
 {
-    return static_cast<int>(static_cast<uint32_t>(static_cast<unsigned long long>(value)));
+    return static_cast<double>(value);
 }
 
 // The common short forms in one tight pass: at most 18 digits without fraction or exponent, or

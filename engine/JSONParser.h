@@ -75,9 +75,9 @@ public:
     static int YAJLNull(void* context);
     static int YAJLBoolean(void* context, int value);
     // Every number's text (YAJL then calls no integer or double callback): read as YAJL would,
-    // an integer without fraction or exponent (of which only the low 32 bits count, as a signed
-    // number), else a double. A number beyond the 64-bit integers or the doubles cancels the load
-    // with YAJL's message.
+    // an integer without fraction or exponent (kept whole, as the nearest double beyond 2^53: a
+    // number outside int's range is never read as another), else a double. A number beyond the 64-bit
+    // integers or the doubles cancels the load with YAJL's message.
     static int YAJLNumber(void* context, const char* text, size_t length);
     static int YAJLString(void* context, const unsigned char* text, size_t length);
     static int YAJLMapStart(void* context);

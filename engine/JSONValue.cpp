@@ -6,6 +6,8 @@
 #include "TextForms.h"
 #include "UTF8.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdarg>
 #include <cstdint>
 #include <cstring>
@@ -33,15 +35,12 @@ namespace
 {
 const size_t PRINT_BUFFER_SIZE = 256;
 
-// Truncation toward zero to 64 bits; NaN and numbers outside the 64-bit range give the value
-// the processor's conversion gives for them (the lowest 64-bit number).
-int64_t DoubleTruncate(double value)
+// The number truncated toward zero when its whole part lies from low to high; 0 otherwise (NaN
+// and the infinities too).
+int64_t WholeWithinGet(double value, double low, double high)
 {
-    if (!(value > -9223372036854775808.0 && value < 9223372036854775808.0))
-    {
-        return INT64_MIN;
-    }
-    return static_cast<int64_t>(value);
+    const double whole = std::trunc(value);
+    return whole >= low && whole <= high ? static_cast<int64_t>(whole) : 0;
 }
 
 void Report(bool fatal, const char* format, ...)
@@ -1127,7 +1126,7 @@ JSONValue::operator int() const
 {
     if (_valueType == TYPE_NUMBER)
     {
-        return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(DoubleTruncate(numberValue))));
+        return static_cast<int>(WholeWithinGet(numberValue, INT32_MIN, INT32_MAX));
     }
     return _valueType == TYPE_BOOLEAN && booleanValue ? 1 : 0;
 }
@@ -1136,7 +1135,7 @@ JSONValue::operator unsigned int() const
 {
     if (_valueType == TYPE_NUMBER)
     {
-        return static_cast<uint32_t>(static_cast<uint64_t>(DoubleTruncate(numberValue)));
+        return static_cast<uint32_t>(WholeWithinGet(numberValue, 0.0, UINT32_MAX));
     }
     return _valueType == TYPE_BOOLEAN && booleanValue ? 1u : 0u;
 }
@@ -1228,6 +1227,27 @@ JSONValue::operator ColorRGBA8() const
         return COLOR_RGBA8_BLACK;
     }
     return value;
+}
+
+bool JSONValue::IntCheck() const
+{
+    return _valueType == TYPE_NUMBER && numberValue == std::trunc(numberValue) && numberValue >= INT32_MIN &&
+           numberValue <= INT32_MAX;
+}
+
+void JSONValue::NumberTextGet(char (&text)[NUMBER_TEXT_SIZE]) const
+{
+    text[0] = 0;
+    if (_valueType == TYPE_NUMBER)
+    {
+        // A whole number of up to 16 digits in full, as a file writes a count; any other in the
+        // shortest form, at most 24 characters.
+        const bool whole = numberValue == std::trunc(numberValue) && std::fabs(numberValue) < 1e16;
+        const std::to_chars_result written =
+            whole ? std::to_chars(text, text + NUMBER_TEXT_SIZE - 1, numberValue, std::chars_format::fixed)
+                  : std::to_chars(text, text + NUMBER_TEXT_SIZE - 1, numberValue);
+        *written.ptr = 0;
+    }
 }
 
 // ---- Format checks --------------------------------------------------------------------------

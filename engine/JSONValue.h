@@ -235,7 +235,10 @@ public:
     // twice, or that is one tree's root and another's member) is a fault too.
     static bool OwnershipCheck(const JSONValue* const* roots, int count, const char** fault = nullptr);
 
-    // Conversions: never assert, never warn.
+    // Conversions: never assert, never warn. The integer forms truncate a number toward zero and
+    // refuse one whose whole part lies outside their type's range (an int's, or 0 to 4294967295),
+    // as they refuse a text: such a number (NaN and the infinities too) converts to 0, never to
+    // another number within the range.
     operator bool() const;
     operator int() const;
     operator unsigned int() const;
@@ -249,6 +252,15 @@ public:
     operator Box2<float>() const;
     operator Box3<float>() const;
     operator ColorRGBA8() const;
+
+    // True when this is a number that is a whole number within int's range: a count or an index
+    // the file holds as it is, not one that only converts.
+    bool IntCheck() const;
+    // The size of a buffer that holds any number's text (NumberTextGet).
+    static const size_t NUMBER_TEXT_SIZE = 32;
+    // The number as the shortest text that reads back to it ("4294967297", "0.5", "1e+300"), for
+    // a warning that quotes the value a file holds; "" when this is not a number.
+    void NumberTextGet(char (&text)[NUMBER_TEXT_SIZE]) const;
 
     // True when this is a non-null string in the form.
     bool Point2FCheck() const;

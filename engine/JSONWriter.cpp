@@ -24,8 +24,8 @@ const size_t NUMBER_BUFFER_SIZE = 64;
 const char* const INDENT_DEFAULT = "    ";
 
 // The shortest text that reads back to the same number. Whole numbers outside the 32-bit range
-// get a fraction, since the reader keeps only the low 32 bits of an integer; negative zero is
-// written as -0.0 for the same reason. Returns the length.
+// get a fraction, so that a file reads the same to a reader that keeps only the low 32 bits of an
+// integer; negative zero is written as -0.0, since an integer 0 has no sign. Returns the length.
 size_t NumberFormat(double value, char* buffer)
 {
     if (value == 0.0 && std::signbit(value))

@@ -16,8 +16,6 @@ namespace Velmora
 namespace
 {
 const unsigned FRAME_DURATION_DEFAULT = 33;
-// More frames than three-digit numbered images can name; a larger count is a damaged file.
-const int FRAME_COUNT_MAX = 999;
 const size_t FRAME_PATH_SIZE = 260;
 const char* const ANIMATION_CALLER = "SpriteAnimation";
 

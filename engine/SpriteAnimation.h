@@ -73,6 +73,8 @@ public:
     void UnnecessaryBitmapDataDeallocate();
 
     static const char* const PlayTypeMap[PLAY_TYPE_COUNT];
+    // More frames than three-digit numbered images can name; a larger count is a damaged file.
+    static constexpr int FRAME_COUNT_MAX = 999;
     static const Point2<float> DEFAULT_ANIMATION_OFFSET;
 
     char* name = nullptr;

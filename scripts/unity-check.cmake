@@ -1,4 +1,4 @@
-# Included after project() by scripts/unity-check.sh (CMAKE_PROJECT_INCLUDE): once every target
+# Included after project() by scripts/unity-check.py (CMAKE_PROJECT_INCLUDE): once every target
 # is defined, each one compiles all of its files as one unit, whatever its own unity settings, so
 # that the check meets every pair of files a batch could hold together.
 function(velmora_unity_check_all directory)

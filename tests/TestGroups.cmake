@@ -64,3 +64,16 @@ function(velmora_test_groups program)
     VERBATIM)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${base}_include.cmake)
 endfunction()
+
+# velmora_program_test(NAME name SECONDS seconds COMMAND command... [PROPERTIES ...])
+#
+# Registers a program that is not a GoogleTest program (a tool run on data) as the CTest test
+# NAME, run whole under testgroup as its one test: past SECONDS, or at the whole run's end, it is
+# named and stopped, as a group's test is. CTest's TIMEOUT leaves testgroup the time to do so.
+function(velmora_program_test)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "NAME;SECONDS" "COMMAND;PROPERTIES")
+  add_test(NAME ${arg_NAME} COMMAND $<TARGET_FILE:testgroup> --name ${arg_NAME} ${arg_SECONDS} 0
+           ${arg_COMMAND})
+  math(EXPR timeout "${arg_SECONDS} + ${VELMORA_TEST_GROUP_GRACE_SECONDS}")
+  set_tests_properties(${arg_NAME} PROPERTIES TIMEOUT ${timeout} ${arg_PROPERTIES})
+endfunction()

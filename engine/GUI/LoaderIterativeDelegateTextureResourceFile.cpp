@@ -7,6 +7,9 @@
 #include "TextureManagerOpenGL.h"
 #include "UTF8.h"
 
+#include <algorithm>
+#include "SpriteAnimation.h"
+
 namespace Velmora
 {
 void LoaderIterativeDelegateTextureResourceFile::Init(JSONValue* newItem)
@@ -109,7 +112,8 @@ void LoaderIterativeDelegateTextureResourceFile::EntryTexturesApply(const char* 
         return;
     }
     const char* base = *entry->Get("Filename");
-    unsigned frameCount = *entry->Get("FrameCount");
+    const unsigned frameCount = std::min(static_cast<unsigned>(*entry->Get("FrameCount")),
+                                         unsigned(SpriteAnimation::FRAME_COUNT_MAX));
     char frame[NAME_SIZE];
     for (unsigned i = 1; base && i <= frameCount; ++i)
     {

@@ -1,14 +1,19 @@
 #include "Vorn/VornLevelCheck.h"
 
 #include "Allocator.h"
+#include "Debug.h"
 #include "FileManager.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
 #include "Vorn/VornManagerCommon.h"
 #include "Vorn/VornMapFile.h"
 #include "Vorn/VornSprite.h"
+#include "SpriteAnimation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
@@ -114,7 +119,6 @@ private:
     void MapCheck();
     void StartCheck(const VornMapFile& map, const std::string& mapFile);
     bool AnimationCheck(const char* name);
-    JSONValue* TemplateFind(const char* arrayName, const char* name, const int* number);
 
     Checker& checker;
     JSONValue* list;
@@ -130,6 +134,8 @@ private:
     std::set<std::string> texturesChecked;
     int columns = 0;
     int rows = 0;
+    // The definition's CubeSizeInUnits, the size the world reads the map at.
+    Point2<float> cubeSize;
 };
 
 void LevelChecker::PiecesRead()
@@ -175,9 +181,18 @@ bool LevelChecker::SizesCheck()
     Point2<float> cube =
         definition->Point2FCheck("CubeSizeInUnits") ? *definition->Get("CubeSizeInUnits") : Point2<float>();
     bool ok = true;
-    if (!(size.x >= 1.0f && size.y >= 1.0f) || size.x != std::trunc(size.x) || size.y != std::trunc(size.y))
+    // The world's own test, before any conversion: a size it refuses makes no grid here either.
+    if (VornManagerCommon::WorldSizeUsableCheck(size))
     {
-        checker.Problem(definitionLabel, "WorldSizeInCubes must be two whole numbers of at least 1");
+        columns = static_cast<int>(size.x);
+        rows = static_cast<int>(size.y);
+    }
+    else
+    {
+        const char* text = *definition->Get("WorldSizeInCubes");
+        checker.Problem(definitionLabel, std::string("WorldSizeInCubes \"") + (text ? text : "") +
+                                             "\" must be two whole numbers of at least 1, at most " +
+                                             std::to_string(VornMapFile::CELL_COUNT_MAX) + " cubes in all");
         ok = false;
     }
     if (!(cube.x >= 1.0f && cube.y >= 1.0f))
@@ -185,6 +200,7 @@ bool LevelChecker::SizesCheck()
         checker.Problem(definitionLabel, "CubeSizeInUnits must be two numbers of at least 1");
         ok = false;
     }
+    cubeSize = cube;
     if (!definition->Get("VornSpriteTemplates")->ArrayCheck())
     {
         checker.Problem(definitionLabel, "VornSpriteTemplates (array) is missing");
@@ -195,8 +211,6 @@ bool LevelChecker::SizesCheck()
         checker.Problem(definitionLabel, "VornCubeTemplates (array) is missing");
         ok = false;
     }
-    columns = static_cast<int>(size.x);
-    rows = static_cast<int>(size.y);
     return ok;
 }
 
@@ -229,7 +243,13 @@ void LevelChecker::TextureCheck(const char* name, const std::string& usedBy)
     const char* file = *entry->Get("Filename");
     if (count->_valueType == JSONValue::TYPE_NUMBER && static_cast<int>(*count) < 1)
     {
-        checker.Problem(texturesLabel, label + "FrameCount must be at least 1");
+        checker.Problem(texturesLabel, label + "FrameCount must be a whole number of at least 1");
+    }
+    else if (count->_valueType == JSONValue::TYPE_NUMBER &&
+             static_cast<int>(*count) > SpriteAnimation::FRAME_COUNT_MAX)
+    {
+        checker.Problem(texturesLabel, label + "FrameCount must be at most " +
+                                           std::to_string(SpriteAnimation::FRAME_COUNT_MAX));
     }
     if (duration->_valueType == JSONValue::TYPE_NUMBER
             ? static_cast<int>(*duration) < 1
@@ -244,7 +264,7 @@ void LevelChecker::TextureCheck(const char* name, const std::string& usedBy)
         return;
     }
     const int frames = count->_valueType == JSONValue::TYPE_NUMBER ? static_cast<int>(*count) : 1;
-    for (int i = 1; i <= frames && i <= 999; ++i)
+    for (int i = 1; i <= frames && i <= SpriteAnimation::FRAME_COUNT_MAX; ++i)
     {
         char frame[32];
         snprintf(frame, sizeof(frame), "/%03d", i);
@@ -368,23 +388,6 @@ void LevelChecker::SpriteTemplatesCheck()
     }
 }
 
-JSONValue* LevelChecker::TemplateFind(const char* arrayName, const char* name, const int* number)
-{
-    JSONValue* templates = definition->Get(arrayName);
-    for (int i = 0; i < templates->SizeGet(); ++i)
-    {
-        JSONValue* element = templates->Get(i);
-        const char* elementName = *element->Get("Name");
-        if ((name && elementName && !strcmp(name, elementName)) ||
-            (number && element->Get("Number")->_valueType == JSONValue::TYPE_NUMBER &&
-             static_cast<int>(*element->Get("Number")) == *number))
-        {
-            return element;
-        }
-    }
-    return nullptr;
-}
-
 void LevelChecker::MoodSpritesCheck()
 {
     JSONValue* moods = definition->Get("VornMoodSprites");
@@ -393,7 +396,7 @@ void LevelChecker::MoodSpritesCheck()
         JSONValue* mood = moods->Get(i);
         const std::string label = "mood sprite " + std::to_string(i);
         const char* name = *mood->Get("VornSpriteTemplate");
-        if (!TemplateFind("VornSpriteTemplates", name, nullptr))
+        if (!VornManagerCommon::SpriteTemplateFind(definition, name))
         {
             checker.Problem(definitionLabel,
                             label + ": VornSpriteTemplate \"" + (name ? name : "") + "\" is missing");
@@ -455,22 +458,26 @@ void LevelChecker::MapCheck()
                                   " cubes; the definition's WorldSizeInCubes is " + std::to_string(columns) +
                                   " x " + std::to_string(rows));
     }
+    if (!VornManagerCommon::MapCubeAgreeCheck(map.cubeSize, cubeSize))
+    {
+        char fault[160];
+        VornManagerCommon::MapCubeFaultGet(map.cubeSize, cubeSize, fault, sizeof(fault));
+        checker.Problem(name, fault);
+    }
     std::set<int> reported;
     for (int i = 0; i < map.cells.SizeGet(); ++i)
     {
         const int id = map.cells[i].templateId;
-        const std::string templateName = "CubeTemplate" + std::to_string(id);
-        if (id != 0 && !TemplateFind("VornCubeTemplates", templateName.c_str(), nullptr) &&
-            reported.insert(id).second)
+        if (id != 0 && !VornManagerCommon::CellTemplateFind(definition, id) && reported.insert(id).second)
         {
-            checker.Problem(name, "cell " + std::to_string(i) + " uses \"" + templateName +
+            checker.Problem(name, "cell " + std::to_string(i) + " uses \"CubeTemplate" + std::to_string(id) +
                                       "\", which the definition does not have");
         }
     }
     for (int i = 0; i < map.sprites.SizeGet(); ++i)
     {
         const int number = map.sprites[i].number;
-        if (!TemplateFind("VornSpriteTemplates", nullptr, &number))
+        if (!VornManagerCommon::SpriteTemplateFind(definition, number))
         {
             checker.Problem(name, "sprite " + std::to_string(i) + " uses template Number " +
                                       std::to_string(number) + ", which the definition does not have");
@@ -482,9 +489,9 @@ void LevelChecker::MapCheck()
 
 void LevelChecker::StartCheck(const VornMapFile& map, const std::string& mapFile)
 {
-    // The start's place in world units, found as the world manager finds it (the map's cube size
-    // replaces the definition's).
-    const float size = static_cast<float>(map.cubeSize);
+    // The start's place in world units, found as the world manager finds it (at the definition's
+    // cube size).
+    const Point2<float> size = cubeSize;
     Point2<float> at;
     std::string what;
     std::string file = mapFile;
@@ -502,7 +509,7 @@ void LevelChecker::StartCheck(const VornMapFile& map, const std::string& mapFile
         {
             return; // reported as outside the world
         }
-        at = Point2<float>(size * 0.5f + cells.x * size, size * 0.5f + cells.y * size);
+        at = Point2<float>(size.x * 0.5f + cells.x * size.x, size.y * 0.5f + cells.y * size.y);
         what = "PlayerStartPointInCubes";
         file = definitionLabel;
     }
@@ -528,12 +535,13 @@ void LevelChecker::StartCheck(const VornMapFile& map, const std::string& mapFile
     {
         return;
     }
-    const int column = at.x >= 0.0f ? static_cast<int>(std::trunc(at.x / size)) : -1;
-    const int row = at.y >= 0.0f ? static_cast<int>(std::trunc(at.y / size)) : -1;
+    // Compared as floats first: a place past int's range is in no column or row (-1).
+    const auto cellGet = [](float place) { return place >= 0.0f && place < 2147483648.0f ? int(place) : -1; };
+    const int column = cellGet(std::trunc(at.x / size.x));
+    const int row = cellGet(std::trunc(at.y / size.y));
     const bool inside = column >= 0 && row >= 0 && column < map.columns && row < map.rows;
     const int id = inside ? map.cells[column + row * map.columns].templateId : 0;
-    const std::string templateName = "CubeTemplate" + std::to_string(id);
-    if (id == 0 || !TemplateFind("VornCubeTemplates", templateName.c_str(), nullptr))
+    if (!VornManagerCommon::CellTemplateFind(definition, id))
     {
         checker.Problem(file, "level " + std::to_string(n) + ": the player's start (" + what + ", column " +
                                   std::to_string(column) + ", row " + std::to_string(row) +
@@ -593,6 +601,55 @@ JSONValue* ListLoad(Checker& checker, int* count)
         checker.Problem(file, fault);
     }
     return list;
+}
+
+// The definition of the name, or null (none, or no such document).
+JSONValue* DefinitionLoad(Checker& checker, const char* name)
+{
+    return name && JSONParser::GraphicsPathExistsCheck(name, checker.files, nullptr, 0)
+               ? checker.DocumentLoad(name, std::string())
+               : nullptr;
+}
+
+// The member at key in document, a path when it holds '/' ("LevelData/3/Time": a step of digits
+// is an element of an array), or null.
+JSONValue* KeyFind(JSONValue* document, const std::string& key)
+{
+    JSONValue* at = document;
+    for (size_t start = 0; at && start <= key.size();)
+    {
+        const size_t slash = std::min(key.find('/', start), key.size());
+        const std::string step = key.substr(start, slash - start);
+        const bool index =
+            !step.empty() && step.size() < 9 && step.find_first_not_of("0123456789") == std::string::npos;
+        at = index && at->ArrayCheck() ? at->ElementGet(atoi(step.c_str())) : at->ElementGet(step.c_str());
+        start = slash + 1;
+    }
+    return at;
+}
+
+// The first of count documents (null ones hold nothing) that holds the first key text quotes
+// that any of them holds; -1 for none.
+int QuotedKeyHolderGet(const char* text, JSONValue* const* documents, int count)
+{
+    for (const char* quote = strchr(text, '"'); quote;)
+    {
+        const char* end = strchr(quote + 1, '"');
+        if (!end)
+        {
+            break;
+        }
+        const std::string key(quote + 1, end);
+        for (int i = 0; i < count; ++i)
+        {
+            if (documents[i] && !key.empty() && KeyFind(documents[i], key))
+            {
+                return i;
+            }
+        }
+        quote = strchr(end + 1, '"');
+    }
+    return -1;
 }
 
 // The levels of a list of count that the check walks: those listed, and the first past them,
@@ -668,9 +725,13 @@ bool VornLevelCheck::ShapeLoad(FileManager* files, int n, Shape* shape, VornMapF
     mapName = mapName ? mapName : static_cast<const char*>(*list->Get("ParentMapFile"));
     const std::string name = mapName ? std::string(mapName) + ".map" : std::string();
     DocumentDelete(list);
-    // The world manager refuses a level whose map does not match its definition's whole sizes.
+    // The world manager refuses a level whose map does not match its definition's whole sizes, or
+    // whose definition has no cube size; it reads the map at that size.
     const Point2<float> size = definition && definition->Point2FCheck("WorldSizeInCubes")
                                    ? *definition->Get("WorldSizeInCubes")
+                                   : Point2<float>();
+    const Point2<float> cube = definition && definition->Point2FCheck("CubeSizeInUnits")
+                                   ? *definition->Get("CubeSizeInUnits")
                                    : Point2<float>();
     VornMapFile& map = *out;
     bool parsed = false;
@@ -684,14 +745,14 @@ bool VornLevelCheck::ShapeLoad(FileManager* files, int n, Shape* shape, VornMapF
         parsed = data && map.Parse(data, bytes, theAllocatorTemp, reason, sizeof(reason));
         theAllocatorTemp->Deallocate(data);
     }
-    const bool matching = parsed && map.cubeSize >= 1 && map.columns >= 1 && map.rows >= 1 &&
+    const bool matching = parsed && cube.x >= 1.0f && cube.y >= 1.0f && map.columns >= 1 && map.rows >= 1 &&
                           static_cast<float>(map.columns) == size.x && static_cast<float>(map.rows) == size.y;
     if (matching)
     {
         shape->definition = definition;
         shape->columns = map.columns;
         shape->rows = map.rows;
-        shape->cubeSize = Point2<float>(float(map.cubeSize), float(map.cubeSize));
+        shape->cubeSize = cube;
     }
     else
     {
@@ -770,5 +831,79 @@ Point2<float> VornLevelCheck::WorldSizeGet(FileManager* files, int n)
     }
     DocumentDelete(list);
     return size;
+}
+
+int VornLevelCheck::SpriteTemplatesMadeCheck(FileManager* files, const int* numbers, int count)
+{
+    if (!files || !JSONParser::GraphicsPathExistsCheck(LEVEL_LIST, files, nullptr, 0))
+    {
+        return 0;
+    }
+    Checker checker{files, nullptr, nullptr};
+    int levels = 0;
+    JSONValue* list = ListLoad(checker, &levels);
+    const int walked = list ? WalkedCountGet(list, levels) : 0;
+    int warnings = 0;
+    for (int n = 1; n <= walked; ++n)
+    {
+        std::string label;
+        JSONValue* definition = MergedLoad(checker, *list->Get("ParentDefFile"),
+                                           *list->Get("Levels")->Get(n - 1)->Get("ChildDef"), &label);
+        // Each number once, however often the game lists it.
+        std::set<int> warned;
+        for (int i = 0; definition && i < count; ++i)
+        {
+            if (!VornManagerCommon::SpriteTemplateFind(definition, numbers[i]) &&
+                warned.insert(numbers[i]).second)
+            {
+                WarningPrintf(
+                    "Level %i's definition has no sprite template of Number %i in \"VornSpriteTemplates\", "
+                    "which the game makes in play: those sprites are not made.\n",
+                    n, numbers[i]);
+                ++warnings;
+            }
+        }
+        DocumentDelete(definition);
+    }
+    DocumentDelete(list);
+    return warnings;
+}
+
+std::string VornLevelCheck::WarningFileGet(FileManager* files, JSONValue* constants, const char* warning)
+{
+    // "Level N" followed by a space, a colon or "'s".
+    int n = 0;
+    int length = 0;
+    if (!files || sscanf(warning, "Level %9d%n", &n, &length) != 1 ||
+        (warning[length] != ' ' && warning[length] != ':' && warning[length] != '\'') ||
+        !JSONParser::GraphicsPathExistsCheck(LEVEL_LIST, files, nullptr, 0))
+    {
+        return std::string();
+    }
+    Checker checker{files, nullptr, nullptr};
+    int count = 0;
+    JSONValue* list = ListLoad(checker, &count);
+    std::string file;
+    if (list && n >= 1 && n <= count)
+    {
+        JSONValue* level = list->Get("Levels")->Get(n - 1);
+        const char* child = *level->Get("ChildDef");
+        const char* parent = *list->Get("ParentDefFile");
+        const char* map = *level->Get("ChildMap");
+        map = map ? map : static_cast<const char*>(*list->Get("ParentMapFile"));
+        JSONValue* documents[3] = {constants, DefinitionLoad(checker, child),
+                                   DefinitionLoad(checker, parent)};
+        const std::string names[3] = {std::string(), child ? std::string(child) + ".json" : std::string(),
+                                      parent ? std::string(parent) + ".json" : std::string()};
+        // The first key the warning quotes that one of the documents holds names the file.
+        const int holder = QuotedKeyHolderGet(warning, documents, 3);
+        file = holder >= 0 ? names[holder]
+               : map       ? std::string(map) + ".map"
+                           : (names[1].empty() ? names[2] : names[1]);
+        DocumentDelete(documents[1]);
+        DocumentDelete(documents[2]);
+    }
+    DocumentDelete(list);
+    return file;
 }
 } // namespace Velmora

@@ -65,12 +65,13 @@ public:
         // The grid's columns and rows.
         int columns = 0;
         int rows = 0;
-        // The map's cube size, which the world takes for the cubes' width and depth.
+        // The definition's "CubeSizeInUnits", the cubes' width and depth in the world (which reads
+        // a map of another cube size at this one).
         Point2<float> cubeSize;
     };
     // False, with nothing reported and nothing kept, when the world manager would not load the
-    // level: no list, no such level, no definition, or a map that cannot be read or does not
-    // match the definition's "WorldSizeInCubes".
+    // level: no list, no such level, no definition, a definition without a cube size of at least
+    // 1|1, or a map that cannot be read or does not match the definition's "WorldSizeInCubes".
     static bool ShapeLoad(FileManager* files, int n, Shape* shape);
     // The same, and the level's map (its cells and sprites, on the temporary allocator) in map
     // when true; map is emptied when false. The caller calls map's Deinit.
@@ -106,5 +107,21 @@ public:
     // level's own merged over it); (0, 0) when the list, the level or the size is not there.
     // Reports nothing.
     static Point2<float> WorldSizeGet(FileManager* files, int n);
+
+    // Of the sprite templates a game makes in play by Number (count numbers), warns of each one a
+    // level's definition lacks ("VornSpriteTemplates"): once per level and number, for the levels
+    // of the list and the first past it (as LevelsCheck walks them); those sprites are not made.
+    // The number of warnings.
+    static int SpriteTemplatesMadeCheck(FileManager* files, const int* numbers, int count);
+
+    // The file a warning of a game's own checks concerns, as found behind the graphics paths. A
+    // warning that begins with "Level N" (as they name a level) is level N's: the first key it
+    // quotes that the constants document (constants, may be null) or the level's definition holds
+    // names the file, "" for the constants (a path: "LevelData/3/Time"), the definition's
+    // ("Vorn/Level1.json", the level's own, else the parent's) for a member of it
+    // ("PlayerStartPointInCubes"); without such a key, its map ("Vorn/Level1.map"), else its
+    // definition. Any other warning (a constant's: "Constant \"...") and a level the list does not
+    // have give "" too.
+    static std::string WarningFileGet(FileManager* files, JSONValue* constants, const char* warning);
 };
 } // namespace Velmora

@@ -5,6 +5,7 @@
 #include "JSONParser.h"
 #include "JSONValue.h"
 #include "Sprite.h"
+#include "TextForms.h"
 #include "SpriteManager.h"
 #include "TextureManagerOpenGL.h"
 #include "UTF8.h"
@@ -139,6 +140,25 @@ int VornManagerCommon::LevelCountRead(JSONValue* list, char* fault, size_t fault
             UTF8Snprintf(fault, faultSize, "Vorn/Levels lists no level; no level can be played");
         }
         return listed;
+    }
+    if (!count->IntCheck())
+    {
+        char value[JSONValue::NUMBER_TEXT_SIZE];
+        count->NumberTextGet(value);
+        if (listed > 0)
+        {
+            UTF8Snprintf(fault, faultSize,
+                         "LevelCount %s in Vorn/Levels is not a whole number of levels; it reads as %i, the "
+                         "levels listed",
+                         value, listed);
+            return listed;
+        }
+        UTF8Snprintf(
+            fault, faultSize,
+            "LevelCount %s in Vorn/Levels is not a whole number of levels and no level is listed; no "
+            "level can be played",
+            value);
+        return 0;
     }
     const int read = *count;
     if (read < 1)
@@ -454,12 +474,11 @@ bool VornManagerCommon::LevelSizesRead()
         definition->Point2FCheck("WorldSizeInCubes") ? *definition->Get("WorldSizeInCubes") : Point2<float>();
     Point2<float> cube =
         definition->Point2FCheck("CubeSizeInUnits") ? *definition->Get("CubeSizeInUnits") : Point2<float>();
-    const float cells = size.x * size.y;
-    const bool whole = size.x == std::trunc(size.x) && size.y == std::trunc(size.y);
-    if (!(size.x >= 1.0f && size.y >= 1.0f && whole && cells <= CELL_COUNT_MAX))
+    if (!WorldSizeUsableCheck(size))
     {
-        WarningPrintf("Level %i: the definition's WorldSizeInCubes must be whole numbers of at least 1|1\n",
-                      currentLevel);
+        WarningPrintf("Level %i: the definition's WorldSizeInCubes must be whole numbers of at least 1|1, at "
+                      "most %i cubes in all\n",
+                      currentLevel, VornMapFile::CELL_COUNT_MAX);
         return false;
     }
     if (!(cube.x >= 1.0f && cube.y >= 1.0f))
@@ -475,14 +494,38 @@ bool VornManagerCommon::LevelSizesRead()
         return false;
     }
     worldSizeInCubes = size;
-    cubes.SizeSet(static_cast<int>(cells));
+    cubes.SizeSet(static_cast<int>(size.x * size.y));
     for (int i = 0; i < cubes.SizeGet(); ++i)
     {
         cubes[i] = nullptr;
     }
     cubeSizeInUnits = cube;
-    defaultCollisionDepth = cube.y;
+    defaultCollisionDepth = CollisionDepthDefaultGet(definition);
     return true;
+}
+
+bool VornManagerCommon::WorldSizeUsableCheck(const Point2<float>& size)
+{
+    // Written so that NaN fails too; the cells counted exactly (in double) once both sides are
+    // known whole and small.
+    const bool whole = size.x >= 1.0f && size.y >= 1.0f && size.x == std::trunc(size.x) &&
+                       size.y == std::trunc(size.y) && size.x <= CELL_COUNT_MAX && size.y <= CELL_COUNT_MAX;
+    return whole && static_cast<double>(size.x) * size.y <= CELL_COUNT_MAX;
+}
+
+bool VornManagerCommon::MapCubeAgreeCheck(int cube, const Point2<float>& definitionCube)
+{
+    return static_cast<float>(cube) == definitionCube.x && static_cast<float>(cube) == definitionCube.y;
+}
+
+void VornManagerCommon::MapCubeFaultGet(int cube, const Point2<float>& definitionCube, char* fault,
+                                        size_t faultSize)
+{
+    char size[64];
+    Point2FPrint(size, sizeof(size), definitionCube);
+    UTF8Snprintf(fault, faultSize,
+                 "its cube %i is not the level definition's CubeSizeInUnits %s; it reads as %s", cube, size,
+                 size);
 }
 
 void VornManagerCommon::LevelSettingsRead()
@@ -559,17 +602,25 @@ bool VornManagerCommon::MapRead()
         map.Deinit();
         return false;
     }
-    cubeSizeInUnits = Point2<float>(float(map.cubeSize), float(map.cubeSize));
-    // Each missing template once per map, none when the level warned at an earlier load.
+    // The definition's cube size is the one the level is built for: a map of another is warned.
     const bool quiet = mapWarnedLevels.FindIndex(currentLevel) >= 0;
+    const bool cubeAgrees = MapCubeAgreeCheck(map.cubeSize, cubeSizeInUnits);
+    if (!cubeAgrees && !quiet)
+    {
+        char fault[160];
+        MapCubeFaultGet(map.cubeSize, cubeSizeInUnits, fault, sizeof(fault));
+        WarningPrintf("Map file \"%s\": %s\n", name, fault);
+    }
+    // Each missing sprite template once per map, each cell of a missing cube template once; none
+    // when the level warned at an earlier load.
     Table<int> spriteNumbers;
     Table<int> cubeIds;
     spriteNumbers.allocator = cubeIds.allocator = theAllocatorTemp;
     MapSpritesAdd(map, quiet ? nullptr : &spriteNumbers);
     MapCubesAdd(map, quiet ? nullptr : &cubeIds);
-    if (spriteNumbers.SizeGet() + cubeIds.SizeGet() > 0)
+    if (!cubeAgrees || spriteNumbers.SizeGet() + cubeIds.SizeGet() > 0)
     {
-        mapWarnedLevels.Add(currentLevel);
+        FirstSeenCheck(mapWarnedLevels, currentLevel);
     }
     spriteNumbers.Deinit();
     cubeIds.Deinit();
@@ -617,9 +668,10 @@ void VornManagerCommon::MapCubesAdd(const VornMapFile& map, Table<int>* warned)
         JSONValue* cubeTemplate = CellTemplateFind(levelDefinition, cell.templateId);
         if (!cubeTemplate)
         {
-            if (warned && FirstSeenCheck(*warned, cell.templateId))
+            if (warned)
             {
                 WarningPrintf("Cube template not found: \"CubeTemplate%i\"\n", cell.templateId);
+                warned->Add(cell.templateId);
             }
             continue;
         }
@@ -705,6 +757,13 @@ JSONValue* VornManagerCommon::CellTemplateFind(JSONValue* definition, int templa
     char name[64];
     UTF8Snprintf(name, sizeof(name), "CubeTemplate%i", templateId);
     return TemplateFind(definition->Get("VornCubeTemplates"), nullptr, name);
+}
+
+float VornManagerCommon::CollisionDepthDefaultGet(JSONValue* definition)
+{
+    return definition && definition->Point2FCheck("CubeSizeInUnits")
+               ? static_cast<Point2<float>>(*definition->Get("CubeSizeInUnits")).y
+               : 0.0f;
 }
 
 VornCubeOpenGL* VornManagerCommon::CubeCreate(JSONValue* cubeTemplate, int index)

@@ -10,7 +10,8 @@
 // for an invalid number, a missing piece, a definition with zero or negative sizes or without
 // template arrays, and a ".map" whose sizes disagree with the definition, that is shorter than its
 // counts say or whose sprite coordinates are not all finite numbers (a warning names the file;
-// nothing is read past its data). A missing level list
+// nothing is read past its data). A ".map" whose cube size is not the definition's
+// "CubeSizeInUnits" is warned and read at the definition's size. A missing level list
 // gives a level count of 0; a count the list gets wrong is warned once as the list is read
 // (LevelCountRead). Queries answer null, -1 or 0 outside the grid or without a level;
 // none divides by zero. CubeAdd of a cube outside the grid deletes the cube with a warning.
@@ -81,6 +82,9 @@ public:
     // finds it for a map's sprite (a mood sprite); null for none or a null definition or name.
     static JSONValue* SpriteTemplateFind(JSONValue* definition, int number);
     static JSONValue* SpriteTemplateFind(JSONValue* definition, const char* name);
+    // The depth of a sprite's collision box without one of its own (defaultCollisionDepth) in a
+    // level of the definition: its cube depth ("CubeSizeInUnits"); 0 without one.
+    static float CollisionDepthDefaultGet(JSONValue* definition);
     JSONValue* CubeTemplateGet(int number);
     JSONValue* CubeTemplateGet(const char* name);
     // The number of levels of a level list as the world manager takes it: "LevelCount", else the
@@ -91,6 +95,14 @@ public:
     // The cube template a map cell of templateId takes in a level of the definition (the one named
     // "CubeTemplate<templateId>"), as the world makes the map's cubes; null for 0 or none.
     static JSONValue* CellTemplateFind(JSONValue* definition, int templateId);
+    // Whether a definition's "WorldSizeInCubes" is a grid the world makes: whole numbers of at
+    // least 1|1, at most VornMapFile::CELL_COUNT_MAX cells in all (NaN and infinities are not).
+    static bool WorldSizeUsableCheck(const Point2<float>& size);
+    // Whether a map's cube size agrees with the definition's "CubeSizeInUnits", the size the level
+    // is built for; the world reads a map that does not at the definition's size, after a warning
+    // naming the map file and what MapCubeFaultGet says (its cube and the size it reads as).
+    static bool MapCubeAgreeCheck(int cube, const Point2<float>& definitionCube);
+    static void MapCubeFaultGet(int cube, const Point2<float>& definitionCube, char* fault, size_t faultSize);
 
     VornCubeOpenGL* CubeCreate(JSONValue* cubeTemplate, int index);
     VornCubeOpenGL* CubeAdd(int number, int index);
@@ -158,8 +170,9 @@ public:
     // The fade as the last update applied it to the cubes' colours (kept while frozen); the
     // drawing shades the cube faces with it.
     bool fadeApplied = false;
-    // The levels whose map warned of templates it names and the definition lacks, since Init:
-    // each such template is warned once per map, and not again when its level is loaded again.
+    // The levels whose map warned, since Init (of its cube size, or of templates it names and the
+    // definition lacks: a sprite template once per map, a cube template once per cell), not
+    // again when the level is loaded again.
     Table<int> mapWarnedLevels;
     Point3<float> fadeAppliedCentre;
     float fadeAppliedFromDistance = 0.0f;
@@ -188,8 +201,8 @@ private:
     void MoodSpritesAdd();
     // Reads the map; false when it is refused.
     bool MapRead();
-    // The map's sprites and cubes; a template the definition lacks is warned once per id kept in
-    // *warned (null: not at all).
+    // The map's sprites and cubes; a template the definition lacks is warned and its id kept in
+    // *warned (null: not warned): a sprite template once per id, a cube template once per cell.
     void MapSpritesAdd(const class VornMapFile& map, Table<int>* warned);
     void MapCubesAdd(const class VornMapFile& map, Table<int>* warned);
     void StartPointSet();

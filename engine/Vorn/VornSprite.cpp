@@ -74,25 +74,45 @@ void VornSprite::Init(const char* spriteFile, JSONValue* spriteTemplate)
     }
 }
 
-void VornSprite::SizeRead(JSONValue* spriteTemplate)
+namespace
 {
+// A template's size in world units and, for each side it does not give, its share of the
+// animation's full bounds (0: none).
+void TemplateSizeRead(JSONValue* spriteTemplate, Point2<float>* size, Point2<float>* share)
+{
+    *size = Point2<float>();
+    *share = Point2<float>();
     if (spriteTemplate->Get("Width")->_valueType == JSONValue::TYPE_NUMBER)
     {
-        size.x = *spriteTemplate->Get("Width");
+        size->x = *spriteTemplate->Get("Width");
     }
     else
     {
-        sizePercent.x = *spriteTemplate->Get("WidthPercent");
+        share->x = *spriteTemplate->Get("WidthPercent");
     }
     if (spriteTemplate->Get("Height")->_valueType == JSONValue::TYPE_NUMBER)
     {
-        size.y = *spriteTemplate->Get("Height");
+        size->y = *spriteTemplate->Get("Height");
     }
     else
     {
-        sizePercent.y = *spriteTemplate->Get("HeightPercent");
+        share->y = *spriteTemplate->Get("HeightPercent");
     }
-    sizePercent = Point2<float>(sizePercent.x / 100.0f, sizePercent.y / 100.0f);
+    *share = Point2<float>(share->x / 100.0f, share->y / 100.0f);
+}
+
+// The size in world units of a sprite of the size and share whose animation's full bounds are
+// bounds.
+Point2<float> UnitsSizeGet(const Point2<float>& size, const Point2<float>& share, const Box2<float>& bounds)
+{
+    return Point2<float>(share.x > 0.0f ? share.x * bounds.width : size.x,
+                         share.y > 0.0f ? share.y * bounds.height : size.y);
+}
+} // namespace
+
+void VornSprite::SizeRead(JSONValue* spriteTemplate)
+{
+    TemplateSizeRead(spriteTemplate, &size, &sizePercent);
 }
 
 void VornSprite::ShadowCreate(JSONValue* spriteTemplate)
@@ -119,8 +139,31 @@ void VornSprite::ShadowCreate(JSONValue* spriteTemplate)
 
 void VornSprite::CollisionBoxRead(JSONValue* spriteTemplate)
 {
-    collisionBox = TemplateCollisionBoxGet(spriteTemplate, SizeInUnitsGet(),
-                                           VornManagerOpenGL::instance.defaultCollisionDepth);
+    collisionBox = TemplateBoxRead(spriteTemplate, VornManagerOpenGL::instance.defaultCollisionDepth, nullptr,
+                                   FullBoundsGet());
+}
+
+Box3<float> VornSprite::TemplateBoxRead(JSONValue* spriteTemplate, float defaultDepth, bool* widthAnimated,
+                                        const Box2<float>& animationBounds)
+{
+    if (widthAnimated)
+    {
+        *widthAnimated = false;
+    }
+    if (!spriteTemplate)
+    {
+        return Box3<float>();
+    }
+    Point2<float> size;
+    Point2<float> share;
+    TemplateSizeRead(spriteTemplate, &size, &share);
+    if (widthAnimated)
+    {
+        JSONValue* given = spriteTemplate->Get("CollisionBox");
+        *widthAnimated =
+            share.x > 0.0f && !given->Box3FCheck() && !given->Point3FCheck() && !given->Point2FCheck();
+    }
+    return TemplateCollisionBoxGet(spriteTemplate, UnitsSizeGet(size, share, animationBounds), defaultDepth);
 }
 
 Box3<float> VornSprite::TemplateCollisionBoxGet(JSONValue* spriteTemplate, Point2<float> size,
@@ -168,9 +211,7 @@ void VornSprite::SkillsParse(const char* text, int out[SKILL_COUNT])
 
 Point2<float> VornSprite::SizeInUnitsGet() const
 {
-    const Box2<float> bounds = FullBoundsGet();
-    return Point2<float>(sizePercent.x > 0.0f ? sizePercent.x * bounds.width : size.x,
-                         sizePercent.y > 0.0f ? sizePercent.y * bounds.height : size.y);
+    return UnitsSizeGet(size, sizePercent, FullBoundsGet());
 }
 
 void VornSprite::AnimationOffsetSet()

@@ -60,6 +60,16 @@ public:
     // height "x|y" (without one, size) centred across and defaultDepth deep.
     static Box3<float> TemplateCollisionBoxGet(JSONValue* spriteTemplate, Point2<float> size,
                                                float defaultDepth);
+    // The collision box Init gives a sprite made from spriteTemplate, about its place, in a world
+    // whose boxes without a depth of their own are defaultDepth deep, its animation's full bounds
+    // animationBounds: its size in world units ("Width", "Height"), or a share of the bounds
+    // ("WidthPercent", "HeightPercent") for each it does not give. Without a running world or an
+    // animation (a level's check), the bounds are empty and widthAnimated (may be null) says
+    // whether the width follows the animation all the same (a share and no width of the box's own).
+    // No template: an empty box at the place.
+    static Box3<float> TemplateBoxRead(JSONValue* spriteTemplate, float defaultDepth,
+                                       bool* widthAnimated = nullptr,
+                                       const Box2<float>& animationBounds = Box2<float>());
     // The skills of a "Skills" text into skills, as a sprite reads them (values past the eighth
     // left out; the skills it does not give keep their values).
     static void SkillsParse(const char* text, int skills[SKILL_COUNT]);

@@ -7,8 +7,10 @@
 #include "TextureManagerOpenGL.h"
 #include "TextureOpenGL.h"
 #include "UTF8.h"
+#include "SpriteAnimation.h"
 #include "Vorn/VornManagerOpenGL.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -65,13 +67,16 @@ void VornTexture::DescriptionRead(JSONValue* description)
     playType = PlayTypeRead(description->Get("PlayType"));
     JSONValue* duration = description->Get("FrameDuration");
     JSONValue* rate = description->Get("FrameRate");
+    // Each warning quotes the number as the document holds it.
+    char text[JSONValue::NUMBER_TEXT_SIZE];
     if (duration->_valueType == JSONValue::TYPE_NUMBER)
     {
         int value = *duration;
         frameDuration = value >= 1 ? static_cast<unsigned>(value) : 1u;
         if (value < 1)
         {
-            WarningPrintf("Texture \"%s\": FrameDuration %d read as 1\n", name, value);
+            duration->NumberTextGet(text);
+            WarningPrintf("Texture \"%s\": FrameDuration %s read as 1\n", name, text);
         }
     }
     else if (rate->_valueType == JSONValue::TYPE_NUMBER)
@@ -81,16 +86,33 @@ void VornTexture::DescriptionRead(JSONValue* description)
         frameDuration = value >= 1 ? static_cast<unsigned>(value) : 1u;
         if (value < 1)
         {
-            WarningPrintf("Texture \"%s\": FrameRate %d read as a frame duration of 1 ms\n", name, perSecond);
+            rate->NumberTextGet(text);
+            WarningPrintf("Texture \"%s\": FrameRate %s read as a frame duration of 1 ms\n", name, text);
         }
     }
     JSONValue* count = description->Get("FrameCount");
     frameCount = count->_valueType == JSONValue::TYPE_NUMBER ? static_cast<int>(*count) : 1;
     const char* file = *description->Get("Filename");
+    if (frameCount < 1)
+    {
+        count->NumberTextGet(text);
+        WarningPrintf(
+            "Texture \"%s\" has FrameCount %s, not a whole number of at least 1: it has no frames\n", name,
+            text);
+    }
+    else if (!file)
+    {
+        WarningPrintf("Texture \"%s\" has no Filename: it has no frames\n", name);
+    }
+    else if (frameCount > SpriteAnimation::FRAME_COUNT_MAX)
+    {
+        count->NumberTextGet(text);
+        WarningPrintf("Texture \"%s\" has FrameCount %s, more than %i: it reads as %i\n", name, text,
+                      SpriteAnimation::FRAME_COUNT_MAX, SpriteAnimation::FRAME_COUNT_MAX);
+        frameCount = SpriteAnimation::FRAME_COUNT_MAX;
+    }
     if (frameCount < 1 || !file)
     {
-        WarningPrintf("Texture \"%s\" has %s: it has no frames\n", name,
-                      frameCount < 1 ? "a FrameCount below 1" : "no Filename");
         frameCount = 0;
         return;
     }
@@ -137,8 +159,9 @@ void VornTexture::FramesHold(JSONValue* texturesDocument, const char* textureNam
     const char* single = *description;
     const char* file = single ? single : static_cast<const char*>(*description->Get("Filename"));
     JSONValue* count = description->Get("FrameCount");
-    const int frameCount =
-        single || count->_valueType != JSONValue::TYPE_NUMBER ? 1 : static_cast<int>(*count);
+    const int frameCount = single || count->_valueType != JSONValue::TYPE_NUMBER
+                               ? 1
+                               : std::min(static_cast<int>(*count), SpriteAnimation::FRAME_COUNT_MAX);
     // Names too long for a frame's are left to the texture to report.
     if (!file || strlen(file) + sizeof("/4294967295.tex") > FILE_NAME_SIZE)
     {

@@ -18,16 +18,24 @@ public:
     Door(const Door&) = delete;
     Door& operator=(const Door&) = delete;
 
-    // Not opening, nothing moved; rising exactly for cube Number 143.
+    // Not opening, nothing moved; rising exactly for cube Number 143. The cube's altitudes are
+    // kept as the closed door's.
     void Init(VornCubeOpenGL* cube);
     void Deinit();
-    // While opening: moves the whole cube by the slice's distance, the last step cut so that
-    // the total is exactly "DoorDistance".
+    // While opening: moves the whole cube on by the slice's distance, the last step cut so that
+    // it stands exactly "DoorDistance" from where it stood closed (every corner's altitude that
+    // altitude plus or minus the distance).
     void Update(unsigned ms);
 
     VornCubeOpenGL* cube = nullptr;
     bool rises = false;
     bool opening = false;
     float distanceMoved = 0.0f;
+    // The cube's eight altitudes as Init found them.
+    float closed[8] = {};
+
+private:
+    // Places the cube moved from its closed altitudes.
+    void PlaceAt(float moved);
 };
 } // namespace Velmora

@@ -367,6 +367,10 @@ TEST_F(VornCubeTest, TextureDescriptionsAndTheirRefusals)
       "RateHigh": {"FrameRate": 5000, "FrameCount": 2, "Filename": "Pics/Rate"},
       "DurationZero": {"FrameDuration": 0, "FrameCount": 2, "Filename": "Pics/Rate", "PlayType": "Bounce"},
       "CountZero": {"FrameCount": 0, "Filename": "Pics/Rate"},
+      "CountPast32Bits": {"FrameCount": 4294967297, "Filename": "Pics/Rate"},
+      "CountHuge": {"FrameCount": 1e9, "Filename": "Pics/Rate"},
+      "RateHalf": {"FrameRate": 0.5, "FrameCount": 2, "Filename": "Pics/Rate"},
+      "DurationHuge": {"FrameDuration": 1e300, "FrameCount": 2, "Filename": "Pics/Rate"},
       "NoFile": {"FrameCount": 3},
       "Ping": {"FrameDuration": 50, "FrameCount": 3, "Filename": "Pics/Ping", "PlayType": "PingPongLoop"}
     })");
@@ -387,7 +391,16 @@ TEST_F(VornCubeTest, TextureDescriptionsAndTheirRefusals)
         {"RateZero", 2, 1, VornTexture::PLAY_TYPE_LOOP, "FrameRate 0 read as"},
         {"RateHigh", 2, 1, VornTexture::PLAY_TYPE_LOOP, "FrameRate 5000 read as"},
         {"DurationZero", 2, 1, VornTexture::PLAY_TYPE_LOOP, "FrameDuration 0 read as 1"},
-        {"CountZero", 0, 1, VornTexture::PLAY_TYPE_LOOP, "a FrameCount below 1"},
+        {"CountZero", 0, 1, VornTexture::PLAY_TYPE_LOOP,
+         "has FrameCount 0, not a whole number of at least 1"},
+        // Numbers that are no int are refused, each warning quoting the number the file holds.
+        {"CountPast32Bits", 0, 1, VornTexture::PLAY_TYPE_LOOP,
+         "has FrameCount 4294967297, not a whole number of at least 1"},
+        // A count no picture names is bounded, not walked a billion times.
+        {"CountHuge", 999, 1, VornTexture::PLAY_TYPE_LOOP,
+         "has FrameCount 1000000000, more than 999: it reads as 999"},
+        {"RateHalf", 2, 1, VornTexture::PLAY_TYPE_LOOP, "FrameRate 0.5 read as a frame duration of 1 ms"},
+        {"DurationHuge", 2, 1, VornTexture::PLAY_TYPE_LOOP, "FrameDuration 1e+300 read as 1"},
         {"NoFile", 0, 1, VornTexture::PLAY_TYPE_LOOP, "no Filename"},
         {"Ping", 3, 50, VornTexture::PLAY_TYPE_PING_PONG_LOOP, nullptr},
         {"Absent", 0, 1, VornTexture::PLAY_TYPE_LOOP, "Texture \"Absent\" not found!"},

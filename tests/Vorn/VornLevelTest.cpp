@@ -69,9 +69,14 @@ TEST_F(VornLevelTest, ChildDocumentsMergeOverTheParentsAndReplaceNames)
     EXPECT_EQ(world.nearPlaneDistance, 2.0f) << "the child's member";
     EXPECT_EQ(world.farPlaneDistance, 500.0f) << "the parent's member";
     EXPECT_TRUE(world.levelTextures->Get("Grass")->_valueType == JSONValue::TYPE_STRING);
-    // The map's cube size replaces width and depth, not the default collision depth.
-    EXPECT_EQ(world.cubeSizeInUnits, Point2<float>(10, 10));
+    // The child's cube size is the level's: a map of another is read at it, with a warning.
+    EXPECT_EQ(world.cubeSizeInUnits, Point2<float>(20, 30));
     EXPECT_EQ(world.defaultCollisionDepth, 30.0f);
+    EXPECT_EQ(
+        LogCount("Map file \"Vorn/Map2.map\": its cube 10 is not the level definition's CubeSizeInUnits "
+                 "20|30; it reads as 20|30"),
+        1)
+        << LogGet();
     EXPECT_NE(world.CubeGet(11), nullptr);
     EXPECT_EQ(world.sprites.SizeGet(), 1) << "only the mood sprite: the child map has none";
 }
@@ -135,6 +140,18 @@ TEST_F(VornLevelTest, LevelCountFallsBackToTheLevelsArrayAndACountTheListGetsWro
         {R"({"LevelCount": 1e9, "Levels": [{}, {}, {}, {}, {}]})", 1000000000,
          "LevelCount 1000000000 in Vorn/Levels is more than the 5 levels listed; levels 6 to 1000000000 are "
          "made of the parent files alone\n"},
+        // A number that is no count of levels is refused as none, quoted as the file holds it.
+        {R"({"LevelCount": 4294967297, "Levels": [{}, {}, {}, {}, {}]})", 5,
+         "LevelCount 4294967297 in Vorn/Levels is not a whole number of levels; it reads as 5, the levels "
+         "listed\n"},
+        {R"({"LevelCount": 2147483648, "Levels": [{}, {}]})", 2,
+         "LevelCount 2147483648 in Vorn/Levels is not a whole number of levels; it reads as 2, the levels "
+         "listed\n"},
+        {R"({"LevelCount": 0.5, "Levels": [{}, {}, {}]})", 3,
+         "LevelCount 0.5 in Vorn/Levels is not a whole number of levels; it reads as 3, the levels listed\n"},
+        {R"({"LevelCount": 1e300})", 0,
+         "LevelCount 1e+300 in Vorn/Levels is not a whole number of levels and no level is listed; no level "
+         "can be played\n"},
     };
     for (const Case& c : cases)
     {
@@ -242,6 +259,12 @@ TEST_F(VornLevelTest, BadDefinitionsAreRefused)
         {R"({"WorldSizeInCubes": "4.9|3.9", "CubeSizeInUnits": "8|8", "VornSpriteTemplates": [],
              "VornCubeTemplates": []})",
          "WorldSizeInCubes"},
+        {R"({"WorldSizeInCubes": "-1e300|15", "CubeSizeInUnits": "8|8", "VornSpriteTemplates": [],
+             "VornCubeTemplates": []})",
+         "WorldSizeInCubes"},
+        {R"({"WorldSizeInCubes": "10000000000|15", "CubeSizeInUnits": "8|8", "VornSpriteTemplates": [],
+             "VornCubeTemplates": []})",
+         "at most 16777216 cubes in all"},
         {R"({"WorldSizeInCubes": "4|3", "CubeSizeInUnits": "8|0", "VornSpriteTemplates": [],
              "VornCubeTemplates": []})",
          "CubeSizeInUnits"},
@@ -260,28 +283,90 @@ TEST_F(VornLevelTest, BadDefinitionsAreRefused)
     }
 }
 
-TEST_F(VornLevelTest, UnknownTemplatesInTheMapAreSkippedAndWarnedOnce)
+TEST_F(VornLevelTest, UnknownTemplatesInTheMapAreSkippedAndWarned)
 {
-    // Each unknown template once per map, however many cells or sprites name it, and not again
-    // when the level is loaded again; a new Init warns again.
-    StandardLevelSet();
-    MapSet("Vorn/Map", "columns 4\nrows 3\ncube 8\nlegend Z 9 top 8 bottom 0\ngrid\nZZ.Z\n..Z.\n....\n"
-                       "sprite 99 1 2 3\nsprite 99 4 5 6\n");
-    world.Init();
-    EXPECT_TRUE(world.LevelLoad(1));
-    // Once for the three cells and the two records, and not again when the level is read anew.
-    EXPECT_TRUE(world.LevelReload());
-    EXPECT_EQ(LogCount("Cube template not found: \"CubeTemplate9\""), 1) << LogGet();
-    EXPECT_EQ(LogCount("Sprite template not found: \"SpriteTemplate99\""), 1) << LogGet();
-    EXPECT_EQ(world.CubeGet(0), nullptr);
-    EXPECT_EQ(world.CubeGet(2), nullptr);
-    EXPECT_EQ(world.sprites.SizeGet(), 1);
-    EXPECT_TRUE(world.LevelLoad(2));
-    EXPECT_TRUE(world.LevelLoad(1));
-    EXPECT_EQ(LogCount("template not found"), 2) << LogGet();
-    world.Init();
-    EXPECT_TRUE(world.LevelLoad(1));
-    EXPECT_EQ(LogCount("template not found"), 4) << LogGet();
+    // A missing cube template is warned once per cell record that names it, a missing sprite
+    // template once per map however many records name it; neither again when the level is loaded
+    // again; a new Init warns again.
+    struct Case
+    {
+        const char* what;
+        const char* grid;
+        const char* sprites;
+        int cubeWarnings;
+        int spriteWarnings;
+    };
+    const Case cases[] = {
+        {"one template in four cells", "ZZ.Z\n..Z.\n....\n", "", 4, 0},
+        {"two templates in three cells", "Z..Y\n....\n..Z.\n", "", 3, 0},
+        {"one cell", "....\n.Y..\n....\n", "", 1, 0},
+        {"one sprite template in two records", "....\n....\n....\n", "sprite 99 1 2 3\nsprite 99 4 5 6\n", 0,
+         1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        StandardLevelSet();
+        MapSet("Vorn/Map", std::string("columns 4\nrows 3\ncube 8\nlegend Z 9 top 8 bottom 0\n"
+                                       "legend Y 7 top 8 bottom 0\ngrid\n") +
+                               c.grid + c.sprites);
+        LogClear();
+        world.Init();
+        EXPECT_TRUE(world.LevelLoad(1));
+        EXPECT_TRUE(world.LevelReload());
+        EXPECT_EQ(LogCount("Cube template not found: \"CubeTemplate"), c.cubeWarnings) << LogGet();
+        EXPECT_EQ(LogCount("Sprite template not found: \"SpriteTemplate99\""), c.spriteWarnings) << LogGet();
+        EXPECT_EQ(world.CubeGet(0), nullptr);
+        EXPECT_EQ(world.sprites.SizeGet(), 1) << "the mood sprite alone";
+        EXPECT_TRUE(world.LevelLoad(2));
+        EXPECT_TRUE(world.LevelLoad(1));
+        const int warnings = c.cubeWarnings + c.spriteWarnings;
+        EXPECT_EQ(LogCount("template not found"), warnings) << LogGet();
+        world.Init();
+        EXPECT_TRUE(world.LevelLoad(1));
+        EXPECT_EQ(LogCount("template not found"), 2 * warnings) << LogGet();
+        world.Deinit();
+    }
+}
+
+TEST_F(VornLevelTest, AMapOfAnotherCubeSizeIsWarnedOnceAndReadAtTheDefinitions)
+{
+    // The definition is built for cubes of 8|8; a map of another cube size plays at that size.
+    struct Case
+    {
+        int cube;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {8, nullptr},
+        {1,
+         "Map file \"Vorn/Map.map\": its cube 1 is not the level definition's CubeSizeInUnits 8|8; it reads "
+         "as 8|8\n"},
+        {3,
+         "Map file \"Vorn/Map.map\": its cube 3 is not the level definition's CubeSizeInUnits 8|8; it reads "
+         "as 8|8\n"},
+        {320, "Map file \"Vorn/Map.map\": its cube 320 is not the level definition's CubeSizeInUnits 8|8; it "
+              "reads as 8|8\n"},
+        {1000000000, "Map file \"Vorn/Map.map\": its cube 1000000000 is not the level definition's "
+                     "CubeSizeInUnits 8|8; it reads as 8|8\n"},
+    };
+    const std::string map = VORN_MAP;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.cube);
+        StandardLevelSet();
+        MapSet("Vorn/Map",
+               "columns 4\nrows 3\ncube " + std::to_string(c.cube) + map.substr(map.find("\nlegend")));
+        LogClear();
+        world.Init();
+        ASSERT_TRUE(world.LevelLoad(1));
+        EXPECT_TRUE(world.LevelReload());
+        EXPECT_EQ(LogGet(), c.warning ? c.warning : "");
+        EXPECT_EQ(world.cubeSizeInUnits, Point2<float>(8, 8));
+        EXPECT_EQ(world.cubes[6]->bounds, Box3<float>(16, 0, 8, 8, 16, 8));
+        EXPECT_EQ(world.playerStartPoint, Point3<float>(20, 12, 12));
+        world.Deinit();
+    }
 }
 
 TEST_F(VornLevelTest, CubeIndexAndOriginEdges)

@@ -69,22 +69,43 @@ TEST_F(VornSpriteTest, CollisionBoxForms)
       {"Name": "Three", "CollisionBox": "10|20|30"},
       {"Name": "Two", "CollisionBox": "10|20"},
       {"Name": "Sized", "Width": 6, "Height": 12},
-      {"Name": "Bad", "CollisionBox": "ten"})");
+      {"Name": "Bad", "CollisionBox": "ten"},
+      {"Name": "Shared", "WidthPercent": 50, "HeightPercent": 25},
+      {"Name": "SharedHigh", "Width": 6, "HeightPercent": 25},
+      {"Name": "SharedBoxed", "WidthPercent": 50, "CollisionBox": "10|20"})");
     struct Case
     {
         const char* name;
         Box3<float> box;
+        // Whether the box's width follows the animation (none here: its share of nothing).
+        bool widthAnimated;
     };
     // The default collision depth is the definition's cube depth, 8.
     const Case cases[] = {
-        {"Six", {1, 2, 3, 4, 5, 6}},     {"Three", {-5, 0, -15, 10, 20, 30}},
-        {"Two", {-5, 0, -4, 10, 20, 8}}, {"Sized", {-3, 0, -4, 6, 12, 8}},
-        {"Bad", {0, 0, -4, 0, 0, 8}},
+        {"Six", {1, 2, 3, 4, 5, 6}, false},          {"Three", {-5, 0, -15, 10, 20, 30}, false},
+        {"Two", {-5, 0, -4, 10, 20, 8}, false},      {"Sized", {-3, 0, -4, 6, 12, 8}, false},
+        {"Bad", {0, 0, -4, 0, 0, 8}, false},         {"Shared", {0, 0, -4, 0, 0, 8}, true},
+        {"SharedHigh", {-3, 0, -4, 6, 0, 8}, false}, {"SharedBoxed", {-5, 0, -4, 10, 20, 8}, false},
     };
     for (const Case& c : cases)
     {
-        EXPECT_EQ(world.SpriteAdd(c.name)->collisionBox, c.box) << c.name;
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(world.SpriteAdd(c.name)->collisionBox, c.box);
+        // The same read without a sprite, as a level's check reads it.
+        bool animated = !c.widthAnimated;
+        EXPECT_EQ(VornSprite::TemplateBoxRead(
+                      world.SpriteTemplateGet(c.name),
+                      VornManagerCommon::CollisionDepthDefaultGet(world.levelDefinition), &animated),
+                  c.box);
+        EXPECT_EQ(animated, c.widthAnimated);
     }
+    // Shares of an animation's full bounds of 40 x 20; no template: an empty box.
+    EXPECT_EQ(VornSprite::TemplateBoxRead(world.SpriteTemplateGet("Shared"), 8.0f, nullptr,
+                                          Box2<float>(-20, -20, 40, 20)),
+              Box3<float>(-10, 0, -4, 20, 5, 8));
+    bool animated = true;
+    EXPECT_EQ(VornSprite::TemplateBoxRead(nullptr, 8.0f, &animated), Box3<float>());
+    EXPECT_FALSE(animated);
 }
 
 TEST_F(VornSpriteTest, TemplateValuesAndDataErrors)

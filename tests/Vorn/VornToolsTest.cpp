@@ -396,7 +396,7 @@ TEST_F(VornToolsTest, LevelCheckReportsEveryProblemWithItsFile)
       "Levels": [{}, {"ChildDef": "Vorn/Missing"}]})");
     DocumentSet("Sprites/World", R"({"HeroWalk": "Pics/Hero"})");
     DocumentSet("Vorn/Textures", R"({"Grass": "Pics/Grass", "Water": {"FrameCount": 2, "FrameRate": 0,
-      "Filename": "Pics/Water"}})");
+      "Filename": "Pics/Water"}, "Deep": {"FrameCount": 1e9, "Filename": "Pics/Water"}})");
     files.files["Graphics/Pics/Grass.png"] = "x";
     files.files["Graphics/Pics/Water/001.png"] = "x";
     DocumentSet("Vorn/Def", R"({
@@ -405,7 +405,7 @@ TEST_F(VornToolsTest, LevelCheckReportsEveryProblemWithItsFile)
         {"Name": "Hero", "Number": 20, "Sprite": "HeroWalk", "Shadow": true, "Skills": "1|2|3|4|5|6|7|8|9"},
         {"Name": "Ghost", "Number": 21, "Sprite": "GhostFloat"}],
       "VornCubeTemplates": [
-        {"Name": "CubeTemplate1", "Textures": "Grass|NULL|Water|Sand|NULL|NULL"},
+        {"Name": "CubeTemplate1", "Textures": "Grass|NULL|Water|Sand|Deep|NULL"},
         {"Name": "CubeTemplate2", "Textures": "Grass|NULL",
          "Movement": {"Type": "Up", "Destinations": [{"Altitude": 4, "Speed": 0}]}}],
       "VornMoodSprites": [{"PositionSequence": ["1|2|3"], "MovementDurations": [], "VornSpriteTemplate": "Bat"}]
@@ -417,6 +417,7 @@ TEST_F(VornToolsTest, LevelCheckReportsEveryProblemWithItsFile)
     const std::pair<std::string, std::string> expected[] = {
         {"Vorn/Textures.json", "texture \"Water\": FrameDuration must be at least 1"},
         {"Vorn/Textures.json", "frame picture \"Pics/Water/002\" is missing"},
+        {"Vorn/Textures.json", "texture \"Deep\": FrameCount must be at most 999"},
         {"Vorn/Textures.json", "has no texture \"Sand\" (used by cube template \"CubeTemplate1\")"},
         {def, "cube template \"CubeTemplate2\" names 2 textures, not six"},
         {def, "Movement Type must be Both, UpFace or DownFace"},
@@ -441,7 +442,8 @@ TEST_F(VornToolsTest, LevelCheckReportsEveryProblemWithItsFile)
     // The same problems of level 1 are reported once each for level 1 alone.
     problems.clear();
     VornLevelCheck::LevelCheck(&files, 1, Record, this);
-    EXPECT_EQ(problems.size(), 16u - 1) << ProblemsText();
+    // Deep's count, then each of the 999 frames it reads as but the first, missing.
+    EXPECT_EQ(problems.size(), 16u - 1 + 1 + 998) << ProblemsText();
 }
 
 TEST_F(VornToolsTest, LevelCheckNotesAStartOverNoCubeForAGameWhosePlayerStandsOnOne)
@@ -500,6 +502,146 @@ TEST_F(VornToolsTest, LevelCheckNotesAStartOverNoCubeForAGameWhosePlayerStandsOn
         {
             EXPECT_TRUE(ProblemCheck(c.file, c.problem)) << ProblemsText();
         }
+    }
+}
+
+TEST_F(VornToolsTest, LevelCheckRefusesTheWorldSizesTheWorldRefusesBeforeConvertingThem)
+{
+    // The world's own test, before any conversion: each refused size is named with its text, and
+    // the definition's other problem still comes.
+    struct Case
+    {
+        const char* size;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"4|3", false},      {"-1e300|15", true}, {"10000000000|15", true},
+        {"4096|4097", true}, {"4.5|3", true},     {"0|3", true},
+    };
+    const std::string definition = VORN_DEFINITION;
+    const std::string size = "\"WorldSizeInCubes\": \"4|3\"";
+    const std::string cube = "\"CubeSizeInUnits\": \"8|8\"";
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.size);
+        BothLevelsSet();
+        std::string text = definition;
+        text.replace(text.find(size), size.size(), std::string("\"WorldSizeInCubes\": \"") + c.size + "\"");
+        text.replace(text.find(cube), cube.size(), "\"CubeSizeInUnits\": \"0|8\"");
+        DocumentSet("Vorn/Def", text);
+        problems.clear();
+        EXPECT_EQ(VornLevelCheck::LevelCheck(&files, 1, Record, this), c.refused ? 2 : 1) << ProblemsText();
+        EXPECT_TRUE(ProblemCheck("Vorn/Def.json", "CubeSizeInUnits must be two numbers of at least 1"))
+            << ProblemsText();
+        EXPECT_EQ(ProblemCheck("Vorn/Def.json", std::string("WorldSizeInCubes \"") + c.size +
+                                                    "\" must be two whole numbers of at least 1, at most "
+                                                    "16777216 cubes in all"),
+                  c.refused)
+            << ProblemsText();
+    }
+}
+
+TEST_F(VornToolsTest, AMapOfAnotherCubeSizeIsNamedOnceAndItsShapeIsTheDefinitions)
+{
+    // As the world reads it: at the definition's cube size (8|8), with one problem naming the map and
+    // its cube; the start over a cube is found at that size too.
+    const VornStartRule point = {VornStartRule::POINT, 0, 0};
+    const int cubes[] = {8, 1, 3, 320, 1000000000};
+    const std::string map = VORN_MAP;
+    for (int cube : cubes)
+    {
+        SCOPED_TRACE(cube);
+        BothLevelsSet();
+        MapSet("Vorn/Map",
+               "columns 4\nrows 3\ncube " + std::to_string(cube) + map.substr(map.find("\nlegend")));
+        problems.clear();
+        EXPECT_EQ(VornLevelCheck::LevelCheck(&files, 1, Record, this, point), cube == 8 ? 0 : 1)
+            << ProblemsText();
+        if (cube != 8)
+        {
+            EXPECT_TRUE(
+                ProblemCheck("Vorn/Map.map", "its cube " + std::to_string(cube) +
+                                                 " is not the level definition's CubeSizeInUnits 8|8; "
+                                                 "it reads as 8|8"))
+                << ProblemsText();
+        }
+        VornLevelCheck::Shape shape;
+        ASSERT_TRUE(VornLevelCheck::ShapeLoad(&files, 1, &shape));
+        EXPECT_EQ(shape.cubeSize, Point2<float>(8, 8));
+        shape.definition->Deinit();
+        delete shape.definition;
+    }
+}
+
+TEST_F(VornToolsTest, AGameChecksWarningOfALevelConcernsThatLevelsFile)
+{
+    // Level 2 has its own map and a definition without a start point of its own; the constants
+    // hold "LevelData/3/Time".
+    BothLevelsSet();
+    JSONValue constants;
+    constants.Init(HEAP_DEFAULT);
+    constants.ObjectSet();
+    constants.ArraySet("LevelData")->ObjectSet(3)->Set("Time", 0);
+    const std::pair<const char*, const char*> cases[] = {
+        {"Level 1 has no goal cube (Numbers 180 to 184): it can be lost but not won.", "Vorn/Map.map"},
+        {"Level 2: the enemy of Number 21 at 4|8|4 stands over nothing.", "Vorn/Map2.map"},
+        {"Level 1's \"PlayerStartPointInCubes\" \"2|1\" stands over no cube.", "Vorn/Def.json"},
+        {"Level 2's \"PlayerStartPointInCubes\" \"2|1\" stands over no cube.", "Vorn/Def.json"},
+        {"Level 2's map has no player sprite.", "Vorn/Map2.map"},
+        // The first key quoted that a document holds decides.
+        {"Level 2's \"PlayerStartPointInCubes\" needs \"LevelData/3/Time\" 0.", "Vorn/Def.json"},
+        // Not a level's: a constant's, a level the list does not have, no level at all.
+        {"Level 2 cannot be won: \"LevelData/3/Time\" is 0.", ""},
+        {"Constant \"Lives\" is 0; it reads as 3.", ""},
+        {"Level 3 has no goal cube.", ""},
+        {"Levels are many.", ""},
+        {"World 1: no cube template 56 for the floor letter 'Z'.", ""},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(VornLevelCheck::WarningFileGet(&files, &constants, c.first), c.second) << c.first;
+    }
+    DocumentSet("Vorn/Def2", R"({"PlayerStartPointInCubes": "1|1"})");
+    EXPECT_EQ(
+        VornLevelCheck::WarningFileGet(&files, &constants, "Level 2: \"PlayerStartPointInCubes\" is out."),
+        "Vorn/Def2.json");
+    constants.Deinit();
+}
+
+TEST_F(VornToolsTest, EachSpriteTemplateAGameMakesThatALevelLacksIsWarnedOncePerLevel)
+{
+    // Both levels hold the templates 20 and 21 (level 2's definition merges over level 1's).
+    struct Case
+    {
+        std::vector<int> numbers;
+        // The numbers warned, for each of both levels.
+        std::vector<int> missing;
+    };
+    const Case cases[] = {
+        {{20, 21}, {}},
+        {{20, 99, 99}, {99}},
+        {{98, 21, 99}, {98, 99}},
+    };
+    for (const Case& c : cases)
+    {
+        BothLevelsSet();
+        LogClear();
+        EXPECT_EQ(VornLevelCheck::SpriteTemplatesMadeCheck(&files, c.numbers.data(), int(c.numbers.size())),
+                  2 * int(c.missing.size()));
+        for (int level = 1; level <= 2; ++level)
+        {
+            for (int number : c.missing)
+            {
+                const std::string warning =
+                    "Level " + std::to_string(level) + "'s definition has no sprite template of Number " +
+                    std::to_string(number) +
+                    " in \"VornSpriteTemplates\", which the game makes in play: those "
+                    "sprites are not made.";
+                EXPECT_EQ(LogCount(warning), 1) << LogGet();
+                EXPECT_EQ(VornLevelCheck::WarningFileGet(&files, nullptr, warning.c_str()), "Vorn/Def.json");
+            }
+        }
+        EXPECT_EQ(LogCount("\n"), 2 * int(c.missing.size())) << LogGet();
     }
 }
 

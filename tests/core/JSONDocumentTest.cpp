@@ -1073,23 +1073,25 @@ TEST_F(JSONDocumentTest, KeysOf256BytesOrMoreCancelTheLoad)
     EXPECT_EQ(LogGet(), "JSON key length (3000) is greater than the maximum: 255\n");
 }
 
-TEST_F(JSONDocumentTest, IntegersKeepTheirLow32BitsAndDoublesStayExact)
+TEST_F(JSONDocumentTest, IntegersKeepTheirValueAsDoublesDo)
 {
-    JSONValue* root =
-        Parse("[4294967297, 4294967297.0, 2147483648, -2147483649, 1e2, -0, 0.1, 9007199254740993]");
+    // An integer outside int's range is never read as another number (once its low 32 bits).
+    JSONValue* root = Parse(
+        "[4294967297, 4294967297.0, 2147483648, -2147483649, 1e2, -0, 0.1, 2147483647, 9007199254740993]");
     ASSERT_NE(root, nullptr);
-    const double expected[] = {1, 4294967297.0, -2147483648.0, 2147483647.0, 100, 0, 0.1};
-    for (int i = 0; i < 7; ++i)
+    const double expected[] = {4294967297.0, 4294967297.0, 2147483648.0, -2147483649.0, 100, 0,
+                               0.1,          2147483647.0};
+    for (int i = 0; i < 8; ++i)
     {
         EXPECT_EQ(static_cast<double>(*root->Get(i)), expected[i]) << i;
     }
-    // 2^53 + 1 as an integer: only its low 32 bits (1) remain.
-    EXPECT_EQ(static_cast<double>(*root->Get(7)), 1.0);
+    // 2^53 + 1 as an integer: the nearest double.
+    EXPECT_EQ(static_cast<double>(*root->Get(8)), 9007199254740992.0);
 }
 
 // Every number with a fraction or an exponent reads as the C library reads its text, whether it
-// is short enough to be read exactly in one step or not; integers keep their low 32 bits up to
-// the ends of the 64-bit range.
+// is short enough to be read exactly in one step or not; integers keep their value (the nearest
+// double) up to the ends of the 64-bit range.
 TEST_F(JSONDocumentTest, NumbersReadAsTheCLibraryReadsThem)
 {
     const char* const doubles[] = {
@@ -1151,14 +1153,13 @@ TEST_F(JSONDocumentTest, NumbersReadAsTheCLibraryReadsThem)
         const double read = static_cast<double>(*root->Get(i));
         EXPECT_EQ(memcmp(&read, &expected, sizeof(read)), 0) << doubles[i] << " read as " << read;
     }
-    EXPECT_EQ(static_cast<int>(*root->Get(count)), -1);
-    EXPECT_EQ(static_cast<int>(*root->Get(count + 1)), 1);
-    EXPECT_EQ(static_cast<int>(*root->Get(count + 2)), 1);
-    // 999999999999999999 is 0x0DE0B6B3A763FFFF and 1000000000000000001 is 0x0DE0B6B3A7640001.
-    EXPECT_EQ(static_cast<int>(*root->Get(count + 3)), static_cast<int>(0xA763FFFFu));
-    EXPECT_EQ(static_cast<int>(*root->Get(count + 4)), static_cast<int>(0x589C0001u));
-    EXPECT_EQ(static_cast<int>(*root->Get(count + 5)), static_cast<int>(0xA7640001u));
-    EXPECT_EQ(static_cast<int>(*root->Get(count + 6)), static_cast<int>(0x589BFFFFu));
+    const double integers[] = {9223372036854775807.0, -9223372036854775807.0, -4294967295.0,
+                               999999999999999999.0,  -999999999999999999.0,  1000000000000000001.0,
+                               -1000000000000000001.0};
+    for (int i = 0; i < 7; ++i)
+    {
+        EXPECT_EQ(static_cast<double>(*root->Get(count + i)), integers[i]) << i;
+    }
     EXPECT_EQ(LogGet(), "");
 }
 

@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Velmora;
@@ -188,22 +190,39 @@ struct ConversionCase
     float asFloat;
     double asDouble;
     bool asBool;
+    // IntCheck: a whole number within int's range.
+    bool isInt;
 };
 
 TEST_F(JSONValueTest, ConversionsFollowTheTypeTable)
 {
+    // A number whose whole part lies outside the integer type's range converts to 0, never to
+    // another number within it (no wrap).
     const ConversionCase cases[] = {
-        {"2.9", [](JSONValue* v) { v->Set(2.9); }, 2, 2u, 2.9f, 2.9, true},
-        {"-2.9", [](JSONValue* v) { v->Set(-2.9); }, -2, 0xFFFFFFFEu, -2.9f, -2.9, true},
-        {"2^32", [](JSONValue* v) { v->Set(4294967296.0); }, 0, 0u, 4294967296.0f, 4294967296.0, true},
-        {"2^32+5", [](JSONValue* v) { v->Set(4294967301.0); }, 5, 5u, 4294967301.0f, 4294967301.0, true},
-        {"zero", [](JSONValue* v) { v->Set(0); }, 0, 0u, 0.0f, 0.0, false},
-        {"true", [](JSONValue* v) { v->Set(true); }, 1, 1u, 1.0f, 1.0, true},
-        {"false", [](JSONValue* v) { v->Set(false); }, 0, 0u, 0.0f, 0.0, false},
-        {"text", [](JSONValue* v) { v->Set("12"); }, 0, 0u, 0.0f, 0.0, false},
-        {"null", [](JSONValue* v) { v->NullSet(); }, 0, 0u, 0.0f, 0.0, false},
-        {"object", [](JSONValue* v) { v->ObjectSet(); }, 0, 0u, 0.0f, 0.0, false},
-        {"array", [](JSONValue* v) { v->ArraySet(); }, 0, 0u, 0.0f, 0.0, false},
+        {"2.9", [](JSONValue* v) { v->Set(2.9); }, 2, 2u, 2.9f, 2.9, true, false},
+        {"-2.9", [](JSONValue* v) { v->Set(-2.9); }, -2, 0u, -2.9f, -2.9, true, false},
+        {"0.5", [](JSONValue* v) { v->Set(0.5); }, 0, 0u, 0.5f, 0.5, true, false},
+        {"2^31-1", [](JSONValue* v) { v->Set(2147483647.0); }, 2147483647, 2147483647u, 2147483647.0f,
+         2147483647.0, true, true},
+        {"-2^31", [](JSONValue* v) { v->Set(-2147483648.0); }, INT_MIN, 0u, -2147483648.0f, -2147483648.0,
+         true, true},
+        {"2^31", [](JSONValue* v) { v->Set(2147483648.0); }, 0, 2147483648u, 2147483648.0f, 2147483648.0,
+         true, false},
+        {"-2^31-1", [](JSONValue* v) { v->Set(-2147483649.0); }, 0, 0u, -2147483649.0f, -2147483649.0, true,
+         false},
+        {"2^32-1", [](JSONValue* v) { v->Set(4294967295.0); }, 0, 4294967295u, 4294967295.0f, 4294967295.0,
+         true, false},
+        {"2^32", [](JSONValue* v) { v->Set(4294967296.0); }, 0, 0u, 4294967296.0f, 4294967296.0, true, false},
+        {"2^32+1", [](JSONValue* v) { v->Set(4294967297.0); }, 0, 0u, 4294967297.0f, 4294967297.0, true,
+         false},
+        {"-1", [](JSONValue* v) { v->Set(-1); }, -1, 0u, -1.0f, -1.0, true, true},
+        {"zero", [](JSONValue* v) { v->Set(0); }, 0, 0u, 0.0f, 0.0, false, true},
+        {"true", [](JSONValue* v) { v->Set(true); }, 1, 1u, 1.0f, 1.0, true, false},
+        {"false", [](JSONValue* v) { v->Set(false); }, 0, 0u, 0.0f, 0.0, false, false},
+        {"text", [](JSONValue* v) { v->Set("12"); }, 0, 0u, 0.0f, 0.0, false, false},
+        {"null", [](JSONValue* v) { v->NullSet(); }, 0, 0u, 0.0f, 0.0, false, false},
+        {"object", [](JSONValue* v) { v->ObjectSet(); }, 0, 0u, 0.0f, 0.0, false, false},
+        {"array", [](JSONValue* v) { v->ArraySet(); }, 0, 0u, 0.0f, 0.0, false, false},
     };
     for (const ConversionCase& c : cases)
     {
@@ -215,7 +234,28 @@ TEST_F(JSONValueTest, ConversionsFollowTheTypeTable)
         EXPECT_EQ(static_cast<float>(*value), c.asFloat);
         EXPECT_EQ(static_cast<double>(*value), c.asDouble);
         EXPECT_EQ(static_cast<bool>(*value), c.asBool);
+        EXPECT_EQ(value->IntCheck(), c.isInt);
     }
+}
+
+TEST_F(JSONValueTest, ANumbersTextIsTheShortestThatReadsBackToIt)
+{
+    const std::pair<double, const char*> cases[] = {
+        {4294967297.0, "4294967297"},   {0.5, "0.5"}, {1e300, "1e+300"}, {-1e300, "-1e+300"},
+        {-2147483648.0, "-2147483648"}, {0.1, "0.1"}, {-0.0, "-0"},      {1e9, "1000000000"},
+    };
+    char text[JSONValue::NUMBER_TEXT_SIZE];
+    for (const auto& c : cases)
+    {
+        JSONValue* value = ValueNew();
+        value->Set(c.first);
+        value->NumberTextGet(text);
+        EXPECT_STREQ(text, c.second);
+    }
+    JSONValue* value = ValueNew();
+    value->Set("12");
+    value->NumberTextGet(text);
+    EXPECT_STREQ(text, "");
 }
 
 TEST_F(JSONValueTest, IntegerConversionsOfUnrepresentableNumbersAreDefined)

@@ -211,14 +211,17 @@ TEST_F(EnemiesTest, EveryEnemyTheShipCanDestroyIsPlacedAndTheStripIsKept)
     // enemy is left out only where neither the ship's shots nor its box reach it and it never
     // walks onto the strip: a wanderer or a tank goes to a place within the strip on its first
     // move when its walk (up to "MovingEnemyDxMax" - 1) gets there, a dasher comes to the ship
-    // in range. The strip's edges are the ship's warp, whatever the world's width (2688): no
-    // fault behind them.
+    // in range, a saucer (11) placed within its area bounces over all of it (else it keeps its
+    // place). The strip's edges are the ship's warp, whatever the world's width (2688): no fault
+    // behind them.
     struct Case
     {
         const char* what;
         double left, right, walk, range;
         int code, place;
         bool placed;
+        const char* area = "384|190|1920|110";
+        const char* speed = "150|60";
     } cases[] = {
         // Place 12 at x 2834: from 2271 a flame reaches 2965 (a single shot 2911).
         {"a drone beyond a shorter strip", 384, 2271, 360, 460, 1, 12, true},
@@ -236,6 +239,12 @@ TEST_F(EnemiesTest, EveryEnemyTheShipCanDestroyIsPlacedAndTheStripIsKept)
         {"a strip reaching past the world", 384, 5000, 360, 460, 1, 14, true},
         {"a strip a million wide", 384, 1e6, 360, 460, 1, 14, true},
         {"a strip from a million left", -1e6, 2304, 360, 460, 1, 14, true},
+        // Place 14 at x 3234.
+        {"a saucer bouncing over the strip", 384, 2304, 360, 460, 11, 14, true, "384|190|3000|110"},
+        {"a saucer bouncing beyond the shots", 384, 2304, 360, 460, 11, 14, false, "3100|190|400|110"},
+        {"a saucer beyond the shots and its area", 384, 2304, 360, 460, 11, 14, false},
+        {"a saucer that bounces only up and down", 384, 2304, 360, 460, 11, 14, false, "384|190|3000|110",
+         "0|60"},
     };
     for (const Case& c : cases)
     {
@@ -244,6 +253,8 @@ TEST_F(EnemiesTest, EveryEnemyTheShipCanDestroyIsPlacedAndTheStripIsKept)
         theConsts->Set("PlayerWarpBoundaryRight", c.right);
         theConsts->Set("MovingEnemyDxMax", c.walk);
         theConsts->Set("EnemyToPlayerRange", c.range);
+        theConsts->Set("UFOMovmentArea", c.area);
+        theConsts->Set("UFOEnemyVelocity", c.speed);
         JSONValue* forces = theConsts->Get("EnemyFomationData")->Get(0)->ArraySet("EnemyForces");
         forces->ArraySet(0);
         forces->ArraySet(1);
@@ -271,10 +282,11 @@ TEST_F(EnemiesTest, EveryEnemyTheShipCanDestroyIsPlacedAndTheStripIsKept)
     }
 }
 
-TEST_F(EnemiesTest, ASaucersAreaIsMendedOnlyWhenItLiesWhollyOffWhereTheShipFlies)
+TEST_F(EnemiesTest, ASaucersAreaIsMendedOnlyWhenItLiesWhollyOffTheShipsHeights)
 {
-    // A saucer bounces over its whole area: one that reaches over the strip, between the ground
-    // and the ship's top, passes where the ship flies and shoots, also past the strip's edge.
+    // A saucer bounces over its whole area from a place within it and keeps a place outside it:
+    // an area anywhere along x, even beside the strip or without a width, lets the formation's
+    // check judge each place. Between the ground and the ship's top (330) it must reach.
     const struct
     {
         double right;
@@ -283,8 +295,9 @@ TEST_F(EnemiesTest, ASaucersAreaIsMendedOnlyWhenItLiesWhollyOffWhereTheShipFlies
     } cases[] = {
         {2304, "384|190|1920|110", false}, {2271, "384|190|1920|110", false},
         {2304, "2200|190|400|110", false}, {2304, "384|300|1920|200", false},
-        {2304, "2400|190|400|110", true},  {2304, "384|5000|1920|110", true},
-        {2304, "384|190|0|110", true},
+        {2304, "2400|190|400|110", false}, {2304, "2600|190|400|110", false},
+        {2304, "384|190|0|110", false},    {2304, "384|5000|1920|110", true},
+        {2304, "384|-300|1920|200", true}, {2304, "384|190|1920|0", true},
     };
     for (const auto& c : cases)
     {
@@ -301,6 +314,13 @@ TEST_F(EnemiesTest, ASaucersAreaIsMendedOnlyWhenItLiesWhollyOffWhereTheShipFlies
                       Box2<float>(384.0f, 165.0f, static_cast<float>(c.right) - 384.0f, 132.0f),
                   c.mended);
     }
+    // Saucers at their places on the strip beside their area: every one placed, none named.
+    theConsts->Set("UFOMovmentArea", "2600|190|400|110");
+    FormationSet({{}, {}, {11, 0, 11, 0, 11, 0, 11, 0, 11}});
+    GameStart(5);
+    EXPECT_EQ(WarningsTake(), "");
+    EXPECT_EQ(game.enemies.size(), 5u);
+    EXPECT_EQ(game.UFO_MOVEMENT_AREA, Box2<float>(2600.0f, 190.0f, 400.0f, 110.0f));
 }
 
 TEST_F(EnemiesTest, TheFarthestPlaceKeptFallsToASingleShotFromTheStripsEdge)

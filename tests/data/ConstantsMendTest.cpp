@@ -446,9 +446,8 @@ TEST_F(ConstantsMendTest, TheFaultsOnceFoundReadAsSafeValues)
          Holding<CorvathConstants>([](const CorvathConstants& r) { return r.ALIEN_MOVEMTNT_MAX == 960.0f; })},
         {"corvath",
          {"UFOMovmentArea", 0, "384|5000|1920|110",
-          "Constant \"UFOMovmentArea\" is \"384|5000|1920|110\"; it must reach over the strip (x from 384 to "
-          "2304) between the ground and \"PlayerBoundaryTop\" 330, with a width and a height: it reads as "
-          "\"384|165|1920|132\"."},
+          "Constant \"UFOMovmentArea\" is \"384|5000|1920|110\"; it must reach between the ground and "
+          "\"PlayerBoundaryTop\" 330, with a height: it reads as \"384|165|1920|132\"."},
          Holding<CorvathConstants>(
              [](const CorvathConstants& r)
              { return r.UFO_MOVEMENT_AREA == Box2<float>(384.0f, 165.0f, 1920.0f, 132.0f); })},

@@ -158,9 +158,9 @@ TEST_F(CorvathDataTest, AMissingAndAnOutOfRangeConstantAndCodesOfNoKindAreReport
         {"Scripts/Consts.json: engine warning: Constant \"PlayerMaxVelocity\" is missing",
          "Scripts/Consts.json: engine warning: Constant \"SnowChance\" is 130",
          "Scripts/Consts.json: engine warning: Constant \"PlayerBulletDef/2/Delay\" is 0",
-         // The document's integers hold 32 bits: 2147483648 reads as -2147483648.
+         // A document's integer is read as it is written, never as another.
          "Scripts/Consts.json: engine warning: Constant \"EnemyFomationData/0/EnemyForces/0/0\" is "
-         "-2147483648; no enemy has that code",
+         "2147483648; no enemy has that code",
          "Scripts/Consts.json: engine warning: Constant \"EnemyFomationData/0/EnemyForces/0/1\" is 99;",
          "Scripts/Consts.json: engine warning: Constant \"EnemyFomationData/0/EnemyForces/0/2\" is -5;"});
 }
@@ -196,6 +196,63 @@ TEST_F(CorvathDataTest, AStripPastTheWorldIsKeptAndOnlyEnemiesBeyondTheShipsReac
               std::string::npos)
         << output;
     EXPECT_NE(output.find("datacheck: 1 problem in"), std::string::npos) << output;
+}
+
+TEST_F(CorvathDataTest, ALevelCountPastTheListIsCheckedUpToTheFirstLevelPastIt)
+{
+    // Formations for levels 9 and 10, past the eight levels listed, each with a drone beyond the
+    // ship's reach (place 13, x 3034): datacheck answers at once, level 9 (made of the parent
+    // files alone) standing for every later level the count reaches, and none for level 10 when
+    // the count stops short of it.
+    const std::string text = FileRead(std::string(CORVATH_TREE) + "/Scripts/Consts.json");
+    const std::string drone = "{\"EnemyForces\": [[], [], [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1]]}";
+    size_t end = text.find('[', text.find("\"EnemyFomationData\""));
+    for (int depth = 0; end < text.size(); ++end)
+    {
+        depth += text[end] == '[' ? 1 : (text[end] == ']' ? -1 : 0);
+        if (depth == 0)
+        {
+            break;
+        }
+    }
+    ASSERT_LT(end, text.size());
+    const std::string crafted = text.substr(0, end) + ", " + drone + ", " + drone + text.substr(end);
+    const struct
+    {
+        const char* count;
+        const char* read;
+        std::vector<int> named;
+    } cases[] = {{"9", "9", {8}}, {"1e9", "1000000000", {8, 9}}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.count);
+        TemporaryFolder folder;
+        const std::string set = folder.PathGet() + "corvath/";
+        ASSERT_EQ(CommandRun("cp -r " + std::string(CORVATH_TREE) + " " + set), 0);
+        FileWriteMaking(set + "Scripts/Consts.json", crafted);
+        const std::string levels = set + "Graphics/Vorn/Levels.json";
+        FileWriteMaking(levels, MemberEdit(FileRead(levels), "LevelCount", c.count));
+        std::string output;
+        EXPECT_EQ(CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", &output), 1);
+        EXPECT_NE(
+            output.find("LevelCount " + std::string(c.read) + " in Vorn/Levels is more than the 8 levels"),
+            std::string::npos)
+            << output;
+        for (int formation : {8, 9})
+        {
+            const bool named = std::count(c.named.begin(), c.named.end(), formation) > 0;
+            EXPECT_EQ(output.find(
+                          "Constant \"EnemyFomationData/" + std::to_string(formation) +
+                          "/EnemyForces/2\" has 1 enemy beyond the reach of the ship's shots (place 13 at x "
+                          "3034;") != std::string::npos,
+                      named)
+                << formation << "\n"
+                << output;
+        }
+        EXPECT_NE(output.find("datacheck: " + std::to_string(c.named.size() + 1) + " problems in "),
+                  std::string::npos)
+            << output;
+    }
 }
 
 TEST_F(CorvathDataTest, EveryLevelHasItsLanesOnTheGridOverGroundAndAWarpBlock)

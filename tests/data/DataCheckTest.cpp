@@ -251,6 +251,25 @@ TEST_F(DataCheckTest, EachBrokenSetIsReportedWithItsFile)
          "Graphics/Fonts/Small.png",
          "",
          {"Graphics/Fonts/Small.json: engine warning:"}},
+        // Texts the engine reads in a "|" form only in play, named with the path of their key.
+        {"transition colour among the constants",
+         "Scripts/Consts.json",
+         GameConsts(SOUND_SET_RESOURCES, {{"ColorEnd", "\"255|255|255|256\""}}),
+         {"Scripts/Consts.json: \"TextTransition/ColorEnd\" is \"255|255|255|256\", not a colour "
+          "\"red|green|blue|alpha\" of values from 0 to 255"}},
+        {"layout among the constants",
+         "Scripts/Consts.json",
+         GameConsts(SOUND_SET_RESOURCES,
+                    {{"SaveDataProjectFolder",
+                      R"("Selvane", "Tally": {"Type": "Container", "Name": "Tally", "Children": [
+                          {"Type": "Label", "Name": "Title", "TextColor": "255|214|96", "Bounds": "0|0|200"}]})"}}),
+         {"Scripts/Consts.json: \"Tally/Children/0/TextColor\" is \"255|214|96\", not a colour",
+          "Scripts/Consts.json: \"Tally/Children/0/Bounds\" is \"0|0|200\", not a box \"x|y|width|height\""}},
+        {"layout of a layer",
+         "Graphics/GUI/Menu/Widgets.json",
+         R"({"Font": "Small", "Children": [{"Type": "PressButton", "Name": "Go", "UpOutState": "Dot",
+             "Position": "4"}]})",
+         {"Graphics/GUI/Menu/Widgets.json: \"Children/0/Position\" is \"4\", not a point \"x|y\""}},
     };
     for (const Case& c : cases)
     {
@@ -420,18 +439,53 @@ TEST_F(DataCheckTest, ALevelWhoseStartStandsOverNoCubeIsNotedForAGameWhoseHeroSt
 {
     // The level set's start (2|1) lies over its map's hole: Selvane's levels have no start (the
     // set passes above), Dusmere's hero starts there. Dusmere's own check says so, once, in the
-    // words the game uses, with the cube the hero starts on instead.
+    // words the game uses, with the cube the hero starts on instead: a warning of the level's start
+    // point, filed under the level's definition; its warnings of constants (Selvane's constants
+    // lack Dusmere's) stay under the constants.
     std::map<std::string, std::string> set = LevelSet();
     set["Scripts/Consts.json"] = GameConsts(SOUND_SET_RESOURCES, {{"SaveDataProjectFolder", "\"Dusmere\""}});
     std::string output;
     EXPECT_EQ(Check(set, false, &output), 1) << output;
-    EXPECT_NE(
-        output.find("Scripts/Consts.json: engine warning: Level 1's \"PlayerStartPointInCubes\" \"2|1\" "
-                    "stands over no cube; the hero starts on column 2, row 0, the nearest cube that does "
-                    "not kill."),
-        std::string::npos)
-        << output;
+    const std::pair<std::string, std::string> expected[] = {
+        {"Graphics/Vorn/Def.json",
+         "engine warning: Level 1's \"PlayerStartPointInCubes\" \"2|1\" stands over no cube; the "
+         "hero starts on column 2, row 0, the nearest cube that does not kill."},
+        {"Scripts/Consts.json", "engine warning: Constant \""},
+    };
+    for (const auto& line : expected)
+    {
+        EXPECT_NE(output.find("\n" + line.first + ": " + line.second), std::string::npos)
+            << line.second << "\n"
+            << output;
+    }
+    EXPECT_EQ(output.find("Scripts/Consts.json: engine warning: Level 1"), std::string::npos) << output;
     EXPECT_EQ(output.find("the player's start"), std::string::npos) << output;
+}
+
+TEST_F(DataCheckTest, AMapOfAnotherCubeSizeIsNamedOnceFirst)
+{
+    // The definition is built for cubes of 8|8: a map of another size plays at it, and is named
+    // once, before anything else.
+    const char* const cubes[] = {"8", "1", "320", "1000000000"};
+    for (const char* cube : cubes)
+    {
+        SCOPED_TRACE(cube);
+        std::map<std::string, std::string> set = LevelSet();
+        set[LEVEL_MAP_NAME] = std::string("columns 4\nrows 3\ncube ") + cube +
+                              "\nlegend A 1 top 8 bottom 0\ngrid\nAAAA\nA..A\nAAAA\n";
+        std::string output;
+        const bool other = std::string(cube) != "8";
+        EXPECT_EQ(Check(set, false, &output), other ? 1 : 0) << output;
+        if (!other)
+        {
+            continue;
+        }
+        EXPECT_EQ(output.find(std::string(LEVEL_MAP_NAME) + ": its cube " + cube +
+                              " is not the level definition's CubeSizeInUnits 8|8; it reads as 8|8\n"),
+                  0u)
+            << output;
+        EXPECT_NE(output.find("datacheck: 1 problem in"), std::string::npos) << output;
+    }
 }
 
 TEST_F(DataCheckTest, AnArchiveIsCheckedLikeItsFolder)

@@ -526,17 +526,61 @@ TEST_F(DusmereDataTest, WhatKeepsAStartFromEveryGoalIsReportedByDatacheckAsTheGa
         }
         std::string output;
         EXPECT_EQ(CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", &output), 1);
-        // Each fault once, in the levels' order, and no other.
+        // Each fault once, in the levels' order, and no other: a level's start under its
+        // definition (Graphics/Vorn/LevelN.json), a constant's under the constants.
         size_t at = 0;
         for (const std::string& warning : c.warnings)
         {
-            const size_t found = output.find("Scripts/Consts.json: engine warning: " + warning + "\n", at);
+            const std::string file = warning.rfind("Level ", 0) == 0
+                                         ? "Graphics/Vorn/Level" + warning.substr(6, 1) + ".json"
+                                         : "Scripts/Consts.json";
+            const size_t found = output.find(file + ": engine warning: " + warning + "\n", at);
             EXPECT_NE(found, std::string::npos) << warning << "\n" << output;
             at = found == std::string::npos ? at : found + 1;
         }
         EXPECT_NE(output.find("datacheck: " + std::to_string(c.warnings.size()) + " problems in "),
                   std::string::npos)
             << output;
+    }
+}
+
+// A "LevelCount" past the six levels listed, with level 1's start (the parent definition's) moved
+// onto the pillar at 4|5: datacheck answers at once, naming it for level 1 and for level 7, made of
+// the parent files alone, which stands for every later level.
+TEST_F(DusmereDataTest, ALevelCountPastTheListIsCheckedUpToTheFirstLevelPastIt)
+{
+    const std::string pillar =
+        "\"PlayerStartPointInCubes\" \"4|5\" reaches no goal cube by steps of at most "
+        "\"MaxAltitudeChange\" 10; the hero starts on column 5, row 6, the nearest cube "
+        "from which a goal can be reached.\n";
+    for (const char* count : {"100", "1e9"})
+    {
+        SCOPED_TRACE(count);
+        TemporaryFolder folder;
+        const std::string set = folder.PathGet() + "dusmere/";
+        ASSERT_EQ(CommandRun("cp -r " + std::string(DUSMERE_TREE) + " " + set), 0);
+        for (const auto& edit :
+             {std::make_pair("Graphics/Vorn/Levels.json", std::make_pair("LevelCount", count)),
+              std::make_pair("Graphics/Vorn/Level1.json",
+                             std::make_pair("PlayerStartPointInCubes", "\"4|5\""))})
+        {
+            const std::string file = set + edit.first;
+            const std::string text = FileRead(file);
+            const std::string crafted = MemberEdit(text, edit.second.first, edit.second.second);
+            ASSERT_NE(crafted, text);
+            FileWriteMaking(file, crafted);
+        }
+        std::string output;
+        EXPECT_EQ(CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", &output), 1);
+        EXPECT_NE(output.find("engine warning: Level 1's " + pillar), std::string::npos) << output;
+        EXPECT_NE(output.find("engine warning: Level 7's " + pillar), std::string::npos) << output;
+        EXPECT_EQ(output.find("Level 8's"), std::string::npos) << output;
+        EXPECT_NE(output.find("LevelCount " +
+                              std::string(count == std::string("1e9") ? "1000000000" : count) +
+                              " in Vorn/Levels is more than the 6 levels listed"),
+                  std::string::npos)
+            << output;
+        EXPECT_NE(output.find("datacheck: 3 problems in "), std::string::npos) << output;
     }
 }
 

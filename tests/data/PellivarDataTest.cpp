@@ -462,15 +462,18 @@ TEST_F(PellivarDataTest, DatacheckSaysOfALevelWhatTheGameSaysAsItStarts)
              "Level 1: the enemy of Number %d at %g|0|%g stands over a pass-through cube (Number 2); it is "
              "left out, so that the level can be won.",
              static_cast<int>(number), static_cast<double>(asideX), static_cast<double>(0.5f * cube));
-    const std::string file = "Scripts/Consts.json: engine warning: ";
-    DatacheckWarningsExpect(set, {file + "Constant \"PlayerJumpVelocity\" is 1e-06; with "
-                                         "\"GravityAcceleration\" 1050 a jump rises 0 units, "
-                                         "not above the 35 units level 1's next tier asks (from altitude 0 "
-                                         "to 40): in level 1 it reads as "
-                                         "277.",
-                                  file + "Level 1: \"PlayerStartPointInCubes\" is " + start +
-                                      ", over a wall (Number 3); the hero starts at " + at + ".",
-                                  file + enemy, file + aside});
+    // Each under the file it concerns: the constants, the level's definition, its map.
+    const std::string warning = ": engine warning: ";
+    DatacheckWarningsExpect(
+        set, {"Scripts/Consts.json" + warning +
+                  "Constant \"PlayerJumpVelocity\" is 1e-06; with "
+                  "\"GravityAcceleration\" 1050 a jump rises 0 units, "
+                  "not above the 35 units level 1's next tier asks (from altitude 0 "
+                  "to 40): in level 1 it reads as "
+                  "277.",
+              "Graphics/Vorn/Level1.json" + warning + "Level 1: \"PlayerStartPointInCubes\" is " + start +
+                  ", over a wall (Number 3); the hero starts at " + at + ".",
+              "Graphics/Vorn/Level1.map" + warning + enemy, "Graphics/Vorn/Level1.map" + warning + aside});
     std::string output;
     EXPECT_EQ(DatacheckTimesGet(set, "the enemy of Number", &output), 2u) << output;
     EXPECT_EQ(output.find("PlayerJumpVelocity"), output.rfind("PlayerJumpVelocity")) << output;

@@ -342,10 +342,13 @@ TEST_F(TavelinDataTest, EveryConstantOfTheGamesTableIsThereAndKeepsItsCheck)
 
 TEST_F(TavelinDataTest, FaultsInACraftedSetAreReportedByTheTableAndByDatacheck)
 {
-    // The built set without "PlayerMaxVelocity", with a board of 20 rows, with one world only
-    // and a floor letter without a cube template, as a set of its own named like Tavelin's.
+    // The built set without "PlayerMaxVelocity", with a board of 20 rows, with one world only,
+    // a floor letter without a cube template and the wasp's sprite template 78 numbered 0, as a
+    // set of its own named like Tavelin's.
     JSONValue* consts = Document("Scripts/Consts");
-    ASSERT_TRUE(consts);
+    JSONValue* level = Document("Graphics/Vorn/Level1");
+    ASSERT_TRUE(consts && level);
+    NumberFind(level->Get("VornSpriteTemplates"), 78)->Set("Number", 0);
     consts->Remove("PlayerMaxVelocity");
     consts->Set("BoardSize", 20);
     consts->Get("LevelData")->Remove(1);
@@ -357,6 +360,9 @@ TEST_F(TavelinDataTest, FaultsInACraftedSetAreReportedByTheTableAndByDatacheck)
     ASSERT_TRUE(setFiles.Init((set + "Scripts").c_str()));
     JSONWriter writer;
     ASSERT_TRUE(writer.Save("Consts", &setFiles, consts, "  ", HEAP_DEFAULT));
+    FileManagerStdio vornFiles;
+    ASSERT_TRUE(vornFiles.Init((set + "Graphics/Vorn").c_str()));
+    ASSERT_TRUE(writer.Save("Level1", &vornFiles, level, "  ", HEAP_DEFAULT));
     EXPECT_EQ(TableFaultsGet(consts), (std::vector<std::string>{"BoardSize", "PlayerMaxVelocity"}));
 
     DatacheckWarningsExpect(
@@ -366,6 +372,9 @@ TEST_F(TavelinDataTest, FaultsInACraftedSetAreReportedByTheTableAndByDatacheck)
          "Scripts/Consts.json: engine warning: Constant \"LevelData\" holds 1 world; the game plays 2, the "
          "others stay empty.",
          "Scripts/Consts.json: engine warning: World 1: no cube template 56 for the floor letter 'Z'; no "
-         "cube is placed."});
+         "cube is placed.",
+         "Graphics/Vorn/Level1.json: engine warning: Level 1's definition has no sprite template of Number "
+         "78 "
+         "in \"VornSpriteTemplates\", which the game makes in play: those sprites are not made."});
 }
 } // namespace

@@ -228,21 +228,21 @@ TEST_F(UmbrithDataTest, DatacheckCondemnsOnlyWhatTheRulesShowCannotBeWon)
     FileWriteMaking(set + "Level1.txt", text);
     ASSERT_EQ(CommandRun(mapmake + " " + set + "Level1.txt " + map), 0);
 
+    // Each under the file whose key it names: the level's map (its start), the constants.
     const std::vector<std::string> named = {
-        "Level 1: the player's start (column 9, row 7) stands over no cube: the player starts on the nearest "
-        "cube to stand on and leave off the roads and rivers, column 8, row 7.",
-        "Level 4 can be won only with the walk-on-water bonus: \"LevelData/3/LogArrowData/0/Random\" is 0: "
-        "its lane spawns no log.",
-        "Level 5 cannot be won: \"LevelData/4/LogArrowData/0/Delay\" is 200000: its first log comes when the "
-        "lanes have run 200.0 s, after the level's time is out (130.4 s with the lanes' run before play, the "
-        "fly-in and the time bonuses)."};
+        "Graphics/Vorn/Level1.map: engine warning: Level 1: the player's start (column 9, row 7) stands over "
+        "no cube: the player starts on the nearest cube to stand on and leave off the roads and rivers, "
+        "column 8, row 7.",
+        "Scripts/Consts.json: engine warning: Level 4 can be won only with the walk-on-water bonus: "
+        "\"LevelData/3/LogArrowData/0/Random\" is 0: its lane spawns no log.",
+        "Scripts/Consts.json: engine warning: Level 5 cannot be won: \"LevelData/4/LogArrowData/0/Delay\" is "
+        "200000: its first log comes when the lanes have run 200.0 s, after the level's time is out (130.4 s "
+        "with the lanes' run before play, the fly-in and the time bonuses)."};
     std::string output;
     EXPECT_EQ(CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", &output), 1);
     for (const std::string& line : named)
     {
-        EXPECT_NE(output.find("Scripts/Consts.json: engine warning: " + line + "\n"), std::string::npos)
-            << line << "\n"
-            << output;
+        EXPECT_NE(output.find(line + "\n"), std::string::npos) << line << "\n" << output;
     }
     EXPECT_NE(output.find("datacheck: 3 problems in"), std::string::npos) << output;
 }

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -252,6 +253,31 @@ TEST(DusmereLevelCheckTest, AStartTheHeroCannotLeaveForAGoalMovesToTheNearestCub
          {},
          10,
          50},
+        // Opened, the door stands exactly a step of 10 above the way; from 72.005 a hair more.
+        {"a door that ends a whole step above the way",
+         {"G30 A30 A30", "A150 D72 A150", "A30 A30 A30+k20"},
+         "1|2",
+         10,
+         32,
+         0,
+         1,
+         2,
+         {},
+         10,
+         32},
+        {"a door that ends a hair more than a step above the way",
+         {"G30 A30 A30", "A150 D72.005 A150", "A30 A30 A30+k20"},
+         "1|2",
+         10,
+         32,
+         1,
+         1,
+         0,
+         {"Level 1's \"PlayerStartPointInCubes\" \"1|2\" reaches no goal cube (the door of Number 140 at "
+          "column 1, row 1 ends out of a step's reach once open (\"DoorDistance\" 32)); the hero starts on "
+          "column 1, row 0, the nearest cube from which a goal can be reached."},
+         10,
+         32},
         // At 80 (or 68 with the safe distance) the door is the level's fault: the start moves.
         {"a door that no distance of the two lets through",
          {"G30 A30 A30", "A150 D100 A150", "A30 A30 A30+k20"},
@@ -701,37 +727,87 @@ TEST_F(LevelCheckTest, AStartTheHeroCannotLeaveMovesAsTheLevelStartsWarnedOnce)
     EXPECT_EQ(game.state, MainGame::STATE_LEVEL_WON);
 }
 
-TEST_F(LevelCheckTest, ADoorDistanceReadAnewLetsLevelTwosDoorEndWithinAStepOfTheWay)
+// Level 2's door (column 7, row 8) of 104 sinks towards the cubes of 64 in front of it, level 5's
+// doors of 32 (row 15) rise between cubes of 64: a door ends exactly its distance away, and the
+// hero steps on it from the cube in front where that step is at most "MaxAltitudeChange" (10). A
+// distance that leaves the step a hair too high is read anew as 32 as the level starts.
+TEST_F(LevelCheckTest, AnOpenedDoorEndsExactlyItsDistanceAwayAndTheHeroStepsOnItFromTheWay)
 {
-    // "DoorDistance" 50 read as 32 as level 2 starts: its key sinks the door from 104 to 72, level
-    // with the goal's side and a step of 8 above the way up.
-    GameStart(3);
-    game.DOOR_DISTANCE = 50.0f;
-    game.levelChecks.Clear();
-    game.LevelLoad(2);
-    EXPECT_NE(WarningsTake().find("Constant \"DoorDistance\" is 50;"), std::string::npos);
-    ASSERT_EQ(game.DOOR_DISTANCE, 32.0f);
-    ASSERT_EQ(game.doors.size(), 1u);
-    Door* door = game.doors[0];
-    VornCubeCommon* cube = door->cube;
-    ASSERT_EQ(cube->FaceUpAltitudeGet(), 104.0f);
-    player.InvincibleSet(true);
-    PlayReach();
-    VornSprite* key = nullptr;
-    for (int i = 0; i < VornManagerOpenGL::instance.sprites.SizeGet(); ++i)
+    struct Case
     {
-        key = VornManagerOpenGL::instance.sprites[i]->templateNumber == 20
-                  ? VornManagerOpenGL::instance.sprites[i]
-                  : key;
-    }
-    ASSERT_NE(key, nullptr);
-    HeroPlace(SpritePlace::PositionGet(key));
-    for (int i = 0; i < 600 && (door->distanceMoved == 0.0f || door->opening); ++i)
+        int level;
+        float doorDistance;
+        // The constant read anew, or null.
+        const char* warning;
+        int key;
+        int column;
+        int row;
+        float end;
+    } cases[] = {
+        {2, 32.0f, nullptr, 20, 7, 8, 72.0f},
+        {2, 30.0f, nullptr, 20, 7, 8, 74.0f},
+        {5, 42.0f, nullptr, 23, 7, 15, 74.0f},
+        {2, 29.99f, "Constant \"DoorDistance\" is 29.99;", 20, 7, 8, 72.0f},
+        {2, 50.0f, "Constant \"DoorDistance\" is 50;", 20, 7, 8, 72.0f},
+    };
+    for (const Case& c : cases)
     {
-        Frame(16, {});
+        SCOPED_TRACE("level " + std::to_string(c.level) + ", \"DoorDistance\" " +
+                     std::to_string(c.doorDistance));
+        GameStart(3);
+        VornManagerOpenGL& world = VornManagerOpenGL::instance;
+        game.DOOR_DISTANCE = c.doorDistance;
+        game.levelChecks.Clear();
+        game.LevelLoad(c.level);
+        const std::string warnings = WarningsTake();
+        if (c.warning)
+        {
+            EXPECT_EQ(LinesGet(warnings).rfind(c.warning, 0), 0u) << warnings;
+        }
+        else
+        {
+            EXPECT_EQ(warnings, "");
+        }
+        const float distance = c.warning ? 32.0f : c.doorDistance;
+        ASSERT_EQ(game.DOOR_DISTANCE, distance);
+        const int columns = static_cast<int>(world.worldSizeInCubes.x);
+        Door* door = nullptr;
+        for (Door* d : game.doors)
+        {
+            door = d->cube && d->cube->gridIndex == c.column + c.row * columns ? d : door;
+        }
+        ASSERT_NE(door, nullptr);
+        VornCubeCommon* cube = door->cube;
+        player.InvincibleSet(true);
+        PlayReach();
+        VornSprite* key = nullptr;
+        for (int i = 0; i < world.sprites.SizeGet(); ++i)
+        {
+            key = world.sprites[i]->templateNumber == c.key ? world.sprites[i] : key;
+        }
+        ASSERT_NE(key, nullptr);
+        HeroPlace(SpritePlace::PositionGet(key));
+        for (int i = 0; i < 600 && (door->distanceMoved == 0.0f || door->opening); ++i)
+        {
+            Frame(16, {});
+        }
+        EXPECT_FALSE(door->opening);
+        EXPECT_EQ(door->distanceMoved, distance);
+        EXPECT_EQ(cube->FaceUpAltitudeGet(), c.end);
+        EXPECT_EQ(cube->FaceUpFrontAltitudeGet(), c.end);
+        // From the middle of the cube in front, the hero walks on over the door.
+        const float size = world.cubeSizeInUnits.x;
+        HeroPlace(CellPointGet(c.column, c.row + 1, size * 0.5f, size * 0.5f));
+        int rowReached = c.row + 1;
+        for (int i = 0; i < 120 && game.state == MainGame::STATE_PLAYING; ++i)
+        {
+            Frame(16, {KEY_UP});
+            rowReached =
+                std::min(rowReached, static_cast<int>(SpritePlace::PositionGet(player.sprite).z / size));
+        }
+        EXPECT_LE(rowReached, c.row);
+        GameStop();
+        WarningsTake();
     }
-    EXPECT_FALSE(door->opening);
-    EXPECT_EQ(door->distanceMoved, 32.0f);
-    EXPECT_NEAR(cube->FaceUpAltitudeGet(), 72.0f, 1e-3f);
 }
 } // namespace

@@ -2,6 +2,7 @@
 // which way a door moves, a bone's glitter ending, and a flight that releases its sprite.
 #include "Animation.h"
 #include "Bone.h"
+#include "CubeTop.h"
 #include "Door.h"
 #include "PatchTestSupport.h"
 #include "Vorn/VornParticleEffect.h"
@@ -17,43 +18,59 @@ class LevelObjectsTest : public PatchFixture
 
 TEST_F(LevelObjectsTest, Doors140To142SinkAnd143RisesExactlyTheDoorDistance)
 {
+    // Sinking from 104 and rising from 32 as the levels' doors do, by the shipped distance and by
+    // two whose slices of 0.448 units once summed past it.
     struct Case
     {
         int number;
         float direction;
-    } cases[] = {{140, -1.0f}, {141, -1.0f}, {142, -1.0f}, {143, 1.0f}};
-    for (unsigned slice : {16u, 7u, 100u})
+        float top;
+    } cases[] = {{140, -1.0f, 104.0f}, {141, -1.0f, 104.0f}, {142, -1.0f, 104.0f}, {143, 1.0f, 32.0f}};
+    for (float distance : {32.0f, 30.0f, 42.0f})
     {
-        for (const Case& c : cases)
+        for (unsigned slice : {16u, 7u, 100u})
         {
-            SCOPED_TRACE(testing::Message() << "door " << c.number << ", slices of " << slice);
-            VornCubeOpenGL* cube = CubeSet(1, 1, 12.0f, c.number);
-            Door door;
-            door.Init(cube);
-            EXPECT_EQ(door.rises, c.number == 143);
-            door.Update(slice);
-            EXPECT_EQ(cube->FaceUpAltitudeGet(), 12.0f) << "a closed door stays";
-            door.opening = true;
-            int slices = 0;
-            while (door.opening && slices < 1000)
+            for (const Case& c : cases)
             {
+                SCOPED_TRACE(testing::Message()
+                             << "door " << c.number << ", distance " << distance << ", slices of " << slice);
+                game.DOOR_DISTANCE = distance;
+                VornCubeOpenGL* cube = CubeSet(1, 1, c.top, c.number);
+                const float bottom = cube->FaceDownAltitudeGet();
+                Door door;
+                door.Init(cube);
+                EXPECT_EQ(door.rises, c.number == 143);
                 door.Update(slice);
-                slices++;
+                EXPECT_EQ(cube->FaceUpAltitudeGet(), c.top) << "a closed door stays";
+                door.opening = true;
+                int slices = 0;
+                while (door.opening && slices < 1000)
+                {
+                    door.Update(slice);
+                    slices++;
+                }
+                EXPECT_FALSE(door.opening);
+                EXPECT_EQ(door.distanceMoved, distance);
+                for (float corner : {CubeTop::FrontLeftTopGet(cube), CubeTop::BackLeftTopGet(cube),
+                                     CubeTop::BackRightTopGet(cube), CubeTop::FrontRightTopGet(cube)})
+                {
+                    EXPECT_EQ(corner, c.top + c.direction * distance);
+                }
+                EXPECT_EQ(cube->FaceDownAltitudeGet(), bottom + c.direction * distance)
+                    << "the whole cube moves";
+                if (distance == 32.0f)
+                {
+                    // 32 units at 28 per second.
+                    EXPECT_EQ(slices, static_cast<int>(32000 / 28 / slice) + 1);
+                }
+                // A second key: opening again moves nothing.
+                door.opening = true;
+                door.Update(slice);
+                EXPECT_EQ(door.distanceMoved, distance);
+                EXPECT_EQ(cube->FaceUpAltitudeGet(), c.top + c.direction * distance);
+                door.Deinit();
+                EXPECT_EQ(door.cube, nullptr);
             }
-            EXPECT_FALSE(door.opening);
-            EXPECT_FLOAT_EQ(door.distanceMoved, game.DOOR_DISTANCE);
-            EXPECT_NEAR(cube->FaceUpAltitudeGet(), 12.0f + c.direction * game.DOOR_DISTANCE, 0.001f);
-            EXPECT_NEAR(cube->FaceDownAltitudeGet(), -64.0f + c.direction * game.DOOR_DISTANCE, 0.001f)
-                << "the whole cube moves";
-            // 32 units at 28 per second.
-            EXPECT_EQ(slices, static_cast<int>(32000 / 28 / slice) + 1);
-            // A second key: opening again moves nothing.
-            door.opening = true;
-            door.Update(slice);
-            EXPECT_FLOAT_EQ(door.distanceMoved, game.DOOR_DISTANCE);
-            EXPECT_NEAR(cube->FaceUpAltitudeGet(), 12.0f + c.direction * game.DOOR_DISTANCE, 0.001f);
-            door.Deinit();
-            EXPECT_EQ(door.cube, nullptr);
         }
     }
 }

@@ -2,7 +2,8 @@
 # from GAME's built tree with the level list and level definitions of the folder SOURCES (its
 # *.json) put into Graphics/Vorn/ and its map SOURCES/MAP.map.txt made there by mapmake, packed
 # with datpack as endtoend-data/NAME/resource.dat (target data_NAME). endtoendTests gets its path
-# as the compile definition DEFINE; DataCheck.NAME checks that it loads without a warning.
+# as the compile definition DEFINE; DataCheck.NAME checks that it loads without a warning
+# (velmora_data_check, data/Data.cmake).
 function(velmora_endtoend_archive name game sources map define)
   set(tree ${CMAKE_BINARY_DIR}/endtoend-data/${name}/tree)
   set(archive ${CMAKE_BINARY_DIR}/endtoend-data/${name}/resource.dat)
@@ -22,10 +23,5 @@ function(velmora_endtoend_archive name game sources map define)
   add_dependencies(data_${name} data_${game})
   add_dependencies(endtoendTests data_${name})
   target_compile_definitions(endtoendTests PRIVATE ${define}="${archive}")
-  if(TARGET datacheck)
-    add_test(NAME DataCheck.${name}
-             COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/with-xvfb.sh $<TARGET_FILE:datacheck> ${archive})
-    set_tests_properties(DataCheck.${name} PROPERTIES
-      ENVIRONMENT "SDL_VIDEODRIVER=x11;ALSOFT_DRIVERS=null;VELMORA_ALERTS=stderr;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp")
-  endif()
+  velmora_data_check(${name} ${archive})
 endfunction()

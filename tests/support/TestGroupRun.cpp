@@ -1,5 +1,7 @@
-// testgroup SECONDS GROUP_SECONDS PROGRAM [ARGUMENTS...]: runs a GoogleTest program over a group of
-// tests as CTest's one test (tests/TestGroups.cmake), its output passed on as it comes.
+// testgroup [--name NAME] SECONDS GROUP_SECONDS PROGRAM [ARGUMENTS...]: runs a GoogleTest program over a
+// group of tests as CTest's one test (tests/TestGroups.cmake), its output passed on as it comes. With
+// --name, PROGRAM is any program, run whole as the one test NAME (velmora_program_test): it is that
+// test from its start to its end, and no test of it is listed.
 //
 // A test still running SECONDS after it started, or when the whole group has run GROUP_SECONDS,
 // is named and the program stopped with every process it started (0: no limit). So is one still
@@ -232,11 +234,19 @@ Clock::time_point RunEndGet()
 
 int main(int argc, char** argv)
 {
+    // A program run whole as one test: its name.
+    std::string whole;
+    if (argc > 2 && strcmp(argv[1], "--name") == 0)
+    {
+        whole = argv[2];
+        argc -= 2;
+        argv += 2;
+    }
     const int testSeconds = argc > 3 ? Seconds(argv[1]) : -1;
     const int groupSeconds = argc > 3 ? Seconds(argv[2]) : -1;
     if (testSeconds < 0 || groupSeconds < 0)
     {
-        fputs("usage: testgroup SECONDS GROUP_SECONDS PROGRAM [ARGUMENTS...]\n", stderr);
+        fputs("usage: testgroup [--name NAME] SECONDS GROUP_SECONDS PROGRAM [ARGUMENTS...]\n", stderr);
         return 2;
     }
     std::vector<char*> arguments(argv + 3, argv + argc);
@@ -268,6 +278,7 @@ int main(int argc, char** argv)
     const Clock::time_point groupStart = Clock::now();
     Clock::time_point testStart = groupStart;
     Progress progress;
+    progress.running = whole;
     std::string partial;
     std::string stopped;
     bool ended = false;
@@ -325,6 +336,12 @@ int main(int argc, char** argv)
             {
                 ended = true;
                 endedAt = Clock::now();
+                // A program run whole has run its test when it exits, whatever its status.
+                if (!whole.empty() && WIFEXITED(status))
+                {
+                    progress.running.clear();
+                    progress.runFinished = true;
+                }
                 // What it started and left running would hold its output open.
                 kill(-child, SIGKILL);
             }
@@ -406,7 +423,7 @@ int main(int argc, char** argv)
             ") during " + progress.running);
         exitStatus = exitStatus == 0 ? 1 : exitStatus;
     }
-    if (!progress.runFinished)
+    if (!progress.runFinished && whole.empty())
     {
         std::vector<std::string> notRun;
         for (const std::string& test : TestsList(arguments, before))

@@ -1,10 +1,12 @@
 // Grouped tests under CTest (tests/TestGroups.cmake, run by testgroup): a small project whose
 // stand-in test program holds, one suite a group, a test that hangs, one that crashes, one that
-// exits in the middle of the group and three slow tests that together run past the group's limit.
-// Each is named and stopped by its own limit (CTest's never ends one), or by the end of the whole
-// run, and the tests of its group that did not run are named; a group that only fails or passes
-// says nothing more. No test of this build may be given longer than the whole run of
-// scripts/test.sh, which gives the groups its end.
+// exits in the middle of the group and three slow tests that together run past the group's limit,
+// and plain programs run whole as one test each (velmora_program_test): one that hangs, one that
+// fails, one that passes. Each is named and stopped by its own limit (CTest's never ends one), or by
+// the end of the whole run, and the tests of its group that did not run are named; a group or a
+// program that only fails or passes says nothing more. Every test of this build runs under the
+// group runner, and none may be given longer than the whole run of scripts/test.sh, which gives
+// the groups its end.
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +52,9 @@ include(@SOURCE@/tests/TestGroups.cmake)
 add_executable(standin standin.cpp)
 target_link_libraries(standin GTest::gtest_main)
 velmora_test_groups(standin GROUP_SIZE 10 PROPERTIES TIMEOUT 6)
+velmora_program_test(NAME Plain.Hangs SECONDS 3 COMMAND sleep 100)
+velmora_program_test(NAME Plain.Fails SECONDS 6 COMMAND false)
+velmora_program_test(NAME Plain.Passes SECONDS 6 COMMAND true)
 )";
 
 TEST(TestGroupsTest, AHangOrACrashIsNamedWithTheTestsOfItsGroupNotRun)
@@ -88,6 +93,9 @@ TEST(TestGroupsTest, AHangOrACrashIsNamedWithTheTestsOfItsGroupNotRun)
         {"Slow", "***Failed", {"the group ran past its limit of 8 s during Slow."}},
         {"Values/Fine", "***Failed", {}},
         {"Pass.Holds", "Passed", {}},
+        {"Plain.Hangs", "***Failed", {"Plain.Hangs ran past its limit of 3 s: stopped"}},
+        {"Plain.Fails", "***Failed", {}},
+        {"Plain.Passes", "Passed", {}},
     };
     for (const Case& c : cases)
     {
@@ -109,6 +117,10 @@ TEST(TestGroupsTest, AHangOrACrashIsNamedWithTheTestsOfItsGroupNotRun)
     // A group that passes or only fails runs every test: nothing is named.
     EXPECT_EQ(output.find("testgroup: not run: Values/"), std::string::npos) << output;
     EXPECT_EQ(output.find("testgroup: not run: Pass."), std::string::npos) << output;
+    // A program run whole that fails or passes is no group: nothing is named, nothing listed.
+    EXPECT_EQ(output.find("Plain.Fails:"), std::string::npos) << output;
+    EXPECT_EQ(output.find("during Plain.Fails"), std::string::npos) << output;
+    EXPECT_EQ(output.find("during Plain.Passes"), std::string::npos) << output;
     EXPECT_EQ(output.find("Timeout"), std::string::npos) << output;
 
     // The whole run's end (VELMORA_TEST_RUN_END, seconds since the epoch): a group still running
@@ -124,6 +136,14 @@ TEST(TestGroupsTest, AHangOrACrashIsNamedWithTheTestsOfItsGroupNotRun)
         const size_t stopped = output.find("testgroup: the whole test run reached its end during ");
         EXPECT_NE(stopped, std::string::npos) << output;
         EXPECT_NE(output.find("testgroup: not run: Hang.Later", stopped), std::string::npos) << output;
+        EXPECT_EQ(TestSupport::CommandRun("VELMORA_TEST_RUN_END=$(($(date +%s) + 3)) timeout 120 '" + build +
+                                              "/testgroup' --name Plain.Sleeps 0 0 sleep 100 2>&1",
+                                          &output),
+                  1)
+            << output;
+        EXPECT_NE(output.find("testgroup: the whole test run reached its end during Plain.Sleeps: stopped"),
+                  std::string::npos)
+            << output;
         TestSupport::CommandRun("VELMORA_TEST_RUN_END=$(($(date +%s) - 1)) " + ctest + " --test-dir '" +
                                     build + "' -R '^Pass' --output-on-failure 2>&1",
                                 &output);
@@ -161,5 +181,22 @@ TEST(TestGroupsTest, NoTestOfTheBuildReachesTheWholeRunsLimit)
     }
     EXPECT_GT(limited, 10) << tests.substr(0, 2000);
     EXPECT_LT(longest, runLimit);
+    // Each test's program is the group runner but the display's start and stop (and a program
+    // not built yet in a partial build).
+    const std::regex test(
+        "\"command\"\\s*:\\s*\\[\\s*\"([^\"]*)\"[^\\]]*\\]\\s*,\\s*\"name\"\\s*:\\s*\"([^\"]+)\"");
+    int commands = 0;
+    for (std::sregex_iterator it(tests.begin(), tests.end(), test), end; it != end; ++it, ++commands)
+    {
+        const std::string program = (*it)[1].str();
+        const std::string name = (*it)[2].str();
+        if (name == "VelmoraDisplayStart" || name == "VelmoraDisplayStop" ||
+            name.find("_NOT_BUILT") != std::string::npos)
+        {
+            continue;
+        }
+        EXPECT_EQ(program.substr(program.rfind('/') + 1), "testgroup") << name;
+    }
+    EXPECT_GT(commands, 10) << tests.substr(0, 2000);
 }
 } // namespace

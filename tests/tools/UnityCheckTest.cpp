@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace Velmora;
@@ -158,5 +160,24 @@ TEST_F(UnityCheckTest, AProjectWithoutClashPassesAndOneWithNothingToCheckFails)
     Write("CMakeLists.txt", ProjectText("add_library(alone STATIC C.cpp)\n"));
     EXPECT_EQ(Check(&output), 1) << output;
     EXPECT_NE(output.find("no target has two files to check"), std::string::npos) << output;
+}
+
+TEST_F(UnityCheckTest, EachScriptItsFilesNameIsThere)
+{
+    // The check's script, its CMake part and the test script that runs it name one another.
+    const char* const files[] = {"scripts/unity-check.py", "scripts/unity-check.cmake", "scripts/test.sh"};
+    const std::regex named("scripts/([A-Za-z0-9_.-]+)");
+    for (const char* file : files)
+    {
+        SCOPED_TRACE(file);
+        const std::string text = TestSupport::FileRead(std::string(VELMORA_SOURCE_DIR) + "/" + file);
+        int count = 0;
+        for (std::sregex_iterator it(text.begin(), text.end(), named), end; it != end; ++it, ++count)
+        {
+            const std::string script = std::string(VELMORA_SOURCE_DIR) + "/scripts/" + (*it)[1].str();
+            EXPECT_EQ(access(script.c_str(), F_OK), 0) << (*it)[0].str();
+        }
+        EXPECT_GT(count, 0);
+    }
 }
 } // namespace

@@ -21,6 +21,7 @@
 #include "SoundManagerOpenAL.h"
 #include "SoundStreamReaderCelt.h"
 #include "SpriteManager.h"
+#include "TextForms.h"
 #include "TextureManagerOpenGL.h"
 #include "Vorn/VornLevelCheck.h"
 
@@ -56,6 +57,75 @@ const char* const ANIMATION_KEYS[] = {
     "OffDownOutState", "OffDownOverState", "OffDisabledState", "OnUpOutState",
     "OnUpOverState",   "OnDownOutState",   "OnDownOverState",  "OnDisabledState"};
 const char* const SOUND_KEYS[] = {"MouseOverSound", "PressSound", "InvalidPressSound", "ClickSound"};
+
+// Keys whose text the engine reads in a "|" form wherever a layout holds them (a widget, its
+// states, a transition), in a layer or among the constants; a text it cannot read it warns of
+// and leaves for the default.
+enum class TextForm
+{
+    POINT,
+    BOX,
+    COLOR
+};
+struct FormKey
+{
+    const char* key;
+    TextForm form;
+};
+const FormKey FORM_KEYS[] = {
+    {"Position", TextForm::POINT},
+    {"PositionOffset", TextForm::POINT},
+    {"TextPositionOffset", TextForm::POINT},
+    {"TextScale", TextForm::POINT},
+    {"ItemBackScale", TextForm::POINT},
+    {"ItemFrontScale", TextForm::POINT},
+    {"ItemReflectionScale", TextForm::POINT},
+    {"PositionBegin", TextForm::POINT},
+    {"PositionEnd", TextForm::POINT},
+    {"ScaleBegin", TextForm::POINT},
+    {"ScaleEnd", TextForm::POINT},
+    {"Bounds", TextForm::BOX},
+    {"ClipArea", TextForm::BOX},
+    {"DragArea", TextForm::BOX},
+    {"DragBufferArea", TextForm::BOX},
+    {"TextBounds", TextForm::BOX},
+    {"RingBounds", TextForm::BOX},
+    {"TextColor", TextForm::COLOR},
+    {"BoundsColor", TextForm::COLOR},
+    {"TextBoundsColor", TextForm::COLOR},
+    {"ItemBackColor", TextForm::COLOR},
+    {"ItemFrontColor", TextForm::COLOR},
+    {"ItemReflectionColor", TextForm::COLOR},
+    {"ColorBegin", TextForm::COLOR},
+    {"ColorEnd", TextForm::COLOR},
+};
+
+// What a text of the key's form must be, or null when the text is one (or the key has no form).
+const char* FormFaultGet(const char* key, const char* text)
+{
+    for (const FormKey& entry : FORM_KEYS)
+    {
+        if (strcmp(entry.key, key) != 0)
+        {
+            continue;
+        }
+        Point2<float> point;
+        Box2<float> box;
+        ColorRGBA8 colour;
+        switch (entry.form)
+        {
+            case TextForm::POINT:
+                return Point2FExtract(text, &point) ? nullptr : "a point \"x|y\"";
+            case TextForm::BOX:
+                return Box2FExtract(text, &box) ? nullptr : "a box \"x|y|width|height\"";
+            case TextForm::COLOR:
+                return ColorRGBA8Extract(text, &colour)
+                           ? nullptr
+                           : "a colour \"red|green|blue|alpha\" of values from 0 to 255";
+        }
+    }
+    return nullptr;
+}
 
 std::string Upper(std::string text)
 {
@@ -267,36 +337,49 @@ void DataCheck::Report(const std::string& file, const std::string& message)
     ++problemCount;
 }
 
-void DataCheck::WarningsCollect(const std::string& file)
+std::vector<std::string> DataCheck::WarningsRead()
 {
     std::ifstream log(logPath, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    std::vector<std::string> warnings;
     if (text.size() <= logSeen)
     {
-        return;
+        return warnings;
     }
     std::string fresh = text.substr(logSeen);
     logSeen = text.size();
     // One warning per line; lines that start with blanks continue the one before.
     std::istringstream lines(fresh);
     std::string line;
-    std::string warning;
     while (std::getline(lines, line))
     {
-        if (!line.empty() && (line[0] == ' ' || line[0] == '\t') && !warning.empty())
+        if (!line.empty() && (line[0] == ' ' || line[0] == '\t') && !warnings.empty())
         {
-            warning += "\n  " + line;
+            warnings.back() += "\n  " + line;
             continue;
         }
-        if (!warning.empty())
-        {
-            Report(file, "engine warning: " + warning);
-        }
-        warning = line;
+        warnings.push_back(line);
     }
-    if (!warning.empty())
+    return warnings;
+}
+
+void DataCheck::WarningsCollect(const std::string& file)
+{
+    for (const std::string& warning : WarningsRead())
     {
         Report(file, "engine warning: " + warning);
+    }
+}
+
+void DataCheck::GameWarningsCollect()
+{
+    // A warning that names a level first is that level's; any other (a constant's) the constants'.
+    JSONValue* constants = documents[Upper(CONSTS)];
+    for (const std::string& warning : WarningsRead())
+    {
+        const std::string level = VornLevelCheck::WarningFileGet(files, constants, warning.c_str());
+        Report(level.empty() ? Stored(CONSTS) : Stored(std::string(GRAPHICS) + level),
+               "engine warning: " + warning);
     }
 }
 
@@ -366,8 +449,10 @@ int DataCheck::Run(FILE* output)
     TextsCheck();
     LayersCheck();
     ConstantsCheck();
-    GameConstantsCheck();
+    // The levels as the world reads them first: what a game's own checks find in them follows.
+    game = GameFind();
     LevelsCheck();
+    GameConstantsCheck();
     return problemCount;
 }
 
@@ -630,6 +715,7 @@ void DataCheck::LayersCheck()
             Report(name, "the layer sets no \"Font\"");
         }
         LayoutScan(name, layer, layout->second);
+        FormsScan(name, layout->second, "");
     }
     // Text documents named by layouts: their tags may name the layer's animations.
     for (const auto& text : layoutTexts)
@@ -669,6 +755,34 @@ void DataCheck::LayoutScan(const std::string& file, const Layer& layer, JSONValu
         {
             LayoutScan(file, layer, child);
         }
+    }
+}
+
+void DataCheck::FormsScan(const std::string& file, JSONValue* value, const std::string& path)
+{
+    if (value->ArrayCheck())
+    {
+        for (int i = 0; i < value->SizeGet(); ++i)
+        {
+            FormsScan(file, value->Get(i), path + std::to_string(i) + "/");
+        }
+        return;
+    }
+    if (!value->ObjectCheck())
+    {
+        return;
+    }
+    for (JSONValue::ObjectIterator member = value->ObjectBegin(); member.WithinCheck(); member.Next())
+    {
+        JSONValue* child = member.Value();
+        const char* text = child->_valueType == JSONValue::TYPE_STRING ? child->stringValue : nullptr;
+        const char* form = text ? FormFaultGet(member.Key(), text) : nullptr;
+        if (form)
+        {
+            Report(file, "\"" + path + member.Key() + "\" is \"" + text + "\", not " + form +
+                             ": the engine warns and reads its default");
+        }
+        FormsScan(file, child, path + member.Key() + "/");
     }
 }
 
@@ -736,6 +850,8 @@ void DataCheck::ConstantsCheck()
         return;
     }
     const std::string file = Stored(CONSTS);
+    // The layouts and transitions kept among the constants, which the game reads only in play.
+    FormsScan(file, constants->second, "");
     JSONValue* list = constants->second->Get("LoadingScreenResources");
     std::set<std::string> loadedSounds;
     if (!list->ArrayCheck())
@@ -828,12 +944,12 @@ const DataCheckGame* DataCheck::GameFind()
 
 void DataCheck::GameConstantsCheck()
 {
-    game = GameFind();
-    if (game)
+    if (!game)
     {
-        game->constantsCheck(documents[Upper(CONSTS)]);
-        WarningsCollect(Stored(CONSTS));
+        return;
     }
+    game->constantsCheck(documents[Upper(CONSTS)]);
+    GameWarningsCollect();
 }
 
 void DataCheck::LevelsCheck()

@@ -67,8 +67,13 @@ private:
     };
 
     void Report(const std::string& file, const std::string& message);
+    // The warnings the engine logged since the last call, one each (its continued lines joined).
+    std::vector<std::string> WarningsRead();
     // Reports each warning the engine logged since the last call as a problem of the file.
     void WarningsCollect(const std::string& file);
+    // The same for the game's own checks: a warning that names a level first ("Level 2: ...")
+    // under that level's file (VornLevelCheck::WarningFileGet), any other under the constants.
+    void GameWarningsCollect();
     void FilesList();
     bool Has(const std::string& name) const;
     std::string Stored(const std::string& name) const;
@@ -84,9 +89,13 @@ private:
     void LayoutScan(const std::string& file, const Layer& layer, JSONValue* value);
     void LayoutNameCheck(const std::string& file, const Layer& layer, const std::string& key,
                          const std::string& value);
+    // Every text of a key the engine reads in a "|" form (FORM_KEYS) below value, at the path of
+    // its keys and indexes in the file ("TotalLine/Children/1/"), must be in that form.
+    void FormsScan(const std::string& file, JSONValue* value, const std::string& path);
     void ConstantsCheck();
     // The game named by the set's constants; null, with the problem reported, when none is.
     const DataCheckGame* GameFind();
+    // The game's own checks: their warnings filed by GameWarningsCollect.
     void GameConstantsCheck();
     // The level list and every level it names, when the set has a level list.
     void LevelsCheck();
@@ -119,7 +128,7 @@ private:
     std::map<std::string, std::string> layoutTexts;
     std::set<std::string> textKeys;
     std::vector<std::pair<std::string, std::string>> layoutTextKeys;
-    // The set's game, once GameConstantsCheck has found it.
+    // The set's game, once GameFind has found it.
     const DataCheckGame* game = nullptr;
 };
 } // namespace Velmora

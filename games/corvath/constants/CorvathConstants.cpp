@@ -284,25 +284,22 @@ int CorvathConstants::ReachApply()
     // An alien turns back at an edge: a walk longer than half the strip would leave it both ways.
     faults += StripShareMend("AlienMovementMax", &ALIEN_MOVEMTNT_MAX, width / 2.0f, "half the strip's width",
                              "an alien's walk stays on the strip");
-    // Every saucer must pass where the ship flies: over the strip, between the ground and the
-    // ship's top.
+    // Every saucer must pass where the ship flies, between the ground and the ship's top. Along x
+    // one keeps its place outside the area and crosses the area from within it: the formation's
+    // check names one that neither brings within the ship's reach.
     const Box2<float>& a = UFO_MOVEMENT_AREA;
     const float top = PLAYER_BOUNDARY_TOP;
-    if (a.x <= PLAYER_WARP_BOUNDARY_RIGHT && a.x + a.width >= PLAYER_WARP_BOUNDARY_LEFT && a.y <= top &&
-        a.y + a.height >= 0.0f && a.width > 0.0f && a.height > 0.0f)
+    if (a.y <= top && a.y + a.height >= 0.0f && a.height > 0.0f)
     {
         return faults;
     }
     const Box2<float> used(PLAYER_WARP_BOUNDARY_LEFT, top * 0.5f, width, top * 0.4f);
-    WarningPrintf(
-        "Constant \"UFOMovmentArea\" is \"%.7g|%.7g|%.7g|%.7g\"; it must reach over the strip (x from "
-        "%.7g to %.7g) between the ground and \"PlayerBoundaryTop\" %.7g, with a width and a height: it "
-        "reads as \"%.7g|%.7g|%.7g|%.7g\".\n",
-        static_cast<double>(a.x), static_cast<double>(a.y), static_cast<double>(a.width),
-        static_cast<double>(a.height), static_cast<double>(PLAYER_WARP_BOUNDARY_LEFT),
-        static_cast<double>(PLAYER_WARP_BOUNDARY_RIGHT), static_cast<double>(top),
-        static_cast<double>(used.x), static_cast<double>(used.y), static_cast<double>(used.width),
-        static_cast<double>(used.height));
+    WarningPrintf("Constant \"UFOMovmentArea\" is \"%.7g|%.7g|%.7g|%.7g\"; it must reach between the ground "
+                  "and \"PlayerBoundaryTop\" %.7g, with a height: it reads as \"%.7g|%.7g|%.7g|%.7g\".\n",
+                  static_cast<double>(a.x), static_cast<double>(a.y), static_cast<double>(a.width),
+                  static_cast<double>(a.height), static_cast<double>(top), static_cast<double>(used.x),
+                  static_cast<double>(used.y), static_cast<double>(used.width),
+                  static_cast<double>(used.height));
     UFO_MOVEMENT_AREA = used;
     return faults + 1;
 }

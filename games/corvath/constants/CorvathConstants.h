@@ -12,11 +12,10 @@
 // value the game cannot use, and stores a value it can (ConstReader); then a play strip whose right
 // edge does not lie right of its left one is warned and both edges read as their safe values; a
 // thrust no stronger than the braking, shot ranges beyond the strip's width, an alien walk beyond
-// half of it and a saucers' area wholly off the strip or the ship's heights are warned and
-// mended; and each formation
-// place whose code names no enemy kind (it stays empty, as FormationCodeRead reads it for the
-// levels) is warned. It returns the number of faults and changes no document. What depends on a
-// level's world (the places the ship can reach, CorvathReach) is CorvathLevelRules'.
+// half of it and a saucers' area wholly off the ship's heights are warned and mended; and each
+// formation place whose code names no enemy kind (it stays empty, as FormationCodeRead reads it
+// for the levels) is warned. It returns the number of faults and changes no document. What depends
+// on a level's world (the places the ship can reach, CorvathReach) is CorvathLevelRules'.
 
 #include "Box2.h"
 #include "Box3.h"
@@ -126,7 +125,7 @@ private:
     int StripApply();
     // A thrust that can gather speed.
     int MovementApply();
-    // Shot ranges, alien walks and the saucers' area within the strip.
+    // Shot ranges and alien walks within the strip, the saucers' area within the ship's heights.
     int ReachApply();
     // One warning per place whose code names no kind; their number.
     int FormationCheck(JSONValue* document);

@@ -4,6 +4,8 @@
 #include "JSONValue.h"
 #include "Vorn/VornLevelCheck.h"
 
+#include <algorithm>
+
 namespace Velmora
 {
 void CorvathLevelRules::Reset(const CorvathConstants& constants)
@@ -25,28 +27,40 @@ const CorvathConstants& CorvathLevelRules::LevelGet(JSONValue* document, int n, 
                        });
 }
 
+namespace
+{
+void ShapeRelease(VornLevelCheck::Shape* shape)
+{
+    if (shape->definition)
+    {
+        shape->definition->Deinit();
+        delete shape->definition;
+    }
+    *shape = VornLevelCheck::Shape();
+}
+} // namespace
+
 int CorvathLevelRules::CheckAll(JSONValue* document, const CorvathConstants& read)
 {
     JSONValue* formations = document ? document->ElementGet("EnemyFomationData") : nullptr;
-    const int count = formations && formations->ArrayCheck() ? formations->SizeGet() : 0;
+    const int formationCount = formations && formations->ArrayCheck() ? formations->SizeGet() : 0;
+    const int count = VornLevelCheck::LevelCountGet(theFiles);
+    // Every level past the list is made of the parent files alone: the first stands for them all.
+    const int walked = VornLevelCheck::WalkedLevelCountGet(theFiles);
     CorvathLevelRules rules;
     rules.Reset(read);
-    // The game plays the levels of its list up to the first that does not load.
-    for (int n = 1;; n++)
+    VornLevelCheck::Shape shape;
+    bool loaded = false;
+    for (int n = 1; n <= std::max(walked, formationCount); n++)
     {
-        VornLevelCheck::Shape shape;
-        const bool loaded = theFiles && VornLevelCheck::ShapeLoad(theFiles, n, &shape);
-        if (!loaded && n > count)
+        if (n <= walked || n > count)
         {
-            break;
+            ShapeRelease(&shape);
+            loaded = n <= walked && VornLevelCheck::ShapeLoad(theFiles, n, &shape);
         }
         rules.LevelGet(document, n, loaded ? shape.definition : nullptr, shape.cubeSize.x);
-        if (shape.definition)
-        {
-            shape.definition->Deinit();
-            delete shape.definition;
-        }
     }
+    ShapeRelease(&shape);
     return rules.faultCount;
 }
 } // namespace Velmora

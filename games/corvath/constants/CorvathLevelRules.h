@@ -29,7 +29,8 @@ public:
     int FaultCountGet() const { return faultCount; }
 
     // Every level's record from read: each formation's level, and each level the game data's
-    // level list holds, against its world when the list gives it; the number of faults.
+    // level list holds, against its world when the list gives it (the first level past the list
+    // stands for every later one, all made of the parent files alone); the number of faults.
     static int CheckAll(JSONValue* document, const CorvathConstants& read);
 
 private:

@@ -4,7 +4,6 @@
 #include "CorvathConstants.h"
 #include "EnemyKind.h"
 #include "JSONValue.h"
-#include "Point2.h"
 #include "Vorn/VornManagerCommon.h"
 #include "Vorn/VornSprite.h"
 
@@ -22,35 +21,21 @@ namespace
 {
 const float UNBOUNDED = std::numeric_limits<float>::infinity();
 
-// The box of a sprite made from a template, about its point, as the world sizes it; false when it
-// depends on the animation (a width in percent). No template: an empty box at the point.
-bool TemplateBoxGet(JSONValue* spriteTemplate, Box3<float>* box)
+// The box of a sprite of the template in a level of the definition, about its point, as the sprite
+// reads it; false when its width follows the animation.
+bool TemplateBoxGet(JSONValue* definition, JSONValue* spriteTemplate, Box3<float>* box)
 {
-    *box = Box3<float>();
-    if (!spriteTemplate)
-    {
-        return true;
-    }
-    JSONValue* given = spriteTemplate->Get("CollisionBox");
-    JSONValue* width = spriteTemplate->Get("Width");
-    JSONValue* height = spriteTemplate->Get("Height");
-    if (!given->Box3FCheck() && !given->Point3FCheck() && !given->Point2FCheck() &&
-        width->_valueType != JSONValue::TYPE_NUMBER)
-    {
-        return false;
-    }
-    const Point2<float> size(width->_valueType == JSONValue::TYPE_NUMBER ? static_cast<float>(*width) : 0.0f,
-                             height->_valueType == JSONValue::TYPE_NUMBER ? static_cast<float>(*height)
-                                                                          : 0.0f);
-    *box = VornSprite::TemplateCollisionBoxGet(spriteTemplate, size, 0.0f);
-    return true;
+    bool animated = false;
+    *box = VornSprite::TemplateBoxRead(spriteTemplate,
+                                       VornManagerCommon::CollisionDepthDefaultGet(definition), &animated);
+    return !animated;
 }
 
 // How far the box of a sprite of the template reaches ahead of (+x) its point; unbounded when not known.
-float AheadGet(JSONValue* spriteTemplate)
+float AheadGet(JSONValue* definition, JSONValue* spriteTemplate)
 {
     Box3<float> box;
-    return TemplateBoxGet(spriteTemplate, &box) ? box.x + box.width : UNBOUNDED;
+    return TemplateBoxGet(definition, spriteTemplate, &box) ? box.x + box.width : UNBOUNDED;
 }
 } // namespace
 
@@ -66,6 +51,8 @@ void CorvathReach::Make(const CorvathConstants& record, JSONValue* definition, f
     right = record.PLAYER_WARP_BOUNDARY_RIGHT;
     walk = static_cast<float>(record.MOVING_ENEMY_DX_MAX);
     range = record.ENEMY_TO_PLAYER_RANGE;
+    area = record.UFO_MOVEMENT_AREA;
+    bounce = record.UFO_ENEMY_VELOCITY.x;
     known = definition != nullptr;
     if (!known)
     {
@@ -79,17 +66,18 @@ void CorvathReach::Make(const CorvathConstants& record, JSONValue* definition, f
         {
             const float ahead =
                 MuzzleAheadGet(weapon, cubeWidth) + record.PLAYER_BULLET_LIFE_DISTANCE +
-                AheadGet(VornManagerCommon::SpriteTemplateFind(definition, BULLET_TEMPLATES[weapon]));
+                AheadGet(definition,
+                         VornManagerCommon::SpriteTemplateFind(definition, BULLET_TEMPLATES[weapon]));
             shotAhead = std::max(shotAhead, ahead);
         }
     }
-    shipAhead = AheadGet(VornManagerCommon::SpriteTemplateFind(definition, SHIP_TEMPLATE));
+    shipAhead = AheadGet(definition, VornManagerCommon::SpriteTemplateFind(definition, SHIP_TEMPLATE));
     for (int code = EnemyKind::CODE_FIRST; code < EnemyKind::CODE_FIRST + EnemyKind::CODE_COUNT; code++)
     {
         Box3<float> box;
         JSONValue* enemyTemplate =
             VornManagerCommon::SpriteTemplateFind(definition, EnemyKind::CodeGet(code)->spriteTemplate);
-        behind[code] = TemplateBoxGet(enemyTemplate, &box) ? -box.x : UNBOUNDED;
+        behind[code] = TemplateBoxGet(definition, enemyTemplate, &box) ? -box.x : UNBOUNDED;
     }
 }
 
@@ -107,6 +95,12 @@ bool CorvathReach::PlaceCheck(int code, float x) const
 {
     const EnemyKind* kind = EnemyKind::CodeGet(code);
     if (!kind || x < StandingReachGet(code))
+    {
+        return true;
+    }
+    // A saucer placed within its area bounces over all of it, down to the area's left edge.
+    if (kind->BouncerCheck() && bounce != 0.0f && area.x <= x && x <= area.x + area.width &&
+        area.x < StandingReachGet(code))
     {
         return true;
     }

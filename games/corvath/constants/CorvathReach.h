@@ -6,13 +6,17 @@
 // weapons when a kill may drop the sphere ("PowerUpChance" above 0). An enemy that walks (the
 // wanderers, the dashers, the tanks) goes to a place within the strip on its first move when its
 // walk ("MovingEnemyDxMax") reaches one; one that dashes or chases comes to the ship once it is in
-// range. Made from a level's record and its definition (the boxes of the ship's, the bullets' and
-// the enemies' templates); the formation's check and the game's placing of the formation ask it
-// (CorvathConstants). A plain record; any thread.
+// range. A saucer keeps its place when it lies outside the saucers' area ("UFOMovmentArea") or
+// they do not move along x ("UFOEnemyVelocity"); else it bounces over the whole area, and comes
+// within reach where its place or its area does. Made from a level's record and its definition
+// (the boxes of the ship's, the bullets' and the enemies' templates); the formation's check and
+// the game's placing of the formation ask it (CorvathConstants). A plain record; any thread.
 //
 // Failures: none. A template the definition lacks has an empty box at its point; a box that
 // depends on an animation (a width in percent) is not known here, and an enemy it touches counts
 // as within reach. Without a definition every place counts as within reach.
+
+#include "Box2.h"
 
 namespace Velmora
 {
@@ -55,5 +59,8 @@ struct CorvathReach
     float behind[14] = {};
     float walk = 0.0f;
     float range = 0.0f;
+    // The saucers' area and their speed along x.
+    Box2<float> area;
+    float bounce = 0.0f;
 };
 } // namespace Velmora

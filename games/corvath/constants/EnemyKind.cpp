@@ -34,4 +34,9 @@ bool EnemyKind::FollowerCheck() const
 {
     return enemyClass == CLASS_SIMPLE_FOLLOW || enemyClass == CLASS_TANK_FOLLOW;
 }
+
+bool EnemyKind::BouncerCheck() const
+{
+    return enemyClass == CLASS_UFO;
+}
 } // namespace Velmora

@@ -2,7 +2,7 @@
 // Corvath's enemy kinds: one row per formation code (1 to 13) with the class the code makes, its
 // type within the class, its sprite template and its weapon. MainGame::EnemyCreate reads a row by
 // code and hands it to the class's Init; the level's reach (CorvathReach) reads which classes
-// walk and which dash at the ship. Constant data; any thread.
+// walk, which dash at the ship and which bounce over the saucers' area. Constant data; any thread.
 //
 // Failures: CodeGet gives null for 0 and for any other int outside 1 to 13 (an empty place).
 
@@ -47,6 +47,8 @@ struct EnemyKind
     bool WalkerCheck() const;
     // Whether the class dashes at, or chases, the ship once it is within range.
     bool FollowerCheck() const;
+    // Whether the class bounces over the saucers' area from a place within it (EnemyUFO).
+    bool BouncerCheck() const;
 
     Class enemyClass;
     int type;

@@ -143,25 +143,6 @@ int ConstantsMend(const DusmereLevelCheck::Ground& ground, int n, int start, con
     }
     return 0;
 }
-
-// The collision box a sprite made from the template takes in a level of the definition, as the
-// sprite reads it; wide when its width follows from the sprite's animation.
-void TemplateBoxGet(JSONValue* definition, JSONValue* spriteTemplate, Box3<float>* box, bool* wide)
-{
-    JSONValue* given = spriteTemplate->Get("CollisionBox");
-    JSONValue* width = spriteTemplate->Get("Width");
-    JSONValue* height = spriteTemplate->Get("Height");
-    const bool widthKnown = width->_valueType == JSONValue::TYPE_NUMBER;
-    const Point2<float> size(widthKnown ? static_cast<float>(*width) : 0.0f,
-                             height->_valueType == JSONValue::TYPE_NUMBER ? static_cast<float>(*height)
-                                                                          : 0.0f);
-    // The depth the world gives boxes without one.
-    const float depth = definition->Point2FCheck("CubeSizeInUnits")
-                            ? static_cast<Point2<float>>(*definition->Get("CubeSizeInUnits")).y
-                            : 0.0f;
-    *box = VornSprite::TemplateCollisionBoxGet(spriteTemplate, size, depth);
-    *wide = !widthKnown && !given->Box3FCheck() && !given->Point3FCheck() && !given->Point2FCheck();
-}
 } // namespace
 
 void DusmereLevelCheck::SpriteRead(JSONValue* definition, int number, const Point3<float>& position,
@@ -191,7 +172,8 @@ void DusmereLevelCheck::SpriteRead(JSONValue* definition, int number, const Poin
     Sprite sprite;
     sprite.number = number;
     sprite.position = position;
-    TemplateBoxGet(definition, spriteTemplate, &sprite.box, &sprite.wide);
+    sprite.box = VornSprite::TemplateBoxRead(
+        spriteTemplate, VornManagerCommon::CollisionDepthDefaultGet(definition), &sprite.wide);
     ground->sprites.push_back(sprite);
 }
 
@@ -201,7 +183,8 @@ void DusmereLevelCheck::HeroRead(JSONValue* definition, Ground* ground)
     ground->heroWide = true;
     if (hero)
     {
-        TemplateBoxGet(definition, hero, &ground->heroBox, &ground->heroWide);
+        ground->heroBox = VornSprite::TemplateBoxRead(
+            hero, VornManagerCommon::CollisionDepthDefaultGet(definition), &ground->heroWide);
     }
 }
 
@@ -445,7 +428,9 @@ int DusmereLevelCheck::CheckAll(FileManager* files, DusmereConstants& constants)
 {
     int faults = 0;
     Ground ground;
-    for (int n = 1; FilesGroundGet(files, n, &ground); n++)
+    // Every level past the list is made of the parent files alone: the first stands for them all.
+    const int walked = VornLevelCheck::WalkedLevelCountGet(files);
+    for (int n = 1; n <= walked && FilesGroundGet(files, n, &ground); n++)
     {
         DusmereLevelCheck check;
         faults += check.Check(ground, n, constants);

@@ -90,7 +90,8 @@ struct DusmereLevelCheck
     // start to use in column, row and moved; the number of faults.
     int Check(const Ground& ground, int n, DusmereConstants& constants);
     // Check of every level of the game data's level list, in order, up to the first that does not
-    // load; the number of faults.
+    // load and, of the levels past the list, the first (which stands for every later one, all made
+    // of the parent files alone); the number of faults.
     static int CheckAll(FileManager* files, DusmereConstants& constants);
 
     // The world point the hero starts at on the checked cell: its centre on its top.

@@ -19,9 +19,6 @@ const int REACH_STEP_COLUMNS[DusmereLevelCheck::SIDE_COUNT] = {1, -1, 0, 0};
 const int REACH_STEP_ROWS[DusmereLevelCheck::SIDE_COUNT] = {0, 0, -1, 1};
 const int REACH_FACING[DusmereLevelCheck::SIDE_COUNT] = {DusmereLevelCheck::LEFT, DusmereLevelCheck::RIGHT,
                                                          DusmereLevelCheck::FRONT, DusmereLevelCheck::BACK};
-// An opened door's corners have taken its steps one slice at a time: its altitudes are trusted to
-// this share of their size.
-const float DOOR_ROUNDING = 1e-4f;
 // A rhino keeps up to this much less deep than it was placed (behind the middle of its row).
 const float RHINO_DEPTH_SLACK = 4.0f;
 
@@ -115,9 +112,7 @@ bool DusmereReach::CrossCheck(int from, int side, int to, bool breaking)
     {
         for (int j = 0; j < thereCount; j++)
         {
-            const float slack =
-                i == 0 && j == 0 ? 0.0f : (std::fabs(here[i]) + std::fabs(there[j]) + 1.0f) * DOOR_ROUNDING;
-            if (!DusmereIds::StepTooHighCheck(here[i], there[j], maxChange + slack))
+            if (!DusmereIds::StepTooHighCheck(here[i], there[j], maxChange))
             {
                 return true;
             }

@@ -5,6 +5,7 @@
 #include "JSONValue.h"
 #include "QuenlowIds.h"
 #include "Vorn/VornLevelCheck.h"
+#include "Vorn/VornManagerCommon.h"
 #include "Vorn/VornSprite.h"
 
 #include <algorithm>
@@ -277,10 +278,7 @@ float QuenlowLevelData::PaddleDepthGet(const Room& room)
 Box3<float> QuenlowLevelData::CollisionBoxGet(const Room& room, JSONValue* spriteTemplate)
 {
     // A width the animation sets is not known here: 0.
-    JSONValue* width = spriteTemplate->Get("Width");
-    const Point2<float> size(width->_valueType == JSONValue::TYPE_NUMBER ? static_cast<float>(*width) : 0.0f,
-                             0.0f);
-    return VornSprite::TemplateCollisionBoxGet(spriteTemplate, size, room.defaultCollisionDepth);
+    return VornSprite::TemplateBoxRead(spriteTemplate, room.defaultCollisionDepth);
 }
 
 int QuenlowLevelData::LayoutCheck() const
@@ -467,9 +465,7 @@ QuenlowLevelData::Room QuenlowLevelData::RoomGet(JSONValue* definition, int colu
     room.cubeWidth = cubeSize.x;
     room.cubeDepth = cubeSize.y;
     // Sprites without a depth of their own take the definition's cube depth.
-    room.defaultCollisionDepth = definition->Point2FCheck("CubeSizeInUnits")
-                                     ? static_cast<Point2<float>>(*definition->Get("CubeSizeInUnits")).y
-                                     : 0.0f;
+    room.defaultCollisionDepth = VornManagerCommon::CollisionDepthDefaultGet(definition);
     room.stepMs = constants.BallStepMsGet();
     room.interval = constants.THROTTLED_UPDATE_INTERVAL;
     room.speedFactor = constants.BONUS_SPEED_FACTOR;

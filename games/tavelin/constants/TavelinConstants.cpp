@@ -4,7 +4,10 @@
 #include "FileManager.h"
 #include "FloorPlans.h"
 #include "JSONValue.h"
+#include "TavelinIds.h"
 #include "Vorn/VornLevelCheck.h"
+
+#include <iterator>
 
 namespace Velmora
 {
@@ -147,7 +150,23 @@ int TavelinConstants::Check(JSONValue* document)
         shape.definition->Deinit();
         delete shape.definition;
     }
-    return faults;
+    return faults + SpriteTemplatesCheck();
+}
+
+int TavelinConstants::SpriteTemplatesCheck()
+{
+    // The world sprites the game makes in play, by their ids.
+    std::vector<int> made(std::begin(TavelinIds::FLOWER_SPRITE_TEMPLATE_NUMBER),
+                          std::end(TavelinIds::FLOWER_SPRITE_TEMPLATE_NUMBER));
+    made.insert(made.end(), std::begin(TavelinIds::ROCK_SPRITE_TEMPLATE_NUMBER),
+                std::end(TavelinIds::ROCK_SPRITE_TEMPLATE_NUMBER));
+    made.insert(made.end(), std::begin(TavelinIds::SPIDER_SPRITE_TEMPLATES),
+                std::end(TavelinIds::SPIDER_SPRITE_TEMPLATES));
+    made.insert(made.end(), std::begin(TavelinIds::WASP_SPRITE_TEMPLATES),
+                std::end(TavelinIds::WASP_SPRITE_TEMPLATES));
+    made.push_back(TavelinIds::ROACH_SPRITE_TEMPLATES);
+    made.push_back(TavelinIds::SIDE_ROACH_SPRITE_TEMPLATES);
+    return VornLevelCheck::SpriteTemplatesMadeCheck(theFiles, made.data(), static_cast<int>(made.size()));
 }
 
 int TavelinConstants::BoardCheck(const FloorPlans& plans, int boardSize, JSONValue* definition,

@@ -37,8 +37,11 @@ struct TavelinConstants : ConstRecord<TavelinConstants>, CameraConstants
     // The table over this record's fields (the camera's first).
     std::vector<ConstKey> KeysGet();
     // ReadAll into a record of its own, then BoardCheck of its floor plans against Vorn level 1
-    // of the game data (datacheck's module); the number of faults.
+    // of the game data and SpriteTemplatesCheck (datacheck's module); the number of faults.
     static int Check(JSONValue* document);
+    // Each world sprite the game makes in play (TavelinIds) that a level's definition lacks, one
+    // warning each (VornLevelCheck::SpriteTemplatesMadeCheck); the number of faults.
+    static int SpriteTemplatesCheck();
     // The board of the floor plans (boardSize rows) against the Vorn level it is built in: its
     // definition's cube templates and its world of worldSize columns and rows. One warning per
     // world and letter without a cube template (no cube is placed there) and one when the world
