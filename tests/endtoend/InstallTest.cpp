@@ -137,16 +137,23 @@ TEST_F(InstallTest, TheInstalledGameStartsOnItsInstalledData)
     const std::string saveFolder = home.PathGet() + "data/Velmora/Tavelin/";
     const std::string outputPath = home.PathGet() + "out.txt";
     TestSupport::ProgramDriver program;
-    ASSERT_TRUE(program.Start(prefix + "/bin/tavelin",
-                              {"HOME=" + home.PathGet(), "XDG_DATA_HOME=" + home.PathGet() + "data",
-                               "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null", "VELMORA_ALERTS=stderr",
-                               "LSAN_OPTIONS=suppressions=" VELMORA_SOURCE_DIR "/scripts/lsan.supp"},
-                              outputPath));
+    TestSupport::ProgramFrames frames;
+    const std::string channel = home.PathGet() + "frames";
+    ASSERT_TRUE(frames.Open(channel, [&program] { return program.RunningCheck(); })) << channel;
+    std::vector<std::string> environment = {
+        "HOME=" + home.PathGet(), "XDG_DATA_HOME=" + home.PathGet() + "data",
+        "SDL_VIDEODRIVER=x11",    "ALSOFT_DRIVERS=null",
+        "VELMORA_ALERTS=stderr",  "LSAN_OPTIONS=suppressions=" VELMORA_SOURCE_DIR "/scripts/lsan.supp"};
+    for (const std::string& variable : TestSupport::ProgramFrames::VariablesGet(channel))
+    {
+        environment.push_back(variable);
+    }
+    ASSERT_TRUE(program.Start(prefix + "/bin/tavelin", environment, outputPath));
     ASSERT_TRUE(program.WindowAwait("Tavelin")) << TestSupport::FileRead(outputPath);
     // The main menu drawn from the installed archive: a bright picture, nothing logged.
-    TestSupport::ProgramShots shots(saveFolder);
+    TestSupport::ProgramShots shots(saveFolder, &frames, program.PidGet());
     bool met = false;
-    shots.Await([](const TestSupport::Shot& s) { return s.Brightness(s.Whole()) > 30; }, 240.0, &met);
+    shots.Await([](const TestSupport::Shot& s) { return s.Brightness(s.Whole()) > 30; }, 240, &met);
     EXPECT_TRUE(met) << TestSupport::FileRead(outputPath);
     EXPECT_TRUE(program.RunningCheck()) << TestSupport::FileRead(outputPath);
     EXPECT_EQ(TestSupport::FileRead(saveFolder + "Log.txt"), "") << TestSupport::FileRead(outputPath);

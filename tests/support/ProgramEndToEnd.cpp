@@ -106,14 +106,16 @@ void ProgramEndToEndTest::ProgramStart()
     const std::string channel = home.PathGet() + "frames";
     ASSERT_TRUE(frames.Open(channel, [this] { return program.RunningCheck(); })) << channel;
     ASSERT_EQ(CommandRun("xset r off"), 0);
-    ASSERT_TRUE(program.Start(programFolder + "/" + programName,
-                              {"HOME=" + home.PathGet(), "XDG_DATA_HOME=" + home.PathGet() + "data",
-                               "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null", "VELMORA_ALERTS=stderr",
-                               "LSAN_OPTIONS=suppressions=" VELMORA_SOURCE_DIR "/scripts/lsan.supp",
-                               std::string(Clock::FIXED_STEP_VARIABLE) + "=" + std::to_string(FRAME_STEP_MS),
-                               std::string(FrameChannel::VARIABLE) + "=" + channel},
-                              home.PathGet() + "out.txt"));
-    shots = ProgramShots(saveFolder, program.PidGet(), &frames);
+    std::vector<std::string> environment = {
+        "HOME=" + home.PathGet(), "XDG_DATA_HOME=" + home.PathGet() + "data",
+        "SDL_VIDEODRIVER=x11",    "ALSOFT_DRIVERS=null",
+        "VELMORA_ALERTS=stderr",  "LSAN_OPTIONS=suppressions=" VELMORA_SOURCE_DIR "/scripts/lsan.supp"};
+    for (const std::string& variable : ProgramFrames::VariablesGet(channel))
+    {
+        environment.push_back(variable);
+    }
+    ASSERT_TRUE(program.Start(programFolder + "/" + programName, environment, home.PathGet() + "out.txt"));
+    shots = ProgramShots(saveFolder, &frames, program.PidGet());
     ASSERT_TRUE(program.WindowAwait(title)) << Output();
 }
 

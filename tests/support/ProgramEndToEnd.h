@@ -42,9 +42,6 @@ struct Look
     Spot Find(const Shot& shot) const;
 };
 
-// The game time every frame of a program under test lasts.
-const int FRAME_STEP_MS = 16;
-
 class ProgramEndToEndTest : public ::testing::Test
 {
 protected:
@@ -193,7 +190,7 @@ protected:
     ProgramDriver program;
     ProgramFrames frames;
     std::string saveFolder;
-    ProgramShots shots{""};
+    ProgramShots shots{"", &frames};
     Rect play, quit;
 };
 } // namespace TestSupport

@@ -1,5 +1,7 @@
 #include "ProgramFrames.h"
 
+#include "Platform/Clock.h"
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -26,6 +28,12 @@ void ProgramFrames::Close()
 {
     FrameChannel::PageUnmap(page);
     page = nullptr;
+}
+
+std::vector<std::string> ProgramFrames::VariablesGet(const std::string& path)
+{
+    return {std::string(Clock::FIXED_STEP_VARIABLE) + "=" + std::to_string(FRAME_STEP_MS),
+            std::string(FrameChannel::VARIABLE) + "=" + path};
 }
 
 uint32_t ProgramFrames::BegunGet() const

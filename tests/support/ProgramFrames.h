@@ -12,11 +12,15 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Velmora
 {
 namespace TestSupport
 {
+// The game time every frame of a program under test lasts.
+const int FRAME_STEP_MS = 16;
+
 class ProgramFrames
 {
 public:
@@ -30,6 +34,9 @@ public:
     // program still runs. False when the file cannot be made or mapped.
     bool Open(const std::string& path, const std::function<bool()>& running);
     void Close();
+    // The environment entries that start a program on the fixed frame step (FRAME_STEP_MS) with
+    // its frame channel at path.
+    static std::vector<std::string> VariablesGet(const std::string& path);
     bool OpenCheck() const { return page != nullptr; }
 
     // The frames the program has begun (0 before its first, or without a channel).

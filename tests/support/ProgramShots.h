@@ -96,9 +96,9 @@ private:
 class ProgramShots
 {
 public:
-    // saveFolder ends in "/"; writer, the program writing the screenshots (its process id), when
-    // known; frames, its frame channel, through which shots are taken.
-    explicit ProgramShots(const std::string& saveFolder, pid_t writer = -1, ProgramFrames* frames = nullptr)
+    // saveFolder ends in "/"; frames, the program's frame channel, through which shots are taken;
+    // writer, the program writing the screenshots (its process id), when known.
+    ProgramShots(const std::string& saveFolder, ProgramFrames* frames, pid_t writer = -1)
         : saveFolder(saveFolder), writer(writer), frames(frames)
     {
     }
@@ -132,7 +132,7 @@ private:
 
     std::string saveFolder;
     pid_t writer = -1;
-    ProgramFrames* frames = nullptr;
+    ProgramFrames* frames;
     int count = 0;
 };
 
