@@ -10,8 +10,10 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
 #include <unordered_set>
 
 namespace Velmora
@@ -486,6 +488,21 @@ JSONValue* JSONValue::ElementGet(const char* key)
         return nullptr;
     }
     return objectValue->ValueGet(key);
+}
+
+JSONValue* JSONValue::PathGet(const char* path)
+{
+    JSONValue* at = path ? this : nullptr;
+    for (const char* step = path; at && step;)
+    {
+        const char* slash = strchr(step, '/');
+        const std::string name = slash ? std::string(step, slash) : std::string(step);
+        const bool numbered =
+            !name.empty() && name.size() < 10 && name.find_first_not_of("0123456789") == std::string::npos;
+        at = numbered && at->ArrayCheck() ? at->ElementGet(atoi(name.c_str())) : at->ElementGet(name.c_str());
+        step = slash ? slash + 1 : nullptr;
+    }
+    return at;
 }
 
 JSONValue* JSONValue::SetHelper(const char* key)

@@ -147,6 +147,10 @@ public:
     JSONValue* Get(const char* key);
     // The member, or null when absent, when this is not an object or when key is null.
     JSONValue* ElementGet(const char* key);
+    // The member at a path of member names and element numbers joined by '/' ("LevelData/0/Time":
+    // a step of digits alone is an element of an array, any other step a member's name); a path
+    // without '/' is one name. Null when any step is missing or path is null.
+    JSONValue* PathGet(const char* path);
     // The member, created as null when absent; null when this is not an object.
     JSONValue* SetHelper(const char* key);
     // The member made an empty object / array; dummyValue when this is not an object.

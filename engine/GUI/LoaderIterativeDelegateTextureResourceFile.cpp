@@ -4,11 +4,11 @@
 #include "Debug.h"
 #include "FileManager.h"
 #include "JSONParser.h"
+#include "SpriteAnimation.h"
 #include "TextureManagerOpenGL.h"
 #include "UTF8.h"
 
 #include <algorithm>
-#include "SpriteAnimation.h"
 
 namespace Velmora
 {

@@ -5,15 +5,13 @@
 #include "FileManager.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
+#include "SpriteAnimation.h"
 #include "Vorn/VornManagerCommon.h"
 #include "Vorn/VornMapFile.h"
 #include "Vorn/VornSprite.h"
-#include "SpriteAnimation.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
@@ -611,23 +609,6 @@ JSONValue* DefinitionLoad(Checker& checker, const char* name)
                : nullptr;
 }
 
-// The member at key in document, a path when it holds '/' ("LevelData/3/Time": a step of digits
-// is an element of an array), or null.
-JSONValue* KeyFind(JSONValue* document, const std::string& key)
-{
-    JSONValue* at = document;
-    for (size_t start = 0; at && start <= key.size();)
-    {
-        const size_t slash = std::min(key.find('/', start), key.size());
-        const std::string step = key.substr(start, slash - start);
-        const bool index =
-            !step.empty() && step.size() < 9 && step.find_first_not_of("0123456789") == std::string::npos;
-        at = index && at->ArrayCheck() ? at->ElementGet(atoi(step.c_str())) : at->ElementGet(step.c_str());
-        start = slash + 1;
-    }
-    return at;
-}
-
 // The first of count documents (null ones hold nothing) that holds the first key text quotes
 // that any of them holds; -1 for none.
 int QuotedKeyHolderGet(const char* text, JSONValue* const* documents, int count)
@@ -642,7 +623,7 @@ int QuotedKeyHolderGet(const char* text, JSONValue* const* documents, int count)
         const std::string key(quote + 1, end);
         for (int i = 0; i < count; ++i)
         {
-            if (documents[i] && !key.empty() && KeyFind(documents[i], key))
+            if (documents[i] && !key.empty() && documents[i]->PathGet(key.c_str()))
             {
                 return i;
             }

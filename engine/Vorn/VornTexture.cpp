@@ -4,10 +4,10 @@
 #include "Debug.h"
 #include "FileManager.h"
 #include "JSONValue.h"
+#include "SpriteAnimation.h"
 #include "TextureManagerOpenGL.h"
 #include "TextureOpenGL.h"
 #include "UTF8.h"
-#include "SpriteAnimation.h"
 #include "Vorn/VornManagerOpenGL.h"
 
 #include <algorithm>

@@ -7,7 +7,6 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -369,23 +368,7 @@ std::string ShapeTextGet(ConstKind kind, const float* v)
 
 JSONValue* ConstReader::Walk(const char* key)
 {
-    if (!document || !strchr(key, '/'))
-    {
-        return document ? document->ElementGet(key) : nullptr;
-    }
-    JSONValue* at = document;
-    const char* step = key;
-    while (at && step)
-    {
-        const char* slash = strchr(step, '/');
-        const std::string name = slash ? std::string(step, slash) : std::string(step);
-        char* end = nullptr;
-        const long index = strtol(name.c_str(), &end, 10);
-        const bool numbered = !name.empty() && *end == 0 && at->ArrayCheck();
-        at = numbered ? at->ElementGet(static_cast<int>(index)) : at->ElementGet(name.c_str());
-        step = slash ? slash + 1 : nullptr;
-    }
-    return at;
+    return document ? document->PathGet(key) : nullptr;
 }
 
 JSONValue* ConstReader::Find(const char* key)

@@ -157,6 +157,42 @@ TEST_F(JSONValueTest, MissingDataReadsAsTheSharedNullValue)
     EXPECT_TRUE(LogGet().empty());
 }
 
+TEST_F(JSONValueTest, APathStepsThroughNamesAndElementNumbers)
+{
+    // {"LevelData": [{"Time": 5}, {"12": 6}], "7": 8}
+    JSONValue* document = ObjectNew();
+    JSONValue* levels = document->ArraySet("LevelData");
+    levels->SetHelper(0)->ObjectSet();
+    levels->Get(0)->Set<int>("Time", 5);
+    levels->SetHelper(1)->ObjectSet();
+    levels->Get(1)->Set<int>("12", 6);
+    document->Set<int>("7", 8);
+    const struct
+    {
+        const char* path;
+        JSONValue* found;
+    } cases[] = {
+        {"LevelData", levels},
+        {"LevelData/0/Time", levels->Get(0)->Get("Time")},
+        // Digits name an element in an array and a member in an object.
+        {"LevelData/1/12", levels->Get(1)->Get("12")},
+        {"7", document->Get("7")},
+        {"LevelData/2/Time", nullptr},
+        {"LevelData/-1/Time", nullptr},
+        {"LevelData/x", nullptr},
+        {"LevelData/0/Time/", nullptr},
+        {"LevelData//Time", nullptr},
+        {"Absent/0", nullptr},
+        {"", nullptr},
+        {nullptr, nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.path ? c.path : "null");
+        EXPECT_EQ(document->PathGet(c.path), c.found);
+    }
+}
+
 TEST_F(JSONValueTest, WritesToTheSharedNullValueAbort)
 {
     JSONValue* object = ObjectNew();

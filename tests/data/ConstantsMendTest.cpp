@@ -8,7 +8,6 @@
 #include "FileManagerStdio.h"
 #include "GameDataTestSupport.h"
 #include "JSONParser.h"
-#include "JSONPathTestSupport.h"
 #include "JSONValue.h"
 #include "Memory.h"
 #include "PellivarConstants.h"
@@ -88,7 +87,7 @@ protected:
             ASSERT_NE(document, nullptr) << game;
             for (const ConstKey& entry : keys())
             {
-                JSONValue* member = MemberAt(document, entry.key);
+                JSONValue* member = document->PathGet(entry.key);
                 if (!member || entry.kind == ConstKind::TEXT || entry.kind == ConstKind::MEMBER)
                 {
                     continue;
@@ -169,7 +168,7 @@ struct Craft
 
 void CraftApply(JSONValue* document, const Craft& craft)
 {
-    JSONValue* member = MemberAt(document, craft.key);
+    JSONValue* member = document->PathGet(craft.key);
     ASSERT_NE(member, nullptr) << craft.key;
     if (craft.text)
     {
@@ -459,7 +458,7 @@ TEST_F(ConstantsMendTest, TheFaultsOnceFoundReadAsSafeValues)
         CorvathConstants record;
         *warnings = RecordRead(document, record);
         int code = -1;
-        return !CorvathConstants::FormationCodeRead(MemberAt(document, "EnemyFomationData/2/EnemyForces/1/3"),
+        return !CorvathConstants::FormationCodeRead(document->PathGet("EnemyFomationData/2/EnemyForces/1/3"),
                                                     &code) &&
                code == 0;
     };
@@ -508,8 +507,8 @@ TEST_F(ConstantsMendTest, QuenlowLevelsBuildFromUsableFloorsAndLayoutCharacters)
 {
     JSONValue* document = ShippedLoad("quenlow");
     ASSERT_NE(document, nullptr);
-    MemberAt(document, "LevelData/0/FloorType")->Set(2147483647.0);
-    JSONValue* layout = MemberAt(document, "LevelData/0/Layout");
+    document->PathGet("LevelData/0/FloorType")->Set(2147483647.0);
+    JSONValue* layout = document->PathGet("LevelData/0/Layout");
     ASSERT_TRUE(layout && layout->ArrayCheck());
     // Characters without a cube template, and no block to break besides.
     layout->Set(0, "#\"/");

@@ -8,7 +8,6 @@
 #include "Debug.h"
 #include "FileManagerStdio.h"
 #include "JSONParser.h"
-#include "JSONPathTestSupport.h"
 #include "JSONValue.h"
 #include "TestSupport.h"
 #include "UmbrithConstants.h"
@@ -52,7 +51,7 @@ protected:
         }
         if (document && key)
         {
-            JSONValue* member = MemberAt(document, key);
+            JSONValue* member = document->PathGet(key);
             EXPECT_NE(member, nullptr) << key;
             if (member)
             {
@@ -209,7 +208,7 @@ TEST_F(ConstantsTest, LaneDelaysLeaveGapsAndANegativeTimeReadsAsTheSafeTime)
         ASSERT_NE(document, nullptr);
         if (c.alsoKey)
         {
-            MemberAt(document, c.alsoKey)->Set(c.alsoValue);
+            document->PathGet(c.alsoKey)->Set(c.alsoValue);
         }
         UmbrithLevelData level;
         int faults = -1;
