@@ -369,7 +369,9 @@ TEST_F(PellivarEndToEndTest, FloatsInWalksJumpsAndBlowsBubblesThenQuitsToTheMenu
     {
         DONE,
         LIFE_LOST,
-        GAME_OVER
+        GAME_OVER,
+        // Disturbed (the hero moved while it looked): taken again.
+        AGAIN
     };
     const Rect continueButton = WidgetRect("Continue", "MenuPanel.Continue");
     const Rect enemiesLeft = WidgetRect("MainGame", "EnemiesPanel.EnemiesText");
@@ -464,7 +466,8 @@ TEST_F(PellivarEndToEndTest, FloatsInWalksJumpsAndBlowsBubblesThenQuitsToTheMenu
     // A bubble blown facing right shoots ahead: its rim is looked for past where it is blown, new
     // since the camera stood still, with the camera still, in the shots of the second after the key; or it
     // catches an enemy close by, who may be gone (and counted) by the next shot. A bubble only
-    // grows and floats where it is blown.
+    // grows and floats where it is blown. Should the camera move meanwhile (the hero knocked or
+    // fallen), the step is taken again.
     auto blow = [&](const char* name)
     {
         Step step = Step::DONE;
@@ -492,12 +495,16 @@ TEST_F(PellivarEndToEndTest, FloatsInWalksJumpsAndBlowsBubblesThenQuitsToTheMenu
                     shot.ChangedShare(rest.back(), enemiesLeft) >= 0.05;
         }
         frames.Free();
+        if (step == Step::DONE && !blown && !still)
+        {
+            return Step::AGAIN;
+        }
         if (step == Step::DONE)
         {
             EXPECT_TRUE(blown) << "the bubble's rim from " << rest.back().path << " last seen " << ahead.count
                                << " times about " << ahead.x << ", " << ahead.y << " over " << ahead.width
-                               << " by " << ahead.height << " (" << ahead.inner << " inside) in " << shot.path
-                               << (still ? "" : ", the camera moved");
+                               << " by " << ahead.height << " (" << ahead.inner << " inside) in "
+                               << shot.path;
             Keep(shot, name);
         }
         return step;
