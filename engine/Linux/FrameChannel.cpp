@@ -1,8 +1,13 @@
 #include "Platform/FrameChannel.h"
 
+#include "Debug.h"
+
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Velmora
@@ -12,12 +17,76 @@ FrameChannel FrameChannel::instance;
 
 static_assert(std::atomic<uint32_t>::is_always_lock_free, "the page is shared between processes");
 
+namespace
+{
+// The seals that keep the page's size: a mapping of it can never reach past the file's end.
+const int SIZE_SEALS = F_SEAL_SHRINK | F_SEAL_GROW;
+
+// The descriptor a variable's text names: decimal digits alone; -1 otherwise.
+int DescriptorParse(const char* text)
+{
+    char* end = nullptr;
+    errno = 0;
+    const long number = std::strtol(text, &end, 10);
+    const bool digits = *text >= '0' && *text <= '9' && end && *end == 0;
+    return digits && errno == 0 && number <= INT_MAX ? static_cast<int>(number) : -1;
+}
+
+// Why the descriptor holds no channel's page; null when it does (sealed, of the page's size).
+const char* FileRefusalGet(int descriptor)
+{
+    struct stat status;
+    if (descriptor < 0)
+    {
+        return "names no descriptor";
+    }
+    if (fstat(descriptor, &status) != 0)
+    {
+        return "names no open descriptor";
+    }
+    if (!S_ISREG(status.st_mode) || status.st_size != static_cast<off_t>(sizeof(FrameChannelPage)))
+    {
+        return "is not a channel's page";
+    }
+    const int seals = fcntl(descriptor, F_GET_SEALS);
+    if (seals < 0 || (seals & SIZE_SEALS) != SIZE_SEALS)
+    {
+        return "is not sealed against cutting";
+    }
+    const int access = fcntl(descriptor, F_GETFL);
+    if (access < 0 || (access & O_ACCMODE) != O_RDWR)
+    {
+        return "is not open for reading and writing";
+    }
+    return nullptr;
+}
+} // namespace
+
 bool FrameChannel::Init()
 {
     Deinit();
-    const char* path = getenv(VARIABLE);
-    page = path && *path ? PageMap(path, false) : nullptr;
-    parent = getppid();
+    const char* text = getenv(VARIABLE);
+    if (!text || !*text)
+    {
+        return false;
+    }
+    const char* reason = nullptr;
+    page = PageMap(DescriptorParse(text), &reason);
+    if (page && (page->mark != FrameChannelPage::MARK || page->owner != static_cast<int32_t>(getppid())))
+    {
+        reason = "holds no page the program's parent made";
+        Deinit();
+    }
+    if (page)
+    {
+        // No child of the program's (an alert's, say) takes the page along.
+        const int descriptor = DescriptorParse(text);
+        fcntl(descriptor, F_SETFD, fcntl(descriptor, F_GETFD) | FD_CLOEXEC);
+    }
+    else
+    {
+        DebugLogPrintf("Frame channel ignored: %s=\"%.40s\" %s.\n", VARIABLE, text, reason);
+    }
     return page != nullptr;
 }
 
@@ -27,20 +96,20 @@ void FrameChannel::Deinit()
     page = nullptr;
 }
 
-FrameChannelPage* FrameChannel::PageMap(const char* path, bool fresh)
+FrameChannelPage* FrameChannel::PageMap(int descriptor, const char** reason)
 {
-    const int file = open(path, O_RDWR | O_CREAT | O_CLOEXEC | (fresh ? O_TRUNC : 0), 0600);
-    if (file < 0)
-    {
-        return nullptr;
-    }
+    const char* refusal = FileRefusalGet(descriptor);
     void* mapped = MAP_FAILED;
-    if (ftruncate(file, sizeof(FrameChannelPage)) == 0)
+    if (!refusal)
     {
-        mapped = mmap(nullptr, sizeof(FrameChannelPage), PROT_READ | PROT_WRITE, MAP_SHARED, file, 0);
+        mapped = mmap(nullptr, sizeof(FrameChannelPage), PROT_READ | PROT_WRITE, MAP_SHARED, descriptor, 0);
+        refusal = mapped == MAP_FAILED ? "cannot be mapped" : nullptr;
     }
-    close(file);
-    return mapped == MAP_FAILED ? nullptr : static_cast<FrameChannelPage*>(mapped);
+    if (reason)
+    {
+        *reason = refusal;
+    }
+    return refusal ? nullptr : static_cast<FrameChannelPage*>(mapped);
 }
 
 void FrameChannel::PageUnmap(FrameChannelPage* page)
@@ -58,7 +127,8 @@ bool FrameChannel::HeldCheck()
         return false;
     }
     const uint32_t limit = page->limit.load();
-    const bool held = limit != 0 && page->begun.load() >= limit && getppid() == parent;
+    const bool held =
+        limit != 0 && page->begun.load() >= limit && page->owner == static_cast<int32_t>(getppid());
     page->waiting.store(held ? 1u : 0u);
     return held;
 }

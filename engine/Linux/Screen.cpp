@@ -15,6 +15,8 @@
 #include "UTF8.h"
 
 #include <SDL.h>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 namespace Velmora
@@ -52,6 +54,27 @@ void NanosecondsSleep(uint64_t duration)
     while (nanosleep(&time, &time) != 0)
     {
     }
+}
+
+// The video driver SDL fell back to when it shows nothing (no window system reached) and the
+// environment did not ask for it; null otherwise.
+const char* HeadlessFallbackGet()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || (strcmp(driver, "offscreen") != 0 && strcmp(driver, "dummy") != 0))
+    {
+        return nullptr;
+    }
+    const char* asked = getenv("SDL_VIDEODRIVER");
+    const size_t length = strlen(driver);
+    for (const char* name = asked; name && *name; name += strcspn(name, ","), name += *name == ',')
+    {
+        if (strncmp(name, driver, length) == 0 && (name[length] == 0 || name[length] == ','))
+        {
+            return nullptr;
+        }
+    }
+    return driver;
 }
 
 void PreOSDialogHook()
@@ -101,6 +124,13 @@ bool Screen::Init(ScreenParameters* parameters)
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     {
         ErrorPrintf("Screen -- Failed to open the display.  error: %s\n", SDL_GetError());
+    }
+    if (const char* fallback = HeadlessFallbackGet())
+    {
+        const char* display = getenv("DISPLAY");
+        ErrorPrintf("Screen -- Failed to open the display \"%s\".  error: no window system answered (video "
+                    "driver \"%s\")\n",
+                    display ? display : "", fallback);
     }
     desktopSizeKnown = false;
     desktopSize = DesktopSizeGet();
@@ -292,15 +322,15 @@ void Screen::FramePace()
 bool Screen::ScreenshotNameGet(FileManager* files, char* name, unsigned long nameSize, int* number)
 {
     char candidate[260];
-    for (int free = 0; free < SCREENSHOT_NUMBER_COUNT; ++free)
+    for (int index = 0; index < SCREENSHOT_NUMBER_COUNT; ++index)
     {
-        UTF8Snprintf(candidate, sizeof(candidate), "Snap%04d.png", free);
+        UTF8Snprintf(candidate, sizeof(candidate), "Snap%04d.png", index);
         if (!files->FileCheck(candidate))
         {
             const bool named = UTF8Strncpy(name, candidate, nameSize);
             if (named && number)
             {
-                *number = free;
+                *number = index;
             }
             return named;
         }

@@ -61,8 +61,9 @@ bool LoopPass()
 int main()
 {
     PlatformTerminateSignalsCatch(TerminateSignalHandle);
-    FrameChannel::instance.Init();
     ProjectInit();
+    // After the start-up, whose log then tells of a channel refused.
+    FrameChannel::instance.Init();
     while (LoopPass())
     {
     }

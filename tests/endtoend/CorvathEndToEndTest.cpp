@@ -239,9 +239,7 @@ TEST_F(CorvathEndToEndTest, AGameLostToTheEndEntersItsNameInTheHighScoreTable)
         Keep(nameEntry, "G9-LastSeen");
     }
     ASSERT_TRUE(met) << "never saw the end of the game\n" << Output();
-    nameEntry = AwaitStill(
-        ok, [&](const Shot& s) { return PillCheck(s, ok); }, "the name entry at rest");
-    Keep(nameEntry, "G4-NameEntry");
+    nameEntry = NameEntryAwait("G4-NameEntry");
     ASSERT_FALSE(HasFailure());
 
     // The name typed on the keyboard goes straight into the entry (cleared of whatever lane key

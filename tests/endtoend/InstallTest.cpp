@@ -138,17 +138,16 @@ TEST_F(InstallTest, TheInstalledGameStartsOnItsInstalledData)
     const std::string outputPath = home.PathGet() + "out.txt";
     TestSupport::ProgramDriver program;
     TestSupport::ProgramFrames frames;
-    const std::string channel = home.PathGet() + "frames";
-    ASSERT_TRUE(frames.Open(channel, [&program] { return program.RunningCheck(); })) << channel;
+    ASSERT_TRUE(frames.Open([&program] { return program.RunningCheck(); }));
     std::vector<std::string> environment = {
         "HOME=" + home.PathGet(), "XDG_DATA_HOME=" + home.PathGet() + "data",
         "SDL_VIDEODRIVER=x11",    "ALSOFT_DRIVERS=null",
         "VELMORA_ALERTS=stderr",  "LSAN_OPTIONS=suppressions=" VELMORA_SOURCE_DIR "/scripts/lsan.supp"};
-    for (const std::string& variable : TestSupport::ProgramFrames::VariablesGet(channel))
+    for (const std::string& variable : frames.VariablesGet())
     {
         environment.push_back(variable);
     }
-    ASSERT_TRUE(program.Start(prefix + "/bin/tavelin", environment, outputPath));
+    ASSERT_TRUE(program.Start(prefix + "/bin/tavelin", environment, outputPath, {frames.DescriptorGet()}));
     ASSERT_TRUE(program.WindowAwait("Tavelin")) << TestSupport::FileRead(outputPath);
     // The main menu drawn from the installed archive: a bright picture, nothing logged.
     TestSupport::ProgramShots shots(saveFolder, &frames, program.PidGet());

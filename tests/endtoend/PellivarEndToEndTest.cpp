@@ -647,7 +647,6 @@ TEST_F(PellivarEndToEndTest, AGameLostAmongTheEnemiesEntersItsNameInTheHighScore
     const Rect lives = WidgetRect("MainGame", "LivesPanel.LivesText");
     const Rect livesPanel{lives.x - 70, 0, 220, 70};
     const Rect continueQuit = WidgetRect("Continue", "MenuPanel.Quit");
-    const Rect nameEntry = WidgetRect("NameEnter", "MenuPanel.NameEntry");
     const Rect back = WidgetRect("HighScores", "Back");
     ASSERT_FALSE(HasFailure());
     const Shot menu = MainMenuAwait("G1-MainMenu");
@@ -693,12 +692,10 @@ TEST_F(PellivarEndToEndTest, AGameLostAmongTheEnemiesEntersItsNameInTheHighScore
     ASSERT_FALSE(HasFailure());
 
     // Quit: the score goes to the table, which any score beats.
-    const Shot entry = ClickAwait(
-        continueQuit, [&](const Shot& s) { return s.ChangedShare(offered, nameEntry) > 0.3; },
-        "the name entry");
-    Keep(AwaitStill(
-             nameEntry, [](const Shot&) { return true; }, "the name entry at rest"),
-         "G5-NameEntry");
+    const Rect ok = WidgetRect("NameEnter", "MenuPanel.OK");
+    ClickAwait(
+        continueQuit, [&](const Shot& s) { return TestSupport::PillCheck(s, ok); }, "the name entry coming");
+    const Shot entry = NameEntryAwait("G5-NameEntry");
     ASSERT_FALSE(HasFailure());
     // A game that scored nothing enters the table as 0, which the high-score screen reports as an
     // entry without data; nothing else may be logged.

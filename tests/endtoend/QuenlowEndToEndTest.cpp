@@ -45,7 +45,6 @@ TEST_F(QuenlowEndToEndTest, PlaysBreaksBlocksQuitsThenLosesEveryBallToTheNameEnt
     const Rect scorePanel{score.x - 40, 0, 260, 70};
     const Rect pauseQuit = WidgetRect("Pause", "MenuPanel.Quit");
     const Rect yes = WidgetRect("ConfirmQuit", "MenuPanel.Yes");
-    const Rect nameEntry = WidgetRect("NameEnter", "MenuPanel.NameEntry");
     const Rect board{312, 150, 400, 330};
     ASSERT_FALSE(HasFailure());
     const Shot menu = MainMenuAwait("01-MainMenu");
@@ -117,9 +116,7 @@ TEST_F(QuenlowEndToEndTest, PlaysBreaksBlocksQuitsThenLosesEveryBallToTheNameEnt
     X("keyup space");
     X("keyup Left");
     X("keyup Right");
-    const Shot entry = AwaitStill(
-        nameEntry, [&](const Shot& s) { return s.ChangedShare(playing, nameEntry) > 0.3; }, "the name entry");
-    Keep(entry, "11-NameEntry");
+    NameEntryAwait("11-NameEntry");
     ASSERT_FALSE(HasFailure());
     // A game that scored nothing enters this test's table as 0, which the high-score screen
     // reports as an entry without data; nothing else may be logged.

@@ -35,7 +35,6 @@ TEST_F(RastivaGameOverEndToEndTest, HopsAmongTheCreaturesThenFallsOffUntilTheNam
     ProgramStart();
     const Rect score = WidgetRect("MainGame", "ScorePanel.ScoreText");
     const Rect scorePanel{score.x - 30, 0, 240, 80};
-    const Rect nameEntry = WidgetRect("NameEnter", "MenuPanel.NameEntry");
     ASSERT_FALSE(HasFailure());
     const Shot menu = MainMenuAwait("G1-MainMenu");
     ASSERT_FALSE(HasFailure());
@@ -78,8 +77,7 @@ TEST_F(RastivaGameOverEndToEndTest, HopsAmongTheCreaturesThenFallsOffUntilTheNam
     X("keydown Left");
     Await(entryShown, "the game's end", FramesOf(300));
     X("keyup Left");
-    const Shot entry = AwaitStill(nameEntry, entryShown, "the name entry");
-    Keep(entry, "G6-NameEntry");
+    NameEntryAwait("G6-NameEntry");
     ASSERT_FALSE(HasFailure());
     // On a slow machine the first hops may end the game before a rock gives a point.
     NameEnterToExit([](const Shot& s) { return s.Brightness(s.Whole()) > 10; }, "G7-HighScores",

@@ -422,10 +422,8 @@ TEST_F(SelvaneEndToEndTest, ChoosesLevelAndDifficultyPlaysPausesAndEndsAtTheName
     // Columns dropped where they enter until one rests too high: the game ends, the high-score
     // screen asks for a name.
     X("keydown Down");
-    Shot entry = AwaitStill(
-        nameEntry, [&](const Shot& s) { return s.ChangedShare(dropped, nameEntry) > 0.3; }, "the name entry");
+    const Shot entry = NameEntryAwait("10-NameEntry");
     X("keyup Down");
-    Keep(entry, "10-NameEntry");
     ASSERT_FALSE(HasFailure());
     // The name, the table, back to the home panel and Exit: a clean shut-down. A game that cleared
     // nothing scores 0, which the table shows as an empty entry, with its warning; nothing else

@@ -44,7 +44,6 @@ TEST_F(UmbrithEndToEndTest, HopsOverARoadAndARiverOntoTheGoalThenEntersANameForT
     const Rect score = WidgetRect("MainGame", "ScorePanel.ScoreText");
     const Rect time = WidgetRect("MainGame", "LevelTime");
     const Rect panels{0, 0, 620, 80};
-    const Rect nameEntry = WidgetRect("NameEnter", "MenuPanel.NameEntry");
     ASSERT_FALSE(HasFailure());
     const Shot menu = MainMenuAwait("01-MainMenu");
     ASSERT_FALSE(HasFailure());
@@ -88,12 +87,7 @@ TEST_F(UmbrithEndToEndTest, HopsOverARoadAndARiverOntoTheGoalThenEntersANameForT
     Keep(Await([&](const Shot& s) { return s.ChangedShare(start, time) > 0.02; }, "the time counted down",
                FramesOf(30)),
          "08-TimeCounted");
-    // The field is dark; the sky the camera flies off into, still as well, is not.
-    const Shot entry = AwaitStill(
-        nameEntry,
-        [&](const Shot& s) { return s.ChangedShare(start, nameEntry) > 0.3 && s.Brightness(nameEntry) < 80; },
-        "the name entry", FramesOf(90));
-    Keep(entry, "09-NameEntry");
+    NameEntryAwait("09-NameEntry", FramesOf(90));
     ASSERT_FALSE(HasFailure());
     NameEnterToExit([](const Shot& s) { return s.Brightness(s.Whole()) > 10; }, "10-HighScores",
                     "11-MainMenuLast", false);

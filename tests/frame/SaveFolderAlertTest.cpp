@@ -2,32 +2,16 @@
 // a private X server of its own with alerts on standard error: one alert as it starts, naming the
 // folder and why on a line of its own; screenshots asked for (F9) until the main menu's Quit has
 // ended the program add none.
-#include "DisplayTestSupport.h"
-#include "Memory.h"
-#include "ProgramDriver.h"
-#include "ProgramShots.h"
-#include "TestSupport.h"
+#include "ProgramEndToEnd.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 using namespace Velmora;
 
 namespace
 {
-void X(const std::string& command)
-{
-    EXPECT_EQ(TestSupport::CommandRun("xdotool " + command + " >/dev/null 2>&1"), 0) << command;
-}
-
-void Pause(int milliseconds)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
-
 size_t CountOf(const std::string& text, const std::string& part)
 {
     size_t count = 0;
@@ -38,45 +22,36 @@ size_t CountOf(const std::string& text, const std::string& part)
     return count;
 }
 
-TEST(SaveFolderAlertTest, AnUnusableSaveFolderIsToldInOneAlertAsTheProgramStarts)
+class SaveFolderAlertTest : public TestSupport::ProgramEndToEndTest
 {
-    QuibMemoryInit();
-    TestSupport::PrivateDisplay display{TestSupport::ProgramScreenGet()};
-    ASSERT_TRUE(display.StartedCheck()) << "Xvfb did not start";
-    TestSupport::TemporaryFolder home;
+protected:
+    SaveFolderAlertTest() : ProgramEndToEndTest("tavelin", "Tavelin") {}
+    std::string ArtefactFolderGet() const override { return VELMORA_BIN_DIR "/../artefacts/frame"; }
+    std::string ShotPrefix() const override { return "SaveFolder-"; }
+};
+
+TEST_F(SaveFolderAlertTest, AnUnusableSaveFolderIsToldInOneAlertAsTheProgramStarts)
+{
     TestSupport::FileWrite(home.PathGet() + "file", "x");
     const std::string dataHome = home.PathGet() + "file/data";
-    TestSupport::Rect quit;
-    ASSERT_TRUE(TestSupport::LayoutRectGet(
-        VELMORA_BIN_DIR "/../share/velmora/tavelin/Graphics/GUI/MainMenu/Widgets.json", "Exit", &quit));
-    const std::string outputPath = home.PathGet() + "out.txt";
-    TestSupport::ProgramDriver program;
-    ASSERT_TRUE(program.Start(VELMORA_BIN_DIR "/tavelin",
-                              {"HOME=" + home.PathGet(), "XDG_DATA_HOME=" + dataHome, "SDL_VIDEODRIVER=x11",
-                               "ALSOFT_DRIVERS=null", "VELMORA_ALERTS=stderr",
-                               "LSAN_OPTIONS=suppressions=" VELMORA_SOURCE_DIR "/scripts/lsan.supp"},
-                              outputPath));
-    ASSERT_TRUE(program.WindowAwait("Tavelin")) << TestSupport::FileRead(outputPath);
+    environmentMore = {"XDG_DATA_HOME=" + dataHome};
+    ProgramStart();
+    ASSERT_FALSE(HasFailure());
 
     // F9, then a click on Quit (a click taken before the main menu stands does nothing), until the
     // program has ended: the screenshots asked for before the click that ended it were taken in.
-    const bool ended = TestSupport::ProgramDriver::Await(
-        [&]
-        {
-            X("key F9");
-            Pause(300);
-            X("mousemove_relative -- -3000 -3000");
-            Pause(200);
-            X("mousemove_relative -- " + std::to_string(quit.CentreX()) + " " +
-              std::to_string(quit.CentreY()));
-            Pause(300);
-            X("click 1");
-            return TestSupport::ProgramDriver::Await([&] { return !program.RunningCheck(); }, 10.0);
-        });
-    ASSERT_TRUE(ended) << TestSupport::FileRead(outputPath);
-    EXPECT_EQ(program.Wait(), 0);
+    for (int attempt = 0; attempt < TestSupport::WAIT_FRAMES / RETRY_FRAMES && program.RunningCheck();
+         ++attempt)
+    {
+        KeyHold("F9", 1);
+        Click(quit.CentreX(), quit.CentreY());
+        const uint32_t from = frames.BegunGet();
+        TestSupport::ProgramDriver::Await(
+            [&] { return !program.RunningCheck() || frames.BegunGet() >= from + RETRY_FRAMES; });
+    }
+    EXPECT_EQ(program.Wait(), 0) << Output();
 
-    const std::string output = TestSupport::FileRead(outputPath);
+    const std::string output = Output();
     EXPECT_EQ(CountOf(output, "Warning -- "), 1u) << output;
     EXPECT_NE(output.find("Warning -- FileManagerStdio::PersistenceFileManagerInit -- Failed to create the "
                           "grandparent of the game's persistence folder: \"" +

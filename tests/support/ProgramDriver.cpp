@@ -23,13 +23,14 @@ ProgramDriver::~ProgramDriver()
 }
 
 bool ProgramDriver::Start(const std::string& program, const std::vector<std::string>& environment,
-                          const std::string& outputPath)
+                          const std::string& outputPath, const std::vector<int>& inherited)
 {
-    return Start(program, {}, environment, outputPath);
+    return Start(program, {}, environment, outputPath, inherited);
 }
 
 bool ProgramDriver::Start(const std::string& program, const std::vector<std::string>& arguments,
-                          const std::vector<std::string>& environment, const std::string& outputPath)
+                          const std::vector<std::string>& environment, const std::string& outputPath,
+                          const std::vector<int>& inherited)
 {
     std::vector<char*> argv = {const_cast<char*>(program.c_str())};
     for (const std::string& argument : arguments)
@@ -46,6 +47,10 @@ bool ProgramDriver::Start(const std::string& program, const std::vector<std::str
         {
             dup2(output, 1);
             dup2(output, 2);
+        }
+        for (int descriptor : inherited)
+        {
+            fcntl(descriptor, F_SETFD, 0);
         }
         for (const std::string& entry : environment)
         {

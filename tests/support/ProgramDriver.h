@@ -25,12 +25,14 @@ public:
     ProgramDriver& operator=(const ProgramDriver&) = delete;
 
     // Starts the program with the environment's variables plus "NAME=value" entries, its
-    // standard output and error into outputPath. False when it cannot be started.
+    // standard output and error into outputPath, the descriptors inherited left open in it
+    // (a frame channel's). False when it cannot be started.
     bool Start(const std::string& program, const std::vector<std::string>& environment,
-               const std::string& outputPath);
+               const std::string& outputPath, const std::vector<int>& inherited = {});
     // The same with the program's arguments.
     bool Start(const std::string& program, const std::vector<std::string>& arguments,
-               const std::vector<std::string>& environment, const std::string& outputPath);
+               const std::vector<std::string>& environment, const std::string& outputPath,
+               const std::vector<int>& inherited = {});
     // Waits until a window whose title holds title exists; false when none appears in time or
     // the program has ended.
     bool WindowAwait(const std::string& title);

@@ -103,20 +103,23 @@ void ProgramEndToEndTest::ArchiveProgramFolderMake(const std::string& archive)
 
 void ProgramEndToEndTest::ProgramStart()
 {
-    const std::string channel = home.PathGet() + "frames";
-    ASSERT_TRUE(frames.Open(channel, [this] { return program.RunningCheck(); })) << channel;
+    ASSERT_TRUE(frames.Open([this] { return program.RunningCheck(); }));
     ASSERT_EQ(CommandRun("xset r off"), 0);
     std::vector<std::string> environment = {
         "HOME=" + home.PathGet(), "XDG_DATA_HOME=" + home.PathGet() + "data",
         "SDL_VIDEODRIVER=x11",    "ALSOFT_DRIVERS=null",
         "VELMORA_ALERTS=stderr",  "LSAN_OPTIONS=suppressions=" VELMORA_SOURCE_DIR "/scripts/lsan.supp"};
-    for (const std::string& variable : ProgramFrames::VariablesGet(channel))
+    for (const std::string& variable : frames.VariablesGet())
     {
         environment.push_back(variable);
     }
-    ASSERT_TRUE(program.Start(programFolder + "/" + programName, environment, home.PathGet() + "out.txt"));
+    environment.insert(environment.end(), environmentMore.begin(), environmentMore.end());
+    ASSERT_TRUE(program.Start(programFolder + "/" + programName, environment, home.PathGet() + "out.txt",
+                              {frames.DescriptorGet()}));
     shots = ProgramShots(saveFolder, &frames, program.PidGet());
     ASSERT_TRUE(program.WindowAwait(title)) << Output();
+    // Whenever the window showed, the test's first step meets the program at its first frame.
+    ASSERT_TRUE(frames.StartHeldAwait()) << "not held at its first frame\n" << Output();
 }
 
 void ProgramEndToEndTest::LowTableWrite()
@@ -367,6 +370,19 @@ Shot ProgramEndToEndTest::MainMenuAwait(const char* name)
     return menu;
 }
 
+Shot ProgramEndToEndTest::NameEntryAwait(const char* name, int frameCount)
+{
+    const Rect field = WidgetRect("NameEnter", "MenuPanel.NameEntry");
+    const Rect ok = WidgetRect("NameEnter", "MenuPanel.OK");
+    const Shot entry = AwaitStill(
+        field, [&](const Shot& s) { return PillCheck(s, ok); }, "the name entry", frameCount);
+    if (name)
+    {
+        Keep(entry, name);
+    }
+    return entry;
+}
+
 void ProgramEndToEndTest::NameEnterToExit(const std::function<bool(const Shot&)>& tableReady,
                                           const char* tableShot, const char* menuShot, bool zeroScoreWarned,
                                           const char* typedShot)
@@ -375,7 +391,9 @@ void ProgramEndToEndTest::NameEnterToExit(const std::function<bool(const Shot&)>
     const Rect nameOk = WidgetRect("NameEnter", "MenuPanel.OK");
     const Rect back = WidgetRect("HighScores", "Back");
     ASSERT_FALSE(HasFailure());
-    const Shot typed = NameType(shots.Snap());
+    const Shot entry = NameEntryAwait();
+    ASSERT_FALSE(HasFailure());
+    const Shot typed = NameType(entry);
     if (typedShot)
     {
         Keep(typed, typedShot);
@@ -419,14 +437,16 @@ Shot ProgramEndToEndTest::NameType(const Shot& entry)
         previous = s;
         return rest && s.ChangedShare(entry, field, 1) > NAME_SHOWN_SHARE;
     };
+    // The field holds at most eight characters: whatever reached it before (a game's key as it
+    // ended, an earlier attempt) is wiped first. Each key is typed in a frame of its own, the
+    // program held between them.
+    std::vector<std::string> keys(8, "BackSpace");
+    keys.insert(keys.end(), {"shift+t", "e", "s", "t", "e", "r"});
     bool met = false;
     Shot shot;
     for (int attempt = 0; attempt < 3 && !met; ++attempt)
     {
-        // The field holds at most eight characters: whatever reached it before (a game's key as it
-        // ended, an earlier attempt) is wiped first.
-        X("key --delay 80 BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace");
-        X("type --delay 120 Tester");
+        Taps(keys);
         shot = shots.Await(shown, RETRY_FRAMES, &met);
     }
     if (!met)

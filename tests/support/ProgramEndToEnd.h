@@ -149,15 +149,20 @@ protected:
     // showed something else, kept.
     Shot PlayStart(const Shot& menu, const Rect& panel, const char* name);
 
-    // "Tester" typed into the name entry's field (cleared first), shown as entry had it, until the
-    // field shows a name: cleared and typed again when it has shown none for a long while (keys
-    // typed while the program takes no input are lost). The shot of the name shown.
+    // The name entry's panel up and at rest: its OK button shown and its field still (kept as
+    // name when one is given).
+    Shot NameEntryAwait(const char* name = nullptr, int frameCount = WAIT_FRAMES);
+    // "Tester" typed into the name entry's field (cleared first; a key a frame, the program held
+    // between them), shown as entry (a shot of the panel at rest) had it, until the field shows a
+    // name: cleared and typed again when it has shown none for a long while. The shot of the name
+    // shown.
     Shot NameType(const Shot& entry);
-    // A game's end from the name entry at rest: "Tester" typed (NameType; the screen then kept as
-    // typedShot when one is named), OK, the high-score table standing still at its Back button once
-    // tableReady holds (kept as tableShot), Back, the main menu (MainMenuAwait, kept as menuShot) and Exit.
-    // Then the program's exit code is 0, its log empty (with zeroScoreWarned, or holding only the warning of
-    // a table entry scored 0, which a game that scored nothing enters) and "Tester" is in HighScores.json.
+    // A game's end from the name entry: its panel awaited (NameEntryAwait), "Tester" typed
+    // (NameType; the screen then kept as typedShot when one is named), OK, the high-score table
+    // standing still at its Back button once tableReady holds (kept as tableShot), Back, the main
+    // menu (MainMenuAwait, kept as menuShot) and Exit. Then the program's exit code is 0, its log
+    // empty (with zeroScoreWarned, or holding only the warning of a table entry scored 0, which a
+    // game that scored nothing enters) and "Tester" is in HighScores.json.
     void NameEnterToExit(const std::function<bool(const Shot&)>& tableReady, const char* tableShot,
                          const char* menuShot, bool zeroScoreWarned, const char* typedShot = nullptr);
 
@@ -178,6 +183,8 @@ protected:
     static const int CLICK_FRAMES = 3;
 
     std::string programName;
+    // "NAME=value" entries the program is started with besides (and over) ProgramStart's own.
+    std::vector<std::string> environmentMore;
     // The folder the program is started from; its archive lies at ../share/velmora/<program>/.
     std::string programFolder = VELMORA_BIN_DIR;
     std::string title;

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <thread>
+#include <unistd.h>
 
 namespace Velmora
 {
@@ -16,24 +19,46 @@ namespace
 const int POLL_MILLISECONDS = 2;
 } // namespace
 
-bool ProgramFrames::Open(const std::string& path, const std::function<bool()>& isRunning)
+bool ProgramFrames::Open(const std::function<bool()>& isRunning)
 {
     Close();
     running = isRunning;
-    page = FrameChannel::PageMap(path.c_str(), true);
-    return page != nullptr;
+    // Sealed at its size before anyone maps it: no process can cut the page under the mappings.
+    descriptor = memfd_create("velmora-frame-channel", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    const bool sealed = descriptor >= 0 && ftruncate(descriptor, sizeof(FrameChannelPage)) == 0 &&
+                        fcntl(descriptor, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL) == 0;
+    page = sealed ? FrameChannel::PageMap(descriptor) : nullptr;
+    if (!page)
+    {
+        Close();
+        return false;
+    }
+    page->mark = FrameChannelPage::MARK;
+    page->owner = static_cast<int32_t>(getpid());
+    page->limit.store(1);
+    return true;
 }
 
 void ProgramFrames::Close()
 {
     FrameChannel::PageUnmap(page);
     page = nullptr;
+    if (descriptor >= 0)
+    {
+        close(descriptor);
+    }
+    descriptor = -1;
 }
 
-std::vector<std::string> ProgramFrames::VariablesGet(const std::string& path)
+std::vector<std::string> ProgramFrames::VariablesGet() const
 {
     return {std::string(Clock::FIXED_STEP_VARIABLE) + "=" + std::to_string(FRAME_STEP_MS),
-            std::string(FrameChannel::VARIABLE) + "=" + path};
+            std::string(FrameChannel::VARIABLE) + "=" + std::to_string(descriptor)};
+}
+
+bool ProgramFrames::StartHeldAwait()
+{
+    return page && Await([&] { return HeldAtCheck(1); });
 }
 
 uint32_t ProgramFrames::BegunGet() const

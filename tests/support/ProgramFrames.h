@@ -29,15 +29,21 @@ public:
     ProgramFrames(const ProgramFrames&) = delete;
     ProgramFrames& operator=(const ProgramFrames&) = delete;
 
-    // Makes the channel's file at path (a new, zeroed page) and maps it, before the program that
-    // is to use it starts (with FrameChannel::VARIABLE naming path); running tells whether that
-    // program still runs. False when the file cannot be made or mapped.
-    bool Open(const std::string& path, const std::function<bool()>& running);
+    // Makes the channel (a new page, sealed at its size, held at the program's first frame: the
+    // program runs frame 1 and waits there) before the program that is to use it starts, with
+    // the descriptor DescriptorGet names handed down (ProgramDriver::Start's inherited) and the
+    // variables of VariablesGet; running tells whether that program still runs. False when the
+    // page cannot be made or mapped.
+    bool Open(const std::function<bool()>& running);
     void Close();
+    // The descriptor of the page, for the program to inherit; -1 when closed.
+    int DescriptorGet() const { return descriptor; }
     // The environment entries that start a program on the fixed frame step (FRAME_STEP_MS) with
-    // its frame channel at path.
-    static std::vector<std::string> VariablesGet(const std::string& path);
-    bool OpenCheck() const { return page != nullptr; }
+    // this channel (open).
+    std::vector<std::string> VariablesGet() const;
+    // Waits until the program, just started, waits at the end of its first frame; false when it
+    // ended or did not within the bound.
+    bool StartHeldAwait();
 
     // The frames the program has begun (0 before its first, or without a channel).
     uint32_t BegunGet() const;
@@ -65,6 +71,7 @@ private:
     bool HeldAtCheck(uint32_t at) const;
 
     FrameChannelPage* page = nullptr;
+    int descriptor = -1;
     std::function<bool()> running;
 };
 } // namespace TestSupport

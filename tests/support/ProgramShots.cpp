@@ -30,17 +30,10 @@ namespace TestSupport
 {
 namespace
 {
-// Presses of the screenshot key one shot takes at most: the frame after a press writes its picture.
-const int PRESSES_MOST = 3;
 // The frames the program runs between two shots of a wait at the least (a quarter of a second of
 // its game time): shots come at the pace of the game, and a loaded machine spends no more of its
 // time on them than a quiet one.
 const uint32_t SHOT_SPACING_FRAMES = 16;
-
-void X(const std::string& command)
-{
-    CommandRun("xdotool " + command + " >/dev/null 2>&1");
-}
 
 // Whether the process holds the file open (one of its descriptors leads to it).
 bool OpenCheck(pid_t process, const std::string& path)
@@ -259,6 +252,11 @@ Match Shot::MatchFind(const Shot& other, const Rect& rect, const Rect& corners, 
     return best;
 }
 
+void XdotoolRun(const std::string& command)
+{
+    CommandRun("xdotool " + command + " >/dev/null 2>&1");
+}
+
 Shot ProgramShots::Snap(const std::string& keys, bool keepHeld)
 {
     Shot shot;
@@ -268,20 +266,22 @@ Shot ProgramShots::Snap(const std::string& keys, bool keepHeld)
         return shot;
     }
     // The frame after the hold sees the screenshot key pressed and writes its picture before it
-    // ends. Should one not (a pass without a frame), the key is let go for a frame and pressed again.
-    X("keydown " + keys + " F9");
+    // ends. Until one does (a program not yet taking keys, a pass without a frame), the key is let
+    // go for a frame and pressed again for the next, for WAIT_FRAMES frames at most.
+    const uint32_t until = at + WAIT_FRAMES;
+    keySend("keydown " + keys + " F9");
     bool ran = frames->Run(1, &at);
-    for (int press = 1; ran && !NewestShotRead(&shot); ++press)
+    while (ran && !NewestShotRead(&shot) && at < until)
     {
-        X("keyup F9");
-        ran = press < PRESSES_MOST && frames->Run(1, &at);
+        keySend("keyup F9");
+        ran = frames->Run(1, &at);
         if (ran)
         {
-            X("keydown F9");
+            keySend("keydown F9");
             ran = frames->Run(1, &at);
         }
     }
-    X("keyup F9 " + keys);
+    keySend("keyup F9 " + keys);
     if (!keepHeld || shot.EmptyCheck())
     {
         frames->Free();
@@ -327,9 +327,12 @@ Shot ProgramShots::Await(const std::function<bool(const Shot&)>& ready, int fram
         done = !shot.EmptyCheck() && ready(shot);
         if (!done)
         {
+            // A shot that did not come ends the wait only once the program stopped or the frames
+            // ran out: the next is taken from where the program is.
             frames->Free();
-            going = !shot.EmptyCheck() && shot.frame < until && std::chrono::steady_clock::now() < end &&
-                    frames->BegunAwait(shot.frame + SHOT_SPACING_FRAMES);
+            const uint32_t from = shot.EmptyCheck() ? frames->BegunGet() : shot.frame;
+            going = from < until && std::chrono::steady_clock::now() < end &&
+                    frames->BegunAwait(from + SHOT_SPACING_FRAMES);
         }
     }
     if (met)

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <sys/types.h>
 
 namespace Velmora
@@ -93,29 +94,35 @@ private:
     Rgb PixelAt(int x, int y) const;
 };
 
+// Runs xdotool with the arguments, its output discarded.
+void XdotoolRun(const std::string& command);
+
 class ProgramShots
 {
 public:
     // saveFolder ends in "/"; frames, the program's frame channel, through which shots are taken;
     // writer, the program writing the screenshots (its process id), when known.
-    ProgramShots(const std::string& saveFolder, ProgramFrames* frames, pid_t writer = -1)
-        : saveFolder(saveFolder), writer(writer), frames(frames)
+    // keySend: what sends an xdotool command ("keydown F9"); xdotool itself by default.
+    ProgramShots(const std::string& saveFolder, ProgramFrames* frames, pid_t writer = -1,
+                 std::function<void(const std::string&)> keySend = XdotoolRun)
+        : saveFolder(saveFolder), writer(writer), frames(frames), keySend(std::move(keySend))
     {
     }
 
     // The next screenshot, of the frame after the program has been held (ProgramFrames): F9 is
     // pressed for that frame, which writes the picture before it ends, then let go; with keys
     // (xdotool names, blank-separated), those are held down for that frame alone (a frame that
-    // made no picture is given another press, the keys held on). Empty when the program could not
-    // be held or ended, or no picture came of three presses. With keepHeld, the program stays held
-    // after the shot's frame (until ProgramFrames::Free or a step that ends in it; not after an
-    // empty shot).
+    // made no picture is given another press, the keys held on, frame by frame). Empty when the
+    // program could not be held or ended, or no picture came within WAIT_FRAMES frames. With
+    // keepHeld, the program stays held after the shot's frame (until ProgramFrames::Free or a step
+    // that ends in it; not after an empty shot).
     Shot Snap(const std::string& keys = "", bool keepHeld = false);
     // Takes screenshots until ready(shot) holds; the last one either way. The bound: the program
     // has run frameCount frames since the wait began, a shot did not come (the program ended or
     // stopped making progress) or the test's wait budget is spent. Between two shots the program
-    // runs a quarter of a second of its game time at the least. With keepHeld, the program stays
-    // held after the shot ready held for.
+    // runs a quarter of a second of its game time at the least; a shot that did not come is taken
+    // again while the program makes frames. With keepHeld, the program stays held after the shot
+    // ready held for.
     Shot Await(const std::function<bool(const Shot&)>& ready, int frameCount = WAIT_FRAMES,
                bool* met = nullptr, bool keepHeld = false);
     // Copies the shot's file to folder/name.png.
@@ -133,6 +140,7 @@ private:
     std::string saveFolder;
     pid_t writer = -1;
     ProgramFrames* frames;
+    std::function<void(const std::string&)> keySend;
     int count = 0;
 };
 

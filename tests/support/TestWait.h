@@ -2,8 +2,8 @@
 // The bounds of the tests' waits on what a program or the display shows. Such a wait ends as soon
 // as its condition holds, so its bound can be generous for a loaded machine: one wait at most
 // WAIT_SECONDS (or WAIT_FRAMES of a program's frames), all the waits of one test together at most
-// TEST_WAIT_BUDGET_SECONDS (the CTest
-// timeout of the tests that run programs is above that; tests/Tests.cmake). Test thread only.
+// TEST_WAIT_BUDGET_SECONDS (the CTest timeout of the tests that run programs is above that;
+// tests/Tests.cmake). Test thread only.
 
 #include <chrono>
 

@@ -84,9 +84,6 @@ double DecibelsGet(double level)
 TEST_F(MixHeadroomTest, ShotsAndExplosionsOverTheMusicKeepHeadroom)
 {
     OWN_PROCESS_ENTER();
-    // The wave output makes its file when the device opens.
-    ASSERT_FALSE(TestSupport::FileRead(capture.output).empty())
-        << "no recording: the wave output did not open";
     // The window has the focus, as a player's has: sounds play instead of waiting paused.
     ScreenCommon::started->OSFocusGain();
     SoundManagerOpenAL::instance.UsageVolumeSet(Sound::USAGE_MUSIC, 100);
@@ -96,8 +93,11 @@ TEST_F(MixHeadroomTest, ShotsAndExplosionsOverTheMusicKeepHeadroom)
     const int score = player.ScoreGet();
     GameStop();
 
+    // The wave output's writes reach its file as its buffer fills: read once the play is over.
+    const std::string recording = TestSupport::FileRead(capture.output);
+    ASSERT_FALSE(recording.empty()) << "no recording: the wave output did not open";
     std::vector<int16_t> samples;
-    ASSERT_TRUE(SoundTestSupport::CaptureRead(TestSupport::FileRead(capture.output), &samples));
+    ASSERT_TRUE(SoundTestSupport::CaptureRead(recording, &samples));
     ASSERT_GT(samples.size(), 2u * 48000 * (PLAY_SECONDS - 4)) << "the recording is too short";
     EXPECT_GE(score, 1000) << "too little happened in play to judge the mix";
 
