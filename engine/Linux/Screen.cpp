@@ -128,9 +128,10 @@ bool Screen::Init(ScreenParameters* parameters)
     if (const char* fallback = HeadlessFallbackGet())
     {
         const char* display = getenv("DISPLAY");
-        ErrorPrintf("Screen -- Failed to open the display \"%s\".  error: no window system answered (video "
+        ErrorPrintf("Screen -- Failed to open the display %s%s%s.  error: no window system answered (video "
                     "driver \"%s\")\n",
-                    display ? display : "", fallback);
+                    display ? "\"" : "", display ? display : "(DISPLAY is not set)", display ? "\"" : "",
+                    fallback);
     }
     desktopSizeKnown = false;
     desktopSize = DesktopSizeGet();

@@ -63,8 +63,9 @@ TEST(NoDisplayTest, AGameWithNoWindowSystemEndsWithAnErrorNamingTheDisplay)
         TestSupport::ProgramDriver program;
         ASSERT_TRUE(program.Start(VELMORA_BIN_DIR "/tavelin", environment, outputPath));
         EXPECT_EQ(program.Wait(), 1) << TestSupport::FileRead(outputPath);
-        const std::string expected = std::string("Error -- Screen -- Failed to open the display \"") +
-                                     (c.display ? c.display : "") + "\"";
+        const std::string expected =
+            std::string("Error -- Screen -- Failed to open the display ") +
+            (c.display ? std::string("\"") + c.display + "\"" : "(DISPLAY is not set)");
         EXPECT_NE(TestSupport::FileRead(outputPath).find(expected), std::string::npos)
             << TestSupport::FileRead(outputPath);
     }
