@@ -2,8 +2,8 @@
 // drawn: the 10 ms slices, the level's cubes and platforms, the level's check as it starts (a start
 // the hero cannot use, a level with none, a jump too weak for the tiers, an enemy over no cube
 // kept where it lands and left out over a cube that carries no one or when it would fall for ever),
-// a jump kept short of a tier whose enemies a bubble from its top traps and the hero pops, a jump
-// from a tier onto the next down to the least gravity the constants read,
+// a jump kept short of a tier whose enemies a bubble from its top traps and the hero pops, the tier
+// a jump lands on down to the least gravity the constants read,
 // the depth of the platforms, the camera following the hero (large, the cave's height in view and
 // rock beyond the walls, the hero in view through his death zoom at either wall) and its rest,
 // the background bubbles' picture, a level cleared through the fruit time and the float-out,
@@ -384,12 +384,12 @@ TEST_F(FlowTest, AJumpKeptShortOfATierTrapsItsEnemiesWithABubbleFromItsTopAndPop
     EXPECT_EQ(game.enemies.size(), enemies - 1) << "the trapped robot was never popped";
 }
 
-TEST_F(FlowTest, AJumpFromATierLandsOnTheNextOneDownToTheLeastGravityTheConstantsRead)
+TEST_F(FlowTest, AJumpFromATierLandsWhereItsTopTakesTheHeroDownToTheLeastGravityTheConstantsRead)
 {
     // The hero on the first tier under the second's right ledge, which the third tier covers, and
-    // the tier his jump lands him on: the next one at the shipped gravity and at the least the
-    // constants read; at 300, the least they once read, the third (and the ledge's enemy is left
-    // to a bubble blown as he rises past it).
+    // the tier his jump lands him on: the next one at the shipped gravity and at 800; at the least
+    // the constants read and below, his jump's top lies in the third tier's row and he lands there
+    // (the ledge's enemy is left to a bubble blown as he rises past it).
     float least = 0.0f;
     PellivarConstants table;
     for (const ConstKey& key : table.KeysGet())
@@ -403,7 +403,8 @@ TEST_F(FlowTest, AJumpFromATierLandsOnTheNextOneDownToTheLeastGravityTheConstant
         int tier;
     } cases[] = {
         {"as shipped", 0.0f, 2},
-        {"the least read", least, 2},
+        {"800", 800.0f, 2},
+        {"the least read", least, 3},
         {"300", 300.0f, 3},
     };
     for (const Case& c : cases)
