@@ -1,14 +1,14 @@
 // Pellivar's playing screen on the real data, seeded, with the clock and keys injected and nothing
 // drawn: the 10 ms slices, the level's cubes and platforms, the level's check as it starts (a start
 // the hero cannot use, a level with none, a jump too weak for the tiers, an enemy over no cube
-// kept where it lands and left out over a cube that carries no one or when it would fall for ever),
-// a jump kept short of a tier whose enemies a bubble from its top traps and the hero pops, the tier
-// a jump lands on down to the least gravity the constants read,
-// the depth of the platforms, the camera following the hero (large, the cave's height in view and
-// rock beyond the walls, the hero in view through his death zoom at either wall) and its rest,
-// the background bubbles' picture, a level cleared through the fruit time and the float-out,
-// the temporary invincibility at play's start (none of no time), a hero standing still through
-// the first level's first minute, deaths, the "Continue" offer and both ways out.
+// kept where it lands and left out over or falling onto a cube that carries no one or when it would
+// fall for ever), a jump kept short of a tier whose enemies a bubble from its top traps and the
+// hero pops, the tier a jump lands on down to the least gravity the constants read, the depth of
+// the platforms, the camera following the hero (large, the cave's height in view and rock beyond
+// the walls, the hero in view through his death zoom at either wall) and its rest, the background
+// bubbles' picture, a level cleared through the fruit time and the float-out, the temporary
+// invincibility at play's start (none of no time), a hero standing still through the first level's
+// first minute, deaths, the "Continue" offer and both ways out.
 #include "BackgroundBubble.h"
 #include "Enemy.h"
 #include "FadeManager.h"
@@ -17,6 +17,7 @@
 #include "HighScoresScreen.h"
 #include "JSONValue.h"
 #include "MainMenu.h"
+#include "PellivarIds.h"
 #include "PellivarTestSupport.h"
 #include "Platform/Clock.h"
 #include "SpritePlace.h"
@@ -68,6 +69,24 @@ protected:
             delete cube;
             cube = nullptr;
         }
+    }
+    // The cube of a cell made one of another Number, with the top and bottom the level's cubes of
+    // that Number have (a pass-through cube's far below the floor, a wall's up in the rock).
+    static void CubeRenumber(int column, int row, int number)
+    {
+        VornManagerOpenGL& world = VornManagerOpenGL::instance;
+        const int columns = static_cast<int>(world.worldSizeInCubes.x);
+        VornCubeCommon* like = nullptr;
+        for (int i = 0; i < world.cubes.SizeGet() && !like; ++i)
+        {
+            like = world.cubes[i] && world.cubes[i]->templateNumber == number ? world.cubes[i] : nullptr;
+        }
+        VornCubeCommon* cube = world.CubeGet(column + row * columns);
+        ASSERT_TRUE(like && cube);
+        cube->templateNumber = number;
+        const float top = like->vertices[0].y;
+        const float bottom = like->vertices[4].y;
+        cube->VerticesSet(top, top, top, top, bottom, bottom, bottom, bottom);
     }
     // Where the camera's offsets are taken from: the hero's position raised by half his height.
     Point3<float> HeroCentreExpect() const
@@ -434,25 +453,38 @@ TEST_F(FlowTest, AnEnemyIsKeptWhereACubeCarriesItOrCatchesItsFallAndLeftOutWhere
 {
     // An enemy added to the first level's three in the first tier's row, at the tier's altitude,
     // over a cave's column: its 8th (a pass-through cube there) or its left wall; the cubes of
-    // that column taken out first in the rows listed. Left out, it is named with what it stands
-    // over; "" when kept.
+    // that column taken out first in the rows listed, and the floor's cell there made a cube of
+    // another Number (0: as it is). Left out, it is named with what it stands over; "" when kept.
     struct Case
     {
         const char* what;
         int caveColumn;
         std::vector<int> removedRows;
+        int floorNumber;
         const char* leftOver;
     } cases[] = {
         {"over a pass-through cube: it would walk below the floor",
          8,
          {},
+         0,
          "over a pass-through cube (Number 2)"},
-        {"over a wall: it would walk on the rock", 0, {}, "over a wall (Number 3)"},
-        {"over no cube: it falls onto the floor", 8, {3}, ""},
+        {"over a wall: it would walk on the rock", 0, {}, 0, "over a wall (Number 3)"},
+        {"over no cube: it falls onto the floor", 8, {3}, 0, ""},
         {"over no cube, nor any below",
          8,
          {3, 4},
+         0,
          "over no cube, and no cube below it catches its fall: it would fall for ever"},
+        {"over no cube, a pass-through cube below: it would walk below the floor",
+         8,
+         {3},
+         PellivarIds::CUBE_PASS_THROUGH,
+         "over no cube, and its fall ends on a pass-through cube (Number 2)"},
+        {"over no cube, a wall below: it would walk on the rock",
+         8,
+         {3},
+         PellivarIds::CUBE_WALL,
+         "over no cube, and its fall ends on a wall (Number 3)"},
     };
     for (const Case& c : cases)
     {
@@ -468,6 +500,10 @@ TEST_F(FlowTest, AnEnemyIsKeptWhereACubeCarriesItOrCatchesItsFallAndLeftOutWhere
         for (int row : c.removedRows)
         {
             CubeRemove(column, row);
+        }
+        if (c.floorNumber != 0)
+        {
+            CubeRenumber(column, 4, c.floorNumber);
         }
         VornSprite* added = world.SpriteAdd(61);
         ASSERT_NE(added, nullptr);

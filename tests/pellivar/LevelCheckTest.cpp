@@ -4,7 +4,8 @@
 // no usable cell, a jump too weak for the tiers on the way to the enemies (and platforms off that
 // way, which ask nothing) and one kept where a bubble from its top traps the enemies it leaves,
 // the platforms each cube makes, and enemies: kept where a cube carries them or catches their fall,
-// left out over a pass-through cube or a wall and when they would fall for ever.
+// left out over a pass-through cube or a wall, when their fall ends on one and when they would fall
+// for ever.
 #include "PellivarConstants.h"
 #include "PellivarLevelCheck.h"
 #include "PellivarPlatforms.h"
@@ -408,11 +409,11 @@ TEST(LevelCheckTest, AnEnemyIsKeptWhereACubeCarriesItOrCatchesItsFallAndLeftOutW
     // The cave's tiers 64 apart; each row's cells hold, from the left: '=' a platform at the row's
     // tier, '.' a pass-through cube far below it, '#' a wall, ' ' no cube.
     const std::vector<std::string> rows = {
-        "#.......#", //
-        "#= = ===#", //
-        "#=.=.===#", //
-        "#= ==  =#", //
-        "#= =  ==#", //
+        "#.........#", //
+        "#= = =====#", //
+        "#=.=.=====#", //
+        "#= ==  =  #", //
+        "#= =  ==.##", //
     };
     const char* const lost =
         ", and no cube below it catches its fall: it would fall for ever; it is left out, so "
@@ -442,6 +443,19 @@ TEST(LevelCheckTest, AnEnemyIsKeptWhereACubeCarriesItOrCatchesItsFallAndLeftOutW
         {"over no cube, only a pass-through cube below it, far under where it passes",
          SpriteAt(69, 2, 1, 192.0f),
          std::string("Level 1: the enemy of Number 69 at 80|192|48 stands over no cube") + lost},
+        // Over a hole of the first tier, it falls onto the floor's cell in front: a pass-through
+        // cube, under which it walks, or a wall, on whose top it stands.
+        {"over no cube, a pass-through cube below it", SpriteAt(64, 8, 3, 64.0f),
+         "Level 1: the enemy of Number 64 at 272|64|112 stands over no cube, and its fall ends on a "
+         "pass-through cube (Number 2); it is left out, so that the level can be won."},
+        {"over no cube, a wall below it", SpriteAt(65, 9, 3, 64.0f),
+         "Level 1: the enemy of Number 65 at 304|64|112 stands over no cube, and its fall ends on a wall "
+         "(Number 3); it is left out, so that the level can be won."},
+        // Over the edge of the two, a walk's step takes it over either.
+        {"over no cube, a pass-through cube and a wall below it",
+         {64, Point3<float>(9.0f * CUBE, 64.0f, 3.5f * CUBE)},
+         "Level 1: the enemy of Number 64 at 288|64|112 stands over no cube, and its fall ends on a "
+         "pass-through cube (Number 2) or a wall (Number 3); it is left out, so that the level can be won."},
         {"outside the world", SpriteAt(77, 12, 4),
          std::string("Level 1: the enemy of Number 77 at 400|0|144 stands outside the world") + lost},
         {"a devil over no cube, nothing below it", SpriteAt(82, 5, 3, 64.0f), ""},

@@ -70,15 +70,34 @@ bool CellAt(const PellivarLevelShape& shape, float x, float z, int* column, int*
     return true;
 }
 
-// The altitudes an enemy may come to stand at: its lowest and highest, or none (it falls for ever);
-// on the cube under it, that cube's stand depth, else the depth of the altitude it lands at.
+// The altitudes an enemy may come to stand at: its lowest and highest, or none (it falls for ever,
+// or onto cubes that carry no one, which it names); on the cube under it, that cube's stand depth,
+// else the depth of the altitude it lands at.
 struct EnemyGround
 {
+    // The cube the enemy is set on or whose top its fall may end on: one that carries it widens
+    // its altitudes, one that does not is named.
+    void CubeTake(const PellivarLevelShape::Cell& cell)
+    {
+        if (!CarriesCheck(cell.number))
+        {
+            passThrough = passThrough || cell.number == PellivarIds::CUBE_PASS_THROUGH;
+            wall = wall || cell.number == PellivarIds::CUBE_WALL;
+            return;
+        }
+        stands = true;
+        low = std::min(low, cell.top);
+        high = std::max(high, cell.top);
+    }
+
     bool stands = false;
     float low = NO_ALTITUDE;
     float high = -NO_ALTITUDE;
     bool onCube = false;
     float cubeZ = 0.0f;
+    // Cubes that carry no one that it is set on or may land on.
+    bool passThrough = false;
+    bool wall = false;
 };
 
 // An altitude an enemy stands at, where it stands and its box: what a bubble must meet to trap it.
@@ -184,13 +203,14 @@ public:
         return JumpLandCheck(column, top, jumpRise);
     }
 
-    // Where an enemy at the point comes to stand. On the cube under it, when that cube carries
-    // it (on a pass-through cube or a wall it walks below the floor or on the rock, out of every
-    // bubble's and the hero's reach: it stands nowhere); over none it falls straight down: each
+    // Where an enemy at the point comes to stand: on the cube under it, or over none on a cube its
+    // fall may end on, when that cube carries it. The game sets it on whatever cube it is over or
+    // its fall meets: on a pass-through cube or a wall it walks below the floor or on the rock, out
+    // of every bubble's and the hero's reach, and stands nowhere. It falls straight down: each
     // slice it takes the depth of the altitude it had and looks for a cube there, a walk's step to
     // either side, whose top the slice's fall reaches. A cube can catch it only in a row it falls
     // through, and only from below the least altitude at which it looks at that row by more than
-    // a slice's fall.
+    // a slice's fall. Where a cube that carries it may catch it, it may stand there.
     EnemyGround EnemyGroundGet(const Point3<float>& at, const PellivarConstants& constants) const
     {
         EnemyGround ground;
@@ -199,8 +219,7 @@ public:
             CellAt(shape, at.x, at.z, &column, &row) ? shape.CellGet(column, row) : nullptr;
         if (under && under->number != PellivarLevelShape::NO_CUBE)
         {
-            ground.stands = CarriesCheck(under->number);
-            ground.low = ground.high = under->top;
+            ground.CubeTake(*under);
             ground.onCube = true;
             ground.cubeZ = under->frontZ - PellivarPlatforms::IN_FRONT;
             return ground;
@@ -237,9 +256,7 @@ public:
                 const PellivarLevelShape::Cell* cell = shape.CellGet(c, r);
                 if (cell->number != PellivarLevelShape::NO_CUBE && cell->top >= lowest - drop)
                 {
-                    ground.stands = true;
-                    ground.low = std::min(ground.low, cell->top);
-                    ground.high = std::max(ground.high, cell->top);
+                    ground.CubeTake(*cell);
                 }
             }
         }
@@ -430,8 +447,16 @@ bool TemplateBoxGet(JSONValue* spriteTemplate, Box3<float>* box)
     return true;
 }
 
+// The kinds of cube that carry no one, as the words name them: pass-through cubes, walls or both.
+std::string CubesNotCarryingGet(bool passThrough, bool wall)
+{
+    const std::string p = passThrough ? "a pass-through cube (Number 2)" : "";
+    const std::string w = wall ? "a wall (Number 3)" : "";
+    return p + (passThrough && wall ? " or " : "") + w;
+}
+
 // Why a cell's cube does not carry anyone ("" when it does).
-const char* CubeFaultGet(const PellivarLevelShape::Cell* cell)
+std::string CubeFaultGet(const PellivarLevelShape::Cell* cell)
 {
     if (!cell)
     {
@@ -441,11 +466,9 @@ const char* CubeFaultGet(const PellivarLevelShape::Cell* cell)
     {
         return "over no cube";
     }
-    if (cell->number == PellivarIds::CUBE_PASS_THROUGH)
-    {
-        return "over a pass-through cube (Number 2)";
-    }
-    return cell->number == PellivarIds::CUBE_WALL ? "over a wall (Number 3)" : "";
+    const std::string kind = CubesNotCarryingGet(cell->number == PellivarIds::CUBE_PASS_THROUGH,
+                                                 cell->number == PellivarIds::CUBE_WALL);
+    return kind.empty() ? "" : "over " + kind;
 }
 
 // The start's cell, or the cell the level takes instead (with the warning); false when none.
@@ -476,8 +499,8 @@ bool StartFind(const PellivarLevelShape& shape, const LevelRules& rules, float j
     }
     else if (shape.startGiven)
     {
-        const char* fault = CubeFaultGet(cell);
-        what += *fault ? fault : "a cube the hero cannot leave by walking, falling or jumping";
+        const std::string fault = CubeFaultGet(cell);
+        what += !fault.empty() ? fault : "a cube the hero cannot leave by walking, falling or jumping";
     }
     bool found = false;
     // Over no cube the hero starts, as ever, on the cube in the middle of the front-most row that
@@ -659,7 +682,6 @@ PellivarLevelPlay PellivarLevelCheck::Check(const PellivarLevelShape& shape,
         int column = -1, row = -1;
         const bool inside = CellAt(shape, sprite.position.x, sprite.position.z, &column, &row);
         const PellivarLevelShape::Cell* under = inside ? shape.CellGet(column, row) : nullptr;
-        const char* fault = CubeFaultGet(under);
         const EnemyGround ground = rules.EnemyGroundGet(sprite.position, constants);
         if (ground.stands)
         {
@@ -672,14 +694,20 @@ PellivarLevelPlay PellivarLevelCheck::Check(const PellivarLevelShape& shape,
             }
             continue;
         }
-        const bool aside = under && under->number != PellivarLevelShape::NO_CUBE;
+        // Over a cube it is set on it; over none its fall ends on cubes that carry no one, or never.
+        std::string fault = CubeFaultGet(under);
+        if (!ground.onCube)
+        {
+            const std::string landing = CubesNotCarryingGet(ground.passThrough, ground.wall);
+            fault += landing.empty() ? ", and no cube below it catches its fall: it would fall for ever"
+                                     : ", and its fall ends on " + landing;
+        }
         play.enemiesLeftOut.push_back(static_cast<int>(i));
-        enemyFaults.push_back(
-            Format("Level %i: the enemy of Number %i at %g|%g|%g stands %s%s; it is left out, "
-                   "so that the level can be won.",
-                   shape.level, sprite.number, static_cast<double>(sprite.position.x),
-                   static_cast<double>(sprite.position.y), static_cast<double>(sprite.position.z), fault,
-                   aside ? "" : ", and no cube below it catches its fall: it would fall for ever"));
+        enemyFaults.push_back(Format(
+            "Level %i: the enemy of Number %i at %g|%g|%g stands %s; it is left out, "
+            "so that the level can be won.",
+            shape.level, sprite.number, static_cast<double>(sprite.position.x),
+            static_cast<double>(sprite.position.y), static_cast<double>(sprite.position.z), fault.c_str()));
     }
     // The jump reaches each next tier up on the way from the start (the given one, when its cube
     // carries the hero) to the enemies.
