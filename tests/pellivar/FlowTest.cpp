@@ -70,6 +70,26 @@ protected:
             cube = nullptr;
         }
     }
+    // The first level started again with its second tier (the row of its two upper robots, two
+    // behind the front) moved up to top, its cubes 8 units deep, and checked anew.
+    void SecondTierRaise(float top)
+    {
+        VornManagerOpenGL& world = VornManagerOpenGL::instance;
+        game.LevelDeinit();
+        ASSERT_TRUE(world.LevelLoad(world.currentLevel));
+        const int columns = static_cast<int>(world.worldSizeInCubes.x);
+        const int row = static_cast<int>(world.worldSizeInCubes.y) - 3;
+        for (int column = 0; column < columns; ++column)
+        {
+            VornCubeCommon* cube = world.CubeGet(column + row * columns);
+            if (cube && PellivarPlatforms::MakesCheck(cube->templateNumber))
+            {
+                cube->VerticesSet(top, top, top, top, top - 8.0f, top - 8.0f, top - 8.0f, top - 8.0f);
+            }
+        }
+        game.checkedLevels.clear();
+        game.LevelInit();
+    }
     // The cube of a cell made one of another Number, with the top and bottom the level's cubes of
     // that Number have (a pass-through cube's far below the floor, a wall's up in the rock).
     static void CubeRenumber(int column, int row, int number)
@@ -330,21 +350,8 @@ TEST_F(FlowTest, AJumpKeptShortOfATierTrapsItsEnemiesWithABubbleFromItsTopAndPop
     // blows a bubble at his jump's top towards its robot until it is trapped, then jumps into the
     // bubble under it until it pops.
     GameStart(3);
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
-    game.LevelDeinit();
-    ASSERT_TRUE(world.LevelLoad(world.currentLevel));
-    const int columns = static_cast<int>(world.worldSizeInCubes.x);
-    const int front = static_cast<int>(world.worldSizeInCubes.y) - 1;
-    for (int column = 0; column < columns; ++column)
-    {
-        VornCubeCommon* cube = world.CubeGet(column + (front - 2) * columns);
-        if (cube && PellivarPlatforms::MakesCheck(cube->templateNumber))
-        {
-            cube->VerticesSet(110.0f, 110.0f, 110.0f, 110.0f, 102.0f, 102.0f, 102.0f, 102.0f);
-        }
-    }
-    game.checkedLevels.clear();
-    game.LevelInit();
+    ASSERT_NO_FATAL_FAILURE(SecondTierRaise(110.0f));
+    const int front = static_cast<int>(VornManagerOpenGL::instance.worldSizeInCubes.y) - 1;
     EXPECT_NE(WarningsTake().find("(from altitude 40 to 110), but a bubble blown at the jump's top traps the "
                                   "enemies he does not reach: it is kept.\n"),
               std::string::npos);
@@ -401,6 +408,31 @@ TEST_F(FlowTest, AJumpKeptShortOfATierTrapsItsEnemiesWithABubbleFromItsTopAndPop
         jump(SpritePlace::PositionGet(held->sprite).x, false);
     }
     EXPECT_EQ(game.enemies.size(), enemies - 1) << "the trapped robot was never popped";
+}
+
+TEST_F(FlowTest, AJumpWhoseTopLiesInTheRowOfAHigherTierLandsThereAndTheCheckKeepsIt)
+{
+    // The first level's second tier moved up with its two robots, above the third, from 130 to
+    // 200: the check says nothing and keeps the jump, and the hero's jump from the first tier,
+    // under the second's right ledge, has its top in the second tier's row and lands him on it.
+    for (float top = 130.0f; top <= 200.0f; top += 10.0f)
+    {
+        SCOPED_TRACE(top);
+        GameStart(3);
+        ASSERT_NO_FATAL_FAILURE(SecondTierRaise(top));
+        const int front = static_cast<int>(VornManagerOpenGL::instance.worldSizeInCubes.y) - 1;
+        EXPECT_EQ(WarningsTake(), "");
+        EXPECT_EQ(game.levelPlay.jumpVelocity, game.PLAYER_JUMP_VELOCITY);
+        PlayReach();
+        player.InvincibleSet(true);
+        const int column = CaveColumnGet(12);
+        HeroPlace(CellStandPointGet(column, front - 1));
+        ASSERT_EQ(SpritePlace::PositionGet(player.sprite).y, 40.0f);
+        Frame(10, {VornManagerOpenGL::KEY_UP});
+        ASSERT_TRUE(Until([this]() { return player.velocityY == 0.0f && player.GroundedCheck(); }, 300, 10));
+        EXPECT_EQ(SpritePlace::PositionGet(player.sprite).y, top);
+        GameStop();
+    }
 }
 
 TEST_F(FlowTest, AJumpFromATierLandsWhereItsTopTakesTheHeroDownToTheLeastGravityTheConstantsRead)

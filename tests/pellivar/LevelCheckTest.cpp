@@ -404,6 +404,32 @@ TEST(LevelCheckTest, AJumpThatLandsShortOfATierIsKeptWhereABubbleFromItsTopTraps
     }
 }
 
+TEST(LevelCheckTest, AJumpWhoseTopLiesInTheRowOfAHigherTierLandsThereAndIsKept)
+{
+    // The cave's tiers 40 apart as the first level's, the shipped jump (53.36 units up), and the
+    // second tier, with its two enemies, raised above the third, from 130 to 200. Jumping from the
+    // first tier, at 40, the hero takes the depth of his altitude, which runs towards the third
+    // tier's row and crosses the second's between the altitudes 75 and 115: his jump's top lies
+    // there, below the second tier's top, and he lands on it. The jump is kept, without a word.
+    for (float top = 130.0f; top <= 200.0f; top += 10.0f)
+    {
+        SCOPED_TRACE(top);
+        PellivarLevelShape shape = ShapeMake(CAVE, 40.0f);
+        for (int column = 0; column < shape.columns; ++column)
+        {
+            PellivarLevelShape::Cell& cell = shape.cells[static_cast<size_t>(column + 2 * shape.columns)];
+            cell.top = cell.number == PLATFORM ? top : cell.top;
+        }
+        shape.startGiven = true;
+        shape.start = Point2<float>(3, 4);
+        shape.sprites = {SpriteAt(62, 4, 2, top), SpriteAt(63, 12, 2, top)};
+        std::vector<std::string> faults;
+        const PellivarLevelPlay play = PellivarLevelCheck::Check(shape, ConstantsMake(340.0f), &faults);
+        EXPECT_EQ(faults, std::vector<std::string>());
+        EXPECT_EQ(play.jumpVelocity, 340.0f);
+    }
+}
+
 TEST(LevelCheckTest, AnEnemyIsKeptWhereACubeCarriesItOrCatchesItsFallAndLeftOutWhereNoneCan)
 {
     // The cave's tiers 64 apart; each row's cells hold, from the left: '=' a platform at the row's

@@ -7,16 +7,19 @@
 // - "PlayerStartPointInCubes" names a cell of the world whose cube carries the hero (a cube that
 //   is neither pass-through, Number 2, nor a wall, Number 3) and which the hero can leave by his
 //   own moves: walking onto a neighbour of its row that is no higher, walking off onto a
-//   pass-through cube and falling onto a cube below, or jumping into the next tier's row and
-//   landing there (within two columns, as he drifts in the air);
-// - a jump carries the hero from each platform into the row of the next one up on his way from
-//   the start to the enemies (the lowest of them and the start up to the highest enemy): it rises
-//   more than those tiers' spacing asks, which the platforms and their depths give; a platform
-//   above every enemy asks nothing. Where it does not, a bubble he blows at the top of his jump
-//   from a tier he lands on must trap each enemy he does not reach: one of the altitudes it flies
-//   through while it can trap puts its box over the enemy's, at the depth of that altitude within
-//   the collision's reach of the enemy's (boxes as the templates give them whole; a box that
-//   follows from a sprite's size is not known, and no bubble is counted on);
+//   pass-through cube and falling onto a cube below, or jumping onto a higher cube (within two
+//   columns, as he drifts in the air);
+// - a jump lands the hero on a higher cube from each platform on his way from the start to the
+//   enemies (the lowest of them and the start up to the highest enemy), by the game's landing
+//   rule: in the air he takes the depth of his altitude and, from his jump's top on, lands on the
+//   cube of that depth's row whose top is at or above him (in his own row, on one he has risen
+//   over). It rises more than the least rise that does so, which the platforms, their depths and
+//   the rows' cubes give; a platform above every enemy asks nothing. Where it does not, a bubble
+//   he blows at the top of his jump from a tier he lands on must trap each enemy he does not
+//   reach: one of the altitudes it flies through while it can trap puts its box over the
+//   enemy's, at the depth of that altitude within the collision's reach of the enemy's (boxes as
+//   the templates give them whole; a box that follows from a sprite's size is not known, and no
+//   bubble is counted on);
 // - every enemy (Numbers 60 to 81) comes to stand somewhere, so that a bubble can reach it and the
 //   level can be won: on the cube under it or, over none, on a cube it meets as it falls straight
 //   down at the depth of its altitude, as the game's enemies fall, when that cube carries (the game
