@@ -2,10 +2,10 @@
 // hero can stand on and leave (walking, falling onto something, jumping to the next tier), the
 // start over no cube or a cube that carries no one and what the level takes instead, a level with
 // no usable cell, a jump too weak for the tiers on the way to the enemies (and platforms off that
-// way, which ask nothing) and one kept where a bubble from its top traps the enemies it leaves,
-// the platforms each cube makes, and enemies: kept where a cube carries them or catches their fall,
-// left out over a pass-through cube or a wall, when their fall ends on one and when they would fall
-// for ever.
+// way, which ask nothing), one kept where a bubble from its top traps the enemies it leaves and
+// one kept whose top lies in the row of a higher tier, the platforms each cube makes, and
+// enemies: kept where a cube carries them or catches their fall, left out over a pass-through
+// cube or a wall, when their fall ends on one and when they would fall for ever.
 #include "PellivarConstants.h"
 #include "PellivarLevelCheck.h"
 #include "PellivarPlatforms.h"
