@@ -268,11 +268,11 @@ TEST_F(PellivarDataTest, AValueReadsAsOneTheRulesCanUseWithOneWarningOnlyWhereIt
 {
     // Each row: one key of the built constants set to a value; the warning's text (naming the key,
     // the value and the bound), or "" for none, and what the record then holds. Warned: values that
-    // once froze a state for minutes, left the hero unable to move, carried his jump two tiers up,
-    // passed a step through a platform or a sprite, or sank a spring into its ground. Kept without
-    // a word, since no rule of the game breaks: rare devils, bubbles blown seconds apart or living
-    // a minute, a long fruit time, a slow fade, high springs; a weak jump is each level's check's
-    // (its tiers).
+    // once froze a state for minutes, left the hero unable to move, made his jump too high for the
+    // first level to be cleared, passed a step through a platform or a sprite, or sank a spring into
+    // its ground. Kept without a word, since no rule of the game breaks: rare devils, bubbles blown
+    // seconds apart or living a minute, a long fruit time, a slow fade, high springs, a jump that
+    // lands the hero two tiers up; a weak jump is each level's check's (its tiers).
     struct Case
     {
         const char* key;
@@ -296,11 +296,10 @@ TEST_F(PellivarDataTest, AValueReadsAsOneTheRulesCanUseWithOneWarningOnlyWhereIt
          [](const PellivarConstants& r) { return r.PLAYER_JUMP_VELOCITY; }, 340},
         {"EnemyMaxAltitude", "-1", "is -1; it must lie from 0 to 1000000: it reads as 0.",
          [](const PellivarConstants& r) { return r.ENEMY_MAX_ALTITUDE; }, 0},
-        {"GravityAcceleration", "1e-6", "is 1e-06; it must lie from 800 to 5000: it reads as 800.",
-         [](const PellivarConstants& r) { return r.GRAVITY_ACCELERATION; }, 800},
-        // The least it once read: the jump then carried the hero two tiers up.
-        {"GravityAcceleration", "300", "is 300; it must lie from 800 to 5000: it reads as 800.",
-         [](const PellivarConstants& r) { return r.GRAVITY_ACCELERATION; }, 800},
+        {"GravityAcceleration", "1e-6", "is 1e-06; it must lie from 500 to 5000: it reads as 500.",
+         [](const PellivarConstants& r) { return r.GRAVITY_ACCELERATION; }, 500},
+        {"GravityAcceleration", "400", "is 400; it must lie from 500 to 5000: it reads as 500.",
+         [](const PellivarConstants& r) { return r.GRAVITY_ACCELERATION; }, 500},
         {"FallVelocityMax", "1e-6", "is 1e-06; it must lie from 100 to 800: it reads as 100.",
          [](const PellivarConstants& r) { return r.FALL_VELOCITY_MAX; }, 100},
         {"FallVelocityMax", "1e6", "is 1000000; it must lie from 100 to 800: it reads as 800.",
@@ -334,6 +333,9 @@ TEST_F(PellivarDataTest, AValueReadsAsOneTheRulesCanUseWithOneWarningOnlyWhereIt
         {"EnemyMaxAltitude", "200", "", [](const PellivarConstants& r) { return r.ENEMY_MAX_ALTITUDE; }, 200},
         {"PlayerJumpVelocity", "1e-6", "", [](const PellivarConstants& r) { return r.PLAYER_JUMP_VELOCITY; },
          1e-6f},
+        // From 500 up the jump lands the hero two tiers up, and the first level is still cleared.
+        {"GravityAcceleration", "500", "", [](const PellivarConstants& r) { return r.GRAVITY_ACCELERATION; },
+         500},
         {"GravityAcceleration", "800", "", [](const PellivarConstants& r) { return r.GRAVITY_ACCELERATION; },
          800},
     };

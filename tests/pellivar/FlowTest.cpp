@@ -1,14 +1,14 @@
 // Pellivar's playing screen on the real data, seeded, with the clock and keys injected and nothing
 // drawn: the 10 ms slices, the level's cubes and platforms, the level's check as it starts (a start
 // the hero cannot use, a level with none, a jump too weak for the tiers, an enemy over no cube
-// kept where it lands and left out over a cube that carries no one or when it would fall for ever),
-// a jump kept short of a tier whose enemies a bubble from its top traps and the hero pops, a jump
-// from a tier onto the next down to the least gravity the constants read,
-// the depth of the platforms, the camera following the hero (large, the cave's height in view and
-// rock beyond the walls, the hero in view through his death zoom at either wall) and its rest,
-// the background bubbles' picture, a level cleared through the fruit time and the float-out,
-// the temporary invincibility at play's start (none of no time), a hero standing still through
-// the first level's first minute, deaths, the "Continue" offer and both ways out.
+// kept where it lands and left out over or falling onto a cube that carries no one or when it would
+// fall for ever), a jump kept short of a tier whose enemies a bubble from its top traps and the
+// hero pops, the tier a jump lands on down to the least gravity the constants read, the depth of
+// the platforms, the camera following the hero (large, the cave's height in view and rock beyond
+// the walls, the hero in view through his death zoom at either wall) and its rest, the background
+// bubbles' picture, a level cleared through the fruit time and the float-out, the temporary
+// invincibility at play's start (none of no time), a hero standing still through the first level's
+// first minute, deaths, the "Continue" offer and both ways out.
 #include "BackgroundBubble.h"
 #include "Enemy.h"
 #include "FadeManager.h"
@@ -17,6 +17,7 @@
 #include "HighScoresScreen.h"
 #include "JSONValue.h"
 #include "MainMenu.h"
+#include "PellivarIds.h"
 #include "PellivarTestSupport.h"
 #include "Platform/Clock.h"
 #include "SpritePlace.h"
@@ -68,6 +69,44 @@ protected:
             delete cube;
             cube = nullptr;
         }
+    }
+    // The first level started again with its second tier (the row of its two upper robots, two
+    // behind the front) moved up to top, its cubes 8 units deep, and checked anew.
+    void SecondTierRaise(float top)
+    {
+        VornManagerOpenGL& world = VornManagerOpenGL::instance;
+        game.LevelDeinit();
+        ASSERT_TRUE(world.LevelLoad(world.currentLevel));
+        const int columns = static_cast<int>(world.worldSizeInCubes.x);
+        const int row = static_cast<int>(world.worldSizeInCubes.y) - 3;
+        for (int column = 0; column < columns; ++column)
+        {
+            VornCubeCommon* cube = world.CubeGet(column + row * columns);
+            if (cube && PellivarPlatforms::MakesCheck(cube->templateNumber))
+            {
+                cube->VerticesSet(top, top, top, top, top - 8.0f, top - 8.0f, top - 8.0f, top - 8.0f);
+            }
+        }
+        game.checkedLevels.clear();
+        game.LevelInit();
+    }
+    // The cube of a cell made one of another Number, with the top and bottom the level's cubes of
+    // that Number have (a pass-through cube's far below the floor, a wall's up in the rock).
+    static void CubeRenumber(int column, int row, int number)
+    {
+        VornManagerOpenGL& world = VornManagerOpenGL::instance;
+        const int columns = static_cast<int>(world.worldSizeInCubes.x);
+        VornCubeCommon* like = nullptr;
+        for (int i = 0; i < world.cubes.SizeGet() && !like; ++i)
+        {
+            like = world.cubes[i] && world.cubes[i]->templateNumber == number ? world.cubes[i] : nullptr;
+        }
+        VornCubeCommon* cube = world.CubeGet(column + row * columns);
+        ASSERT_TRUE(like && cube);
+        cube->templateNumber = number;
+        const float top = like->vertices[0].y;
+        const float bottom = like->vertices[4].y;
+        cube->VerticesSet(top, top, top, top, bottom, bottom, bottom, bottom);
     }
     // Where the camera's offsets are taken from: the hero's position raised by half his height.
     Point3<float> HeroCentreExpect() const
@@ -311,21 +350,8 @@ TEST_F(FlowTest, AJumpKeptShortOfATierTrapsItsEnemiesWithABubbleFromItsTopAndPop
     // blows a bubble at his jump's top towards its robot until it is trapped, then jumps into the
     // bubble under it until it pops.
     GameStart(3);
-    VornManagerOpenGL& world = VornManagerOpenGL::instance;
-    game.LevelDeinit();
-    ASSERT_TRUE(world.LevelLoad(world.currentLevel));
-    const int columns = static_cast<int>(world.worldSizeInCubes.x);
-    const int front = static_cast<int>(world.worldSizeInCubes.y) - 1;
-    for (int column = 0; column < columns; ++column)
-    {
-        VornCubeCommon* cube = world.CubeGet(column + (front - 2) * columns);
-        if (cube && PellivarPlatforms::MakesCheck(cube->templateNumber))
-        {
-            cube->VerticesSet(110.0f, 110.0f, 110.0f, 110.0f, 102.0f, 102.0f, 102.0f, 102.0f);
-        }
-    }
-    game.checkedLevels.clear();
-    game.LevelInit();
+    ASSERT_NO_FATAL_FAILURE(SecondTierRaise(110.0f));
+    const int front = static_cast<int>(VornManagerOpenGL::instance.worldSizeInCubes.y) - 1;
     EXPECT_NE(WarningsTake().find("(from altitude 40 to 110), but a bubble blown at the jump's top traps the "
                                   "enemies he does not reach: it is kept.\n"),
               std::string::npos);
@@ -384,12 +410,37 @@ TEST_F(FlowTest, AJumpKeptShortOfATierTrapsItsEnemiesWithABubbleFromItsTopAndPop
     EXPECT_EQ(game.enemies.size(), enemies - 1) << "the trapped robot was never popped";
 }
 
-TEST_F(FlowTest, AJumpFromATierLandsOnTheNextOneDownToTheLeastGravityTheConstantsRead)
+TEST_F(FlowTest, AJumpWhoseTopLiesInTheRowOfAHigherTierLandsThereAndTheCheckKeepsIt)
+{
+    // The first level's second tier moved up with its two robots, above the third, from 130 to
+    // 200: the check says nothing and keeps the jump, and the hero's jump from the first tier,
+    // under the second's right ledge, has its top in the second tier's row and lands him on it.
+    for (float top = 130.0f; top <= 200.0f; top += 10.0f)
+    {
+        SCOPED_TRACE(top);
+        GameStart(3);
+        ASSERT_NO_FATAL_FAILURE(SecondTierRaise(top));
+        const int front = static_cast<int>(VornManagerOpenGL::instance.worldSizeInCubes.y) - 1;
+        EXPECT_EQ(WarningsTake(), "");
+        EXPECT_EQ(game.levelPlay.jumpVelocity, game.PLAYER_JUMP_VELOCITY);
+        PlayReach();
+        player.InvincibleSet(true);
+        const int column = CaveColumnGet(12);
+        HeroPlace(CellStandPointGet(column, front - 1));
+        ASSERT_EQ(SpritePlace::PositionGet(player.sprite).y, 40.0f);
+        Frame(10, {VornManagerOpenGL::KEY_UP});
+        ASSERT_TRUE(Until([this]() { return player.velocityY == 0.0f && player.GroundedCheck(); }, 300, 10));
+        EXPECT_EQ(SpritePlace::PositionGet(player.sprite).y, top);
+        GameStop();
+    }
+}
+
+TEST_F(FlowTest, AJumpFromATierLandsWhereItsTopTakesTheHeroDownToTheLeastGravityTheConstantsRead)
 {
     // The hero on the first tier under the second's right ledge, which the third tier covers, and
-    // the tier his jump lands him on: the next one at the shipped gravity and at the least the
-    // constants read; at 300, the least they once read, the third (and the ledge's enemy is left
-    // to a bubble blown as he rises past it).
+    // the tier his jump lands him on: the next one at the shipped gravity and at 800; at the least
+    // the constants read and below, his jump's top lies in the third tier's row and he lands there
+    // (the ledge's enemy is left to a bubble blown as he rises past it).
     float least = 0.0f;
     PellivarConstants table;
     for (const ConstKey& key : table.KeysGet())
@@ -403,7 +454,8 @@ TEST_F(FlowTest, AJumpFromATierLandsOnTheNextOneDownToTheLeastGravityTheConstant
         int tier;
     } cases[] = {
         {"as shipped", 0.0f, 2},
-        {"the least read", least, 2},
+        {"800", 800.0f, 2},
+        {"the least read", least, 3},
         {"300", 300.0f, 3},
     };
     for (const Case& c : cases)
@@ -433,25 +485,38 @@ TEST_F(FlowTest, AnEnemyIsKeptWhereACubeCarriesItOrCatchesItsFallAndLeftOutWhere
 {
     // An enemy added to the first level's three in the first tier's row, at the tier's altitude,
     // over a cave's column: its 8th (a pass-through cube there) or its left wall; the cubes of
-    // that column taken out first in the rows listed. Left out, it is named with what it stands
-    // over; "" when kept.
+    // that column taken out first in the rows listed, and the floor's cell there made a cube of
+    // another Number (0: as it is). Left out, it is named with what it stands over; "" when kept.
     struct Case
     {
         const char* what;
         int caveColumn;
         std::vector<int> removedRows;
+        int floorNumber;
         const char* leftOver;
     } cases[] = {
         {"over a pass-through cube: it would walk below the floor",
          8,
          {},
+         0,
          "over a pass-through cube (Number 2)"},
-        {"over a wall: it would walk on the rock", 0, {}, "over a wall (Number 3)"},
-        {"over no cube: it falls onto the floor", 8, {3}, ""},
+        {"over a wall: it would walk on the rock", 0, {}, 0, "over a wall (Number 3)"},
+        {"over no cube: it falls onto the floor", 8, {3}, 0, ""},
         {"over no cube, nor any below",
          8,
          {3, 4},
+         0,
          "over no cube, and no cube below it catches its fall: it would fall for ever"},
+        {"over no cube, a pass-through cube below: it would walk below the floor",
+         8,
+         {3},
+         PellivarIds::CUBE_PASS_THROUGH,
+         "over no cube, and its fall ends on a pass-through cube (Number 2)"},
+        {"over no cube, a wall below: it would walk on the rock",
+         8,
+         {3},
+         PellivarIds::CUBE_WALL,
+         "over no cube, and its fall ends on a wall (Number 3)"},
     };
     for (const Case& c : cases)
     {
@@ -467,6 +532,10 @@ TEST_F(FlowTest, AnEnemyIsKeptWhereACubeCarriesItOrCatchesItsFallAndLeftOutWhere
         for (int row : c.removedRows)
         {
             CubeRemove(column, row);
+        }
+        if (c.floorNumber != 0)
+        {
+            CubeRenumber(column, 4, c.floorNumber);
         }
         VornSprite* added = world.SpriteAdd(61);
         ASSERT_NE(added, nullptr);

@@ -2,9 +2,10 @@
 // hero can stand on and leave (walking, falling onto something, jumping to the next tier), the
 // start over no cube or a cube that carries no one and what the level takes instead, a level with
 // no usable cell, a jump too weak for the tiers on the way to the enemies (and platforms off that
-// way, which ask nothing) and one kept where a bubble from its top traps the enemies it leaves,
-// the platforms each cube makes, and enemies: kept where a cube carries them or catches their fall,
-// left out over a pass-through cube or a wall and when they would fall for ever.
+// way, which ask nothing), one kept where a bubble from its top traps the enemies it leaves and
+// one kept whose top lies in the row of a higher tier, the platforms each cube makes, and
+// enemies: kept where a cube carries them or catches their fall, left out over a pass-through
+// cube or a wall, when their fall ends on one and when they would fall for ever.
 #include "PellivarConstants.h"
 #include "PellivarLevelCheck.h"
 #include "PellivarPlatforms.h"
@@ -403,16 +404,42 @@ TEST(LevelCheckTest, AJumpThatLandsShortOfATierIsKeptWhereABubbleFromItsTopTraps
     }
 }
 
+TEST(LevelCheckTest, AJumpWhoseTopLiesInTheRowOfAHigherTierLandsThereAndIsKept)
+{
+    // The cave's tiers 40 apart as the first level's, the shipped jump (53.36 units up), and the
+    // second tier, with its two enemies, raised above the third, from 130 to 200. Jumping from the
+    // first tier, at 40, the hero takes the depth of his altitude, which runs towards the third
+    // tier's row and crosses the second's between the altitudes 75 and 115: his jump's top lies
+    // there, below the second tier's top, and he lands on it. The jump is kept, without a word.
+    for (float top = 130.0f; top <= 200.0f; top += 10.0f)
+    {
+        SCOPED_TRACE(top);
+        PellivarLevelShape shape = ShapeMake(CAVE, 40.0f);
+        for (int column = 0; column < shape.columns; ++column)
+        {
+            PellivarLevelShape::Cell& cell = shape.cells[static_cast<size_t>(column + 2 * shape.columns)];
+            cell.top = cell.number == PLATFORM ? top : cell.top;
+        }
+        shape.startGiven = true;
+        shape.start = Point2<float>(3, 4);
+        shape.sprites = {SpriteAt(62, 4, 2, top), SpriteAt(63, 12, 2, top)};
+        std::vector<std::string> faults;
+        const PellivarLevelPlay play = PellivarLevelCheck::Check(shape, ConstantsMake(340.0f), &faults);
+        EXPECT_EQ(faults, std::vector<std::string>());
+        EXPECT_EQ(play.jumpVelocity, 340.0f);
+    }
+}
+
 TEST(LevelCheckTest, AnEnemyIsKeptWhereACubeCarriesItOrCatchesItsFallAndLeftOutWhereNoneCan)
 {
     // The cave's tiers 64 apart; each row's cells hold, from the left: '=' a platform at the row's
     // tier, '.' a pass-through cube far below it, '#' a wall, ' ' no cube.
     const std::vector<std::string> rows = {
-        "#.......#", //
-        "#= = ===#", //
-        "#=.=.===#", //
-        "#= ==  =#", //
-        "#= =  ==#", //
+        "#.........#", //
+        "#= = =====#", //
+        "#=.=.=====#", //
+        "#= ==  =  #", //
+        "#= =  ==.##", //
     };
     const char* const lost =
         ", and no cube below it catches its fall: it would fall for ever; it is left out, so "
@@ -442,6 +469,19 @@ TEST(LevelCheckTest, AnEnemyIsKeptWhereACubeCarriesItOrCatchesItsFallAndLeftOutW
         {"over no cube, only a pass-through cube below it, far under where it passes",
          SpriteAt(69, 2, 1, 192.0f),
          std::string("Level 1: the enemy of Number 69 at 80|192|48 stands over no cube") + lost},
+        // Over a hole of the first tier, it falls onto the floor's cell in front: a pass-through
+        // cube, under which it walks, or a wall, on whose top it stands.
+        {"over no cube, a pass-through cube below it", SpriteAt(64, 8, 3, 64.0f),
+         "Level 1: the enemy of Number 64 at 272|64|112 stands over no cube, and its fall ends on a "
+         "pass-through cube (Number 2); it is left out, so that the level can be won."},
+        {"over no cube, a wall below it", SpriteAt(65, 9, 3, 64.0f),
+         "Level 1: the enemy of Number 65 at 304|64|112 stands over no cube, and its fall ends on a wall "
+         "(Number 3); it is left out, so that the level can be won."},
+        // Over the edge of the two, a walk's step takes it over either.
+        {"over no cube, a pass-through cube and a wall below it",
+         {64, Point3<float>(9.0f * CUBE, 64.0f, 3.5f * CUBE)},
+         "Level 1: the enemy of Number 64 at 288|64|112 stands over no cube, and its fall ends on a "
+         "pass-through cube (Number 2) or a wall (Number 3); it is left out, so that the level can be won."},
         {"outside the world", SpriteAt(77, 12, 4),
          std::string("Level 1: the enemy of Number 77 at 400|0|144 stands outside the world") + lost},
         {"a devil over no cube, nothing below it", SpriteAt(82, 5, 3, 64.0f), ""},

@@ -25,13 +25,11 @@ std::vector<ConstKey> PellivarConstants::KeysGet()
     const float FALL_MAX = 800.0f;
     const float FALL_LEAST = 100.0f;
     const float WALK_LEAST = 16.0f;
-    // The hero lands where his jump's top takes him: in the row of the tier above once he has
-    // risen into it, and from 75 units up (tiers 40 apart, rows 32 deep), in the row of the tier
-    // above that, which then carries him. The jump of 340 rises 70.6 units at a gravity of 800,
-    // and above 75 below some 755: from a tier he would land two up, never on a ledge of the next
-    // one that the tier above covers (the first level's second tier right), whose enemy only a
-    // bubble blown in the tenth of a second he rises past it could then catch.
-    const float GRAVITY_LEAST = 800.0f;
+    // A lower gravity makes the jump higher. At 500 the jump of 340 rises 114 units: from the first
+    // level's first tier (tiers 40 apart, rows 32 deep) it lands the hero on the top tier, past the
+    // ledge of the second that the top one covers, whose enemy a bubble blown as he rises past it
+    // traps; the level is cleared in play. At 400 (143 units) it was not.
+    const float GRAVITY_LEAST = 500.0f;
     const float GRAVITY_MAX = 5000.0f;
     // A bubble's ceiling within reach of the screen.
     const float BUBBLE_CEILING_MAX = 1000.0f;

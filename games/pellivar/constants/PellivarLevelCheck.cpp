@@ -70,15 +70,34 @@ bool CellAt(const PellivarLevelShape& shape, float x, float z, int* column, int*
     return true;
 }
 
-// The altitudes an enemy may come to stand at: its lowest and highest, or none (it falls for ever);
-// on the cube under it, that cube's stand depth, else the depth of the altitude it lands at.
+// The altitudes an enemy may come to stand at: its lowest and highest, or none (it falls for ever,
+// or onto cubes that carry no one, which it names); on the cube under it, that cube's stand depth,
+// else the depth of the altitude it lands at.
 struct EnemyGround
 {
+    // The cube the enemy is set on or whose top its fall may end on: one that carries it widens
+    // its altitudes, one that does not is named.
+    void CubeTake(const PellivarLevelShape::Cell& cell)
+    {
+        if (!CarriesCheck(cell.number))
+        {
+            passThrough = passThrough || cell.number == PellivarIds::CUBE_PASS_THROUGH;
+            wall = wall || cell.number == PellivarIds::CUBE_WALL;
+            return;
+        }
+        stands = true;
+        low = std::min(low, cell.top);
+        high = std::max(high, cell.top);
+    }
+
     bool stands = false;
     float low = NO_ALTITUDE;
     float high = -NO_ALTITUDE;
     bool onCube = false;
     float cubeZ = 0.0f;
+    // Cubes that carry no one that it is set on or may land on.
+    bool passThrough = false;
+    bool wall = false;
 };
 
 // An altitude an enemy stands at, where it stands and its box: what a bubble must meet to trap it.
@@ -105,58 +124,159 @@ class LevelRules
 public:
     LevelRules(const PellivarLevelShape& shape) : shape(shape)
     {
-        for (const PellivarLevelShape::Cell& cell : shape.cells)
+        rowTops.resize(static_cast<size_t>(std::max(0, shape.rows)));
+        for (size_t i = 0; i < shape.cells.size(); ++i)
         {
-            if (cell.number != PellivarLevelShape::NO_CUBE)
-            {
-                platforms.CubeAdd(cell.number, cell.top, cell.backZ, cell.frontZ);
-            }
-        }
-        platforms.Sort();
-    }
-
-    // The rise from the platform i to the one above it (i - 1) that takes the hero into the
-    // upper one's row, where he lands: the depth in the air follows the altitude between the two
-    // platforms' depths. When both lie in one row, he must rise over the upper cubes to step on.
-    float RiseNeededGet(size_t i) const
-    {
-        const PlatformData& low = platforms.list[i];
-        const PlatformData& high = platforms.list[i - 1];
-        const float gap = high.altitude - low.altitude;
-        const float z0 = low.frontZ - PellivarPlatforms::IN_FRONT;
-        const float z1 = high.frontZ - PellivarPlatforms::IN_FRONT;
-        if (z0 >= high.frontZ && z0 > z1)
-        {
-            return gap * (z0 - high.frontZ) / (z0 - z1);
-        }
-        if (z0 < high.backZ && z1 > z0)
-        {
-            return gap * (high.backZ - z0) / (z1 - z0);
-        }
-        return std::max(0.0f, gap - PellivarPlatforms::MERGE);
-    }
-
-    // The largest rise the tiers ask from each platform to the next one up, of the platforms from
-    // altitude low up to altitude high, with the two altitudes of that step; 0 without a step.
-    float TierRiseGet(float low, float high, float* from, float* to) const
-    {
-        const std::vector<PlatformData>& list = platforms.list;
-        // From the lowest step up: of equal steps the lowest is named.
-        float most = 0.0f;
-        bool any = false;
-        for (size_t i = list.size(); i-- > 1;)
-        {
-            if (list[i].altitude < low - PellivarPlatforms::MERGE ||
-                list[i - 1].altitude > high + PellivarPlatforms::MERGE)
+            const PellivarLevelShape::Cell& cell = shape.cells[i];
+            if (cell.number == PellivarLevelShape::NO_CUBE)
             {
                 continue;
             }
-            const float rise = RiseNeededGet(i);
-            if (rise > most || !any)
+            platforms.CubeAdd(cell.number, cell.top, cell.backZ, cell.frontZ);
+            const size_t row = i / static_cast<size_t>(shape.columns);
+            if (CarriesCheck(cell.number) && row < rowTops.size())
+            {
+                rowTops[row].push_back(cell.top);
+            }
+        }
+        platforms.Sort();
+        for (std::vector<float>& tops : rowTops)
+        {
+            std::sort(tops.begin(), tops.end());
+            tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
+        }
+    }
+
+    // Where a jump lands the hero, by the game's landing rule: in the air he takes the depth of
+    // his altitude and, from his jump's top on, lands on the cube of that depth's row under him
+    // whose top is at or above him. Into another row his depth takes him as he rises and falls;
+    // in his own row he is over his own cube, and steps onto a higher one only once he has risen
+    // over it. The row he lands in, the altitude at which he meets it on his way down and the top
+    // he lands on (the highest of that row: where he comes down is his to choose).
+    struct Landing
+    {
+        int row = -1;
+        float met = -NO_ALTITUDE;
+        float top = 0.0f;
+    };
+
+    // The least rise from platform i that lands the hero on a higher cube, and that cube's top
+    // (NO_ALTITUDE when none does).
+    float RiseNeededGet(size_t i, float* to) const
+    {
+        const float from = platforms.list[i].altitude;
+        const int own = OwnRowGet(i);
+        float least = NO_ALTITUDE;
+        const std::vector<float>& tops = RowTopsGet(own);
+        const auto over = std::upper_bound(tops.begin(), tops.end(), from + PellivarPlatforms::MERGE);
+        if (over != tops.end())
+        {
+            least = std::max(0.0f, *over - from - PellivarPlatforms::MERGE);
+            *to = *over;
+        }
+        RowsWalk(from, NO_ALTITUDE,
+                 [&](int row, float low, float)
+                 {
+                     if (!(low - from < least))
+                     {
+                         return false;
+                     }
+                     const std::vector<float>& there = RowTopsGet(row);
+                     if (row == own || !LandsCheck(there, low, from))
+                     {
+                         return true;
+                     }
+                     least = low - from;
+                     *to = *std::max(
+                         std::lower_bound(there.begin(), there.end(), low),
+                         std::upper_bound(there.begin(), there.end(), from + PellivarPlatforms::MERGE));
+                     return false;
+                 });
+        return least;
+    }
+
+    // Where a jump rising rise from platform i lands the hero: of the rows his depth takes him into
+    // below a cube's top there, the one he meets first on his way down (his own row's top when
+    // none).
+    Landing LandingGet(size_t i, float rise) const
+    {
+        const float from = platforms.list[i].altitude;
+        const float top = from + rise;
+        const int own = OwnRowGet(i);
+        Landing landing;
+        landing.row = own;
+        landing.top = from;
+        const std::vector<float>& tops = RowTopsGet(own);
+        const auto over = std::lower_bound(tops.begin(), tops.end(), top + PellivarPlatforms::MERGE);
+        if (over != tops.begin() && *(over - 1) > from + PellivarPlatforms::MERGE)
+        {
+            landing.met = std::min(top, *(over - 1));
+            landing.top = *(over - 1);
+        }
+        RowsWalk(from, top,
+                 [&](int row, float low, float high)
+                 {
+                     const std::vector<float>& there = RowTopsGet(row);
+                     if (row == own || !LandsCheck(there, low, from))
+                     {
+                         return true;
+                     }
+                     const float met = std::min(high, there.back());
+                     if (met > landing.met || (met == landing.met && there.back() > landing.top))
+                     {
+                         landing.row = row;
+                         landing.met = met;
+                         landing.top = there.back();
+                     }
+                     return true;
+                 });
+        return landing;
+    }
+
+    // The altitude of the highest platform the hero reaches from altitude low: landing from each
+    // platform he reaches on a higher one, and from the highest walking or falling down to the
+    // ones between.
+    float ClimbGet(float low, float rise) const
+    {
+        const std::vector<PlatformData>& list = platforms.list;
+        float reached = low;
+        for (size_t i = list.size(); i-- > 0;)
+        {
+            if (list[i].altitude < low - PellivarPlatforms::MERGE)
+            {
+                continue;
+            }
+            if (list[i].altitude > reached + PellivarPlatforms::MERGE)
+            {
+                break;
+            }
+            reached = std::max(reached, LandingGet(i, rise).top);
+        }
+        return reached;
+    }
+
+    // The largest of the least rises that land the hero higher from each platform from altitude
+    // low up to below altitude high, with the two altitudes of that step; 0 without a step.
+    float TierRiseGet(float low, float high, float* from, float* to) const
+    {
+        const std::vector<PlatformData>& list = platforms.list;
+        // From the lowest platform up: of equal steps the lowest is named.
+        float most = 0.0f;
+        bool any = false;
+        for (size_t i = list.size(); i-- > 0;)
+        {
+            if (list[i].altitude < low - PellivarPlatforms::MERGE ||
+                list[i].altitude >= high - PellivarPlatforms::MERGE)
+            {
+                continue;
+            }
+            float top = 0.0f;
+            const float rise = RiseNeededGet(i, &top);
+            if (rise < NO_ALTITUDE && (rise > most || !any))
             {
                 most = rise;
                 *from = list[i].altitude;
-                *to = list[i - 1].altitude;
+                *to = top;
                 any = true;
             }
         }
@@ -184,13 +304,14 @@ public:
         return JumpLandCheck(column, top, jumpRise);
     }
 
-    // Where an enemy at the point comes to stand. On the cube under it, when that cube carries
-    // it (on a pass-through cube or a wall it walks below the floor or on the rock, out of every
-    // bubble's and the hero's reach: it stands nowhere); over none it falls straight down: each
+    // Where an enemy at the point comes to stand: on the cube under it, or over none on a cube its
+    // fall may end on, when that cube carries it. The game sets it on whatever cube it is over or
+    // its fall meets: on a pass-through cube or a wall it walks below the floor or on the rock, out
+    // of every bubble's and the hero's reach, and stands nowhere. It falls straight down: each
     // slice it takes the depth of the altitude it had and looks for a cube there, a walk's step to
     // either side, whose top the slice's fall reaches. A cube can catch it only in a row it falls
     // through, and only from below the least altitude at which it looks at that row by more than
-    // a slice's fall.
+    // a slice's fall. Where a cube that carries it may catch it, it may stand there.
     EnemyGround EnemyGroundGet(const Point3<float>& at, const PellivarConstants& constants) const
     {
         EnemyGround ground;
@@ -199,8 +320,7 @@ public:
             CellAt(shape, at.x, at.z, &column, &row) ? shape.CellGet(column, row) : nullptr;
         if (under && under->number != PellivarLevelShape::NO_CUBE)
         {
-            ground.stands = CarriesCheck(under->number);
-            ground.low = ground.high = under->top;
+            ground.CubeTake(*under);
             ground.onCube = true;
             ground.cubeZ = under->frontZ - PellivarPlatforms::IN_FRONT;
             return ground;
@@ -237,9 +357,7 @@ public:
                 const PellivarLevelShape::Cell* cell = shape.CellGet(c, r);
                 if (cell->number != PellivarLevelShape::NO_CUBE && cell->top >= lowest - drop)
                 {
-                    ground.stands = true;
-                    ground.low = std::min(ground.low, cell->top);
-                    ground.high = std::max(ground.high, cell->top);
+                    ground.CubeTake(*cell);
                 }
             }
         }
@@ -262,22 +380,19 @@ public:
                     const PellivarConstants& constants) const
     {
         const std::vector<PlatformData>& list = platforms.list;
+        const float climb = ClimbGet(low, rise);
         std::vector<float> tiers{low};
-        for (size_t i = list.size(); i-- > 1;)
+        for (size_t i = list.size(); i-- > 0;)
         {
-            if (list[i].altitude < low - PellivarPlatforms::MERGE)
+            if (list[i].altitude > low + PellivarPlatforms::MERGE &&
+                list[i].altitude <= climb + PellivarPlatforms::MERGE)
             {
-                continue;
+                tiers.push_back(list[i].altitude);
             }
-            if (!(rise > RiseNeededGet(i)))
-            {
-                break;
-            }
-            tiers.push_back(list[i - 1].altitude);
         }
         for (const EnemyStand& stand : stands)
         {
-            bool reached = stand.altitude <= tiers.back() + PellivarPlatforms::MERGE;
+            bool reached = stand.altitude <= climb + PellivarPlatforms::MERGE;
             for (size_t t = 0; t < tiers.size() && !reached; ++t)
             {
                 reached = BubbleReachCheck(tiers[t] + rise, stand, trap, constants);
@@ -369,28 +484,31 @@ private:
         }
         return false;
     }
-    // Whether a jump from the altitude in the column lands on the next platform up, within the
-    // columns the hero drifts.
+    // Whether a jump from the altitude in the column lands the hero on a higher cube within the
+    // columns he drifts: one of the row he lands in, at or above him there (in his own row, one he
+    // rises over).
     bool JumpLandCheck(int column, float altitude, float jumpRise) const
     {
         const std::vector<PlatformData>& list = platforms.list;
-        for (size_t i = list.size(); i-- > 1;)
+        for (size_t i = list.size(); i-- > 0;)
         {
             if (std::fabs(list[i].altitude - altitude) > PellivarPlatforms::MERGE)
             {
                 continue;
             }
-            if (!(jumpRise > RiseNeededGet(i)))
+            const Landing landing = LandingGet(i, jumpRise);
+            if (!(landing.top > altitude + PellivarPlatforms::MERGE))
             {
                 return false;
             }
-            const PlatformData& high = list[i - 1];
             for (int c = column - PellivarLevelCheck::DRIFT_COLUMNS;
                  c <= column + PellivarLevelCheck::DRIFT_COLUMNS; ++c)
             {
-                const PellivarLevelShape::Cell* cell = shape.CellGet(c, RowOf(high));
-                if (cell && CarriesCheck(cell->number) &&
-                    std::fabs(cell->top - high.altitude) <= PellivarPlatforms::MERGE)
+                const PellivarLevelShape::Cell* cell = shape.CellGet(c, landing.row);
+                if (cell && CarriesCheck(cell->number) && cell->top >= landing.met &&
+                    cell->top > altitude + PellivarPlatforms::MERGE &&
+                    (landing.row != OwnRowGet(i) ||
+                     cell->top < altitude + jumpRise + PellivarPlatforms::MERGE))
                 {
                     return true;
                 }
@@ -400,8 +518,78 @@ private:
         return false;
     }
 
+    // The grid's row at depth z, -1 outside it.
+    int RowAtDepthGet(float z) const
+    {
+        const int row = RowNumberGet(z);
+        return row < shape.rows ? row : -1;
+    }
+    // The row at depth z, counted on beyond the grid's back (-1) and front (its row count).
+    int RowNumberGet(float z) const
+    {
+        const float depth = shape.cubeSize.y;
+        if (!(depth > 0.0f && z >= 0.0f))
+        {
+            return -1;
+        }
+        const float row = std::trunc(z / depth);
+        return row < static_cast<float>(shape.rows) ? static_cast<int>(row) : shape.rows;
+    }
+    // The row of the depth anything standing on platform i has.
+    int OwnRowGet(size_t i) const
+    {
+        return RowAtDepthGet(platforms.list[i].frontZ - PellivarPlatforms::IN_FRONT);
+    }
+    // The tops of the cubes of a row that carry, lowest first (none outside the grid).
+    const std::vector<float>& RowTopsGet(int row) const
+    {
+        static const std::vector<float> NONE;
+        return row >= 0 && row < static_cast<int>(rowTops.size()) ? rowTops[static_cast<size_t>(row)] : NONE;
+    }
+    // Whether the hero, jumping from altitude from, lands on a cube of a row with these tops that
+    // he is in from altitude low up: one at or above him there, and higher than whence he came.
+    static bool LandsCheck(const std::vector<float>& tops, float low, float from)
+    {
+        return !tops.empty() && tops.back() >= low && tops.back() > from + PellivarPlatforms::MERGE;
+    }
+    // Each stretch of altitudes from `from` up to `to` over which the depth in the air lies in one
+    // row of the grid (-1 outside it), lowest first: visit(row, low, high), which ends the walk by
+    // returning false.
+    template <class Visit>
+    void RowsWalk(float from, float to, Visit visit) const
+    {
+        const float depth = shape.cubeSize.y;
+        platforms.StretchesWalk(from, to, 0.0f,
+                                [&](float low, float high, float z0, float z1)
+                                {
+                                    const int first = RowNumberGet(z0);
+                                    const int last = RowNumberGet(z1);
+                                    const int step = last > first ? 1 : -1;
+                                    float entered = low;
+                                    for (int row = first;; row += step)
+                                    {
+                                        // Where the depth leaves the row, towards the next.
+                                        const float edge =
+                                            static_cast<float>(step > 0 ? row + 1 : row) * depth;
+                                        const float left =
+                                            row == last ? high : low + (edge - z0) / (z1 - z0) * (high - low);
+                                        if (!visit(row < shape.rows ? row : -1, entered, left))
+                                        {
+                                            return false;
+                                        }
+                                        if (row == last)
+                                        {
+                                            return true;
+                                        }
+                                        entered = left;
+                                    }
+                                });
+    }
+
     const PellivarLevelShape& shape;
     PellivarPlatforms platforms;
+    // By row, the tops of its cubes that carry, lowest first.
+    std::vector<std::vector<float>> rowTops;
 };
 
 // The least whole velocity whose jump rises above rise (from the unsliced jump's, a little less).
@@ -430,8 +618,16 @@ bool TemplateBoxGet(JSONValue* spriteTemplate, Box3<float>* box)
     return true;
 }
 
+// The kinds of cube that carry no one, as the words name them: pass-through cubes, walls or both.
+std::string CubesNotCarryingGet(bool passThrough, bool wall)
+{
+    const std::string p = passThrough ? "a pass-through cube (Number 2)" : "";
+    const std::string w = wall ? "a wall (Number 3)" : "";
+    return p + (passThrough && wall ? " or " : "") + w;
+}
+
 // Why a cell's cube does not carry anyone ("" when it does).
-const char* CubeFaultGet(const PellivarLevelShape::Cell* cell)
+std::string CubeFaultGet(const PellivarLevelShape::Cell* cell)
 {
     if (!cell)
     {
@@ -441,11 +637,9 @@ const char* CubeFaultGet(const PellivarLevelShape::Cell* cell)
     {
         return "over no cube";
     }
-    if (cell->number == PellivarIds::CUBE_PASS_THROUGH)
-    {
-        return "over a pass-through cube (Number 2)";
-    }
-    return cell->number == PellivarIds::CUBE_WALL ? "over a wall (Number 3)" : "";
+    const std::string kind = CubesNotCarryingGet(cell->number == PellivarIds::CUBE_PASS_THROUGH,
+                                                 cell->number == PellivarIds::CUBE_WALL);
+    return kind.empty() ? "" : "over " + kind;
 }
 
 // The start's cell, or the cell the level takes instead (with the warning); false when none.
@@ -476,8 +670,8 @@ bool StartFind(const PellivarLevelShape& shape, const LevelRules& rules, float j
     }
     else if (shape.startGiven)
     {
-        const char* fault = CubeFaultGet(cell);
-        what += *fault ? fault : "a cube the hero cannot leave by walking, falling or jumping";
+        const std::string fault = CubeFaultGet(cell);
+        what += !fault.empty() ? fault : "a cube the hero cannot leave by walking, falling or jumping";
     }
     bool found = false;
     // Over no cube the hero starts, as ever, on the cube in the middle of the front-most row that
@@ -659,7 +853,6 @@ PellivarLevelPlay PellivarLevelCheck::Check(const PellivarLevelShape& shape,
         int column = -1, row = -1;
         const bool inside = CellAt(shape, sprite.position.x, sprite.position.z, &column, &row);
         const PellivarLevelShape::Cell* under = inside ? shape.CellGet(column, row) : nullptr;
-        const char* fault = CubeFaultGet(under);
         const EnemyGround ground = rules.EnemyGroundGet(sprite.position, constants);
         if (ground.stands)
         {
@@ -672,14 +865,20 @@ PellivarLevelPlay PellivarLevelCheck::Check(const PellivarLevelShape& shape,
             }
             continue;
         }
-        const bool aside = under && under->number != PellivarLevelShape::NO_CUBE;
+        // Over a cube it is set on it; over none its fall ends on cubes that carry no one, or never.
+        std::string fault = CubeFaultGet(under);
+        if (!ground.onCube)
+        {
+            const std::string landing = CubesNotCarryingGet(ground.passThrough, ground.wall);
+            fault += landing.empty() ? ", and no cube below it catches its fall: it would fall for ever"
+                                     : ", and its fall ends on " + landing;
+        }
         play.enemiesLeftOut.push_back(static_cast<int>(i));
-        enemyFaults.push_back(
-            Format("Level %i: the enemy of Number %i at %g|%g|%g stands %s%s; it is left out, "
-                   "so that the level can be won.",
-                   shape.level, sprite.number, static_cast<double>(sprite.position.x),
-                   static_cast<double>(sprite.position.y), static_cast<double>(sprite.position.z), fault,
-                   aside ? "" : ", and no cube below it catches its fall: it would fall for ever"));
+        enemyFaults.push_back(Format(
+            "Level %i: the enemy of Number %i at %g|%g|%g stands %s; it is left out, "
+            "so that the level can be won.",
+            shape.level, sprite.number, static_cast<double>(sprite.position.x),
+            static_cast<double>(sprite.position.y), static_cast<double>(sprite.position.z), fault.c_str()));
     }
     // The jump reaches each next tier up on the way from the start (the given one, when its cube
     // carries the hero) to the enemies.

@@ -7,21 +7,24 @@
 // - "PlayerStartPointInCubes" names a cell of the world whose cube carries the hero (a cube that
 //   is neither pass-through, Number 2, nor a wall, Number 3) and which the hero can leave by his
 //   own moves: walking onto a neighbour of its row that is no higher, walking off onto a
-//   pass-through cube and falling onto a cube below, or jumping into the next tier's row and
-//   landing there (within two columns, as he drifts in the air);
-// - a jump carries the hero from each platform into the row of the next one up on his way from
-//   the start to the enemies (the lowest of them and the start up to the highest enemy): it rises
-//   more than those tiers' spacing asks, which the platforms and their depths give; a platform
-//   above every enemy asks nothing. Where it does not, a bubble he blows at the top of his jump
-//   from a tier he lands on must trap each enemy he does not reach: one of the altitudes it flies
-//   through while it can trap puts its box over the enemy's, at the depth of that altitude within
-//   the collision's reach of the enemy's (boxes as the templates give them whole; a box that
-//   follows from a sprite's size is not known, and no bubble is counted on);
+//   pass-through cube and falling onto a cube below, or jumping onto a higher cube (within two
+//   columns, as he drifts in the air);
+// - a jump lands the hero on a higher cube from each platform on his way from the start to the
+//   enemies (the lowest of them and the start up to the highest enemy), by the game's landing
+//   rule: in the air he takes the depth of his altitude and, from his jump's top on, lands on the
+//   cube of that depth's row whose top is at or above him (in his own row, on one he has risen
+//   over). It rises more than the least rise that does so, which the platforms, their depths and
+//   the rows' cubes give; a platform above every enemy asks nothing. Where it does not, a bubble
+//   he blows at the top of his jump from a tier he lands on must trap each enemy he does not
+//   reach: one of the altitudes it flies through while it can trap puts its box over the
+//   enemy's, at the depth of that altitude within the collision's reach of the enemy's (boxes as
+//   the templates give them whole; a box that follows from a sprite's size is not known, and no
+//   bubble is counted on);
 // - every enemy (Numbers 60 to 81) comes to stand somewhere, so that a bubble can reach it and the
-//   level can be won: on the cube under it when that cube carries (the game sets it on whatever
-//   cube is under it: a pass-through cube's top lies below the floor, a wall's on the rock), or,
-//   over none, on a cube it meets as it falls straight down at the depth of its altitude, as the
-//   game's enemies fall.
+//   level can be won: on the cube under it or, over none, on a cube it meets as it falls straight
+//   down at the depth of its altitude, as the game's enemies fall, when that cube carries (the game
+//   sets it on whatever cube is under it or catches its fall: a pass-through cube's top lies below
+//   the floor, a wall's on the rock).
 // The speeds that must arrive (the walk, the fall and its gravity, the fruit's hops, the bubbles'
 // growth) are the constants table's; the levels are played in the list's order up to its count,
 // so no index can leave it. A plain record (no engine state); main thread only.
@@ -32,10 +35,10 @@
 // other start the hero cannot use, on the usable cell nearest to it; a level with no usable cell
 // is not played. A jump too weak for the tiers on the way reads, in that level, as the least
 // velocity (a whole number) that reaches them; one whose bubbles trap the enemies it leaves is
-// kept, and said. An enemy over a pass-through cube or a wall, and
-// one that would fall for ever, with no cube below it in any row it falls through that could
-// catch it, is left out. Nothing else is changed or said: an enemy that may land is kept, wherever
-// it lands.
+// kept, and said. An enemy over a pass-through cube or a wall, one whose fall ends on one (every
+// cube below it in the rows it falls through that could catch it is one) and one that would fall
+// for ever, with no such cube, is left out. Nothing else is changed or said: an enemy that may land
+// on a cube that carries is kept, wherever it lands.
 
 #include "Box3.h"
 #include "Point2.h"

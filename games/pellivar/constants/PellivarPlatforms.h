@@ -9,6 +9,8 @@
 //
 // Failures: none. Without a platform DepthGet gives the caller's own depth.
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace Velmora
@@ -46,10 +48,58 @@ public:
     // The least altitude, at most top, at which DepthGet(altitude, callerZ) lies from zLow to zHigh:
     // minus infinity when every altitude below some one does, plus infinity when none does.
     float LowestAtDepthGet(float zLow, float zHigh, float top, float callerZ) const;
+    // Each stretch of altitudes from `from` up to `to` over which DepthGet(altitude, callerZ) runs
+    // linearly from one platform's depth to the next one's, or stays (below the lowest platform
+    // and above the highest), lowest first: visit(low, high, depth at low, depth at high), which
+    // ends the walk by returning false.
+    template <class Visit>
+    void StretchesWalk(float from, float to, float callerZ, Visit visit) const
+    {
+        const float UNBOUNDED = std::numeric_limits<float>::infinity();
+        if (list.empty())
+        {
+            if (from <= to)
+            {
+                visit(from, to, callerZ, callerZ);
+            }
+            return;
+        }
+        // Stretch k from the lowest: up to the lowest platform, between platforms, above the highest.
+        const size_t count = list.size();
+        for (size_t k = 0; k <= count; ++k)
+        {
+            const PlatformData* below = k == 0 ? nullptr : &list[count - k];
+            const PlatformData* above = k == count ? nullptr : &list[count - 1 - k];
+            const float low = std::max(from, below ? below->altitude : -UNBOUNDED);
+            const float high = std::min(to, above ? above->altitude : UNBOUNDED);
+            if (!(low <= high))
+            {
+                continue;
+            }
+            if (!below || !above)
+            {
+                const float z = (below ? below : above)->frontZ - IN_FRONT;
+                if (!visit(low, high, z, z))
+                {
+                    return;
+                }
+                continue;
+            }
+            if (!visit(low, high, StretchDepthGet(*below, *above, low),
+                       StretchDepthGet(*below, *above, high)))
+            {
+                return;
+            }
+        }
+    }
     // The platform whose altitude is y (within MERGE), or null.
     const PlatformData* AtGet(float y) const;
 
     // Highest first once sorted.
     std::vector<PlatformData> list;
+
+private:
+    // The depth at altitude y between two neighbouring platforms.
+    static float StretchDepthGet(const PlatformData& below, const PlatformData& above, float y);
 };
 } // namespace Velmora
