@@ -392,6 +392,33 @@ void JSONArena::Adopt(JSONArena* other)
     }
 }
 
+void JSONArena::NumberTextNote(const void* value, double number, const char* text, size_t length)
+{
+    QUIB_ASSERT(!sealed);
+    NumberText* note = static_cast<NumberText*>(Allocate(sizeof(NumberText)));
+    *note = NumberText{value, number, StringCopy(text, length), numberTexts};
+    numberTexts = note;
+}
+
+const char* JSONArena::NumberTextFind(const void* value, double number) const
+{
+    for (const NumberText* note = numberTexts; note; note = note->next)
+    {
+        if (note->value == value && note->number == number)
+        {
+            return note->text;
+        }
+    }
+    for (const JSONArena* other = adopted; other; other = other->sibling)
+    {
+        if (const char* text = other->NumberTextFind(value, number))
+        {
+            return text;
+        }
+    }
+    return nullptr;
+}
+
 void JSONArena::OutsideMark()
 {
     // Past a marked arena every adopter is marked already.

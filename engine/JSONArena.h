@@ -92,6 +92,12 @@ public:
     bool OutsideCheck() const { return outside; }
     // Whether other is this arena or one it adopted, directly or through others.
     bool AdoptsCheck(const JSONArena* other) const;
+    // The text a document gave one of its integers that the double does not hold exactly (from
+    // 2^53 on), kept for a warning that quotes the number as the file writes it. The reader notes
+    // it while the arena is open (a copy in the chunks); Find answers for the value while it still
+    // holds that number, searching this arena and those it adopted, else null.
+    void NumberTextNote(const void* value, double number, const char* text, size_t length);
+    const char* NumberTextFind(const void* value, double number) const;
     // Bytes handed out from the chunks of this arena (adopted ones excluded).
     size_t UsedBytesGet() const { return usedBytes + static_cast<size_t>(cursor - chunkStart); }
 
@@ -147,6 +153,14 @@ private:
     // Once sealed: the chunks in address order.
     Chunk** sorted = nullptr;
     int chunkCount = 0;
+    struct NumberText
+    {
+        const void* value;
+        double number;
+        const char* text;
+        NumberText* next;
+    };
+    NumberText* numberTexts = nullptr;
     JSONArena* adopted = nullptr;
     JSONArena* sibling = nullptr;
     // The arena that adopted this one, which the outside mark reaches too.

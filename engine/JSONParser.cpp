@@ -33,6 +33,8 @@ const double EXACT_POWERS_OF_TEN[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  
                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 const int EXACT_POWER_MAX = 22;
 const uint64_t EXACT_MANTISSA_MAX = uint64_t(1) << 53;
+// From here on a double no longer holds every integer.
+const double INTEGER_EXACT_LIMIT = 9007199254740992.0;
 
 const yajl_callbacks* CallbacksGet();
 
@@ -709,7 +711,15 @@ int JSONParser::YAJLNumber(void* context, const char* text, size_t length)
             return 0;
         }
     }
-    parser->ValueAdd(JSONValue::TYPE_NUMBER)->numberValue = number;
+    JSONValue* value = parser->ValueAdd(JSONValue::TYPE_NUMBER);
+    value->numberValue = number;
+    // An integer the double rounds keeps its text, for warnings that quote it.
+    if (__builtin_expect(std::fabs(number) >= INTEGER_EXACT_LIMIT, 0) && !memchr(text, '.', length) &&
+        !memchr(text, 'e', length) && !memchr(text, 'E', length) && value->ArenaGet() &&
+        value->ArenaGet()->OpenCheck())
+    {
+        value->ArenaGet()->NumberTextNote(value, number, text, length);
+    }
     return 1;
 }
 

@@ -74,10 +74,11 @@ public:
     // YAJL's callbacks (the context is the parser); each returns 1 to go on, 0 to cancel.
     static int YAJLNull(void* context);
     static int YAJLBoolean(void* context, int value);
-    // Every number's text (YAJL then calls no integer or double callback): read as YAJL would,
-    // an integer without fraction or exponent (kept whole, as the nearest double beyond 2^53: a
-    // number outside int's range is never read as another), else a double. A number beyond the 64-bit
-    // integers or the doubles cancels the load with YAJL's message.
+    // Every number's text (YAJL then calls no integer or double callback): an integer without
+    // fraction or exponent is kept whole (the nearest double from 2^53 on: a number outside int's
+    // range is never read as another), any other is a double. An integer whose magnitude is above
+    // 2^63 - 1 (-2^63 too) cancels the load with "integer overflow", a double beyond the doubles'
+    // range with "numeric (floating point) overflow", as YAJL's messages say.
     static int YAJLNumber(void* context, const char* text, size_t length);
     static int YAJLString(void* context, const unsigned char* text, size_t length);
     static int YAJLMapStart(void* context);

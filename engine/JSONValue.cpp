@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -37,12 +38,15 @@ namespace
 {
 const size_t PRINT_BUFFER_SIZE = 256;
 
-// The number truncated toward zero when its whole part lies from low to high; 0 otherwise (NaN
-// and the infinities too).
-int64_t WholeWithinGet(double value, double low, double high)
+// Truncation toward zero to 64 bits; NaN and numbers outside the 64-bit range give the lowest
+// 64-bit number, as the processor's conversion does (its low 32 bits are 0).
+int64_t DoubleTruncate(double value)
 {
-    const double whole = std::trunc(value);
-    return whole >= low && whole <= high ? static_cast<int64_t>(whole) : 0;
+    if (!(value > -9223372036854775808.0 && value < 9223372036854775808.0))
+    {
+        return INT64_MIN;
+    }
+    return static_cast<int64_t>(value);
 }
 
 void Report(bool fatal, const char* format, ...)
@@ -1143,7 +1147,7 @@ JSONValue::operator int() const
 {
     if (_valueType == TYPE_NUMBER)
     {
-        return static_cast<int>(WholeWithinGet(numberValue, INT32_MIN, INT32_MAX));
+        return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(DoubleTruncate(numberValue))));
     }
     return _valueType == TYPE_BOOLEAN && booleanValue ? 1 : 0;
 }
@@ -1152,7 +1156,7 @@ JSONValue::operator unsigned int() const
 {
     if (_valueType == TYPE_NUMBER)
     {
-        return static_cast<uint32_t>(WholeWithinGet(numberValue, 0.0, UINT32_MAX));
+        return static_cast<uint32_t>(static_cast<uint64_t>(DoubleTruncate(numberValue)));
     }
     return _valueType == TYPE_BOOLEAN && booleanValue ? 1u : 0u;
 }
@@ -1255,7 +1259,15 @@ bool JSONValue::IntCheck() const
 void JSONValue::NumberTextGet(char (&text)[NUMBER_TEXT_SIZE]) const
 {
     text[0] = 0;
-    if (_valueType == TYPE_NUMBER)
+    // An integer the file wrote past what the double holds, as the file wrote it.
+    const char* written = _valueType == TYPE_NUMBER && arena && std::fabs(numberValue) >= 9007199254740992.0
+                              ? arena->NumberTextFind(this, numberValue)
+                              : nullptr;
+    if (written)
+    {
+        snprintf(text, NUMBER_TEXT_SIZE, "%s", written);
+    }
+    else if (_valueType == TYPE_NUMBER)
     {
         // A whole number of up to 16 digits in full, as a file writes a count; any other in the
         // shortest form, at most 24 characters.

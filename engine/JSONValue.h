@@ -239,10 +239,10 @@ public:
     // twice, or that is one tree's root and another's member) is a fault too.
     static bool OwnershipCheck(const JSONValue* const* roots, int count, const char** fault = nullptr);
 
-    // Conversions: never assert, never warn. The integer forms truncate a number toward zero and
-    // refuse one whose whole part lies outside their type's range (an int's, or 0 to 4294967295),
-    // as they refuse a text: such a number (NaN and the infinities too) converts to 0, never to
-    // another number within the range.
+    // Conversions: never assert, never warn. The integer forms truncate a number toward zero to 64
+    // bits and keep the low 32 (-1 reads as 4294967295 unsigned, 2^32 + 5 as 5); NaN and numbers
+    // outside the 64-bit range read as 0. A reader of a count or a range checks the number itself
+    // (IntCheck, or the double) before it converts.
     operator bool() const;
     operator int() const;
     operator unsigned int() const;
@@ -263,7 +263,8 @@ public:
     // The size of a buffer that holds any number's text (NumberTextGet).
     static const size_t NUMBER_TEXT_SIZE = 32;
     // The number as the shortest text that reads back to it ("4294967297", "0.5", "1e+300"), for
-    // a warning that quotes the value a file holds; "" when this is not a number.
+    // a warning that quotes the value a file holds; an integer a document's file wrote past what
+    // the double holds (9007199254740993) as the file wrote it; "" when this is not a number.
     void NumberTextGet(char (&text)[NUMBER_TEXT_SIZE]) const;
 
     // True when this is a non-null string in the form.

@@ -24,8 +24,9 @@ const size_t NUMBER_BUFFER_SIZE = 64;
 const char* const INDENT_DEFAULT = "    ";
 
 // The shortest text that reads back to the same number. Whole numbers outside the 32-bit range
-// get a fraction, so that a file reads the same to a reader that keeps only the low 32 bits of an
-// integer; negative zero is written as -0.0, since an integer 0 has no sign. Returns the length.
+// get a fraction: our reader keeps any integer whole, and a reader that keeps only an integer's
+// low 32 bits reads the number too. Negative zero is written as -0.0, since an integer 0 has no
+// sign. Returns the length.
 size_t NumberFormat(double value, char* buffer)
 {
     if (value == 0.0 && std::signbit(value))

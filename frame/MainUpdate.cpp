@@ -94,10 +94,8 @@ void MainUpdate::SettingsInit()
     theSettings = new JSONValue;
     theSettings->Init(HEAP_DEFAULT);
     theSettings->ObjectSet();
-    int music = theConsts ? static_cast<int>(*theConsts->Get("MusicVolumeDefault")) : 0;
-    int effects = theConsts ? static_cast<int>(*theConsts->Get("SoundVolumeDefault")) : 0;
-    theSettings->Set("MusicVolume", music);
-    theSettings->Set("SFXVolume", effects);
+    theSettings->Set("MusicVolume", SettingsVolume::DefaultRead(theConsts, "MusicVolumeDefault"));
+    theSettings->Set("SFXVolume", SettingsVolume::DefaultRead(theConsts, "SoundVolumeDefault"));
 }
 
 void MainUpdate::SettingsDeinit()

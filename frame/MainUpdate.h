@@ -5,6 +5,7 @@
 // cursor and whether the start-up resources were loaded. Main thread only.
 
 #include "DebugDisplay.h"
+#include "SettingsVolume.h"
 
 namespace Velmora
 {
@@ -14,8 +15,8 @@ class Font;
 class MainUpdate
 {
 public:
-    static const int VOLUME_MINIMUM = 0;
-    static const int VOLUME_MAXIMUM = 100;
+    static const int VOLUME_MINIMUM = SettingsVolume::MINIMUM;
+    static const int VOLUME_MAXIMUM = SettingsVolume::MAXIMUM;
 
     MainUpdate() {}
     MainUpdate(const MainUpdate&) = delete;
@@ -28,8 +29,7 @@ public:
     void ConstsDeinit();
     // theSettings = "Settings" from the save folder when it is there and parses into an object;
     // otherwise a new object holding "MusicVolume" and "SFXVolume" from the constants'
-    // "MusicVolumeDefault" and "SoundVolumeDefault" as they are (a missing default is 0). Nothing
-    // is written.
+    // "MusicVolumeDefault" and "SoundVolumeDefault" (SettingsVolume). Nothing is written.
     void SettingsInit();
     // Releases theSettings (null afterwards); nothing without one.
     void SettingsDeinit();

@@ -9,6 +9,7 @@
 #include "Vorn/VornManagerCommon.h"
 #include "Vorn/VornMapFile.h"
 #include "Vorn/VornSprite.h"
+#include "Vorn/VornTexture.h"
 
 #include <cmath>
 #include <cstdio>
@@ -235,34 +236,32 @@ void LevelChecker::TextureCheck(const char* name, const std::string& usedBy)
         return;
     }
     const std::string label = std::string("texture \"") + name + "\": ";
+    // Each key read as the texture reads it: the number the file holds, before any conversion.
     JSONValue* count = entry->Get("FrameCount");
-    JSONValue* duration = entry->Get("FrameDuration");
-    JSONValue* rate = entry->Get("FrameRate");
     const char* file = *entry->Get("Filename");
-    if (count->_valueType == JSONValue::TYPE_NUMBER && static_cast<int>(*count) < 1)
+    if (VornTexture::FrameCountRead(count) < 1)
     {
         checker.Problem(texturesLabel, label + "FrameCount must be a whole number of at least 1");
     }
     else if (count->_valueType == JSONValue::TYPE_NUMBER &&
-             static_cast<int>(*count) > SpriteAnimation::FRAME_COUNT_MAX)
+             count->numberValue > SpriteAnimation::FRAME_COUNT_MAX)
     {
         checker.Problem(texturesLabel, label + "FrameCount must be at most " +
                                            std::to_string(SpriteAnimation::FRAME_COUNT_MAX));
     }
-    if (duration->_valueType == JSONValue::TYPE_NUMBER
-            ? static_cast<int>(*duration) < 1
-            : rate->_valueType == JSONValue::TYPE_NUMBER &&
-                  !(static_cast<int>(*rate) >= 1 && static_cast<int>(*rate) <= 1000))
+    const double milliseconds = VornTexture::FrameMillisecondsGet(entry);
+    if (!(milliseconds >= 1.0 && milliseconds <= 4294967295.0))
     {
-        checker.Problem(texturesLabel, label + "FrameDuration must be at least 1 (FrameRate 1 to 1000)");
+        checker.Problem(texturesLabel,
+                        label + "FrameDuration must be from 1 to 4294967295 ms (FrameRate 1 to 1000)");
     }
     if (!file)
     {
         checker.Problem(texturesLabel, label + "Filename is missing");
         return;
     }
-    const int frames = count->_valueType == JSONValue::TYPE_NUMBER ? static_cast<int>(*count) : 1;
-    for (int i = 1; i <= frames && i <= SpriteAnimation::FRAME_COUNT_MAX; ++i)
+    const int frames = VornTexture::FrameCountRead(count);
+    for (int i = 1; i <= frames; ++i)
     {
         char frame[32];
         snprintf(frame, sizeof(frame), "/%03d", i);
@@ -462,6 +461,8 @@ void LevelChecker::MapCheck()
         VornManagerCommon::MapCubeFaultGet(map.cubeSize, cubeSize, fault, sizeof(fault));
         checker.Problem(name, fault);
     }
+    // The world's cubes are the map's size, as the world manager reads them.
+    cubeSize = Point2<float>(static_cast<float>(map.cubeSize), static_cast<float>(map.cubeSize));
     std::set<int> reported;
     for (int i = 0; i < map.cells.SizeGet(); ++i)
     {
@@ -487,8 +488,8 @@ void LevelChecker::MapCheck()
 
 void LevelChecker::StartCheck(const VornMapFile& map, const std::string& mapFile)
 {
-    // The start's place in world units, found as the world manager finds it (at the definition's
-    // cube size).
+    // The start's place in world units, found as the world manager finds it (at the map's cube
+    // size).
     const Point2<float> size = cubeSize;
     Point2<float> at;
     std::string what;
@@ -575,7 +576,7 @@ void LevelChecker::Run()
 }
 
 // The level list and its level count, or null after a report.
-JSONValue* ListLoad(Checker& checker, int* count)
+JSONValue* ListLoad(Checker& checker, int* count, int playedMost = 0)
 {
     *count = 0;
     const std::string file = std::string(LEVEL_LIST) + ".json";
@@ -593,7 +594,7 @@ JSONValue* ListLoad(Checker& checker, int* count)
     }
     // The world manager's own count and its words.
     char fault[256] = "";
-    *count = VornManagerCommon::LevelCountRead(list, fault, sizeof(fault));
+    *count = VornManagerCommon::LevelCountRead(list, fault, sizeof(fault), playedMost);
     if (fault[0])
     {
         checker.Problem(file, fault);
@@ -643,12 +644,13 @@ int WalkedCountGet(JSONValue* list, int count)
 } // namespace
 
 int VornLevelCheck::LevelsCheck(FileManager* files, ProblemReport report, void* user,
-                                const VornStartRule& start)
+                                const VornStartRule& start, int playedMost)
 {
     Checker checker{files, report, user};
     int count = 0;
-    JSONValue* list = ListLoad(checker, &count);
-    const int walked = list ? WalkedCountGet(list, count) : 0;
+    JSONValue* list = ListLoad(checker, &count, playedMost);
+    const int played = playedMost > 0 && playedMost < count ? playedMost : count;
+    const int walked = list ? WalkedCountGet(list, played) : 0;
     for (int n = 1; n <= walked; ++n)
     {
         LevelChecker(checker, list, n, start).Run();
@@ -707,7 +709,7 @@ bool VornLevelCheck::ShapeLoad(FileManager* files, int n, Shape* shape, VornMapF
     const std::string name = mapName ? std::string(mapName) + ".map" : std::string();
     DocumentDelete(list);
     // The world manager refuses a level whose map does not match its definition's whole sizes, or
-    // whose definition has no cube size; it reads the map at that size.
+    // whose definition has no cube size; the map's cube size sets the world's cubes.
     const Point2<float> size = definition && definition->Point2FCheck("WorldSizeInCubes")
                                    ? *definition->Get("WorldSizeInCubes")
                                    : Point2<float>();
@@ -733,7 +735,7 @@ bool VornLevelCheck::ShapeLoad(FileManager* files, int n, Shape* shape, VornMapF
         shape->definition = definition;
         shape->columns = map.columns;
         shape->rows = map.rows;
-        shape->cubeSize = cube;
+        shape->cubeSize = Point2<float>(static_cast<float>(map.cubeSize), static_cast<float>(map.cubeSize));
     }
     else
     {

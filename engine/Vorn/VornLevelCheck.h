@@ -49,10 +49,11 @@ public:
 
     // Checks the level list and every level it lists, each level's start by the rule; of the
     // levels past the list (a "LevelCount" above it: all made of the parent files alone, and
-    // named as the world manager names them) only the first. Returns the number of problems
-    // reported.
+    // named as the world manager names them) only the first. A game that ends after level
+    // playedMost (above 0) makes no level past it: those are neither checked nor named. Returns
+    // the number of problems reported.
     static int LevelsCheck(FileManager* files, ProblemReport report, void* user,
-                           const VornStartRule& start = VornStartRule());
+                           const VornStartRule& start = VornStartRule(), int playedMost = 0);
     // Checks level n (1-based) of the list; returns the number of problems reported.
     static int LevelCheck(FileManager* files, int n, ProblemReport report, void* user,
                           const VornStartRule& start = VornStartRule());
@@ -65,8 +66,8 @@ public:
         // The grid's columns and rows.
         int columns = 0;
         int rows = 0;
-        // The definition's "CubeSizeInUnits", the cubes' width and depth in the world (which reads
-        // a map of another cube size at this one).
+        // The cubes' width and depth in the world: the map's cube size, as the world reads it
+        // (the definition's "CubeSizeInUnits" may differ, with a warning).
         Point2<float> cubeSize;
     };
     // False, with nothing reported and nothing kept, when the world manager would not load the

@@ -116,14 +116,14 @@ void VornManagerCommon::LevelListRead()
         return;
     }
     char fault[256] = "";
-    levelCount = LevelCountRead(levelsDocument, fault, sizeof(fault));
+    levelCount = LevelCountRead(levelsDocument, fault, sizeof(fault), levelsPlayedMost);
     if (fault[0])
     {
         WarningPrintf("%s\n", fault);
     }
 }
 
-int VornManagerCommon::LevelCountRead(JSONValue* list, char* fault, size_t faultSize)
+int VornManagerCommon::LevelCountRead(JSONValue* list, char* fault, size_t faultSize, int playedMost)
 {
     fault[0] = 0;
     JSONValue* count = list->Get("LevelCount");
@@ -141,22 +141,24 @@ int VornManagerCommon::LevelCountRead(JSONValue* list, char* fault, size_t fault
         }
         return listed;
     }
+    // A count is a whole number from 1 to 2147483647, read as the file holds it.
     if (!count->IntCheck())
     {
         char value[JSONValue::NUMBER_TEXT_SIZE];
         count->NumberTextGet(value);
         if (listed > 0)
         {
-            UTF8Snprintf(fault, faultSize,
-                         "LevelCount %s in Vorn/Levels is not a whole number of levels; it reads as %i, the "
-                         "levels listed",
-                         value, listed);
+            UTF8Snprintf(
+                fault, faultSize,
+                "LevelCount %s in Vorn/Levels is not a count from 1 to 2147483647; it reads as %i, the "
+                "levels listed",
+                value, listed);
             return listed;
         }
         UTF8Snprintf(
             fault, faultSize,
-            "LevelCount %s in Vorn/Levels is not a whole number of levels and no level is listed; no "
-            "level can be played",
+            "LevelCount %s in Vorn/Levels is not a count from 1 to 2147483647 and no level is listed; "
+            "no level can be played",
             value);
         return 0;
     }
@@ -177,16 +179,18 @@ int VornManagerCommon::LevelCountRead(JSONValue* list, char* fault, size_t fault
         return 0;
     }
     // Without a "Levels" array every level is made of the parent files: no level is left out.
-    if (levels->ArrayCheck() && read > listed)
+    // A game that ends before a level past the list never makes it: it is not named.
+    const int reached = playedMost > 0 && playedMost < read ? playedMost : read;
+    if (levels->ArrayCheck() && reached > listed)
     {
         char past[64];
-        if (read == listed + 1)
+        if (reached == listed + 1)
         {
-            UTF8Snprintf(past, sizeof(past), "level %i is", read);
+            UTF8Snprintf(past, sizeof(past), "level %i is", reached);
         }
         else
         {
-            UTF8Snprintf(past, sizeof(past), "levels %i to %i are", listed + 1, read);
+            UTF8Snprintf(past, sizeof(past), "levels %i to %i are", listed + 1, reached);
         }
         UTF8Snprintf(fault, faultSize,
                      "LevelCount %i in Vorn/Levels is more than the %i level%s listed; %s made of the parent "
@@ -524,8 +528,8 @@ void VornManagerCommon::MapCubeFaultGet(int cube, const Point2<float>& definitio
     char size[64];
     Point2FPrint(size, sizeof(size), definitionCube);
     UTF8Snprintf(fault, faultSize,
-                 "its cube %i is not the level definition's CubeSizeInUnits %s; it reads as %s", cube, size,
-                 size);
+                 "its cube %i is not the level definition's CubeSizeInUnits %s; the world's cubes are %i|%i",
+                 cube, size, cube, cube);
 }
 
 void VornManagerCommon::LevelSettingsRead()
@@ -602,7 +606,8 @@ bool VornManagerCommon::MapRead()
         map.Deinit();
         return false;
     }
-    // The definition's cube size is the one the level is built for: a map of another is warned.
+    // The map's cube sets the cubes' width and depth; one that differs from the definition's is
+    // warned.
     const bool quiet = mapWarnedLevels.FindIndex(currentLevel) >= 0;
     const bool cubeAgrees = MapCubeAgreeCheck(map.cubeSize, cubeSizeInUnits);
     if (!cubeAgrees && !quiet)
@@ -611,6 +616,7 @@ bool VornManagerCommon::MapRead()
         MapCubeFaultGet(map.cubeSize, cubeSizeInUnits, fault, sizeof(fault));
         WarningPrintf("Map file \"%s\": %s\n", name, fault);
     }
+    cubeSizeInUnits = Point2<float>(static_cast<float>(map.cubeSize), static_cast<float>(map.cubeSize));
     // Each missing sprite template once per map, each cell of a missing cube template once; none
     // when the level warned at an earlier load.
     Table<int> spriteNumbers;

@@ -10,8 +10,8 @@
 // for an invalid number, a missing piece, a definition with zero or negative sizes or without
 // template arrays, and a ".map" whose sizes disagree with the definition, that is shorter than its
 // counts say or whose sprite coordinates are not all finite numbers (a warning names the file;
-// nothing is read past its data). A ".map" whose cube size is not the definition's
-// "CubeSizeInUnits" is warned and read at the definition's size. A missing level list
+// nothing is read past its data). A ".map"'s cube size sets the cubes' width and depth; one that
+// is not the definition's "CubeSizeInUnits" is warned. A missing level list
 // gives a level count of 0; a count the list gets wrong is warned once as the list is read
 // (LevelCountRead). Queries answer null, -1 or 0 outside the grid or without a level;
 // none divides by zero. CubeAdd of a cube outside the grid deletes the cube with a warning.
@@ -88,19 +88,21 @@ public:
     JSONValue* CubeTemplateGet(int number);
     JSONValue* CubeTemplateGet(const char* name);
     // The number of levels of a level list as the world manager takes it: "LevelCount", else the
-    // size of "Levels"; a "LevelCount" below 1 reads as the levels "Levels" lists. fault gets the
-    // warning the world gives of the list (empty when none): a count not defined, below 1, none at
-    // all, or above the levels listed (those past the list are made of the parent files alone).
-    static int LevelCountRead(JSONValue* list, char* fault, size_t faultSize);
+    // size of "Levels"; a "LevelCount" that is not a whole number from 1 to 2147483647 (as the
+    // file holds it) reads as the levels "Levels" lists. fault gets the warning the world gives of
+    // the list (empty when none): a count not defined, not such a number, none at all, or above
+    // the levels listed (those past the list are made of the parent files alone; only those up to
+    // playedMost are named when it is above 0, the last level a game plays).
+    static int LevelCountRead(JSONValue* list, char* fault, size_t faultSize, int playedMost = 0);
     // The cube template a map cell of templateId takes in a level of the definition (the one named
     // "CubeTemplate<templateId>"), as the world makes the map's cubes; null for 0 or none.
     static JSONValue* CellTemplateFind(JSONValue* definition, int templateId);
     // Whether a definition's "WorldSizeInCubes" is a grid the world makes: whole numbers of at
     // least 1|1, at most VornMapFile::CELL_COUNT_MAX cells in all (NaN and infinities are not).
     static bool WorldSizeUsableCheck(const Point2<float>& size);
-    // Whether a map's cube size agrees with the definition's "CubeSizeInUnits", the size the level
-    // is built for; the world reads a map that does not at the definition's size, after a warning
-    // naming the map file and what MapCubeFaultGet says (its cube and the size it reads as).
+    // Whether a map's cube size agrees with the definition's "CubeSizeInUnits"; the map's sets the
+    // cubes' width and depth either way, after a warning naming the map file and what
+    // MapCubeFaultGet says (both sizes) when they differ.
     static bool MapCubeAgreeCheck(int cube, const Point2<float>& definitionCube);
     static void MapCubeFaultGet(int cube, const Point2<float>& definitionCube, char* fault, size_t faultSize);
 
@@ -174,6 +176,9 @@ public:
     // definition lacks: a sprite template once per map, a cube template once per cell), not
     // again when the level is loaded again.
     Table<int> mapWarnedLevels;
+    // The last level a game plays, when it ends before the level count (0: the count), set before
+    // Init: a level past the list beyond it is not named (LevelCountRead).
+    int levelsPlayedMost = 0;
     Point3<float> fadeAppliedCentre;
     float fadeAppliedFromDistance = 0.0f;
     float fadeAppliedToDistance = 0.0f;

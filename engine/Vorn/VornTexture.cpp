@@ -10,7 +10,8 @@
 #include "UTF8.h"
 #include "Vorn/VornManagerOpenGL.h"
 
-#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -37,7 +38,58 @@ int PlayTypeRead(JSONValue* value)
     }
     return VornTexture::PLAY_TYPE_LOOP;
 }
+
+// A frame duration in whole milliseconds from the number key gives (read as the file holds it),
+// from 1 to 4294967295 ms; outside, the nearest of the two with a warning that quotes the key.
+unsigned DurationRead(const char* texture, const char* key, const JSONValue* value, double milliseconds)
+{
+    const double least = 1.0;
+    const double most = 4294967295.0;
+    if (milliseconds >= least && milliseconds <= most)
+    {
+        return static_cast<unsigned>(milliseconds);
+    }
+    char text[JSONValue::NUMBER_TEXT_SIZE];
+    value->NumberTextGet(text);
+    const bool low = !(milliseconds >= least);
+    WarningPrintf("Texture \"%s\": %s %s read as a frame duration of %s ms\n", texture, key, text,
+                  low ? "1" : "4294967295");
+    return low ? 1u : 4294967295u;
+}
+
 } // namespace
+
+int VornTexture::FrameCountRead(const JSONValue* count)
+{
+    if (count->_valueType != JSONValue::TYPE_NUMBER)
+    {
+        return 1;
+    }
+    const double value = count->numberValue;
+    if (!(value >= 1.0))
+    {
+        return 0;
+    }
+    return value >= SpriteAnimation::FRAME_COUNT_MAX ? SpriteAnimation::FRAME_COUNT_MAX
+                                                     : static_cast<int>(value);
+}
+
+double VornTexture::FrameMillisecondsGet(JSONValue* description)
+{
+    const JSONValue* duration = description->Get("FrameDuration");
+    const JSONValue* rate = description->Get("FrameRate");
+    if (duration->_valueType == JSONValue::TYPE_NUMBER)
+    {
+        return duration->numberValue;
+    }
+    if (rate->_valueType == JSONValue::TYPE_NUMBER)
+    {
+        // Integer division of whole frames per second.
+        const double perSecond = std::trunc(rate->numberValue);
+        return perSecond >= 1 ? std::floor(1000.0 / perSecond) : 0.0;
+    }
+    return 1.0;
+}
 
 void VornTexture::Init(JSONValue* texturesDocument, const char* textureName)
 {
@@ -65,34 +117,19 @@ void VornTexture::Init(JSONValue* texturesDocument, const char* textureName)
 void VornTexture::DescriptionRead(JSONValue* description)
 {
     playType = PlayTypeRead(description->Get("PlayType"));
+    // Read as the file holds them; a warning quotes the key that gives the duration.
     JSONValue* duration = description->Get("FrameDuration");
+    const bool durationGiven = duration->_valueType == JSONValue::TYPE_NUMBER;
     JSONValue* rate = description->Get("FrameRate");
-    // Each warning quotes the number as the document holds it.
-    char text[JSONValue::NUMBER_TEXT_SIZE];
-    if (duration->_valueType == JSONValue::TYPE_NUMBER)
+    if (durationGiven || rate->_valueType == JSONValue::TYPE_NUMBER)
     {
-        int value = *duration;
-        frameDuration = value >= 1 ? static_cast<unsigned>(value) : 1u;
-        if (value < 1)
-        {
-            duration->NumberTextGet(text);
-            WarningPrintf("Texture \"%s\": FrameDuration %s read as 1\n", name, text);
-        }
-    }
-    else if (rate->_valueType == JSONValue::TYPE_NUMBER)
-    {
-        int perSecond = *rate;
-        int value = perSecond >= 1 ? 1000 / perSecond : 0;
-        frameDuration = value >= 1 ? static_cast<unsigned>(value) : 1u;
-        if (value < 1)
-        {
-            rate->NumberTextGet(text);
-            WarningPrintf("Texture \"%s\": FrameRate %s read as a frame duration of 1 ms\n", name, text);
-        }
+        frameDuration = DurationRead(name, durationGiven ? "FrameDuration" : "FrameRate",
+                                     durationGiven ? duration : rate, FrameMillisecondsGet(description));
     }
     JSONValue* count = description->Get("FrameCount");
-    frameCount = count->_valueType == JSONValue::TYPE_NUMBER ? static_cast<int>(*count) : 1;
+    frameCount = FrameCountRead(count);
     const char* file = *description->Get("Filename");
+    char text[JSONValue::NUMBER_TEXT_SIZE];
     if (frameCount < 1)
     {
         count->NumberTextGet(text);
@@ -104,12 +141,12 @@ void VornTexture::DescriptionRead(JSONValue* description)
     {
         WarningPrintf("Texture \"%s\" has no Filename: it has no frames\n", name);
     }
-    else if (frameCount > SpriteAnimation::FRAME_COUNT_MAX)
+    else if (count->_valueType == JSONValue::TYPE_NUMBER &&
+             count->numberValue > SpriteAnimation::FRAME_COUNT_MAX)
     {
         count->NumberTextGet(text);
         WarningPrintf("Texture \"%s\" has FrameCount %s, more than %i: it reads as %i\n", name, text,
                       SpriteAnimation::FRAME_COUNT_MAX, SpriteAnimation::FRAME_COUNT_MAX);
-        frameCount = SpriteAnimation::FRAME_COUNT_MAX;
     }
     if (frameCount < 1 || !file)
     {
@@ -128,7 +165,7 @@ void VornTexture::DescriptionRead(JSONValue* description)
             frames.Add(nullptr);
         }
     }
-    totalDuration = static_cast<unsigned>(frameCount) * frameDuration;
+    totalDuration = static_cast<uint64_t>(frameCount) * frameDuration;
 }
 
 TextureOpenGL* VornTexture::FrameTextureLoad(const char* file)
@@ -159,9 +196,7 @@ void VornTexture::FramesHold(JSONValue* texturesDocument, const char* textureNam
     const char* single = *description;
     const char* file = single ? single : static_cast<const char*>(*description->Get("Filename"));
     JSONValue* count = description->Get("FrameCount");
-    const int frameCount = single || count->_valueType != JSONValue::TYPE_NUMBER
-                               ? 1
-                               : std::min(static_cast<int>(*count), SpriteAnimation::FRAME_COUNT_MAX);
+    const int frameCount = single ? 1 : FrameCountRead(count);
     // Names too long for a frame's are left to the texture to report.
     if (!file || strlen(file) + sizeof("/4294967295.tex") > FILE_NAME_SIZE)
     {
@@ -204,10 +239,10 @@ void VornTexture::Deinit()
     StringDelete(name);
 }
 
-int VornTexture::FrameAtGet(int type, int count, int duration, unsigned time)
+int VornTexture::FrameAtGet(int type, int count, unsigned duration, uint64_t time)
 {
-    const unsigned step = static_cast<unsigned>(duration);
-    const unsigned total = static_cast<unsigned>(count) * step;
+    const uint64_t step = duration;
+    const uint64_t total = static_cast<uint64_t>(count) * step;
     if (type == PLAY_TYPE_ONE_SHOT && time >= total)
     {
         return count - 1;
@@ -244,7 +279,7 @@ void VornTexture::Update(unsigned dt)
     {
         elapsed %= totalDuration;
     }
-    int frame = FrameAtGet(playType, frames.SizeGet(), static_cast<int>(frameDuration), elapsed);
+    int frame = FrameAtGet(playType, frames.SizeGet(), frameDuration, elapsed);
     currentFrame = frame < 0 ? 0 : (frame >= frames.SizeGet() ? frames.SizeGet() - 1 : frame);
 }
 

@@ -5,10 +5,14 @@
 //
 // Init never fails outright: a missing member, a missing file name or a FrameCount below 1 leave
 // a texture without frames (after a warning), which draws nothing. A frame whose picture cannot
-// be loaded keeps its slot as null. FrameDuration and FrameRate are read as at least 1 ms per
-// frame (with a warning), so no update divides by zero. Deinit may be called any number of times.
+// be loaded keeps its slot as null. FrameDuration and FrameRate are read as the file holds them,
+// from 1 to 4294967295 ms per frame (outside, the nearer bound with a warning), so no update
+// divides by zero; a FrameCount above 999 reads as 999 (with a warning). Deinit may be called any number of
+// times.
 
 #include "Table.h"
+
+#include <cstdint>
 
 namespace Velmora
 {
@@ -43,7 +47,14 @@ public:
 
     // The frame shown elapsed ms into the sequence for the play type, frame count and duration
     // (both at least 1); pure.
-    static int FrameAtGet(int playType, int frameCount, int frameDuration, unsigned elapsed);
+    static int FrameAtGet(int playType, int frameCount, unsigned frameDuration, uint64_t elapsed);
+    // A description's "FrameCount" read as the file holds it: 1 when it is no number, 0 below 1,
+    // at most SpriteAnimation::FRAME_COUNT_MAX.
+    static int FrameCountRead(const JSONValue* count);
+    // A description's frame duration in milliseconds, before it is bounded: "FrameDuration" as the
+    // file holds it, else 1000 / trunc("FrameRate") in whole milliseconds (0 for a rate below 1),
+    // else 1.
+    static double FrameMillisecondsGet(JSONValue* description);
     // The frames a texture of the member name of texturesDocument (which may be null) shows,
     // loaded as it loads them and appended to held, one count each, so that such a texture made
     // while they are held reads no picture. Stops, without a warning, at a member or a frame
@@ -56,8 +67,9 @@ public:
     int frameCount = 1;
     int currentFrame = 0;
     unsigned frameDuration = 1;
-    unsigned totalDuration = 1;
-    unsigned elapsed = 0;
+    // Timed in 64 bits: up to 999 frames of up to 4294967295 ms each.
+    uint64_t totalDuration = 1;
+    uint64_t elapsed = 0;
 
 private:
     void DescriptionRead(JSONValue* description);

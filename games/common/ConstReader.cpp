@@ -366,14 +366,14 @@ std::string ShapeTextGet(ConstKind kind, const float* v)
 
 // ---- Plain reads ----
 
-JSONValue* ConstReader::Walk(const char* key)
+JSONValue* ConstReader::PathGet(const char* key)
 {
     return document ? document->PathGet(key) : nullptr;
 }
 
 JSONValue* ConstReader::Find(const char* key)
 {
-    JSONValue* member = Walk(key);
+    JSONValue* member = PathGet(key);
     if (!member)
     {
         missingCount++;
@@ -480,12 +480,12 @@ bool ConstReader::Read(const ConstKey& entry)
     else if (entry.kind == ConstKind::TEXT)
     {
         *static_cast<const char**>(entry.destination.pointer) = StringGet(entry.key);
-        usable = Walk(entry.key) != nullptr;
+        usable = PathGet(entry.key) != nullptr;
     }
     else
     {
         *static_cast<JSONValue**>(entry.destination.pointer) = MemberGet(entry.key);
-        usable = Walk(entry.key) != nullptr;
+        usable = PathGet(entry.key) != nullptr;
     }
     faultCount += usable ? 0 : 1;
     return usable;
@@ -503,7 +503,7 @@ int ConstReader::ReadAll(const ConstKey* table, size_t count)
 
 bool ConstReader::NumberRead(const ConstKey& entry)
 {
-    JSONValue* member = Walk(entry.key);
+    JSONValue* member = PathGet(entry.key);
     if (!member)
     {
         missingCount++;
@@ -534,7 +534,7 @@ bool ConstReader::ShapeRead(const ConstKey& entry)
 {
     float safe[SHAPE_NUMBERS_MAX];
     ShapeExtract(entry.kind, entry.safe.text, safe);
-    JSONValue* member = Walk(entry.key);
+    JSONValue* member = PathGet(entry.key);
     float values[SHAPE_NUMBERS_MAX];
     if (!member)
     {

@@ -157,7 +157,7 @@ public:
     // The member itself (object or array); null when absent.
     JSONValue* MemberGet(const char* key);
     // The member at key (a path when it holds '/'), or null; nothing is warned or counted.
-    JSONValue* PathGet(const char* key) { return Walk(key); }
+    JSONValue* PathGet(const char* key);
 
     // Reads one entry into its destination: false, with one warning naming the key, when it is
     // missing or was replaced (see above).
@@ -201,9 +201,8 @@ public:
 
 private:
     // The member at key (a path when it holds '/'), or null: Find warns about a missing one and
-    // counts it, Walk does not.
+    // counts it (PathGet does not).
     JSONValue* Find(const char* key);
-    JSONValue* Walk(const char* key);
     // The number kinds and the point and box kinds: store a usable value, warn of any other.
     bool NumberRead(const ConstKey& entry);
     bool ShapeRead(const ConstKey& entry);

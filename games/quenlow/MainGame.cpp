@@ -52,6 +52,8 @@ void MainGame::Init()
     PlayOpen(true);
     state = STATE_FLY_IN;
     QuenlowConstants::ReadAll(theConsts);
+    // The game ends after the last level its "LevelData" holds: the world names none past it.
+    World().levelsPlayedMost = LevelDataPaths::CountGet(theConsts);
     PlayWorldOpen(SOUND_PATHS, SOUND_COUNT);
     MouseControlAllowedSet(true);
     EffectDocument::LoadAll(*this, EFFECT_DOCUMENTS);

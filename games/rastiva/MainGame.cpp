@@ -53,6 +53,8 @@ void MainGame::Init()
     state = STATE_FLY_IN;
     RastivaConstants::ReadAll(theConsts);
     levelsRead.Clear();
+    // The game ends after the last level its "LevelData" holds: the world names none past it.
+    World().levelsPlayedMost = LevelDataPaths::CountGet(theConsts);
     PlayWorldOpen(SOUND_PATHS, SOUND_COUNT);
     LevelDataPaths::CountCheck(theConsts, World().levelCount);
     EffectDocument::LoadAll(*this, EFFECT_DOCUMENTS);

@@ -61,6 +61,8 @@ void MainGame::Init()
         dynamic_cast<LabelWidget*>(GUIManager::instance.WidgetGetByPath("MainGame.ScrollingText"));
     scrollTransition.Start(0, 0, &ProgressionLinear::instance);
     scrollTransition.beginValue = scrollTransition.endValue = Point2<float>(0.0f, 0.0f);
+    // The game ends after the last level its "LevelData" holds: the world names none past it.
+    World().levelsPlayedMost = LevelDataPaths::CountGet(theConsts);
     PlayWorldOpen(SOUND_PATHS, SOUND_COUNT);
     LevelDataPaths::CountCheck(theConsts, World().levelCount);
     EffectDocument::LoadAll(*this, EFFECT_DOCUMENTS);

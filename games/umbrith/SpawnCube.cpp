@@ -67,11 +67,16 @@ void SpawnCube::Init(VornCubeOpenGL* vornCube, const ArrowData* carData, const A
     delay = record->delay;
     chance = record->chance;
     speed = record->speed;
+    standingMade = false;
 }
 
 void SpawnCube::Update(unsigned dt)
 {
     if (!cube)
+    {
+        return;
+    }
+    if (standingMade)
     {
         return;
     }
@@ -102,6 +107,7 @@ VornSprite* SpawnCube::Spawn()
         return nullptr;
     }
     sprite->skills[UmbrithLane::SkillGet(direction)] = UmbrithLane::SignGet(direction) * speed;
+    standingMade = speed == 0;
     if (lane.flip != FLIP_KEPT)
     {
         sprite->flipX = lane.flip == FLIP_ON;

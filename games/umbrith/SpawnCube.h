@@ -4,7 +4,9 @@
 // Every delay milliseconds it tries to spawn; a failed try is repeated after min(delay, 1000) ms
 // (UmbrithLane, which the level check reads too).
 // A spawned vehicle or log is a world sprite of the world manager, put on the cube's top a quarter
-// cube width towards the front, with its Skills holding its x and z speeds (see Traffic). Owned by
+// cube width towards the front, with its Skills holding its x and z speeds (see Traffic). A lane of
+// speed 0 makes one vehicle or log, which stands where it spawned, and then no more: standing
+// items never pile up. Owned by
 // the playing screen's table spawnCubes; the cube by the world manager. Main thread only.
 //
 // Failures: a Number outside both ranges fails an assertion in Init. A template the level lacks
@@ -58,5 +60,7 @@ public:
     int speed = 0;
     // Milliseconds since the last try.
     unsigned timer = 0;
+    // A lane of speed 0 has made its one standing vehicle or log.
+    bool standingMade = false;
 };
 } // namespace Velmora

@@ -358,6 +358,39 @@ TEST_F(VornCubeTest, TextureSequences)
     EXPECT_EQ(VornTexture::FrameAtGet(VornTexture::PLAY_TYPE_PING_PONG_LOOP, 4, 100, 400), 3);
 }
 
+TEST_F(VornCubeTest, ASequenceLongerThan32BitsOfMillisecondsKeepsItsTime)
+{
+    // Two frames of 3e9 ms: the sequence lasts 6e9 ms, past what 32 bits count.
+    const struct
+    {
+        int playType;
+        std::vector<int> frames;
+    } cases[] = {
+        {VornTexture::PLAY_TYPE_LOOP, {0, 1, 0, 0, 1, 0}},
+        {VornTexture::PLAY_TYPE_ONE_SHOT, {0, 1, 1, 1, 1, 1}},
+        {VornTexture::PLAY_TYPE_PING_PONG_LOOP, {0, 1, 1, 1, 0, 0}},
+    };
+    for (const auto& c : cases)
+    {
+        VornTexture texture;
+        texture.frames.allocator = theAllocatorDefault;
+        texture.frames.Add(nullptr);
+        texture.frames.Add(nullptr);
+        texture.playType = c.playType;
+        texture.frameCount = 2;
+        texture.frameDuration = 3000000000u;
+        texture.totalDuration = 6000000000u;
+        std::vector<int> shown;
+        for (size_t i = 0; i < c.frames.size(); ++i)
+        {
+            texture.Update(2000000000u);
+            shown.push_back(texture.currentFrame);
+        }
+        EXPECT_EQ(shown, c.frames) << c.playType;
+        texture.Deinit();
+    }
+}
+
 TEST_F(VornCubeTest, TextureDescriptionsAndTheirRefusals)
 {
     DocumentSet("Vorn/Tex", R"({
@@ -369,6 +402,10 @@ TEST_F(VornCubeTest, TextureDescriptionsAndTheirRefusals)
       "CountZero": {"FrameCount": 0, "Filename": "Pics/Rate"},
       "CountPast32Bits": {"FrameCount": 4294967297, "Filename": "Pics/Rate"},
       "CountHuge": {"FrameCount": 1e9, "Filename": "Pics/Rate"},
+      "CountNegative": {"FrameCount": -4294967295, "Filename": "Pics/Rate"},
+      "DurationPast32Bits": {"FrameDuration": 4294967297, "FrameCount": 2, "Filename": "Pics/Rate"},
+      "DurationNegative": {"FrameDuration": -4294967295, "FrameCount": 2, "Filename": "Pics/Rate"},
+      "RatePast32Bits": {"FrameRate": 4294967297, "FrameCount": 2, "Filename": "Pics/Rate"},
       "RateHalf": {"FrameRate": 0.5, "FrameCount": 2, "Filename": "Pics/Rate"},
       "DurationHuge": {"FrameDuration": 1e300, "FrameCount": 2, "Filename": "Pics/Rate"},
       "NoFile": {"FrameCount": 3},
@@ -390,17 +427,28 @@ TEST_F(VornCubeTest, TextureDescriptionsAndTheirRefusals)
         {"Rate", 2, 33, VornTexture::PLAY_TYPE_LOOP, nullptr},
         {"RateZero", 2, 1, VornTexture::PLAY_TYPE_LOOP, "FrameRate 0 read as"},
         {"RateHigh", 2, 1, VornTexture::PLAY_TYPE_LOOP, "FrameRate 5000 read as"},
-        {"DurationZero", 2, 1, VornTexture::PLAY_TYPE_LOOP, "FrameDuration 0 read as 1"},
+        {"DurationZero", 2, 1, VornTexture::PLAY_TYPE_LOOP,
+         "FrameDuration 0 read as a frame duration of 1 ms"},
         {"CountZero", 0, 1, VornTexture::PLAY_TYPE_LOOP,
          "has FrameCount 0, not a whole number of at least 1"},
-        // Numbers that are no int are refused, each warning quoting the number the file holds.
-        {"CountPast32Bits", 0, 1, VornTexture::PLAY_TYPE_LOOP,
-         "has FrameCount 4294967297, not a whole number of at least 1"},
+        // Each key is read as the file holds it, not as it converts (4294967297 would read as 1),
+        // and each warning quotes that number.
+        {"CountPast32Bits", 999, 1, VornTexture::PLAY_TYPE_LOOP,
+         "has FrameCount 4294967297, more than 999: it reads as 999"},
+        {"CountNegative", 0, 1, VornTexture::PLAY_TYPE_LOOP,
+         "has FrameCount -4294967295, not a whole number of at least 1"},
+        {"DurationPast32Bits", 2, 4294967295u, VornTexture::PLAY_TYPE_LOOP,
+         "FrameDuration 4294967297 read as a frame duration of 4294967295 ms"},
+        {"DurationNegative", 2, 1, VornTexture::PLAY_TYPE_LOOP,
+         "FrameDuration -4294967295 read as a frame duration of 1 ms"},
         // A count no picture names is bounded, not walked a billion times.
         {"CountHuge", 999, 1, VornTexture::PLAY_TYPE_LOOP,
          "has FrameCount 1000000000, more than 999: it reads as 999"},
         {"RateHalf", 2, 1, VornTexture::PLAY_TYPE_LOOP, "FrameRate 0.5 read as a frame duration of 1 ms"},
-        {"DurationHuge", 2, 1, VornTexture::PLAY_TYPE_LOOP, "FrameDuration 1e+300 read as 1"},
+        {"DurationHuge", 2, 4294967295u, VornTexture::PLAY_TYPE_LOOP,
+         "FrameDuration 1e+300 read as a frame duration of 4294967295 ms"},
+        {"RatePast32Bits", 2, 1, VornTexture::PLAY_TYPE_LOOP,
+         "FrameRate 4294967297 read as a frame duration of 1 ms"},
         {"NoFile", 0, 1, VornTexture::PLAY_TYPE_LOOP, "no Filename"},
         {"Ping", 3, 50, VornTexture::PLAY_TYPE_PING_PONG_LOOP, nullptr},
         {"Absent", 0, 1, VornTexture::PLAY_TYPE_LOOP, "Texture \"Absent\" not found!"},

@@ -1,5 +1,6 @@
 // Level loading: the level list, child documents, the map and its refusals, the grid queries,
 // the update's removals and the distance fade.
+#include "JSONParser.h"
 #include "JSONValue.h"
 #include "SpriteManager.h"
 #include "SpriteResourceFile.h"
@@ -69,14 +70,14 @@ TEST_F(VornLevelTest, ChildDocumentsMergeOverTheParentsAndReplaceNames)
     EXPECT_EQ(world.nearPlaneDistance, 2.0f) << "the child's member";
     EXPECT_EQ(world.farPlaneDistance, 500.0f) << "the parent's member";
     EXPECT_TRUE(world.levelTextures->Get("Grass")->_valueType == JSONValue::TYPE_STRING);
-    // The child's cube size is the level's: a map of another is read at it, with a warning.
-    EXPECT_EQ(world.cubeSizeInUnits, Point2<float>(20, 30));
+    // The map's cube sets the cubes' width and depth; the collision depth keeps the definition's,
+    // and the two sizes are named once.
+    EXPECT_EQ(world.cubeSizeInUnits, Point2<float>(10, 10));
     EXPECT_EQ(world.defaultCollisionDepth, 30.0f);
     EXPECT_EQ(
         LogCount("Map file \"Vorn/Map2.map\": its cube 10 is not the level definition's CubeSizeInUnits "
-                 "20|30; it reads as 20|30"),
-        1)
-        << LogGet();
+                 "20|30; the world's cubes are 10|10"),
+        1);
     EXPECT_NE(world.CubeGet(11), nullptr);
     EXPECT_EQ(world.sprites.SizeGet(), 1) << "only the mood sprite: the child map has none";
 }
@@ -142,15 +143,22 @@ TEST_F(VornLevelTest, LevelCountFallsBackToTheLevelsArrayAndACountTheListGetsWro
          "made of the parent files alone\n"},
         // A number that is no count of levels is refused as none, quoted as the file holds it.
         {R"({"LevelCount": 4294967297, "Levels": [{}, {}, {}, {}, {}]})", 5,
-         "LevelCount 4294967297 in Vorn/Levels is not a whole number of levels; it reads as 5, the levels "
+         "LevelCount 4294967297 in Vorn/Levels is not a count from 1 to 2147483647; it reads as 5, the "
+         "levels "
          "listed\n"},
         {R"({"LevelCount": 2147483648, "Levels": [{}, {}]})", 2,
-         "LevelCount 2147483648 in Vorn/Levels is not a whole number of levels; it reads as 2, the levels "
+         "LevelCount 2147483648 in Vorn/Levels is not a count from 1 to 2147483647; it reads as 2, the "
+         "levels "
          "listed\n"},
+        {R"({"LevelCount": 9007199254740993, "Levels": [{}]})", 1,
+         "LevelCount 9007199254740993 in Vorn/Levels is not a count from 1 to 2147483647; it reads as 1, the "
+         "levels listed\n"},
         {R"({"LevelCount": 0.5, "Levels": [{}, {}, {}]})", 3,
-         "LevelCount 0.5 in Vorn/Levels is not a whole number of levels; it reads as 3, the levels listed\n"},
+         "LevelCount 0.5 in Vorn/Levels is not a count from 1 to 2147483647; it reads as 3, the levels "
+         "listed\n"},
         {R"({"LevelCount": 1e300})", 0,
-         "LevelCount 1e+300 in Vorn/Levels is not a whole number of levels and no level is listed; no level "
+         "LevelCount 1e+300 in Vorn/Levels is not a count from 1 to 2147483647 and no level is listed; no "
+         "level "
          "can be played\n"},
     };
     for (const Case& c : cases)
@@ -165,6 +173,39 @@ TEST_F(VornLevelTest, LevelCountFallsBackToTheLevelsArrayAndACountTheListGetsWro
         EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), *c.warning ? 1 : 0) << log;
         world.Deinit();
     }
+}
+
+TEST_F(VornLevelTest, ALevelPastTheListIsNamedOnlyWhenTheGameReachesIt)
+{
+    // A game that ends after level playedMost never makes a level past it.
+    struct Case
+    {
+        int playedMost;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {0, "LevelCount 7 in Vorn/Levels is more than the 5 levels listed; levels 6 to 7 are made of the "
+            "parent files alone"},
+        {9, "LevelCount 7 in Vorn/Levels is more than the 5 levels listed; levels 6 to 7 are made of the "
+            "parent files alone"},
+        {6, "LevelCount 7 in Vorn/Levels is more than the 5 levels listed; level 6 is made of the parent "
+            "files alone"},
+        {5, ""},
+        {2, ""},
+    };
+    DocumentSet("Vorn/Levels", R"({"LevelCount": 7, "Levels": [{}, {}, {}, {}, {}]})");
+    JSONParser parser;
+    JSONValue* list = parser.GraphicsPathLoad("Vorn/Levels", &files, HEAP_DEFAULT, HEAP_TEMP, nullptr, 0);
+    ASSERT_NE(list, nullptr);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.playedMost);
+        char fault[256];
+        EXPECT_EQ(VornManagerCommon::LevelCountRead(list, fault, sizeof(fault), c.playedMost), 7);
+        EXPECT_STREQ(fault, c.fault);
+    }
+    list->Deinit();
+    delete list;
 }
 
 TEST_F(VornLevelTest, MissingPiecesAreWarnedInOrder)
@@ -329,42 +370,33 @@ TEST_F(VornLevelTest, UnknownTemplatesInTheMapAreSkippedAndWarned)
     }
 }
 
-TEST_F(VornLevelTest, AMapOfAnotherCubeSizeIsWarnedOnceAndReadAtTheDefinitions)
+TEST_F(VornLevelTest, AMapOfAnotherCubeSizeIsWarnedOnceAndSetsTheCubes)
 {
-    // The definition is built for cubes of 8|8; a map of another cube size plays at that size.
-    struct Case
-    {
-        int cube;
-        const char* warning;
-    };
-    const Case cases[] = {
-        {8, nullptr},
-        {1,
-         "Map file \"Vorn/Map.map\": its cube 1 is not the level definition's CubeSizeInUnits 8|8; it reads "
-         "as 8|8\n"},
-        {3,
-         "Map file \"Vorn/Map.map\": its cube 3 is not the level definition's CubeSizeInUnits 8|8; it reads "
-         "as 8|8\n"},
-        {320, "Map file \"Vorn/Map.map\": its cube 320 is not the level definition's CubeSizeInUnits 8|8; it "
-              "reads as 8|8\n"},
-        {1000000000, "Map file \"Vorn/Map.map\": its cube 1000000000 is not the level definition's "
-                     "CubeSizeInUnits 8|8; it reads as 8|8\n"},
-    };
+    // The definition is built for cubes of 8|8; a map of another cube size sets the cubes' width
+    // and depth, named once with both sizes, and the world neither freezes nor crashes.
+    const int cubes[] = {8, 1, 3, 320, 1000000000};
     const std::string map = VORN_MAP;
-    for (const Case& c : cases)
+    for (int cube : cubes)
     {
-        SCOPED_TRACE(c.cube);
+        SCOPED_TRACE(cube);
+        const float c = static_cast<float>(cube);
         StandardLevelSet();
         MapSet("Vorn/Map",
-               "columns 4\nrows 3\ncube " + std::to_string(c.cube) + map.substr(map.find("\nlegend")));
+               "columns 4\nrows 3\ncube " + std::to_string(cube) + map.substr(map.find("\nlegend")));
         LogClear();
         world.Init();
         ASSERT_TRUE(world.LevelLoad(1));
         EXPECT_TRUE(world.LevelReload());
-        EXPECT_EQ(LogGet(), c.warning ? c.warning : "");
-        EXPECT_EQ(world.cubeSizeInUnits, Point2<float>(8, 8));
-        EXPECT_EQ(world.cubes[6]->bounds, Box3<float>(16, 0, 8, 8, 16, 8));
-        EXPECT_EQ(world.playerStartPoint, Point3<float>(20, 12, 12));
+        const std::string warning =
+            "Map file \"Vorn/Map.map\": its cube " + std::to_string(cube) +
+            " is not the level definition's CubeSizeInUnits 8|8; the world's cubes are " +
+            std::to_string(cube) + "|" + std::to_string(cube) + "\n";
+        EXPECT_EQ(LogGet(), cube == 8 ? "" : warning);
+        EXPECT_EQ(world.cubeSizeInUnits, Point2<float>(c, c));
+        EXPECT_EQ(world.cubes[6]->bounds, Box3<float>(2 * c, 0, c, c, 16, c));
+        EXPECT_EQ(world.playerStartPoint.x, 2.5f * c);
+        EXPECT_EQ(world.playerStartPoint.z, 1.5f * c);
+        EXPECT_EQ(world.CubeIndexGet(Point3<float>(2.5f * c, 0, 1.5f * c)), 6);
         world.Deinit();
     }
 }

@@ -415,7 +415,7 @@ TEST_F(VornToolsTest, LevelCheckReportsEveryProblemWithItsFile)
     EXPECT_GT(VornLevelCheck::LevelsCheck(&files, Record, this), 0);
     const std::string def = "Vorn/Def.json";
     const std::pair<std::string, std::string> expected[] = {
-        {"Vorn/Textures.json", "texture \"Water\": FrameDuration must be at least 1"},
+        {"Vorn/Textures.json", "texture \"Water\": FrameDuration must be from 1 to 4294967295 ms"},
         {"Vorn/Textures.json", "frame picture \"Pics/Water/002\" is missing"},
         {"Vorn/Textures.json", "texture \"Deep\": FrameCount must be at most 999"},
         {"Vorn/Textures.json", "has no texture \"Sand\" (used by cube template \"CubeTemplate1\")"},
@@ -541,10 +541,10 @@ TEST_F(VornToolsTest, LevelCheckRefusesTheWorldSizesTheWorldRefusesBeforeConvert
     }
 }
 
-TEST_F(VornToolsTest, AMapOfAnotherCubeSizeIsNamedOnceAndItsShapeIsTheDefinitions)
+TEST_F(VornToolsTest, AMapOfAnotherCubeSizeIsNamedOnceAndItsShapeIsTheMaps)
 {
-    // As the world reads it: at the definition's cube size (8|8), with one problem naming the map and
-    // its cube; the start over a cube is found at that size too.
+    // As the world reads it: at the map's cube size, with one problem naming the map and both
+    // sizes; the start over a cube is found at that size too.
     const VornStartRule point = {VornStartRule::POINT, 0, 0};
     const int cubes[] = {8, 1, 3, 320, 1000000000};
     const std::string map = VORN_MAP;
@@ -559,15 +559,17 @@ TEST_F(VornToolsTest, AMapOfAnotherCubeSizeIsNamedOnceAndItsShapeIsTheDefinition
             << ProblemsText();
         if (cube != 8)
         {
+            const std::string size = std::to_string(cube);
             EXPECT_TRUE(
-                ProblemCheck("Vorn/Map.map", "its cube " + std::to_string(cube) +
+                ProblemCheck("Vorn/Map.map", "its cube " + size +
                                                  " is not the level definition's CubeSizeInUnits 8|8; "
-                                                 "it reads as 8|8"))
+                                                 "the world's cubes are " +
+                                                 size + "|" + size))
                 << ProblemsText();
         }
         VornLevelCheck::Shape shape;
         ASSERT_TRUE(VornLevelCheck::ShapeLoad(&files, 1, &shape));
-        EXPECT_EQ(shape.cubeSize, Point2<float>(8, 8));
+        EXPECT_EQ(shape.cubeSize, Point2<float>(static_cast<float>(cube), static_cast<float>(cube)));
         shape.definition->Deinit();
         delete shape.definition;
     }

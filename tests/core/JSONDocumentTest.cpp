@@ -1163,6 +1163,27 @@ TEST_F(JSONDocumentTest, NumbersReadAsTheCLibraryReadsThem)
     EXPECT_EQ(LogGet(), "");
 }
 
+TEST_F(JSONDocumentTest, AnIntegerTheDoubleRoundsIsQuotedAsTheFileWroteIt)
+{
+    // From 2^53 on, the file's text; a fraction or an exponent is a double, quoted as read; a
+    // number set afresh is quoted as it is.
+    JSONValue* root = Parse("[9007199254740993, -9007199254740993, 9007199254740992, 9223372036854775807, "
+                            "9007199254740993.0, 9007199254740993e0, 4294967297]");
+    ASSERT_NE(root, nullptr);
+    const char* const expected[] = {"9007199254740993",    "-9007199254740993", "9007199254740992",
+                                    "9223372036854775807", "9007199254740992",  "9007199254740992",
+                                    "4294967297"};
+    char text[JSONValue::NUMBER_TEXT_SIZE];
+    for (int i = 0; i < root->SizeGet(); ++i)
+    {
+        root->Get(i)->NumberTextGet(text);
+        EXPECT_STREQ(text, expected[i]) << i;
+    }
+    root->Get(0)->Set(5.0);
+    root->Get(0)->NumberTextGet(text);
+    EXPECT_STREQ(text, "5");
+}
+
 TEST_F(JSONDocumentTest, NestingDeeperThan512LevelsIsRefused)
 {
     JSONValue* root = Parse(Nested(512, "[", "]"));

@@ -232,26 +232,25 @@ struct ConversionCase
 
 TEST_F(JSONValueTest, ConversionsFollowTheTypeTable)
 {
-    // A number whose whole part lies outside the integer type's range converts to 0, never to
-    // another number within it (no wrap).
+    // The integer forms keep the low 32 bits of the 64-bit truncation.
     const ConversionCase cases[] = {
         {"2.9", [](JSONValue* v) { v->Set(2.9); }, 2, 2u, 2.9f, 2.9, true, false},
-        {"-2.9", [](JSONValue* v) { v->Set(-2.9); }, -2, 0u, -2.9f, -2.9, true, false},
+        {"-2.9", [](JSONValue* v) { v->Set(-2.9); }, -2, 0xFFFFFFFEu, -2.9f, -2.9, true, false},
         {"0.5", [](JSONValue* v) { v->Set(0.5); }, 0, 0u, 0.5f, 0.5, true, false},
         {"2^31-1", [](JSONValue* v) { v->Set(2147483647.0); }, 2147483647, 2147483647u, 2147483647.0f,
          2147483647.0, true, true},
-        {"-2^31", [](JSONValue* v) { v->Set(-2147483648.0); }, INT_MIN, 0u, -2147483648.0f, -2147483648.0,
-         true, true},
-        {"2^31", [](JSONValue* v) { v->Set(2147483648.0); }, 0, 2147483648u, 2147483648.0f, 2147483648.0,
-         true, false},
-        {"-2^31-1", [](JSONValue* v) { v->Set(-2147483649.0); }, 0, 0u, -2147483649.0f, -2147483649.0, true,
-         false},
-        {"2^32-1", [](JSONValue* v) { v->Set(4294967295.0); }, 0, 4294967295u, 4294967295.0f, 4294967295.0,
+        {"-2^31", [](JSONValue* v) { v->Set(-2147483648.0); }, INT_MIN, 2147483648u, -2147483648.0f,
+         -2147483648.0, true, true},
+        {"2^31", [](JSONValue* v) { v->Set(2147483648.0); }, INT_MIN, 2147483648u, 2147483648.0f,
+         2147483648.0, true, false},
+        {"-2^31-1", [](JSONValue* v) { v->Set(-2147483649.0); }, INT_MAX, 2147483647u, -2147483649.0f,
+         -2147483649.0, true, false},
+        {"2^32-1", [](JSONValue* v) { v->Set(4294967295.0); }, -1, 4294967295u, 4294967295.0f, 4294967295.0,
          true, false},
         {"2^32", [](JSONValue* v) { v->Set(4294967296.0); }, 0, 0u, 4294967296.0f, 4294967296.0, true, false},
-        {"2^32+1", [](JSONValue* v) { v->Set(4294967297.0); }, 0, 0u, 4294967297.0f, 4294967297.0, true,
+        {"2^32+5", [](JSONValue* v) { v->Set(4294967301.0); }, 5, 5u, 4294967301.0f, 4294967301.0, true,
          false},
-        {"-1", [](JSONValue* v) { v->Set(-1); }, -1, 0u, -1.0f, -1.0, true, true},
+        {"-1", [](JSONValue* v) { v->Set(-1); }, -1, 4294967295u, -1.0f, -1.0, true, true},
         {"zero", [](JSONValue* v) { v->Set(0); }, 0, 0u, 0.0f, 0.0, false, true},
         {"true", [](JSONValue* v) { v->Set(true); }, 1, 1u, 1.0f, 1.0, true, false},
         {"false", [](JSONValue* v) { v->Set(false); }, 0, 0u, 0.0f, 0.0, false, false},

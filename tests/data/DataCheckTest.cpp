@@ -292,6 +292,45 @@ TEST_F(DataCheckTest, EachBrokenSetIsReportedWithItsFile)
     }
 }
 
+TEST_F(DataCheckTest, ADefaultVolumeIsReadAsTheFileHoldsIt)
+{
+    // Each value is quoted as the file holds it, not as it would convert (4294967297 to 1, 0.5 to
+    // 0), with the volume the game then starts at.
+    struct Case
+    {
+        const char* key;
+        const char* value;
+        const char* expected; // null: the set passes
+    };
+    const Case cases[] = {
+        {"MusicVolumeDefault", "70", nullptr},
+        {"SoundVolumeDefault", "0", nullptr},
+        {"MusicVolumeDefault", "4294967297",
+         "Constant \"MusicVolumeDefault\" is 4294967297, not a whole volume from 0 to 100; it reads as 100."},
+        {"MusicVolumeDefault", "2147483648",
+         "Constant \"MusicVolumeDefault\" is 2147483648, not a whole volume from 0 to 100; it reads as 100."},
+        {"MusicVolumeDefault", "0.5",
+         "Constant \"MusicVolumeDefault\" is 0.5, not a whole volume from 0 to 100; it reads as 0."},
+        {"SoundVolumeDefault", "-4294967295",
+         "Constant \"SoundVolumeDefault\" is -4294967295, not a whole volume from 0 to 100; it reads as 0."},
+        {"SoundVolumeDefault", "\"loud\"", "Constant \"SoundVolumeDefault\" is not a number; it reads as 0."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.key) + " " + c.value);
+        std::map<std::string, std::string> set = SoundSet();
+        set["Scripts/Consts.json"] = GameConsts(SOUND_SET_RESOURCES, {{c.key, c.value}});
+        std::string output;
+        EXPECT_EQ(Check(set, false, &output), c.expected ? 1 : 0) << output;
+        if (c.expected)
+        {
+            EXPECT_NE(output.find(std::string("Scripts/Consts.json: engine warning: ") + c.expected),
+                      std::string::npos)
+                << output;
+        }
+    }
+}
+
 TEST_F(DataCheckTest, TheSetsConstantsNameItsGame)
 {
     struct Case
@@ -464,8 +503,8 @@ TEST_F(DataCheckTest, ALevelWhoseStartStandsOverNoCubeIsNotedForAGameWhoseHeroSt
 
 TEST_F(DataCheckTest, AMapOfAnotherCubeSizeIsNamedOnceFirst)
 {
-    // The definition is built for cubes of 8|8: a map of another size plays at it, and is named
-    // once, before anything else.
+    // The definition is built for cubes of 8|8: a map of another size sets the world's cubes, and
+    // is named once with both sizes, before anything else.
     const char* const cubes[] = {"8", "1", "320", "1000000000"};
     for (const char* cube : cubes)
     {
@@ -481,7 +520,8 @@ TEST_F(DataCheckTest, AMapOfAnotherCubeSizeIsNamedOnceFirst)
             continue;
         }
         EXPECT_EQ(output.find(std::string(LEVEL_MAP_NAME) + ": its cube " + cube +
-                              " is not the level definition's CubeSizeInUnits 8|8; it reads as 8|8\n"),
+                              " is not the level definition's CubeSizeInUnits 8|8; the world's cubes are " +
+                              cube + "|" + cube + "\n"),
                   0u)
             << output;
         EXPECT_NE(output.find("datacheck: 1 problem in"), std::string::npos) << output;

@@ -251,7 +251,8 @@ TEST_F(UmbrithDataTest, ALevelCountPastTheLevelDataIsNamedOnceWhateverItsSize)
 {
     // The built set with its level list's "LevelCount" raised past its six levels: datacheck once
     // walked every level up to the count, warning of each key of the levels of zeros the game then
-    // played (a count of 1000000000 never ended). The game ends after the last level with data.
+    // played (a count of 1000000000 never ended). The game ends after the last level with data,
+    // and that alone is said.
     const char* const counts[] = {"7", "1000000000"};
     for (const char* count : counts)
     {
@@ -275,10 +276,9 @@ TEST_F(UmbrithDataTest, ALevelCountPastTheLevelDataIsNamedOnceWhateverItsSize)
             " of the level list; the game ends after level 6, as "
             "after the last.\n";
         EXPECT_NE(output.find(named), std::string::npos) << output;
-        EXPECT_NE(output.find("Graphics/Vorn/Levels.json: LevelCount " + std::string(count)),
-                  std::string::npos)
-            << output;
-        EXPECT_NE(output.find("datacheck: 2 problems in"), std::string::npos) << output;
+        // One line says what happens: no level past the list is made, so none is named.
+        EXPECT_EQ(output.find("made of the parent files alone"), std::string::npos) << output;
+        EXPECT_NE(output.find("datacheck: 1 problem in"), std::string::npos) << output;
     }
 }
 

@@ -193,6 +193,29 @@ TEST_F(SpawnCubeTest, EveryVehicleKindComesOut)
     EXPECT_EQ(kinds, (std::set<int>{100, 101, 102, 103, 104, 105, 106}));
 }
 
+TEST_F(SpawnCubeTest, ALaneThatDoesNotMoveMakesOneStandingItem)
+{
+    // Speed 0 at the lowest delays and every try a spawn: one vehicle and one log stand, however
+    // long the level runs; a lane that moves goes on spawning.
+    carData[0] = {100, 0, 1};
+    logData[0] = {100, 0, 1};
+    carData[1] = {100, 10, 1000};
+    SpawnRowLoad({3, 28, 7});
+    std::vector<int> made(spawnCubes.size(), 0);
+    for (int i = 0; i < 2000; i++)
+    {
+        for (size_t k = 0; k < spawnCubes.size(); k++)
+        {
+            const int before = world.sprites.SizeGet();
+            spawnCubes[k]->Update(50);
+            made[k] += world.sprites.SizeGet() - before;
+        }
+    }
+    EXPECT_EQ(made[0], 1);
+    EXPECT_EQ(made[1], 1);
+    EXPECT_GE(made[2], 99);
+}
+
 TEST_F(SpawnCubeTest, MissingTemplateSpawnsNothing)
 {
     SpawnRowLoad({28, 3}, {150, 100, 101, 102, 103, 104, 105, 106});

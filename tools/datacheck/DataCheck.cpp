@@ -20,10 +20,11 @@
 #include "ProgressionManager.h"
 #include "SoundManagerOpenAL.h"
 #include "SoundStreamReaderCelt.h"
+#include "SettingsVolume.h"
 #include "SpriteManager.h"
-#include "TextForms.h"
 #include "TextureManagerOpenGL.h"
 #include "Vorn/VornLevelCheck.h"
+#include "WidgetTextForms.h"
 
 extern "C"
 {
@@ -57,75 +58,6 @@ const char* const ANIMATION_KEYS[] = {
     "OffDownOutState", "OffDownOverState", "OffDisabledState", "OnUpOutState",
     "OnUpOverState",   "OnDownOutState",   "OnDownOverState",  "OnDisabledState"};
 const char* const SOUND_KEYS[] = {"MouseOverSound", "PressSound", "InvalidPressSound", "ClickSound"};
-
-// Keys whose text the engine reads in a "|" form wherever a layout holds them (a widget, its
-// states, a transition), in a layer or among the constants; a text it cannot read it warns of
-// and leaves for the default.
-enum class TextForm
-{
-    POINT,
-    BOX,
-    COLOR
-};
-struct FormKey
-{
-    const char* key;
-    TextForm form;
-};
-const FormKey FORM_KEYS[] = {
-    {"Position", TextForm::POINT},
-    {"PositionOffset", TextForm::POINT},
-    {"TextPositionOffset", TextForm::POINT},
-    {"TextScale", TextForm::POINT},
-    {"ItemBackScale", TextForm::POINT},
-    {"ItemFrontScale", TextForm::POINT},
-    {"ItemReflectionScale", TextForm::POINT},
-    {"PositionBegin", TextForm::POINT},
-    {"PositionEnd", TextForm::POINT},
-    {"ScaleBegin", TextForm::POINT},
-    {"ScaleEnd", TextForm::POINT},
-    {"Bounds", TextForm::BOX},
-    {"ClipArea", TextForm::BOX},
-    {"DragArea", TextForm::BOX},
-    {"DragBufferArea", TextForm::BOX},
-    {"TextBounds", TextForm::BOX},
-    {"RingBounds", TextForm::BOX},
-    {"TextColor", TextForm::COLOR},
-    {"BoundsColor", TextForm::COLOR},
-    {"TextBoundsColor", TextForm::COLOR},
-    {"ItemBackColor", TextForm::COLOR},
-    {"ItemFrontColor", TextForm::COLOR},
-    {"ItemReflectionColor", TextForm::COLOR},
-    {"ColorBegin", TextForm::COLOR},
-    {"ColorEnd", TextForm::COLOR},
-};
-
-// What a text of the key's form must be, or null when the text is one (or the key has no form).
-const char* FormFaultGet(const char* key, const char* text)
-{
-    for (const FormKey& entry : FORM_KEYS)
-    {
-        if (strcmp(entry.key, key) != 0)
-        {
-            continue;
-        }
-        Point2<float> point;
-        Box2<float> box;
-        ColorRGBA8 colour;
-        switch (entry.form)
-        {
-            case TextForm::POINT:
-                return Point2FExtract(text, &point) ? nullptr : "a point \"x|y\"";
-            case TextForm::BOX:
-                return Box2FExtract(text, &box) ? nullptr : "a box \"x|y|width|height\"";
-            case TextForm::COLOR:
-                return ColorRGBA8Extract(text, &colour)
-                           ? nullptr
-                           : "a colour \"red|green|blue|alpha\" of values from 0 to 255";
-        }
-    }
-    return nullptr;
-}
 
 std::string Upper(std::string text)
 {
@@ -776,7 +708,7 @@ void DataCheck::FormsScan(const std::string& file, JSONValue* value, const std::
     {
         JSONValue* child = member.Value();
         const char* text = child->_valueType == JSONValue::TYPE_STRING ? child->stringValue : nullptr;
-        const char* form = text ? FormFaultGet(member.Key(), text) : nullptr;
+        const char* form = text ? WidgetTextForms::FaultGet(member.Key(), text) : nullptr;
         if (form)
         {
             Report(file, "\"" + path + member.Key() + "\" is \"" + text + "\", not " + form +
@@ -850,6 +782,10 @@ void DataCheck::ConstantsCheck()
         return;
     }
     const std::string file = Stored(CONSTS);
+    // The default volumes as the frame reads them for a player with no settings yet.
+    SettingsVolume::DefaultRead(constants->second, "MusicVolumeDefault");
+    SettingsVolume::DefaultRead(constants->second, "SoundVolumeDefault");
+    WarningsCollect(file);
     // The layouts and transitions kept among the constants, which the game reads only in play.
     FormsScan(file, constants->second, "");
     JSONValue* list = constants->second->Get("LoadingScreenResources");
@@ -959,7 +895,10 @@ void DataCheck::LevelsCheck()
     {
         return;
     }
-    VornLevelCheck::LevelsCheck(files, LevelProblemReport, this, game ? game->start : VornStartRule());
+    JSONValue* consts = documents[Upper(CONSTS)];
+    const int playedMost = game && game->levelsPlayedGet && consts ? game->levelsPlayedGet(consts) : 0;
+    VornLevelCheck::LevelsCheck(files, LevelProblemReport, this, game ? game->start : VornStartRule(),
+                                playedMost);
     WarningsCollect(Stored(list));
 }
 

@@ -32,6 +32,9 @@ struct DataCheckGame
     const char* name;
     int (*constantsCheck)(JSONValue* consts);
     VornStartRule start;
+    // The last level the game plays, for a game that ends after its last level with data (null:
+    // it plays every level of the count).
+    int (*levelsPlayedGet)(JSONValue* consts);
 };
 extern const DataCheckGame DATA_CHECK_GAMES[];
 extern const int DATA_CHECK_GAME_COUNT;

@@ -3,6 +3,7 @@
 #include "CorvathConstants.h"
 #include "DataCheck.h"
 #include "DusmereConstants.h"
+#include "LevelDataPaths.h"
 #include "PellivarConstants.h"
 #include "QuenlowConstants.h"
 #include "RastivaConstants.h"
@@ -14,19 +15,20 @@ namespace Velmora
 {
 // The starts of Dusmere's and Pellivar's heroes, Rastiva's start cube and Umbrith's hopper are
 // their games' own checks' (so the level check leaves them alone); Corvath's ship flies from its
-// start point; the other games start nowhere the level files say.
+// start point; the other games start nowhere the level files say. Quenlow, Rastiva and Umbrith end
+// after the last level their "LevelData" holds.
 const VornStartRule START_OWN = {VornStartRule::OWN, 0, 0};
 
 // clang-format off
 const DataCheckGame DATA_CHECK_GAMES[] = {
-    {"tavelin", TavelinConstants::Check, {}},
-    {"corvath", CorvathConstants::Check, {}},
-    {"dusmere", DusmereConstants::Check, START_OWN},
-    {"pellivar", PellivarConstants::Check, START_OWN},
-    {"quenlow", QuenlowConstants::Check, {}},
-    {"rastiva", RastivaConstants::Check, {}},
-    {"selvane", SelvaneConstants::Check, {}},
-    {"umbrith", UmbrithConstants::Check, START_OWN},
+    {"tavelin", TavelinConstants::Check, {}, nullptr},
+    {"corvath", CorvathConstants::Check, {}, nullptr},
+    {"dusmere", DusmereConstants::Check, START_OWN, nullptr},
+    {"pellivar", PellivarConstants::Check, START_OWN, nullptr},
+    {"quenlow", QuenlowConstants::Check, {}, LevelDataPaths::CountGet},
+    {"rastiva", RastivaConstants::Check, {}, LevelDataPaths::CountGet},
+    {"selvane", SelvaneConstants::Check, {}, nullptr},
+    {"umbrith", UmbrithConstants::Check, START_OWN, LevelDataPaths::CountGet},
 };
 // clang-format on
 const int DATA_CHECK_GAME_COUNT = sizeof(DATA_CHECK_GAMES) / sizeof(DATA_CHECK_GAMES[0]);

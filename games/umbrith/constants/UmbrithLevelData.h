@@ -9,9 +9,9 @@
 // vehicle lane spawns no faster than its gaps let the player across: between two vehicles of the
 // longest kind the player, as wide as LANE_CLEARANCE leaves, has two hops (DelayMinGet). A log
 // lane spawns no faster than its logs lie half a log apart, so that they do not heap up. A lane
-// that does not move makes no wall (its vehicles or logs stand where they spawn, one more at each
-// spawn, a standing log a bridge): it keeps its delay, down to the lowest of a lane of its kind at
-// SPEED_MAX.
+// that does not move makes no wall (its first vehicle or log stands where it spawns and no other
+// follows, a standing log a bridge): it keeps its delay, down to the lowest of a lane of its kind
+// at SPEED_MAX.
 //
 // Failures: Read warns once, naming the key and the value, for each key missing or holding a value
 // the game cannot use, and stores a value it can (ConstReader): a level without an entry or
