@@ -12,24 +12,24 @@ int SettingsVolume::DefaultRead(JSONValue* consts, const char* key)
     {
         return 0;
     }
-    int volume = 0;
-    if (value->_valueType == JSONValue::TYPE_NUMBER)
+    // Kept as it converts; the sound plays it within the range.
+    const int stored = *value;
+    const int played = stored < MINIMUM ? MINIMUM : (stored > MAXIMUM ? MAXIMUM : stored);
+    if (value->_valueType != JSONValue::TYPE_NUMBER)
     {
-        const double number = value->numberValue;
-        const double low = MINIMUM;
-        const double high = MAXIMUM;
-        volume = static_cast<int>(number >= high ? high : (number >= low ? number : low));
-        if (number == static_cast<double>(volume))
-        {
-            return volume;
-        }
-        char text[JSONValue::NUMBER_TEXT_SIZE];
-        value->NumberTextGet(text);
-        WarningPrintf("Constant \"%s\" is %s, not a whole volume from %i to %i; it reads as %i.\n", key, text,
-                      MINIMUM, MAXIMUM, volume);
-        return volume;
+        WarningPrintf("Constant \"%s\" is not a number; it plays at %i.\n", key, played);
+        return stored;
     }
-    WarningPrintf("Constant \"%s\" is not a number; it reads as %i.\n", key, volume);
-    return volume;
+    // Checked as the file holds it, before any conversion.
+    const double number = value->numberValue;
+    if (number >= MINIMUM && number <= MAXIMUM && number == static_cast<double>(stored))
+    {
+        return stored;
+    }
+    char text[JSONValue::NUMBER_TEXT_SIZE];
+    value->NumberTextGet(text);
+    WarningPrintf("Constant \"%s\" is %s, not a whole volume from %i to %i; it plays at %i.\n", key, text,
+                  MINIMUM, MAXIMUM, played);
+    return stored;
 }
 } // namespace Velmora

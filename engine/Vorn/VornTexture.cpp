@@ -56,7 +56,6 @@ unsigned DurationRead(const char* texture, const char* key, const JSONValue* val
                   low ? "1" : "4294967295");
     return low ? 1u : 4294967295u;
 }
-
 } // namespace
 
 int VornTexture::FrameCountRead(const JSONValue* count)

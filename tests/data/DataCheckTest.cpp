@@ -294,8 +294,8 @@ TEST_F(DataCheckTest, EachBrokenSetIsReportedWithItsFile)
 
 TEST_F(DataCheckTest, ADefaultVolumeIsReadAsTheFileHoldsIt)
 {
-    // Each value is quoted as the file holds it, not as it would convert (4294967297 to 1, 0.5 to
-    // 0), with the volume the game then starts at.
+    // Each value is quoted as the file holds it, not as it converts (4294967297 to 1, 0.5 to 0),
+    // with the volume the game then plays at.
     struct Case
     {
         const char* key;
@@ -306,14 +306,14 @@ TEST_F(DataCheckTest, ADefaultVolumeIsReadAsTheFileHoldsIt)
         {"MusicVolumeDefault", "70", nullptr},
         {"SoundVolumeDefault", "0", nullptr},
         {"MusicVolumeDefault", "4294967297",
-         "Constant \"MusicVolumeDefault\" is 4294967297, not a whole volume from 0 to 100; it reads as 100."},
+         "Constant \"MusicVolumeDefault\" is 4294967297, not a whole volume from 0 to 100; it plays at 1."},
         {"MusicVolumeDefault", "2147483648",
-         "Constant \"MusicVolumeDefault\" is 2147483648, not a whole volume from 0 to 100; it reads as 100."},
+         "Constant \"MusicVolumeDefault\" is 2147483648, not a whole volume from 0 to 100; it plays at 0."},
         {"MusicVolumeDefault", "0.5",
-         "Constant \"MusicVolumeDefault\" is 0.5, not a whole volume from 0 to 100; it reads as 0."},
+         "Constant \"MusicVolumeDefault\" is 0.5, not a whole volume from 0 to 100; it plays at 0."},
         {"SoundVolumeDefault", "-4294967295",
-         "Constant \"SoundVolumeDefault\" is -4294967295, not a whole volume from 0 to 100; it reads as 0."},
-        {"SoundVolumeDefault", "\"loud\"", "Constant \"SoundVolumeDefault\" is not a number; it reads as 0."},
+         "Constant \"SoundVolumeDefault\" is -4294967295, not a whole volume from 0 to 100; it plays at 1."},
+        {"SoundVolumeDefault", "\"loud\"", "Constant \"SoundVolumeDefault\" is not a number; it plays at 0."},
     };
     for (const Case& c : cases)
     {
