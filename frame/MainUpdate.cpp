@@ -8,6 +8,7 @@
 #include "JSONWriter.h"
 #include "LoaderIterative.h"
 #include "LoadingScreen.h"
+#include "SettingsVolume.h"
 #include "SoundManagerOpenAL.h"
 
 namespace Velmora
@@ -120,17 +121,12 @@ void MainUpdate::SettingsSave()
     writer.Save(SETTINGS_NAME, theFilesPersistence, theSettings, SETTINGS_INDENT, HEAP_TEMP);
 }
 
-int MainUpdate::VolumeClamp(int volume)
-{
-    return volume < VOLUME_MINIMUM ? VOLUME_MINIMUM : (volume > VOLUME_MAXIMUM ? VOLUME_MAXIMUM : volume);
-}
-
 void MainUpdate::VolumesApply()
 {
     int music = theSettings ? static_cast<int>(*theSettings->Get("MusicVolume")) : 0;
     int effects = theSettings ? static_cast<int>(*theSettings->Get("SFXVolume")) : 0;
-    SoundManagerOpenAL::instance.UsageVolumeSet(Sound::USAGE_MUSIC, VolumeClamp(music));
-    SoundManagerOpenAL::instance.UsageVolumeSet(Sound::USAGE_EFFECTS, VolumeClamp(effects));
+    SoundManagerOpenAL::instance.UsageVolumeSet(Sound::USAGE_MUSIC, SettingsVolume::Clamp(music));
+    SoundManagerOpenAL::instance.UsageVolumeSet(Sound::USAGE_EFFECTS, SettingsVolume::Clamp(effects));
 }
 
 void MainUpdate::LoadingListStart()

@@ -5,7 +5,6 @@
 // cursor and whether the start-up resources were loaded. Main thread only.
 
 #include "DebugDisplay.h"
-#include "SettingsVolume.h"
 
 namespace Velmora
 {
@@ -15,9 +14,6 @@ class Font;
 class MainUpdate
 {
 public:
-    static const int VOLUME_MINIMUM = SettingsVolume::MINIMUM;
-    static const int VOLUME_MAXIMUM = SettingsVolume::MAXIMUM;
-
     MainUpdate() {}
     MainUpdate(const MainUpdate&) = delete;
     MainUpdate& operator=(const MainUpdate&) = delete;
@@ -70,9 +66,6 @@ public:
     void FrameRun(CursorSimple* frameCursor);
     // The frame's shut-down; the cursor (when not null) is de-initialised, deleted and set null.
     void ShutDown(CursorSimple*& frameCursor);
-
-    // The value clamped to VOLUME_MINIMUM..VOLUME_MAXIMUM.
-    static int VolumeClamp(int volume);
 
     // Set by the main menu's de-initialisation after its exit button: the next pass terminates.
     bool quit = false;

@@ -14,7 +14,7 @@ int SettingsVolume::DefaultRead(JSONValue* consts, const char* key)
     }
     // Kept as it converts; the sound plays it within the range.
     const int stored = *value;
-    const int played = stored < MINIMUM ? MINIMUM : (stored > MAXIMUM ? MAXIMUM : stored);
+    const int played = Clamp(stored);
     if (value->_valueType != JSONValue::TYPE_NUMBER)
     {
         WarningPrintf("Constant \"%s\" is not a number; it plays at %i.\n", key, played);

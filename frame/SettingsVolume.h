@@ -15,6 +15,11 @@ public:
     static const int MINIMUM = 0;
     static const int MAXIMUM = 100;
 
+    // The volume clamped to MINIMUM..MAXIMUM, as the sound plays it.
+    static int Clamp(int volume)
+    {
+        return volume < MINIMUM ? MINIMUM : (volume > MAXIMUM ? MAXIMUM : volume);
+    }
     // The constant key of consts (which may be null) as a default volume, as it is stored.
     static int DefaultRead(JSONValue* consts, const char* key);
 };

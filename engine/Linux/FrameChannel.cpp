@@ -71,7 +71,8 @@ bool FrameChannel::Init()
         return false;
     }
     const char* reason = nullptr;
-    page = PageMap(DescriptorParse(text), &reason);
+    const int descriptor = DescriptorParse(text);
+    page = PageMap(descriptor, &reason);
     if (page && (page->mark != FrameChannelPage::MARK || page->owner != static_cast<int32_t>(getppid())))
     {
         reason = "holds no page the program's parent made";
@@ -80,7 +81,6 @@ bool FrameChannel::Init()
     if (page)
     {
         // No child of the program's (an alert's, say) takes the page along.
-        const int descriptor = DescriptorParse(text);
         fcntl(descriptor, F_SETFD, fcntl(descriptor, F_GETFD) | FD_CLOEXEC);
     }
     else

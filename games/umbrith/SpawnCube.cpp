@@ -72,11 +72,7 @@ void SpawnCube::Init(VornCubeOpenGL* vornCube, const ArrowData* carData, const A
 
 void SpawnCube::Update(unsigned dt)
 {
-    if (!cube)
-    {
-        return;
-    }
-    if (standingMade)
+    if (!cube || standingMade)
     {
         return;
     }
