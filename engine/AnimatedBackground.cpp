@@ -8,6 +8,7 @@
 #include "JSONValue.h"
 #include "Sprite.h"
 #include "UTF8.h"
+#include "WholeNumber.h"
 
 #include <cstring>
 
@@ -17,7 +18,7 @@ namespace
 {
 unsigned UnsignedGet(JSONValue* object, const char* key)
 {
-    return static_cast<unsigned>(*object->Get(key));
+    return WholeNumber::UnsignedRead(object->Get(key), key);
 }
 
 // White with the alpha, modulated by the manager's tint.
@@ -43,7 +44,7 @@ void AnimatedBackgroundSprite::Init(JSONValue* item, AnimatedBackground* owner)
     opaqueDuration = UnsignedGet(item, "OpaqueDuration");
     fadeDuration = UnsignedGet(item, "FadeDuration");
     JSONValue* start = item->Get("StartTime");
-    startTime = start->_valueType == JSONValue::TYPE_NUMBER ? static_cast<int>(*start) : -1;
+    startTime = start->_valueType == JSONValue::TYPE_NUMBER ? WholeNumber::IntRead(start, "StartTime") : -1;
     const Point2<float> origin(0.0f, 0.0f);
     item->Point2FGet(&position, "Position", &origin, CALLER, "", false);
     item->Point2FGet(&velocity, "Velocity", &origin, CALLER, "", false);

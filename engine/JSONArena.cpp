@@ -119,6 +119,12 @@ JSONArena::JSONArena(HeapID heapID) : heap(heapID) {}
 JSONArena::~JSONArena()
 {
     theAllocatorHeaps[heap]->Deallocate(sorted);
+    while (noted)
+    {
+        Noted* next = noted->next;
+        theAllocatorHeaps[heap]->Deallocate(noted);
+        noted = next;
+    }
     while (chunks)
     {
         Chunk* next = chunks->next;
@@ -417,6 +423,37 @@ const char* JSONArena::NumberTextFind(const void* value, double number) const
         }
     }
     return nullptr;
+}
+
+void JSONArena::SourceNote(const char* source, const void* document)
+{
+    name = source ? StringCopy(source, strlen(source)) : nullptr;
+    root = document;
+}
+
+const void* JSONArena::RootGet() const
+{
+    const JSONArena* top = this;
+    while (top->adopter)
+    {
+        top = top->adopter;
+    }
+    return top->root;
+}
+
+bool JSONArena::FirstNoteCheck(const void* value, int tag)
+{
+    for (const Noted* note = noted; note; note = note->next)
+    {
+        if (note->value == value && note->tag == tag)
+        {
+            return false;
+        }
+    }
+    Noted* note = static_cast<Noted*>(theAllocatorHeaps[heap]->Allocate(sizeof(Noted)));
+    *note = Noted{value, tag, noted};
+    noted = note;
+    return true;
 }
 
 void JSONArena::OutsideMark()

@@ -97,7 +97,18 @@ public:
     // it while the arena is open (a copy in the chunks); Find answers for the value while it still
     // holds that number, searching this arena and those it adopted, else null.
     void NumberTextNote(const void* value, double number, const char* text, size_t length);
+    // 2^53: from here on, not every integer has a double of its own.
+    static constexpr double EXACT_INTEGER_LIMIT = 9007199254740992.0;
     const char* NumberTextFind(const void* value, double number) const;
+    // The file the document was read from and its root, noted by the reader while the arena is
+    // open (the name is copied into the chunks). NameGet: that name, else null. RootGet: the root
+    // of the document that holds this arena's values now (the top adopter's), else null.
+    void SourceNote(const char* name, const void* root);
+    const char* NameGet() const { return name; }
+    const void* RootGet() const;
+    // True the first time it is asked for value and tag (a warning of one kind given once per
+    // value), then false; the notes live on the heap until the arena goes.
+    bool FirstNoteCheck(const void* value, int tag);
     // Bytes handed out from the chunks of this arena (adopted ones excluded).
     size_t UsedBytesGet() const { return usedBytes + static_cast<size_t>(cursor - chunkStart); }
 
@@ -161,6 +172,15 @@ private:
         NumberText* next;
     };
     NumberText* numberTexts = nullptr;
+    struct Noted
+    {
+        const void* value;
+        int tag;
+        Noted* next;
+    };
+    Noted* noted = nullptr;
+    const char* name = nullptr;
+    const void* root = nullptr;
     JSONArena* adopted = nullptr;
     JSONArena* sibling = nullptr;
     // The arena that adopted this one, which the outside mark reaches too.

@@ -33,8 +33,6 @@ const double EXACT_POWERS_OF_TEN[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  
                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 const int EXACT_POWER_MAX = 22;
 const uint64_t EXACT_MANTISSA_MAX = uint64_t(1) << 53;
-// From here on a double no longer holds every integer.
-const double INTEGER_EXACT_LIMIT = 9007199254740992.0;
 
 const yajl_callbacks* CallbacksGet();
 
@@ -492,13 +490,19 @@ JSONValue* JSONParser::GraphicsPathLoad(const char* filename, FileManager* fileM
         WarningPrintf("JSONParser::GraphicsPathLoad -- unable to find file: \"%s\"\n", path);
         return nullptr;
     }
-    File* file =
-        fileManager->GraphicsPathOpen(path, FileManager::OPEN_READ, workHeap, foundPath, foundPathSize);
+    // The document is named by the file found ("Graphics/Sprites/Hero.json"), as a data set lists it.
+    char found[LOAD_PATH_SIZE];
+    File* file = fileManager->GraphicsPathOpen(path, FileManager::OPEN_READ, workHeap, found, sizeof(found));
     if (!file)
     {
         return nullptr;
     }
-    JSONValue* result = Load(file, valueHeap, workHeap, path);
+    if (foundPath && !UTF8Strncpy(foundPath, found, foundPathSize))
+    {
+        fileManager->Close(file);
+        return nullptr;
+    }
+    JSONValue* result = Load(file, valueHeap, workHeap, found);
     fileManager->Close(file);
     return result;
 }
@@ -521,7 +525,7 @@ bool JSONParser::GraphicsPathExistsCheck(const char* filename, FileManager* file
            fileManager->GraphicsPathExistsCheck(path, foundPath, foundPathSize);
 }
 
-JSONValue* JSONParser::Load(File* file, HeapID valueHeap, HeapID workHeap, const char*)
+JSONValue* JSONParser::Load(File* file, HeapID valueHeap, HeapID workHeap, const char* name)
 {
     QUIB_ASSERT(file);
     this->valueHeap = valueHeap;
@@ -558,6 +562,7 @@ JSONValue* JSONParser::Load(File* file, HeapID valueHeap, HeapID workHeap, const
     }
     if (result)
     {
+        result->ArenaGet()->SourceNote(name, result);
         // Edits after the load take their storage from the heap.
         result->ArenaGet()->Seal();
     }
@@ -714,9 +719,9 @@ int JSONParser::YAJLNumber(void* context, const char* text, size_t length)
     JSONValue* value = parser->ValueAdd(JSONValue::TYPE_NUMBER);
     value->numberValue = number;
     // An integer the double rounds keeps its text, for warnings that quote it.
-    if (__builtin_expect(std::fabs(number) >= INTEGER_EXACT_LIMIT, 0) && !memchr(text, '.', length) &&
-        !memchr(text, 'e', length) && !memchr(text, 'E', length) && value->ArenaGet() &&
-        value->ArenaGet()->OpenCheck())
+    if (__builtin_expect(std::fabs(number) >= JSONArena::EXACT_INTEGER_LIMIT, 0) &&
+        !memchr(text, '.', length) && !memchr(text, 'e', length) && !memchr(text, 'E', length) &&
+        value->ArenaGet() && value->ArenaGet()->OpenCheck())
     {
         value->ArenaGet()->NumberTextNote(value, number, text, length);
     }

@@ -55,7 +55,8 @@ public:
     // (optional) receives the full path found.
     JSONValue* GraphicsPathLoad(const char* filename, FileManager* fileManager, HeapID valueHeap,
                                 HeapID workHeap, char* foundPath, unsigned long foundPathSize);
-    // Parses an open file from its position to its end; name is not used. Null on failure.
+    // Parses an open file from its position to its end; name is noted as the document's file
+    // (JSONArena::NameGet). Null on failure.
     JSONValue* Load(File* file, HeapID valueHeap, HeapID workHeap, const char* name);
 
     // Whether the manager has filename + ".json".

@@ -9,6 +9,7 @@
 #include "ParticleEmitterModifier2D.h"
 #include "ParticleManager2D.h"
 #include "QuibMath.h"
+#include "WholeNumber.h"
 
 #include <algorithm>
 #include <climits>
@@ -70,8 +71,14 @@ public:
             *maximum = 0.0f;
         }
     }
-    // A number truncated toward zero and held to the int range.
-    int Integer(const char* key, float defaultValue) { return IntegerSaturate(Number(key, defaultValue)); }
+    // A number truncated toward zero and held to the int range; one that reads as another is
+    // named.
+    int Integer(const char* key, float defaultValue)
+    {
+        const int read = IntegerSaturate(Number(key, defaultValue));
+        WholeNumber::Check(object->Get(key), key, INT_MIN, INT_MAX, read);
+        return read;
+    }
     Point2<float> Point(const char* key, const Point2<float>& defaultValue)
     {
         Point2<float> value;

@@ -8,6 +8,7 @@
 #include "NumberSaturation.h"
 #include "SpriteResourceFile.h"
 #include "UTF8.h"
+#include "WholeNumber.h"
 
 #include <cstring>
 
@@ -107,6 +108,20 @@ bool SpriteAnimation::FilenameRead(JSONValue* definition)
     return filenameGiven;
 }
 
+int SpriteAnimation::NumberedFrameCountRead(const JSONValue* count)
+{
+    if (count->_valueType != JSONValue::TYPE_NUMBER)
+    {
+        return 1;
+    }
+    const double value = count->numberValue;
+    if (!(value >= 1.0))
+    {
+        return 0;
+    }
+    return value >= FRAME_COUNT_MAX ? FRAME_COUNT_MAX : static_cast<int>(value);
+}
+
 bool SpriteAnimation::FrameCountRead(JSONValue* definition, Layout* layout)
 {
     JSONValue* countValue = definition->Get("FrameCount");
@@ -114,13 +129,16 @@ bool SpriteAnimation::FrameCountRead(JSONValue* definition, Layout* layout)
     {
         return true;
     }
-    int count = static_cast<int>(*countValue);
-    const bool negative = count < 0;
-    if (negative)
+    int count = WholeNumber::IntRead(countValue, "FrameCount");
+    if (count < 0)
     {
-        WarningPrintf(
-            "SpriteAnimation::Init -- %s should not be negative in animation \"%s\" in file \"%s\"\n",
-            "FrameCount", name, ResourceFileNameGet());
+        // One written negative is named here; one that only reads so (4294967295), by the reader.
+        if (countValue->_valueType == JSONValue::TYPE_NUMBER && countValue->numberValue < 0)
+        {
+            WarningPrintf(
+                "SpriteAnimation::Init -- %s should not be negative in animation \"%s\" in file \"%s\"\n",
+                "FrameCount", name, ResourceFileNameGet());
+        }
         return false;
     }
     if (count > FRAME_COUNT_MAX)
@@ -171,7 +189,7 @@ unsigned SpriteAnimation::FrameDurationRead(JSONValue* definition)
     }
     if (durationValue->_valueType == JSONValue::TYPE_NUMBER)
     {
-        return static_cast<unsigned>(*durationValue);
+        return WholeNumber::UnsignedRead(durationValue, "FrameDuration");
     }
     WarningPrintf("SpriteAnimation::Init -- %s should be a number (not an array) in animation \"%s\" in file "
                   "\"%s\"\n",
@@ -274,9 +292,9 @@ void SpriteAnimation::FramesLoad(const Layout& layout)
     for (int i = 0; i < frameCount; ++i)
     {
         unsigned frameStart = startTime;
-        startTime +=
-            layout.durations ? static_cast<unsigned>(*layout.durations->Get(i)) : layout.frameDuration;
-        int number = layout.sequence ? static_cast<int>(*layout.sequence->Get(i)) : i + 1;
+        startTime += layout.durations ? WholeNumber::UnsignedRead(layout.durations->Get(i), "FrameDurations")
+                                      : layout.frameDuration;
+        int number = layout.sequence ? WholeNumber::IntRead(layout.sequence->Get(i), "ImageSequence") : i + 1;
         if (layout.grid && number < 1)
         {
             Frame empty = {nullptr, frameStart, nullptr};

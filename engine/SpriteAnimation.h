@@ -75,6 +75,9 @@ public:
     static const char* const PlayTypeMap[PLAY_TYPE_COUNT];
     // More frames than three-digit numbered images can name; a larger count is a damaged file.
     static constexpr int FRAME_COUNT_MAX = 999;
+    // A count of numbered frames ("%s/%03u" from 1) read from the number the file holds, not
+    // converted: 1 when it is no number, 0 below 1, at most FRAME_COUNT_MAX.
+    static int NumberedFrameCountRead(const JSONValue* count);
     static const Point2<float> DEFAULT_ANIMATION_OFFSET;
 
     char* name = nullptr;

@@ -3,6 +3,7 @@
 #include "JSONValue.h"
 #include "Platform/Screen.h"
 #include "ProgressionManager.h"
+#include "WholeNumber.h"
 
 namespace Velmora
 {
@@ -17,7 +18,7 @@ unsigned UnsignedGet(JSONValue* definition, const char* key, unsigned defaultVal
     {
         return defaultValue;
     }
-    return static_cast<unsigned>(*value);
+    return WholeNumber::UnsignedRead(value, key);
 }
 
 Progression* CurveGet(JSONValue* definition, const char* key)

@@ -10,6 +10,7 @@
 #include "LoadingScreen.h"
 #include "SettingsVolume.h"
 #include "SoundManagerOpenAL.h"
+#include "WholeNumber.h"
 
 namespace Velmora
 {
@@ -123,8 +124,8 @@ void MainUpdate::SettingsSave()
 
 void MainUpdate::VolumesApply()
 {
-    int music = theSettings ? static_cast<int>(*theSettings->Get("MusicVolume")) : 0;
-    int effects = theSettings ? static_cast<int>(*theSettings->Get("SFXVolume")) : 0;
+    int music = theSettings ? WholeNumber::IntRead(theSettings->Get("MusicVolume"), "MusicVolume") : 0;
+    int effects = theSettings ? WholeNumber::IntRead(theSettings->Get("SFXVolume"), "SFXVolume") : 0;
     SoundManagerOpenAL::instance.UsageVolumeSet(Sound::USAGE_MUSIC, SettingsVolume::Clamp(music));
     SoundManagerOpenAL::instance.UsageVolumeSet(Sound::USAGE_EFFECTS, SettingsVolume::Clamp(effects));
 }

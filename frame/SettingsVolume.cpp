@@ -28,6 +28,14 @@ int SettingsVolume::DefaultRead(JSONValue* consts, const char* key)
     }
     char text[JSONValue::NUMBER_TEXT_SIZE];
     value->NumberTextGet(text);
+    // A number the conversion reads as another says so, as every whole number read does.
+    if (number != static_cast<double>(stored))
+    {
+        WarningPrintf(
+            "Constant \"%s\" is %s, not a whole volume from %i to %i; it reads as %i and plays at %i.\n", key,
+            text, MINIMUM, MAXIMUM, stored, played);
+        return stored;
+    }
     WarningPrintf("Constant \"%s\" is %s, not a whole volume from %i to %i; it plays at %i.\n", key, text,
                   MINIMUM, MAXIMUM, played);
     return stored;

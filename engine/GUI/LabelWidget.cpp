@@ -7,6 +7,7 @@
 #include "ScriptManager.h"
 #include "TextManager.h"
 #include "UTF8.h"
+#include "WidgetWholeNumbers.h"
 
 #include <algorithm>
 #include <climits>
@@ -116,7 +117,8 @@ void LabelWidget::Init(const char* name, Widget* parent, JSONValue* json)
     json->NumberGet(&number, "TextBounceXSpeed", 50.0f, typeName, widgetName, false);
     TextBounceXSpeedSet(number);
     json->NumberGet(&number, "TextBounceXPauseDuration", 2000.0f, typeName, widgetName, false);
-    TextBounceXPauseDurationSet(IntegerSaturate(number));
+    TextBounceXPauseDurationSet(static_cast<int>(
+        WidgetWholeNumbers::Read(json->Get("TextBounceXPauseDuration"), "TextBounceXPauseDuration", number)));
     Point2<float> scale;
     json->Point2FGet(&scale, "TextScale", &DEFAULT_TEXT_SCALE, typeName, widgetName, false);
     TextScaleSet(scale);

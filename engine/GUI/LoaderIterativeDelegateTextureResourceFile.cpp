@@ -112,8 +112,8 @@ void LoaderIterativeDelegateTextureResourceFile::EntryTexturesApply(const char* 
         return;
     }
     const char* base = *entry->Get("Filename");
-    const unsigned frameCount = std::min(static_cast<unsigned>(*entry->Get("FrameCount")),
-                                         unsigned(SpriteAnimation::FRAME_COUNT_MAX));
+    // Read as the texture reads it.
+    const unsigned frameCount = SpriteAnimation::NumberedFrameCountRead(entry->Get("FrameCount"));
     char frame[NAME_SIZE];
     for (unsigned i = 1; base && i <= frameCount; ++i)
     {

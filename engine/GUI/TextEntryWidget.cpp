@@ -5,11 +5,11 @@
 #include "GUIManager.h"
 #include "JSONValue.h"
 #include "KeyboardManager.h"
-#include "NumberSaturation.h"
 #include "UTF8.h"
 
 #include <cstring>
 #include "WidgetCallbackRegister.h"
+#include "WidgetWholeNumbers.h"
 
 namespace Velmora
 {
@@ -60,7 +60,8 @@ void TextEntryWidget::Init(const char* name, Widget* parent, JSONValue* json)
     float length = DEFAULT_TEXT_LENGTH_MAX;
     json->NumberGet(&length, "TextLengthMax", static_cast<float>(DEFAULT_TEXT_LENGTH_MAX),
                     WidgetTypeNameGet(), NameGet(), false);
-    TextLengthMaxSet(IntegerSaturate(length));
+    TextLengthMaxSet(
+        static_cast<int>(WidgetWholeNumbers::Read(json->Get("TextLengthMax"), "TextLengthMax", length)));
 }
 
 void TextEntryWidget::Deinit()

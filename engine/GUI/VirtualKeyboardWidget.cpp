@@ -5,8 +5,8 @@
 #include "StateContainerWidget.h"
 #include "TextEntryWidget.h"
 #include "JSONValue.h"
-#include "NumberSaturation.h"
 #include "UTF8.h"
+#include "WidgetWholeNumbers.h"
 
 #include <cstring>
 
@@ -67,7 +67,8 @@ void VirtualKeyboardWidget::Init(const char* name, Widget* parent, JSONValue* js
     float length = DEFAULT_TEXT_LENGTH_MAX;
     json->NumberGet(&length, "TextLengthMax", static_cast<float>(DEFAULT_TEXT_LENGTH_MAX),
                     WidgetTypeNameGet(), NameGet(), false);
-    TextLengthMaxSet(IntegerSaturate(length));
+    TextLengthMaxSet(
+        static_cast<int>(WidgetWholeNumbers::Read(json->Get("TextLengthMax"), "TextLengthMax", length)));
     textDisplay->CanHaveFocusSet(false);
     textDisplay->VisibleSet(true);
     const char* initial = *json->Get("Text");

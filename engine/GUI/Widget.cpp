@@ -6,7 +6,6 @@
 #include "FontManager.h"
 #include "GUIManager.h"
 #include "JSONValue.h"
-#include "NumberSaturation.h"
 #include "LayerWidget.h"
 #include "MouseCommon.h"
 #include "Platform/Screen.h"
@@ -15,6 +14,7 @@
 #include "SoundManagerOpenAL.h"
 #include "UTF8.h"
 #include "WidgetTransition.h"
+#include "WidgetWholeNumbers.h"
 
 #include <cstdio>
 #include <cstring>
@@ -70,10 +70,6 @@ float Clamp(float value, float low, float high)
     return value < low ? low : value;
 }
 
-unsigned MillisecondsFromNumber(float value)
-{
-    return UnsignedSaturate(value);
-}
 } // namespace
 
 Widget::Widget() {}
@@ -305,9 +301,11 @@ void Widget::JSONDragRead(JSONValue* json)
     }
     float ms = 0.0f;
     json->NumberGet(&ms, "HoldStartDelay", 500.0f, type, name, false);
-    HoldStartDelaySet(MillisecondsFromNumber(ms));
+    HoldStartDelaySet(
+        static_cast<unsigned>(WidgetWholeNumbers::Read(json->Get("HoldStartDelay"), "HoldStartDelay", ms)));
     json->NumberGet(&ms, "HoldIntervalDuration", 50.0f, type, name, false);
-    HoldIntervalDurationSet(MillisecondsFromNumber(ms));
+    HoldIntervalDurationSet(static_cast<unsigned>(
+        WidgetWholeNumbers::Read(json->Get("HoldIntervalDuration"), "HoldIntervalDuration", ms)));
 }
 
 void Widget::JSONResourcesRead(JSONValue* json)

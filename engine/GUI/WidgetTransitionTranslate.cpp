@@ -7,6 +7,9 @@
 #include "ProgressionManager.h"
 #include "Platform/Screen.h"
 #include "Widget.h"
+#include "WholeNumber.h"
+
+#include <climits>
 
 #include <cstring>
 
@@ -41,16 +44,7 @@ WidgetTransition* WidgetTransitionTranslate::Create(Widget* widget, const char* 
     Progression* curve = DefaultCurveGet(movement);
     if (definition)
     {
-        JSONValue* value = definition->ElementGet("StartDelay");
-        if (value && value->_valueType == JSONValue::TYPE_NUMBER)
-        {
-            delay = IntegerSaturate(static_cast<float>(*value));
-        }
-        value = definition->ElementGet("Duration");
-        if (value && value->_valueType == JSONValue::TYPE_NUMBER)
-        {
-            length = UnsignedSaturate(static_cast<float>(*value));
-        }
+        TimesRead(definition, &delay, &length);
         const char* curveName = *definition->Get("Progression");
         if (curveName)
         {
@@ -60,6 +54,27 @@ WidgetTransition* WidgetTransitionTranslate::Create(Widget* widget, const char* 
     WidgetTransitionTranslate* made = new WidgetTransitionTranslate;
     made->Init(widget, movement, delay, length, curve, ToMovementCheck(movement));
     return made;
+}
+
+void WidgetTransitionTranslate::TimesRead(JSONValue* definition, int* delay, unsigned* length)
+{
+    const char* const WAITER = "the screen";
+    *delay = 0;
+    *length = 500;
+    JSONValue* value = definition->ElementGet("StartDelay");
+    if (value && value->_valueType == JSONValue::TYPE_NUMBER)
+    {
+        *delay = IntegerSaturate(static_cast<float>(*value));
+        WholeNumber::Check(value, "StartDelay", INT_MIN, INT_MAX, *delay);
+        WholeNumber::WaitCheck(value, "StartDelay", *delay, WAITER);
+    }
+    value = definition->ElementGet("Duration");
+    if (value && value->_valueType == JSONValue::TYPE_NUMBER)
+    {
+        *length = UnsignedSaturate(static_cast<float>(*value));
+        WholeNumber::Check(value, "Duration", 0.0, UINT_MAX, *length);
+        WholeNumber::WaitCheck(value, "Duration", *length, WAITER);
+    }
 }
 
 WidgetTransitionTranslate::Movement WidgetTransitionTranslate::MovementGet(const char* movementName)

@@ -34,6 +34,11 @@ public:
     // The transition factory: the movement from typeName, "StartDelay" (0), "Duration" (500)
     // and "Progression" from the definition (null: all defaults). heap is not used. Never null.
     static WidgetTransition* Create(Widget* widget, const char* typeName, JSONValue* definition, HeapID heap);
+    // A definition's "StartDelay" and "Duration" (ms) as Create reads them: each number truncated
+    // and held to its type's range, else the defaults 0 and 500. A number that reads as another,
+    // and a delay or duration of WholeNumber::WAIT_ENDLESS ms or more (the screen waits for the
+    // transition before it goes on), are named once each; both are kept.
+    static void TimesRead(JSONValue* definition, int* delay, unsigned* length);
     // The movement of that name; another name warns and gives FromLeft.
     static Movement MovementGet(const char* name);
     // The name of a movement; null outside the range.

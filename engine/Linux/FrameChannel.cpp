@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -21,6 +22,48 @@ namespace
 {
 // The seals that keep the page's size: a mapping of it can never reach past the file's end.
 const int SIZE_SEALS = F_SEAL_SHRINK | F_SEAL_GROW;
+
+// The most bytes of the variable's value the log shows, and room for them quoted and escaped.
+const size_t VALUE_SHOWN_MAX = 40;
+const size_t VALUE_QUOTED_SIZE = VALUE_SHOWN_MAX * 4 + 8;
+
+// The variable's value as its log line shows it: (empty), or in quotes with its control
+// characters, quotes and backslashes escaped, so the line stays one line; "..." after a longer one.
+void ValueQuote(const char* text, char* buffer)
+{
+    if (!*text)
+    {
+        snprintf(buffer, VALUE_QUOTED_SIZE, "(empty)");
+        return;
+    }
+    size_t at = 0;
+    buffer[at++] = '"';
+    size_t shown = 0;
+    for (; text[shown] && shown < VALUE_SHOWN_MAX; ++shown)
+    {
+        const unsigned char c = static_cast<unsigned char>(text[shown]);
+        if (c == '"' || c == '\\')
+        {
+            buffer[at++] = '\\';
+            buffer[at++] = static_cast<char>(c);
+        }
+        else if (c == '\n' || c == '\t')
+        {
+            buffer[at++] = '\\';
+            buffer[at++] = c == '\n' ? 'n' : 't';
+        }
+        else if (c < 0x20 || c == 0x7f)
+        {
+            at += static_cast<size_t>(snprintf(buffer + at, VALUE_QUOTED_SIZE - at, "\\x%02x", c));
+        }
+        else
+        {
+            buffer[at++] = static_cast<char>(c);
+        }
+    }
+    buffer[at++] = '"';
+    snprintf(buffer + at, VALUE_QUOTED_SIZE - at, "%s", text[shown] ? "..." : "");
+}
 
 // The descriptor a variable's text names: decimal digits alone; -1 otherwise.
 int DescriptorParse(const char* text)
@@ -66,7 +109,7 @@ bool FrameChannel::Init()
 {
     Deinit();
     const char* text = getenv(VARIABLE);
-    if (!text || !*text)
+    if (!text)
     {
         return false;
     }
@@ -80,12 +123,16 @@ bool FrameChannel::Init()
     }
     if (page)
     {
-        // No child of the program's (an alert's, say) takes the page along.
+        // A program started with exec does not get the descriptor. A child forked without exec,
+        // as the alert box is (Alert.cpp), keeps it and the mapping until it ends, with the
+        // program at the latest.
         fcntl(descriptor, F_SETFD, fcntl(descriptor, F_GETFD) | FD_CLOEXEC);
     }
     else
     {
-        DebugLogPrintf("Frame channel ignored: %s=\"%.40s\" %s.\n", VARIABLE, text, reason);
+        char quoted[VALUE_QUOTED_SIZE];
+        ValueQuote(text, quoted);
+        DebugLogPrintf("Frame channel ignored: %s=%s %s.\n", VARIABLE, quoted, reason);
     }
     return page != nullptr;
 }

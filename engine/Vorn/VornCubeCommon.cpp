@@ -5,6 +5,7 @@
 #include "Vorn/VornCamera.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornTexture.h"
+#include "WholeNumber.h"
 
 #include <cmath>
 #include <cstring>
@@ -35,7 +36,7 @@ void VornCubeCommon::Init(int index, JSONValue* cubeTemplate)
     removeRequested = false;
     gridIndex = index;
     templateName = *cubeTemplate->Get("Name");
-    templateNumber = *cubeTemplate->Get("Number");
+    templateNumber = WholeNumber::IntRead(cubeTemplate->Get("Number"), "Number");
     color = COLOR_RGBA8_WHITE;
     TexturesDelete();
     const char* list = *cubeTemplate->Get("Textures");

@@ -10,6 +10,7 @@
 #include "Vorn/VornMapFile.h"
 #include "Vorn/VornSprite.h"
 #include "Vorn/VornTexture.h"
+#include "WholeNumber.h"
 
 #include <cmath>
 #include <cstdio>
@@ -239,7 +240,7 @@ void LevelChecker::TextureCheck(const char* name, const std::string& usedBy)
     // Each key read as the texture reads it: the number the file holds, before any conversion.
     JSONValue* count = entry->Get("FrameCount");
     const char* file = *entry->Get("Filename");
-    if (VornTexture::FrameCountRead(count) < 1)
+    if (SpriteAnimation::NumberedFrameCountRead(count) < 1)
     {
         checker.Problem(texturesLabel, label + "FrameCount must be a whole number of at least 1");
     }
@@ -249,18 +250,17 @@ void LevelChecker::TextureCheck(const char* name, const std::string& usedBy)
         checker.Problem(texturesLabel, label + "FrameCount must be at most " +
                                            std::to_string(SpriteAnimation::FRAME_COUNT_MAX));
     }
-    const double milliseconds = VornTexture::FrameMillisecondsGet(entry);
-    if (!(milliseconds >= 1.0 && milliseconds <= 4294967295.0))
+    if (VornTexture::FrameMillisecondsGet(entry) == 0)
     {
         checker.Problem(texturesLabel,
-                        label + "FrameDuration must be from 1 to 4294967295 ms (FrameRate 1 to 1000)");
+                        label + "FrameDuration reads as 0 ms (FrameRate above 1000 or below 1)");
     }
     if (!file)
     {
         checker.Problem(texturesLabel, label + "Filename is missing");
         return;
     }
-    const int frames = VornTexture::FrameCountRead(count);
+    const int frames = SpriteAnimation::NumberedFrameCountRead(count);
     for (int i = 1; i <= frames; ++i)
     {
         char frame[32];
@@ -286,7 +286,9 @@ void LevelChecker::MovementCheck(JSONValue* movement, const std::string& templat
     }
     for (int i = 0; i < destinations->SizeGet(); ++i)
     {
-        if (static_cast<unsigned>(*destinations->Get(i)->Get("Speed")) == 0)
+        // A speed that only reads as 0 (4294967296) is named by the reader.
+        bool exact = true;
+        if (WholeNumber::UnsignedRead(destinations->Get(i)->Get("Speed"), "Speed", &exact) == 0 && exact)
         {
             checker.Problem(definitionLabel,
                             templateName + ": destination " + std::to_string(i) + " has Speed 0");
@@ -756,7 +758,7 @@ VornLevelCheck::CellCube VornLevelCheck::CellCubeGet(const Shape& shape, const V
     cube.cubeTemplate = VornManagerCommon::CellTemplateFind(shape.definition, record.templateId);
     if (cube.cubeTemplate)
     {
-        cube.number = *cube.cubeTemplate->Get("Number");
+        cube.number = WholeNumber::IntRead(cube.cubeTemplate->Get("Number"), "Number");
         cube.moving = cube.cubeTemplate->Get("Movement")->ObjectCheck();
     }
     const float top[4] = {float(record.altitudes[0]), float(record.altitudes[1]), float(record.altitudes[2]),

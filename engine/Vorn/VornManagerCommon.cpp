@@ -6,6 +6,7 @@
 #include "JSONValue.h"
 #include "Sprite.h"
 #include "SpriteManager.h"
+#include "SpriteResourceFile.h"
 #include "TextForms.h"
 #include "TextureManagerOpenGL.h"
 #include "UTF8.h"
@@ -18,6 +19,7 @@
 #include "Vorn/VornScrollingBackground.h"
 #include "Vorn/VornSprite.h"
 #include "Vorn/VornTexture.h"
+#include "WholeNumber.h"
 
 #include <cmath>
 #include <cstring>
@@ -54,7 +56,7 @@ JSONValue* TemplateFind(JSONValue* list, const int* number, const char* name)
     {
         JSONValue* element = list->Get(i);
         if (number && element->Get("Number")->_valueType == JSONValue::TYPE_NUMBER &&
-            static_cast<int>(*element->Get("Number")) == *number)
+            WholeNumber::IntRead(element->Get("Number"), "Number") == *number)
         {
             return element;
         }
@@ -162,7 +164,7 @@ int VornManagerCommon::LevelCountRead(JSONValue* list, char* fault, size_t fault
             value);
         return 0;
     }
-    const int read = *count;
+    const int read = WholeNumber::IntRead(count, "LevelCount");
     if (read < 1)
     {
         if (listed > 0)
@@ -345,9 +347,16 @@ void VornManagerCommon::LevelArtPreload()
         return;
     }
     SpriteManager& manager = SpriteManager::instance;
+    // Held already when taken over from the level before; read by others but not held, taken up anew.
+    const SpriteResourceFile* before = manager.ResourceFileGet(levelSpriteFile);
+    const bool fresh = !before || before->preloadCount == 0;
     manager.ResourceFileLoad(levelSpriteFile);
     // Only a file that was read is held (and held over a level change).
     levelSpriteFilePreloaded = manager.ResourceFileGet(levelSpriteFile) ? levelSpriteFile : nullptr;
+    if (fresh && levelSpriteFilePreloaded && levelSpritesRead)
+    {
+        levelSpritesRead(levelSpriteFile, levelDefinition);
+    }
 }
 
 void VornManagerCommon::LevelArtRelease()

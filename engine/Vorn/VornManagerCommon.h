@@ -179,6 +179,10 @@ public:
     // The last level a game plays, when it ends before the level count (0: the count), set before
     // Init: a level past the list beyond it is not named (LevelCountRead).
     int levelsPlayedMost = 0;
+    // Called, when set, each time a level's load takes up its sprite file (not when the file is
+    // held over from the level before), with the file's name and the level's definition: a game's
+    // checks of the animations it plays from that file. Set before Init.
+    void (*levelSpritesRead)(const char* spriteFile, JSONValue* definition) = nullptr;
     Point3<float> fadeAppliedCentre;
     float fadeAppliedFromDistance = 0.0f;
     float fadeAppliedToDistance = 0.0f;

@@ -3,6 +3,7 @@
 #include "Debug.h"
 #include "JSONValue.h"
 #include "Vorn/VornManagerOpenGL.h"
+#include "WholeNumber.h"
 
 namespace Velmora
 {
@@ -29,7 +30,7 @@ bool VornMoodSprite::InitChecked(const char* spriteFile, JSONValue* entry)
     }
     for (int i = 0; i < positions->SizeGet(); ++i)
     {
-        Movement step = {Point3<float>(), static_cast<int>(*durations->Get(i))};
+        Movement step = {Point3<float>(), WholeNumber::IntRead(durations->Get(i), "MovementDurations")};
         if (positions->Get(i)->Point3FCheck())
         {
             step.position = *positions->Get(i);

@@ -3,6 +3,7 @@
 #include "Debug.h"
 #include "JSONValue.h"
 #include "Vorn/VornManagerOpenGL.h"
+#include "WholeNumber.h"
 
 #include <cmath>
 #include <cstring>
@@ -64,10 +65,12 @@ void VornMovingCube::MovementRead(JSONValue* movement, const char* cubeName)
     for (int i = 0; i < list->SizeGet(); ++i)
     {
         JSONValue* entry = list->Get(i);
+        // A speed that only reads as 0 (4294967296) is named by the reader.
+        bool exact = true;
         Movement leg = {static_cast<float>(*entry->Get("Altitude")),
-                        static_cast<unsigned>(*entry->Get("Speed")),
-                        static_cast<unsigned>(*entry->Get("Delay"))};
-        if (leg.speed == 0)
+                        WholeNumber::UnsignedRead(entry->Get("Speed"), "Speed", &exact),
+                        WholeNumber::UnsignedRead(entry->Get("Delay"), "Delay")};
+        if (leg.speed == 0 && exact)
         {
             WarningPrintf("Moving cube \"%s\": destination %d has Speed 0 and happens at once\n",
                           cubeName ? cubeName : "", i);

@@ -7,6 +7,7 @@
 #include "Vorn/VornCubeOpenGL.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornShadowOpenGL.h"
+#include "WholeNumber.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -60,7 +61,7 @@ void VornSprite::Init(const char* spriteFile, JSONValue* spriteTemplate)
     SizeRead(spriteTemplate);
     if (spriteTemplate->Get("Number")->_valueType == JSONValue::TYPE_NUMBER)
     {
-        templateNumber = *spriteTemplate->Get("Number");
+        templateNumber = WholeNumber::IntRead(spriteTemplate->Get("Number"), "Number");
     }
     AnimationOffsetSet();
     ShadowCreate(spriteTemplate);

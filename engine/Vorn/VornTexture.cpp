@@ -9,6 +9,7 @@
 #include "TextureOpenGL.h"
 #include "UTF8.h"
 #include "Vorn/VornManagerOpenGL.h"
+#include "WholeNumber.h"
 
 #include <cmath>
 #include <cstdint>
@@ -39,55 +40,36 @@ int PlayTypeRead(JSONValue* value)
     return VornTexture::PLAY_TYPE_LOOP;
 }
 
-// A frame duration in whole milliseconds from the number key gives (read as the file holds it),
-// from 1 to 4294967295 ms; outside, the nearest of the two with a warning that quotes the key.
-unsigned DurationRead(const char* texture, const char* key, const JSONValue* value, double milliseconds)
+// The frame duration as it converts; one that reads as 0 is raised to 1 ms (the frames divide
+// the time), with a warning that quotes the key.
+unsigned DurationRead(const char* texture, const char* key, const JSONValue* value, unsigned milliseconds)
 {
-    const double least = 1.0;
-    const double most = 4294967295.0;
-    if (milliseconds >= least && milliseconds <= most)
+    if (milliseconds > 0)
     {
-        return static_cast<unsigned>(milliseconds);
+        return milliseconds;
     }
     char text[JSONValue::NUMBER_TEXT_SIZE];
     value->NumberTextGet(text);
-    const bool low = !(milliseconds >= least);
-    WarningPrintf("Texture \"%s\": %s %s read as a frame duration of %s ms\n", texture, key, text,
-                  low ? "1" : "4294967295");
-    return low ? 1u : 4294967295u;
+    WarningPrintf("Texture \"%s\": %s %s read as a frame duration of 1 ms\n", texture, key, text);
+    return 1u;
 }
 } // namespace
 
-int VornTexture::FrameCountRead(const JSONValue* count)
-{
-    if (count->_valueType != JSONValue::TYPE_NUMBER)
-    {
-        return 1;
-    }
-    const double value = count->numberValue;
-    if (!(value >= 1.0))
-    {
-        return 0;
-    }
-    return value >= SpriteAnimation::FRAME_COUNT_MAX ? SpriteAnimation::FRAME_COUNT_MAX
-                                                     : static_cast<int>(value);
-}
-
-double VornTexture::FrameMillisecondsGet(JSONValue* description)
+unsigned VornTexture::FrameMillisecondsGet(JSONValue* description)
 {
     const JSONValue* duration = description->Get("FrameDuration");
     const JSONValue* rate = description->Get("FrameRate");
     if (duration->_valueType == JSONValue::TYPE_NUMBER)
     {
-        return duration->numberValue;
+        return WholeNumber::UnsignedRead(duration, "FrameDuration");
     }
     if (rate->_valueType == JSONValue::TYPE_NUMBER)
     {
         // Integer division of whole frames per second.
-        const double perSecond = std::trunc(rate->numberValue);
-        return perSecond >= 1 ? std::floor(1000.0 / perSecond) : 0.0;
+        const int perSecond = WholeNumber::IntRead(rate, "FrameRate");
+        return perSecond >= 1 ? static_cast<unsigned>(1000 / perSecond) : 0u;
     }
-    return 1.0;
+    return 1u;
 }
 
 void VornTexture::Init(JSONValue* texturesDocument, const char* textureName)
@@ -126,7 +108,7 @@ void VornTexture::DescriptionRead(JSONValue* description)
                                      durationGiven ? duration : rate, FrameMillisecondsGet(description));
     }
     JSONValue* count = description->Get("FrameCount");
-    frameCount = FrameCountRead(count);
+    frameCount = SpriteAnimation::NumberedFrameCountRead(count);
     const char* file = *description->Get("Filename");
     char text[JSONValue::NUMBER_TEXT_SIZE];
     if (frameCount < 1)
@@ -195,7 +177,7 @@ void VornTexture::FramesHold(JSONValue* texturesDocument, const char* textureNam
     const char* single = *description;
     const char* file = single ? single : static_cast<const char*>(*description->Get("Filename"));
     JSONValue* count = description->Get("FrameCount");
-    const int frameCount = single ? 1 : FrameCountRead(count);
+    const int frameCount = single ? 1 : SpriteAnimation::NumberedFrameCountRead(count);
     // Names too long for a frame's are left to the texture to report.
     if (!file || strlen(file) + sizeof("/4294967295.tex") > FILE_NAME_SIZE)
     {

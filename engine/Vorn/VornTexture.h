@@ -48,13 +48,11 @@ public:
     // The frame shown elapsed ms into the sequence for the play type, frame count and duration
     // (both at least 1); pure.
     static int FrameAtGet(int playType, int frameCount, unsigned frameDuration, uint64_t elapsed);
-    // A description's "FrameCount" read as the file holds it: 1 when it is no number, 0 below 1,
-    // at most SpriteAnimation::FRAME_COUNT_MAX.
-    static int FrameCountRead(const JSONValue* count);
-    // A description's frame duration in milliseconds, before it is bounded: "FrameDuration" as the
-    // file holds it, else 1000 / trunc("FrameRate") in whole milliseconds (0 for a rate below 1),
-    // else 1.
-    static double FrameMillisecondsGet(JSONValue* description);
+    // A description's frame duration in milliseconds as it converts, before a 0 is raised to 1:
+    // "FrameDuration" as an unsigned (-1 reads as 4294967295, 0.5 as 0), else 1000 / "FrameRate"
+    // in whole milliseconds (0 for a rate below 1), else 1. The reader names a number that reads
+    // as another (WholeNumber).
+    static unsigned FrameMillisecondsGet(JSONValue* description);
     // The frames a texture of the member name of texturesDocument (which may be null) shows,
     // loaded as it loads them and appended to held, one count each, so that such a texture made
     // while they are held reads no picture. Stops, without a warning, at a member or a frame

@@ -3,6 +3,7 @@
 #include "Debug.h"
 #include "JSONValue.h"
 #include "TextForms.h"
+#include "WholeNumber.h"
 
 #include <cfloat>
 #include <climits>
@@ -385,13 +386,13 @@ JSONValue* ConstReader::Find(const char* key)
 unsigned ConstReader::UnsignedGet(const char* key)
 {
     JSONValue* member = Find(key);
-    return member ? static_cast<unsigned>(*member) : 0u;
+    return member ? WholeNumber::UnsignedRead(member, key) : 0u;
 }
 
 int ConstReader::IntGet(const char* key)
 {
     JSONValue* member = Find(key);
-    return member ? static_cast<int>(*member) : 0;
+    return member ? WholeNumber::IntRead(member, key) : 0;
 }
 
 float ConstReader::FloatGet(const char* key)
@@ -522,7 +523,10 @@ bool ConstReader::NumberRead(const ConstKey& entry)
     if (NumberUsableCheck(entry, value))
     {
         NumberStore(entry, value);
-        return true;
+        // A fraction an integer drops is named, like any whole number that reads as another.
+        const NumberBounds bounds = BoundsGet(entry);
+        return entry.kind == ConstKind::NUMBER ||
+               WholeNumber::Check(member, entry.key, bounds.low, bounds.high, value);
     }
     const double used = NumberMend(entry, value);
     NumberStore(entry, used);

@@ -24,15 +24,15 @@
 // Every value a table stores is one its rules can use. A number must be finite and lie within its
 // entry's bounds: a RANGE's low and high, above 0 up to high (when given, else VALUE_MAX) for
 // POSITIVE, and otherwise -VALUE_MAX to VALUE_MAX (0 to VALUE_MAX for milliseconds); integers and
-// milliseconds are truncated toward 0 first. Every number of a point or a box must be finite and within
-// -VALUE_MAX to VALUE_MAX (a RANGE point's within its low and high), and a box must keep its check. A value
-// that breaks this is warned once, naming the key, the value and the value used instead (and the keys its
-// bounds come from, when they come from other keys: ConstKey::boundsFrom), and replaced before it is stored:
-// a RANGE clamps a number into its bounds; anything else (NaN, a number a POSITIVE or unchecked entry cannot
-// take, a point or box that is malformed or breaks its check, a number that is not one) takes the entry's
-// safe value. A missing key reads as 0 (a zero point, an empty box) when its entry can take that, and as its
-// safe value when it cannot (a divisor, a pool size, a step). A table entry whose destination does not match
-// its kind stores nothing (developer message).
+// milliseconds are truncated toward 0 first (a fraction so dropped is named, WholeNumber). Every number of a
+// point or a box must be finite and within -VALUE_MAX to VALUE_MAX (a RANGE point's within its low and high),
+// and a box must keep its check. A value that breaks this is warned once, naming the key, the value and the
+// value used instead (and the keys its bounds come from, when they come from other keys:
+// ConstKey::boundsFrom), and replaced before it is stored: a RANGE clamps a number into its bounds; anything
+// else (NaN, a number a POSITIVE or unchecked entry cannot take, a point or box that is malformed or breaks
+// its check, a number that is not one) takes the entry's safe value. A missing key reads as 0 (a zero point,
+// an empty box) when its entry can take that, and as its safe value when it cannot (a divisor, a pool size, a
+// step). A table entry whose destination does not match its kind stores nothing (developer message).
 
 #include "Box2.h"
 #include "Box3.h"

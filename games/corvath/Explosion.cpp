@@ -1,5 +1,6 @@
 #include "Explosion.h"
 
+#include "CorvathAwaited.h"
 #include "CorvathConstants.h"
 #include "SpritePlace.h"
 #include "Vorn/VornSprite.h"
@@ -19,7 +20,7 @@ void Explosion::Start(const Point3<float>& p)
     SpritePlace::PositionSet(sprite, p);
     if (sprite && sprite->animation)
     {
-        sprite->AnimationSet("Explosion");
+        sprite->AnimationSet(CorvathAwaited::EXPLOSION);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "EffectDocument.h"
 #include "Alien.h"
 #include "Bullet.h"
+#include "CorvathAwaited.h"
 #include "Enemy.h"
 #include "Explosion.h"
 #include "FadeManager.h"
@@ -115,6 +116,7 @@ void MainGame::Init()
     }
     ConstantsRead();
     extraLives.Reset();
+    World().levelSpritesRead = CorvathAwaited::LevelSpritesCheck;
     World().Init();
     EffectsLoad();
     SoundsLoad(SOUND_PATHS, SOUND_COUNT);

@@ -1,6 +1,7 @@
 #include "Player.h"
 
 #include "Bullet.h"
+#include "CorvathAwaited.h"
 #include "CorvathConstants.h"
 #include "CorvathIds.h"
 #include "CorvathReach.h"
@@ -126,7 +127,7 @@ void Player::StateSet(PlayerState s)
     }
     if (sprite)
     {
-        sprite->AnimationSet(World().levelSpriteFile, "PlayerDie");
+        sprite->AnimationSet(World().levelSpriteFile, CorvathAwaited::PLAYER_DIE);
     }
     if (lives > 0)
     {
@@ -223,12 +224,12 @@ void Player::LaneKeysRead()
     {
         if (lane + 1 <= MainGame::LANE_COUNT - 1)
         {
-            LaneChangeStart(lane + 1, "PlayerNextTier");
+            LaneChangeStart(lane + 1, CorvathAwaited::PLAYER_NEXT_TIER);
         }
     }
     else if (keyboard.KeyJustPressed(KEY_LANE_NEARER) && lane - 1 >= 0)
     {
-        LaneChangeStart(lane - 1, "PlayerPreviousTier");
+        LaneChangeStart(lane - 1, CorvathAwaited::PLAYER_PREVIOUS_TIER);
     }
 }
 

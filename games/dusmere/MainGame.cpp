@@ -1,5 +1,6 @@
 #include "MainGame.h"
 
+#include "DusmereAwaited.h"
 #include "EffectDocument.h"
 #include "FadeManager.h"
 #include "FileManager.h"
@@ -52,6 +53,7 @@ void MainGame::Init()
     current = this;
     pauseKeyForm = PAUSE_KEY_SILENT_WHEN_CLEAR;
     pauseMouseStep = false;
+    World().levelSpritesRead = DusmereAwaited::LevelSpritesCheck;
     World().Init();
     MenuState::Init();
     pause.Reset();

@@ -1,5 +1,6 @@
 #include "Monkey.h"
 
+#include "DusmereAwaited.h"
 #include "DusmereConstants.h"
 #include "GameAccess.h"
 #include "GameConstants.h"
@@ -11,8 +12,8 @@
 namespace Velmora
 {
 const char* const Monkey::ANIMATION_STANDING = "monkey_standing_down";
-const char* const Monkey::ANIMATION_START_ATTACK = "monkey_start_attack";
-const char* const Monkey::ANIMATION_CONTINUE_ATTACK = "monkey_continue_attack";
+const char* const Monkey::ANIMATION_START_ATTACK = DusmereAwaited::MONKEY_START_ATTACK;
+const char* const Monkey::ANIMATION_CONTINUE_ATTACK = DusmereAwaited::MONKEY_CONTINUE_ATTACK;
 
 namespace
 {

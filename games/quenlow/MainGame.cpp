@@ -10,6 +10,7 @@
 #include "Platform/Screen.h"
 #include "Player.h"
 #include "Progression.h"
+#include "QuenlowAwaited.h"
 #include "SpritePlace.h"
 #include "Vorn/VornCamera.h"
 #include "Vorn/VornManagerOpenGL.h"
@@ -54,6 +55,7 @@ void MainGame::Init()
     QuenlowConstants::ReadAll(theConsts);
     // The game ends after the last level its "LevelData" holds: the world names none past it.
     World().levelsPlayedMost = LevelDataPaths::CountGet(theConsts);
+    World().levelSpritesRead = QuenlowAwaited::LevelSpritesCheck;
     PlayWorldOpen(SOUND_PATHS, SOUND_COUNT);
     MouseControlAllowedSet(true);
     EffectDocument::LoadAll(*this, EFFECT_DOCUMENTS);
@@ -115,7 +117,7 @@ void MainGame::BoomsRetire()
     for (int i = 0; i < sprites.SizeGet(); i++)
     {
         VornSprite* sprite = sprites[i];
-        if (sprite->templateNumber == NUMBER_BOOM && !sprite->removeRequested &&
+        if (sprite->templateNumber == QuenlowAwaited::BOOM_TEMPLATE && !sprite->removeRequested &&
             sprite->FinishedPlayingCheck())
         {
             SpritePlace::Release(sprite);

@@ -5,6 +5,8 @@
 // The playing screen inherits them (MainGame::SOUND_HIT_PADDLE); an object names them here
 // (QuenlowIds::SOUND_HIT_PADDLE) without including MainGame.h. Constants only: never fails, any thread.
 
+#include "QuenlowAwaited.h"
+
 namespace Velmora
 {
 struct QuenlowIds
@@ -35,7 +37,7 @@ struct QuenlowIds
         NUMBER_MAP_ENEMY = 10,
         NUMBER_ENEMY_FIRST = 11,
         NUMBER_ENEMY_LAST = 15,
-        NUMBER_BOOM = 20,
+        NUMBER_BOOM = QuenlowAwaited::BOOM_TEMPLATE,
         NUMBER_BONUS_FIRST = 101,
         NUMBER_BONUS_LAST = 116
     };

@@ -1,17 +1,12 @@
 #include "Explosion.h"
 
 #include "SpritePlace.h"
+#include "TavelinAwaited.h"
 #include "TavelinConstants.h"
 #include "Vorn/VornSprite.h"
 
 namespace Velmora
 {
-namespace
-{
-const int LARGE_SPRITE_TEMPLATE = 348;
-const int SMALL_SPRITE_TEMPLATE = 349;
-} // namespace
-
 Explosion::Explosion() : sprite(SpritePlace::CreateParked(TavelinConstants::OUT_OF_PLAY_POSITION)) {}
 
 Explosion::~Explosion()
@@ -24,7 +19,8 @@ void Explosion::Init(ExplosionType type, const Point3<float>& p)
     explosionType = type;
     finished = false;
     velocity = Point3<float>();
-    SpritePlace::TemplateSet(sprite, type == EXPLOSION_LARGE ? LARGE_SPRITE_TEMPLATE : SMALL_SPRITE_TEMPLATE);
+    SpritePlace::TemplateSet(sprite, type == EXPLOSION_LARGE ? TavelinAwaited::EXPLOSION_LARGE_TEMPLATE
+                                                             : TavelinAwaited::EXPLOSION_SMALL_TEMPLATE);
     SpritePlace::PositionSet(sprite, p);
 }
 

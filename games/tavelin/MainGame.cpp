@@ -16,6 +16,7 @@
 #include "SpriteManager.h"
 #include "SpritePlace.h"
 #include "StageRules.h"
+#include "TavelinAwaited.h"
 #include "Vorn/VornCamera.h"
 #include "Vorn/VornSprite.h"
 
@@ -67,6 +68,7 @@ void MainGame::Init()
     pause.Reset();
     ConstantsRead();
     PressButtonWidget::OnClickRegister("MainGame.QuitButton", OnQuitButtonClick, nullptr);
+    World().levelSpritesRead = TavelinAwaited::LevelSpritesCheck;
     World().Init();
     MouseControlAllowedSet(true);
     BLOCK_SIZE = 8.0f;

@@ -1,13 +1,14 @@
 #pragma once
-// A lane feeder: a world cube of Number 1 to 24 (vehicles) or 26 to 41 (logs) whose Number gives
-// the direction the spawned objects move and the level's arrow record that times and speeds them.
-// Every delay milliseconds it tries to spawn; a failed try is repeated after min(delay, 1000) ms
-// (UmbrithLane, which the level check reads too).
+// A lane feeder: a world cube of Number 1 to 24 (vehicles) or 26 to 41 (logs). Its Number gives
+// the direction its vehicles or logs move and the record of the level's arrow data that times and
+// speeds them. Once the lane has run delay milliseconds it tries to spawn, and a try spawns chance
+// times in 100; the next try comes delay ms after a spawn and min(delay, 1000) ms after a failed
+// try (UmbrithLane, which the level check reads too).
 // A spawned vehicle or log is a world sprite of the world manager, put on the cube's top a quarter
-// cube width towards the front, with its Skills holding its x and z speeds (see Traffic). A lane of
-// speed 0 makes one vehicle or log, which stands where it spawned, and then no more: standing
-// items never pile up. Owned by
-// the playing screen's table spawnCubes; the cube by the world manager. Main thread only.
+// cube width towards +z, with its speed in the Skills entry of its direction's axis (see Traffic).
+// A lane of speed 0 makes one vehicle or log, which stands where it spawned, and then no more, so
+// standing items never pile up. The spawn cubes are owned by the playing screen's list spawnCubes,
+// their cubes by the world manager. Main thread only.
 //
 // Failures: a Number outside both ranges fails an assertion in Init. A template the level lacks
 // spawns nothing (a developer message); the timer runs on as after a spawn. Update before Init,
@@ -58,7 +59,7 @@ public:
     int delay = 0;
     int chance = 0;
     int speed = 0;
-    // Milliseconds since the last try.
+    // Milliseconds towards the next try, which is due when the timer reaches delay.
     unsigned timer = 0;
     // A lane of speed 0 has made its one standing vehicle or log.
     bool standingMade = false;

@@ -202,11 +202,13 @@ TEST_F(LabelWidgetTest, HugeBounceNumbersStayInRange)
     {
         const char* members;
         int pause;
+        const char* written; // the number the pause is named by, when it reads as another
     } cases[] = {
-        {R"("TextBounceXPauseDuration": 1e20)", 2147483647},
-        {R"("TextBounceXPauseDuration": -1e20)", -2147483647 - 1},
-        {R"("TextScale": "1e30|1")", 2000},
-        {R"("TextScale": "1e30|1", "TextBounceXSpeed": 1e-30, "TextBounceXPauseDuration": 3e9)", 2147483647},
+        {R"("TextBounceXPauseDuration": 1e20)", 2147483647, "1e+20"},
+        {R"("TextBounceXPauseDuration": -1e20)", -2147483647 - 1, "-1e+20"},
+        {R"("TextScale": "1e30|1")", 2000, nullptr},
+        {R"("TextScale": "1e30|1", "TextBounceXSpeed": 1e-30, "TextBounceXPauseDuration": 3e9)", 2147483647,
+         "3000000000"},
     };
     for (const auto& c : cases)
     {
@@ -216,6 +218,13 @@ TEST_F(LabelWidgetTest, HugeBounceNumbersStayInRange)
         label->FontSet(&font);
         label->TextSet("AAAAAAAAAAAAAAAAAAAA");
         EXPECT_EQ(label->TextBounceXPauseDurationGet(), c.pause);
+        EXPECT_EQ(WarningsTake(),
+                  c.written ? "Graphics/GUI/L/Widgets.json: Children/0/TextBounceXPauseDuration is " +
+                                  std::string(c.written) +
+                                  ", not a whole number from -2147483648 to 2147483647: it reads "
+                                  "as " +
+                                  std::to_string(c.pause) + "\n"
+                            : std::string());
         ASSERT_TRUE(label->BounceActiveCheck());
         EXPECT_GT(label->BouncePeriodGet(), 0);
         for (int i = 0; i < 4; ++i)

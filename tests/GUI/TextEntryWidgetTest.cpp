@@ -223,8 +223,16 @@ TEST_F(TextEntryWidgetTest, HugeLengthsAreCutToTheLimitWithAWarning)
     } cases[] = {
         {"4096", 4096, ""},
         {"4097", 4096, "TextEntryWidget::TextLengthMaxSet -- E TextLengthMax 4097 is cut to 4096\n"},
-        {"1e20", 4096, "TextEntryWidget::TextLengthMaxSet -- E TextLengthMax 2147483647 is cut to 4096\n"},
-        {"-1e20", 0, ""},
+        // The number read (held to the int range) is named first, then cut.
+        {"1e20", 4096,
+         "Graphics/GUI/L/Widgets.json: Children/0/TextLengthMax is 1e+20, not a whole number from "
+         "-2147483648 to "
+         "2147483647: it reads as 2147483647\n"
+         "TextEntryWidget::TextLengthMaxSet -- E TextLengthMax 2147483647 is cut to 4096\n"},
+        {"-1e20", 0,
+         "Graphics/GUI/L/Widgets.json: Children/0/TextLengthMax is -1e+20, not a whole number from "
+         "-2147483648 to "
+         "2147483647: it reads as -2147483648\n"},
     };
     for (const auto& c : cases)
     {

@@ -126,6 +126,8 @@ TEST_F(VirtualKeyboardWidgetTest, WithoutDisplayKeysDoNothingWithoutKeySetOnlyCa
     keyboard = KeyboardPush(R"("TextLengthMax": 1e20, )");
     EXPECT_EQ(keyboard->TextDisplayGet()->TextLengthMaxGet(), 4096);
     EXPECT_EQ(WarningsTake(),
+              "Graphics/GUI/L/Widgets.json: Children/0/TextLengthMax is 1e+20, not a whole number "
+              "from -2147483648 to 2147483647: it reads as 2147483647\n"
               "TextEntryWidget::TextLengthMaxSet -- K TextLengthMax 2147483647 is cut to 4096\n");
 }
 } // namespace

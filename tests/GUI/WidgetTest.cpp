@@ -102,14 +102,14 @@ TEST_F(WidgetTest, LayoutKeysAndBadValues)
              EXPECT_EQ(w->HoldStartDelayGet(), 200u);
              EXPECT_EQ(w->HoldIntervalDurationGet(), 99u);
          },
-         ""},
+         "Children/0/HoldIntervalDuration is 99.5, not a whole number from 0 to 4294967295: it reads as 99"},
         {"negative hold times become 0", R"("HoldStartDelay": -20, "HoldIntervalDuration": -1)",
          [](Widget* w)
          {
              EXPECT_EQ(w->HoldStartDelayGet(), 0u);
              EXPECT_EQ(w->HoldIntervalDurationGet(), 0u);
          },
-         ""},
+         "Children/0/HoldStartDelay is -20, not a whole number from 0 to 4294967295: it reads as 0"},
         {"hold times beyond the unsigned range saturate",
          R"("HoldStartDelay": 1e20, "HoldIntervalDuration": 5e9)",
          [](Widget* w)
@@ -117,7 +117,9 @@ TEST_F(WidgetTest, LayoutKeysAndBadValues)
              EXPECT_EQ(w->HoldStartDelayGet(), 4294967295u);
              EXPECT_EQ(w->HoldIntervalDurationGet(), 4294967295u);
          },
-         ""},
+         "Children/0/HoldIntervalDuration is 5000000000, not a whole number from 0 to 4294967295: it reads "
+         "as "
+         "4294967295"},
         {"DragArea", R"("DragArea": "0|0|300|200")",
          [](Widget* w)
          {

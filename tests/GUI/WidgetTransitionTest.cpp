@@ -116,6 +116,16 @@ TEST_F(WidgetTransitionTest, StartDelayDurationAndCurve)
     ASSERT_NE(slide, nullptr);
     EXPECT_EQ(slide->duration, 4294967295u);
     EXPECT_EQ(slide->startDelay, 0) << "a negative delay counts as none";
+    // Each named with the number written and read, and the duration as a wait the screen never
+    // sees end.
+    const std::string place = "Graphics/GUI/L/Widgets.json: Children/0/Transitions/T/";
+    EXPECT_EQ(WarningsTake(),
+              place +
+                  "StartDelay is -1e+20, not a whole number from -2147483648 to 2147483647: it reads as "
+                  "-2147483648\n" +
+                  place +
+                  "Duration is 1e+20, not a whole number from 0 to 4294967295: it reads as 4294967295\n" +
+                  place + "Duration lasts 4294967295 ms (49.7 days): the screen waits for it to end\n");
     Done();
 }
 

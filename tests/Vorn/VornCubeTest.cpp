@@ -283,12 +283,19 @@ TEST_F(VornCubeTest, MovingCubeDataErrorsAreMadeSafe)
         std::vector<std::vector<double>> legs;
         const char* warning;
         int movementType;
+        const char* unsaid = nullptr;
     };
     const std::vector<Case> cases = {
         {"Sideways", {{4, 1, 0}}, "unknown movement Type", VornMovingCube::MOVEMENT_UP_FACE},
         {nullptr, {{4, 1, 0}}, "unknown movement Type", VornMovingCube::MOVEMENT_UP_FACE},
         {"DownFace", {}, "has no Destinations", VornMovingCube::MOVEMENT_DOWN_FACE},
         {"UpFace", {{4, 0, 0}}, "has Speed 0", VornMovingCube::MOVEMENT_UP_FACE},
+        // Read as 0, as the conversion gives it, and named as the number written.
+        {"UpFace",
+         {{4, 4294967296.0, 0}},
+         "Speed is 4294967296, not a whole number from 0 to 4294967295: it reads as 0",
+         VornMovingCube::MOVEMENT_UP_FACE,
+         "has Speed 0"},
     };
     for (const Case& c : cases)
     {
@@ -307,6 +314,7 @@ TEST_F(VornCubeTest, MovingCubeDataErrorsAreMadeSafe)
         cube->VerticesSet(8, 8, 8, 8, 0, 0, 0, 0);
         world.CubeAdd(cube, 1);
         EXPECT_EQ(LogCount(c.warning), 1) << c.warning << "\n" << LogGet();
+        EXPECT_EQ(c.unsaid ? LogCount(c.unsaid) : 0, 0) << LogGet();
         EXPECT_EQ(cube->movementType, c.movementType);
         for (int i = 0; i < 10; ++i)
         {
@@ -405,6 +413,7 @@ TEST_F(VornCubeTest, TextureDescriptionsAndTheirRefusals)
       "CountNegative": {"FrameCount": -4294967295, "Filename": "Pics/Rate"},
       "DurationPast32Bits": {"FrameDuration": 4294967297, "FrameCount": 2, "Filename": "Pics/Rate"},
       "DurationNegative": {"FrameDuration": -4294967295, "FrameCount": 2, "Filename": "Pics/Rate"},
+      "DurationMinusOne": {"FrameDuration": -1, "FrameCount": 2, "Filename": "Pics/Rate"},
       "RatePast32Bits": {"FrameRate": 4294967297, "FrameCount": 2, "Filename": "Pics/Rate"},
       "RateHalf": {"FrameRate": 0.5, "FrameCount": 2, "Filename": "Pics/Rate"},
       "DurationHuge": {"FrameDuration": 1e300, "FrameCount": 2, "Filename": "Pics/Rate"},
@@ -431,24 +440,32 @@ TEST_F(VornCubeTest, TextureDescriptionsAndTheirRefusals)
          "FrameDuration 0 read as a frame duration of 1 ms"},
         {"CountZero", 0, 1, VornTexture::PLAY_TYPE_LOOP,
          "has FrameCount 0, not a whole number of at least 1"},
-        // Each key is read as the file holds it, not as it converts (4294967297 would read as 1),
-        // and each warning quotes that number.
+        // The count is read as the file holds it, not as it converts (4294967297 would read as 1).
         {"CountPast32Bits", 999, 1, VornTexture::PLAY_TYPE_LOOP,
          "has FrameCount 4294967297, more than 999: it reads as 999"},
         {"CountNegative", 0, 1, VornTexture::PLAY_TYPE_LOOP,
          "has FrameCount -4294967295, not a whole number of at least 1"},
-        {"DurationPast32Bits", 2, 4294967295u, VornTexture::PLAY_TYPE_LOOP,
-         "FrameDuration 4294967297 read as a frame duration of 4294967295 ms"},
+        // A duration reads as it converts, named with the number written; only one that reads as
+        // 0 is raised to 1 ms.
+        {"DurationPast32Bits", 2, 1, VornTexture::PLAY_TYPE_LOOP,
+         "DurationPast32Bits/FrameDuration is 4294967297, not a whole number from 0 to 4294967295: it reads "
+         "as 1\n"},
         {"DurationNegative", 2, 1, VornTexture::PLAY_TYPE_LOOP,
-         "FrameDuration -4294967295 read as a frame duration of 1 ms"},
+         "DurationNegative/FrameDuration is -4294967295, not a whole number from 0 to 4294967295: it reads "
+         "as 1\n"},
+        {"DurationMinusOne", 2, 4294967295u, VornTexture::PLAY_TYPE_LOOP,
+         "DurationMinusOne/FrameDuration is -1, not a whole number from 0 to 4294967295: it reads as "
+         "4294967295\n"},
         // A count no picture names is bounded, not walked a billion times.
         {"CountHuge", 999, 1, VornTexture::PLAY_TYPE_LOOP,
          "has FrameCount 1000000000, more than 999: it reads as 999"},
         {"RateHalf", 2, 1, VornTexture::PLAY_TYPE_LOOP, "FrameRate 0.5 read as a frame duration of 1 ms"},
-        {"DurationHuge", 2, 4294967295u, VornTexture::PLAY_TYPE_LOOP,
-         "FrameDuration 1e+300 read as a frame duration of 4294967295 ms"},
-        {"RatePast32Bits", 2, 1, VornTexture::PLAY_TYPE_LOOP,
-         "FrameRate 4294967297 read as a frame duration of 1 ms"},
+        {"DurationHuge", 2, 1, VornTexture::PLAY_TYPE_LOOP,
+         "FrameDuration 1e+300 read as a frame duration of 1 ms"},
+        {"RatePast32Bits", 2, 1000, VornTexture::PLAY_TYPE_LOOP,
+         "RatePast32Bits/FrameRate is 4294967297, not a whole number from -2147483648 to 2147483647: it "
+         "reads as "
+         "1\n"},
         {"NoFile", 0, 1, VornTexture::PLAY_TYPE_LOOP, "no Filename"},
         {"Ping", 3, 50, VornTexture::PLAY_TYPE_PING_PONG_LOOP, nullptr},
         {"Absent", 0, 1, VornTexture::PLAY_TYPE_LOOP, "Texture \"Absent\" not found!"},

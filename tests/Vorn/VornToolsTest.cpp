@@ -415,7 +415,7 @@ TEST_F(VornToolsTest, LevelCheckReportsEveryProblemWithItsFile)
     EXPECT_GT(VornLevelCheck::LevelsCheck(&files, Record, this), 0);
     const std::string def = "Vorn/Def.json";
     const std::pair<std::string, std::string> expected[] = {
-        {"Vorn/Textures.json", "texture \"Water\": FrameDuration must be from 1 to 4294967295 ms"},
+        {"Vorn/Textures.json", "texture \"Water\": FrameDuration reads as 0 ms"},
         {"Vorn/Textures.json", "frame picture \"Pics/Water/002\" is missing"},
         {"Vorn/Textures.json", "texture \"Deep\": FrameCount must be at most 999"},
         {"Vorn/Textures.json", "has no texture \"Sand\" (used by cube template \"CubeTemplate1\")"},

@@ -426,7 +426,14 @@ TEST(ConstReaderTest, ValuesTheRulesCannotUseAreReplacedBeforeTheyAreStored)
     };
     const Case cases[] = {
         // Numbers within their bounds are kept (integers truncated first).
-        {4.7, nullptr, true, {"K", K::INTEGER, C::RANGE, &integer, 2, 1, 4}, 4, nullptr, ""},
+        // Truncated, and named as the number written.
+        {4.7,
+         nullptr,
+         true,
+         {"K", K::INTEGER, C::RANGE, &integer, 2, 1, 4},
+         4,
+         nullptr,
+         "K is 4.7, not a whole number from 1 to 4: it reads as 4\n"},
         {-3.5, nullptr, true, {"K", K::NUMBER, C::NONE, &number, 9}, -3.5, nullptr, ""},
         // A range clamps; NaN takes the safe value.
         {-8,

@@ -255,6 +255,85 @@ TEST_F(CorvathDataTest, ALevelCountPastTheListIsCheckedUpToTheFirstLevelPastIt)
     }
 }
 
+TEST_F(CorvathDataTest, AnAnimationTheGameWaitsOutForGoodIsNamedOnceByDatacheckInTheGamesWords)
+{
+    // The ship stays destroyed until "PlayerDie" has played (14 frames, 1320 ms after the first)
+    // and a lane change lasts its animation (6 frames): from 2147483647 ms on the wait never ends.
+    // Each row edits members of the built sprite file, as a set of its own. The time is the one the
+    // engine holds: 1e10 reads as 1410065408, a wait of 16.3 days; -1 as 4294967295 a frame.
+    struct Edit
+    {
+        const char* animation;
+        const char* key;
+        const char* value;
+    };
+    struct Case
+    {
+        std::vector<Edit> edits;
+        // Each once, and nothing else waits.
+        std::vector<std::string> named;
+        // The reader's line for a number that reads as another, when one does.
+        const char* read = nullptr;
+    };
+    const Case cases[] = {
+        {{{"PlayerDie", "FrameDurations/0", "2147483647"}, {"PlayerNextTier", "FrameDuration", "-1"}},
+         {"\"PlayerDie\" lasts 2147484967 ms (24.8 days)",
+          "\"PlayerNextTier\" lasts 4294967290 ms (49.7 days)"}},
+        // Just at the bound, and just short of it (6 x 357913941 = 2147483646).
+        {{{"PlayerDie", "FrameDurations/0", "2147482327"},
+          {"PlayerPreviousTier", "FrameDuration", "357913941"}},
+         {"\"PlayerDie\" lasts 2147483647 ms (24.8 days)"}},
+        {{{"PlayerDie", "FrameDurations/0", "1e10"}},
+         {},
+         "PlayerDie/FrameDurations/0 is 10000000000, not a whole number from 0 to 4294967295: it reads as "
+         "1410065408\n"},
+    };
+    const std::string sprites = "Graphics/Sprites/CorvathArt.json";
+    const std::string text = FileRead(std::string(CORVATH_TREE) + "/" + sprites);
+    for (const Case& c : cases)
+    {
+        std::string edited = text;
+        std::string what;
+        for (const Edit& edit : c.edits)
+        {
+            const std::string before = edited;
+            edited = AnimationMemberSet(edited, edit.animation, edit.key, edit.value);
+            ASSERT_NE(edited, before) << edit.animation << " " << edit.key;
+            what += std::string(edit.animation) + " " + edit.key + " " + edit.value + "; ";
+        }
+        SCOPED_TRACE(what);
+        TemporaryFolder folder;
+        const std::string set = folder.PathGet() + "corvath/";
+        ASSERT_EQ(CommandRun("cp -r " + std::string(CORVATH_TREE) + " " + set), 0);
+        FileWriteMaking(set + sprites, edited);
+        std::string output;
+        const int status = CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + set + " 2>&1", &output);
+        output = "\n" + output;
+        size_t waits = 0;
+        for (size_t at = output.find("the game waits for it to end"); at != std::string::npos;
+             at = output.find("the game waits for it to end", at + 1))
+        {
+            ++waits;
+        }
+        EXPECT_EQ(waits, c.named.size()) << output;
+        if (c.read)
+        {
+            EXPECT_EQ(status, 1);
+            EXPECT_NE(output.find(": engine warning: " + sprites + ": " + c.read), std::string::npos)
+                << output;
+        }
+        for (const std::string& named : c.named)
+        {
+            EXPECT_EQ(status, 1);
+            EXPECT_NE(output.find("\n" + sprites + ": engine warning: " + sprites + ": animation " + named +
+                                  ": the game waits for it to end\n"),
+                      std::string::npos)
+                << named << "\n"
+                << output;
+        }
+    }
+}
+
 TEST_F(CorvathDataTest, EveryLevelHasItsLanesOnTheGridOverGroundAndAWarpBlock)
 {
     JSONValue* consts = Document("Scripts/Consts");

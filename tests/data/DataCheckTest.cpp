@@ -306,13 +306,17 @@ TEST_F(DataCheckTest, ADefaultVolumeIsReadAsTheFileHoldsIt)
         {"MusicVolumeDefault", "70", nullptr},
         {"SoundVolumeDefault", "0", nullptr},
         {"MusicVolumeDefault", "4294967297",
-         "Constant \"MusicVolumeDefault\" is 4294967297, not a whole volume from 0 to 100; it plays at 1."},
+         "Constant \"MusicVolumeDefault\" is 4294967297, not a whole volume from 0 to 100; it reads as 1 and "
+         "plays at 1."},
         {"MusicVolumeDefault", "2147483648",
-         "Constant \"MusicVolumeDefault\" is 2147483648, not a whole volume from 0 to 100; it plays at 0."},
+         "Constant \"MusicVolumeDefault\" is 2147483648, not a whole volume from 0 to 100; it reads as "
+         "-2147483648 and plays at 0."},
         {"MusicVolumeDefault", "0.5",
-         "Constant \"MusicVolumeDefault\" is 0.5, not a whole volume from 0 to 100; it plays at 0."},
+         "Constant \"MusicVolumeDefault\" is 0.5, not a whole volume from 0 to 100; it reads as 0 and plays "
+         "at 0."},
         {"SoundVolumeDefault", "-4294967295",
-         "Constant \"SoundVolumeDefault\" is -4294967295, not a whole volume from 0 to 100; it plays at 1."},
+         "Constant \"SoundVolumeDefault\" is -4294967295, not a whole volume from 0 to 100; it reads as 1 "
+         "and plays at 1."},
         {"SoundVolumeDefault", "\"loud\"", "Constant \"SoundVolumeDefault\" is not a number; it plays at 0."},
     };
     for (const Case& c : cases)
@@ -327,6 +331,93 @@ TEST_F(DataCheckTest, ADefaultVolumeIsReadAsTheFileHoldsIt)
             EXPECT_NE(output.find(std::string("Scripts/Consts.json: engine warning: ") + c.expected),
                       std::string::npos)
                 << output;
+        }
+    }
+}
+
+TEST_F(DataCheckTest, AWholeNumberThatReadsAsAnotherAndAnEndlessWaitAreNamedOnceAsTheGameNamesThem)
+{
+    // Each line is the engine's own warning, as the game gives it: the file, the key's path, the
+    // number written and the number read; the checks that follow say nothing of the number read.
+    const std::string widgets = "Graphics/GUI/Menu/Widgets.json";
+    const std::string go = R"("ClickSound": "Sounds/Click")";
+    struct Case
+    {
+        const char* what;
+        std::string file;
+        std::string from;
+        std::string to;
+        std::vector<std::string> expected;
+        const char* unsaid;
+    };
+    const std::vector<Case> cases = {
+        {"a widget transition's times",
+         widgets,
+         go,
+         go + R"(, "Transitions": {"Enter": {"Type": "FromRight", "StartDelay": 2147483647,
+              "Duration": 4294967297}})",
+         {widgets + ": engine warning: " + widgets +
+              ": Children/0/Transitions/Enter/StartDelay lasts 2147483647 ms (24.8 days): the screen waits "
+              "for it to end",
+          widgets + ": engine warning: " + widgets +
+              ": Children/0/Transitions/Enter/Duration is 4294967297, not a whole number from 0 to "
+              "4294967295: it reads as 4294967295",
+          widgets + ": engine warning: " + widgets +
+              ": Children/0/Transitions/Enter/Duration lasts 4294967295 ms (49.7 days): the screen waits "
+              "for it to end"},
+         nullptr},
+        {"a widget's whole number",
+         widgets,
+         go,
+         go + R"(, "HoldStartDelay": -20)",
+         {widgets + ": engine warning: " + widgets +
+          ": Children/0/HoldStartDelay is -20, not a whole number from 0 to 4294967295: it reads as 0"},
+         nullptr},
+        {"a sprite animation's FrameCount",
+         "Graphics/GUI/Menu/Sprites.json",
+         R"("Filename": "Interface/Dot")",
+         R"("Filename": "Interface/Dot", "FrameCount": 4294967295)",
+         {"Graphics/GUI/Menu/Sprites.json: engine warning: Graphics/GUI/Menu/Sprites.json: Dot/FrameCount is "
+          "4294967295, not a whole number from -2147483648 to 2147483647: it reads as -1"},
+         "negative"},
+        {"a sprite animation's FrameDurations",
+         "Graphics/GUI/Menu/Sprites.json",
+         R"("Filename": "Interface/Dot")",
+         R"("Filename": "Interface/Dot", "FrameDurations": [1e10])",
+         {"Graphics/GUI/Menu/Sprites.json: engine warning: Graphics/GUI/Menu/Sprites.json: "
+          "Dot/FrameDurations/0 "
+          "is 10000000000, not a whole number from 0 to 4294967295: it reads as 1410065408"},
+         nullptr},
+        {"the text transition among the constants",
+         "Scripts/Consts.json",
+         R"("Duration": 600)",
+         R"("Duration": 4294967297)",
+         {"Scripts/Consts.json: engine warning: Scripts/Consts.json: TextTransition/Duration is 4294967297, "
+          "not "
+          "a whole number from 0 to 4294967295: it reads as 1"},
+         nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::map<std::string, std::string> set = SoundSet();
+        const size_t at = set[c.file].find(c.from);
+        ASSERT_NE(at, std::string::npos) << set[c.file];
+        set[c.file].replace(at, c.from.size(), c.to);
+        std::string output;
+        EXPECT_EQ(Check(set, false, &output), 1) << output;
+        for (const std::string& line : c.expected)
+        {
+            const size_t found = output.find(line + "\n");
+            EXPECT_NE(found, std::string::npos) << line << "\n" << output;
+            EXPECT_EQ(output.find(line + "\n", found + 1), std::string::npos) << "named once: " << line;
+        }
+        EXPECT_NE(output.find("datacheck: " + std::to_string(c.expected.size()) + " problem"),
+                  std::string::npos)
+            << output;
+        if (c.unsaid)
+        {
+            EXPECT_EQ(output.find(c.unsaid), std::string::npos) << output;
         }
     }
 }
@@ -538,4 +629,51 @@ TEST_F(DataCheckTest, AnArchiveIsCheckedLikeItsFolder)
     // Archives store their names in upper case.
     EXPECT_NE(output.find("GRAPHICS/GUI/MENU/SPRITES.JSON: engine warning:"), std::string::npos) << output;
     EXPECT_NE(output.find("SCRIPTS/BROKEN.JSON: does not parse as JSON"), std::string::npos) << output;
+}
+
+TEST_F(DataCheckTest, AnAnimationAGameWaitsOutThroughItsSpriteTemplateIsNamedOnceForItsGame)
+{
+    // Two levels of the one sprite file; the template's animation lasts 49.7 days. Quenlow waits
+    // out its boom (template 20), Tavelin its explosions (348 and 349, here the same animation):
+    // each names it once; Selvane waits out none.
+    struct Case
+    {
+        const char* game;
+        const char* templates;
+        bool named;
+    };
+    const Case cases[] = {
+        {"Quenlow", R"({"Name": "Boom", "Number": 20, "Sprite": "Boom"})", true},
+        {"Tavelin", R"({"Name": "Large", "Number": 348, "Sprite": "Boom"},
+            {"Name": "Small", "Number": 349, "Sprite": "Boom"})",
+         true},
+        {"Selvane", R"({"Name": "Boom", "Number": 20, "Sprite": "Boom"})", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.game);
+        std::map<std::string, std::string> set = LevelSet();
+        set["Scripts/Consts.json"] =
+            GameConsts(SOUND_SET_RESOURCES, {{"SaveDataProjectFolder", std::string("\"") + c.game + "\""}});
+        set["Graphics/Vorn/Levels.json"] = R"({"LevelCount": 2, "ParentSpriteFile": "Sprites/World",
+            "ParentTextureFile": "Vorn/Textures", "ParentDefFile": "Vorn/Def", "ParentMapFile": "Vorn/Map",
+            "Levels": [{}, {}]})";
+        set["Graphics/Sprites/World.json"] =
+            R"({"Boom": {"Filename": "Interface/Dot", "FrameDuration": 4294967295, "PlayType": "OneShot"}})";
+        set["Graphics/Vorn/Def.json"] = std::string(R"({"WorldSizeInCubes": "4|3", "CubeSizeInUnits": "8|8",
+            "PlayerStartPointInCubes": "2|1", "VornSpriteTemplates": [)") +
+                                        c.templates + R"(],
+            "VornCubeTemplates": [{"Name": "CubeTemplate1", "Textures": "NULL|NULL|NULL|NULL|NULL|NULL"}]})";
+        std::string output;
+        EXPECT_EQ(Check(set, false, &output), c.named ? 1 : 0) << output;
+        output = "\n" + output;
+        const std::string line =
+            "\nGraphics/Sprites/World.json: engine warning: Graphics/Sprites/World.json: animation "
+            "\"Boom\" lasts 4294967295 ms (49.7 days): the game waits for it to end\n";
+        const size_t first = output.find(line);
+        EXPECT_EQ(first != std::string::npos, c.named) << output;
+        EXPECT_EQ(output.find("the game waits", first == std::string::npos ? 0 : first + line.size()),
+                  std::string::npos)
+            << output;
+    }
 }

@@ -82,15 +82,20 @@ protected:
     std::unique_ptr<TestSupport::EnvironmentSetting> named;
 };
 
-TEST_F(FrameChannelTest, WithoutTheVariableNothingIsPublishedAndNothingWaits)
+TEST_F(FrameChannelTest, WithoutTheVariableNothingIsPublishedNothingWaitsAndNothingIsSaid)
 {
-    TestSupport::EnvironmentSetting none(FrameChannel::VARIABLE, "");
+    // The fixture's setting puts the variable back.
+    unsetenv(FrameChannel::VARIABLE);
+    TestSupport::LogRecorder log;
+    log.Start();
     FrameChannel channel;
     EXPECT_FALSE(channel.Init());
     channel.FrameBegin();
     channel.ShotMade(3);
     EXPECT_FALSE(channel.HeldCheck());
     EXPECT_EQ(frames.BegunGet(), 0u);
+    EXPECT_EQ(log.Get(), "");
+    log.Stop();
 }
 
 TEST_F(FrameChannelTest, FramesAndShotsArePublished)
@@ -232,21 +237,26 @@ TEST_F(FrameChannelTest, AVariableNamingAnythingButItsParentsChannelIsIgnoredAnd
     const int others = SealedPageMake(FrameChannelPage::MARK, static_cast<int32_t>(getpid()));
     ASSERT_GE(unmarked, 0);
     ASSERT_GE(others, 0);
+    // The log line shows the value on that one line (at its end, the reason).
     struct Case
     {
         const char* what;
         std::string value;
         std::string file;
+        std::string shown;
     } cases[] = {
-        {"a text file's path", text, text},
-        {"a symbolic link's path", link, text},
-        {"a missing file's path", folder.PathGet() + "none", folder.PathGet() + "none"},
-        {"a sparse file of 8 GiB", std::to_string(sparseFile), sparse},
-        {"an unsealed file of the page's size", std::to_string(pageFile), pageSized},
-        {"a descriptor not open", "987", ""},
-        {"a number and more", std::to_string(others) + "x", ""},
-        {"a sealed page with no mark", std::to_string(unmarked), ""},
-        {"a sealed page of another process", std::to_string(others), ""},
+        {"a text file's path", text, text, ""},
+        {"a symbolic link's path", link, text, ""},
+        {"a missing file's path", folder.PathGet() + "none", folder.PathGet() + "none", ""},
+        {"a sparse file of 8 GiB", std::to_string(sparseFile), sparse, ""},
+        {"an unsealed file of the page's size", std::to_string(pageFile), pageSized, ""},
+        {"a descriptor not open", "987", "", ""},
+        {"a number and more", std::to_string(others) + "x", "", ""},
+        {"a sealed page with no mark", std::to_string(unmarked), "", ""},
+        {"a sealed page of another process", std::to_string(others), "", ""},
+        {"an empty value", "", "", "VELMORA_FRAME_CHANNEL=(empty) names no descriptor."},
+        {"a value with a line end and an escape", "7\nFrame channel opened\x1b[2J", "",
+         "VELMORA_FRAME_CHANNEL=\"7\\nFrame channel opened\\x1b[2J\" names no descriptor."},
     };
     for (const Case& c : cases)
     {
@@ -263,6 +273,10 @@ TEST_F(FrameChannelTest, AVariableNamingAnythingButItsParentsChannelIsIgnoredAnd
         log.Stop();
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0].rfind("Frame channel ignored: VELMORA_FRAME_CHANNEL=", 0), 0u) << lines[0];
+        if (!c.shown.empty())
+        {
+            EXPECT_EQ(lines[0], "Frame channel ignored: " + c.shown);
+        }
         EXPECT_TRUE(FileStateGet(c.file) == before) << "the file is as it was";
         if (!c.value.empty() && c.value.find_first_not_of("0123456789") == std::string::npos &&
             c.value != "987")

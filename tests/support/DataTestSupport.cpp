@@ -65,5 +65,45 @@ std::map<std::string, uintmax_t> ArchiveListGet(const std::string& archive)
     }
     return entries;
 }
+
+std::string AnimationMemberSet(const std::string& text, const std::string& animation, const std::string& key,
+                               const std::string& value)
+{
+    const char* blanks = " \t\r\n";
+    const size_t name = text.find("\"" + animation + "\"");
+    const size_t open = name == std::string::npos ? name : text.find('{', name);
+    // The definition's object, to its matching brace.
+    size_t close = open;
+    for (int depth = 0; close < text.size(); ++close)
+    {
+        depth += text[close] == '{' ? 1 : (text[close] == '}' ? -1 : 0);
+        if (depth == 0)
+        {
+            break;
+        }
+    }
+    const size_t slash = key.find('/');
+    const std::string member = "\"" + key.substr(0, slash) + "\"";
+    const size_t at = open == std::string::npos ? open : text.find(member, open);
+    if (at == std::string::npos || at > close)
+    {
+        return text;
+    }
+    size_t start = text.find_first_not_of(blanks, text.find(':', at) + 1);
+    if (slash != std::string::npos)
+    {
+        if (text[start] != '[')
+        {
+            return text;
+        }
+        start = text.find_first_not_of(blanks, start + 1);
+    }
+    // A scalar or an array: to the bracket that closes it, else to the next separator.
+    size_t end = text[start] == '[' ? text.find(']', start) + 1 : text.find_first_of(",]}", start);
+    end = text.find_last_not_of(blanks, end - 1) + 1;
+    std::string edited = text;
+    edited.replace(start, end - start, value);
+    return edited;
+}
 } // namespace TestSupport
 } // namespace Velmora

@@ -54,6 +54,10 @@ void ScreenOpen()
 
 std::string GameFixture::DataFolderGet() const
 {
+    if (!dataFolder.empty())
+    {
+        return dataFolder;
+    }
     return std::string(VELMORA_BIN_DIR) + "/../share/velmora/" + gameName + "/";
 }
 

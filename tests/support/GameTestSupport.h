@@ -37,7 +37,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The folder of the game's built data.
+    // The folder of the game's data: dataFolder when set, else the built data.
     std::string DataFolderGet() const;
     // Starts screen as the game-state stack's only screen (its Init), after seeding the random
     // generator.
@@ -156,6 +156,9 @@ protected:
     std::string WarningsTake();
 
     const char* gameName;
+    // A folder of the test's own holding the game's "resource.dat" (ending in '/'), set before
+    // SetUp; empty: the built data.
+    std::string dataFolder;
     LogRecorder log;
     std::unique_ptr<AlertRecorder> alerts;
     TemporaryFolder home;

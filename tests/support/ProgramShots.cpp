@@ -22,7 +22,6 @@
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace Velmora
 {
@@ -209,47 +208,6 @@ Spot Shot::Find(const Rect& rect, const std::function<bool(const Rgb&)>& looks, 
         spot.y /= spot.count;
     }
     return spot;
-}
-
-Match Shot::MatchFind(const Shot& other, const Rect& rect, const Rect& corners, int step) const
-{
-    Match best;
-    best.difference = -1.0;
-    if (EmptyCheck() || other.EmptyCheck())
-    {
-        return best;
-    }
-    // The picture's pixels, read once.
-    std::vector<Rgb> picture;
-    std::vector<std::pair<int, int>> places;
-    other.Sample(rect, step,
-                 [&](int x, int y)
-                 {
-                     picture.push_back(other.PixelAt(x, y));
-                     places.push_back({x - rect.x, y - rect.y});
-                 });
-    for (int top = corners.y; top < corners.y + corners.height; top += step)
-    {
-        for (int left = corners.x; left < corners.x + corners.width; left += step)
-        {
-            if (left < 0 || top < 0 || left + rect.width > VIEW_WIDTH || top + rect.height > VIEW_HEIGHT)
-            {
-                continue;
-            }
-            double sum = 0.0;
-            for (size_t i = 0; i < picture.size(); ++i)
-            {
-                sum += Difference(PixelAt(left + places[i].first, top + places[i].second), picture[i]);
-            }
-            const double difference = picture.empty() ? 0.0 : sum / picture.size();
-            if (best.difference < 0.0 || difference < best.difference)
-            {
-                best.rect = Rect{left, top, rect.width, rect.height};
-                best.difference = difference;
-            }
-        }
-    }
-    return best;
 }
 
 void XdotoolRun(const std::string& command)

@@ -43,14 +43,6 @@ struct Spot
     double x = 0.0, y = 0.0;
 };
 
-// Where a picture shows best in a shot: the rectangle (the view's units) and the mean difference
-// of its pixels, summed over the channels.
-struct Match
-{
-    Rect rect;
-    double difference = 0.0;
-};
-
 // A screenshot's pixels (RGB, top row first). Places and rectangles are in the view's units
 // (VIEW_WIDTH by VIEW_HEIGHT, the games' layouts' units) whatever the display's size; a step of
 // one unit samples a pixel of each unit.
@@ -79,10 +71,6 @@ struct Shot
     // The pixels of the rectangle (every step-th unit) for which looks holds: how many, and their
     // centre.
     Spot Find(const Rect& rect, const std::function<bool(const Rgb&)>& looks, int step = 2) const;
-    // Where what rect shows in the other shot shows best in this one: among the rectangles of its
-    // size within the view whose top-left corner lies in corners (every step-th unit), the one whose
-    // pixels (every step-th unit) differ least.
-    Match MatchFind(const Shot& other, const Rect& rect, const Rect& corners, int step = 2) const;
     // The whole view.
     Rect Whole() const;
 

@@ -1,5 +1,6 @@
 #include "DataCheck.h"
 
+#include "AwaitedAnimation.h"
 #include "Bitmap.h"
 #include "BitmapLoaderPNG.h"
 #include "BitmapManagerDefault.h"
@@ -23,8 +24,11 @@
 #include "SettingsVolume.h"
 #include "SpriteManager.h"
 #include "TextureManagerOpenGL.h"
+#include "TimedTransitionLinear2D.h"
 #include "Vorn/VornLevelCheck.h"
 #include "WidgetTextForms.h"
+#include "WidgetTransitionTranslate.h"
+#include "WidgetWholeNumbers.h"
 
 extern "C"
 {
@@ -295,11 +299,20 @@ std::vector<std::string> DataCheck::WarningsRead()
     return warnings;
 }
 
+void DataCheck::WarningReport(const std::string& file, const std::string& warning)
+{
+    // A document read again (each level reads the shared ones) warns again in the same words.
+    if (warningsReported.insert(file + "\n" + warning).second)
+    {
+        Report(file, "engine warning: " + warning);
+    }
+}
+
 void DataCheck::WarningsCollect(const std::string& file)
 {
     for (const std::string& warning : WarningsRead())
     {
-        Report(file, "engine warning: " + warning);
+        WarningReport(file, warning);
     }
 }
 
@@ -310,8 +323,7 @@ void DataCheck::GameWarningsCollect()
     for (const std::string& warning : WarningsRead())
     {
         const std::string level = VornLevelCheck::WarningFileGet(files, constants, warning.c_str());
-        Report(level.empty() ? Stored(CONSTS) : Stored(std::string(GRAPHICS) + level),
-               "engine warning: " + warning);
+        WarningReport(level.empty() ? Stored(CONSTS) : Stored(std::string(GRAPHICS) + level), warning);
     }
 }
 
@@ -376,6 +388,7 @@ int DataCheck::Run(FILE* output)
     SoundsDecode();
     ScriptsCompile();
     FontsLoad();
+    AwaitedFind();
     SpriteFilesLoad();
     EffectsLoad();
     TextsCheck();
@@ -546,8 +559,46 @@ void DataCheck::FontsLoad()
     }
 }
 
+void DataCheck::AwaitedFind()
+{
+    const DataCheckGame* named = GameNamedGet();
+    auto list = documents.find(Upper(std::string(GRAPHICS) + "Vorn/Levels.json"));
+    if (!named || named->awaitedCount < 1 || list == documents.end())
+    {
+        return;
+    }
+    // Each level the level check walks that the game plays, as the world manager makes it (one it
+    // would refuse plays nothing): its own sprite file, else the list's.
+    JSONValue* levels = list->second;
+    JSONValue* consts = documents.count(Upper(CONSTS)) ? documents[Upper(CONSTS)] : nullptr;
+    const int playedMost = named->levelsPlayedGet && consts ? named->levelsPlayedGet(consts) : 0;
+    const int walked = VornLevelCheck::WalkedLevelCountGet(files);
+    for (int n = 1; n <= walked && (playedMost < 1 || n <= playedMost); ++n)
+    {
+        VornLevelCheck::Shape shape;
+        if (!VornLevelCheck::ShapeLoad(files, n, &shape))
+        {
+            continue;
+        }
+        const char* own = *levels->Get("Levels")->Get(n - 1)->Get("ChildSprite");
+        const char* sprites = own ? own : static_cast<const char*>(*levels->Get("ParentSpriteFile"));
+        for (int i = 0; sprites && i < named->awaitedCount; ++i)
+        {
+            if (const char* animation = named->awaited[i].NameGet(shape.definition))
+            {
+                awaited[Upper(std::string(GRAPHICS) + sprites + ".json")].insert(animation);
+            }
+        }
+        shape.definition->Deinit();
+        delete shape.definition;
+    }
+    // What reading the levels warned of, the level check reports.
+    WarningsRead();
+}
+
 void DataCheck::SpriteFilesLoad()
 {
+    const std::set<std::string> noWaits;
     for (const std::string& name : names)
     {
         auto document = documents.find(Upper(name));
@@ -565,12 +616,18 @@ void DataCheck::SpriteFilesLoad()
             animations = animations && value->ObjectCheck() &&
                          value->Get("Filename")->_valueType == JSONValue::TYPE_STRING;
         }
-        if (!sprites && !animations)
+        auto waits = awaited.find(Upper(name));
+        if (!sprites && !animations && waits == awaited.end())
         {
             continue;
         }
         const std::string file = WithoutExtension(name.substr(strlen(GRAPHICS)));
         SpriteManager::instance.ResourceFileLoad(file.c_str());
+        // The game's waits in the file, named among its warnings, each once.
+        for (const std::string& animation : waits != awaited.end() ? waits->second : noWaits)
+        {
+            AwaitedAnimation::Check(file.c_str(), animation.c_str());
+        }
         SpriteManager::instance.ResourceFileUnload(file.c_str());
         WarningsCollect(name);
     }
@@ -647,6 +704,7 @@ void DataCheck::LayersCheck()
             Report(name, "the layer sets no \"Font\"");
         }
         LayoutScan(name, layer, layout->second);
+        WarningsCollect(name);
         FormsScan(name, layout->second, "");
     }
     // Text documents named by layouts: their tags may name the layer's animations.
@@ -679,6 +737,18 @@ void DataCheck::LayoutScan(const std::string& file, const Layer& layer, JSONValu
     for (JSONValue::ObjectIterator member = value->ObjectBegin(); member.WithinCheck(); member.Next())
     {
         JSONValue* child = member.Value();
+        if (!strcmp(member.Key(), "Transitions"))
+        {
+            TransitionsRead(child);
+        }
+        // A whole number of a widget, read as the widget reads it (WidgetWholeNumbers).
+        for (int i = 0; child->_valueType == JSONValue::TYPE_NUMBER && i < WidgetWholeNumbers::KEY_COUNT; ++i)
+        {
+            if (!strcmp(member.Key(), WidgetWholeNumbers::KEYS[i].key))
+            {
+                WidgetWholeNumbers::Read(child, member.Key(), 0.0f);
+            }
+        }
         if (child->_valueType == JSONValue::TYPE_STRING && child->stringValue)
         {
             LayoutNameCheck(file, layer, member.Key(), child->stringValue);
@@ -686,6 +756,24 @@ void DataCheck::LayoutScan(const std::string& file, const Layer& layer, JSONValu
         else
         {
             LayoutScan(file, layer, child);
+        }
+    }
+}
+
+void DataCheck::TransitionsRead(JSONValue* transitions)
+{
+    if (!transitions->ObjectCheck())
+    {
+        return;
+    }
+    for (JSONValue::ObjectIterator member = transitions->ObjectBegin(); member.WithinCheck(); member.Next())
+    {
+        JSONValue* definition = member.Value();
+        int delay = 0;
+        unsigned length = 0;
+        if (definition->ObjectCheck())
+        {
+            WidgetTransitionTranslate::TimesRead(definition, &delay, &length);
         }
     }
 }
@@ -785,6 +873,13 @@ void DataCheck::ConstantsCheck()
     // The default volumes as the frame reads them for a player with no settings yet.
     SettingsVolume::DefaultRead(constants->second, "MusicVolumeDefault");
     SettingsVolume::DefaultRead(constants->second, "SoundVolumeDefault");
+    // The text transition a game screen plays (its "TextTransition"), read as the screen reads it.
+    JSONValue* textTransition = constants->second->Get("TextTransition");
+    if (textTransition->ObjectCheck())
+    {
+        TimedTransitionLinear2D text;
+        text.Init(textTransition);
+    }
     WarningsCollect(file);
     // The layouts and transitions kept among the constants, which the game reads only in play.
     FormsScan(file, constants->second, "");
@@ -848,6 +943,21 @@ void DataCheck::ConstantsCheck()
     }
 }
 
+const DataCheckGame* DataCheck::GameNamedGet() const
+{
+    auto constants = documents.find(Upper(CONSTS));
+    JSONValue* key = constants == documents.end() ? nullptr : constants->second->Get(GAME_KEY);
+    const char* name = key && key->_valueType == JSONValue::TYPE_STRING ? key->stringValue : nullptr;
+    for (int i = 0; name && i < DATA_CHECK_GAME_COUNT; ++i)
+    {
+        if (Upper(name) == Upper(DATA_CHECK_GAMES[i].name))
+        {
+            return &DATA_CHECK_GAMES[i];
+        }
+    }
+    return nullptr;
+}
+
 const DataCheckGame* DataCheck::GameFind()
 {
     auto constants = documents.find(Upper(CONSTS));
@@ -857,6 +967,10 @@ const DataCheckGame* DataCheck::GameFind()
                "is missing or does not parse, so the set's game is unknown and its checks cannot run");
         return nullptr;
     }
+    if (const DataCheckGame* named = GameNamedGet())
+    {
+        return named;
+    }
     std::string games;
     for (int i = 0; i < DATA_CHECK_GAME_COUNT; ++i)
     {
@@ -864,13 +978,6 @@ const DataCheckGame* DataCheck::GameFind()
     }
     JSONValue* key = constants->second->Get(GAME_KEY);
     const char* name = key->_valueType == JSONValue::TYPE_STRING ? key->stringValue : nullptr;
-    for (int i = 0; name && i < DATA_CHECK_GAME_COUNT; ++i)
-    {
-        if (Upper(name) == Upper(DATA_CHECK_GAMES[i].name))
-        {
-            return &DATA_CHECK_GAMES[i];
-        }
-    }
     const std::string value = name ? "\"" + std::string(name) + "\"" : "not a text";
     Report(Stored(CONSTS), "\"" + std::string(GAME_KEY) + "\" is " + value +
                                ", which names none of the games (" + games +

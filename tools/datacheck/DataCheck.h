@@ -22,11 +22,14 @@ namespace Velmora
 {
 class FileManager;
 class JSONValue;
+struct AwaitedAnimation;
 
 // A game's own checks of its data set: its constants table run on "Scripts/Consts" (each fault a
-// warning; the number of faults), and where its player starts, which must stand over a cube of
-// each level's map. The set's "Scripts/Consts" names its game: its "SaveDataProjectFolder" is the
-// game's name (case aside), wherever the set lies. One entry per game in GameModules.cpp.
+// warning; the number of faults), where its player starts, which must stand over a cube of each
+// level's map, and the animations it plays to their end before it goes on, checked in each
+// level's sprite file as that file loads. The set's "Scripts/Consts" names its game: its
+// "SaveDataProjectFolder" is the game's name (case aside), wherever the set lies. One entry per
+// game in GameModules.cpp.
 struct DataCheckGame
 {
     const char* name;
@@ -35,6 +38,9 @@ struct DataCheckGame
     // The last level the game plays, for a game that ends after its last level with data (null:
     // it plays every level of the count).
     int (*levelsPlayedGet)(JSONValue* consts);
+    // The game's own list of the animations it waits out (<Game>Awaited; null and 0: none).
+    const AwaitedAnimation* awaited;
+    int awaitedCount;
 };
 extern const DataCheckGame DATA_CHECK_GAMES[];
 extern const int DATA_CHECK_GAME_COUNT;
@@ -72,6 +78,9 @@ private:
     void Report(const std::string& file, const std::string& message);
     // The warnings the engine logged since the last call, one each (its continued lines joined).
     std::vector<std::string> WarningsRead();
+    // Reports an engine warning as a problem of the file, once: the same words for the same file
+    // again are left out.
+    void WarningReport(const std::string& file, const std::string& warning);
     // Reports each warning the engine logged since the last call as a problem of the file.
     void WarningsCollect(const std::string& file);
     // The same for the game's own checks: a warning that names a level first ("Level 2: ...")
@@ -86,10 +95,16 @@ private:
     void SoundsDecode();
     void ScriptsCompile();
     void FontsLoad();
+    // The animations the set's game waits out (DataCheckGame::awaited) by the sprite file each
+    // level plays them from, for SpriteFilesLoad to check as it loads that file.
+    void AwaitedFind();
     void SpriteFilesLoad();
     void EffectsLoad();
     void LayersCheck();
     void LayoutScan(const std::string& file, const Layer& layer, JSONValue* value);
+    // Each transition of a widget's "Transitions", read as the widget reads it: the engine names
+    // its times (collected as the layout's warnings).
+    static void TransitionsRead(JSONValue* transitions);
     void LayoutNameCheck(const std::string& file, const Layer& layer, const std::string& key,
                          const std::string& value);
     // Every text of a key the engine reads in a "|" form (FORM_KEYS) below value, at the path of
@@ -98,6 +113,8 @@ private:
     void ConstantsCheck();
     // The game named by the set's constants; null, with the problem reported, when none is.
     const DataCheckGame* GameFind();
+    // The same without a report.
+    const DataCheckGame* GameNamedGet() const;
     // The game's own checks: their warnings filed by GameWarningsCollect.
     void GameConstantsCheck();
     // The level list and every level it names, when the set has a level list.
@@ -130,8 +147,13 @@ private:
     // Text documents named by layouts, with the layer whose sprites their tags may name.
     std::map<std::string, std::string> layoutTexts;
     std::set<std::string> textKeys;
+    // File and words of each engine warning reported.
+    std::set<std::string> warningsReported;
     std::vector<std::pair<std::string, std::string>> layoutTextKeys;
     // The set's game, once GameFind has found it.
     const DataCheckGame* game = nullptr;
+    // Upper-cased sprite file name ("GRAPHICS/SPRITES/ART.JSON") to the names of the animations
+    // the game waits out in it.
+    std::map<std::string, std::set<std::string>> awaited;
 };
 } // namespace Velmora

@@ -1,13 +1,17 @@
 // Each game's checks of its data set, by the set's name: one line per game.
 #include "ConstReader.h"
+#include "CorvathAwaited.h"
 #include "CorvathConstants.h"
 #include "DataCheck.h"
+#include "DusmereAwaited.h"
 #include "DusmereConstants.h"
 #include "LevelDataPaths.h"
 #include "PellivarConstants.h"
+#include "QuenlowAwaited.h"
 #include "QuenlowConstants.h"
 #include "RastivaConstants.h"
 #include "SelvaneConstants.h"
+#include "TavelinAwaited.h"
 #include "TavelinConstants.h"
 #include "UmbrithConstants.h"
 
@@ -16,19 +20,21 @@ namespace Velmora
 // The starts of Dusmere's and Pellivar's heroes, Rastiva's start cube and Umbrith's hopper are
 // their games' own checks' (so the level check leaves them alone); Corvath's ship flies from its
 // start point; the other games start nowhere the level files say. Quenlow, Rastiva and Umbrith end
-// after the last level their "LevelData" holds.
+// after the last level their "LevelData" holds. Corvath, Dusmere, Quenlow and Tavelin wait out
+// animations of their levels' sprite files.
 const VornStartRule START_OWN = {VornStartRule::OWN, 0, 0};
 
 // clang-format off
 const DataCheckGame DATA_CHECK_GAMES[] = {
-    {"tavelin", TavelinConstants::Check, {}, nullptr},
-    {"corvath", CorvathConstants::Check, {}, nullptr},
-    {"dusmere", DusmereConstants::Check, START_OWN, nullptr},
-    {"pellivar", PellivarConstants::Check, START_OWN, nullptr},
-    {"quenlow", QuenlowConstants::Check, {}, LevelDataPaths::CountGet},
-    {"rastiva", RastivaConstants::Check, {}, LevelDataPaths::CountGet},
-    {"selvane", SelvaneConstants::Check, {}, nullptr},
-    {"umbrith", UmbrithConstants::Check, START_OWN, LevelDataPaths::CountGet},
+    {"tavelin", TavelinConstants::Check, {}, nullptr, TavelinAwaited::LIST, TavelinAwaited::COUNT},
+    {"corvath", CorvathConstants::Check, {}, nullptr, CorvathAwaited::LIST, CorvathAwaited::COUNT},
+    {"dusmere", DusmereConstants::Check, START_OWN, nullptr, DusmereAwaited::LIST, DusmereAwaited::COUNT},
+    {"pellivar", PellivarConstants::Check, START_OWN, nullptr, nullptr, 0},
+    {"quenlow", QuenlowConstants::Check, {}, LevelDataPaths::CountGet,
+     QuenlowAwaited::LIST, QuenlowAwaited::COUNT},
+    {"rastiva", RastivaConstants::Check, {}, LevelDataPaths::CountGet, nullptr, 0},
+    {"selvane", SelvaneConstants::Check, {}, nullptr, nullptr, 0},
+    {"umbrith", UmbrithConstants::Check, START_OWN, LevelDataPaths::CountGet, nullptr, 0},
 };
 // clang-format on
 const int DATA_CHECK_GAME_COUNT = sizeof(DATA_CHECK_GAMES) / sizeof(DATA_CHECK_GAMES[0]);

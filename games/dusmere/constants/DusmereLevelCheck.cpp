@@ -13,6 +13,7 @@
 #include "Vorn/VornMapFile.h"
 #include "Vorn/VornMovingCube.h"
 #include "Vorn/VornSprite.h"
+#include "WholeNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -273,7 +274,8 @@ bool DusmereLevelCheck::FilesGroundGet(FileManager* files, int n, Ground* ground
         JSONValue* mood = VornManagerCommon::SpriteTemplateFind(shape.definition, name);
         if (mood && mood->Get("Number")->_valueType == JSONValue::TYPE_NUMBER)
         {
-            SpriteRead(shape.definition, *mood->Get("Number"), Point3<float>(), ground);
+            SpriteRead(shape.definition, WholeNumber::IntRead(mood->Get("Number"), "Number"), Point3<float>(),
+                       ground);
         }
     }
     for (int i = 0; i < map.sprites.SizeGet(); i++)

@@ -10,6 +10,7 @@
 #include "Vorn/VornManagerCommon.h"
 #include "Vorn/VornMapFile.h"
 #include "Vorn/VornSprite.h"
+#include "WholeNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -786,8 +787,8 @@ bool PellivarLevelShape::Load(FileManager* files, int n)
         for (int t = 0; t < spriteTemplates->SizeGet() && !templated; ++t)
         {
             JSONValue* number = spriteTemplates->Get(t)->Get("Number");
-            templated =
-                number->_valueType == JSONValue::TYPE_NUMBER && static_cast<int>(*number) == record.number;
+            templated = number->_valueType == JSONValue::TYPE_NUMBER &&
+                        WholeNumber::IntRead(number, "Number") == record.number;
         }
         if (templated)
         {

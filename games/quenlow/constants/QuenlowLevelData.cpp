@@ -7,6 +7,7 @@
 #include "Vorn/VornLevelCheck.h"
 #include "Vorn/VornManagerCommon.h"
 #include "Vorn/VornSprite.h"
+#include "WholeNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -156,7 +157,7 @@ float QuenlowLevelData::ReflectorHalfSideGet(const Room& room)
     {
         JSONValue* element = templates->Get(i);
         const int number = element->Get("Number")->_valueType == JSONValue::TYPE_NUMBER
-                               ? static_cast<int>(*element->Get("Number"))
+                               ? WholeNumber::IntRead(element->Get("Number"), "Number")
                                : -1;
         if (number != QuenlowIds::NUMBER_PADDLE &&
             !(number >= QuenlowIds::NUMBER_MAP_ENEMY && number <= QuenlowIds::NUMBER_ENEMY_LAST))
@@ -252,7 +253,7 @@ JSONValue* QuenlowLevelData::CubeTemplateFind(JSONValue* definition, int number)
     {
         JSONValue* element = templates->Get(i);
         if (element->Get("Number")->_valueType == JSONValue::TYPE_NUMBER &&
-            static_cast<int>(*element->Get("Number")) == number)
+            WholeNumber::IntRead(element->Get("Number"), "Number") == number)
         {
             return element;
         }

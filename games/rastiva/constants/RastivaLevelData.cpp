@@ -5,6 +5,7 @@
 #include "JSONValue.h"
 #include "Vorn/VornLevelCheck.h"
 #include "Vorn/VornMapFile.h"
+#include "WholeNumber.h"
 
 #include <cctype>
 #include <climits>
@@ -575,7 +576,7 @@ std::set<int> RastivaLevelData::CubeTemplatesGet(JSONValue* definition)
         JSONValue* number = list->Get(i)->Get("Number");
         if (number->_valueType == JSONValue::TYPE_NUMBER)
         {
-            numbers.insert(static_cast<int>(*number));
+            numbers.insert(WholeNumber::IntRead(number, "Number"));
         }
     }
     return numbers;

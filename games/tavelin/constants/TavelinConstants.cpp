@@ -6,6 +6,7 @@
 #include "JSONValue.h"
 #include "TavelinIds.h"
 #include "Vorn/VornLevelCheck.h"
+#include "WholeNumber.h"
 
 #include <iterator>
 
@@ -185,7 +186,7 @@ int TavelinConstants::BoardCheck(const FloorPlans& plans, int boardSize, JSONVal
         {
             JSONValue* element = cubes->Get(i);
             if (element->Get("Number")->_valueType == JSONValue::TYPE_NUMBER &&
-                static_cast<int>(*element->Get("Number")) == number)
+                WholeNumber::IntRead(element->Get("Number"), "Number") == number)
             {
                 return true;
             }
