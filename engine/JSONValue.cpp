@@ -1260,9 +1260,10 @@ void JSONValue::NumberTextGet(char (&text)[NUMBER_TEXT_SIZE]) const
 {
     text[0] = 0;
     // An integer the file wrote past what the double holds, as the file wrote it.
-    const char* written = _valueType == TYPE_NUMBER && arena && std::fabs(numberValue) >= JSONArena::EXACT_INTEGER_LIMIT
-                              ? arena->NumberTextFind(this, numberValue)
-                              : nullptr;
+    const char* written =
+        _valueType == TYPE_NUMBER && arena && std::fabs(numberValue) >= JSONArena::EXACT_INTEGER_LIMIT
+            ? arena->NumberTextFind(this, numberValue)
+            : nullptr;
     if (written)
     {
         snprintf(text, NUMBER_TEXT_SIZE, "%s", written);
