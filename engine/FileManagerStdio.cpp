@@ -444,6 +444,12 @@ bool FileManagerStdio::PersistenceRootPathGet(char* buffer, unsigned long buffer
     return true;
 }
 
+void FileManagerStdio::PersistenceMissingTell(const char* why)
+{
+    persistenceMissingWarned = true;
+    WarningAlertPrintf("FileManagerStdio -- %s\n", why);
+}
+
 void FileManagerStdio::PersistenceMissingWarn()
 {
     if (theFilesPersistence || persistenceMissingWarned)

@@ -69,6 +69,10 @@ public:
     // for, that there is no home folder); later calls and calls while there is a save folder do
     // nothing. Main thread.
     static void PersistenceMissingWarn();
+    // Tells the player at once, in an alert even after other warnings, why no save folder is made
+    // (the words given, "Nothing is saved: ..."); later saves of the run then say no more. Main
+    // thread, at start-up.
+    static void PersistenceMissingTell(const char* why);
 
 private:
     char rootPath[PATH_SIZE];

@@ -13,6 +13,9 @@ public:
     CursorSimple(const CursorSimple&) = delete;
     CursorSimple& operator=(const CursorSimple&) = delete;
 
+    // The picture the frame's cursor shows, behind the graphics search paths.
+    static constexpr const char* IMAGE_NAME = "Sprites/Cursor";
+
     // Visible (one form leaves the flag as it is); loads the shared, counted image of that name from theFiles
     // when the name is not null (a missing picture is the image manager's warning and leaves no image).
     void Init(const char* imageName);

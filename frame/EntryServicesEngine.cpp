@@ -6,6 +6,7 @@
 #include "FileManagerDat.h"
 #include "FileManagerStdio.h"
 #include "FontManager.h"
+#include "FrameDocuments.h"
 #include "ImageManagerOpenGL.h"
 #include "JSONValue.h"
 #include "KeyboardManager.h"
@@ -38,6 +39,7 @@ FileManagerStdio fileManagerPersistence;
 
 const char* const ARCHIVE_NAME = "resource.dat";
 const int SCREENSHOT_KEY_CODE = 101;
+const size_t FAULT_SIZE = FrameDocuments::FAULT_SIZE;
 } // namespace
 
 void EntryServicesEngine::Run(Step step)
@@ -259,15 +261,17 @@ void EntryServicesEngine::SaveFolderInit()
     {
         return;
     }
-    const char* developerFolder =
-        theConsts ? static_cast<const char*>(*theConsts->Get("SaveDataDeveloperFolder")) : nullptr;
-    const char* projectFolder =
-        theConsts ? static_cast<const char*>(*theConsts->Get("SaveDataProjectFolder")) : nullptr;
-    if (developerFolder && projectFolder)
+    const char* developerFolder = nullptr;
+    const char* projectFolder = nullptr;
+    char fault[FAULT_SIZE];
+    if (!FrameDocuments::SaveFolderNamesGet(theConsts, &developerFolder, &projectFolder, fault,
+                                            sizeof(fault)))
     {
-        FileManagerStdio::PersistenceFileManagerInit(&fileManagerPersistence, base, developerFolder,
-                                                     projectFolder);
+        FileManagerStdio::PersistenceMissingTell(fault);
+        return;
     }
+    FileManagerStdio::PersistenceFileManagerInit(&fileManagerPersistence, base, developerFolder,
+                                                 projectFolder);
 }
 
 void EntryServicesEngine::ScreenInit()
@@ -276,7 +280,7 @@ void EntryServicesEngine::ScreenInit()
     parameters.fullScreen = true;
     parameters.aspectRatioCompensation = 1;
     parameters.gameSize = Point2<int>(1024, 768);
-    parameters.windowTitle = theConsts ? static_cast<const char*>(*theConsts->Get("WindowTitle")) : nullptr;
+    parameters.windowTitle = FrameDocuments::WindowTitleGet(theConsts);
     parameters.vsync = true;
     parameters.screenshotKeyCode = SCREENSHOT_KEY_CODE;
     parameters.heapID = HEAP_DEFAULT;

@@ -27,7 +27,8 @@ public:
     static void GameFilesInit(const char* resourceFolder);
     // The save folder under the per-user data folder, named by the constants
     // "SaveDataDeveloperFolder" and "SaveDataProjectFolder"; none (theFilesPersistence null)
-    // without a home folder or without both names.
+    // without a home folder or without both names (the player is told which is missing:
+    // FrameDocuments::SaveFolderNamesGet).
     static void SaveFolderInit();
     // Closes the archive when it is theFiles; theFiles and theFilesPersistence become null.
     static void GameFilesDeinit();

@@ -15,7 +15,7 @@ void HelpScreen::OnGUILayerInit(LayerWidget*)
     Widget* widget = GUIManager::instance.WidgetGetByPath("Help.TextPanel.HelpText");
     if (TextDocumentWidget* text = dynamic_cast<TextDocumentWidget*>(widget))
     {
-        text->TextFilenameSet("HelpMac");
+        text->TextFilenameSet(TEXT_NAME);
     }
 }
 

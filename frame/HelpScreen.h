@@ -14,7 +14,10 @@ public:
     // Back returns; the text document "Help.TextPanel.HelpText", when there is one, shows
     // "HelpMac".
     void OnGUILayerInit(LayerWidget* layer) override;
-    const char* GUILayerNameGet() override { return "Help"; }
+    static constexpr const char* LAYER = "Help";
+    const char* GUILayerNameGet() override { return LAYER; }
+    // The help text's document (Text/<language>/HelpMac.txt).
+    static constexpr const char* TEXT_NAME = "HelpMac";
     // Ignored while a game-state change is pending; otherwise leaves without a fade.
     static void OnBackClick(PressButtonWidget* button, void* userData);
 

@@ -6,6 +6,7 @@
 #include "Debug.h"
 #include "FileManager.h"
 #include "FileManagerStdio.h"
+#include "FrameDocuments.h"
 #include "GUI/GUIManager.h"
 #include "GUI/LabelWidget.h"
 #include "GUI/PressButtonWidget.h"
@@ -27,11 +28,10 @@ namespace Velmora
 namespace
 {
 const char* const SAVED_NAME = "HighScores";
-const char* const DEFAULT_NAME = "Scripts/HighScoresDefault";
 const char* const SAVED_FILE = "HighScores.json";
 const char* const DAMAGED_FILE = "HighScores.json.bad";
 const char* const TABLE_PATH = "HighScores.MenuPanel.HighScoreTable";
-const char* const NAME_ENTER = "NameEnter";
+const char* const NAME_ENTER = HighScoresScreen::NAME_ENTER_LAYER;
 const char* const KEYBOARD_PATH = "NameEnter.MenuPanel.Keyboard";
 const char* const NAME_ENTRY_PATH = "NameEnter.MenuPanel.NameEntry";
 // "%lld" of up to 9 digits and the terminator.
@@ -43,9 +43,9 @@ HighScoresScreen HighScoresScreen::instance;
 void HighScoresScreen::Enter(const char* background)
 {
     document = SavedDocumentLoad();
-    if (!document && JSONParser::ExistsCheck(DEFAULT_NAME, theFiles))
+    if (!document)
     {
-        document = JSONParser().Load(DEFAULT_NAME, theFiles, HEAP_DEFAULT, HEAP_TEMP);
+        document = FrameDocuments::HighScoresDefaultLoad();
     }
     MenuState::Init();
     changed = false;
@@ -75,7 +75,7 @@ JSONValue* HighScoresScreen::SavedDocumentLoad()
     JSONParser parser;
     parser.FaultWarningSet(false);
     JSONValue* root = parser.Load(SAVED_NAME, theFilesPersistence, HEAP_DEFAULT, HEAP_TEMP);
-    if (root && EntriesValidCheck(root))
+    if (root && FrameDocuments::HighScoresValidCheck(root))
     {
         return root;
     }
@@ -90,32 +90,6 @@ JSONValue* HighScoresScreen::SavedDocumentLoad()
     WarningPrintf("High score file \"%s\" is damaged; the default high scores are shown%s\n", SAVED_FILE,
                   kept ? " and the file is kept as \"HighScores.json.bad\"" : "");
     return nullptr;
-}
-
-bool HighScoresScreen::EntriesValidCheck(JSONValue* root)
-{
-    if (!root->ObjectCheck())
-    {
-        return false;
-    }
-    JSONValue* list = root->Get("HighScores");
-    if (list->_valueType == JSONValue::TYPE_NULL)
-    {
-        return true;
-    }
-    if (!list->ArrayCheck())
-    {
-        return false;
-    }
-    for (int i = 0; i < list->SizeGet(); i++)
-    {
-        JSONValue* entry = list->Get(i);
-        if (!entry->ObjectCheck() || entry->Get("Score")->_valueType != JSONValue::TYPE_NUMBER)
-        {
-            return false;
-        }
-    }
-    return true;
 }
 
 void HighScoresScreen::InitDataStructuresFromJSON()

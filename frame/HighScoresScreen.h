@@ -7,7 +7,8 @@
 //
 // A save-folder document that does not parse or holds malformed entries is kept as
 // "HighScores.json.bad" (one warning naming the file) and the defaults are shown. Without either
-// document the table is empty. Main thread only.
+// document the table is empty; a default document that is missing or not a table of scores is
+// warned of. Main thread only.
 
 #include "GUI/NumberLabelWidget.h"
 #include "HeapID.h"
@@ -26,6 +27,8 @@ class HighScoresScreen : public MenuState
 public:
     // Names are written with at most this many bytes.
     static const int NAME_SIZE_MAX = 8;
+    static constexpr const char* LAYER = "HighScores";
+    static constexpr const char* NAME_ENTER_LAYER = "NameEnter";
 
     // Reads the document, pushes the layer and, when newScore beats an entry, "NameEnter" (one
     // form first sets the menus' animated background when none is set).
@@ -38,7 +41,7 @@ public:
     void Deinit() override;
     // Back returns; fills the table (empty while the document is not read yet).
     void OnGUILayerInit(LayerWidget* layer) override;
-    const char* GUILayerNameGet() override { return "HighScores"; }
+    const char* GUILayerNameGet() override { return LAYER; }
 
     // The tables from the document's "HighScores" (empty without one).
     void InitDataStructuresFromJSON();
@@ -89,8 +92,6 @@ public:
 private:
     // The save folder's document, or null (a damaged one is set aside as ".bad").
     JSONValue* SavedDocumentLoad();
-    // Whether every entry of a document is an object with a number "Score" and a string "Name".
-    static bool EntriesValidCheck(JSONValue* root);
     void TablesFree();
 };
 } // namespace Velmora

@@ -20,7 +20,8 @@ public:
     void Update() override;
     // A load still under way is cancelled; the loader is ended; the flag pointer forgotten.
     void Deinit() override;
-    const char* GUILayerNameGet() override { return "LoadingScreen"; }
+    static constexpr const char* LAYER = "LoadingScreen";
+    const char* GUILayerNameGet() override { return LAYER; }
 
     // Steps shared by the forms.
     // progressBar = the layer's progress bar (null without one), set to 0.

@@ -28,7 +28,8 @@ public:
     void Update() override;
     // Registers the five click callbacks; a missing button is left out.
     void OnGUILayerInit(LayerWidget* layer) override;
-    const char* GUILayerNameGet() override { return "MainMenu"; }
+    static constexpr const char* LAYER = "MainMenu";
+    const char* GUILayerNameGet() override { return LAYER; }
 
     // Each ignores the click while a game-state change is pending or the program is quitting.
     static void OnPlayClick(PressButtonWidget* button, void* userData);

@@ -3,6 +3,7 @@
 #include "Debug.h"
 #include "FileManager.h"
 #include "FileManagerStdio.h"
+#include "FrameDocuments.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
 #include "JSONWriter.h"
@@ -16,10 +17,9 @@ namespace Velmora
 {
 namespace
 {
-const char* const CONSTS_NAME = "Scripts/Consts";
-const char* const GRAPHICS_CONSTS_NAME = "GraphicsConsts";
 const char* const SETTINGS_NAME = "Settings";
 const char* const SETTINGS_INDENT = "   ";
+const size_t FAULT_SIZE = FrameDocuments::FAULT_SIZE;
 
 void DocumentDelete(JSONValue*& document)
 {
@@ -46,16 +46,11 @@ MainUpdate MainUpdate::instance;
 
 void MainUpdate::ConstsInit()
 {
-    if (!JSONParser::ExistsCheck(CONSTS_NAME, theFiles))
-    {
-        ErrorPrintf("MainUpdate::ConstsInit -- the constants document \"%s\" is missing.\n", CONSTS_NAME);
-    }
-    JSONParser parser;
-    theConsts = ObjectKeep(parser.Load(CONSTS_NAME, theFiles, HEAP_DEFAULT, HEAP_TEMP));
+    char fault[FAULT_SIZE];
+    theConsts = FrameDocuments::ConstsLoad(theFiles, fault, sizeof(fault));
     if (!theConsts)
     {
-        ErrorPrintf("MainUpdate::ConstsInit -- the constants document \"%s\" is not a JSON object.\n",
-                    CONSTS_NAME);
+        ErrorPrintf("%s", fault);
     }
 }
 
@@ -66,18 +61,11 @@ void MainUpdate::ConstsDeinit()
 
 void MainUpdate::GraphicsConstsMerge()
 {
-    if (!JSONParser::GraphicsPathExistsCheck(GRAPHICS_CONSTS_NAME, theFiles, nullptr, 0))
-    {
-        ErrorPrintf("MainUpdate::Init -- the graphics constants document \"%s\" is missing.\n",
-                    GRAPHICS_CONSTS_NAME);
-    }
-    JSONParser parser;
-    JSONValue* graphics = ObjectKeep(
-        parser.GraphicsPathLoad(GRAPHICS_CONSTS_NAME, theFiles, HEAP_DEFAULT, HEAP_TEMP, nullptr, 0));
+    char fault[FAULT_SIZE];
+    JSONValue* graphics = FrameDocuments::GraphicsConstsLoad(theFiles, fault, sizeof(fault));
     if (!graphics || !theConsts)
     {
-        ErrorPrintf("MainUpdate::Init -- the graphics constants document \"%s\" is not a JSON object.\n",
-                    GRAPHICS_CONSTS_NAME);
+        ErrorPrintf("%s", graphics ? "MainUpdate::Init -- there are no constants to merge into.\n" : fault);
     }
     theConsts->Merge(graphics);
 }

@@ -19,7 +19,7 @@ public:
     MainUpdate& operator=(const MainUpdate&) = delete;
 
     // theConsts = "Scripts/Consts" from theFiles. A missing document, or one that does not parse
-    // into an object, ends the program with an error naming it.
+    // into an object, ends the program with an error naming it (FrameDocuments::ConstsLoad's).
     void ConstsInit();
     // Releases theConsts (null afterwards); nothing without one.
     void ConstsDeinit();
@@ -53,7 +53,7 @@ public:
     void StartUpLast();
     // Merges "GraphicsConsts" (behind the graphics search paths) into theConsts; its members
     // win. A missing document, or one that is not an object, ends the program with an error
-    // naming it.
+    // naming it (FrameDocuments::GraphicsConstsLoad's).
     void GraphicsConstsMerge();
     // The loading screen's loader on HEAP_TEMP with the constants' "LoadingScreenResources"
     // (when an array); the loading screen is handed the loaded flag, which is cleared.

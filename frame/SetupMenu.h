@@ -23,7 +23,8 @@ public:
     void OnGUILayerInit(LayerWidget* layer) override;
     // The steps the forms share: the two sliders and the Back button (missing ones left out).
     static void ControlsRegister();
-    const char* GUILayerNameGet() override { return "Setup"; }
+    static constexpr const char* LAYER = "Setup";
+    const char* GUILayerNameGet() override { return LAYER; }
 
     // Only a change the user made counts: the volume (the new value truncated) is stored in the
     // settings and applied.

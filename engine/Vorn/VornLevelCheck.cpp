@@ -85,6 +85,15 @@ JSONValue* MergedLoad(Checker& checker, const char* parent, const char* child, s
         return document;
     }
     JSONValue* childDocument = checker.DocumentLoad(child, std::string(LEVEL_LIST) + ".json");
+    if (childDocument && !childDocument->ObjectCheck())
+    {
+        // The world leaves it out, in these words.
+        char fault[512];
+        VornManagerCommon::ChildFaultGet(child, fault, sizeof(fault));
+        checker.Problem(std::string(child) + ".json", fault);
+        DocumentDelete(childDocument);
+        childDocument = nullptr;
+    }
     *label = label->empty() ? std::string(child) + ".json" : *label + " + " + child + ".json";
     if (!childDocument)
     {
@@ -880,8 +889,17 @@ std::string VornLevelCheck::WarningFileGet(FileManager* files, JSONValue* consta
                                    DefinitionLoad(checker, parent)};
         const std::string names[3] = {std::string(), child ? std::string(child) + ".json" : std::string(),
                                       parent ? std::string(parent) + ".json" : std::string()};
-        // The first key the warning quotes that one of the documents holds names the file.
-        const int holder = QuotedKeyHolderGet(warning, documents, 3);
+        // A warning that quotes one of the level's documents is that document's; else the first key
+        // it quotes that one of the documents holds names the file.
+        int holder = QuotedKeyHolderGet(warning, documents, 3);
+        for (int i = 1; i < 3; ++i)
+        {
+            if (!names[i].empty() && strstr(warning, ("\"" + names[i] + "\"").c_str()))
+            {
+                holder = i;
+                break;
+            }
+        }
         file = holder >= 0 ? names[holder]
                : map       ? std::string(map) + ".map"
                            : (names[1].empty() ? names[2] : names[1]);

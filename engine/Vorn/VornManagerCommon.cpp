@@ -322,11 +322,24 @@ void VornManagerCommon::LevelPiecesRead(int n)
     }
 }
 
+void VornManagerCommon::ChildFaultGet(const char* name, char* fault, size_t faultSize)
+{
+    UTF8Snprintf(fault, faultSize, "\"%s.json\" is not a JSON object; the level is made without it", name);
+}
+
 void VornManagerCommon::DocumentMerge(JSONValue** document, const char* name)
 {
     JSONValue* child = DocumentLoad(name);
     if (!child)
     {
+        return;
+    }
+    if (!child->ObjectCheck())
+    {
+        char fault[FILE_NAME_SIZE + 64];
+        ChildFaultGet(name, fault, sizeof(fault));
+        WarningPrintf("Level %i: %s\n", currentLevel, fault);
+        DocumentDeleteAndClear(child);
         return;
     }
     if (*document)

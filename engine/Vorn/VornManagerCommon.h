@@ -94,6 +94,9 @@ public:
     // the levels listed (those past the list are made of the parent files alone; only those up to
     // playedMost are named when it is above 0, the last level a game plays).
     static int LevelCountRead(JSONValue* list, char* fault, size_t faultSize, int playedMost = 0);
+    // What the world says of a level's own definition or textures document (name, without
+    // ".json") that is not a JSON object, which it leaves out.
+    static void ChildFaultGet(const char* name, char* fault, size_t faultSize);
     // The cube template a map cell of templateId takes in a level of the definition (the one named
     // "CubeTemplate<templateId>"), as the world makes the map's cubes; null for 0 or none.
     static JSONValue* CellTemplateFind(JSONValue* definition, int templateId);
@@ -203,8 +206,9 @@ private:
     void LevelFacesHold();
     // The pictures of faces released and the table emptied.
     static void FacesRelease(Table<TextureOpenGL*>* faces);
-    // Loads the named document into *document, or merges it over the one there.
-    static void DocumentMerge(JSONValue** document, const char* name);
+    // Loads the named document into *document, or merges it over the one there; one that is not
+    // an object is left out, warned (ChildFaultGet's words).
+    void DocumentMerge(JSONValue** document, const char* name);
     bool LevelSizesRead();
     void LevelSettingsRead();
     void MoodSpritesAdd();

@@ -14,7 +14,7 @@ void MainUpdate::Init()
     QuibMath::Seed2 = Clock::RandomSeedGet();
     StartUpServices();
     cursor = new CursorSimple;
-    cursor->Init("Sprites/Cursor");
+    cursor->Init(CursorSimple::IMAGE_NAME);
     StartUpLast();
 }
 } // namespace Velmora

@@ -11,7 +11,7 @@ void MainUpdate::Init()
     StartUpFirst();
     StartUpServices();
     cursor = new CursorSimple;
-    cursor->Init("Sprites/Cursor");
+    cursor->Init(CursorSimple::IMAGE_NAME);
     cursor->visible = true;
     StartUpLast();
 }

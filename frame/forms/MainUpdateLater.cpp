@@ -20,7 +20,7 @@ void MainUpdate::Init()
     QuibMath::Seed2 = Clock::RandomSeedGet();
     StartUpServices();
     theCursor = new CursorSimple;
-    theCursor->Init("Sprites/Cursor");
+    theCursor->Init(CursorSimple::IMAGE_NAME);
     StartUpLast();
 }
 

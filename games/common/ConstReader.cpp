@@ -481,7 +481,12 @@ bool ConstReader::Read(const ConstKey& entry)
     else if (entry.kind == ConstKind::TEXT)
     {
         *static_cast<const char**>(entry.destination.pointer) = StringGet(entry.key);
-        usable = PathGet(entry.key) != nullptr;
+        JSONValue* member = PathGet(entry.key);
+        usable = member && member->_valueType == JSONValue::TYPE_STRING && member->stringValue;
+        if (member && !usable)
+        {
+            WarningPrintf("Constant \"%s\" is not a text; it reads as \"\".\n", entry.key);
+        }
     }
     else
     {

@@ -7,6 +7,7 @@
 
 #include "GUI/GUIManager.h"
 #include "GUI/PressButtonWidget.h"
+#include "GameScreen.h"
 
 namespace Velmora
 {
@@ -22,7 +23,7 @@ struct ContinueLayer
 
     static void OnContinueClick(PressButtonWidget*, void*)
     {
-        GUIManager::instance.Remove("Continue");
+        GUIManager::instance.Remove(GameScreen::CONTINUE_LAYER);
         Hero::instance.LivesSet(Game::CONTINUE_LIVES);
         Game::instance.LevelReload();
     }

@@ -1,5 +1,6 @@
 #include "EffectDocument.h"
 
+#include "Debug.h"
 #include "FileManager.h"
 #include "HeapID.h"
 #include "JSONParser.h"
@@ -14,7 +15,15 @@ JSONValue* EffectDocument::Load(const char* path)
         return nullptr;
     }
     JSONParser parser;
-    return parser.Load(path, theFiles, HEAP_DEFAULT, HEAP_TEMP);
+    JSONValue* document = parser.Load(path, theFiles, HEAP_DEFAULT, HEAP_TEMP);
+    if (document && !document->ArrayCheck())
+    {
+        WarningPrintf("EffectDocument -- \"%s.json\" is not a particle effect (an array of emitters); it is "
+                      "not shown\n",
+                      path);
+        Free(document);
+    }
+    return document;
 }
 
 void EffectDocument::Free(JSONValue*& document)

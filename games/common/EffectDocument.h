@@ -5,7 +5,8 @@
 // once. Main thread only.
 //
 // Failures: Load gives null for a document that is missing or does not parse (the parser's
-// warning), and for an empty or null path without trying (the constant naming it has warned).
+// warning), that is not an array of emitters (warned, naming it), and for an empty or null path
+// without trying (the constant naming it has warned).
 // Free ignores null and leaves the pointer null. LoadAll leaves null in the field of each
 // document that failed; FreeAll may be called any number of times.
 

@@ -39,7 +39,7 @@ const float SWIPE_LENGTH_CAP = 3.0f;
 const float TEXT_OFFSET_Y = 100.0f;
 const float LINE2_OFFSET_Y = 75.0f;
 const int ALIGN_CENTRE = 5;
-const char* const PLAY_LAYERS[] = {"Pause", "ConfirmQuit"};
+const char* const PLAY_LAYERS[] = {GameScreen::PAUSE_LAYER, GameScreen::CONFIRM_QUIT_LAYER};
 } // namespace
 
 void GameScreen::SoundPlay(int n, bool restart)
@@ -98,7 +98,7 @@ void GameScreen::UpdateEarly()
     switch (pause.Apply())
     {
         case PauseSwitch::CHANGE_PAUSE:
-            GUIManager::instance.Push("Pause", OnPauseMenuInit, nullptr);
+            GUIManager::instance.Push(PAUSE_LAYER, OnPauseMenuInit, nullptr);
             if (pauseMouseStep)
             {
                 MouseControlAllowedSet(false);
@@ -292,7 +292,7 @@ bool GameScreen::ContinueOffer(void (*onInit)(LayerWidget*, void*))
     {
         return false;
     }
-    GUIManager::instance.Push("Continue", onInit, nullptr);
+    GUIManager::instance.Push(CONTINUE_LAYER, onInit, nullptr);
     return true;
 }
 
@@ -436,11 +436,11 @@ void GameScreen::OnPauseContinueClick(PressButtonWidget*, void*)
 
 void GameScreen::OnPauseQuitClick(PressButtonWidget*, void*)
 {
-    if (Widget* layer = GUIManager::instance.WidgetGetByPath("Pause"))
+    if (Widget* layer = GUIManager::instance.WidgetGetByPath(PAUSE_LAYER))
     {
         layer->VisibleSet(false);
     }
-    GUIManager::instance.Push("ConfirmQuit", OnConfirmQuitMenuInit, nullptr);
+    GUIManager::instance.Push(CONFIRM_QUIT_LAYER, OnConfirmQuitMenuInit, nullptr);
 }
 
 void GameScreen::OnConfirmQuitMenuInit(LayerWidget*, void*)
@@ -459,17 +459,18 @@ void GameScreen::OnConfirmQuitYesClick(PressButtonWidget*, void*)
 
 void GameScreen::OnConfirmQuitNoClick(PressButtonWidget*, void*)
 {
-    if (Widget* layer = GUIManager::instance.WidgetGetByPath("Pause"))
+    if (Widget* layer = GUIManager::instance.WidgetGetByPath(PAUSE_LAYER))
     {
         layer->VisibleSet(true);
     }
-    GUIManager::instance.Remove("ConfirmQuit");
+    GUIManager::instance.Remove(CONFIRM_QUIT_LAYER);
 }
 
 void GameScreen::TextStart(const char* fontName, JSONValue* transition)
 {
     TextStop();
-    textFont = FontManager::instance.Load(fontName, theFiles);
+    // An empty name is a constant already warned of.
+    textFont = fontName && fontName[0] ? FontManager::instance.Load(fontName, theFiles) : nullptr;
     textTransition.Init(transition);
     textTransition.FinishedSet();
     text.timeRemaining = 0;
@@ -516,7 +517,7 @@ void GameScreen::SparklesUnload()
 
 void GameScreen::PauseLayersRemove()
 {
-    GUIManager::instance.Remove("Pause");
-    GUIManager::instance.Remove("ConfirmQuit");
+    GUIManager::instance.Remove(PAUSE_LAYER);
+    GUIManager::instance.Remove(CONFIRM_QUIT_LAYER);
 }
 } // namespace Velmora

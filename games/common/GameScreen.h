@@ -37,7 +37,14 @@ public:
     static const Point2<float> PARTICLE_START_POINT;
     static const Point2<float> PARTICLE_END_POINT;
 
-    const char* GUILayerNameGet() override { return "MainGame"; }
+    // The playing screen's layer, and the layers every game pushes over it.
+    static constexpr const char* LAYER = "MainGame";
+    static constexpr const char* PAUSE_LAYER = "Pause";
+    static constexpr const char* CONFIRM_QUIT_LAYER = "ConfirmQuit";
+    static constexpr const char* CONTINUE_LAYER = "Continue";
+    static constexpr const char* LAYERS[] = {LAYER, PAUSE_LAYER, CONFIRM_QUIT_LAYER};
+
+    const char* GUILayerNameGet() override { return LAYER; }
     // The menu state's Deinit; the callbacks' screen is forgotten when it is this one. A game's
     // Deinit ends with it.
     void Deinit() override;
@@ -165,7 +172,8 @@ protected:
     virtual void FrameStep() {}
     // One slice of SlicedUpdate; nothing here.
     virtual void ThrottledUpdate(unsigned) {}
-    // The font named fontName and the transition read from transition (finished at once).
+    // The font named fontName (none for an empty name) and the transition read from transition
+    // (finished at once).
     void TextStart(const char* fontName, JSONValue* transition);
     void TextStop();
     // The sound table; the music pick starts afresh (a new game).

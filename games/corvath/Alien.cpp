@@ -27,7 +27,7 @@ void Alien::Init()
     SpritePlace::Park(sprite, CorvathConstants::OUT_OF_PLAY_POSITION);
     rescued = false;
     mapIcon = new Sprite;
-    mapIcon->Init(world.levelSpriteFile, "AlienMapIcon");
+    mapIcon->Init(world.levelSpriteFile, CorvathFiles::ALIEN_MAP_ICON);
     mapIcon->scale = MainGame::MINI_MAP_SCALE;
     const int delay = static_cast<int>(QuibMath::Random(GLOW_DELAY_RANGE));
     effect = world.ParticleAdd(game.alienEffectSpecifications, SpritePlace::PositionGet(sprite), delay);

@@ -46,7 +46,7 @@ void Enemy::Init(JSONValue* spriteTemplate, WeaponType weapon)
         delete mapIcon;
     }
     mapIcon = new Sprite;
-    mapIcon->Init(world.levelSpriteFile, "EnemyMapIcon");
+    mapIcon->Init(world.levelSpriteFile, CorvathFiles::ENEMY_MAP_ICON);
     mapIcon->scale = MainGame::MINI_MAP_SCALE;
 }
 

@@ -33,27 +33,7 @@ const CorvathConstants& Constants()
 }
 
 MainGame MainGame::instance;
-const char* const MainGame::SOUND_PATHS[] = {
-    "Sounds/AlienRescue",
-    "Sounds/EnemyDie",
-    "Sounds/EnemyShoot",
-    "Sounds/GameOver",
-    "Sounds/GameStart",
-    "Sounds/LevelWin",
-    "Sounds/MenuChange",
-    "Sounds/PlayerDie",
-    "Sounds/PlayerShootDouble",
-    "Sounds/PlayerShootFlame",
-    "Sounds/PlayerShootNormal",
-    "Sounds/PlayerShootTriple",
-    "Sounds/Thrust",
-    "Sounds/Warp",
-    "Sounds/WeaponGet",
-};
-static_assert(sizeof(MainGame::SOUND_PATHS) / sizeof(MainGame::SOUND_PATHS[0]) == MainGame::SOUND_COUNT,
-              "one path per sound number");
-const char* const MainGame::MUSIC_PATHS[MUSIC_COUNT] = {"Music/Background1", "Music/Background2",
-                                                        "Music/Background3", "Music/Background4"};
+static_assert(CorvathFiles::SOUND_COUNT == MainGame::SOUND_COUNT, "one path per sound number");
 const int MainGame::EXTRA_LIVES[EXTRA_LIVES_COUNT] = {10000,  30000,  50000,  75000,  100000, 100000,
                                                       200000, 300000, 400000, 500000, 1000000};
 const Point2<float> MainGame::MAP_LOCATIONS[LANE_COUNT] = {
@@ -64,9 +44,9 @@ namespace
 {
 // The particle documents kept from Init to Deinit.
 const EffectDocumentSlot<MainGame> EFFECT_DOCUMENTS[] = {
-    {&MainGame::fireworkSpecification, "Graphics/Sprites/Particles/FireworkEffect"},
-    {&MainGame::alienEffectSpecifications, "Graphics/Sprites/Particles/AlienEffect"},
-    {&MainGame::weaponEffectSpecifications, "Graphics/Sprites/Particles/WeaponBonusEffect"},
+    {&MainGame::fireworkSpecification, CorvathFiles::FIREWORK_DOCUMENT},
+    {&MainGame::alienEffectSpecifications, CorvathFiles::ALIEN_DOCUMENT},
+    {&MainGame::weaponEffectSpecifications, CorvathFiles::WEAPON_BONUS_DOCUMENT},
 };
 
 const unsigned FLY_IN_FADE_MS = 2000;
@@ -75,7 +55,6 @@ const unsigned DEATH_FADE_MS = 2000;
 const unsigned EXTRA_LIFE_TEXT_MS = 1000;
 const float MAP_STRIP_WIDTH = 300.0f;
 const float MAP_STRIP_HEIGHT = 80.0f;
-const char* const GUI_LAYERS[] = {"Pause", "ConfirmQuit", "Continue"};
 
 ParticleEffect2D* ScreenEffectMake(const char* name)
 {
@@ -110,7 +89,7 @@ void MainGame::Init()
     pause.Reset();
     state = STATE_FLY_IN;
     stateTime = 0;
-    for (const char* layer : GUI_LAYERS)
+    for (const char* layer : CorvathFiles::LAYERS)
     {
         GUIManager::instance.Preload(layer);
     }
@@ -136,11 +115,11 @@ void MainGame::EffectsLoad()
 {
     EffectsUnload();
     EffectDocument::LoadAll(*this, EFFECT_DOCUMENTS);
-    warpEffect = ScreenEffectMake("Sprites/Particles/WarpEffect");
+    warpEffect = ScreenEffectMake(CorvathFiles::WARP_EFFECT);
     warpEffect->position = Point2<float>(static_cast<float>(Screen::instance.gameSize.x / 2),
                                          static_cast<float>(Screen::instance.gameSize.y / 2));
-    snowEffect = ScreenEffectMake("Sprites/Particles/SnowEffect");
-    SparklesLoad("Sprites/Particles/TextEffect");
+    snowEffect = ScreenEffectMake(CorvathFiles::SNOW_EFFECT);
+    SparklesLoad(CorvathFiles::TEXT_EFFECT);
 }
 
 void MainGame::EffectsUnload()
@@ -154,7 +133,7 @@ void MainGame::EffectsUnload()
 void MainGame::Deinit()
 {
     MouseControlAllowedSet(false);
-    for (const char* layer : GUI_LAYERS)
+    for (const char* layer : CorvathFiles::LAYERS)
     {
         GUIManager::instance.UndoPreload(layer);
     }
@@ -163,7 +142,7 @@ void MainGame::Deinit()
     EffectsUnload();
     SoundsUnload();
     TextStop();
-    for (const char* layer : GUI_LAYERS)
+    for (const char* layer : CorvathFiles::LAYERS)
     {
         GUIManager::instance.Remove(layer);
     }

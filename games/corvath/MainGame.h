@@ -16,6 +16,7 @@
 // and explosions fail silently. Deinit releases everything Init made and may be called again.
 
 #include "CorvathConstants.h"
+#include "CorvathFiles.h"
 #include "CorvathIds.h"
 #include "CorvathLevelRules.h"
 #include "ExtraLifeTable.h"
@@ -66,9 +67,9 @@ public:
     static const int POOL_SIZE = 256;
     static const int LANE_COUNT = 3;
     // One path per SoundId, in its order (checked when compiled).
-    static const char* const SOUND_PATHS[];
-    static constexpr int MUSIC_COUNT = 4;
-    static const char* const MUSIC_PATHS[MUSIC_COUNT];
+    static constexpr const char* const* SOUND_PATHS = CorvathFiles::SOUNDS;
+    static constexpr int MUSIC_COUNT = CorvathFiles::TUNE_COUNT;
+    static constexpr const char* const* MUSIC_PATHS = CorvathFiles::TUNES;
     static constexpr int EXTRA_LIVES_COUNT = 11;
     static const int EXTRA_LIVES[EXTRA_LIVES_COUNT];
     static const Point2<float> MAP_LOCATIONS[LANE_COUNT];

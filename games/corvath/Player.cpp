@@ -24,9 +24,6 @@ namespace Velmora
 {
 Player Player::instance;
 
-const char* const Player::LIVES_REMAINING_SPRITE_NAMES[3] = {"OneShipShine", "TwoShipsShine",
-                                                             "ThreeShipsShine"};
-
 namespace
 {
 const char* const SCORE_LABEL = "MainGame.ScorePanel.ScoreText";
@@ -45,10 +42,10 @@ struct Weapon
 };
 
 const Weapon WEAPONS[Player::WEAPON_COUNT] = {
-    {"SingleFireOn", CorvathIds::SOUND_PLAYER_SHOOT_NORMAL},
-    {"TripleFireOn", CorvathIds::SOUND_PLAYER_SHOOT_TRIPLE},
-    {"DoubleFireOn", CorvathIds::SOUND_PLAYER_SHOOT_DOUBLE},
-    {"FlamethrowerOn", CorvathIds::SOUND_PLAYER_SHOOT_FLAME},
+    {CorvathFiles::WEAPON_PANELS[0], CorvathIds::SOUND_PLAYER_SHOOT_NORMAL},
+    {CorvathFiles::WEAPON_PANELS[1], CorvathIds::SOUND_PLAYER_SHOOT_TRIPLE},
+    {CorvathFiles::WEAPON_PANELS[2], CorvathIds::SOUND_PLAYER_SHOOT_DOUBLE},
+    {CorvathFiles::WEAPON_PANELS[3], CorvathIds::SOUND_PLAYER_SHOOT_FLAME},
 };
 static_assert(Player::WEAPON_COUNT == CorvathReach::WEAPON_TYPES &&
                   Player::WEAPON_FLAMETHROWER == CorvathReach::WEAPON_FLAMETHROWER,
@@ -283,11 +280,11 @@ float Player::WarpApply(float x)
     {
         return warped;
     }
-    if (!AnimationCheck("PlayerTurn"))
+    if (!AnimationCheck(CorvathFiles::PLAYER_TURN))
     {
         const char* file = World().levelSpriteFile;
-        sprite->AnimationSet(file, "PlayerWarp");
-        sprite->AnimationEnqueue(file, "PlayerStationary");
+        sprite->AnimationSet(file, CorvathFiles::PLAYER_WARP);
+        sprite->AnimationEnqueue(file, CorvathFiles::PLAYER_STATIONARY);
     }
     if (game.warpEffect)
     {
@@ -307,24 +304,25 @@ void Player::AnimationUpdate()
     const int d = direction;
     if (d == previousDirection)
     {
-        if (d == EightWay::NONE && !AnimationCheck("PlayerTurn") && !AnimationCheck("PlayerStationary"))
+        if (d == EightWay::NONE && !AnimationCheck(CorvathFiles::PLAYER_TURN) &&
+            !AnimationCheck(CorvathFiles::PLAYER_STATIONARY))
         {
-            sprite->AnimationSet(file, "PlayerStationary");
+            sprite->AnimationSet(file, CorvathFiles::PLAYER_STATIONARY);
         }
         else if ((d == EightWay::RIGHT || d == EightWay::LEFT) && sprite->FinishedPlayingCheck())
         {
-            sprite->AnimationSet(file, "PlayerAccelerate");
+            sprite->AnimationSet(file, CorvathFiles::PLAYER_ACCELERATE);
         }
         return;
     }
-    // A turn mirrors the ship and its icon, plays "PlayerTurn" once and rests.
+    // A turn mirrors the ship and its icon, plays CorvathFiles::PLAYER_TURN once and rests.
     const bool turnRight = EightWay::RightwardsCheck(d) && !sprite->flipX;
     const bool turnLeft = EightWay::LeftwardsCheck(d) && sprite->flipX;
     if (turnRight || turnLeft)
     {
         sprite->flipX = turnRight;
-        sprite->AnimationSet(file, "PlayerTurn");
-        sprite->AnimationEnqueue(file, "PlayerStationary");
+        sprite->AnimationSet(file, CorvathFiles::PLAYER_TURN);
+        sprite->AnimationEnqueue(file, CorvathFiles::PLAYER_STATIONARY);
         if (mapIcon)
         {
             mapIcon->scale = Point2<float>(MainGame::MINI_MAP_SCALE.x * (turnRight ? -1.0f : 1.0f),
@@ -333,11 +331,11 @@ void Player::AnimationUpdate()
     }
     else if (EightWay::RightwardsCheck(d) || EightWay::LeftwardsCheck(d))
     {
-        sprite->AnimationSet(file, "PlayerAccelerate");
+        sprite->AnimationSet(file, CorvathFiles::PLAYER_ACCELERATE);
     }
-    else if (d == EightWay::NONE && !AnimationCheck("PlayerTurn"))
+    else if (d == EightWay::NONE && !AnimationCheck(CorvathFiles::PLAYER_TURN))
     {
-        sprite->AnimationSet(file, "PlayerStationary");
+        sprite->AnimationSet(file, CorvathFiles::PLAYER_STATIONARY);
     }
 }
 

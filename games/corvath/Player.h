@@ -11,6 +11,7 @@
 // ammunition and cooldown are still spent). Update does nothing without a ship. LevelDeinit may
 // be called any number of times.
 
+#include "CorvathFiles.h"
 #include "EightWay.h"
 #include "Inertia2D.h"
 #include "Point3.h"
@@ -41,7 +42,7 @@ public:
         WEAPON_COUNT = 4
     };
 
-    static const char* const LIVES_REMAINING_SPRITE_NAMES[3];
+    static constexpr const char* const* LIVES_REMAINING_SPRITE_NAMES = CorvathFiles::LIVES_SHINES;
     // The keyboard's codes of the lane keys.
     static const int KEY_LANE_FURTHER = 0;
     static const int KEY_LANE_NEARER = 6;

@@ -10,8 +10,6 @@
 
 namespace Velmora
 {
-const char* const WeaponSphere::SPRITE_NAMES[3] = {"WeaponSphereTriple", "WeaponSphereDouble",
-                                                   "WeaponSphereFlamethrower"};
 
 namespace
 {

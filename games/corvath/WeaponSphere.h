@@ -6,6 +6,7 @@
 // Failures: a missing template gives a sprite without animation; a missing effect document
 // gives an effect without emitters. Deinit may be called any number of times.
 
+#include "CorvathFiles.h"
 #include "Point3.h"
 
 namespace Velmora
@@ -16,7 +17,7 @@ class VornSprite;
 class WeaponSphere
 {
 public:
-    static const char* const SPRITE_NAMES[3];
+    static constexpr const char* const* SPRITE_NAMES = CorvathFiles::SPHERES;
 
     WeaponSphere() {}
     WeaponSphere(const WeaponSphere&) = delete;

@@ -3,7 +3,14 @@
 // says whether there was any; a level count the level list gets wrong is named at once, and a
 // signal ends the check at once. The sets are Selvane's by their constants (the game's own), in
 // folders not named after it.
+#include "CursorSimple.h"
 #include "DataTestSupport.h"
+#include "GameScreen.h"
+#include "HelpScreen.h"
+#include "HighScoresScreen.h"
+#include "LoadingScreen.h"
+#include "MainMenu.h"
+#include "SetupMenu.h"
 #include "DisplayTestSupport.h"
 #include "Memory.h"
 #include "ProgramDriver.h"
@@ -89,8 +96,30 @@ std::string WavBytes()
     return bytes;
 }
 
+const char* const LEVEL_MAP_NAME = "Graphics/Vorn/Map.map";
+
+// What every program reads as it starts, and the layers every playing screen pushes: the graphics
+// constants, the cursor, the default high scores and each layer, empty but for its font.
+void FrameFilesAdd(std::map<std::string, std::string>* set, const Picture& picture)
+{
+    (*set)["Graphics/GraphicsConsts.json"] = "{}";
+    (*set)[std::string("Graphics/") + CursorSimple::IMAGE_NAME + ".png"] = PngBytes(picture);
+    (*set)["Scripts/HighScoresDefault.json"] = R"({"HighScores": [{"Score": 100, "Name": "Ada"}]})";
+    const char* const layers[] = {
+        LoadingScreen::LAYER, MainMenu::LAYER,         SetupMenu::LAYER,
+        HelpScreen::LAYER,    HighScoresScreen::LAYER, HighScoresScreen::NAME_ENTER_LAYER,
+        GameScreen::LAYER,    GameScreen::PAUSE_LAYER, GameScreen::CONFIRM_QUIT_LAYER};
+    for (const char* layer : layers)
+    {
+        (*set)[std::string("Graphics/GUI/") + layer + "/Widgets.json"] =
+            R"({"Font": "Small", "Children": []})";
+        (*set)[std::string("Graphics/GUI/") + layer + "/Sprites.json"] = "{}";
+    }
+}
+
 // A set that loads without a single warning: a layer with a button, its sprites, a font, a
-// sound in the start-up list, a script and the help text.
+// sound in the start-up list, a script, the help text, and a level list of one level, 4 x 3
+// cubes, whose map is made from the text at check time; and all the frame reads.
 std::map<std::string, std::string> SoundSet()
 {
     Picture dot(4, 4, ColorRGBA8(255, 200, 0, 255));
@@ -99,7 +128,7 @@ std::map<std::string, std::string> SoundSet()
     {
         glyph.At(2, y) = COLOR_RGBA8_WHITE;
     }
-    return {
+    std::map<std::string, std::string> set = {
         {"Graphics/Interface/Dot.png", PngBytes(dot)},
         {"Graphics/Fonts/Small.png", PngBytes(glyph)},
         {"Graphics/Fonts/Small.json", R"({"Width": 6, "Height": 8, "Ascent": 7, "LineSpacing": 9,
@@ -116,13 +145,7 @@ std::map<std::string, std::string> SoundSet()
         {"Text/English/Notes.txt", "Press <Font=Small>I</Font> <Sprite=Dot>\n"},
         {"Scripts/Consts.json", GameConsts(SOUND_SET_RESOURCES)},
     };
-}
-
-// A level list of one level, 4 x 3 cubes, whose map is made from the text at check time.
-const char* const LEVEL_MAP_NAME = "Graphics/Vorn/Map.map";
-std::map<std::string, std::string> LevelSet()
-{
-    std::map<std::string, std::string> set = SoundSet();
+    FrameFilesAdd(&set, dot);
     set["Graphics/Vorn/Levels.json"] = R"({"LevelCount": 1, "ParentSpriteFile": "Sprites/World",
         "ParentTextureFile": "Vorn/Textures", "ParentDefFile": "Vorn/Def", "ParentMapFile": "Vorn/Map",
         "Levels": [{}]})";
@@ -470,9 +493,9 @@ TEST_F(DataCheckTest, EveryLevelGoesThroughTheLevelCheck)
     {
         SCOPED_TRACE(packed ? "archive" : "folder");
         std::string output;
-        EXPECT_EQ(Check(LevelSet(), packed, &output), 0) << output;
+        EXPECT_EQ(Check(SoundSet(), packed, &output), 0) << output;
         // A map one column short of the definition's world, which the game refuses.
-        std::map<std::string, std::string> set = LevelSet();
+        std::map<std::string, std::string> set = SoundSet();
         set[LEVEL_MAP_NAME] = "columns 3\nrows 3\ncube 8\nlegend A 1 top 8 bottom 0\ngrid\nAAA\nA.A\nAAA\n";
         EXPECT_EQ(Check(set, packed, &output), 1) << output;
         const std::string file = packed ? "GRAPHICS/VORN/MAP.MAP" : LEVEL_MAP_NAME;
@@ -511,7 +534,7 @@ TEST_F(DataCheckTest, ALevelCountTheListGetsWrongIsNamedAtOnceInTheWorldManagers
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.count);
-        std::map<std::string, std::string> set = LevelSet();
+        std::map<std::string, std::string> set = SoundSet();
         set["Graphics/Vorn/Levels.json"] = std::string(R"({"LevelCount": )") + c.count +
                                            R"(, "ParentSpriteFile": "Sprites/World",
             "ParentTextureFile": "Vorn/Textures", "ParentDefFile": "Vorn/Def",
@@ -539,7 +562,7 @@ TEST_F(DataCheckTest, ASignalEndsTheCheckAtOnce)
     for (int signalNumber : {SIGTERM, SIGINT})
     {
         SCOPED_TRACE(signalNumber);
-        const std::string root = SetWrite(LevelSet());
+        const std::string root = SetWrite(SoundSet());
         ASSERT_FALSE(root.empty());
         const std::string pipe = root + "Graphics/Sprites/World.json";
         ASSERT_EQ(unlink(pipe.c_str()), 0);
@@ -572,7 +595,7 @@ TEST_F(DataCheckTest, ALevelWhoseStartStandsOverNoCubeIsNotedForAGameWhoseHeroSt
     // words the game uses, with the cube the hero starts on instead: a warning of the level's start
     // point, filed under the level's definition; its warnings of constants (Selvane's constants
     // lack Dusmere's) stay under the constants.
-    std::map<std::string, std::string> set = LevelSet();
+    std::map<std::string, std::string> set = SoundSet();
     set["Scripts/Consts.json"] = GameConsts(SOUND_SET_RESOURCES, {{"SaveDataProjectFolder", "\"Dusmere\""}});
     std::string output;
     EXPECT_EQ(Check(set, false, &output), 1) << output;
@@ -600,7 +623,7 @@ TEST_F(DataCheckTest, AMapOfAnotherCubeSizeIsNamedOnceFirst)
     for (const char* cube : cubes)
     {
         SCOPED_TRACE(cube);
-        std::map<std::string, std::string> set = LevelSet();
+        std::map<std::string, std::string> set = SoundSet();
         set[LEVEL_MAP_NAME] = std::string("columns 4\nrows 3\ncube ") + cube +
                               "\nlegend A 1 top 8 bottom 0\ngrid\nAAAA\nA..A\nAAAA\n";
         std::string output;
@@ -652,7 +675,7 @@ TEST_F(DataCheckTest, AnAnimationAGameWaitsOutThroughItsSpriteTemplateIsNamedOnc
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.game);
-        std::map<std::string, std::string> set = LevelSet();
+        std::map<std::string, std::string> set = SoundSet();
         set["Scripts/Consts.json"] =
             GameConsts(SOUND_SET_RESOURCES, {{"SaveDataProjectFolder", std::string("\"") + c.game + "\""}});
         set["Graphics/Vorn/Levels.json"] = R"({"LevelCount": 2, "ParentSpriteFile": "Sprites/World",

@@ -300,13 +300,29 @@ TEST_F(HighScoresScreenTest, WithoutASaveFolderNothingIsWritten)
     screen.Deinit();
     EXPECT_EQ(Saved(), "(none)");
     EXPECT_EQ(WarningsTake(), "");
-    // Neither document: an empty table, nothing to beat.
-    FileRemove("Scripts/HighScoresDefault.json");
-    Enter(100);
-    EXPECT_EQ(W("NameEnter"), nullptr);
-    EXPECT_EQ(Shown(), "");
-    screen.Deinit();
-    EXPECT_EQ(WarningsTake(), "");
+    // Neither document, or a default that is no table: an empty table, nothing to beat, and the
+    // default named.
+    const std::pair<const char*, const char*> defaults[] = {
+        {nullptr, "are missing; the table is empty"},
+        {"[1, 2]", "are not a table of scores; what it holds is shown"},
+        {"{\"HighScores\": 3}", "are not a table of scores; what it holds is shown"},
+    };
+    for (const auto& fault : defaults)
+    {
+        SCOPED_TRACE(fault.second);
+        FileRemove("Scripts/HighScoresDefault.json");
+        if (fault.first)
+        {
+            FileWrite("Scripts/HighScoresDefault.json", fault.first);
+        }
+        Enter(100);
+        EXPECT_EQ(W("NameEnter"), nullptr);
+        EXPECT_EQ(Shown(), "");
+        screen.Deinit();
+        EXPECT_EQ(WarningsTake(),
+                  std::string("HighScoresScreen -- the default high scores \"Scripts/HighScoresDefault\" ") +
+                      fault.second + "\n");
+    }
 }
 
 // A key-down as the window system gives it, a new press or the key's auto-repeat, with the

@@ -1,6 +1,21 @@
 #include "DataCheck.h"
 
 #include "AwaitedAnimation.h"
+#include "CursorSimple.h"
+#include "EffectDocument.h"
+#include "FrameDocuments.h"
+#include "GUI/GUIManager.h"
+#include "GUI/LoaderIterative.h"
+#include "GUI/LoaderIterative.h"
+#include "GameFiles.h"
+#include "GameScreen.h"
+#include "HelpScreen.h"
+#include "HighScoresScreen.h"
+#include "LoadingScreen.h"
+#include "MainMenu.h"
+#include "ScriptManager.h"
+#include "SetupMenu.h"
+#include "TextManager.h"
 #include "Bitmap.h"
 #include "BitmapLoaderPNG.h"
 #include "BitmapManagerDefault.h"
@@ -22,6 +37,7 @@
 #include "SoundManagerOpenAL.h"
 #include "SoundStreamReaderCelt.h"
 #include "SettingsVolume.h"
+#include "SpriteAnimation.h"
 #include "SpriteManager.h"
 #include "TextureManagerOpenGL.h"
 #include "TimedTransitionLinear2D.h"
@@ -204,11 +220,33 @@ bool DataCheck::Init(const char* root)
     FontManager::instance.Init(HEAP_DEFAULT);
     SoundManagerOpenAL::instance.Init(HEAP_DEFAULT, HEAP_SOUND_THREAD, theAllocatorSoundData);
     soundStarted = true;
+    // The layers are made as the game makes them: scripts, texts and the widget manager.
+    ScriptManager::instance.Init(HEAP_DEFAULT, files);
+    TextManager::instance.Init();
+    GUIManager::instance.Init(false);
+    widgetsStarted = true;
     return true;
 }
 
 void DataCheck::Deinit()
 {
+    if (widgetsStarted)
+    {
+        GUIManager::instance.Deinit();
+        TextManager::instance.Deinit();
+        ScriptManager::instance.Deinit();
+        widgetsStarted = false;
+    }
+    if (startConsts)
+    {
+        if (theConsts == startConsts)
+        {
+            theConsts = nullptr;
+        }
+        startConsts->Deinit();
+        delete startConsts;
+        startConsts = nullptr;
+    }
     for (auto& document : documents)
     {
         document.second->Deinit();
@@ -301,8 +339,9 @@ std::vector<std::string> DataCheck::WarningsRead()
 
 void DataCheck::WarningReport(const std::string& file, const std::string& warning)
 {
-    // A document read again (each level reads the shared ones) warns again in the same words.
-    if (warningsReported.insert(file + "\n" + warning).second)
+    // A document read again (each level reads the shared ones, a layer its fonts) warns again in
+    // the same words: named with the file that warned first.
+    if (warningsReported.insert(warning).second)
     {
         Report(file, "engine warning: " + warning);
     }
@@ -319,7 +358,7 @@ void DataCheck::WarningsCollect(const std::string& file)
 void DataCheck::GameWarningsCollect()
 {
     // A warning that names a level first is that level's; any other (a constant's) the constants'.
-    JSONValue* constants = documents[Upper(CONSTS)];
+    JSONValue* constants = DocumentGet(CONSTS);
     for (const std::string& warning : WarningsRead())
     {
         const std::string level = VornLevelCheck::WarningFileGet(files, constants, warning.c_str());
@@ -368,6 +407,12 @@ bool DataCheck::Has(const std::string& name) const
     return lookup.count(Upper(name)) != 0;
 }
 
+JSONValue* DataCheck::DocumentGet(const std::string& name) const
+{
+    auto found = documents.find(Upper(name));
+    return found == documents.end() ? nullptr : found->second;
+}
+
 std::string DataCheck::Stored(const std::string& name) const
 {
     auto found = lookup.find(Upper(name));
@@ -387,18 +432,76 @@ int DataCheck::Run(FILE* output)
     PicturesDecode();
     SoundsDecode();
     ScriptsCompile();
+    StartUpCheck();
+    // Each file by itself first, so that what it warns of is named with it.
     FontsLoad();
     AwaitedFind();
     SpriteFilesLoad();
     EffectsLoad();
     TextsCheck();
     LayersCheck();
+    LayersLoad();
     ConstantsCheck();
-    // The levels as the world reads them first: what a game's own checks find in them follows.
     game = GameFind();
+    GameFilesCheck();
+    // The levels as the world reads them first: what a game's own checks find in them follows.
     LevelsCheck();
     GameConstantsCheck();
     return problemCount;
+}
+
+void DataCheck::StopReport(const std::string& file, const char* error)
+{
+    Report(file, std::string("the game stops with the error: ") + error);
+}
+
+void DataCheck::StartUpCheck()
+{
+    char fault[256];
+    const std::string constsFile = Stored(CONSTS);
+    startConsts = FrameDocuments::ConstsLoad(files, fault, sizeof(fault));
+    // A document that does not parse was named as it was parsed.
+    WarningsRead();
+    if (!startConsts)
+    {
+        StopReport(constsFile, fault);
+        return;
+    }
+    // Read before the graphics constants are merged, as the program reads them.
+    const char* developerFolder = nullptr;
+    const char* projectFolder = nullptr;
+    if (!FrameDocuments::SaveFolderNamesGet(startConsts, &developerFolder, &projectFolder, fault,
+                                            sizeof(fault)))
+    {
+        Report(constsFile, fault);
+    }
+    FrameDocuments::WindowTitleGet(startConsts);
+    WarningsCollect(constsFile);
+    const std::string graphicsFile = Stored(std::string(GRAPHICS) + "GraphicsConsts.json");
+    JSONValue* graphics = FrameDocuments::GraphicsConstsLoad(files, fault, sizeof(fault));
+    WarningsRead();
+    if (!graphics)
+    {
+        StopReport(graphicsFile, fault);
+        return;
+    }
+    startConsts->Merge(graphics);
+    theConsts = startConsts;
+    // The cursor's picture and the default high scores.
+    ImageOpenGL* cursor = ImageManagerOpenGL::instance.Load(CursorSimple::IMAGE_NAME, 0, nullptr,
+                                                            HEAP_DEFAULT, files, HEAP_TEMP);
+    if (cursor)
+    {
+        ImageManagerOpenGL::instance.Unload(cursor);
+    }
+    WarningsCollect(Stored(std::string(GRAPHICS) + CursorSimple::IMAGE_NAME + ".png"));
+    JSONValue* scores = FrameDocuments::HighScoresDefaultLoad();
+    if (scores)
+    {
+        scores->Deinit();
+        delete scores;
+    }
+    WarningsCollect(Stored(std::string(FrameDocuments::HIGH_SCORES_DEFAULT_NAME) + ".json"));
 }
 
 void DataCheck::DocumentsParse()
@@ -538,24 +641,29 @@ void DataCheck::ScriptsCompile()
 
 void DataCheck::FontsLoad()
 {
+    // Every document of the fonts' folder, whatever it holds, and each font the game names.
     const std::string fonts = std::string(GRAPHICS) + "Fonts/";
+    std::map<std::string, std::string> wanted;
     for (const std::string& name : names)
     {
-        auto document = documents.find(Upper(name));
-        if (!StartsWith(name, fonts.c_str()) || document == documents.end() ||
-            !document->second->ObjectCheck() || !document->second->Get("Bitmaps")->ArrayCheck())
+        if (StartsWith(name, fonts.c_str()) && EndsWith(name, ".json"))
         {
-            continue;
+            const std::string font = WithoutExtension(name.substr(fonts.size()));
+            wanted.emplace(Upper(font), font);
         }
-        const std::string font = WithoutExtension(name.substr(fonts.size()));
-        Font* loaded = FontManager::instance.Load(font.c_str(), files);
-        WarningsCollect(name);
-        if (!loaded)
+    }
+    for (const std::string& font : GameNamesGet(GameFileList::FONT))
+    {
+        wanted.emplace(Upper(font), font);
+    }
+    for (const auto& entry : wanted)
+    {
+        const std::string& font = entry.second;
+        if (Font* loaded = FontManager::instance.Load(font.c_str(), files))
         {
-            Report(name, "the font does not load");
-            continue;
+            FontManager::instance.Unload(loaded);
         }
-        FontManager::instance.Unload(loaded);
+        WarningsCollect(Stored(fonts + font + ".json"));
     }
 }
 
@@ -563,14 +671,15 @@ void DataCheck::AwaitedFind()
 {
     const DataCheckGame* named = GameNamedGet();
     auto list = documents.find(Upper(std::string(GRAPHICS) + "Vorn/Levels.json"));
-    if (!named || named->awaitedCount < 1 || list == documents.end())
+    const bool played = named && named->files && named->files->animationCount > 0;
+    if (!named || list == documents.end())
     {
         return;
     }
     // Each level the level check walks that the game plays, as the world manager makes it (one it
     // would refuse plays nothing): its own sprite file, else the list's.
     JSONValue* levels = list->second;
-    JSONValue* consts = documents.count(Upper(CONSTS)) ? documents[Upper(CONSTS)] : nullptr;
+    JSONValue* consts = DocumentGet(CONSTS);
     const int playedMost = named->levelsPlayedGet && consts ? named->levelsPlayedGet(consts) : 0;
     const int walked = VornLevelCheck::WalkedLevelCountGet(files);
     for (int n = 1; n <= walked && (playedMost < 1 || n <= playedMost); ++n)
@@ -582,11 +691,24 @@ void DataCheck::AwaitedFind()
         }
         const char* own = *levels->Get("Levels")->Get(n - 1)->Get("ChildSprite");
         const char* sprites = own ? own : static_cast<const char*>(*levels->Get("ParentSpriteFile"));
+        if (sprites)
+        {
+            levelSpriteFiles.emplace(Upper(std::string(GRAPHICS) + sprites + ".json"),
+                                     Stored(std::string(GRAPHICS) + sprites + ".json"));
+        }
         for (int i = 0; sprites && i < named->awaitedCount; ++i)
         {
             if (const char* animation = named->awaited[i].NameGet(shape.definition))
             {
                 awaited[Upper(std::string(GRAPHICS) + sprites + ".json")].insert(animation);
+            }
+        }
+        for (int i = 0; sprites && played && i < named->files->animationCount; ++i)
+        {
+            if (!named->files->animations[i].spriteFile)
+            {
+                levelAnimations[Upper(std::string(GRAPHICS) + sprites + ".json")].insert(
+                    named->files->animations[i].name);
             }
         }
         shape.definition->Deinit();
@@ -598,33 +720,54 @@ void DataCheck::AwaitedFind()
 
 void DataCheck::SpriteFilesLoad()
 {
-    const std::set<std::string> noWaits;
+    // The sprite files the game names (its own, each level's: AwaitedFind) whatever they hold, and
+    // every document shaped like one: an object of animations, each an object naming its picture.
+    std::map<std::string, std::string> wanted;
+    for (const std::string& name : GameNamesGet(GameFileList::SPRITE_FILE))
+    {
+        wanted.emplace(Upper(std::string(GRAPHICS) + name + ".json"),
+                       Stored(std::string(GRAPHICS) + name + ".json"));
+    }
+    wanted.insert(levelSpriteFiles.begin(), levelSpriteFiles.end());
     for (const std::string& name : names)
     {
-        auto document = documents.find(Upper(name));
-        if (!StartsWith(name, GRAPHICS) || document == documents.end() || !document->second->ObjectCheck())
+        JSONValue* document = DocumentGet(name);
+        if (!StartsWith(name, GRAPHICS) || !document || !document->ObjectCheck())
         {
             continue;
         }
-        // A sprite resource file: an object of animations, each an object naming its picture.
-        bool sprites = EndsWith(name, "/Sprites.json") && StartsWith(name, "Graphics/GUI/");
-        bool animations = document->second->SizeGet() > 0;
-        for (JSONValue::ObjectIterator member = document->second->ObjectBegin(); member.WithinCheck();
-             member.Next())
+        bool animations =
+            (EndsWith(name, "/Sprites.json") && StartsWith(name, "Graphics/GUI/")) || document->SizeGet() > 0;
+        for (JSONValue::ObjectIterator member = document->ObjectBegin(); member.WithinCheck(); member.Next())
         {
             JSONValue* value = member.Value();
             animations = animations && value->ObjectCheck() &&
                          value->Get("Filename")->_valueType == JSONValue::TYPE_STRING;
         }
-        auto waits = awaited.find(Upper(name));
-        if (!sprites && !animations && waits == awaited.end())
+        if (animations || (EndsWith(name, "/Sprites.json") && StartsWith(name, "Graphics/GUI/")))
         {
-            continue;
+            wanted.emplace(Upper(name), name);
         }
+    }
+    const std::set<std::string> none;
+    for (const auto& entry : wanted)
+    {
+        const std::string& name = entry.second;
         const std::string file = WithoutExtension(name.substr(strlen(GRAPHICS)));
         SpriteManager::instance.ResourceFileLoad(file.c_str());
+        // The animations the game plays by name from each level's sprite file.
+        auto played = levelAnimations.find(entry.first);
+        for (const std::string& animation : played != levelAnimations.end() ? played->second : none)
+        {
+            if (SpriteAnimation* loaded =
+                    SpriteManager::instance.AnimationLoad(file.c_str(), animation.c_str()))
+            {
+                SpriteManager::instance.AnimationUnload(loaded);
+            }
+        }
         // The game's waits in the file, named among its warnings, each once.
-        for (const std::string& animation : waits != awaited.end() ? waits->second : noWaits)
+        auto waits = awaited.find(entry.first);
+        for (const std::string& animation : waits != awaited.end() ? waits->second : none)
         {
             AwaitedAnimation::Check(file.c_str(), animation.c_str());
         }
@@ -635,31 +778,67 @@ void DataCheck::SpriteFilesLoad()
 
 void DataCheck::EffectsLoad()
 {
+    // The effects and backgrounds the game names, whatever they hold, and each document shaped
+    // like one: a particle effect is an array of emitters, an animated background an object with
+    // a sprite file and items.
+    std::map<std::string, std::string> effects;
+    std::map<std::string, std::string> backgrounds;
+    for (const std::string& name : GameNamesGet(GameFileList::EFFECT))
+    {
+        effects.emplace(Upper(name), name);
+    }
+    for (const std::string& name : GameNamesGet(GameFileList::BACKGROUND))
+    {
+        backgrounds.emplace(Upper(name), name);
+    }
     for (const std::string& name : names)
     {
-        auto document = documents.find(Upper(name));
-        if (!StartsWith(name, GRAPHICS) || document == documents.end())
+        JSONValue* root = DocumentGet(name);
+        if (!StartsWith(name, GRAPHICS) || !root)
         {
             continue;
         }
         const std::string file = WithoutExtension(name.substr(strlen(GRAPHICS)));
-        JSONValue* root = document->second;
+        if (backgrounds.count(Upper(file)))
+        {
+            continue;
+        }
         if (root->ArrayCheck())
         {
-            // A particle effect: an array of emitters.
-            ParticleEffect2D effect;
-            effect.Init(file.c_str(), files, HEAP_DEFAULT, HEAP_TEMP);
-            effect.Deinit();
-            WarningsCollect(name);
+            effects.emplace(Upper(file), file);
         }
         else if (root->ObjectCheck() && root->Get("SpriteResourceFile")->_valueType != JSONValue::TYPE_NULL &&
                  root->Get("Items")->_valueType != JSONValue::TYPE_NULL)
         {
-            AnimatedBackground background;
-            background.Init(file.c_str());
-            background.Deinit();
-            WarningsCollect(name);
+            backgrounds.emplace(Upper(file), file);
         }
+    }
+    for (const auto& entry : effects)
+    {
+        ParticleEffect2D effect;
+        effect.Init(entry.second.c_str(), files, HEAP_DEFAULT, HEAP_TEMP);
+        effect.Deinit();
+        WarningsCollect(Stored(std::string(GRAPHICS) + entry.second + ".json"));
+    }
+    for (const auto& entry : backgrounds)
+    {
+        AnimatedBackground background;
+        background.Init(entry.second.c_str());
+        background.Deinit();
+        WarningsCollect(Stored(std::string(GRAPHICS) + entry.second + ".json"));
+    }
+    // The documents world effects are made from, read as the game reads them.
+    for (const std::string& path : GameNamesGet(GameFileList::EFFECT_DOCUMENT))
+    {
+        JSONValue* document = EffectDocument::Load(path.c_str());
+        if (document)
+        {
+            ParticleEffect2D effect;
+            effect.Init(document, HEAP_DEFAULT, HEAP_TEMP, path.c_str());
+            effect.Deinit();
+        }
+        EffectDocument::Free(document);
+        WarningsCollect(Stored(path + ".json"));
     }
 }
 
@@ -717,6 +896,166 @@ void DataCheck::LayersCheck()
         {
             TextTagsCheck(Stored(file), bytes, &layer->second);
         }
+    }
+}
+
+void DataCheck::LayersLoad()
+{
+    // The program stops before it makes any.
+    if (!theConsts)
+    {
+        return;
+    }
+    // The loading list, loaded as the loading screen loads it: what it loads (sounds, fonts,
+    // layers) is there while the layers are made.
+    LoaderIterative loader;
+    loader.Init(HEAP_TEMP);
+    JSONValue* list = theConsts->ElementGet("LoadingScreenResources");
+    if (list && list->ArrayCheck())
+    {
+        loader.ListAdd(list);
+    }
+    while (!loader.FinishedCheck())
+    {
+        loader.Update();
+    }
+    WarningsCollect(Stored(CONSTS));
+    // The frame's layers and those of every playing screen, the game's own, those of the loading
+    // list and every other layer the data holds, each made and taken down again. A layer's name
+    // is as the game asks for it: an archive lists its folders in upper case, so a layer nothing
+    // names is made only from a folder.
+    std::map<std::string, std::string> wanted;
+    const char* const frameLayers[] = {LoadingScreen::LAYER,    MainMenu::LAYER,
+                                       SetupMenu::LAYER,        HelpScreen::LAYER,
+                                       HighScoresScreen::LAYER, HighScoresScreen::NAME_ENTER_LAYER};
+    for (const char* name : frameLayers)
+    {
+        wanted.emplace(Upper(name), name);
+    }
+    for (int i = 0;
+         GameNamedGet() && i < static_cast<int>(sizeof(GameScreen::LAYERS) / sizeof(*GameScreen::LAYERS));
+         ++i)
+    {
+        wanted.emplace(Upper(GameScreen::LAYERS[i]), GameScreen::LAYERS[i]);
+    }
+    for (const std::string& name : GameNamesGet(GameFileList::LAYER))
+    {
+        wanted.emplace(Upper(name), name);
+    }
+    for (int i = 0; list && list->ArrayCheck() && i < list->SizeGet(); ++i)
+    {
+        const char* type = *list->Get(i)->Get("Type");
+        const char* name = *list->Get(i)->Get("Filename");
+        if (type && name && !strcmp(type, "GUILayer"))
+        {
+            wanted.emplace(Upper(name), name);
+        }
+    }
+    const size_t gui = strlen(GRAPHICS) + strlen("GUI/");
+    for (const auto& layer : layers)
+    {
+        const std::string name = layer.second.folder.substr(gui);
+        if (!archive)
+        {
+            wanted.emplace(Upper(name), name);
+        }
+    }
+    for (const auto& entry : wanted)
+    {
+        const std::string& name = entry.second;
+        if (GUIManager::instance.Push(name.c_str(), nullptr, nullptr))
+        {
+            GUIManager::instance.Remove(name.c_str());
+        }
+        GUIManager::instance.GarbageDeinit();
+        WarningsCollect(Stored(std::string(GRAPHICS) + "GUI/" + name + "/Widgets.json"));
+    }
+    loader.Unload();
+    loader.Deinit();
+    WarningsCollect(Stored(CONSTS));
+}
+
+std::vector<std::string> DataCheck::GameNamesGet(int kind) const
+{
+    std::vector<std::string> found;
+    const DataCheckGame* named = GameNamedGet();
+    const GameFiles* lists = named ? named->files : nullptr;
+    for (int i = 0; lists && i < lists->listCount; ++i)
+    {
+        const GameFileList& list = lists->lists[i];
+        for (int n = 0; list.kind == kind && n < list.count; ++n)
+        {
+            if (!list.byConstant)
+            {
+                found.push_back(list.names[n]);
+                continue;
+            }
+            // A constant that is not a text is the game's constants check's to name.
+            JSONValue* consts = startConsts ? startConsts : DocumentGet(CONSTS);
+            JSONValue* value = consts ? consts->PathGet(list.names[n]) : nullptr;
+            if (value && value->_valueType == JSONValue::TYPE_STRING && value->stringValue &&
+                value->stringValue[0])
+            {
+                found.push_back(value->stringValue);
+            }
+        }
+    }
+    return found;
+}
+
+void DataCheck::GameFilesCheck()
+{
+    // Sounds as the game loads them; a tune must be there (SoundsDecode decodes each that is).
+    for (const std::string& name : GameNamesGet(GameFileList::SOUND))
+    {
+        if (Sound* sound = SoundManagerOpenAL::instance.Load(name.c_str(), files))
+        {
+            SoundManagerOpenAL::instance.Unload(sound);
+        }
+        WarningsCollect(Stored(name + ".wav"));
+    }
+    std::set<std::string> tunes;
+    for (const std::string& name : GameNamesGet(GameFileList::TUNE))
+    {
+        tunes.insert(name);
+    }
+    const DataCheckGame* named = GameNamedGet();
+    JSONValue* consts = startConsts ? startConsts : DocumentGet(CONSTS);
+    if (named && named->files && named->files->levelTuneGet && consts)
+    {
+        const int count = VornLevelCheck::LevelCountGet(files);
+        const int played = named->levelsPlayedGet ? named->levelsPlayedGet(consts) : 0;
+        for (int n = 1; n <= count && (played < 1 || n <= played); ++n)
+        {
+            char tune[260];
+            if (named->files->levelTuneGet(consts, n, tune, sizeof(tune)))
+            {
+                tunes.insert(tune);
+            }
+        }
+    }
+    for (const std::string& tune : tunes)
+    {
+        if (!Has(tune + ".snd"))
+        {
+            Report(tune + ".snd", "the game plays this tune, which is not in the data");
+        }
+    }
+    // Animations the game plays by name from its own sprite files (those of the levels are
+    // checked with each level's sprite file).
+    for (int i = 0; named && named->files && i < named->files->animationCount; ++i)
+    {
+        const GameAnimationName& animation = named->files->animations[i];
+        if (!animation.spriteFile)
+        {
+            continue;
+        }
+        SpriteAnimation* loaded = SpriteManager::instance.AnimationLoad(animation.spriteFile, animation.name);
+        if (loaded)
+        {
+            SpriteManager::instance.AnimationUnload(loaded);
+        }
+        WarningsCollect(Stored(std::string(GRAPHICS) + animation.spriteFile + ".json"));
     }
 }
 
@@ -991,18 +1330,19 @@ void DataCheck::GameConstantsCheck()
     {
         return;
     }
-    game->constantsCheck(documents[Upper(CONSTS)]);
+    game->constantsCheck(DocumentGet(CONSTS));
     GameWarningsCollect();
 }
 
 void DataCheck::LevelsCheck()
 {
+    // Every game plays levels: its set needs a level list.
     const std::string list = std::string(GRAPHICS) + "Vorn/Levels.json";
-    if (!Has(list))
+    if (!Has(list) && !game)
     {
         return;
     }
-    JSONValue* consts = documents[Upper(CONSTS)];
+    JSONValue* consts = DocumentGet(CONSTS);
     const int playedMost = game && game->levelsPlayedGet && consts ? game->levelsPlayedGet(consts) : 0;
     VornLevelCheck::LevelsCheck(files, LevelProblemReport, this, game ? game->start : VornStartRule(),
                                 playedMost);

@@ -23,6 +23,7 @@ namespace Velmora
 class FileManager;
 class JSONValue;
 struct AwaitedAnimation;
+struct GameFiles;
 
 // A game's own checks of its data set: its constants table run on "Scripts/Consts" (each fault a
 // warning; the number of faults), where its player starts, which must stand over a cube of each
@@ -41,6 +42,8 @@ struct DataCheckGame
     // The game's own list of the animations it waits out (<Game>Awaited; null and 0: none).
     const AwaitedAnimation* awaited;
     int awaitedCount;
+    // What the game's code loads by name (<Game>Files; null: nothing beyond its data).
+    const GameFiles* files;
 };
 extern const DataCheckGame DATA_CHECK_GAMES[];
 extern const int DATA_CHECK_GAME_COUNT;
@@ -78,8 +81,8 @@ private:
     void Report(const std::string& file, const std::string& message);
     // The warnings the engine logged since the last call, one each (its continued lines joined).
     std::vector<std::string> WarningsRead();
-    // Reports an engine warning as a problem of the file, once: the same words for the same file
-    // again are left out.
+    // Reports an engine warning as a problem of the file, once: the same words again are left
+    // out, whatever file they come with.
     void WarningReport(const std::string& file, const std::string& warning);
     // Reports each warning the engine logged since the last call as a problem of the file.
     void WarningsCollect(const std::string& file);
@@ -89,14 +92,31 @@ private:
     void FilesList();
     bool Has(const std::string& name) const;
     std::string Stored(const std::string& name) const;
+    // The parsed document of that name, or null (none is added for it).
+    JSONValue* DocumentGet(const std::string& name) const;
 
     void DocumentsParse();
+    // The frame's start-up documents, read by the frame's own readers: the constants and graphics
+    // constants (the game stops without them: theConsts stays null), the save folder's names,
+    // the window title, the cursor and the default high scores. theConsts is then the constants
+    // as the program holds them.
+    void StartUpCheck();
+    // An error the game stops with, as a problem of the file.
+    void StopReport(const std::string& file, const char* error);
+    // The loading list loaded as the loading screen loads it, then each widget layer the frame or
+    // the game pushes and each that the data holds, made by the widget manager as the game makes
+    // it. Nothing when the program would stop at its start.
+    void LayersLoad();
+    // What the set's game loads by name (DataCheckGame::files): its sounds, tunes, effects,
+    // backgrounds, effect documents and the animations it plays.
+    void GameFilesCheck();
     void PicturesDecode();
     void SoundsDecode();
     void ScriptsCompile();
     void FontsLoad();
-    // The animations the set's game waits out (DataCheckGame::awaited) by the sprite file each
-    // level plays them from, for SpriteFilesLoad to check as it loads that file.
+    // The sprite file of each level the set's game plays, with the animations the game waits out
+    // (DataCheckGame::awaited) and plays by name (DataCheckGame::files) from it, for
+    // SpriteFilesLoad to check as it loads that file.
     void AwaitedFind();
     void SpriteFilesLoad();
     void EffectsLoad();
@@ -111,6 +131,8 @@ private:
     // its keys and indexes in the file ("TotalLine/Children/1/"), must be in that form.
     void FormsScan(const std::string& file, JSONValue* value, const std::string& path);
     void ConstantsCheck();
+    // The names of one kind of the frame's and the game's lists.
+    std::vector<std::string> GameNamesGet(int kind) const;
     // The game named by the set's constants; null, with the problem reported, when none is.
     const DataCheckGame* GameFind();
     // The same without a report.
@@ -126,6 +148,7 @@ private:
 
     bool initialized = false;
     bool screenStarted = false;
+    bool widgetsStarted = false;
     bool soundStarted = false;
     FILE* out = stdout;
     int problemCount = 0;
@@ -155,5 +178,12 @@ private:
     // Upper-cased sprite file name ("GRAPHICS/SPRITES/ART.JSON") to the names of the animations
     // the game waits out in it.
     std::map<std::string, std::set<std::string>> awaited;
+    // The sprite files of the levels the game plays, upper-cased as above, to their names.
+    std::map<std::string, std::string> levelSpriteFiles;
+    // The same for the animations the game plays by name from each level's sprite file.
+    std::map<std::string, std::set<std::string>> levelAnimations;
+    // The constants as the game reads them at start, the graphics constants merged in (null when
+    // the game would stop); owned.
+    JSONValue* startConsts = nullptr;
 };
 } // namespace Velmora

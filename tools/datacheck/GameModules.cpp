@@ -2,6 +2,7 @@
 #include "ConstReader.h"
 #include "CorvathAwaited.h"
 #include "CorvathConstants.h"
+#include "CorvathFiles.h"
 #include "DataCheck.h"
 #include "DusmereAwaited.h"
 #include "DusmereConstants.h"
@@ -26,15 +27,16 @@ const VornStartRule START_OWN = {VornStartRule::OWN, 0, 0};
 
 // clang-format off
 const DataCheckGame DATA_CHECK_GAMES[] = {
-    {"tavelin", TavelinConstants::Check, {}, nullptr, TavelinAwaited::LIST, TavelinAwaited::COUNT},
-    {"corvath", CorvathConstants::Check, {}, nullptr, CorvathAwaited::LIST, CorvathAwaited::COUNT},
-    {"dusmere", DusmereConstants::Check, START_OWN, nullptr, DusmereAwaited::LIST, DusmereAwaited::COUNT},
-    {"pellivar", PellivarConstants::Check, START_OWN, nullptr, nullptr, 0},
+    {"tavelin", TavelinConstants::Check, {}, nullptr, TavelinAwaited::LIST, TavelinAwaited::COUNT, nullptr},
+    {"corvath", CorvathConstants::Check, {}, nullptr, CorvathAwaited::LIST, CorvathAwaited::COUNT,
+     &CorvathFiles::FILES},
+    {"dusmere", DusmereConstants::Check, START_OWN, nullptr, DusmereAwaited::LIST, DusmereAwaited::COUNT, nullptr},
+    {"pellivar", PellivarConstants::Check, START_OWN, nullptr, nullptr, 0, nullptr},
     {"quenlow", QuenlowConstants::Check, {}, LevelDataPaths::CountGet,
-     QuenlowAwaited::LIST, QuenlowAwaited::COUNT},
-    {"rastiva", RastivaConstants::Check, {}, LevelDataPaths::CountGet, nullptr, 0},
-    {"selvane", SelvaneConstants::Check, {}, nullptr, nullptr, 0},
-    {"umbrith", UmbrithConstants::Check, START_OWN, LevelDataPaths::CountGet, nullptr, 0},
+     QuenlowAwaited::LIST, QuenlowAwaited::COUNT, nullptr},
+    {"rastiva", RastivaConstants::Check, {}, LevelDataPaths::CountGet, nullptr, 0, nullptr},
+    {"selvane", SelvaneConstants::Check, {}, nullptr, nullptr, 0, nullptr},
+    {"umbrith", UmbrithConstants::Check, START_OWN, LevelDataPaths::CountGet, nullptr, 0, nullptr},
 };
 // clang-format on
 const int DATA_CHECK_GAME_COUNT = sizeof(DATA_CHECK_GAMES) / sizeof(DATA_CHECK_GAMES[0]);

@@ -1,6 +1,7 @@
 #include "CorvathConstants.h"
 
 #include "CameraConstants.h"
+#include "CorvathFiles.h"
 #include "Debug.h"
 #include "CorvathLevelRules.h"
 #include "Fireworks.h"
@@ -66,7 +67,7 @@ std::vector<ConstKey> CorvathConstants::KeysGet()
     // A chance in percent, read as an unsigned.
     const ConstKind PERCENT = ConstKind::MILLISECONDS;
     std::vector<ConstKey> keys = {
-        {"GameFont", TEXT, NONE, &GAME_FONT},
+        {CorvathFiles::FONT_KEYS[0], TEXT, NONE, &GAME_FONT},
         {"TextTransition", ConstKind::MEMBER, NONE, &TEXT_TRANSITION},
         {"CameraLookAtOffset", POINT, NONE, &CAMERA_LOOK_AT_OFFSET, "0|10|0"},
         {"CameraOffset", POINT, NONE, &CAMERA_OFFSET, "0|80|860"},

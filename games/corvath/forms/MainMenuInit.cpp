@@ -1,5 +1,5 @@
 // MainMenu::Init, Corvath's form: one of the game's four tunes, "Sounds/MenuChange" as the press
-// sound and the animated background "AnimatedBackgrounds/BG" when none is set.
+// sound and the animated background CorvathFiles::MENU_BACKGROUND when none is set.
 #include "MainMenu.h"
 
 #include "AnimatedBackgroundManager.h"

@@ -1,0 +1,48 @@
+#pragma once
+// The documents and constants the frame reads as the program starts, each read one way for the
+// program and for datacheck: the constants "Scripts/Consts" and graphics constants
+// "GraphicsConsts" (the program stops without either), the save folder's two names, the window
+// title and the game data's default high scores. Readers that fail say why in the words the
+// program uses. Main thread only.
+
+#include <cstddef>
+
+namespace Velmora
+{
+class FileManager;
+class JSONValue;
+
+class FrameDocuments
+{
+public:
+    static constexpr const char* CONSTS_NAME = "Scripts/Consts";
+    static constexpr const char* GRAPHICS_CONSTS_NAME = "GraphicsConsts";
+    static constexpr const char* HIGH_SCORES_DEFAULT_NAME = "Scripts/HighScoresDefault";
+    static constexpr const char* WINDOW_TITLE_KEY = "WindowTitle";
+    static constexpr const char* SAVE_DEVELOPER_FOLDER_KEY = "SaveDataDeveloperFolder";
+    static constexpr const char* SAVE_PROJECT_FOLDER_KEY = "SaveDataProjectFolder";
+    // Room for any error or fault text below.
+    static constexpr size_t FAULT_SIZE = 256;
+
+    // "Scripts/Consts" of files, the caller's to delete; null when it is missing or does not
+    // parse into an object, with the error the program stops with in fault (faultSize bytes).
+    static JSONValue* ConstsLoad(FileManager* files, char* fault, size_t faultSize);
+    // "GraphicsConsts" behind the graphics search paths, the same way with its own error.
+    static JSONValue* GraphicsConstsLoad(FileManager* files, char* fault, size_t faultSize);
+    // The two names of the save folder in consts (which may be null), each null when it is not
+    // a text; false, with what the player is told in fault ("Nothing is saved: ..."), when either
+    // is.
+    static bool SaveFolderNamesGet(JSONValue* consts, const char** developerFolder,
+                                   const char** projectFolder, char* fault, size_t faultSize);
+    // The constants' window title: null (no title) without one, and, warned, when it is not a
+    // text.
+    static const char* WindowTitleGet(JSONValue* consts);
+    // The default high scores from theFiles, the caller's to delete; null when the document is
+    // missing (warned) or does not parse (the parser's warning); one that is not a table of
+    // scores is kept, warned.
+    static JSONValue* HighScoresDefaultLoad();
+    // Whether a high-score document is an object whose "HighScores", when there is one, is an
+    // array of objects each with a number "Score".
+    static bool HighScoresValidCheck(JSONValue* root);
+};
+} // namespace Velmora
