@@ -39,11 +39,11 @@ public:
 class ParticleTest : public TestSupport::SpriteFixture
 {
 protected:
+    ParticleTest() { services |= EngineServices::PARTICLES; }
     void SetUp() override
     {
         SpriteFixture::SetUp();
         QuibMath::Seed1 = QuibMath::Seed2 = 12345;
-        ParticleManager2D::instance.Init(HEAP_DEFAULT, HEAP_TEMP);
         DocumentSet("Sprites/P", R"({"Dot": "Pics/Dot"})");
     }
     void TearDown() override
@@ -53,7 +53,6 @@ protected:
         {
             emitter.Deinit();
         }
-        ParticleManager2D::instance.Deinit();
         SpriteFixture::TearDown();
     }
     // The emitter with a pool of count plain particles.

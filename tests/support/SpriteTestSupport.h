@@ -1,9 +1,10 @@
 #pragma once
 // A fixture for the sprite, font, particle and background tests: game data in memory behind the
 // graphics path "Graphics", every warning collected from the log, and the managers those
-// classes use started and stopped around each test.
+// classes use started and stopped around each test (EngineServices).
 
 #include "Debug.h"
+#include "EngineServices.h"
 #include "FileManager.h"
 #include "GraphicsPathManager.h"
 #include "ImageManagerOpenGL.h"
@@ -32,16 +33,13 @@ protected:
         log.Start();
         theFiles = &files;
         GraphicsPathManager::instance.Set(0, "Graphics");
-        TextureManagerOpenGL::instance.Init(HEAP_DEFAULT);
-        ImageManagerOpenGL::instance.Init(HEAP_DEFAULT);
+        // The progression curves stay started from one test to the next.
         ProgressionManager::instance.Init();
-        SpriteManager::instance.Init();
+        engine.Start(services);
     }
     void TearDown() override
     {
-        SpriteManager::instance.Deinit();
-        ImageManagerOpenGL::instance.Deinit();
-        TextureManagerOpenGL::instance.Deinit();
+        engine.Stop();
         log.Stop();
         theFiles = nullptr;
         recorder.reset();
@@ -67,6 +65,10 @@ protected:
         return count;
     }
 
+    // The engine services started around each test: the texture, image and sprite managers, and
+    // those a fixture adds in its constructor (the particles, say).
+    unsigned services = EngineServices::TEXTURES | EngineServices::IMAGES | EngineServices::SPRITES;
+    EngineServices engine;
     MemoryFileManager files;
     LogRecorder log;
     // Keeps the first warning out of an alert.

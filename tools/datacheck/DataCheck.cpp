@@ -5,6 +5,7 @@
 #include "BitmapLoaderPNG.h"
 #include "BitmapManagerDefault.h"
 #include "Debug.h"
+#include "EngineServices.h"
 #include "EventManager.h"
 #include "File.h"
 #include "FileManagerDat.h"
@@ -187,23 +188,15 @@ bool DataCheck::Init(const char* root)
     theFiles = files;
     initialized = true;
 
-    EventManager::instance.Init(HEAP_DEFAULT);
     ScreenParameters parameters;
     parameters.fullScreen = false;
     parameters.gameSize = Point2<int>(320, 240);
     parameters.vsync = false;
     parameters.windowTitle = "datacheck";
     parameters.graphicsPath = "Graphics";
-    Screen::instance.Init(&parameters);
-    screenStarted = true;
-    TextureManagerOpenGL::instance.Init(HEAP_DEFAULT);
-    ImageManagerOpenGL::instance.Init(HEAP_DEFAULT);
-    ProgressionManager::instance.Init();
-    SpriteManager::instance.Init();
-    ParticleManager2D::instance.Init(HEAP_DEFAULT, HEAP_TEMP);
-    FontManager::instance.Init(HEAP_DEFAULT);
-    SoundManagerOpenAL::instance.Init(HEAP_DEFAULT, HEAP_SOUND_THREAD, theAllocatorSoundData);
-    soundStarted = true;
+    engine.Start(EngineServices::WINDOW | EngineServices::PICTURES | EngineServices::PARTICLES |
+                     EngineServices::FONTS | EngineServices::SOUND,
+                 &parameters);
     return true;
 }
 
@@ -215,23 +208,7 @@ void DataCheck::Deinit()
         delete document.second;
     }
     documents.clear();
-    if (soundStarted)
-    {
-        SoundManagerOpenAL::instance.Deinit();
-        soundStarted = false;
-    }
-    if (screenStarted)
-    {
-        FontManager::instance.Deinit();
-        ParticleManager2D::instance.Deinit();
-        SpriteManager::instance.Deinit();
-        ProgressionManager::instance.Deinit();
-        ImageManagerOpenGL::instance.Deinit();
-        TextureManagerOpenGL::instance.Deinit();
-        Screen::instance.Deinit();
-        EventManager::instance.Deinit();
-        screenStarted = false;
-    }
+    engine.Stop();
     if (archive)
     {
         if (initialized)
