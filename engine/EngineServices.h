@@ -18,23 +18,14 @@ struct ScreenParameters;
 class EngineServices
 {
 public:
-    // The services, each a bit, in the order they start.
-    enum Service : unsigned
-    {
-        EVENTS = 1u << 0,
-        SCREEN = 1u << 1,
-        KEYBOARD = 1u << 2,
-        MICE = 1u << 3,
-        TEXTURES = 1u << 4,
-        IMAGES = 1u << 5,
-        PROGRESSIONS = 1u << 6,
-        SPRITES = 1u << 7,
-        PARTICLES = 1u << 8,
-        SCRIPTS = 1u << 9,
-        FONTS = 1u << 10,
-        TEXTS = 1u << 11,
-        SOUND = 1u << 12,
-    };
+    // The services, each a bit, in the order they start: the events and the screen, the keyboard and
+    // the mice, the managers that pictures and sprites are drawn from, the particles, the scripts, the
+    // fonts, the texts and the sound.
+    static constexpr unsigned EVENTS = 1u << 0, SCREEN = 1u << 1;
+    static constexpr unsigned KEYBOARD = 1u << 2, MICE = 1u << 3;
+    static constexpr unsigned TEXTURES = 1u << 4, IMAGES = 1u << 5, PROGRESSIONS = 1u << 6, SPRITES = 1u << 7;
+    static constexpr unsigned PARTICLES = 1u << 8, SCRIPTS = 1u << 9, FONTS = 1u << 10, TEXTS = 1u << 11;
+    static constexpr unsigned SOUND = 1u << 12;
     // The events and the screen, which opens the window.
     static constexpr unsigned WINDOW = EVENTS | SCREEN;
     // The managers that pictures and sprites are drawn from.
