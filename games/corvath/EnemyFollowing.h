@@ -3,7 +3,8 @@
 // EnemySimpleMoving or EnemyTankMoving): whenever the ship comes within range on the enemy's
 // lane it goes in "FollowEnemyReachDuration" ms from where it is to a target the subclass takes
 // from the ship, then waits before wandering again. While wandering it runs the common enemy step
-// twice a slice (its cooldown and animation run at twice the rate). Main thread only.
+// twice a slice (its cooldown and animation run at twice the rate). The ship is only read. Main
+// thread only.
 //
 // Failures: "FollowEnemyReachDuration" 0 ends a chase at once (at its target). As Wandering's
 // otherwise.

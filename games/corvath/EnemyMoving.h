@@ -2,7 +2,7 @@
 // The wait-then-move machine of Corvath's wandering enemies (the saucers and the tanks): a move
 // to a newly drawn destination over a drawn duration, then by even chances a wait of a random
 // length or the next move at once. Where a move heads and how the enemy is placed along it are
-// the subclass's. Main thread only.
+// the subclass's; it moves only its own sprite. Main thread only.
 //
 // Failures: "MovingEnemyMoveDurationMax" below 1000 counts as 1000. As Enemy's otherwise; Deinit
 // may be called any number of times.
