@@ -764,12 +764,12 @@ TEST_F(DusmereDataTest, EveryTemplateAndAnimationTheGameNamesIsDrawable)
     for (const char* name : {"player_1", "player_2", "player_3", "player_4", "player_5", "player_ride_right",
                              "player_win_level", "monkey_standing_down"})
     {
-        EXPECT_NE(animations->ElementGet(name), nullptr) << name;
+        EXPECT_NE(templateAnimations->ElementGet(name), nullptr) << name;
     }
     // The rules wait for these to finish playing.
     for (const char* name : {"player_die", "monkey_start_attack", "monkey_continue_attack"})
     {
-        JSONValue* animation = animations->ElementGet(name);
+        JSONValue* animation = templateAnimations->ElementGet(name);
         ASSERT_NE(animation, nullptr) << name;
         EXPECT_EQ(std::string(static_cast<const char*>(*animation->Get("PlayType"))), "OneShot") << name;
         EXPECT_GT(animation->Get("ImageSequence")->SizeGet(), 1) << name;
