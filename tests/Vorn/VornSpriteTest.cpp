@@ -22,13 +22,11 @@ namespace
 class VornSpriteTest : public VornFixture
 {
 protected:
-    VornSpriteTest() { services |= EngineServices::PARTICLES; }
+    VornSpriteTest() { particles = true; }
     void SetUp() override
     {
         VornFixture::SetUp();
-        QuibMath::Seed1 = QuibMath::Seed2 = 12345;
         // The managers' own tables grow once and stay; count the world's blocks from here.
-        DocumentSet("Sprites/P", R"({"Dot": "Pics/Dot"})");
         SpriteManager::instance.ResourceFileSpecificationsLoad("Sprites/P");
         SpriteManager::instance.ResourceFileSpecificationsUnload("Sprites/P");
         LogClear();

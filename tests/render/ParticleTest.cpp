@@ -39,13 +39,7 @@ public:
 class ParticleTest : public TestSupport::SpriteFixture
 {
 protected:
-    ParticleTest() { services |= EngineServices::PARTICLES; }
-    void SetUp() override
-    {
-        SpriteFixture::SetUp();
-        QuibMath::Seed1 = QuibMath::Seed2 = 12345;
-        DocumentSet("Sprites/P", R"({"Dot": "Pics/Dot"})");
-    }
+    ParticleTest() { particles = true; }
     void TearDown() override
     {
         effect.Deinit();

@@ -10,6 +10,7 @@
 #include "ImageManagerOpenGL.h"
 #include "Memory.h"
 #include "ProgressionManager.h"
+#include "QuibMath.h"
 #include "SpriteManager.h"
 #include "TestSupport.h"
 #include "TextureManagerOpenGL.h"
@@ -35,7 +36,13 @@ protected:
         GraphicsPathManager::instance.Set(0, "Graphics");
         // The progression curves stay started from one test to the next.
         ProgressionManager::instance.Init();
-        engine.Start(services);
+        engine.Start(EngineServices::TEXTURES | EngineServices::IMAGES | EngineServices::SPRITES |
+                     (particles ? EngineServices::PARTICLES : 0u));
+        if (particles)
+        {
+            QuibMath::Seed1 = QuibMath::Seed2 = 12345;
+            DocumentSet("Sprites/P", R"({"Dot": "Pics/Dot"})");
+        }
     }
     void TearDown() override
     {
@@ -65,9 +72,11 @@ protected:
         return count;
     }
 
-    // The engine services started around each test: the texture, image and sprite managers, and
-    // those a fixture adds in its constructor (the particles, say).
-    unsigned services = EngineServices::TEXTURES | EngineServices::IMAGES | EngineServices::SPRITES;
+    // Set by the constructor of a fixture of particle tests: the particle manager is started and
+    // stopped too, the random generator seeded (12345) and the sprite file "Sprites/P", of the one
+    // animation "Dot", in place before each test.
+    bool particles = false;
+    // The texture, image and sprite managers (and the particles), started around each test.
     EngineServices engine;
     MemoryFileManager files;
     LogRecorder log;
