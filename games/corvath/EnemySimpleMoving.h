@@ -25,7 +25,6 @@ public:
     using EnemyMoving::Init;
     // The kind's template, weapon and type, at p, moving at once.
     void Init(const EnemyKind& kind, const Point3<float>& p);
-    void Deinit() override { Enemy::Deinit(); }
     // Within the strip's edges, not above its top and not below the ground at q.
     bool IsValidLocation(const Point3<float>& q) const;
 

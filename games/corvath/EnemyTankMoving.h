@@ -20,7 +20,6 @@ public:
     // The kind's template ("TankSimple") and weapon (fast shots), on the ground at p's x and
     // depth, driving at once.
     void Init(const EnemyKind& kind, const Point3<float>& p);
-    void Deinit() override { Enemy::Deinit(); }
     // Whether x lies within the strip's edges.
     bool IsValidLocationX(float x) const;
 
