@@ -15,10 +15,7 @@
 #include "ImageManagerOpenGL.h"
 #include "Platform/Screen.h"
 #include "ParticleEffect2D.h"
-#include "ParticleManager2D.h"
-#include "ProgressionManager.h"
 #include "Sprite.h"
-#include "SpriteManager.h"
 #include "TextureManagerOpenGL.h"
 
 #include <benchmark/benchmark.h>
@@ -63,11 +60,8 @@ void SetUpOnce()
     {
         return;
     }
-    BenchSupport::DisplayStart("SpriteBench");
-    ProgressionManager::instance.Init();
-    SpriteManager::instance.Init();
-    ParticleManager2D::instance.Init(HEAP_DEFAULT, HEAP_TEMP);
-    FontManager::instance.Init(HEAP_DEFAULT);
+    BenchSupport::DisplayStart("SpriteBench",
+                               EngineServices::PICTURES | EngineServices::PARTICLES | EngineServices::FONTS);
     files = new BenchSupport::MemoryFileManager;
     theFiles = files;
 

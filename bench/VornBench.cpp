@@ -9,13 +9,10 @@
 #include "BitmapManagerDefault.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
-#include "ParticleManager2D.h"
 #include "KeyboardManager.h"
 #include "Platform/Screen.h"
 #include "LittleEndian.h"
 #include "MouseManagerManyMouse.h"
-#include "ProgressionManager.h"
-#include "SpriteManager.h"
 #include "Vorn/VornCamera.h"
 #include "Vorn/VornCubeOpenGL.h"
 #include "Vorn/VornManagerOpenGL.h"
@@ -131,10 +128,7 @@ void SetUpOnce()
     {
         return;
     }
-    BenchSupport::DisplayStart("VornBench");
-    ProgressionManager::instance.Init();
-    SpriteManager::instance.Init();
-    ParticleManager2D::instance.Init(HEAP_DEFAULT, HEAP_TEMP);
+    BenchSupport::DisplayStart("VornBench", EngineServices::PICTURES | EngineServices::PARTICLES);
     KeyboardManager::keyboard.Init();
     MouseManagerManyMouse::mouse.Init(Point2<int>(), Box2<int>(0, 0, 1024, 768));
     files = new BenchSupport::MemoryFileManager;

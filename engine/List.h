@@ -83,28 +83,21 @@ public:
     void LinkAfter(Node* reference, Node* node)
     {
         QUIB_ASSERT(reference->next);
-        node->previous = reference;
-        node->next = reference->next;
-        reference->next->previous = node;
-        reference->next = node;
+        node->LinkAfter(reference);
     }
 
     // Links node directly before reference; asserts that reference is not the head.
     void LinkBefore(Node* reference, Node* node)
     {
         QUIB_ASSERT(reference->previous);
-        node->next = reference;
-        node->previous = reference->previous;
-        reference->previous->next = node;
-        reference->previous = node;
+        node->LinkBefore(reference);
     }
 
     // Joins node's neighbours; node's own links stay. Asserts that node is not a sentinel.
     void NodeUnlink(Node* node)
     {
         QUIB_ASSERT(node->previous && node->next);
-        node->previous->next = node->next;
-        node->next->previous = node->previous;
+        node->Unlink();
     }
 
     // Unlinks an element node and gives it back. Asserts node.

@@ -60,18 +60,7 @@ public:
     void LinkAfter(Node* reference, Node* node)
     {
         QUIB_ASSERT(reference->next);
-        node->previous = reference;
-        node->next = reference->next;
-        reference->next->previous = node;
-        reference->next = node;
-    }
-
-    // Joins node's neighbours; node's own links stay. Asserts that node is not a sentinel.
-    void NodeUnlink(Node* node)
-    {
-        QUIB_ASSERT(node->previous && node->next);
-        node->previous->next = node->next;
-        node->next->previous = node->previous;
+        node->LinkAfter(reference);
     }
 
     // Unlinks an element node and makes it the first free node. Asserts node.
@@ -82,6 +71,13 @@ public:
         node->next = availableHead.next;
         availableHead.next = node;
         --size;
+    }
+
+    // Joins node's neighbours; node's own links stay. Asserts that node is not a sentinel.
+    void NodeUnlink(Node* node)
+    {
+        QUIB_ASSERT(node->previous && node->next);
+        node->Unlink();
     }
 
     // The last element's slot; asserts that the list is not empty.

@@ -2,15 +2,10 @@
 
 #include "AnimatedBackgroundManager.h"
 #include "Debug.h"
+#include "EngineServices.h"
 #include "FileManager.h"
-#include "FontManager.h"
 #include "GraphicsPathManager.h"
-#include "ImageManagerOpenGL.h"
 #include "Memory.h"
-#include "ParticleManager2D.h"
-#include "ProgressionManager.h"
-#include "SpriteManager.h"
-#include "TextureManagerOpenGL.h"
 #include "Platform/Screen.h"
 
 #include "LittleEndian.h"
@@ -114,12 +109,8 @@ MemoryFiles& Start()
     }
     theFiles = &files->manager;
     GraphicsPathManager::instance.Set(0, "Graphics");
-    TextureManagerOpenGL::instance.Init(HEAP_DEFAULT);
-    ImageManagerOpenGL::instance.Init(HEAP_DEFAULT);
-    ProgressionManager::instance.Init();
-    SpriteManager::instance.Init();
-    FontManager::instance.Init(HEAP_DEFAULT);
-    ParticleManager2D::instance.Init(HEAP_DEFAULT, HEAP_TEMP);
+    static EngineServices engine;
+    engine.Start(EngineServices::PICTURES | EngineServices::PARTICLES | EngineServices::FONTS);
     Screen::instance.ScreenCommon::Init(HEAP_DEFAULT, "Graphics", nullptr);
     AnimatedBackgroundManager::instance.Init();
     return *files;

@@ -8,7 +8,7 @@
 //
 // With --shot the demo runs in steady 16 ms steps, saves the view as NAME.png in the current
 // folder after N frames (default 60) and ends (exit 0).
-#include "EventManager.h"
+#include "EngineServices.h"
 #include "FadeManager.h"
 #include "FileManagerStdio.h"
 #include "Font.h"
@@ -18,15 +18,11 @@
 #include "KeyboardManager.h"
 #include "Memory.h"
 #include "ParticleEffect2D.h"
-#include "ParticleManager2D.h"
 #include "Platform/Alert.h"
 #include "Platform/Clock.h"
 #include "Platform/PlatformEvents.h"
 #include "Platform/Screen.h"
-#include "ProgressionManager.h"
 #include "Sprite.h"
-#include "SpriteManager.h"
-#include "TextureManagerOpenGL.h"
 
 #include <cmath>
 #include <cstdint>
@@ -401,7 +397,6 @@ int main(int argc, char** argv)
     QuibMemoryInit();
     AlertsStandardErrorKeep();
     Clock::instance.Init();
-    EventManager::instance.Init(HEAP_DEFAULT);
     FileManagerStdio gameFiles;
     gameFiles.Init(DataFolderGet());
     theFiles = &gameFiles;
@@ -428,16 +423,12 @@ int main(int argc, char** argv)
     parameters.screenshotKeyCode = SCREENSHOT_KEY_CODE;
     parameters.heapID = HEAP_DEFAULT;
     parameters.graphicsPath = "Graphics";
+    EngineServices engine;
+    engine.Start(EngineServices::WINDOW | EngineServices::KEYBOARD | EngineServices::PICTURES |
+                     EngineServices::PARTICLES | EngineServices::FONTS,
+                 &parameters);
     Screen& screen = Screen::instance;
-    screen.Init(&parameters);
-    KeyboardManager::instance.Init();
     screen.ClearColorSet(COLOR_RGBA8_BLACK);
-    TextureManagerOpenGL::instance.Init(HEAP_DEFAULT);
-    ImageManagerOpenGL::instance.Init(HEAP_DEFAULT);
-    ProgressionManager::instance.Init();
-    SpriteManager::instance.Init();
-    ParticleManager2D::instance.Init(HEAP_DEFAULT, HEAP_TEMP);
-    FontManager::instance.Init(HEAP_DEFAULT);
 
     Demo demo;
     int status = 0;
@@ -479,15 +470,7 @@ int main(int argc, char** argv)
     }
 
     demo.Deinit();
-    FontManager::instance.Deinit();
-    ParticleManager2D::instance.Deinit();
-    SpriteManager::instance.Deinit();
-    ProgressionManager::instance.Deinit();
-    ImageManagerOpenGL::instance.Deinit();
-    TextureManagerOpenGL::instance.Deinit();
-    KeyboardManager::instance.Deinit();
-    screen.Deinit();
-    EventManager::instance.Deinit();
+    engine.Stop();
     theFilesPersistence = nullptr;
     theFiles = nullptr;
     return status;

@@ -348,19 +348,7 @@ bool ContainerWidget::ChildAddBefore(const char* siblingName, Widget* widget)
 
 bool ContainerWidget::ChildAddBefore(Widget* sibling, Widget* widget)
 {
-    if (!sibling || ChildIndexGet(sibling) < 0)
-    {
-        return false;
-    }
-    PreChildAdd(widget);
-    int index = ChildIndexGet(sibling);
-    if (index < 0)
-    {
-        return false;
-    }
-    children.Insert(widget, index);
-    PostChildAdd(widget);
-    return true;
+    return ChildAddBeside(sibling, widget, 0);
 }
 
 bool ContainerWidget::ChildAddAfter(const char* siblingName, Widget* widget)
@@ -370,6 +358,11 @@ bool ContainerWidget::ChildAddAfter(const char* siblingName, Widget* widget)
 
 bool ContainerWidget::ChildAddAfter(Widget* sibling, Widget* widget)
 {
+    return ChildAddBeside(sibling, widget, 1);
+}
+
+bool ContainerWidget::ChildAddBeside(Widget* sibling, Widget* widget, int offset)
+{
     if (!sibling || ChildIndexGet(sibling) < 0)
     {
         return false;
@@ -380,7 +373,7 @@ bool ContainerWidget::ChildAddAfter(Widget* sibling, Widget* widget)
     {
         return false;
     }
-    children.Insert(widget, index + 1);
+    children.Insert(widget, index + offset);
     PostChildAdd(widget);
     return true;
 }

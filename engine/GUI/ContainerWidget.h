@@ -103,6 +103,10 @@ protected:
     // Bytes of one name of a descendant's path, terminator included.
     static const int PATH_COMPONENT_SIZE = 260;
 
+    // ChildAddBefore (offset 0) and ChildAddAfter (offset 1): PreChildAdd, widget into the table at
+    // the sibling's index plus offset, PostChildAdd. False, nothing added, when sibling is not a
+    // child, before PreChildAdd or after it.
+    bool ChildAddBeside(Widget* sibling, Widget* widget, int offset);
     // Steps of Init.
     void ChildrenBuild(JSONValue* childrenJSON);
     void ChildBuild(JSONValue* element);

@@ -30,10 +30,8 @@ void DropDownListWidget::Init(const char* newName, Widget* newParent, JSONValue*
     scrollBox = nullptr;
     openButton = nullptr;
     itemTemplate = nullptr;
-    selectionCallback = nullptr;
-    selectionUserData = nullptr;
-    selectionChangeCallback = nullptr;
-    selectionChangeUserData = nullptr;
+    onSelection.Clear();
+    onSelectionChange.Clear();
     ContainerWidget::Init(newName, newParent, json);
     ChildrenReserve(ChildCountGet() + 2);
     ScrollBoxCreate(json);
@@ -247,20 +245,14 @@ void DropDownListWidget::OnSelection(DropDownListItemButtonWidget* newItem,
                                      DropDownListItemButtonWidget* oldItem, bool byUser)
 {
     SelectionEventScriptCall("OnSelection", newItem, oldItem, byUser);
-    if (selectionCallback)
-    {
-        selectionCallback(newItem, oldItem, byUser, this, selectionUserData);
-    }
+    onSelection.Call(newItem, oldItem, byUser, this);
 }
 
 void DropDownListWidget::OnSelectionChange(DropDownListItemButtonWidget* newItem,
                                            DropDownListItemButtonWidget* oldItem, bool byUser)
 {
     SelectionEventScriptCall("OnSelectionChange", newItem, oldItem, byUser);
-    if (selectionChangeCallback)
-    {
-        selectionChangeCallback(newItem, oldItem, byUser, this, selectionChangeUserData);
-    }
+    onSelectionChange.Call(newItem, oldItem, byUser, this);
 }
 
 DropDownListItemButtonWidget* DropDownListWidget::ItemButtonCreate(const char* itemName, Widget* itemParent,
@@ -465,36 +457,6 @@ void DropDownListWidget::Update(unsigned ms)
         {
             KeyReport(key);
         }
-    }
-}
-
-void DropDownListWidget::OnSelectionRegister(SelectionCallback callback, void* userData)
-{
-    selectionCallback = callback;
-    selectionUserData = userData;
-}
-
-void DropDownListWidget::OnSelectionUnregister(SelectionCallback callback)
-{
-    if (selectionCallback == callback)
-    {
-        selectionCallback = nullptr;
-        selectionUserData = nullptr;
-    }
-}
-
-void DropDownListWidget::OnSelectionChangeRegister(SelectionCallback callback, void* userData)
-{
-    selectionChangeCallback = callback;
-    selectionChangeUserData = userData;
-}
-
-void DropDownListWidget::OnSelectionChangeUnregister(SelectionCallback callback)
-{
-    if (selectionChangeCallback == callback)
-    {
-        selectionChangeCallback = nullptr;
-        selectionChangeUserData = nullptr;
     }
 }
 

@@ -15,6 +15,7 @@
 
 #include "ContainerWidget.h"
 #include "HoldTracker.h"
+#include "WidgetCallbackSlot.h"
 
 namespace Velmora
 {
@@ -107,10 +108,16 @@ public:
     ContainerWidget* ClipContainerGet();
     int ItemCountGet();
 
-    void OnSelectionRegister(SelectionCallback callback, void* userData);
-    void OnSelectionUnregister(SelectionCallback callback);
-    void OnSelectionChangeRegister(SelectionCallback callback, void* userData);
-    void OnSelectionChangeUnregister(SelectionCallback callback);
+    void OnSelectionRegister(SelectionCallback callback, void* userData)
+    {
+        onSelection.Register(callback, userData);
+    }
+    void OnSelectionUnregister(SelectionCallback callback) { onSelection.Unregister(callback); }
+    void OnSelectionChangeRegister(SelectionCallback callback, void* userData)
+    {
+        onSelectionChange.Register(callback, userData);
+    }
+    void OnSelectionChangeUnregister(SelectionCallback callback) { onSelectionChange.Unregister(callback); }
     static bool OnSelectionRegister(const char* path, SelectionCallback callback, void* userData);
     static bool OnSelectionChangeRegister(const char* path, SelectionCallback callback, void* userData);
 
@@ -139,10 +146,8 @@ protected:
     DropDownListOpenButtonWidget* openButton = nullptr;
     // Owned copy of "ItemTemplate".
     JSONValue* itemTemplate = nullptr;
-    SelectionCallback selectionCallback = nullptr;
-    void* selectionUserData = nullptr;
-    SelectionCallback selectionChangeCallback = nullptr;
-    void* selectionChangeUserData = nullptr;
+    WidgetCallbackSlot<SelectionCallback> onSelection;
+    WidgetCallbackSlot<SelectionCallback> onSelectionChange;
     HoldTracker keyHoldTrackers[KEY_HELD_COUNT];
 };
 } // namespace Velmora

@@ -42,10 +42,8 @@ bool LayerWidget::OnUpdateRegister(const char* path, OnUpdateCallback callback, 
 void LayerWidget::InitFromFolder(const char* layerName, Widget* newParent, const char* folder,
                                  JSONValue* json)
 {
-    onInitCallback = nullptr;
-    onInitUserData = nullptr;
-    onUpdateCallback = nullptr;
-    onUpdateUserData = nullptr;
+    onInit.Clear();
+    onUpdate.Clear();
     SpriteFileLoad(folder);
     JSONValue* layout = json;
     if (!layout)
@@ -135,10 +133,7 @@ void LayerWidget::Update(unsigned ms)
             OnMouseUp();
         }
     }
-    if (onUpdateCallback)
-    {
-        onUpdateCallback(ms, this, onUpdateUserData);
-    }
+    onUpdate.Call(ms, this);
 }
 
 bool LayerWidget::EnabledCheck()
@@ -187,10 +182,7 @@ bool LayerWidget::EventScriptsUseCheck()
 void LayerWidget::OnInit()
 {
     EventScriptCallF("OnInit", nullptr);
-    if (onInitCallback)
-    {
-        onInitCallback(this, onInitUserData);
-    }
+    onInit.Call(this);
 }
 
 void LayerWidget::OnMouseUp()
@@ -201,35 +193,5 @@ void LayerWidget::OnMouseUp()
 bool LayerWidget::DisableLayersBelowCheck()
 {
     return disableLayersBelow;
-}
-
-void LayerWidget::OnInitRegister(OnInitCallback callback, void* userData)
-{
-    onInitCallback = callback;
-    onInitUserData = userData;
-}
-
-void LayerWidget::OnInitUnregister(OnInitCallback callback)
-{
-    if (onInitCallback == callback)
-    {
-        onInitCallback = nullptr;
-        onInitUserData = nullptr;
-    }
-}
-
-void LayerWidget::OnUpdateRegister(OnUpdateCallback callback, void* userData)
-{
-    onUpdateCallback = callback;
-    onUpdateUserData = userData;
-}
-
-void LayerWidget::OnUpdateUnregister(OnUpdateCallback callback)
-{
-    if (onUpdateCallback == callback)
-    {
-        onUpdateCallback = nullptr;
-        onUpdateUserData = nullptr;
-    }
 }
 } // namespace Velmora

@@ -13,6 +13,7 @@
 // errors warn through the script manager. Main thread only.
 
 #include "ContainerWidget.h"
+#include "WidgetCallbackSlot.h"
 
 namespace Velmora
 {
@@ -55,21 +56,22 @@ public:
     virtual void OnMouseUp();
     virtual bool DisableLayersBelowCheck();
 
-    void OnInitRegister(OnInitCallback callback, void* userData);
+    void OnInitRegister(OnInitCallback callback, void* userData) { onInit.Register(callback, userData); }
     // Clears callback and user pointer when callback is the stored one.
-    void OnInitUnregister(OnInitCallback callback);
-    void OnUpdateRegister(OnUpdateCallback callback, void* userData);
-    void OnUpdateUnregister(OnUpdateCallback callback);
+    void OnInitUnregister(OnInitCallback callback) { onInit.Unregister(callback); }
+    void OnUpdateRegister(OnUpdateCallback callback, void* userData)
+    {
+        onUpdate.Register(callback, userData);
+    }
+    void OnUpdateUnregister(OnUpdateCallback callback) { onUpdate.Unregister(callback); }
 
     // Owned: "<folder>/Sprites".
     char* spriteResourceFilename = nullptr;
     bool counted = false;
     // True from construction, so that a layer whose layout cannot be read still disables.
     bool disableLayersBelow = true;
-    OnInitCallback onInitCallback = nullptr;
-    void* onInitUserData = nullptr;
-    OnUpdateCallback onUpdateCallback = nullptr;
-    void* onUpdateUserData = nullptr;
+    WidgetCallbackSlot<OnInitCallback> onInit;
+    WidgetCallbackSlot<OnUpdateCallback> onUpdate;
 
 protected:
     // Steps of InitFromFolder.

@@ -18,10 +18,8 @@ Widget* PressButtonWidget::Create(const char*, HeapID)
 
 void PressButtonWidget::Init(const char* name, Widget* parent, JSONValue* json)
 {
-    pressCallback = nullptr;
-    pressUserData = nullptr;
-    clickCallback = nullptr;
-    clickUserData = nullptr;
+    onPress.Clear();
+    onClick.Clear();
     ButtonWidget::Init(name, parent, json);
     StateSet(STATE_UP_OUT);
 }
@@ -45,10 +43,7 @@ void PressButtonWidget::OnPress()
         return;
     }
     EventScriptCallF("OnPress", nullptr);
-    if (pressCallback)
-    {
-        pressCallback(this, pressUserData);
-    }
+    onPress.Call(this);
 }
 
 void PressButtonWidget::OnClick()
@@ -59,40 +54,7 @@ void PressButtonWidget::OnClick()
         return;
     }
     EventScriptCallF("OnClick", nullptr);
-    if (clickCallback)
-    {
-        clickCallback(this, clickUserData);
-    }
-}
-
-void PressButtonWidget::OnPressRegister(Callback callback, void* userData)
-{
-    pressCallback = callback;
-    pressUserData = userData;
-}
-
-void PressButtonWidget::OnPressUnregister(Callback callback)
-{
-    if (pressCallback == callback)
-    {
-        pressCallback = nullptr;
-        pressUserData = nullptr;
-    }
-}
-
-void PressButtonWidget::OnClickRegister(Callback callback, void* userData)
-{
-    clickCallback = callback;
-    clickUserData = userData;
-}
-
-void PressButtonWidget::OnClickUnregister(Callback callback)
-{
-    if (clickCallback == callback)
-    {
-        clickCallback = nullptr;
-        clickUserData = nullptr;
-    }
+    onClick.Call(this);
 }
 
 bool PressButtonWidget::OnPressRegister(const char* path, Callback callback, void* userData)

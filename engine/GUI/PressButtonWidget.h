@@ -6,6 +6,7 @@
 // when the path finds no press button. Main thread only.
 
 #include "ButtonWidget.h"
+#include "WidgetCallbackSlot.h"
 
 namespace Velmora
 {
@@ -38,17 +39,15 @@ public:
     const int* SpriteFallbackListGet() override { return &SPRITE_INDEX_FALLBACK_ORDER[0][0]; }
     int SpriteIndexIdealGet() override;
 
-    void OnPressRegister(Callback callback, void* userData);
-    void OnPressUnregister(Callback callback);
-    void OnClickRegister(Callback callback, void* userData);
-    void OnClickUnregister(Callback callback);
+    void OnPressRegister(Callback callback, void* userData) { onPress.Register(callback, userData); }
+    void OnPressUnregister(Callback callback) { onPress.Unregister(callback); }
+    void OnClickRegister(Callback callback, void* userData) { onClick.Register(callback, userData); }
+    void OnClickUnregister(Callback callback) { onClick.Unregister(callback); }
     static bool OnPressRegister(const char* path, Callback callback, void* userData);
     static bool OnClickRegister(const char* path, Callback callback, void* userData);
 
 protected:
-    Callback pressCallback = nullptr;
-    void* pressUserData = nullptr;
-    Callback clickCallback = nullptr;
-    void* clickUserData = nullptr;
+    WidgetCallbackSlot<Callback> onPress;
+    WidgetCallbackSlot<Callback> onClick;
 };
 } // namespace Velmora

@@ -33,8 +33,7 @@ void SelectorWidget::Init(const char* newName, Widget* newParent, JSONValue* jso
     selection = nullptr;
     itemTemplate = nullptr;
     detailTextDocument = nullptr;
-    selectionChangeCallback = nullptr;
-    selectionChangeUserData = nullptr;
+    onSelectionChange.Clear();
     ContainerWidget::Init(newName, newParent, json);
     ChildrenReserve(ChildCountGet() + 4);
     bool wrap = true;
@@ -173,10 +172,7 @@ void SelectorWidget::OnSelectionChange(SelectorItemWidget* newItem, SelectorItem
     EventScriptCallF("OnSelectionChange", "%s,%s,%s", newName, oldName, ScriptManager::BoolToString(byUser));
     delete[] newName;
     delete[] oldName;
-    if (selectionChangeCallback)
-    {
-        selectionChangeCallback(newItem, oldItem, byUser, this, selectionChangeUserData);
-    }
+    onSelectionChange.Call(newItem, oldItem, byUser, this);
 }
 
 SelectorItemWidget* SelectorWidget::ItemCreate(const char* itemName, Widget* itemParent,
@@ -375,21 +371,6 @@ void SelectorWidget::OnItemDetailTextSet(SelectorItemWidget* item)
     if (item && item == selection)
     {
         DetailTextRefresh();
-    }
-}
-
-void SelectorWidget::OnSelectionChangeRegister(SelectionChangeCallback callback, void* userData)
-{
-    selectionChangeCallback = callback;
-    selectionChangeUserData = userData;
-}
-
-void SelectorWidget::OnSelectionChangeUnregister(SelectionChangeCallback callback)
-{
-    if (selectionChangeCallback == callback)
-    {
-        selectionChangeCallback = nullptr;
-        selectionChangeUserData = nullptr;
     }
 }
 

@@ -15,6 +15,7 @@
 // selector. Main thread only.
 
 #include "ContainerWidget.h"
+#include "WidgetCallbackSlot.h"
 
 namespace Velmora
 {
@@ -79,8 +80,14 @@ public:
     int ItemIndexGet(Widget* item);
     int ItemCountGet();
 
-    void OnSelectionChangeRegister(SelectionChangeCallback callback, void* userData);
-    void OnSelectionChangeUnregister(SelectionChangeCallback callback);
+    void OnSelectionChangeRegister(SelectionChangeCallback callback, void* userData)
+    {
+        onSelectionChange.Register(callback, userData);
+    }
+    void OnSelectionChangeUnregister(SelectionChangeCallback callback)
+    {
+        onSelectionChange.Unregister(callback);
+    }
     static bool OnSelectionChangeRegister(const char* path, SelectionChangeCallback callback, void* userData);
 
 protected:
@@ -100,7 +107,6 @@ protected:
     JSONValue* itemTemplate = nullptr;
     TextDocumentWidget* detailTextDocument = nullptr;
     bool wrapAround = true;
-    SelectionChangeCallback selectionChangeCallback = nullptr;
-    void* selectionChangeUserData = nullptr;
+    WidgetCallbackSlot<SelectionChangeCallback> onSelectionChange;
 };
 } // namespace Velmora

@@ -27,8 +27,7 @@ void SliderWidget::Init(const char* newName, Widget* newParent, JSONValue* json)
     backgroundSprite = nullptr;
     thumb = nullptr;
     holdDirection = 0.0f;
-    valueChangeCallback = nullptr;
-    valueChangeUserData = nullptr;
+    onValueChange.Clear();
     ContainerWidget::Init(newName, newParent, json);
     RangeRead(json);
     PartsCreate(json);
@@ -136,25 +135,7 @@ void SliderWidget::ValueSet(float newValue)
 void SliderWidget::OnValueChange(float newValue, float oldValue, bool byUser)
 {
     EventScriptCallF("OnValueChange", "%f,%f,%s", newValue, oldValue, ScriptManager::BoolToString(byUser));
-    if (valueChangeCallback)
-    {
-        valueChangeCallback(newValue, oldValue, byUser, this, valueChangeUserData);
-    }
-}
-
-void SliderWidget::OnValueChangeRegister(ValueChangeCallback callback, void* userData)
-{
-    valueChangeCallback = callback;
-    valueChangeUserData = userData;
-}
-
-void SliderWidget::OnValueChangeUnregister(ValueChangeCallback callback)
-{
-    if (valueChangeCallback == callback)
-    {
-        valueChangeCallback = nullptr;
-        valueChangeUserData = nullptr;
-    }
+    onValueChange.Call(newValue, oldValue, byUser, this);
 }
 
 bool SliderWidget::OnValueChangeRegister(const char* path, ValueChangeCallback callback, void* userData)

@@ -14,6 +14,7 @@
 
 #include "ContainerWidget.h"
 #include "FloatRange.h"
+#include "WidgetCallbackSlot.h"
 
 namespace Velmora
 {
@@ -56,8 +57,11 @@ public:
     // Lua "OnValueChange(new, old, byUser)", then the native callback.
     virtual void OnValueChange(float newValue, float oldValue, bool byUser);
 
-    void OnValueChangeRegister(ValueChangeCallback callback, void* userData);
-    void OnValueChangeUnregister(ValueChangeCallback callback);
+    void OnValueChangeRegister(ValueChangeCallback callback, void* userData)
+    {
+        onValueChange.Register(callback, userData);
+    }
+    void OnValueChangeUnregister(ValueChangeCallback callback) { onValueChange.Unregister(callback); }
     static bool OnValueChangeRegister(const char* path, ValueChangeCallback callback, void* userData);
 
     // Steps by StepLarge toward a screen point as the track rule says (nothing without a thumb).
@@ -81,7 +85,6 @@ protected:
     float stepLarge = 10.0f;
     // 0, +1 or -1: direction of the current track press, 0 until its first step.
     float holdDirection = 0.0f;
-    ValueChangeCallback valueChangeCallback = nullptr;
-    void* valueChangeUserData = nullptr;
+    WidgetCallbackSlot<ValueChangeCallback> onValueChange;
 };
 } // namespace Velmora

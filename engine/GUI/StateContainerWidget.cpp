@@ -17,8 +17,7 @@ Widget* StateContainerWidget::Create(const char*, HeapID)
 void StateContainerWidget::Init(const char* name, Widget* parent, JSONValue* json)
 {
     stateWidget = nullptr;
-    stateChangeCallback = nullptr;
-    stateChangeUserData = nullptr;
+    onStateChange.Clear();
     ContainerWidget::Init(name, parent, json);
     const char* stateName = *json->Get("State");
     if (stateName)
@@ -92,25 +91,7 @@ void StateContainerWidget::OnStateChange(Widget* newState, Widget* previousState
     EventScriptCallF("OnStateChange", "%s, %s", newName, previousName);
     delete[] newName;
     delete[] previousName;
-    if (stateChangeCallback)
-    {
-        stateChangeCallback(newState, previousState, this, stateChangeUserData);
-    }
-}
-
-void StateContainerWidget::OnStateChangeRegister(Callback callback, void* userData)
-{
-    stateChangeCallback = callback;
-    stateChangeUserData = userData;
-}
-
-void StateContainerWidget::OnStateChangeUnregister(Callback callback)
-{
-    if (stateChangeCallback == callback)
-    {
-        stateChangeCallback = nullptr;
-        stateChangeUserData = nullptr;
-    }
+    onStateChange.Call(newState, previousState, this);
 }
 
 bool StateContainerWidget::OnStateChangeRegister(const char* path, Callback callback, void* userData)

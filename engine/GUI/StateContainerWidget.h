@@ -5,6 +5,7 @@
 // nothing, when no direct child has that name. Main thread only.
 
 #include "ContainerWidget.h"
+#include "WidgetCallbackSlot.h"
 
 namespace Velmora
 {
@@ -29,13 +30,15 @@ public:
     virtual const char* StateNameGet();
     virtual void OnStateChange(Widget* newState, Widget* previousState);
 
-    void OnStateChangeRegister(Callback callback, void* userData);
-    void OnStateChangeUnregister(Callback callback);
+    void OnStateChangeRegister(Callback callback, void* userData)
+    {
+        onStateChange.Register(callback, userData);
+    }
+    void OnStateChangeUnregister(Callback callback) { onStateChange.Unregister(callback); }
     static bool OnStateChangeRegister(const char* path, Callback callback, void* userData);
 
 protected:
     Widget* stateWidget = nullptr;
-    Callback stateChangeCallback = nullptr;
-    void* stateChangeUserData = nullptr;
+    WidgetCallbackSlot<Callback> onStateChange;
 };
 } // namespace Velmora

@@ -42,10 +42,8 @@ void TableWidget::Init(const char* name, Widget* parent, JSONValue* json)
     rowTemplate = nullptr;
     sortColumn = -1;
     sortAscending = false;
-    enterPressCallback = nullptr;
-    enterPressUserData = nullptr;
-    selectionChangeCallback = nullptr;
-    selectionChangeUserData = nullptr;
+    onEnterPress.Clear();
+    onSelectionChange.Clear();
     ContainerWidget::Init(name, parent, json);
     ChildrenReserve(ChildCountGet() + 2);
     ScrollBoxCreate(json);
@@ -324,19 +322,13 @@ void TableWidget::OnSelectionChange(TableRowWidget* newRow, TableRowWidget* oldR
     }
     EventScriptCallF("OnSelectionChange", "%d,%d,%s", RowIndexGet(newRow) + 1, RowIndexGet(oldRow) + 1,
                      ScriptManager::BoolToString(byUser));
-    if (selectionChangeCallback)
-    {
-        selectionChangeCallback(newRow, oldRow, byUser, this, selectionChangeUserData);
-    }
+    onSelectionChange.Call(newRow, oldRow, byUser, this);
 }
 
 void TableWidget::OnEnterPress()
 {
     EventScriptCallF("OnEnterPress", nullptr);
-    if (enterPressCallback)
-    {
-        enterPressCallback(this, enterPressUserData);
-    }
+    onEnterPress.Call(this);
 }
 
 int TableWidget::KeyHeldGet()
@@ -474,36 +466,6 @@ Widget* TableWidget::DescendantGetByPath(const char* path)
     }
     ContainerWidget* cells = row->CellsContainerGet();
     return cells ? cells->DescendantGetByPath(dot + 1) : nullptr;
-}
-
-void TableWidget::OnEnterPressRegister(EnterPressCallback callback, void* userData)
-{
-    enterPressCallback = callback;
-    enterPressUserData = userData;
-}
-
-void TableWidget::OnEnterPressUnregister(EnterPressCallback callback)
-{
-    if (enterPressCallback == callback)
-    {
-        enterPressCallback = nullptr;
-        enterPressUserData = nullptr;
-    }
-}
-
-void TableWidget::OnSelectionChangeRegister(SelectionChangeCallback callback, void* userData)
-{
-    selectionChangeCallback = callback;
-    selectionChangeUserData = userData;
-}
-
-void TableWidget::OnSelectionChangeUnregister(SelectionChangeCallback callback)
-{
-    if (selectionChangeCallback == callback)
-    {
-        selectionChangeCallback = nullptr;
-        selectionChangeUserData = nullptr;
-    }
 }
 
 bool TableWidget::OnEnterPressRegister(const char* path, EnterPressCallback callback, void* userData)

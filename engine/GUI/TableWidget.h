@@ -10,6 +10,7 @@
 
 #include "ContainerWidget.h"
 #include "HoldTracker.h"
+#include "WidgetCallbackSlot.h"
 
 namespace Velmora
 {
@@ -80,10 +81,19 @@ public:
     int SortColumnGet() const { return sortColumn; }
     bool SortAscendingCheck() const { return sortAscending; }
 
-    void OnEnterPressRegister(EnterPressCallback callback, void* userData);
-    void OnEnterPressUnregister(EnterPressCallback callback);
-    void OnSelectionChangeRegister(SelectionChangeCallback callback, void* userData);
-    void OnSelectionChangeUnregister(SelectionChangeCallback callback);
+    void OnEnterPressRegister(EnterPressCallback callback, void* userData)
+    {
+        onEnterPress.Register(callback, userData);
+    }
+    void OnEnterPressUnregister(EnterPressCallback callback) { onEnterPress.Unregister(callback); }
+    void OnSelectionChangeRegister(SelectionChangeCallback callback, void* userData)
+    {
+        onSelectionChange.Register(callback, userData);
+    }
+    void OnSelectionChangeUnregister(SelectionChangeCallback callback)
+    {
+        onSelectionChange.Unregister(callback);
+    }
     static bool OnEnterPressRegister(const char* path, EnterPressCallback callback, void* userData);
     static bool OnSelectionChangeRegister(const char* path, SelectionChangeCallback callback, void* userData);
 
@@ -102,10 +112,8 @@ protected:
     TableRowWidget* selection = nullptr;
     TableScrollBoxWidget* scrollBox = nullptr;
     JSONValue* rowTemplate = nullptr;
-    EnterPressCallback enterPressCallback = nullptr;
-    void* enterPressUserData = nullptr;
-    SelectionChangeCallback selectionChangeCallback = nullptr;
-    void* selectionChangeUserData = nullptr;
+    WidgetCallbackSlot<EnterPressCallback> onEnterPress;
+    WidgetCallbackSlot<SelectionChangeCallback> onSelectionChange;
     HoldTracker keyHoldTrackers[KEY_COUNT];
 };
 } // namespace Velmora

@@ -43,10 +43,8 @@ Widget* TextEntryWidget::Create(const char*, HeapID)
 void TextEntryWidget::Init(const char* name, Widget* parent, JSONValue* json)
 {
     textSetBuffered = false;
-    enterCallback = nullptr;
-    enterUserData = nullptr;
-    focusGainCallback = nullptr;
-    focusGainUserData = nullptr;
+    onEnterPress.Clear();
+    onFocusGain.Clear();
     focusKeyboardUpdateNoted = false;
     memset(keysHeld, 0, sizeof(keysHeld));
     LabelWidget::Init(name, parent, json);
@@ -281,50 +279,14 @@ Point2<float> TextEntryWidget::TextOffsetDisplayGet()
 void TextEntryWidget::OnEnterPress()
 {
     EventScriptCallF("OnEnterPress", nullptr);
-    if (enterCallback)
-    {
-        enterCallback(this, enterUserData);
-    }
+    onEnterPress.Call(this);
 }
 
 void TextEntryWidget::OnFocusGain()
 {
     KeysHeldNote();
     EventScriptCallF("OnFocusGain", nullptr);
-    if (focusGainCallback)
-    {
-        focusGainCallback(this, focusGainUserData);
-    }
-}
-
-void TextEntryWidget::OnEnterPressRegister(Callback callback, void* userData)
-{
-    enterCallback = callback;
-    enterUserData = userData;
-}
-
-void TextEntryWidget::OnEnterPressUnregister(Callback callback)
-{
-    if (enterCallback == callback)
-    {
-        enterCallback = nullptr;
-        enterUserData = nullptr;
-    }
-}
-
-void TextEntryWidget::OnFocusGainRegister(Callback callback, void* userData)
-{
-    focusGainCallback = callback;
-    focusGainUserData = userData;
-}
-
-void TextEntryWidget::OnFocusGainUnregister(Callback callback)
-{
-    if (focusGainCallback == callback)
-    {
-        focusGainCallback = nullptr;
-        focusGainUserData = nullptr;
-    }
+    onFocusGain.Call(this);
 }
 
 bool TextEntryWidget::OnEnterPressRegister(const char* path, Callback callback, void* userData)

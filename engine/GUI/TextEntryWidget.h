@@ -12,6 +12,7 @@
 
 #include "KeyboardCommon.h"
 #include "LabelWidget.h"
+#include "WidgetCallbackSlot.h"
 
 namespace Velmora
 {
@@ -64,10 +65,13 @@ public:
     // Whether a typed character (UTF-8) is a space, an ASCII digit or an ASCII letter.
     virtual bool CharacterSafeCheck(const char* character);
 
-    void OnEnterPressRegister(Callback callback, void* userData);
-    void OnEnterPressUnregister(Callback callback);
-    void OnFocusGainRegister(Callback callback, void* userData);
-    void OnFocusGainUnregister(Callback callback);
+    void OnEnterPressRegister(Callback callback, void* userData)
+    {
+        onEnterPress.Register(callback, userData);
+    }
+    void OnEnterPressUnregister(Callback callback) { onEnterPress.Unregister(callback); }
+    void OnFocusGainRegister(Callback callback, void* userData) { onFocusGain.Register(callback, userData); }
+    void OnFocusGainUnregister(Callback callback) { onFocusGain.Unregister(callback); }
     static bool OnEnterPressRegister(const char* path, Callback callback, void* userData);
     static bool OnFocusGainRegister(const char* path, Callback callback, void* userData);
 
@@ -88,10 +92,8 @@ protected:
     bool focusedLastUpdate = false;
     char* textDisplay = nullptr;
     char* textMeasure = nullptr;
-    Callback enterCallback = nullptr;
-    void* enterUserData = nullptr;
-    Callback focusGainCallback = nullptr;
-    void* focusGainUserData = nullptr;
+    WidgetCallbackSlot<Callback> onEnterPress;
+    WidgetCallbackSlot<Callback> onFocusGain;
     // The keyboard's update count when the field last took the focus: that frame's characters were
     // typed before.
     unsigned focusKeyboardUpdate = 0;

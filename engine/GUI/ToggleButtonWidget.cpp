@@ -31,8 +31,7 @@ Widget* ToggleButtonWidget::Create(const char*, HeapID)
 
 void ToggleButtonWidget::Init(const char* name, Widget* parent, JSONValue* json)
 {
-    clickCallback = nullptr;
-    clickUserData = nullptr;
+    onClick.Clear();
     ButtonWidget::Init(name, parent, json);
     StateSet(STATE_UP_OUT);
     // "On" may be a boolean or a number (on when not 0).
@@ -67,25 +66,7 @@ void ToggleButtonWidget::OnClick()
         ToggledOnSet(!toggledOn);
     }
     EventScriptCallF("OnClick", "%s", ScriptManager::BoolToString(toggledOn));
-    if (clickCallback)
-    {
-        clickCallback(toggledOn, this, clickUserData);
-    }
-}
-
-void ToggleButtonWidget::OnClickRegister(Callback callback, void* userData)
-{
-    clickCallback = callback;
-    clickUserData = userData;
-}
-
-void ToggleButtonWidget::OnClickUnregister(Callback callback)
-{
-    if (clickCallback == callback)
-    {
-        clickCallback = nullptr;
-        clickUserData = nullptr;
-    }
+    onClick.Call(toggledOn, this);
 }
 
 bool ToggleButtonWidget::OnClickRegister(const char* path, Callback callback, void* userData)

@@ -6,6 +6,7 @@
 // false, changing nothing, when the path finds no toggle button. Main thread only.
 
 #include "ButtonWidget.h"
+#include "WidgetCallbackSlot.h"
 
 namespace Velmora
 {
@@ -42,14 +43,13 @@ public:
     virtual bool ToggleOnClickDefaultGet() { return true; }
     bool ToggledOnCheck() const { return toggledOn; }
 
-    void OnClickRegister(Callback callback, void* userData);
-    void OnClickUnregister(Callback callback);
+    void OnClickRegister(Callback callback, void* userData) { onClick.Register(callback, userData); }
+    void OnClickUnregister(Callback callback) { onClick.Unregister(callback); }
     static bool OnClickRegister(const char* path, Callback callback, void* userData);
 
 protected:
     bool toggleOnClick = true;
     bool toggledOn = false;
-    Callback clickCallback = nullptr;
-    void* clickUserData = nullptr;
+    WidgetCallbackSlot<Callback> onClick;
 };
 } // namespace Velmora

@@ -1,18 +1,18 @@
 #pragma once
-// A wandering saucer that dashes at the ship: whenever the ship comes within range on its lane
-// it flies in "FollowEnemyReachDuration" ms to a point offset from where the ship was, then
-// waits before wandering again. Its weapon only sounds: the dash is its threat. While wandering
-// it runs the common enemy step twice a slice (its cooldown and animation run at twice the
-// rate). Main thread only.
+// A wandering saucer that dashes at the ship (EnemyFollowing's chase): whenever the ship comes
+// within range on its lane it flies in "FollowEnemyReachDuration" ms to a point offset from where
+// the ship was, then waits before wandering again. Its weapon only sounds: the dash is its threat.
+// While wandering it runs the common enemy step twice a slice. Main thread only.
 //
-// Failures: "FollowEnemyReachDuration" 0 ends a dash at once (at its target). As
-// EnemySimpleMoving's otherwise; Deinit may be called any number of times.
+// Failures: as EnemyFollowing's and EnemySimpleMoving's; Deinit may be called any number of
+// times.
 
+#include "EnemyFollowing.h"
 #include "EnemySimpleMoving.h"
 
 namespace Velmora
 {
-class EnemySimpleFollow : public EnemySimpleMoving
+class EnemySimpleFollow : public EnemyFollowing<EnemySimpleMoving>
 {
 public:
     enum Type
@@ -20,24 +20,21 @@ public:
         TYPE_PLAIN = 0,
         TYPE_BLACK = 1
     };
-    enum FollowState
-    {
-        FOLLOW_WANDERING = 0,
-        FOLLOW_DASHING = 1
-    };
+    // The follow states by the saucer's names.
+    static constexpr FollowState FOLLOW_WANDERING = FOLLOW_ROAMING;
+    static constexpr FollowState FOLLOW_DASHING = FOLLOW_CHASING;
 
     using EnemySimpleMoving::Init;
     // The kind's template and weapon (sound only), at p, wandering (and first waiting).
     void Init(const EnemyKind& kind, const Point3<float>& p);
     void Deinit() override { Enemy::Deinit(); }
-    // The dash, or the wander and the range test; then the common step.
-    void Update(unsigned dt) override;
-    // The wandering pauses; a dash heads for the ship's point plus the offset.
-    void FollowStateSet(FollowState s);
 
-    FollowState followState = FOLLOW_WANDERING;
-    unsigned followTime = 0;
     Point3<float> followTarget;
     Point3<float> followStart;
+
+protected:
+    // The target: the ship's point plus "FollowEnemyDestinationOffset".
+    void ChaseBegin() override;
+    void ChasePlace(float t) override;
 };
 } // namespace Velmora

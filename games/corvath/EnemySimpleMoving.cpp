@@ -17,16 +17,13 @@ void EnemySimpleMoving::Init(const EnemyKind& kind, const Point3<float>& p)
     StateSet(STATE_MOVING);
 }
 
-void EnemySimpleMoving::StateSet(State s)
+void EnemySimpleMoving::DestinationClear()
 {
-    moveTime = 0;
-    moveState = s;
     moveDestination = Point3<float>();
-    if (s == STATE_WAITING)
-    {
-        waitDuration = QuibMath::Random(Constants().MOVING_ENEMY_WAIT_DURATION_MAX);
-        return;
-    }
+}
+
+void EnemySimpleMoving::DestinationDraw()
+{
     moveStart = PlaceGet();
     // The cleared destination is tried first: when the world origin is a valid place the saucer
     // heads there.
@@ -49,34 +46,16 @@ void EnemySimpleMoving::StateSet(State s)
             moveDestination = moveStart;
         }
     }
-    moveDuration = MoveDurationDraw();
+}
+
+void EnemySimpleMoving::MovePlace(float t)
+{
+    PlaceSet(moveStart * (1.0f - t) + moveDestination * t);
 }
 
 bool EnemySimpleMoving::IsValidLocation(const Point3<float>& q) const
 {
     return q.x >= Constants().PLAYER_WARP_BOUNDARY_LEFT && q.x <= Constants().PLAYER_WARP_BOUNDARY_RIGHT &&
            q.y <= Constants().PLAYER_BOUNDARY_TOP && q.y >= GroundGet(q);
-}
-
-void EnemySimpleMoving::Update(unsigned dt)
-{
-    moveTime += dt;
-    if (moveState == STATE_WAITING)
-    {
-        if (waitDuration < moveTime)
-        {
-            StateSet(STATE_MOVING);
-        }
-    }
-    else
-    {
-        const float t = ProgressGet(static_cast<float>(moveTime), static_cast<float>(moveDuration));
-        PlaceSet(moveStart * (1.0f - t) + moveDestination * t);
-        if (moveTime >= moveDuration)
-        {
-            StateSet(static_cast<State>(QuibMath::Random(100) & 1));
-        }
-    }
-    Enemy::Update(dt);
 }
 } // namespace Velmora

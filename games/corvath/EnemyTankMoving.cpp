@@ -25,16 +25,13 @@ bool EnemyTankMoving::IsValidLocationX(float x) const
     return x >= Constants().PLAYER_WARP_BOUNDARY_LEFT && x <= Constants().PLAYER_WARP_BOUNDARY_RIGHT;
 }
 
-void EnemyTankMoving::StateSet(State s)
+void EnemyTankMoving::DestinationClear()
 {
-    moveTime = 0;
-    moveState = s;
     destinationX = 0.0f;
-    if (s == STATE_WAITING)
-    {
-        waitDuration = QuibMath::Random(Constants().MOVING_ENEMY_WAIT_DURATION_MAX);
-        return;
-    }
+}
+
+void EnemyTankMoving::DestinationDraw()
+{
     startX = position.x;
     // When x = 0 lies within the strip the tank heads there and keeps its facing.
     if (!IsValidLocationX(destinationX))
@@ -57,28 +54,10 @@ void EnemyTankMoving::StateSet(State s)
             destinationX = startX;
         }
     }
-    moveDuration = MoveDurationDraw();
 }
 
-void EnemyTankMoving::Update(unsigned dt)
+void EnemyTankMoving::MovePlace(float t)
 {
-    moveTime += dt;
-    if (moveState == STATE_WAITING)
-    {
-        if (waitDuration < moveTime)
-        {
-            StateSet(STATE_MOVING);
-        }
-    }
-    else
-    {
-        const float t = ProgressGet(static_cast<float>(moveTime), static_cast<float>(moveDuration));
-        GroundPlaceSet(Point3<float>(startX * (1.0f - t) + destinationX * t, position.y, depth));
-        if (moveTime >= moveDuration)
-        {
-            StateSet(QuibMath::Random(100) & 1 ? STATE_WAITING : STATE_MOVING);
-        }
-    }
-    Enemy::Update(dt);
+    GroundPlaceSet(Point3<float>(startX * (1.0f - t) + destinationX * t, position.y, depth));
 }
 } // namespace Velmora

@@ -22,13 +22,11 @@ namespace
 class VornSpriteTest : public VornFixture
 {
 protected:
+    VornSpriteTest() { particles = true; }
     void SetUp() override
     {
         VornFixture::SetUp();
-        QuibMath::Seed1 = QuibMath::Seed2 = 12345;
-        ParticleManager2D::instance.Init(HEAP_DEFAULT, HEAP_TEMP);
         // The managers' own tables grow once and stay; count the world's blocks from here.
-        DocumentSet("Sprites/P", R"({"Dot": "Pics/Dot"})");
         SpriteManager::instance.ResourceFileSpecificationsLoad("Sprites/P");
         SpriteManager::instance.ResourceFileSpecificationsUnload("Sprites/P");
         LogClear();
@@ -38,7 +36,6 @@ protected:
     void TearDown() override
     {
         MemoryCheck();
-        ParticleManager2D::instance.Deinit();
         VornFixture::TearDown();
     }
     // The standard level with extra sprite templates.

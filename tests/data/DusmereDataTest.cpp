@@ -712,22 +712,8 @@ TEST_F(DusmereDataTest, EveryLevelStartsOnAPlainCubeAndItsGoalCanBeReached)
 TEST_F(DusmereDataTest, EveryTemplateAndAnimationTheGameNamesIsDrawable)
 {
     JSONValue* levels = Document("Graphics/Vorn/Levels");
-    ASSERT_NE(levels, nullptr);
-    TemplatesRead(levels);
-    JSONValue* animations = ParentSpritesGet(levels);
-    ASSERT_NE(animations, nullptr);
-    auto check = [&](JSONValue* sprite, const std::string& what)
-    {
-        ASSERT_NE(sprite, nullptr) << what;
-        const char* animation = *sprite->Get("Sprite");
-        EXPECT_TRUE(animation && animations->ElementGet(animation)) << what;
-        EXPECT_EQ(static_cast<int>(*sprite->Get("Transparency")), 100) << what;
-        EXPECT_GT(static_cast<float>(*sprite->Get("Width")), 0.0f) << what;
-        EXPECT_GT(static_cast<float>(*sprite->Get("Height")), 0.0f) << what;
-        ASSERT_TRUE(sprite->Get("CollisionBox")->Box3FCheck()) << what;
-        Box3<float> box = *sprite->Get("CollisionBox");
-        EXPECT_TRUE(box.width > 0 && box.height > 0 && box.depth > 0) << what;
-    };
+    ASSERT_NO_FATAL_FAILURE(TemplatesAndAnimationsRead(levels));
+    auto check = [this](JSONValue* sprite, const std::string& what) { DrawableTemplateExpect(sprite, what); };
     check(byName.count("SpriteTemplate1") ? byName["SpriteTemplate1"] : nullptr, "SpriteTemplate1");
     check(byName.count("SpriteTemplate111") ? byName["SpriteTemplate111"] : nullptr, "SpriteTemplate111");
     for (int number = 20; number <= 113; ++number)
@@ -778,12 +764,12 @@ TEST_F(DusmereDataTest, EveryTemplateAndAnimationTheGameNamesIsDrawable)
     for (const char* name : {"player_1", "player_2", "player_3", "player_4", "player_5", "player_ride_right",
                              "player_win_level", "monkey_standing_down"})
     {
-        EXPECT_NE(animations->ElementGet(name), nullptr) << name;
+        EXPECT_NE(templateAnimations->ElementGet(name), nullptr) << name;
     }
     // The rules wait for these to finish playing.
     for (const char* name : {"player_die", "monkey_start_attack", "monkey_continue_attack"})
     {
-        JSONValue* animation = animations->ElementGet(name);
+        JSONValue* animation = templateAnimations->ElementGet(name);
         ASSERT_NE(animation, nullptr) << name;
         EXPECT_EQ(std::string(static_cast<const char*>(*animation->Get("PlayType"))), "OneShot") << name;
         EXPECT_GT(animation->Get("ImageSequence")->SizeGet(), 1) << name;

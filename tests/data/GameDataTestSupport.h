@@ -574,6 +574,30 @@ protected:
             }
         }
     }
+    // Level 1's sprite templates (TemplatesRead) and the level list's sprite file, the animations
+    // they name (templateAnimations); a fatal failure when the level list or the file is missing.
+    void TemplatesAndAnimationsRead(JSONValue* levels)
+    {
+        ASSERT_NE(levels, nullptr);
+        TemplatesRead(levels);
+        templateAnimations = ParentSpritesGet(levels);
+        ASSERT_NE(templateAnimations, nullptr);
+    }
+    // The sprite template (null fails) is drawable: its "Sprite" is one of templateAnimations, it is
+    // opaque ("Transparency" 100), of a width and a height above 0, and its "CollisionBox" is a box
+    // of three sides above 0; what names it in the failures.
+    void DrawableTemplateExpect(JSONValue* sprite, const std::string& what)
+    {
+        ASSERT_NE(sprite, nullptr) << what;
+        const char* animation = *sprite->Get("Sprite");
+        EXPECT_TRUE(animation && templateAnimations->ElementGet(animation)) << what;
+        EXPECT_EQ(static_cast<int>(*sprite->Get("Transparency")), 100) << what;
+        EXPECT_GT(static_cast<float>(*sprite->Get("Width")), 0.0f) << what;
+        EXPECT_GT(static_cast<float>(*sprite->Get("Height")), 0.0f) << what;
+        ASSERT_TRUE(sprite->Get("CollisionBox")->Box3FCheck()) << what;
+        Box3<float> box = *sprite->Get("CollisionBox");
+        EXPECT_TRUE(box.width > 0 && box.height > 0 && box.depth > 0) << what;
+    }
 
     const char* const tree;
     FileManagerStdio files;
@@ -581,6 +605,7 @@ protected:
     KeptDocuments documents;
     std::map<int, JSONValue*> byNumber;
     std::map<std::string, JSONValue*> byName;
+    JSONValue* templateAnimations = nullptr;
 };
 } // namespace TestSupport
 } // namespace Velmora

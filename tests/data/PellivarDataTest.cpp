@@ -641,23 +641,8 @@ TEST_F(PellivarDataTest, EveryLevelIsAScreenOfPlatformsTheHeroAndTheEnemiesCanUs
 
 TEST_F(PellivarDataTest, EveryTemplateAnimationAndPointsValueTheGameNamesIsThere)
 {
-    JSONValue* levels = Document("Graphics/Vorn/Levels");
-    ASSERT_NE(levels, nullptr);
-    TemplatesRead(levels);
-    JSONValue* animations = ParentSpritesGet(levels);
-    ASSERT_NE(animations, nullptr);
-    auto check = [&](JSONValue* sprite, const std::string& what)
-    {
-        ASSERT_NE(sprite, nullptr) << what;
-        const char* animation = *sprite->Get("Sprite");
-        EXPECT_TRUE(animation && animations->ElementGet(animation)) << what;
-        EXPECT_EQ(static_cast<int>(*sprite->Get("Transparency")), 100) << what;
-        EXPECT_GT(static_cast<float>(*sprite->Get("Width")), 0.0f) << what;
-        EXPECT_GT(static_cast<float>(*sprite->Get("Height")), 0.0f) << what;
-        ASSERT_TRUE(sprite->Get("CollisionBox")->Box3FCheck()) << what;
-        Box3<float> box = *sprite->Get("CollisionBox");
-        EXPECT_TRUE(box.width > 0 && box.height > 0 && box.depth > 0) << what;
-    };
+    ASSERT_NO_FATAL_FAILURE(TemplatesAndAnimationsRead(Document("Graphics/Vorn/Levels")));
+    auto check = [this](JSONValue* sprite, const std::string& what) { DrawableTemplateExpect(sprite, what); };
     // Made by name.
     check(TemplateNamed("Player"), "Player");
     check(TemplateNamed("BubbleClear"), "BubbleClear");
@@ -702,10 +687,10 @@ TEST_F(PellivarDataTest, EveryTemplateAnimationAndPointsValueTheGameNamesIsThere
     for (const char* name :
          {"PlayerRotate", "PlayerRight", "BubbleClear", "BubbleRed", "BubbleGreen", "BubbleYellow"})
     {
-        EXPECT_NE(animations->ElementGet(name), nullptr) << name;
+        EXPECT_NE(templateAnimations->ElementGet(name), nullptr) << name;
     }
     // The dying hero keeps its last pose until the level starts again.
-    JSONValue* die = animations->ElementGet("PlayerDie");
+    JSONValue* die = templateAnimations->ElementGet("PlayerDie");
     ASSERT_NE(die, nullptr);
     EXPECT_EQ(std::string(static_cast<const char*>(*die->Get("PlayType"))), "OneShot");
     EXPECT_GT(die->Get("ImageSequence")->SizeGet(), 1);

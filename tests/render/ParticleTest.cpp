@@ -39,13 +39,7 @@ public:
 class ParticleTest : public TestSupport::SpriteFixture
 {
 protected:
-    void SetUp() override
-    {
-        SpriteFixture::SetUp();
-        QuibMath::Seed1 = QuibMath::Seed2 = 12345;
-        ParticleManager2D::instance.Init(HEAP_DEFAULT, HEAP_TEMP);
-        DocumentSet("Sprites/P", R"({"Dot": "Pics/Dot"})");
-    }
+    ParticleTest() { particles = true; }
     void TearDown() override
     {
         effect.Deinit();
@@ -53,7 +47,6 @@ protected:
         {
             emitter.Deinit();
         }
-        ParticleManager2D::instance.Deinit();
         SpriteFixture::TearDown();
     }
     // The emitter with a pool of count plain particles.

@@ -1,14 +1,16 @@
 #pragma once
 // A fixture for the sprite, font, particle and background tests: game data in memory behind the
 // graphics path "Graphics", every warning collected from the log, and the managers those
-// classes use started and stopped around each test.
+// classes use started and stopped around each test (EngineServices).
 
 #include "Debug.h"
+#include "EngineServices.h"
 #include "FileManager.h"
 #include "GraphicsPathManager.h"
 #include "ImageManagerOpenGL.h"
 #include "Memory.h"
 #include "ProgressionManager.h"
+#include "QuibMath.h"
 #include "SpriteManager.h"
 #include "TestSupport.h"
 #include "TextureManagerOpenGL.h"
@@ -32,16 +34,19 @@ protected:
         log.Start();
         theFiles = &files;
         GraphicsPathManager::instance.Set(0, "Graphics");
-        TextureManagerOpenGL::instance.Init(HEAP_DEFAULT);
-        ImageManagerOpenGL::instance.Init(HEAP_DEFAULT);
+        // The progression curves stay started from one test to the next.
         ProgressionManager::instance.Init();
-        SpriteManager::instance.Init();
+        engine.Start(EngineServices::TEXTURES | EngineServices::IMAGES | EngineServices::SPRITES |
+                     (particles ? EngineServices::PARTICLES : 0u));
+        if (particles)
+        {
+            QuibMath::Seed1 = QuibMath::Seed2 = 12345;
+            DocumentSet("Sprites/P", R"({"Dot": "Pics/Dot"})");
+        }
     }
     void TearDown() override
     {
-        SpriteManager::instance.Deinit();
-        ImageManagerOpenGL::instance.Deinit();
-        TextureManagerOpenGL::instance.Deinit();
+        engine.Stop();
         log.Stop();
         theFiles = nullptr;
         recorder.reset();
@@ -67,6 +72,12 @@ protected:
         return count;
     }
 
+    // Set by the constructor of a fixture of particle tests: the particle manager is started and
+    // stopped too, the random generator seeded (12345) and the sprite file "Sprites/P", of the one
+    // animation "Dot", in place before each test.
+    bool particles = false;
+    // The texture, image and sprite managers (and the particles), started around each test.
+    EngineServices engine;
     MemoryFileManager files;
     LogRecorder log;
     // Keeps the first warning out of an alert.

@@ -1,45 +1,40 @@
 #include "DataCheck.h"
 
+#include "AnimatedBackground.h"
 #include "AwaitedAnimation.h"
-#include "CursorSimple.h"
-#include "EffectDocument.h"
-#include "FrameDocuments.h"
-#include "GUI/GUIManager.h"
-#include "GUI/LoaderIterative.h"
-#include "GUI/LoaderIterative.h"
-#include "GameFiles.h"
-#include "GameScreen.h"
-#include "HelpScreen.h"
-#include "HighScoresScreen.h"
-#include "LoadingScreen.h"
-#include "MainMenu.h"
-#include "ScriptManager.h"
-#include "SetupMenu.h"
-#include "TextManager.h"
 #include "Bitmap.h"
 #include "BitmapLoaderPNG.h"
 #include "BitmapManagerDefault.h"
+#include "CursorSimple.h"
 #include "Debug.h"
-#include "EventManager.h"
+#include "EffectDocument.h"
+#include "EngineServices.h"
 #include "File.h"
 #include "FileManagerDat.h"
 #include "FileManagerStdio.h"
 #include "FontManager.h"
+#include "FrameDocuments.h"
+#include "GameFiles.h"
+#include "GameScreen.h"
+#include "GUI/GUIManager.h"
+#include "GUI/LoaderIterative.h"
+#include "HelpScreen.h"
+#include "HighScoresScreen.h"
 #include "ImageManagerOpenGL.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
-#include "Platform/Screen.h"
+#include "LoadingScreen.h"
+#include "MainMenu.h"
 #include "Memory.h"
-#include "AnimatedBackground.h"
 #include "ParticleEffect2D.h"
-#include "ParticleManager2D.h"
-#include "ProgressionManager.h"
+#include "SettingsVolume.h"
+#include "SetupMenu.h"
 #include "SoundManagerOpenAL.h"
 #include "SoundStreamReaderCelt.h"
-#include "SettingsVolume.h"
 #include "SpriteAnimation.h"
 #include "SpriteManager.h"
 #include "TextureManagerOpenGL.h"
+#include "Platform/Screen.h"
 #include "TimedTransitionLinear2D.h"
 #include "Vorn/VornLevelCheck.h"
 #include "WidgetTextForms.h"
@@ -203,26 +198,17 @@ bool DataCheck::Init(const char* root)
     theFiles = files;
     initialized = true;
 
-    EventManager::instance.Init(HEAP_DEFAULT);
     ScreenParameters parameters;
     parameters.fullScreen = false;
     parameters.gameSize = Point2<int>(320, 240);
     parameters.vsync = false;
     parameters.windowTitle = "datacheck";
     parameters.graphicsPath = "Graphics";
-    Screen::instance.Init(&parameters);
-    screenStarted = true;
-    TextureManagerOpenGL::instance.Init(HEAP_DEFAULT);
-    ImageManagerOpenGL::instance.Init(HEAP_DEFAULT);
-    ProgressionManager::instance.Init();
-    SpriteManager::instance.Init();
-    ParticleManager2D::instance.Init(HEAP_DEFAULT, HEAP_TEMP);
-    FontManager::instance.Init(HEAP_DEFAULT);
-    SoundManagerOpenAL::instance.Init(HEAP_DEFAULT, HEAP_SOUND_THREAD, theAllocatorSoundData);
-    soundStarted = true;
-    // The layers are made as the game makes them: scripts, texts and the widget manager.
-    ScriptManager::instance.Init(HEAP_DEFAULT, files);
-    TextManager::instance.Init();
+    engine.Start(EngineServices::WINDOW | EngineServices::PICTURES | EngineServices::PARTICLES |
+                     EngineServices::SCRIPTS | EngineServices::FONTS | EngineServices::TEXTS |
+                     EngineServices::SOUND,
+                 &parameters);
+    // The layers are made as the game makes them, by the widget manager.
     GUIManager::instance.Init(false);
     widgetsStarted = true;
     return true;
@@ -233,8 +219,6 @@ void DataCheck::Deinit()
     if (widgetsStarted)
     {
         GUIManager::instance.Deinit();
-        TextManager::instance.Deinit();
-        ScriptManager::instance.Deinit();
         widgetsStarted = false;
     }
     if (startConsts)
@@ -253,23 +237,7 @@ void DataCheck::Deinit()
         delete document.second;
     }
     documents.clear();
-    if (soundStarted)
-    {
-        SoundManagerOpenAL::instance.Deinit();
-        soundStarted = false;
-    }
-    if (screenStarted)
-    {
-        FontManager::instance.Deinit();
-        ParticleManager2D::instance.Deinit();
-        SpriteManager::instance.Deinit();
-        ProgressionManager::instance.Deinit();
-        ImageManagerOpenGL::instance.Deinit();
-        TextureManagerOpenGL::instance.Deinit();
-        Screen::instance.Deinit();
-        EventManager::instance.Deinit();
-        screenStarted = false;
-    }
+    engine.Stop();
     if (archive)
     {
         if (initialized)

@@ -10,6 +10,7 @@
 // screen cannot start; Run then must not be called. Run may be called once, after Init, and
 // leaves the data untouched. Main thread only.
 
+#include "EngineServices.h"
 #include "Vorn/VornLevelCheck.h"
 
 #include <cstdio>
@@ -147,9 +148,8 @@ private:
     void TextTagsCheck(const std::string& file, const std::string& text, const Layer* layer);
 
     bool initialized = false;
-    bool screenStarted = false;
     bool widgetsStarted = false;
-    bool soundStarted = false;
+    EngineServices engine;
     FILE* out = stdout;
     int problemCount = 0;
     std::string logFolder;

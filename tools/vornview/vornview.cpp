@@ -15,23 +15,15 @@
 // saved there ends the program with exit 1.
 #include "Platform/Clock.h"
 #include "Debug.h"
-#include "EventManager.h"
+#include "EngineServices.h"
 #include "FileManagerStdio.h"
 #include "GUI/GUIManager.h"
-#include "FontManager.h"
-#include "ScriptManager.h"
-#include "TextManager.h"
-#include "ImageManagerOpenGL.h"
 #include "KeyboardManager.h"
 #include "Platform/PlatformEvents.h"
 #include "Platform/Screen.h"
 #include "Memory.h"
 #include "MouseManagerManyMouse.h"
 #include "Platform/Alert.h"
-#include "ParticleManager2D.h"
-#include "ProgressionManager.h"
-#include "SpriteManager.h"
-#include "TextureManagerOpenGL.h"
 #include "Vorn/VornCamera.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
@@ -331,7 +323,6 @@ int main(int argc, char** argv)
     QuibMemoryInit();
     AlertsStandardErrorKeep();
     Clock::instance.Init();
-    EventManager::instance.Init(HEAP_DEFAULT);
     FileManagerStdio gameFiles;
     gameFiles.Init(options.root);
     theFiles = &gameFiles;
@@ -358,36 +349,18 @@ int main(int argc, char** argv)
     parameters.vsync = options.shot == nullptr;
     parameters.screenshotKeyCode = KEY_F9;
     parameters.graphicsPath = "Graphics";
-    Screen& screen = Screen::instance;
-    screen.Init(&parameters);
-    KeyboardManager::instance.Init();
-    MouseManagerManyMouse::instance.Init(nullptr);
-    screen.ClearColorSet(ColorRGBA8(20, 24, 40, 255));
-    TextureManagerOpenGL::instance.Init(HEAP_DEFAULT);
-    ImageManagerOpenGL::instance.Init(HEAP_DEFAULT);
-    ProgressionManager::instance.Init();
-    SpriteManager::instance.Init();
-    ParticleManager2D::instance.Init(HEAP_DEFAULT, HEAP_TEMP);
-    ScriptManager::instance.Init(HEAP_DEFAULT, theFiles);
-    FontManager::instance.Init(HEAP_DEFAULT);
-    TextManager::instance.Init();
+    EngineServices engine;
+    engine.Start(EngineServices::WINDOW | EngineServices::KEYBOARD | EngineServices::MICE |
+                     EngineServices::PICTURES | EngineServices::PARTICLES | EngineServices::SCRIPTS |
+                     EngineServices::FONTS | EngineServices::TEXTS,
+                 &parameters);
+    Screen::instance.ClearColorSet(ColorRGBA8(20, 24, 40, 255));
     GUIManager::instance.Init(false);
 
     const int status = Run(options);
 
     GUIManager::instance.Deinit();
-    TextManager::instance.Deinit();
-    FontManager::instance.Deinit();
-    ScriptManager::instance.Deinit();
-    ParticleManager2D::instance.Deinit();
-    SpriteManager::instance.Deinit();
-    ProgressionManager::instance.Deinit();
-    ImageManagerOpenGL::instance.Deinit();
-    TextureManagerOpenGL::instance.Deinit();
-    MouseManagerManyMouse::instance.Deinit();
-    KeyboardManager::instance.Deinit();
-    screen.Deinit();
-    EventManager::instance.Deinit();
+    engine.Stop();
     theFilesPersistence = nullptr;
     theFiles = nullptr;
     return status;
