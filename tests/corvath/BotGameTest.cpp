@@ -3,12 +3,14 @@
 // the high-score screen. Every frame the score moves by exactly the points of the scoring events
 // seen in it (each enemy shot down starts an explosion, each rescue flags an alien, each sphere
 // collected is flagged) and no pooled object is lost; each level starts with both pools full;
-// after the game screen's de-initialisation no engine memory is left.
+// after the game screen's de-initialisation no engine memory is left. Every sound, tune and layer
+// the game opened is on its list of files.
 #include "Alien.h"
 #include "Bullet.h"
 #include "CorvathBot.h"
 #include "CorvathTestSupport.h"
 #include "Explosion.h"
+#include "GameFilesCoverage.h"
 #include "GameStateManager.h"
 #include "HighScoresScreen.h"
 #include "ScreenMemoryWatch.h"
@@ -151,6 +153,10 @@ TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAndObjectAccountedFor)
     EXPECT_EQ(player.ScoreGet(), scoreSum);
     EXPECT_GT(kills, 0);
     EXPECT_GE(levels, 2) << "the bot never won a level";
+    EXPECT_EQ(filesOpened.OpenedGet().count(std::string(CorvathFiles::SOUNDS[0]) + ".wav"), 1u);
+    EXPECT_EQ(GameFilesUnlistedGet(CorvathFiles::FILES, filesOpened.OpenedGet(), theConsts, levels),
+              std::vector<std::string>())
+        << "opened, but not on CorvathFiles";
     std::printf("[ bot      ] %d frames, level %d, %d levels, %d kills, %d rescues, %d spheres, %d deaths, "
                 "score %d\n",
                 frame, world.currentLevel, levels, kills, rescues, spheres, deaths, player.ScoreGet());

@@ -71,6 +71,7 @@ void GameFixture::SetUp()
         services.Run(step);
     }
     EntryServicesEngine::GameFilesInit(DataFolderGet().c_str());
+    filesOpened.Install();
     services.Run(S::CONSTS_INIT);
     log.Start();
     services.Run(S::SCRIPTS_INIT);
@@ -132,6 +133,7 @@ void GameFixture::TearDown()
         services.Run(step);
     }
     log.Stop();
+    filesOpened.Remove();
     EntryServicesEngine::GameFilesDeinit();
     alerts.reset();
 }

@@ -8,6 +8,7 @@
 // game; a play is recorded from a header and played again from the recording. Main thread only.
 
 #include "BotKeys.h"
+#include "FileOpenRecorder.h"
 #include "Replay.h"
 #include "TestSupport.h"
 
@@ -156,6 +157,8 @@ protected:
     std::string WarningsTake();
 
     const char* gameName;
+    // Notes every name the game opens from its data while the fixture runs.
+    FileOpenRecorder filesOpened;
     // A folder of the test's own holding the game's "resource.dat" (ending in '/'), set before
     // SetUp; empty: the built data.
     std::string dataFolder;

@@ -1,0 +1,106 @@
+#pragma once
+// Whether a game's list of what its code loads (GameFiles) holds what a test saw it open
+// (FileOpenRecorder): each sound (".wav"), tune (".snd") and layer's layout
+// ("Graphics/GUI/<layer>/Widgets.json") it opened must be named by its list, by the frame's and
+// every playing screen's layers, by the loading list of its constants, or (a tune) by the tune of
+// one of its levels. Main thread only.
+
+#include "GameFiles.h"
+#include "GameScreen.h"
+#include "HelpScreen.h"
+#include "HighScoresScreen.h"
+#include "JSONValue.h"
+#include "LoadingScreen.h"
+#include "MainMenu.h"
+#include "SetupMenu.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Velmora
+{
+namespace TestSupport
+{
+// The names opened that nothing names, as they were opened; levels: how many the tunes are asked
+// of.
+inline std::vector<std::string> GameFilesUnlistedGet(const GameFiles& files,
+                                                     const std::set<std::string>& opened, JSONValue* consts,
+                                                     int levels)
+{
+    std::set<std::string> named;
+    auto add = [&named](const std::string& name) { named.insert(name); };
+    for (int i = 0; i < files.listCount; ++i)
+    {
+        const GameFileList& list = files.lists[i];
+        for (int n = 0; n < list.count; ++n)
+        {
+            const char* name = list.names[n];
+            if (list.byConstant)
+            {
+                name = consts ? static_cast<const char*>(*consts->PathGet(name)) : nullptr;
+            }
+            if (!name)
+            {
+                continue;
+            }
+            if (list.kind == GameFileList::SOUND)
+            {
+                add(std::string(name) + ".wav");
+            }
+            else if (list.kind == GameFileList::TUNE)
+            {
+                add(std::string(name) + ".snd");
+            }
+            else if (list.kind == GameFileList::LAYER)
+            {
+                add(std::string("Graphics/GUI/") + name + "/Widgets.json");
+            }
+        }
+    }
+    for (int n = 1; files.levelTuneGet && n <= levels; ++n)
+    {
+        char tune[260];
+        if (files.levelTuneGet(consts, n, tune, sizeof(tune)))
+        {
+            add(std::string(tune) + ".snd");
+        }
+    }
+    const char* const layers[] = {
+        LoadingScreen::LAYER, MainMenu::LAYER,         SetupMenu::LAYER,
+        HelpScreen::LAYER,    HighScoresScreen::LAYER, HighScoresScreen::NAME_ENTER_LAYER,
+        GameScreen::LAYER,    GameScreen::PAUSE_LAYER, GameScreen::CONFIRM_QUIT_LAYER};
+    for (const char* layer : layers)
+    {
+        add(std::string("Graphics/GUI/") + layer + "/Widgets.json");
+    }
+    JSONValue* loading = consts ? consts->Get("LoadingScreenResources") : nullptr;
+    for (int i = 0; loading && i < loading->SizeGet(); ++i)
+    {
+        const char* type = *loading->Get(i)->Get("Type");
+        const char* name = *loading->Get(i)->Get("Filename");
+        if (type && name && std::string(type) == "Sound")
+        {
+            add(std::string(name) + ".wav");
+        }
+        else if (type && name && std::string(type) == "GUILayer")
+        {
+            add(std::string("Graphics/GUI/") + name + "/Widgets.json");
+        }
+    }
+    std::vector<std::string> unlisted;
+    for (const std::string& name : opened)
+    {
+        const bool layout = name.rfind("Graphics/GUI/", 0) == 0 && name.size() > 13 &&
+                            name.compare(name.size() - 13, 13, "/Widgets.json") == 0;
+        const bool sound = name.size() > 4 && (name.compare(name.size() - 4, 4, ".wav") == 0 ||
+                                               name.compare(name.size() - 4, 4, ".snd") == 0);
+        if ((layout || sound) && !named.count(name))
+        {
+            unlisted.push_back(name);
+        }
+    }
+    return unlisted;
+}
+} // namespace TestSupport
+} // namespace Velmora
