@@ -21,7 +21,7 @@ MainMenu MainMenu::instance;
 void MainMenu::LaterEnter(const char* background)
 {
     MenuState::Init();
-    GUIManager::instance.PressSoundSet(SoundManagerOpenAL::instance.Get("Sounds/MenuChange", theFiles));
+    GUIManager::instance.PressSoundSet(SoundManagerOpenAL::instance.Get(CHANGE_SOUND, theFiles));
     AnimatedBackgroundManager& backgrounds = AnimatedBackgroundManager::instance;
     if (!backgrounds.path)
     {

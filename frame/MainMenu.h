@@ -29,6 +29,9 @@ public:
     // Registers the five click callbacks; a missing button is left out.
     void OnGUILayerInit(LayerWidget* layer) override;
     static constexpr const char* LAYER = "MainMenu";
+    // The menus' press and change sounds (which of them a program's menus take is their forms').
+    static constexpr const char* ENTER_SOUND = "Sounds/MenuEnter";
+    static constexpr const char* CHANGE_SOUND = "Sounds/MenuChange";
     const char* GUILayerNameGet() override { return LAYER; }
 
     // Each ignores the click while a game-state change is pending or the program is quitting.

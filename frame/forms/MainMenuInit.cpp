@@ -15,7 +15,7 @@ void MainMenu::Init()
     SoundManagerOpenAL& sound = SoundManagerOpenAL::instance;
     sound.MusicPlay(MUSIC_PATHS[QuibMath::Random(MUSIC_COUNT)], true, 100, Sound::POSITION_DEFAULT,
                     Sound::VELOCITY_DEFAULT, theFiles);
-    GUIManager::instance.PressSoundSet(sound.Get("Sounds/MenuEnter", theFiles));
+    GUIManager::instance.PressSoundSet(sound.Get(ENTER_SOUND, theFiles));
     playClicked = false;
     exitClicked = false;
 }

@@ -2,6 +2,7 @@
 #include "SetupMenu.h"
 
 #include "FileManager.h"
+#include "MainMenu.h"
 #include "SoundManagerOpenAL.h"
 
 namespace Velmora
@@ -9,6 +10,6 @@ namespace Velmora
 void SetupMenu::OnGUILayerInit(LayerWidget*)
 {
     ControlsRegister();
-    changeSound = SoundManagerOpenAL::instance.Load("Sounds/MenuEnter", theFiles);
+    changeSound = SoundManagerOpenAL::instance.Load(MainMenu::ENTER_SOUND, theFiles);
 }
 } // namespace Velmora

@@ -18,7 +18,7 @@ void MainMenu::Init()
     SoundManagerOpenAL& sound = SoundManagerOpenAL::instance;
     sound.MusicPlay(MainGame::MUSIC_PATHS[QuibMath::Random(MainGame::MUSIC_COUNT)], true, 100,
                     Sound::POSITION_DEFAULT, Sound::VELOCITY_DEFAULT, theFiles);
-    GUIManager::instance.PressSoundSet(sound.Get("Sounds/MenuChange", theFiles));
+    GUIManager::instance.PressSoundSet(sound.Get(CHANGE_SOUND, theFiles));
     AnimatedBackgroundManager& backgrounds = AnimatedBackgroundManager::instance;
     if (!backgrounds.path)
     {

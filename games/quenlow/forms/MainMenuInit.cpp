@@ -13,7 +13,7 @@ void MainMenu::Init()
     MenuState::Init();
     SoundManagerOpenAL& sound = SoundManagerOpenAL::instance;
     sound.MusicPlay("Music/Music6", true, 100, Sound::POSITION_DEFAULT, Sound::VELOCITY_DEFAULT, theFiles);
-    GUIManager::instance.PressSoundSet(sound.Get("Sounds/MenuChange", theFiles));
+    GUIManager::instance.PressSoundSet(sound.Get(CHANGE_SOUND, theFiles));
     exitClicked = false;
     playClicked = false;
 }

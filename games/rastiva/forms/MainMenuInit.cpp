@@ -15,7 +15,7 @@ void MainMenu::Init()
 {
     MenuState::Init();
     SoundManagerOpenAL& sound = SoundManagerOpenAL::instance;
-    GUIManager::instance.PressSoundSet(sound.Get("Sounds/MenuChange", theFiles));
+    GUIManager::instance.PressSoundSet(sound.Get(CHANGE_SOUND, theFiles));
     AnimatedBackgroundManager& backgrounds = AnimatedBackgroundManager::instance;
     if (!backgrounds.path)
     {

@@ -17,7 +17,7 @@ void MainMenu::Init()
     sound.MusicPlay(MainGame::MUSIC_PATHS[0], true, 100, Sound::POSITION_DEFAULT, Sound::VELOCITY_DEFAULT,
                     theFiles);
     GUIManager& gui = GUIManager::instance;
-    gui.PressSoundSet(sound.Get("Sounds/MenuChange", theFiles));
+    gui.PressSoundSet(sound.Get(CHANGE_SOUND, theFiles));
     gui.Preload("MainMenuHome");
     gui.Preload("LevelSelect");
     gui.Preload("DifficultySelect");
