@@ -564,6 +564,16 @@ void LevelChecker::Run()
     PiecesRead();
     if (definition && SizesCheck())
     {
+        // The settings the world reads in other words than the file's, as it warns of them.
+        VornManagerCommon::SettingFaultsFind(
+            definition,
+            [](const char* text, void* user)
+            {
+                LevelChecker* level = static_cast<LevelChecker*>(user);
+                level->checker.Problem(level->definitionLabel,
+                                       "Level " + std::to_string(level->n) + ": the definition's " + text);
+            },
+            this);
         CubeTemplatesCheck();
         SpriteTemplatesCheck();
         MoodSpritesCheck();

@@ -94,6 +94,12 @@ public:
     // the levels listed (those past the list are made of the parent files alone; only those up to
     // playedMost are named when it is above 0, the last level a game plays).
     static int LevelCountRead(JSONValue* list, char* fault, size_t faultSize, int playedMost = 0);
+    // Calls fault (with user) once for each of the level's settings that the definition holds in
+    // a kind the world cannot read, in the words it warns with after "Level N: the definition's "
+    // ("NearPlaneDistance is not a number; it reads as 1"): the planes, the fade distances, the
+    // particle scale, the background sprite, the scrolling background and the player's start.
+    static void SettingFaultsFind(JSONValue* definition, void (*fault)(const char* text, void* user),
+                                  void* user);
     // What the world says of a level's own definition or textures document (name, without
     // ".json") that is not a JSON object, which it leaves out.
     static void ChildFaultGet(const char* name, char* fault, size_t faultSize);

@@ -1322,6 +1322,8 @@ void DataCheck::LevelProblemReport(const char* file, const char* message, void* 
     // The check names files as found behind the graphics folder.
     DataCheck* check = static_cast<DataCheck*>(user);
     check->Report(check->Stored(std::string(GRAPHICS) + file), message);
+    // The world's warning in the same words, should a game's own checks load the level, is said.
+    check->warningsReported.insert(message);
 }
 
 void DataCheck::TextsCheck()
