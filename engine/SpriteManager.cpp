@@ -3,17 +3,34 @@
 #include "Debug.h"
 #include "SpriteAnimation.h"
 #include "SpriteResourceFile.h"
+#include "UTF8.h"
 
 #include <cstring>
+#include <string>
 
 namespace Velmora
 {
 SpriteManager SpriteManager::instance;
 
+namespace
+{
+void NamesDeinit(Table<char*>* names)
+{
+    for (int i = 0; i < names->SizeGet(); ++i)
+    {
+        StringDelete((*names)[i]);
+    }
+    names->Clear();
+    names->Deinit();
+}
+} // namespace
+
 void SpriteManager::Init()
 {
     initialized = true;
     resourceFiles.allocator = theAllocatorDefault;
+    resourceFilesFailed.allocator = theAllocatorDefault;
+    animationsMissing.allocator = theAllocatorDefault;
 }
 
 void SpriteManager::Deinit()
@@ -26,6 +43,20 @@ void SpriteManager::Deinit()
     }
     resourceFiles.Clear();
     resourceFiles.Deinit();
+    NamesDeinit(&resourceFilesFailed);
+    NamesDeinit(&animationsMissing);
+}
+
+bool SpriteManager::NameListedCheck(const Table<char*>& names, const char* text)
+{
+    for (int i = 0; i < names.SizeGet(); ++i)
+    {
+        if (strcmp(names[i], text) == 0)
+        {
+            return true;
+        }
+    }
+    return false;
 }
 
 SpriteResourceFile* SpriteManager::ResourceFileGet(const char* name)
@@ -49,6 +80,11 @@ void SpriteManager::ResourceFileSpecificationsLoad(const char* name)
         ++file->referenceCount;
         return;
     }
+    // A file that failed once stays unread: a sprite asks for it again at each change.
+    if (NameListedCheck(resourceFilesFailed, name))
+    {
+        return;
+    }
     file = new SpriteResourceFile;
     if (file->Init(name))
     {
@@ -57,6 +93,7 @@ void SpriteManager::ResourceFileSpecificationsLoad(const char* name)
     }
     file->Deinit();
     delete file;
+    resourceFilesFailed.Add(StringClone(name));
 }
 
 void SpriteManager::ResourceFileCountDown(SpriteResourceFile* file)
@@ -104,8 +141,13 @@ SpriteAnimation* SpriteManager::AnimationLoad(const char* spriteResourceFile, co
     SpriteAnimation* animation = file->AnimationLoad(animationName);
     if (!animation)
     {
-        WarningPrintf("SpriteManager -- Unable to find sprite animation \"%s\" in resource file \"%s\"\n",
-                      animationName, spriteResourceFile);
+        std::string missing = std::string(spriteResourceFile) + "\n" + animationName;
+        if (!NameListedCheck(animationsMissing, missing.c_str()))
+        {
+            WarningPrintf("SpriteManager -- Unable to find sprite animation \"%s\" in resource file \"%s\"\n",
+                          animationName, spriteResourceFile);
+            animationsMissing.Add(StringClone(missing.c_str()));
+        }
         ResourceFileSpecificationsUnload(spriteResourceFile);
         return nullptr;
     }
