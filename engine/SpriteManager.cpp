@@ -3,34 +3,18 @@
 #include "Debug.h"
 #include "SpriteAnimation.h"
 #include "SpriteResourceFile.h"
-#include "UTF8.h"
 
+#include <algorithm>
 #include <cstring>
-#include <string>
 
 namespace Velmora
 {
 SpriteManager SpriteManager::instance;
 
-namespace
-{
-void NamesDeinit(Table<char*>* names)
-{
-    for (int i = 0; i < names->SizeGet(); ++i)
-    {
-        StringDelete((*names)[i]);
-    }
-    names->Clear();
-    names->Deinit();
-}
-} // namespace
-
 void SpriteManager::Init()
 {
     initialized = true;
     resourceFiles.allocator = theAllocatorDefault;
-    resourceFilesFailed.allocator = theAllocatorDefault;
-    animationsMissing.allocator = theAllocatorDefault;
 }
 
 void SpriteManager::Deinit()
@@ -43,20 +27,13 @@ void SpriteManager::Deinit()
     }
     resourceFiles.Clear();
     resourceFiles.Deinit();
-    NamesDeinit(&resourceFilesFailed);
-    NamesDeinit(&animationsMissing);
+    std::vector<std::string>().swap(resourceFilesFailed);
+    std::vector<std::string>().swap(animationsMissing);
 }
 
-bool SpriteManager::NameListedCheck(const Table<char*>& names, const char* text)
+bool SpriteManager::NameListedCheck(const std::vector<std::string>& names, const std::string& text)
 {
-    for (int i = 0; i < names.SizeGet(); ++i)
-    {
-        if (strcmp(names[i], text) == 0)
-        {
-            return true;
-        }
-    }
-    return false;
+    return std::find(names.begin(), names.end(), text) != names.end();
 }
 
 SpriteResourceFile* SpriteManager::ResourceFileGet(const char* name)
@@ -93,7 +70,7 @@ void SpriteManager::ResourceFileSpecificationsLoad(const char* name)
     }
     file->Deinit();
     delete file;
-    resourceFilesFailed.Add(StringClone(name));
+    resourceFilesFailed.push_back(name);
 }
 
 void SpriteManager::ResourceFileCountDown(SpriteResourceFile* file)
@@ -142,11 +119,11 @@ SpriteAnimation* SpriteManager::AnimationLoad(const char* spriteResourceFile, co
     if (!animation)
     {
         std::string missing = std::string(spriteResourceFile) + "\n" + animationName;
-        if (!NameListedCheck(animationsMissing, missing.c_str()))
+        if (!NameListedCheck(animationsMissing, missing))
         {
             WarningPrintf("SpriteManager -- Unable to find sprite animation \"%s\" in resource file \"%s\"\n",
                           animationName, spriteResourceFile);
-            animationsMissing.Add(StringClone(missing.c_str()));
+            animationsMissing.push_back(missing);
         }
         ResourceFileSpecificationsUnload(spriteResourceFile);
         return nullptr;

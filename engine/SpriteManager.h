@@ -7,6 +7,9 @@
 
 #include "Table.h"
 
+#include <string>
+#include <vector>
+
 namespace Velmora
 {
 class SpriteAnimation;
@@ -49,14 +52,15 @@ public:
     bool initialized = false;
     // Owned, in load order.
     Table<SpriteResourceFile*> resourceFiles;
-    // Owned names of the files that failed to load since Init.
-    Table<char*> resourceFilesFailed;
-    // Owned "file\nanimation" of each animation found missing since Init.
-    Table<char*> animationsMissing;
+    // The names of the files that failed to load since Init, and "file\nanimation" of each
+    // animation found missing: a record of what was warned about, as the log is, so kept off the
+    // engine's heaps.
+    std::vector<std::string> resourceFilesFailed;
+    std::vector<std::string> animationsMissing;
 
 private:
     void ResourceFileCountDown(SpriteResourceFile* file);
-    // Whether the owned names hold text.
-    static bool NameListedCheck(const Table<char*>& names, const char* text);
+    // Whether the names hold text.
+    static bool NameListedCheck(const std::vector<std::string>& names, const std::string& text);
 };
 } // namespace Velmora
