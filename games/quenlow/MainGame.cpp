@@ -25,26 +25,16 @@ const QuenlowConstants& Constants()
 
 MainGame MainGame::instance;
 
-const char* const MainGame::SOUND_PATHS[] = {
-    "Sounds/Bonus",           "Sounds/DestroyBlock",
-    "Sounds/DowngradeBlock",  "Sounds/EnemyExplode",
-    "Sounds/ExtraLife",       "Sounds/GameOver",
-    "Sounds/GameStart",       "Sounds/GetWeapon",
-    "Sounds/HitPaddle",       "Sounds/IndestructableBlock",
-    "Sounds/PlatformExplode", "Sounds/Weapon",
-    "Sounds/WinLevel",
-};
-static_assert(sizeof(MainGame::SOUND_PATHS) / sizeof(MainGame::SOUND_PATHS[0]) == MainGame::SOUND_COUNT,
-              "one path per sound number");
+static_assert(QuenlowFiles::SOUND_COUNT == MainGame::SOUND_COUNT, "one path per sound number");
 
 namespace
 {
 // The particle documents kept from Init to Deinit.
 const EffectDocumentSlot<MainGame> EFFECT_DOCUMENTS[] = {
-    {&MainGame::blockExplodeEffect, "Graphics/Vorn/Particles/BrickExplodeEffect"},
-    {&MainGame::enemyDieEffect, "Graphics/Vorn/Particles/EnemyDieEffect"},
-    {&MainGame::bonusCollectEffect, "Graphics/Vorn/Particles/BonusCollectEffect"},
-    {&MainGame::lastBlockEffect, "Graphics/Vorn/Particles/LastBrickEffect"},
+    {&MainGame::blockExplodeEffect, QuenlowFiles::BRICK_EXPLODE_DOCUMENT},
+    {&MainGame::enemyDieEffect, QuenlowFiles::ENEMY_DIE_DOCUMENT},
+    {&MainGame::bonusCollectEffect, QuenlowFiles::BONUS_COLLECT_DOCUMENT},
+    {&MainGame::lastBlockEffect, QuenlowFiles::LAST_BRICK_DOCUMENT},
 };
 } // namespace
 

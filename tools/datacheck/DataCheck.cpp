@@ -1001,6 +1001,9 @@ void DataCheck::GameFilesCheck()
                 tunes.insert(tune);
             }
         }
+        // What reading a level's tune warned of (a level's faulty data) the game's own checks name,
+        // each under its file.
+        WarningsRead();
     }
     for (const std::string& tune : tunes)
     {

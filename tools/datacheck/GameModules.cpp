@@ -10,11 +10,14 @@
 #include "PellivarConstants.h"
 #include "QuenlowAwaited.h"
 #include "QuenlowConstants.h"
+#include "QuenlowFiles.h"
 #include "RastivaConstants.h"
+#include "RastivaFiles.h"
 #include "SelvaneConstants.h"
 #include "TavelinAwaited.h"
 #include "TavelinConstants.h"
 #include "UmbrithConstants.h"
+#include "UmbrithFiles.h"
 
 namespace Velmora
 {
@@ -33,10 +36,10 @@ const DataCheckGame DATA_CHECK_GAMES[] = {
     {"dusmere", DusmereConstants::Check, START_OWN, nullptr, DusmereAwaited::LIST, DusmereAwaited::COUNT, nullptr},
     {"pellivar", PellivarConstants::Check, START_OWN, nullptr, nullptr, 0, nullptr},
     {"quenlow", QuenlowConstants::Check, {}, LevelDataPaths::CountGet,
-     QuenlowAwaited::LIST, QuenlowAwaited::COUNT, nullptr},
-    {"rastiva", RastivaConstants::Check, {}, LevelDataPaths::CountGet, nullptr, 0, nullptr},
+     QuenlowAwaited::LIST, QuenlowAwaited::COUNT, &QuenlowFiles::FILES},
+    {"rastiva", RastivaConstants::Check, {}, LevelDataPaths::CountGet, nullptr, 0, &RastivaFiles::FILES},
     {"selvane", SelvaneConstants::Check, {}, nullptr, nullptr, 0, nullptr},
-    {"umbrith", UmbrithConstants::Check, START_OWN, LevelDataPaths::CountGet, nullptr, 0, nullptr},
+    {"umbrith", UmbrithConstants::Check, START_OWN, LevelDataPaths::CountGet, nullptr, 0, &UmbrithFiles::FILES},
 };
 // clang-format on
 const int DATA_CHECK_GAME_COUNT = sizeof(DATA_CHECK_GAMES) / sizeof(DATA_CHECK_GAMES[0]);
