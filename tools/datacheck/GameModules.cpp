@@ -14,6 +14,7 @@
 #include "SelvaneConstants.h"
 #include "TavelinAwaited.h"
 #include "TavelinConstants.h"
+#include "TavelinFiles.h"
 #include "UmbrithConstants.h"
 
 namespace Velmora
@@ -27,7 +28,8 @@ const VornStartRule START_OWN = {VornStartRule::OWN, 0, 0};
 
 // clang-format off
 const DataCheckGame DATA_CHECK_GAMES[] = {
-    {"tavelin", TavelinConstants::Check, {}, nullptr, TavelinAwaited::LIST, TavelinAwaited::COUNT, nullptr},
+    {"tavelin", TavelinConstants::Check, {}, nullptr, TavelinAwaited::LIST, TavelinAwaited::COUNT,
+     &TavelinFiles::FILES},
     {"corvath", CorvathConstants::Check, {}, nullptr, CorvathAwaited::LIST, CorvathAwaited::COUNT,
      &CorvathFiles::FILES},
     {"dusmere", DusmereConstants::Check, START_OWN, nullptr, DusmereAwaited::LIST, DusmereAwaited::COUNT, nullptr},
