@@ -12,6 +12,7 @@
 #include "QuenlowConstants.h"
 #include "RastivaConstants.h"
 #include "SelvaneConstants.h"
+#include "SelvaneFiles.h"
 #include "TavelinAwaited.h"
 #include "TavelinConstants.h"
 #include "TavelinFiles.h"
@@ -37,7 +38,7 @@ const DataCheckGame DATA_CHECK_GAMES[] = {
     {"quenlow", QuenlowConstants::Check, {}, LevelDataPaths::CountGet,
      QuenlowAwaited::LIST, QuenlowAwaited::COUNT, nullptr},
     {"rastiva", RastivaConstants::Check, {}, LevelDataPaths::CountGet, nullptr, 0, nullptr},
-    {"selvane", SelvaneConstants::Check, {}, nullptr, nullptr, 0, nullptr},
+    {"selvane", SelvaneConstants::Check, {}, nullptr, nullptr, 0, &SelvaneFiles::FILES},
     {"umbrith", UmbrithConstants::Check, START_OWN, LevelDataPaths::CountGet, nullptr, 0, nullptr},
 };
 // clang-format on
