@@ -10,6 +10,7 @@
 #include "HighScoresScreen.h"
 #include "LoadingScreen.h"
 #include "MainMenu.h"
+#include "SelvaneFiles.h"
 #include "SetupMenu.h"
 #include "DisplayTestSupport.h"
 #include "Memory.h"
@@ -61,10 +62,9 @@ std::string GameConsts(const std::string& resources, const std::map<std::string,
 const char* const SOUND_SET_RESOURCES = R"([{"Type": "Sound", "Filename": "Sounds/Click"},
     {"Type": "Font", "Filename": "Small"}, {"Type": "GUILayer", "Filename": "Menu"}])";
 
-// A mono 16-bit PCM WAV file of a short ramp.
-std::string WavBytes()
+// A mono 16-bit PCM WAV file of a ramp, repeated, of the given length.
+std::string WavBytes(int frames = 200)
 {
-    const int frames = 200;
     std::string bytes = "RIFF";
     auto put32 = [&bytes](uint32_t v)
     {
@@ -96,6 +96,103 @@ std::string WavBytes()
     return bytes;
 }
 
+// A tune of a tenth of a second, encoded by sndenc (once); "" when it fails.
+const std::string& TuneBytes()
+{
+    static const std::string bytes = []()
+    {
+        TemporaryFolder work;
+        const std::string wav = work.PathGet() + "Ramp.wav";
+        const std::string tune = work.PathGet() + "Ramp.snd";
+        FileWriteMaking(wav, WavBytes(2205));
+        return CommandRun(std::string(VELMORA_BIN_DIR) + "/sndenc " + wav + " " + tune) == 0 ? FileRead(tune)
+                                                                                             : std::string();
+    }();
+    return bytes;
+}
+
+// The text a top-level constant of a constants document gives ("" when none).
+std::string TextConstantGet(const std::string& consts, const std::string& key)
+{
+    const size_t at = consts.find("\"" + key + "\"");
+    const size_t colon = at == std::string::npos ? at : consts.find(':', at);
+    const size_t open = colon == std::string::npos ? colon : consts.find('"', colon);
+    const size_t close = open == std::string::npos ? open : consts.find('"', open + 1);
+    return close == std::string::npos ? std::string() : consts.substr(open + 1, close - open - 1);
+}
+
+// A minimal stand-in, loaded without a warning, for each name of a game's list of files: a
+// sound, a tune, a layer empty but for its font "Small", an empty particle effect, an empty sprite
+// file, a background without items, the font a constant names as "Small" again, and each
+// animation the game plays showing the picture "Interface/Dot", in its sprite file (the level's:
+// levelSprites). A file the set holds is kept; the animations are added to a sprite file's.
+void GameFilesAdd(std::map<std::string, std::string>* set, const GameFiles& files,
+                  const std::string& levelSprites)
+{
+    std::map<std::string, std::string>& s = *set;
+    for (int i = 0; i < files.listCount; ++i)
+    {
+        const GameFileList& list = files.lists[i];
+        for (int n = 0; n < list.count; ++n)
+        {
+            const std::string name = list.names[n];
+            switch (list.kind)
+            {
+                case GameFileList::SOUND:
+                    s.emplace(name + ".wav", WavBytes());
+                    break;
+                case GameFileList::TUNE:
+                    s.emplace(name + ".snd", TuneBytes());
+                    break;
+                case GameFileList::LAYER:
+                    s.emplace("Graphics/GUI/" + name + "/Widgets.json",
+                              R"({"Font": "Small", "Children": []})");
+                    s.emplace("Graphics/GUI/" + name + "/Sprites.json", "{}");
+                    break;
+                case GameFileList::EFFECT:
+                    s.emplace("Graphics/" + name + ".json", "[]");
+                    break;
+                case GameFileList::EFFECT_DOCUMENT:
+                    s.emplace(name + ".json", "[]");
+                    break;
+                case GameFileList::SPRITE_FILE:
+                    s.emplace("Graphics/" + name + ".json", "{}");
+                    break;
+                case GameFileList::BACKGROUND:
+                    s.emplace("Graphics/" + name + ".json", R"({"Duration": 1000, "SpriteResourceFile": ")" +
+                                                                levelSprites + R"(", "Items": []})");
+                    break;
+                case GameFileList::FONT:
+                {
+                    const std::string font =
+                        list.byConstant ? TextConstantGet(s["Scripts/Consts.json"], name) : name;
+                    if (!font.empty())
+                    {
+                        s.emplace("Graphics/Fonts/" + font + ".json", s["Graphics/Fonts/Small.json"]);
+                    }
+                    break;
+                }
+            }
+        }
+    }
+    for (int i = 0; i < files.animationCount; ++i)
+    {
+        const GameAnimationName& animation = files.animations[i];
+        std::string& sprites =
+            s["Graphics/" + (animation.spriteFile ? std::string(animation.spriteFile) : levelSprites) +
+              ".json"];
+        const size_t end = sprites.rfind('}');
+        const std::string entry = std::string("\"") + animation.name + R"(": {"Filename": "Interface/Dot"})";
+        if (end == std::string::npos)
+        {
+            sprites = "{" + entry + "}";
+            continue;
+        }
+        const bool empty = sprites.find_last_not_of(" \n\t", end - 1) == sprites.find('{');
+        sprites.insert(end, (empty ? "" : ", ") + entry);
+    }
+}
+
 const char* const LEVEL_MAP_NAME = "Graphics/Vorn/Map.map";
 
 // What every program reads as it starts, and the layers every playing screen pushes: the graphics
@@ -119,7 +216,8 @@ void FrameFilesAdd(std::map<std::string, std::string>* set, const Picture& pictu
 
 // A set that loads without a single warning: a layer with a button, its sprites, a font, a
 // sound in the start-up list, a script, the help text, and a level list of one level, 4 x 3
-// cubes, whose map is made from the text at check time; and all the frame reads.
+// cubes, whose map is made from the text at check time; all the frame reads, and a stand-in for
+// each file Selvane's code names.
 std::map<std::string, std::string> SoundSet()
 {
     Picture dot(4, 4, ColorRGBA8(255, 200, 0, 255));
@@ -155,6 +253,8 @@ std::map<std::string, std::string> SoundSet()
         "PlayerStartPointInCubes": "2|1", "VornSpriteTemplates": [],
         "VornCubeTemplates": [{"Name": "CubeTemplate1", "Textures": "NULL|NULL|NULL|NULL|NULL|NULL"}]})";
     set[LEVEL_MAP_NAME] = "columns 4\nrows 3\ncube 8\nlegend A 1 top 8 bottom 0\ngrid\nAAAA\nA..A\nAAAA\n";
+    // What the game's code names.
+    GameFilesAdd(&set, SelvaneFiles::FILES, "Sprites/World");
     return set;
 }
 

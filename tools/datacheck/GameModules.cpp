@@ -14,8 +14,10 @@
 #include "RastivaConstants.h"
 #include "RastivaFiles.h"
 #include "SelvaneConstants.h"
+#include "SelvaneFiles.h"
 #include "TavelinAwaited.h"
 #include "TavelinConstants.h"
+#include "TavelinFiles.h"
 #include "UmbrithConstants.h"
 #include "UmbrithFiles.h"
 
@@ -30,7 +32,8 @@ const VornStartRule START_OWN = {VornStartRule::OWN, 0, 0};
 
 // clang-format off
 const DataCheckGame DATA_CHECK_GAMES[] = {
-    {"tavelin", TavelinConstants::Check, {}, nullptr, TavelinAwaited::LIST, TavelinAwaited::COUNT, nullptr},
+    {"tavelin", TavelinConstants::Check, {}, nullptr, TavelinAwaited::LIST, TavelinAwaited::COUNT,
+     &TavelinFiles::FILES},
     {"corvath", CorvathConstants::Check, {}, nullptr, CorvathAwaited::LIST, CorvathAwaited::COUNT,
      &CorvathFiles::FILES},
     {"dusmere", DusmereConstants::Check, START_OWN, nullptr, DusmereAwaited::LIST, DusmereAwaited::COUNT, nullptr},
@@ -38,7 +41,7 @@ const DataCheckGame DATA_CHECK_GAMES[] = {
     {"quenlow", QuenlowConstants::Check, {}, LevelDataPaths::CountGet,
      QuenlowAwaited::LIST, QuenlowAwaited::COUNT, &QuenlowFiles::FILES},
     {"rastiva", RastivaConstants::Check, {}, LevelDataPaths::CountGet, nullptr, 0, &RastivaFiles::FILES},
-    {"selvane", SelvaneConstants::Check, {}, nullptr, nullptr, 0, nullptr},
+    {"selvane", SelvaneConstants::Check, {}, nullptr, nullptr, 0, &SelvaneFiles::FILES},
     {"umbrith", UmbrithConstants::Check, START_OWN, LevelDataPaths::CountGet, nullptr, 0, &UmbrithFiles::FILES},
 };
 // clang-format on
