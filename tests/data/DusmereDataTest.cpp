@@ -14,6 +14,7 @@
 #include "JSONParser.h"
 #include "JSONValue.h"
 #include "Memory.h"
+#include "WholeNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -622,7 +623,7 @@ TEST_F(DusmereDataTest, EveryLevelStartsOnAPlainCubeAndItsGoalCanBeReached)
         ASSERT_EQ(record.ReadAll(consts), 0);
     }
     TemplatesRead(levels);
-    const int count = *levels->Get("LevelCount");
+    const int count = WholeNumber::IntRead(levels->Get("LevelCount"), "LevelCount");
     EXPECT_GE(count, 5);
     EXPECT_EQ(levels->Get("Levels")->SizeGet(), count);
     int previousDanger = -1;
@@ -721,7 +722,7 @@ TEST_F(DusmereDataTest, EveryTemplateAndAnimationTheGameNamesIsDrawable)
         ASSERT_NE(sprite, nullptr) << what;
         const char* animation = *sprite->Get("Sprite");
         EXPECT_TRUE(animation && animations->ElementGet(animation)) << what;
-        EXPECT_EQ(static_cast<int>(*sprite->Get("Transparency")), 100) << what;
+        EXPECT_EQ(WholeNumber::IntRead(sprite->Get("Transparency"), nullptr), 100) << what;
         EXPECT_GT(static_cast<float>(*sprite->Get("Width")), 0.0f) << what;
         EXPECT_GT(static_cast<float>(*sprite->Get("Height")), 0.0f) << what;
         ASSERT_TRUE(sprite->Get("CollisionBox")->Box3FCheck()) << what;
