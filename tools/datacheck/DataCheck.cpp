@@ -10,6 +10,7 @@
 #include "FileManagerDat.h"
 #include "FileManagerStdio.h"
 #include "FontManager.h"
+#include "GUIManager.h"
 #include "ImageManagerOpenGL.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
@@ -26,8 +27,8 @@
 #include "TextureManagerOpenGL.h"
 #include "TimedTransitionLinear2D.h"
 #include "Vorn/VornLevelCheck.h"
+#include "Vorn/VornManagerCommon.h"
 #include "WidgetTextForms.h"
-#include "WidgetTransitionTranslate.h"
 #include "WidgetWholeNumbers.h"
 
 extern "C"
@@ -580,8 +581,7 @@ void DataCheck::AwaitedFind()
         {
             continue;
         }
-        const char* own = *levels->Get("Levels")->Get(n - 1)->Get("ChildSprite");
-        const char* sprites = own ? own : static_cast<const char*>(*levels->Get("ParentSpriteFile"));
+        const char* sprites = VornManagerCommon::LevelSpriteFileGet(levels, n);
         for (int i = 0; sprites && i < named->awaitedCount; ++i)
         {
             if (const char* animation = named->awaited[i].NameGet(shape.definition))
@@ -592,8 +592,8 @@ void DataCheck::AwaitedFind()
         shape.definition->Deinit();
         delete shape.definition;
     }
-    // What reading the levels warned of, the level check reports.
-    WarningsRead();
+    // What reading the levels named (each once a run), as the level check would.
+    WarningsCollect(Stored(std::string(GRAPHICS) + "Vorn/Levels.json"));
 }
 
 void DataCheck::SpriteFilesLoad()
@@ -626,7 +626,7 @@ void DataCheck::SpriteFilesLoad()
         // The game's waits in the file, named among its warnings, each once.
         for (const std::string& animation : waits != awaited.end() ? waits->second : noWaits)
         {
-            AwaitedAnimation::Check(file.c_str(), animation.c_str());
+            AwaitedAnimation::EndlessCheck(file.c_str(), animation.c_str());
         }
         SpriteManager::instance.ResourceFileUnload(file.c_str());
         WarningsCollect(name);
@@ -769,11 +769,9 @@ void DataCheck::TransitionsRead(JSONValue* transitions)
     for (JSONValue::ObjectIterator member = transitions->ObjectBegin(); member.WithinCheck(); member.Next())
     {
         JSONValue* definition = member.Value();
-        int delay = 0;
-        unsigned length = 0;
         if (definition->ObjectCheck())
         {
-            WidgetTransitionTranslate::TimesRead(definition, &delay, &length);
+            GUIManager::TransitionTimesRead(*definition->Get("Type"), definition);
         }
     }
 }
