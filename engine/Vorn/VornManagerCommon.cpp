@@ -56,7 +56,7 @@ JSONValue* TemplateFind(JSONValue* list, const int* number, const char* name)
     {
         JSONValue* element = list->Get(i);
         if (number && element->Get("Number")->_valueType == JSONValue::TYPE_NUMBER &&
-            WholeNumber::IntRead(element->Get("Number"), "Number") == *number)
+            VornManagerCommon::TemplateNumberRead(element) == *number)
         {
             return element;
         }
@@ -287,10 +287,7 @@ void VornManagerCommon::LevelPiecesRead(int n)
     JSONValue* list = levelsDocument;
     const char* parentTextures = *list->Get("ParentTextureFile");
     const char* parentDefinition = *list->Get("ParentDefFile");
-    if (const char* name = *list->Get("ParentSpriteFile"))
-    {
-        levelSpriteFile = name;
-    }
+    levelSpriteFile = LevelSpriteFileGet(list, n);
     if (parentTextures)
     {
         levelTextures = DocumentLoad(parentTextures);
@@ -304,10 +301,6 @@ void VornManagerCommon::LevelPiecesRead(int n)
         levelMapFile = name;
     }
     JSONValue* level = list->Get("Levels")->Get(n - 1);
-    if (const char* name = *level->Get("ChildSprite"))
-    {
-        levelSpriteFile = name;
-    }
     if (const char* name = *level->Get("ChildTexture"))
     {
         DocumentMerge(&levelTextures, name);
@@ -366,9 +359,9 @@ void VornManagerCommon::LevelArtPreload()
     manager.ResourceFileLoad(levelSpriteFile);
     // Only a file that was read is held (and held over a level change).
     levelSpriteFilePreloaded = manager.ResourceFileGet(levelSpriteFile) ? levelSpriteFile : nullptr;
-    if (fresh && levelSpriteFilePreloaded && levelSpritesRead)
+    if (fresh && levelSpriteFilePreloaded && levelSpritesCheck)
     {
-        levelSpritesRead(levelSpriteFile, levelDefinition);
+        levelSpritesCheck(levelSpriteFile, levelDefinition);
     }
 }
 
@@ -795,6 +788,17 @@ bool VornManagerCommon::PreviousLevelLoad()
 bool VornManagerCommon::LevelReload()
 {
     return LevelLoad(currentLevel);
+}
+
+int VornManagerCommon::TemplateNumberRead(JSONValue* entry)
+{
+    return WholeNumber::IntRead(entry->Get("Number"), "Number");
+}
+
+const char* VornManagerCommon::LevelSpriteFileGet(JSONValue* list, int n)
+{
+    const char* own = *list->Get("Levels")->Get(n - 1)->Get("ChildSprite");
+    return own ? own : static_cast<const char*>(*list->Get("ParentSpriteFile"));
 }
 
 JSONValue* VornManagerCommon::SpriteTemplateGet(int number)

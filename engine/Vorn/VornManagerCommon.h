@@ -106,6 +106,12 @@ public:
     // The cube template a map cell of templateId takes in a level of the definition (the one named
     // "CubeTemplate<templateId>"), as the world makes the map's cubes; null for 0 or none.
     static JSONValue* CellTemplateFind(JSONValue* definition, int templateId);
+    // A cube or sprite template's "Number" as the world reads it, in a lookup and as it makes a
+    // cube or a sprite of it (WholeNumber::IntRead, which names one that reads as another).
+    static int TemplateNumberRead(JSONValue* entry);
+    // The sprite file level n (from 1) of a level list takes its animations from: the level's
+    // "ChildSprite", else the list's "ParentSpriteFile"; null for none.
+    static const char* LevelSpriteFileGet(JSONValue* list, int n);
     // Whether a definition's "WorldSizeInCubes" is a grid the world makes: whole numbers of at
     // least 1|1, at most VornMapFile::CELL_COUNT_MAX cells in all (NaN and infinities are not).
     static bool WorldSizeUsableCheck(const Point2<float>& size);
@@ -191,7 +197,7 @@ public:
     // Called, when set, each time a level's load takes up its sprite file (not when the file is
     // held over from the level before), with the file's name and the level's definition: a game's
     // checks of the animations it plays from that file. Set before Init.
-    void (*levelSpritesRead)(const char* spriteFile, JSONValue* definition) = nullptr;
+    void (*levelSpritesCheck)(const char* spriteFile, JSONValue* definition) = nullptr;
     Point3<float> fadeAppliedCentre;
     float fadeAppliedFromDistance = 0.0f;
     float fadeAppliedToDistance = 0.0f;

@@ -45,7 +45,7 @@ void MainGame::Init()
     QuenlowConstants::ReadAll(theConsts);
     // The game ends after the last level its "LevelData" holds: the world names none past it.
     World().levelsPlayedMost = LevelDataPaths::CountGet(theConsts);
-    World().levelSpritesRead = QuenlowAwaited::LevelSpritesCheck;
+    AwaitedAnimation::ListHand(QuenlowAwaited::LIST, QuenlowAwaited::COUNT);
     PlayWorldOpen(SOUND_PATHS, SOUND_COUNT);
     MouseControlAllowedSet(true);
     EffectDocument::LoadAll(*this, EFFECT_DOCUMENTS);
@@ -108,7 +108,7 @@ void MainGame::BoomsRetire()
     {
         VornSprite* sprite = sprites[i];
         if (sprite->templateNumber == QuenlowAwaited::BOOM_TEMPLATE && !sprite->removeRequested &&
-            sprite->FinishedPlayingCheck())
+            AwaitedAnimation::FinishedCheck(sprite))
         {
             SpritePlace::Release(sprite);
         }

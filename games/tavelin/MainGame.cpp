@@ -54,7 +54,7 @@ void MainGame::Init()
     pause.Reset();
     ConstantsRead();
     PressButtonWidget::OnClickRegister("MainGame.QuitButton", OnQuitButtonClick, nullptr);
-    World().levelSpritesRead = TavelinAwaited::LevelSpritesCheck;
+    AwaitedAnimation::ListHand(TavelinAwaited::LIST, TavelinAwaited::COUNT);
     World().Init();
     MouseControlAllowedSet(true);
     BLOCK_SIZE = 8.0f;

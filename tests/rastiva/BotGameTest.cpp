@@ -25,6 +25,7 @@
 #include "Vorn/VornCubeOpenGL.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
+#include "WholeNumber.h"
 
 #include <cstdio>
 #include <map>
@@ -118,7 +119,8 @@ protected:
     // The tally of the creatures retired in the frame above the ground: 200 a rock, 100 others.
     int TallyGet(const std::map<const VornSprite*, bool>& before, int* count) const
     {
-        const int rock = *VornManagerOpenGL::instance.SpriteTemplateGet("Rock")->Get("Number");
+        const int rock = WholeNumber::IntRead(
+            VornManagerOpenGL::instance.SpriteTemplateGet("Rock")->Get("Number"), "Number");
         int points = 0;
         for (const auto& after : CreaturesGet())
         {

@@ -9,6 +9,7 @@
 #include "MainMenu.h"
 #include "SelvaneTestSupport.h"
 #include "Vorn/VornManagerOpenGL.h"
+#include "WholeNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ protected:
         ScreenStart(&MainMenu::instance, 1);
         ASSERT_TRUE(Until([]() { return !MainMenu::StateChangePendingCheck(); }));
     }
-    static int ConstGet(const char* key) { return static_cast<int>(*theConsts->Get(key)); }
+    static int ConstGet(const char* key) { return WholeNumber::IntRead(theConsts->Get(key), nullptr); }
     static bool ScreenIs(GameState* screen) { return GameStateManager::instance.StateCurrentGet() == screen; }
 };
 

@@ -15,6 +15,7 @@
 #include "Vorn/VornCubeCommon.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
+#include "WholeNumber.h"
 
 #include <string>
 #include <vector>
@@ -361,7 +362,7 @@ TEST_F(FlowTest, ALevelWithoutTimeHasNoTimeLimit)
 {
     JSONValue* time = theConsts->ElementGet("LevelData")->ElementGet(0)->ElementGet("Time");
     ASSERT_NE(time, nullptr);
-    const int seconds = static_cast<int>(*time);
+    const int seconds = WholeNumber::IntRead(time, nullptr);
     time->Set(0);
     GameStart(20);
     time->Set(seconds);
