@@ -42,15 +42,6 @@ protected:
         dataFolder = made ? folder.PathGet() : "";
         CorvathFixture::SetUp();
     }
-    static int CountGet(const std::string& text, const std::string& line)
-    {
-        int count = 0;
-        for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        {
-            ++count;
-        }
-        return count;
-    }
 
     TemporaryFolder folder;
 };
@@ -82,8 +73,8 @@ TEST_F(AwaitedTest, AWaitThatNeverEndsIsNamedOnceEachTimeALevelReadsTheSpriteFil
     GameStop();
     GameStart();
     const std::string again = WarningsTake();
-    EXPECT_EQ(CountGet(again, "animation \"PlayerDie\" lasts"), 1) << again;
-    EXPECT_EQ(CountGet(again, "animation \"PlayerPreviousTier\" lasts"), 1) << again;
+    EXPECT_EQ(TestSupport::OccurrenceCountGet(again, "animation \"PlayerDie\" lasts"), 1) << again;
+    EXPECT_EQ(TestSupport::OccurrenceCountGet(again, "animation \"PlayerPreviousTier\" lasts"), 1) << again;
 }
 
 namespace

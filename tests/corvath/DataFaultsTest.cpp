@@ -97,15 +97,6 @@ protected:
         dataFolder = made ? folder.PathGet() : "";
         CorvathFixture::SetUp();
     }
-    static int CountGet(const std::string& text, const std::string& line)
-    {
-        int count = 0;
-        for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        {
-            ++count;
-        }
-        return count;
-    }
 
     TemporaryFolder folder;
     std::string checked;
@@ -143,7 +134,9 @@ TEST_F(DataFaultsTest, EachFaultIsNamedOnceByDatacheckAndOnceByTheGameInTheSameW
     for (const char* line : FAULT_LINES)
     {
         SCOPED_TRACE(line);
-        EXPECT_EQ(CountGet(checked, std::string(": engine warning: ") + line + "\n"), 1) << checked;
-        EXPECT_EQ(CountGet(said, std::string(line) + "\n"), 1) << said;
+        EXPECT_EQ(TestSupport::OccurrenceCountGet(checked, std::string(": engine warning: ") + line + "\n"),
+                  1)
+            << checked;
+        EXPECT_EQ(TestSupport::OccurrenceCountGet(said, std::string(line) + "\n"), 1) << said;
     }
 }

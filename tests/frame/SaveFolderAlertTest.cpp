@@ -12,16 +12,6 @@ using namespace Velmora;
 
 namespace
 {
-size_t CountOf(const std::string& text, const std::string& part)
-{
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-    {
-        ++count;
-    }
-    return count;
-}
-
 class SaveFolderAlertTest : public TestSupport::ProgramEndToEndTest
 {
 protected:
@@ -52,7 +42,7 @@ TEST_F(SaveFolderAlertTest, AnUnusableSaveFolderIsToldInOneAlertAsTheProgramStar
     EXPECT_EQ(program.Wait(), 0) << Output();
 
     const std::string output = Output();
-    EXPECT_EQ(CountOf(output, "Warning -- "), 1u) << output;
+    EXPECT_EQ(TestSupport::OccurrenceCountGet(output, "Warning -- "), 1) << output;
     EXPECT_NE(output.find("Warning -- FileManagerStdio::PersistenceFileManagerInit -- Failed to create the "
                           "grandparent of the game's persistence folder: \"" +
                           dataHome + "\" (Not a directory); nothing is saved\n"),

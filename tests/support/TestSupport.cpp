@@ -234,6 +234,16 @@ EnvironmentSetting::~EnvironmentSetting()
     }
 }
 
+int OccurrenceCountGet(const std::string& text, const std::string& part)
+{
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+    {
+        ++count;
+    }
+    return count;
+}
+
 std::string FileRead(const std::string& path)
 {
     std::ifstream stream(path, std::ios::binary);

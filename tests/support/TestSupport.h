@@ -133,6 +133,8 @@ private:
 std::string FileRead(const std::string& path);
 // The lines of a text, without their line ends.
 std::vector<std::string> LinesGet(const std::string& text);
+// How many times part stands in text, overlapping times counted.
+int OccurrenceCountGet(const std::string& text, const std::string& part);
 // Runs a shell command; fills output (when given) with its standard output. Returns its exit
 // status, or -1 when it could not start or did not exit normally.
 int CommandRun(const std::string& command, std::string* output = nullptr);
