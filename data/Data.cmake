@@ -48,6 +48,15 @@ if(VELMORA_BUILD_DATA)
     endif()
     velmora_data_check(${game} ${tree}/resource.dat)
   endforeach()
+  # The sweep: Tavelin's set broken one file at a time as a modder might, each copy through
+  # datacheck, which must name what it finds and end (scripts/data-sweep.py).
+  if(VELMORA_BUILD_TESTS AND TARGET datacheck AND TARGET testgroup AND TARGET data_tavelin)
+    velmora_program_test(NAME DataSweep.tavelin SECONDS 900
+      COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/with-xvfb.sh python3 ${CMAKE_SOURCE_DIR}/scripts/data-sweep.py
+              $<TARGET_FILE:datacheck> ${CMAKE_BINARY_DIR}/share/velmora/tavelin
+      PROPERTIES ENVIRONMENT
+        "SDL_VIDEODRIVER=x11;ALSOFT_DRIVERS=null;VELMORA_ALERTS=stderr;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp")
+  endif()
   # The end-to-end tests' small levels: Dusmere's ride, Umbrith's crossing.
   if(TARGET endtoendTests)
     include(${CMAKE_SOURCE_DIR}/tests/endtoend/TestArchive.cmake)

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string>
+#include <unordered_set>
 
 namespace Velmora
 {
@@ -23,6 +25,13 @@ bool logClosed = false;
 AlertFunction alertFunction = nullptr;
 DialogFunction preDialogFunction = nullptr;
 DialogFunction postDialogFunction = nullptr;
+
+// The words warned once since the log was opened (WarningOncePrintf).
+std::unordered_set<std::string>& OnceWordsGet()
+{
+    static std::unordered_set<std::string>* words = new std::unordered_set<std::string>;
+    return *words;
+}
 
 // One lock around a whole report, shared by every thread that reports.
 std::recursive_mutex& ReportMutexGet()
@@ -91,6 +100,7 @@ void DebugInit()
 {
     std::lock_guard<std::recursive_mutex> lock(ReportMutexGet());
     logClosed = false;
+    OnceWordsGet().clear();
     DebugLogOpen();
 }
 
@@ -210,6 +220,20 @@ void WarningReport(const char* format, va_list arguments, bool alertAlways)
 void WarningVPrintf(const char* format, va_list arguments)
 {
     WarningReport(format, arguments, false);
+}
+
+void WarningOncePrintf(const char* format, ...)
+{
+    std::lock_guard<std::recursive_mutex> lock(ReportMutexGet());
+    char message[MESSAGE_BUFFER_SIZE];
+    va_list arguments;
+    va_start(arguments, format);
+    UTF8Vsnprintf(message, sizeof(message), format, arguments);
+    va_end(arguments);
+    if (OnceWordsGet().insert(message).second)
+    {
+        WarningPrintf("%s", message);
+    }
 }
 
 void WarningAlertPrintf(const char* format, ...)

@@ -13,6 +13,10 @@ void DebugPutChar(int character);
 // Any thread; reports are serialised.
 void WarningPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void WarningVPrintf(const char* format, va_list arguments);
+// The same, unless the very same words were warned this way since the log was opened (DebugInit):
+// a fault of data read again (the next level's copy of a shared file, a menu shown again) is
+// named once a run. Any thread; reports are serialised.
+void WarningOncePrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // A warning the player must see although it may not be the run's first (a save that failed):
 // logged like every warning and always shown in an alert "Warning -- %s". It counts as the run's
 // first warning when none came before. Any thread; reports are serialised.

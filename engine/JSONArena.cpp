@@ -1,10 +1,13 @@
 #include "JSONArena.h"
 
+#include "JSONPathIndex.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <new>
+#include <unordered_set>
 
 #if defined(__unix__)
 #include <sys/mman.h>
@@ -114,17 +117,19 @@ void* ChunkMap(size_t size)
 #endif
 } // namespace
 
+struct JSONArena::Notes
+{
+    // A value's address with its tag in the low bits (values are aligned to ALIGNMENT).
+    std::unordered_set<uintptr_t> given;
+    JSONPathIndex paths;
+};
+
 JSONArena::JSONArena(HeapID heapID) : heap(heapID) {}
 
 JSONArena::~JSONArena()
 {
     theAllocatorHeaps[heap]->Deallocate(sorted);
-    while (noted)
-    {
-        Noted* next = noted->next;
-        theAllocatorHeaps[heap]->Deallocate(noted);
-        noted = next;
-    }
+    delete notes;
     while (chunks)
     {
         Chunk* next = chunks->next;
@@ -441,19 +446,29 @@ const void* JSONArena::RootGet() const
     return top->root;
 }
 
+JSONArena::Notes* JSONArena::NotesGet()
+{
+    if (!notes)
+    {
+        notes = new Notes;
+    }
+    return notes;
+}
+
 bool JSONArena::FirstNoteCheck(const void* value, int tag)
 {
-    for (const Noted* note = noted; note; note = note->next)
+    QUIB_ASSERT(tag >= 0 && tag < static_cast<int>(ALIGNMENT));
+    return NotesGet()->given.insert(reinterpret_cast<uintptr_t>(value) | static_cast<uintptr_t>(tag)).second;
+}
+
+JSONPathIndex* JSONArena::PathIndexGet()
+{
+    JSONArena* top = this;
+    while (top->adopter)
     {
-        if (note->value == value && note->tag == tag)
-        {
-            return false;
-        }
+        top = top->adopter;
     }
-    Noted* note = static_cast<Noted*>(theAllocatorHeaps[heap]->Allocate(sizeof(Noted)));
-    *note = Noted{value, tag, noted};
-    noted = note;
-    return true;
+    return &top->NotesGet()->paths;
 }
 
 void JSONArena::OutsideMark()

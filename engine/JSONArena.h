@@ -40,6 +40,8 @@
 
 namespace Velmora
 {
+class JSONPathIndex;
+
 class JSONArena final : public Allocator
 {
 public:
@@ -107,8 +109,11 @@ public:
     const char* NameGet() const { return name; }
     const void* RootGet() const;
     // True the first time it is asked for value and tag (a warning of one kind given once per
-    // value), then false; the notes live on the heap until the arena goes.
+    // value; tag from 0 to 7), then false; the notes live until the arena goes.
     bool FirstNoteCheck(const void* value, int tag);
+    // Where the values of the document that holds this arena's values lie below its root (the
+    // top adopter's index: RootGet), kept from the first question until the arena goes.
+    JSONPathIndex* PathIndexGet();
     // Bytes handed out from the chunks of this arena (adopted ones excluded).
     size_t UsedBytesGet() const { return usedBytes + static_cast<size_t>(cursor - chunkStart); }
 
@@ -172,13 +177,10 @@ private:
         NumberText* next;
     };
     NumberText* numberTexts = nullptr;
-    struct Noted
-    {
-        const void* value;
-        int tag;
-        Noted* next;
-    };
-    Noted* noted = nullptr;
+    // The notes of FirstNoteCheck and the path index, made when first asked for.
+    struct Notes;
+    Notes* NotesGet();
+    Notes* notes = nullptr;
     const char* name = nullptr;
     const void* root = nullptr;
     JSONArena* adopted = nullptr;

@@ -241,10 +241,12 @@ public:
 
     // Conversions: never assert, never warn. The integer forms truncate a number toward zero to 64
     // bits and keep the low 32 (-1 reads as 4294967295 unsigned, 2^32 + 5 as 5); NaN and numbers
-    // outside the 64-bit range read as 0. A reader of a count or a range checks the number itself
-    // (IntCheck, or the double) before it converts.
+    // outside the 64-bit range read as 0. They are the whole-number reader's own
+    // (WholeNumber::IntRead, WholeNumber::UnsignedRead, engine/WholeNumber.h), which names a
+    // number that reads as another: anywhere else a use is a warning, which fails the build.
     operator bool() const;
-    operator int() const;
+    [[deprecated("read a whole number through WholeNumber::IntRead (WholeNumber.h)")]] operator int() const;
+    [[deprecated("read a whole number through WholeNumber::UnsignedRead (WholeNumber.h)")]]
     operator unsigned int() const;
     operator float() const;
     operator double() const;

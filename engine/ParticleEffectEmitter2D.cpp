@@ -2,6 +2,7 @@
 
 #include "Allocator.h"
 #include "Debug.h"
+#include "JSONArena.h"
 #include "JSONValue.h"
 #include "NumberSaturation.h"
 #include "ParticleEffect2D.h"
@@ -75,9 +76,28 @@ public:
     // named.
     int Integer(const char* key, float defaultValue)
     {
-        const int read = IntegerSaturate(Number(key, defaultValue));
-        WholeNumber::Check(object->Get(key), key, INT_MIN, INT_MAX, read);
+        return WholeNumber::IntSaturatedRead(object->Get(key), key, Number(key, defaultValue));
+    }
+    // The same number taken as unsigned, as the emitter keeps it (-1 is 4294967295); one that
+    // reads as another is named so.
+    unsigned Unsigned(const char* key, float defaultValue)
+    {
+        const unsigned read = static_cast<unsigned>(IntegerSaturate(Number(key, defaultValue)));
+        WholeNumber::ExactCheck(object->Get(key), key, 0.0, UINT_MAX, read);
         return read;
+    }
+    // The file a warning of the key names, as the reader names it: the one its document was read
+    // from, else the name given.
+    const char* FileGet(const char* fileName, const char* key)
+    {
+        const JSONArena* arena = object->Get(key)->ArenaGet();
+        const char* file = arena ? arena->NameGet() : nullptr;
+        return file ? file : (fileName ? fileName : "");
+    }
+    // Whether the key's value is warned of after its reading for the first time (once a value).
+    bool FollowingFirstCheck(const char* key)
+    {
+        return WholeNumber::FirstNoteCheck(object->Get(key), WholeNumber::NOTE_FOLLOWING);
     }
     Point2<float> Point(const char* key, const Point2<float>& defaultValue)
     {
@@ -167,9 +187,16 @@ int ParticleEffectEmitter2D::PoolSizeRead(Reader& read, const char* fileName)
     }
     if (count > PARTICLE_COUNT_MAX)
     {
-        WarningPrintf(
-            "ParticleEffectEmitter2D::Init -- ParticleCountMax %d is more than %d in %s; using %d.\n", count,
-            PARTICLE_COUNT_MAX, fileName ? fileName : "", PARTICLE_COUNT_MAX);
+        // Of the number written (the reader named one it reads as another).
+        if (read.FollowingFirstCheck("ParticleCountMax"))
+        {
+            char written[JSONValue::NUMBER_TEXT_SIZE];
+            read.object->Get("ParticleCountMax")->NumberTextGet(written);
+            WarningOncePrintf("ParticleEffectEmitter2D::Init -- ParticleCountMax %s is more than %d in %s; "
+                              "using %d.\n",
+                              written, PARTICLE_COUNT_MAX, read.FileGet(fileName, "ParticleCountMax"),
+                              PARTICLE_COUNT_MAX);
+        }
         return PARTICLE_COUNT_MAX;
     }
     return count;
@@ -307,7 +334,7 @@ void ParticleEffectEmitter2D::LifeDurationRead(Reader& read)
     const float life = read.Number("LifeDuration", 0.0f);
     if (!read.NumberCheck("LifeDurationDeviation"))
     {
-        lifeDurationMin = IntegerSaturate(life);
+        lifeDurationMin = read.Integer("LifeDuration", 0.0f);
         lifeDurationMax = lifeDurationMin;
         return;
     }
@@ -336,7 +363,7 @@ void ParticleEffectEmitter2D::AppearanceRead(Reader& read)
 void ParticleEffectEmitter2D::PreSimulationRead(Reader& read, const char* fileName)
 {
     preSimulationDuration = read.Integer("PreSimulateDuration", 0.0f);
-    preSimulationStep = static_cast<unsigned>(read.Integer("PreSimulateStepSize", 33.0f));
+    preSimulationStep = read.Unsigned("PreSimulateStepSize", 33.0f);
     read.object->BooleanGet(&preSimulateOnInit, "PreSimulateOnInit", true, EMITTER_CALLER, read.subject,
                             false);
     // Each step is a whole emitter update: more than a bounded number would stall the load.
@@ -346,11 +373,17 @@ void ParticleEffectEmitter2D::PreSimulationRead(Reader& read, const char* fileNa
     if (tooManySteps)
     {
         const int bounded = static_cast<int>(preSimulationStep * PRE_SIMULATION_STEP_COUNT_MAX);
-        WarningPrintf(
-            "ParticleEffectEmitter2D::Init -- PreSimulateDuration %d is more than %d steps of %u in "
-            "%s; using %d.\n",
-            preSimulationDuration, PRE_SIMULATION_STEP_COUNT_MAX, preSimulationStep, fileName ? fileName : "",
-            bounded);
+        // Of the number written (the reader named one it reads as another).
+        if (read.FollowingFirstCheck("PreSimulateDuration"))
+        {
+            char written[JSONValue::NUMBER_TEXT_SIZE];
+            read.object->Get("PreSimulateDuration")->NumberTextGet(written);
+            WarningOncePrintf(
+                "ParticleEffectEmitter2D::Init -- PreSimulateDuration %s is more than %d steps of "
+                "%u in %s; using %d.\n",
+                written, PRE_SIMULATION_STEP_COUNT_MAX, preSimulationStep,
+                read.FileGet(fileName, "PreSimulateDuration"), bounded);
+        }
         preSimulationDuration = bounded;
     }
 }

@@ -8,22 +8,31 @@
 #include "SpriteResourceFile.h"
 #include "UTF8.h"
 
+#include <cstring>
+
 namespace Velmora
 {
 namespace
 {
 const size_t NAME_SIZE = 260;
-
-// The name of the current animation's resource file, copied because releasing the animation
-// can destroy the file.
-void ResourceFileNameCopy(SpriteAnimation* animation, char* buffer)
-{
-    QUIB_ASSERT(animation);
-    QUIB_ASSERT(animation->resourceFile);
-    QUIB_ASSERT(animation->resourceFile->name);
-    UTF8Strncpy(buffer, animation->resourceFile->name, NAME_SIZE);
-}
 } // namespace
+
+bool Sprite::ResourceFileNameCopy(const char* animationName, char* buffer) const
+{
+    const char* name = animation && animation->resourceFile ? animation->resourceFile->name : nullptr;
+    if (!name)
+    {
+        name = resourceFileNameKept;
+    }
+    if (!name)
+    {
+        WarningPrintf("Sprite -- no sprite resource file to find animation \"%s\" in\n",
+                      animationName ? animationName : "(null)");
+        return false;
+    }
+    UTF8Strncpy(buffer, name, NAME_SIZE);
+    return true;
+}
 
 void Sprite::Init()
 {
@@ -51,19 +60,40 @@ void Sprite::Deinit()
     AnimationClear();
     AnimationQueueClear();
     animationQueue.Deinit();
+    if (resourceFileNameKept)
+    {
+        StringDelete(resourceFileNameKept);
+    }
 }
 
 void Sprite::AnimationSet(const char* spriteResourceFile, const char* animationName)
 {
     AnimationClear();
     AnimationQueueClear();
-    AnimationSetHelper(SpriteManager::instance.AnimationLoad(spriteResourceFile, animationName));
+    SpriteAnimation* loaded = SpriteManager::instance.AnimationLoad(spriteResourceFile, animationName);
+    // Only a failed load keeps the name (the allocation stays off the working path); a loaded
+    // animation knows its file.
+    const bool keep = !loaded && spriteResourceFile;
+    if (resourceFileNameKept && (!keep || strcmp(resourceFileNameKept, spriteResourceFile) != 0))
+    {
+        StringDelete(resourceFileNameKept);
+    }
+    if (keep && !resourceFileNameKept)
+    {
+        resourceFileNameKept = StringClone(spriteResourceFile);
+    }
+    AnimationSetHelper(loaded);
 }
 
 void Sprite::AnimationSet(const char* animationName)
 {
     char fileName[NAME_SIZE];
-    ResourceFileNameCopy(animation, fileName);
+    if (!ResourceFileNameCopy(animationName, fileName))
+    {
+        AnimationClear();
+        AnimationQueueClear();
+        return;
+    }
     AnimationSet(fileName, animationName);
 }
 
@@ -102,8 +132,10 @@ void Sprite::AnimationEnqueue(const char* spriteResourceFile, const char* animat
 void Sprite::AnimationEnqueue(const char* animationName)
 {
     char fileName[NAME_SIZE];
-    ResourceFileNameCopy(animation, fileName);
-    AnimationEnqueue(fileName, animationName);
+    if (ResourceFileNameCopy(animationName, fileName))
+    {
+        AnimationEnqueue(fileName, animationName);
+    }
 }
 
 void Sprite::AnimationSetHelper(SpriteAnimation* newAnimation)

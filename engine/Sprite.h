@@ -2,7 +2,10 @@
 // The engine's animated two-dimensional drawable: it plays one shared SpriteAnimation at a time
 // at a position, depth, rotation, scale and colour, and can queue further animations to follow
 // the current one. Base of particles, animated-background items, widget sprites and world
-// sprites; the base operations call one another through the virtual slots. Main thread only.
+// sprites; the base operations call one another through the virtual slots. An animation that
+// cannot be loaded leaves the sprite without one (it draws nothing); the sprite then keeps the
+// name of the file it was asked for, so that a later change by name alone looks there again.
+// Main thread only.
 
 #include "Box2.h"
 #include "ColorRGBA8.h"
@@ -29,13 +32,13 @@ public:
     // Init(), then the named animation; a missing one (warned about by the sprite manager)
     // leaves the sprite without animation.
     void Init(const char* spriteResourceFile, const char* animationName);
-    // Releases the current and the queued animations and the queue's storage.
+    // Releases the current and the queued animations, the queue's storage and the kept file name.
     virtual void Deinit();
     // Releases the current and queued animations, then plays the named one from time 0 (none
     // when it cannot be loaded).
     virtual void AnimationSet(const char* spriteResourceFile, const char* animationName);
-    // Another animation of the current animation's resource file; asserts a current animation
-    // with a named resource file.
+    // Another animation of the current animation's resource file, or without one of the file the
+    // last failed load asked for; with neither, a warning and no animation.
     virtual void AnimationSet(const char* animationName);
     // Releases the current animation; the queue is kept.
     virtual void AnimationClear();
@@ -55,7 +58,8 @@ public:
     // Plays the animation after the current one (at once when there is none); a failed load
     // queues an empty entry.
     void AnimationEnqueue(const char* spriteResourceFile, const char* animationName);
-    // The same within the current animation's resource file; asserts as AnimationSet(name).
+    // The same within the file AnimationSet(name) would use; with none, a warning and nothing
+    // queued (the sprite keeps what it plays).
     void AnimationEnqueue(const char* animationName);
 
     // The position truncated toward zero.
@@ -84,5 +88,13 @@ public:
     int playType = 0;
     // One reference per entry; new entries go in at index 0, the next is taken from the end.
     Table<SpriteAnimation*> animationQueue;
+    // Owned: the file of the last AnimationSet(file, name) whose animation could not be loaded;
+    // null once one loads.
+    char* resourceFileNameKept = nullptr;
+
+private:
+    // The file a change by name alone uses (copied to buffer: releasing the animation can destroy
+    // its file); false, after a warning, when there is none.
+    bool ResourceFileNameCopy(const char* animationName, char* buffer) const;
 };
 } // namespace Velmora

@@ -4,6 +4,7 @@
 #include "SpriteAnimation.h"
 #include "SpriteResourceFile.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Velmora
@@ -26,6 +27,13 @@ void SpriteManager::Deinit()
     }
     resourceFiles.Clear();
     resourceFiles.Deinit();
+    std::vector<std::string>().swap(resourceFilesFailed);
+    std::vector<std::string>().swap(animationsMissing);
+}
+
+bool SpriteManager::NameListedCheck(const std::vector<std::string>& names, const std::string& text)
+{
+    return std::find(names.begin(), names.end(), text) != names.end();
 }
 
 SpriteResourceFile* SpriteManager::ResourceFileGet(const char* name)
@@ -49,6 +57,11 @@ void SpriteManager::ResourceFileSpecificationsLoad(const char* name)
         ++file->referenceCount;
         return;
     }
+    // A file that failed once stays unread: a sprite asks for it again at each change.
+    if (NameListedCheck(resourceFilesFailed, name))
+    {
+        return;
+    }
     file = new SpriteResourceFile;
     if (file->Init(name))
     {
@@ -57,6 +70,7 @@ void SpriteManager::ResourceFileSpecificationsLoad(const char* name)
     }
     file->Deinit();
     delete file;
+    resourceFilesFailed.push_back(name);
 }
 
 void SpriteManager::ResourceFileCountDown(SpriteResourceFile* file)
@@ -104,8 +118,13 @@ SpriteAnimation* SpriteManager::AnimationLoad(const char* spriteResourceFile, co
     SpriteAnimation* animation = file->AnimationLoad(animationName);
     if (!animation)
     {
-        WarningPrintf("SpriteManager -- Unable to find sprite animation \"%s\" in resource file \"%s\"\n",
-                      animationName, spriteResourceFile);
+        std::string missing = std::string(spriteResourceFile) + "\n" + animationName;
+        if (!NameListedCheck(animationsMissing, missing))
+        {
+            WarningPrintf("SpriteManager -- Unable to find sprite animation \"%s\" in resource file \"%s\"\n",
+                          animationName, spriteResourceFile);
+            animationsMissing.push_back(missing);
+        }
         ResourceFileSpecificationsUnload(spriteResourceFile);
         return nullptr;
     }

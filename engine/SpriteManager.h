@@ -1,9 +1,14 @@
 #pragma once
 // Keeps every loaded sprite resource file once, by name, counting its users; sprites reach
 // their animations only through AnimationLoad and AnimationUnload, and screens preload whole
-// files with ResourceFileLoad and ResourceFileUnload. Main thread only.
+// files with ResourceFileLoad and ResourceFileUnload. A file that cannot be loaded and an
+// animation that cannot be found are each warned about once and give no animation; such a file is
+// not read again until Deinit. Main thread only.
 
 #include "Table.h"
+
+#include <string>
+#include <vector>
 
 namespace Velmora
 {
@@ -18,19 +23,21 @@ public:
     SpriteManager& operator=(const SpriteManager&) = delete;
 
     void Init();
-    // Destroys every resource file whatever its count (with the animations sprites still hold).
+    // Destroys every resource file whatever its count (with the animations sprites still hold),
+    // and forgets the files and animations that were missing.
     void Deinit();
 
     // The loaded file of exactly that name (case-sensitive), or null. Asserts name.
     SpriteResourceFile* ResourceFileGet(const char* name);
-    // One more count of a loaded file, or the file loaded (a file that fails is not kept).
+    // One more count of a loaded file, or the file loaded (a file that fails is not kept, and is
+    // not tried again until Deinit).
     void ResourceFileSpecificationsLoad(const char* name);
     // One count less; the last destroys the file. Nothing for a name that is not loaded.
     void ResourceFileSpecificationsUnload(const char* name);
     // Destroys the file and removes it from the table; nothing for a file not in the table.
     void ResourceFileDeinit(SpriteResourceFile* file);
     // The named animation of the named file, with one animation reference and two file counts;
-    // null (after a warning, with nothing left counted) when either cannot be found.
+    // null (after the first such warning, with nothing left counted) when either cannot be found.
     SpriteAnimation* AnimationLoad(const char* spriteResourceFile, const char* animationName);
     // Gives back what AnimationLoad took; the last count destroys the file. Asserts the
     // animation and its file.
@@ -45,8 +52,15 @@ public:
     bool initialized = false;
     // Owned, in load order.
     Table<SpriteResourceFile*> resourceFiles;
+    // The names of the files that failed to load since Init, and "file\nanimation" of each
+    // animation found missing: a record of what was warned about, as the log is, so kept off the
+    // engine's heaps.
+    std::vector<std::string> resourceFilesFailed;
+    std::vector<std::string> animationsMissing;
 
 private:
     void ResourceFileCountDown(SpriteResourceFile* file);
+    // Whether the names hold text.
+    static bool NameListedCheck(const std::vector<std::string>& names, const std::string& text);
 };
 } // namespace Velmora

@@ -22,6 +22,12 @@ bool SpriteResourceFile::Init(const char* fileName)
         WarningPrintf("SpriteResourceFile::Init -- failed to load sprite resource file: \"%s\"\n", fileName);
         return false;
     }
+    // Its animations are its members: any other document holds none.
+    if (!definitions->ObjectCheck())
+    {
+        WarningPrintf("SpriteResourceFile::Init -- sprite resource file \"%s\" is not an object\n", fileName);
+        return false;
+    }
     name = StringClone(fileName);
     return true;
 }

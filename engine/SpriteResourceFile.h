@@ -23,7 +23,7 @@ public:
     SpriteResourceFile& operator=(const SpriteResourceFile&) = delete;
 
     // Count 1 and the document "<name>.json" behind the graphics paths of theFiles; false
-    // (after a warning) when it cannot be loaded.
+    // (after a warning) when it cannot be loaded or is not an object.
     bool Init(const char* name);
     // Destroys every animation whatever its count, the name and the document.
     void Deinit();

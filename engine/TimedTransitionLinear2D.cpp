@@ -32,11 +32,19 @@ Progression* CurveGet(JSONValue* definition, const char* key)
 }
 } // namespace
 
+void TimedTransitionLinear2D::TimesRead(JSONValue* definition, unsigned* delay, unsigned* duration)
+{
+    JSONValue* values = definition ? definition : &JSONValue::dummyValue;
+    *delay = UnsignedGet(values, "StartDelay", 0);
+    *duration = UnsignedGet(values, "Duration", 1000);
+}
+
 void TimedTransitionLinear2D::Init(JSONValue* definition)
 {
     JSONValue* values = definition ? definition : &JSONValue::dummyValue;
-    const unsigned delay = UnsignedGet(values, "StartDelay", 0);
-    const unsigned duration = UnsignedGet(values, "Duration", 1000);
+    unsigned delay = 0;
+    unsigned duration = 0;
+    TimesRead(definition, &delay, &duration);
 
     const Point2<float> origin(0.0f, 0.0f);
     const Point2<float> unit(1.0f, 1.0f);

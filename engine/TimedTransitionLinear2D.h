@@ -18,6 +18,10 @@ public:
     // Reads the object (missing keys take their defaults; malformed values warn and take them)
     // and starts all four tracks.
     void Init(JSONValue* definition);
+    // The object's "StartDelay" (0) and "Duration" (1000), in ms, as Init reads them: each as an
+    // unsigned (WholeNumber::UnsignedRead, which names one that reads as another); definition may
+    // be null.
+    static void TimesRead(JSONValue* definition, unsigned* delay, unsigned* duration);
     // Advances every running track.
     void Update(unsigned milliseconds);
     // Every track idle with the linear curve; begin and end values stay.

@@ -2,72 +2,18 @@
 
 #include "Debug.h"
 #include "JSONArena.h"
+#include "JSONPathIndex.h"
 #include "JSONValue.h"
+#include "NumberSaturation.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 namespace Velmora
 {
 namespace
 {
-// What a value was warned of, once each.
-const int NOTE_WHOLE = 0;
-const int NOTE_WAIT = 1;
-
-// Appends "/step" (or "step" at the start) to the path of length used; false when it is full.
-bool StepAppend(char* path, size_t size, size_t used, const char* step)
-{
-    const int written = snprintf(path + used, size - used, used ? "/%s" : "%s", step);
-    return written >= 0 && static_cast<size_t>(written) < size - used;
-}
-
-// Writes the path from at down to target into path (from used on); false when target is not
-// below at.
-bool PathFind(const JSONValue* at, const JSONValue* target, char* path, size_t size, size_t used)
-{
-    if (at == target)
-    {
-        path[used] = 0;
-        return true;
-    }
-    if (at->_valueType == JSONValue::TYPE_OBJECT && at->objectValue)
-    {
-        for (int i = 0; i < at->objectValue->SizeGet(); ++i)
-        {
-            const JSONObject::Member& member = at->objectValue->MemberGet(i);
-            if (StepAppend(path, size, used, member.key) &&
-                PathFind(member.value, target, path, size, used + strlen(path + used)))
-            {
-                return true;
-            }
-        }
-    }
-    else if (at->_valueType == JSONValue::TYPE_ARRAY && at->arrayValue)
-    {
-        for (int i = 0; i < at->arrayValue->SizeGet(); ++i)
-        {
-            char index[16];
-            snprintf(index, sizeof(index), "%d", i);
-            if (StepAppend(path, size, used, index) &&
-                PathFind((*at->arrayValue)[i], target, path, size, used + strlen(path + used)))
-            {
-                return true;
-            }
-        }
-    }
-    path[used] = 0;
-    return false;
-}
-
-// Whether value is warned of this kind for the first time (always, without a document).
-bool FirstCheck(const JSONValue* value, int note)
-{
-    JSONArena* arena = value->ArenaGet();
-    return !arena || arena->FirstNoteCheck(value, note);
-}
-
 void NumberText(double number, char (&text)[JSONValue::NUMBER_TEXT_SIZE])
 {
     JSONValue value;
@@ -75,7 +21,21 @@ void NumberText(double number, char (&text)[JSONValue::NUMBER_TEXT_SIZE])
     value.numberValue = number;
     value.NumberTextGet(text);
 }
+
+// Whole tenths of a day: never more than the time holds.
+double DaysGet(double milliseconds)
+{
+    return std::floor(milliseconds / 8640000.0) / 10.0;
+}
+
+const char* const WAIT_WORDS = "%s: %s lasts %s ms (%.1f days): %s waits for it to end\n";
 } // namespace
+
+bool WholeNumber::FirstNoteCheck(const JSONValue* value, Note note)
+{
+    JSONArena* arena = value->ArenaGet();
+    return !arena || arena->FirstNoteCheck(value, note);
+}
 
 void WholeNumber::PlaceGet(const JSONValue* value, const char* key, const char** file, char* path,
                            size_t pathSize)
@@ -84,24 +44,24 @@ void WholeNumber::PlaceGet(const JSONValue* value, const char* key, const char**
     const char* name = arena ? arena->NameGet() : nullptr;
     *file = name ? name : "a document built in code";
     const JSONValue* root = arena ? static_cast<const JSONValue*>(arena->RootGet()) : nullptr;
-    if (!root || !PathFind(root, value, path, pathSize, 0) || !path[0])
+    if (!root || !arena->PathIndexGet()->PathGet(root, value, path, pathSize) || !path[0])
     {
         snprintf(path, pathSize, "%s", key ? key : "a value");
     }
 }
 
-bool WholeNumber::Check(const JSONValue* value, const char* key, double least, double most, double read)
+bool WholeNumber::ExactCheck(const JSONValue* value, const char* key, double least, double most, double read)
 {
     if (value->_valueType != JSONValue::TYPE_NUMBER)
     {
         return true;
     }
     const double number = value->numberValue;
-    if (number == std::trunc(number) && number >= least && number <= most)
+    if (number == std::trunc(number) && number >= least && number <= most && number == read)
     {
         return true;
     }
-    if (!FirstCheck(value, NOTE_WHOLE))
+    if (!FirstNoteCheck(value, NOTE_WHOLE))
     {
         return false;
     }
@@ -116,25 +76,28 @@ bool WholeNumber::Check(const JSONValue* value, const char* key, double least, d
     NumberText(least, low);
     NumberText(most, high);
     NumberText(read, got);
-    WarningPrintf("%s: %s is %s, not a whole number from %s to %s: it reads as %s\n", file, path, written,
-                  low, high, got);
+    WarningOncePrintf("%s: %s is %s, not a whole number from %s to %s: it reads as %s\n", file, path, written,
+                      low, high, got);
     return false;
 }
 
-bool WholeNumber::WaitCheck(const JSONValue* value, const char* key, double milliseconds, const char* waiter)
+bool WholeNumber::WaitEndsCheck(const JSONValue* value, const char* key, double milliseconds,
+                                const char* waiter)
 {
     if (!(milliseconds >= WAIT_ENDLESS))
     {
         return true;
     }
-    if (!FirstCheck(value, NOTE_WAIT))
+    if (!FirstNoteCheck(value, NOTE_WAIT))
     {
         return false;
     }
     const char* file = nullptr;
     char path[PATH_SIZE];
     PlaceGet(value, key, &file, path, sizeof(path));
-    WaitWarn(file, path, milliseconds, waiter);
+    char held[JSONValue::NUMBER_TEXT_SIZE];
+    NumberText(milliseconds, held);
+    WarningOncePrintf(WAIT_WORDS, file, path, held, DaysGet(milliseconds), waiter);
     return false;
 }
 
@@ -142,16 +105,16 @@ void WholeNumber::WaitWarn(const char* file, const char* subject, double millise
 {
     char held[JSONValue::NUMBER_TEXT_SIZE];
     NumberText(milliseconds, held);
-    // Whole tenths of a day: never more than it holds.
-    const double days = std::floor(milliseconds / 8640000.0) / 10.0;
-    WarningPrintf("%s: %s lasts %s ms (%.1f days): %s waits for it to end\n", file, subject, held, days,
-                  waiter);
+    WarningPrintf(WAIT_WORDS, file, subject, held, DaysGet(milliseconds), waiter);
 }
 
+// The conversions are the reader's own: everything else reads through here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 int WholeNumber::IntRead(const JSONValue* value, const char* key, bool* exact)
 {
     const int read = *value;
-    const bool whole = Check(value, key, -2147483648.0, 2147483647.0, read);
+    const bool whole = ExactCheck(value, key, INT_MIN, INT_MAX, read);
     if (exact)
     {
         *exact = whole;
@@ -162,11 +125,55 @@ int WholeNumber::IntRead(const JSONValue* value, const char* key, bool* exact)
 unsigned WholeNumber::UnsignedRead(const JSONValue* value, const char* key, bool* exact)
 {
     const unsigned read = *value;
-    const bool whole = Check(value, key, 0.0, 4294967295.0, read);
+    const bool whole = ExactCheck(value, key, 0.0, UINT_MAX, read);
     if (exact)
     {
         *exact = whole;
     }
+    return read;
+}
+
+int WholeNumber::IntRangeRead(const JSONValue* value, const char* key, int least, int most,
+                              int (*outcome)(int), const char* outcomeVerb)
+{
+    const int read = *value;
+    const bool number = value->_valueType == JSONValue::TYPE_NUMBER;
+    const bool whole = number && value->numberValue == std::trunc(value->numberValue) &&
+                       value->numberValue >= least && value->numberValue <= most;
+    if (whole || value->_valueType == JSONValue::TYPE_NULL || !FirstNoteCheck(value, NOTE_WHOLE))
+    {
+        return read;
+    }
+    const char* file = nullptr;
+    char path[PATH_SIZE];
+    PlaceGet(value, key, &file, path, sizeof(path));
+    char written[JSONValue::NUMBER_TEXT_SIZE];
+    value->NumberTextGet(written);
+    if (number)
+    {
+        WarningOncePrintf("%s: %s is %s, not a whole number from %i to %i: it reads as %i and %s %i\n", file,
+                          path, written, least, most, read, outcomeVerb, outcome(read));
+    }
+    else
+    {
+        WarningOncePrintf("%s: %s is not a number: it reads as %i and %s %i\n", file, path, read, outcomeVerb,
+                          outcome(read));
+    }
+    return read;
+}
+#pragma GCC diagnostic pop
+
+int WholeNumber::IntSaturatedRead(const JSONValue* value, const char* key, float number)
+{
+    const int read = IntegerSaturate(number);
+    ExactCheck(value, key, INT_MIN, INT_MAX, read);
+    return read;
+}
+
+unsigned WholeNumber::UnsignedSaturatedRead(const JSONValue* value, const char* key, float number)
+{
+    const unsigned read = UnsignedSaturate(number);
+    ExactCheck(value, key, 0.0, UINT_MAX, read);
     return read;
 }
 } // namespace Velmora

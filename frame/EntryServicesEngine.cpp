@@ -39,7 +39,6 @@ FileManagerStdio fileManagerPersistence;
 
 const char* const ARCHIVE_NAME = "resource.dat";
 const int SCREENSHOT_KEY_CODE = 101;
-const size_t FAULT_SIZE = FrameDocuments::FAULT_SIZE;
 } // namespace
 
 void EntryServicesEngine::Run(Step step)
@@ -263,7 +262,7 @@ void EntryServicesEngine::SaveFolderInit()
     }
     const char* developerFolder = nullptr;
     const char* projectFolder = nullptr;
-    char fault[FAULT_SIZE];
+    char fault[FrameDocuments::FAULT_SIZE];
     if (!FrameDocuments::SaveFolderNamesGet(theConsts, &developerFolder, &projectFolder, fault,
                                             sizeof(fault)))
     {

@@ -8,10 +8,7 @@
 
 namespace Velmora
 {
-namespace
-{
-// The document, or null (released) when it is not an object.
-JSONValue* ObjectKeep(JSONValue* document)
+JSONValue* FrameDocuments::ObjectKeep(JSONValue* document)
 {
     if (document && !document->ObjectCheck())
     {
@@ -21,7 +18,6 @@ JSONValue* ObjectKeep(JSONValue* document)
     }
     return document;
 }
-} // namespace
 
 JSONValue* FrameDocuments::ConstsLoad(FileManager* files, char* fault, size_t faultSize)
 {

@@ -44,5 +44,7 @@ public:
     // Whether a high-score document is an object whose "HighScores", when there is one, is an
     // array of objects each with a number "Score".
     static bool HighScoresValidCheck(JSONValue* root);
+    // The document, or null (the document released) when it is not an object.
+    static JSONValue* ObjectKeep(JSONValue* document);
 };
 } // namespace Velmora

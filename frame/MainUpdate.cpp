@@ -19,7 +19,6 @@ namespace
 {
 const char* const SETTINGS_NAME = "Settings";
 const char* const SETTINGS_INDENT = "   ";
-const size_t FAULT_SIZE = FrameDocuments::FAULT_SIZE;
 
 void DocumentDelete(JSONValue*& document)
 {
@@ -30,23 +29,13 @@ void DocumentDelete(JSONValue*& document)
         document = nullptr;
     }
 }
-
-// The document, or null (released) when it is not an object.
-JSONValue* ObjectKeep(JSONValue* document)
-{
-    if (document && !document->ObjectCheck())
-    {
-        DocumentDelete(document);
-    }
-    return document;
-}
 } // namespace
 
 MainUpdate MainUpdate::instance;
 
 void MainUpdate::ConstsInit()
 {
-    char fault[FAULT_SIZE];
+    char fault[FrameDocuments::FAULT_SIZE];
     theConsts = FrameDocuments::ConstsLoad(theFiles, fault, sizeof(fault));
     if (!theConsts)
     {
@@ -61,7 +50,7 @@ void MainUpdate::ConstsDeinit()
 
 void MainUpdate::GraphicsConstsMerge()
 {
-    char fault[FAULT_SIZE];
+    char fault[FrameDocuments::FAULT_SIZE];
     JSONValue* graphics = FrameDocuments::GraphicsConstsLoad(theFiles, fault, sizeof(fault));
     if (!graphics || !theConsts)
     {
@@ -75,7 +64,8 @@ void MainUpdate::SettingsInit()
     if (theFilesPersistence && JSONParser::ExistsCheck(SETTINGS_NAME, theFilesPersistence))
     {
         JSONParser parser;
-        theSettings = ObjectKeep(parser.Load(SETTINGS_NAME, theFilesPersistence, HEAP_DEFAULT, HEAP_TEMP));
+        theSettings = FrameDocuments::ObjectKeep(
+            parser.Load(SETTINGS_NAME, theFilesPersistence, HEAP_DEFAULT, HEAP_TEMP));
     }
     if (theSettings)
     {

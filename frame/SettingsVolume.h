@@ -2,7 +2,8 @@
 // The default volumes a player without settings starts at: "MusicVolumeDefault" and
 // "SoundVolumeDefault" of the constants, stored as they convert (a missing default is 0) and
 // played within MINIMUM to MAXIMUM. Anything but a whole number in that range, read as the file
-// holds it, is warned once, quoting the value and the volume it plays at. Changes no document;
+// holds it, is named once in the whole-number reader's words, with the file, the number written,
+// the number read and the volume it plays at (WholeNumber::IntRangeRead). Changes no document;
 // main thread only.
 
 namespace Velmora

@@ -16,11 +16,17 @@ PACKAGES=(
   xvfb xauth xdotool x11-utils x11-xserver-utils xfonts-base sox
   librsvg2-bin abcmidi fluidsynth fluid-soundfont-gm fonts-lato
 )
+# The package database is asked once for all of them; a package it does not know is left out of
+# its answer, and so missing.
+declare -A installed=()
+while read -r name status; do
+  if [ "$status" = "install ok installed" ]; then
+    installed[$name]=1
+  fi
+done < <(dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null || true)
 missing=()
 for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
+  [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 if [ "$(id -u)" != 0 ]; then

@@ -23,7 +23,8 @@ program=${1:-tavelin}
 # games/<g>/Deliverable.cmake gives velmora_add_deliverable; <g> for a game with code and no such
 # file), a tool (tools/<name>.cpp, tools/<name>/*.cpp), a benchmark (bench/<name>.cpp), a test
 # program (<area>Tests of tests/<area>/*.cpp), and any program a CMake file adds by a name of its
-# own (add_executable(name ...)). The fuzz targets are not built here.
+# own (add_executable(name ...); under tests/, a tool unless it is named <area>Tests). The fuzz
+# targets are not built here.
 programs_list() {
   local dir name file line
   for dir in "$root"/games/*/; do
@@ -61,7 +62,9 @@ programs_list() {
     case ${line%%:*} in
       "$root"/games/*) echo "games $name" ;;
       "$root"/bench/*) echo "benchmarks $name" ;;
-      "$root"/tests/*) echo "tests $name" ;;
+      # A test program is named <area>Tests; another program of the tests (their group runner) is
+      # a tool.
+      "$root"/tests/*) [ "${name%Tests}" != "$name" ] && echo "tests $name" || echo "tools $name" ;;
       *) echo "tools $name" ;;
     esac
   done

@@ -180,8 +180,10 @@ if(TARGET toolsTests)
   add_dependencies(toolsTests imgdump fontbake texconv engine-demo demoart soundTests platformTests)
   # The font tests measure the typeface itself to compare the baked spacing with it.
   target_link_libraries(toolsTests PRIVATE PkgConfig::FREETYPE)
-  # The build-rule test configures the project with CMake.
-  target_compile_definitions(toolsTests PRIVATE VELMORA_CMAKE="${CMAKE_COMMAND}")
+  # The build-rule test configures the project with CMake; the whole-number test compiles a file
+  # with the project's compiler.
+  target_compile_definitions(toolsTests PRIVATE VELMORA_CMAKE="${CMAKE_COMMAND}"
+    VELMORA_CXX="${CMAKE_CXX_COMPILER}")
 endif()
 # The data tests run the tools they check; the GUI tests bake fonts; the frame's tests hold the
 # base frame forms and run the program on its data; the arcade layer's tests run its tools.

@@ -52,6 +52,11 @@ void ContainerWidget::Init(const char* newName, Widget* newParent, JSONValue* js
     {
         ChildrenBuild(childrenJSON);
     }
+    else if (childrenJSON && childrenJSON->_valueType != JSONValue::TYPE_NULL)
+    {
+        WarningPrintf("%s -- \"Children\" of \"%s\" is not a list; it has no children\n", WidgetTypeNameGet(),
+                      name ? name : "");
+    }
     if (!json->Box2FCheck("Bounds") && ChildCountGet() > 0)
     {
         BoundsFromChildrenSet();

@@ -8,10 +8,10 @@
 //
 // Adding never changes a child's parent (a child gets it from its own Init). Results on
 // failure: children with a missing or unknown type, or whose factory fails, are skipped with a
-// warning; adding next to a missing sibling and removing a widget that is not a child answer
-// false and change nothing; lookups answer null or -1. Update, Draw, TextRefresh, PreRemove
-// and PostRemove run over a copy of the child table, so children added or removed meanwhile
-// take effect from the next pass. Main thread only.
+// warning, and "Children" that is not an array makes none, warned; adding next to a missing sibling and
+// removing a widget that is not a child answer false and change nothing; lookups answer null or -1. Update,
+// Draw, TextRefresh, PreRemove and PostRemove run over a copy of the child table, so children added or
+// removed meanwhile take effect from the next pass. Main thread only.
 
 #include "HeapID.h"
 #include "Table.h"

@@ -64,6 +64,8 @@
 
 #include "JoystickWidget.h"
 
+#include <cstring>
+
 namespace Velmora
 {
 GUIManager GUIManager::instance;
@@ -229,10 +231,35 @@ void GUIManager::FactoriesRegister()
         TransitionFactoryRegister(WIDGET_TRANSITION_TRANSLATE_MOVEMENT_NAMES[i],
                                   WidgetTransitionTranslate::Create);
     }
-    TransitionFactoryRegister("Linear", WidgetTransitionLinear::Create);
+    TransitionFactoryRegister(WidgetTransitionLinear::TYPE_NAME, WidgetTransitionLinear::Create);
     for (const WidgetFactoryEntry& entry : WIDGET_FACTORIES)
     {
         WidgetFactoryRegister(entry.name, entry.factory);
+    }
+}
+
+void GUIManager::TransitionTimesRead(const char* typeName, JSONValue* definition)
+{
+    if (!typeName)
+    {
+        return;
+    }
+    unsigned duration = 0;
+    if (!strcmp(typeName, WidgetTransitionLinear::TYPE_NAME))
+    {
+        unsigned delay = 0;
+        WidgetTransitionLinear::TimesRead(definition, &delay, &duration);
+        return;
+    }
+    for (int i = 0; i < WidgetTransitionTranslate::MOVEMENT_COUNT; ++i)
+    {
+        if (!strcmp(typeName, WIDGET_TRANSITION_TRANSLATE_MOVEMENT_NAMES[i]))
+        {
+            int delay = 0;
+            WidgetTransitionTranslate::TimesRead(definition ? definition : &JSONValue::dummyValue, &delay,
+                                                 &duration);
+            return;
+        }
     }
 }
 

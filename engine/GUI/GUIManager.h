@@ -125,6 +125,10 @@ public:
     // The function or null.
     WidgetFactory WidgetFactoryGet(const char* name);
     TransitionFactory TransitionFactoryGet(const char* name);
+    // The "StartDelay" and "Duration" of a transition definition (null: none) read as the factory
+    // of the type name reads them, naming what it names (a number that reads as another, a wait
+    // that never ends); nothing for a type no factory of the toolkit makes. For a data check.
+    static void TransitionTimesRead(const char* typeName, JSONValue* definition);
     // Queues a removed widget for destruction: garbage flag, no parent, no GUI mouse or focus
     // pointing at it.
     void GarbageAdd(Widget* widget);

@@ -112,12 +112,14 @@ void LoaderIterativeDelegateTextureResourceFile::EntryTexturesApply(const char* 
         return;
     }
     const char* base = *entry->Get("Filename");
-    // Read as the texture reads it.
-    const unsigned frameCount = SpriteAnimation::NumberedFrameCountRead(entry->Get("FrameCount"));
+    // Read as the texture reads it; a count that is not a number preloads no frame.
+    JSONValue* count = entry->Get("FrameCount");
+    const int frameCount =
+        count->_valueType == JSONValue::TYPE_NUMBER ? SpriteAnimation::NumberedFrameCountRead(count) : 0;
     char frame[NAME_SIZE];
-    for (unsigned i = 1; base && i <= frameCount; ++i)
+    for (int i = 1; base && i <= frameCount; ++i)
     {
-        if (!UTF8Snprintf(frame, sizeof(frame), "%s/%03u", base, i))
+        if (!UTF8Snprintf(frame, sizeof(frame), "%s/%03d", base, i))
         {
             continue;
         }

@@ -1,6 +1,7 @@
 #include "WidgetTransitionLinear.h"
 
 #include "JSONValue.h"
+#include "WholeNumber.h"
 
 namespace Velmora
 {
@@ -17,10 +18,21 @@ WidgetTransition* WidgetTransitionLinear::Create(Widget* widget, const char*, JS
     return made;
 }
 
+void WidgetTransitionLinear::TimesRead(JSONValue* definition, unsigned* delay, unsigned* duration)
+{
+    TimedTransitionLinear2D::TimesRead(definition, delay, duration);
+    JSONValue* values = definition ? definition : &JSONValue::dummyValue;
+    WholeNumber::WaitEndsCheck(values->Get("StartDelay"), "StartDelay", *delay, "the screen");
+    WholeNumber::WaitEndsCheck(values->Get("Duration"), "Duration", *duration, "the screen");
+}
+
 void WidgetTransitionLinear::Init(Widget* newWidget, bool remain, JSONValue* definition)
 {
     widget = newWidget;
     remainAfterFinished = remain;
+    unsigned delay = 0;
+    unsigned duration = 0;
+    TimesRead(definition, &delay, &duration);
     transition.Reset();
     transition.Init(definition);
 }

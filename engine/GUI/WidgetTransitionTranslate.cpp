@@ -2,14 +2,11 @@
 
 #include "Debug.h"
 #include "JSONValue.h"
-#include "NumberSaturation.h"
 #include "Progression.h"
 #include "ProgressionManager.h"
 #include "Platform/Screen.h"
 #include "Widget.h"
 #include "WholeNumber.h"
-
-#include <climits>
 
 #include <cstring>
 
@@ -64,16 +61,14 @@ void WidgetTransitionTranslate::TimesRead(JSONValue* definition, int* delay, uns
     JSONValue* value = definition->ElementGet("StartDelay");
     if (value && value->_valueType == JSONValue::TYPE_NUMBER)
     {
-        *delay = IntegerSaturate(static_cast<float>(*value));
-        WholeNumber::Check(value, "StartDelay", INT_MIN, INT_MAX, *delay);
-        WholeNumber::WaitCheck(value, "StartDelay", *delay, WAITER);
+        *delay = WholeNumber::IntSaturatedRead(value, "StartDelay", static_cast<float>(*value));
+        WholeNumber::WaitEndsCheck(value, "StartDelay", *delay, WAITER);
     }
     value = definition->ElementGet("Duration");
     if (value && value->_valueType == JSONValue::TYPE_NUMBER)
     {
-        *length = UnsignedSaturate(static_cast<float>(*value));
-        WholeNumber::Check(value, "Duration", 0.0, UINT_MAX, *length);
-        WholeNumber::WaitCheck(value, "Duration", *length, WAITER);
+        *length = WholeNumber::UnsignedSaturatedRead(value, "Duration", static_cast<float>(*value));
+        WholeNumber::WaitEndsCheck(value, "Duration", *length, WAITER);
     }
 }
 

@@ -1,10 +1,9 @@
 #include "WidgetWholeNumbers.h"
 
+#include "Debug.h"
 #include "JSONValue.h"
-#include "NumberSaturation.h"
 #include "WholeNumber.h"
 
-#include <climits>
 #include <cstring>
 
 namespace Velmora
@@ -19,21 +18,19 @@ const int WidgetWholeNumbers::KEY_COUNT = sizeof(KEYS) / sizeof(KEYS[0]);
 
 long long WidgetWholeNumbers::Read(JSONValue* value, const char* key, float defaultValue)
 {
-    bool isUnsigned = false;
-    for (int i = 0; i < KEY_COUNT; ++i)
+    const Key* listed = nullptr;
+    for (int i = 0; i < KEY_COUNT && !listed; ++i)
     {
-        isUnsigned = isUnsigned || (!strcmp(KEYS[i].key, key) && KEYS[i].isUnsigned);
+        listed = !strcmp(KEYS[i].key, key) ? &KEYS[i] : nullptr;
     }
+    // A key read here that the list lacks would go unread by the data check.
+    QUIB_ASSERT(listed);
     const float number =
         value->_valueType == JSONValue::TYPE_NUMBER ? static_cast<float>(*value) : defaultValue;
-    if (isUnsigned)
+    if (listed->isUnsigned)
     {
-        const unsigned read = UnsignedSaturate(number);
-        WholeNumber::Check(value, key, 0.0, UINT_MAX, read);
-        return read;
+        return WholeNumber::UnsignedSaturatedRead(value, key, number);
     }
-    const int read = IntegerSaturate(number);
-    WholeNumber::Check(value, key, INT_MIN, INT_MAX, read);
-    return read;
+    return WholeNumber::IntSaturatedRead(value, key, number);
 }
 } // namespace Velmora

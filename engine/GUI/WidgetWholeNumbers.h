@@ -21,7 +21,7 @@ public:
     static const int KEY_COUNT;
 
     // The listed key's number as value (a number member) reads for a widget; defaultValue when it
-    // is no number. A key that is not listed reads as an int.
+    // is no number. A key the list does not hold is refused (a failed assertion).
     static long long Read(JSONValue* value, const char* key, float defaultValue);
 };
 } // namespace Velmora

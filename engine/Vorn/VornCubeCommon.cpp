@@ -5,7 +5,6 @@
 #include "Vorn/VornCamera.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornTexture.h"
-#include "WholeNumber.h"
 
 #include <cmath>
 #include <cstring>
@@ -36,7 +35,7 @@ void VornCubeCommon::Init(int index, JSONValue* cubeTemplate)
     removeRequested = false;
     gridIndex = index;
     templateName = *cubeTemplate->Get("Name");
-    templateNumber = WholeNumber::IntRead(cubeTemplate->Get("Number"), "Number");
+    templateNumber = VornManagerCommon::TemplateNumberRead(cubeTemplate);
     color = COLOR_RGBA8_WHITE;
     TexturesDelete();
     const char* list = *cubeTemplate->Get("Textures");

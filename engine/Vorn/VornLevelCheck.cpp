@@ -8,9 +8,10 @@
 #include "SpriteAnimation.h"
 #include "Vorn/VornManagerCommon.h"
 #include "Vorn/VornMapFile.h"
+#include "Vorn/VornMoodSprite.h"
+#include "Vorn/VornMovingCube.h"
 #include "Vorn/VornSprite.h"
 #include "Vorn/VornTexture.h"
-#include "WholeNumber.h"
 
 #include <cmath>
 #include <cstdio>
@@ -153,9 +154,8 @@ void LevelChecker::PiecesRead()
     const char* parentTextures = *list->Get("ParentTextureFile");
     const char* parentDefinition = *list->Get("ParentDefFile");
     // A child's name replaces the parent's (the truth of a string value is false: test the text).
-    const char* childSprite = *level->Get("ChildSprite");
     const char* childMap = *level->Get("ChildMap");
-    spriteFile = childSprite ? childSprite : static_cast<const char*>(*list->Get("ParentSpriteFile"));
+    spriteFile = VornManagerCommon::LevelSpriteFileGet(list, n);
     mapName = childMap ? childMap : static_cast<const char*>(*list->Get("ParentMapFile"));
     textures = MergedLoad(checker, parentTextures, *level->Get("ChildTexture"), &texturesLabel);
     definition = MergedLoad(checker, parentDefinition, *level->Get("ChildDef"), &definitionLabel);
@@ -259,11 +259,8 @@ void LevelChecker::TextureCheck(const char* name, const std::string& usedBy)
         checker.Problem(texturesLabel, label + "FrameCount must be at most " +
                                            std::to_string(SpriteAnimation::FRAME_COUNT_MAX));
     }
-    if (VornTexture::FrameMillisecondsGet(entry) == 0)
-    {
-        checker.Problem(texturesLabel,
-                        label + "FrameDuration reads as 0 ms (FrameRate above 1000 or below 1)");
-    }
+    // A duration that reads as 0 is named as the texture names it, once.
+    VornTexture::FrameDurationRead(name, entry);
     if (!file)
     {
         checker.Problem(texturesLabel, label + "Filename is missing");
@@ -295,9 +292,10 @@ void LevelChecker::MovementCheck(JSONValue* movement, const std::string& templat
     }
     for (int i = 0; i < destinations->SizeGet(); ++i)
     {
-        // A speed that only reads as 0 (4294967296) is named by the reader.
+        // Read as the cube reads it; a speed that only reads as 0 (4294967296) is named by the
+        // reader.
         bool exact = true;
-        if (WholeNumber::UnsignedRead(destinations->Get(i)->Get("Speed"), "Speed", &exact) == 0 && exact)
+        if (VornMovingCube::LegRead(destinations->Get(i), &exact).speed == 0 && exact)
         {
             checker.Problem(definitionLabel,
                             templateName + ": destination " + std::to_string(i) + " has Speed 0");
@@ -311,6 +309,8 @@ void LevelChecker::CubeTemplatesCheck()
     for (int i = 0; i < templates->SizeGet(); ++i)
     {
         JSONValue* cube = templates->Get(i);
+        // Read as the world reads it as it makes a cube of the template.
+        VornManagerCommon::TemplateNumberRead(cube);
         const char* name = *cube->Get("Name");
         const std::string label =
             name ? std::string("cube template \"") + name + "\"" : "cube template " + std::to_string(i);
@@ -358,6 +358,11 @@ void LevelChecker::SpriteTemplatesCheck()
     for (int i = 0; i < templates->SizeGet(); ++i)
     {
         JSONValue* sprite = templates->Get(i);
+        // Read as the world reads it as it makes a sprite of the template.
+        if (sprite->Get("Number")->_valueType == JSONValue::TYPE_NUMBER)
+        {
+            VornManagerCommon::TemplateNumberRead(sprite);
+        }
         const char* name = *sprite->Get("Name");
         const std::string label =
             name ? std::string("sprite template \"") + name + "\"" : "sprite template " + std::to_string(i);
@@ -414,6 +419,14 @@ void LevelChecker::MoodSpritesCheck()
         {
             checker.Problem(definitionLabel,
                             label + " needs as many MovementDurations as PositionSequence points");
+        }
+        // The durations as a mood sprite the world takes reads them.
+        else if (VornManagerCommon::SpriteTemplateFind(definition, name))
+        {
+            for (int d = 0; d < positions; ++d)
+            {
+                VornMoodSprite::DurationRead(mood, d);
+            }
         }
     }
 }
@@ -564,6 +577,16 @@ void LevelChecker::Run()
     PiecesRead();
     if (definition && SizesCheck())
     {
+        // The settings the world reads in other words than the file's, as it warns of them.
+        VornManagerCommon::SettingFaultsFind(
+            definition,
+            [](const char* text, void* user)
+            {
+                LevelChecker* level = static_cast<LevelChecker*>(user);
+                level->checker.Problem(level->definitionLabel,
+                                       "Level " + std::to_string(level->n) + ": the definition's " + text);
+            },
+            this);
         CubeTemplatesCheck();
         SpriteTemplatesCheck();
         MoodSpritesCheck();
@@ -767,7 +790,7 @@ VornLevelCheck::CellCube VornLevelCheck::CellCubeGet(const Shape& shape, const V
     cube.cubeTemplate = VornManagerCommon::CellTemplateFind(shape.definition, record.templateId);
     if (cube.cubeTemplate)
     {
-        cube.number = WholeNumber::IntRead(cube.cubeTemplate->Get("Number"), "Number");
+        cube.number = VornManagerCommon::TemplateNumberRead(cube.cubeTemplate);
         cube.moving = cube.cubeTemplate->Get("Movement")->ObjectCheck();
     }
     const float top[4] = {float(record.altitudes[0]), float(record.altitudes[1]), float(record.altitudes[2]),

@@ -56,7 +56,7 @@ JSONValue* TemplateFind(JSONValue* list, const int* number, const char* name)
     {
         JSONValue* element = list->Get(i);
         if (number && element->Get("Number")->_valueType == JSONValue::TYPE_NUMBER &&
-            WholeNumber::IntRead(element->Get("Number"), "Number") == *number)
+            VornManagerCommon::TemplateNumberRead(element) == *number)
         {
             return element;
         }
@@ -287,10 +287,7 @@ void VornManagerCommon::LevelPiecesRead(int n)
     JSONValue* list = levelsDocument;
     const char* parentTextures = *list->Get("ParentTextureFile");
     const char* parentDefinition = *list->Get("ParentDefFile");
-    if (const char* name = *list->Get("ParentSpriteFile"))
-    {
-        levelSpriteFile = name;
-    }
+    levelSpriteFile = LevelSpriteFileGet(list, n);
     if (parentTextures)
     {
         levelTextures = DocumentLoad(parentTextures);
@@ -304,10 +301,6 @@ void VornManagerCommon::LevelPiecesRead(int n)
         levelMapFile = name;
     }
     JSONValue* level = list->Get("Levels")->Get(n - 1);
-    if (const char* name = *level->Get("ChildSprite"))
-    {
-        levelSpriteFile = name;
-    }
     if (const char* name = *level->Get("ChildTexture"))
     {
         DocumentMerge(&levelTextures, name);
@@ -366,9 +359,9 @@ void VornManagerCommon::LevelArtPreload()
     manager.ResourceFileLoad(levelSpriteFile);
     // Only a file that was read is held (and held over a level change).
     levelSpriteFilePreloaded = manager.ResourceFileGet(levelSpriteFile) ? levelSpriteFile : nullptr;
-    if (fresh && levelSpriteFilePreloaded && levelSpritesRead)
+    if (fresh && levelSpriteFilePreloaded && levelSpritesCheck)
     {
-        levelSpritesRead(levelSpriteFile, levelDefinition);
+        levelSpritesCheck(levelSpriteFile, levelDefinition);
     }
 }
 
@@ -554,9 +547,62 @@ void VornManagerCommon::MapCubeFaultGet(int cube, const Point2<float>& definitio
                  cube, size, cube, cube);
 }
 
+void VornManagerCommon::SettingFaultsFind(JSONValue* definition, void (*fault)(const char* text, void* user),
+                                          void* user)
+{
+    struct Number
+    {
+        const char* key;
+        float read;
+    };
+    const Number numbers[] = {{"NearPlaneDistance", 1.0f},
+                              {"FarPlaneDistance", 1000.0f},
+                              {"FadeFromDistance", 0.0f},
+                              {"FadeToDistance", 0.0f},
+                              {"ParticleScale", 1.0f}};
+    char text[160];
+    for (const Number& number : numbers)
+    {
+        JSONValue* value = definition->Get(number.key);
+        if (value->_valueType != JSONValue::TYPE_NULL && value->_valueType != JSONValue::TYPE_NUMBER)
+        {
+            UTF8Snprintf(text, sizeof(text), "%s is not a number; it reads as %g", number.key, number.read);
+            fault(text, user);
+        }
+    }
+    struct Shape
+    {
+        const char* key;
+        JSONValue::Type type;
+        const char* what;
+    };
+    const Shape shapes[] = {
+        {"BackgroundSprite", JSONValue::TYPE_STRING, "not an animation's name; there is none"},
+        {"VornScrollingBackground", JSONValue::TYPE_OBJECT, "not an object; there is none"}};
+    for (const Shape& shape : shapes)
+    {
+        JSONValue* value = definition->Get(shape.key);
+        if (value->_valueType != JSONValue::TYPE_NULL && value->_valueType != shape.type)
+        {
+            UTF8Snprintf(text, sizeof(text), "%s is %s", shape.key, shape.what);
+            fault(text, user);
+        }
+    }
+    JSONValue* start = definition->Get("PlayerStartPointInCubes");
+    if (start->_valueType != JSONValue::TYPE_NULL && !start->Point2FCheck())
+    {
+        fault("PlayerStartPointInCubes is not a point \"column|row\"; the level sets no start", user);
+    }
+}
+
 void VornManagerCommon::LevelSettingsRead()
 {
     JSONValue* definition = levelDefinition;
+    SettingFaultsFind(
+        definition,
+        [](const char* text, void* level)
+        { WarningPrintf("Level %i: the definition's %s\n", *static_cast<int*>(level), text); },
+        &currentLevel);
     definition->NumberGet(&nearPlaneDistance, "NearPlaneDistance", 1.0f, nullptr, nullptr, false);
     definition->NumberGet(&farPlaneDistance, "FarPlaneDistance", 1000.0f, nullptr, nullptr, false);
     if (const char* name = *definition->Get("BackgroundSprite"))
@@ -742,6 +788,17 @@ bool VornManagerCommon::PreviousLevelLoad()
 bool VornManagerCommon::LevelReload()
 {
     return LevelLoad(currentLevel);
+}
+
+int VornManagerCommon::TemplateNumberRead(JSONValue* entry)
+{
+    return WholeNumber::IntRead(entry->Get("Number"), "Number");
+}
+
+const char* VornManagerCommon::LevelSpriteFileGet(JSONValue* list, int n)
+{
+    const char* own = *list->Get("Levels")->Get(n - 1)->Get("ChildSprite");
+    return own ? own : static_cast<const char*>(*list->Get("ParentSpriteFile"));
 }
 
 JSONValue* VornManagerCommon::SpriteTemplateGet(int number)

@@ -94,12 +94,24 @@ public:
     // the levels listed (those past the list are made of the parent files alone; only those up to
     // playedMost are named when it is above 0, the last level a game plays).
     static int LevelCountRead(JSONValue* list, char* fault, size_t faultSize, int playedMost = 0);
+    // Calls fault (with user) once for each of the level's settings that the definition holds in
+    // a kind the world cannot read, in the words it warns with after "Level N: the definition's "
+    // ("NearPlaneDistance is not a number; it reads as 1"): the planes, the fade distances, the
+    // particle scale, the background sprite, the scrolling background and the player's start.
+    static void SettingFaultsFind(JSONValue* definition, void (*fault)(const char* text, void* user),
+                                  void* user);
     // What the world says of a level's own definition or textures document (name, without
     // ".json") that is not a JSON object, which it leaves out.
     static void ChildFaultGet(const char* name, char* fault, size_t faultSize);
     // The cube template a map cell of templateId takes in a level of the definition (the one named
     // "CubeTemplate<templateId>"), as the world makes the map's cubes; null for 0 or none.
     static JSONValue* CellTemplateFind(JSONValue* definition, int templateId);
+    // A cube or sprite template's "Number" as the world reads it, in a lookup and as it makes a
+    // cube or a sprite of it (WholeNumber::IntRead, which names one that reads as another).
+    static int TemplateNumberRead(JSONValue* entry);
+    // The sprite file level n (from 1) of a level list takes its animations from: the level's
+    // "ChildSprite", else the list's "ParentSpriteFile"; null for none.
+    static const char* LevelSpriteFileGet(JSONValue* list, int n);
     // Whether a definition's "WorldSizeInCubes" is a grid the world makes: whole numbers of at
     // least 1|1, at most VornMapFile::CELL_COUNT_MAX cells in all (NaN and infinities are not).
     static bool WorldSizeUsableCheck(const Point2<float>& size);
@@ -185,7 +197,7 @@ public:
     // Called, when set, each time a level's load takes up its sprite file (not when the file is
     // held over from the level before), with the file's name and the level's definition: a game's
     // checks of the animations it plays from that file. Set before Init.
-    void (*levelSpritesRead)(const char* spriteFile, JSONValue* definition) = nullptr;
+    void (*levelSpritesCheck)(const char* spriteFile, JSONValue* definition) = nullptr;
     Point3<float> fadeAppliedCentre;
     float fadeAppliedFromDistance = 0.0f;
     float fadeAppliedToDistance = 0.0f;

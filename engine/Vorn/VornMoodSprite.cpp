@@ -30,7 +30,7 @@ bool VornMoodSprite::InitChecked(const char* spriteFile, JSONValue* entry)
     }
     for (int i = 0; i < positions->SizeGet(); ++i)
     {
-        Movement step = {Point3<float>(), WholeNumber::IntRead(durations->Get(i), "MovementDurations")};
+        Movement step = {Point3<float>(), DurationRead(entry, i)};
         if (positions->Get(i)->Point3FCheck())
         {
             step.position = *positions->Get(i);
@@ -39,6 +39,11 @@ bool VornMoodSprite::InitChecked(const char* spriteFile, JSONValue* entry)
     }
     VornSprite::Init(spriteFile, spriteTemplate);
     return true;
+}
+
+int VornMoodSprite::DurationRead(JSONValue* entry, int index)
+{
+    return WholeNumber::IntRead(entry->Get("MovementDurations")->Get(index), "MovementDurations");
 }
 
 void VornMoodSprite::Deinit()

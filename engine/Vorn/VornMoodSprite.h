@@ -32,6 +32,9 @@ public:
     void Init(const char* spriteFile, JSONValue* entry) override;
     // The same, telling whether the entry was taken.
     bool InitChecked(const char* spriteFile, JSONValue* entry);
+    // The entry's "MovementDurations" element index as a taken entry reads it, through WholeNumber
+    // (which names one that reads as another).
+    static int DurationRead(JSONValue* entry, int index);
 
     Table<Movement> movements;
     TimedTransitionLinear<Point3<float>> movement;

@@ -58,18 +58,22 @@ void VornMovingCube::Init(int index, JSONValue* cubeTemplate)
     VornCubeCommon::Init(index, cubeTemplate);
 }
 
+VornMovingCube::Movement VornMovingCube::LegRead(JSONValue* entry, bool* speedExact)
+{
+    return Movement{static_cast<float>(*entry->Get("Altitude")),
+                    WholeNumber::UnsignedRead(entry->Get("Speed"), "Speed", speedExact),
+                    WholeNumber::UnsignedRead(entry->Get("Delay"), "Delay")};
+}
+
 void VornMovingCube::MovementRead(JSONValue* movement, const char* cubeName)
 {
     movementType = MovementTypeRead(*movement->Get("Type"), cubeName);
     JSONValue* list = movement->Get("Destinations");
     for (int i = 0; i < list->SizeGet(); ++i)
     {
-        JSONValue* entry = list->Get(i);
         // A speed that only reads as 0 (4294967296) is named by the reader.
         bool exact = true;
-        Movement leg = {static_cast<float>(*entry->Get("Altitude")),
-                        WholeNumber::UnsignedRead(entry->Get("Speed"), "Speed", &exact),
-                        WholeNumber::UnsignedRead(entry->Get("Delay"), "Delay")};
+        const Movement leg = LegRead(list->Get(i), &exact);
         if (leg.speed == 0 && exact)
         {
             WarningPrintf("Moving cube \"%s\": destination %d has Speed 0 and happens at once\n",

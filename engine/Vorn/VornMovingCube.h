@@ -42,6 +42,10 @@ public:
     // The milliseconds a leg of distance at speed takes after its delay: whole seconds, 0 for a
     // speed of 0. Pure.
     static unsigned LegDurationGet(float distance, unsigned speed);
+    // A "Destinations" entry as the cube reads it: "Speed" and "Delay" through WholeNumber, which
+    // names a number that reads as another; speedExact tells whether the speed is the number
+    // written (one that only reads as 0 is not a speed of 0).
+    static Movement LegRead(JSONValue* entry, bool* speedExact);
 
     int movementType = MOVEMENT_UP_FACE;
     Table<Movement> destinations;

@@ -7,7 +7,6 @@
 #include "Vorn/VornCubeOpenGL.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornShadowOpenGL.h"
-#include "WholeNumber.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -61,7 +60,7 @@ void VornSprite::Init(const char* spriteFile, JSONValue* spriteTemplate)
     SizeRead(spriteTemplate);
     if (spriteTemplate->Get("Number")->_valueType == JSONValue::TYPE_NUMBER)
     {
-        templateNumber = WholeNumber::IntRead(spriteTemplate->Get("Number"), "Number");
+        templateNumber = VornManagerCommon::TemplateNumberRead(spriteTemplate);
     }
     AnimationOffsetSet();
     ShadowCreate(spriteTemplate);

@@ -40,20 +40,31 @@ int PlayTypeRead(JSONValue* value)
     return VornTexture::PLAY_TYPE_LOOP;
 }
 
-// The frame duration as it converts; one that reads as 0 is raised to 1 ms (the frames divide
-// the time), with a warning that quotes the key.
-unsigned DurationRead(const char* texture, const char* key, const JSONValue* value, unsigned milliseconds)
+} // namespace
+
+unsigned VornTexture::FrameDurationRead(const char* textureName, JSONValue* description)
 {
+    const unsigned milliseconds = FrameMillisecondsGet(description);
     if (milliseconds > 0)
     {
         return milliseconds;
     }
-    char text[JSONValue::NUMBER_TEXT_SIZE];
-    value->NumberTextGet(text);
-    WarningPrintf("Texture \"%s\": %s %s read as a frame duration of 1 ms\n", texture, key, text);
+    // Of the number written, once a value (every cube face of the texture reads it).
+    const bool durationGiven = description->Get("FrameDuration")->_valueType == JSONValue::TYPE_NUMBER;
+    const char* key = durationGiven ? "FrameDuration" : "FrameRate";
+    const JSONValue* value = description->Get(key);
+    if (WholeNumber::FirstNoteCheck(value, WholeNumber::NOTE_FOLLOWING))
+    {
+        const char* file = nullptr;
+        char path[WholeNumber::PATH_SIZE];
+        WholeNumber::PlaceGet(value, key, &file, path, sizeof(path));
+        char text[JSONValue::NUMBER_TEXT_SIZE];
+        value->NumberTextGet(text);
+        WarningOncePrintf("%s: Texture \"%s\": %s %s read as a frame duration of 1 ms\n", file,
+                          textureName ? textureName : "", key, text);
+    }
     return 1u;
 }
-} // namespace
 
 unsigned VornTexture::FrameMillisecondsGet(JSONValue* description)
 {
@@ -65,9 +76,10 @@ unsigned VornTexture::FrameMillisecondsGet(JSONValue* description)
     }
     if (rate->_valueType == JSONValue::TYPE_NUMBER)
     {
-        // Integer division of whole frames per second.
-        const int perSecond = WholeNumber::IntRead(rate, "FrameRate");
-        return perSecond >= 1 ? static_cast<unsigned>(1000 / perSecond) : 0u;
+        // 1000 / trunc(rate) in whole milliseconds (integer division), from the number the file
+        // holds: 0 for a rate below 1 or above 1000.
+        const double perSecond = std::trunc(rate->numberValue);
+        return perSecond >= 1.0 ? static_cast<unsigned>(std::floor(1000.0 / perSecond)) : 0u;
     }
     return 1u;
 }
@@ -80,7 +92,7 @@ void VornTexture::Init(JSONValue* texturesDocument, const char* textureName)
         texturesDocument && textureName ? texturesDocument->ElementGet(textureName) : nullptr;
     if (!description)
     {
-        WarningPrintf("Texture \"%s\" not found!", textureName ? textureName : "");
+        WarningOncePrintf("Texture \"%s\" not found!", textureName ? textureName : "");
         frameCount = 0;
         return;
     }
@@ -98,15 +110,7 @@ void VornTexture::Init(JSONValue* texturesDocument, const char* textureName)
 void VornTexture::DescriptionRead(JSONValue* description)
 {
     playType = PlayTypeRead(description->Get("PlayType"));
-    // Read as the file holds them; a warning quotes the key that gives the duration.
-    JSONValue* duration = description->Get("FrameDuration");
-    const bool durationGiven = duration->_valueType == JSONValue::TYPE_NUMBER;
-    JSONValue* rate = description->Get("FrameRate");
-    if (durationGiven || rate->_valueType == JSONValue::TYPE_NUMBER)
-    {
-        frameDuration = DurationRead(name, durationGiven ? "FrameDuration" : "FrameRate",
-                                     durationGiven ? duration : rate, FrameMillisecondsGet(description));
-    }
+    frameDuration = FrameDurationRead(name, description);
     JSONValue* count = description->Get("FrameCount");
     frameCount = SpriteAnimation::NumberedFrameCountRead(count);
     const char* file = *description->Get("Filename");
@@ -114,20 +118,20 @@ void VornTexture::DescriptionRead(JSONValue* description)
     if (frameCount < 1)
     {
         count->NumberTextGet(text);
-        WarningPrintf(
+        WarningOncePrintf(
             "Texture \"%s\" has FrameCount %s, not a whole number of at least 1: it has no frames\n", name,
             text);
     }
     else if (!file)
     {
-        WarningPrintf("Texture \"%s\" has no Filename: it has no frames\n", name);
+        WarningOncePrintf("Texture \"%s\" has no Filename: it has no frames\n", name);
     }
     else if (count->_valueType == JSONValue::TYPE_NUMBER &&
              count->numberValue > SpriteAnimation::FRAME_COUNT_MAX)
     {
         count->NumberTextGet(text);
-        WarningPrintf("Texture \"%s\" has FrameCount %s, more than %i: it reads as %i\n", name, text,
-                      SpriteAnimation::FRAME_COUNT_MAX, SpriteAnimation::FRAME_COUNT_MAX);
+        WarningOncePrintf("Texture \"%s\" has FrameCount %s, more than %i: it reads as %i\n", name, text,
+                          SpriteAnimation::FRAME_COUNT_MAX, SpriteAnimation::FRAME_COUNT_MAX);
     }
     if (frameCount < 1 || !file)
     {

@@ -5,10 +5,10 @@
 //
 // Init never fails outright: a missing member, a missing file name or a FrameCount below 1 leave
 // a texture without frames (after a warning), which draws nothing. A frame whose picture cannot
-// be loaded keeps its slot as null. FrameDuration and FrameRate are read as the file holds them,
-// from 1 to 4294967295 ms per frame (outside, the nearer bound with a warning), so no update
-// divides by zero; a FrameCount above 999 reads as 999 (with a warning). Deinit may be called any number of
-// times.
+// be loaded keeps its slot as null. A frame duration that reads as 0 is raised to 1 ms (with a
+// warning), so no update divides by zero; a FrameCount above 999 reads as 999 (with a warning).
+// Every cube face of a texture reads its description: each warning is given once a run
+// (WarningOncePrintf). Deinit may be called any number of times.
 
 #include "Table.h"
 
@@ -49,10 +49,15 @@ public:
     // (both at least 1); pure.
     static int FrameAtGet(int playType, int frameCount, unsigned frameDuration, uint64_t elapsed);
     // A description's frame duration in milliseconds as it converts, before a 0 is raised to 1:
-    // "FrameDuration" as an unsigned (-1 reads as 4294967295, 0.5 as 0), else 1000 / "FrameRate"
-    // in whole milliseconds (0 for a rate below 1), else 1. The reader names a number that reads
-    // as another (WholeNumber).
+    // "FrameDuration" as an unsigned (-1 reads as 4294967295, 0.5 as 0; the reader names a number
+    // that reads as another, WholeNumber), else 1000 / trunc("FrameRate") in whole milliseconds,
+    // from the number the file holds (0 for a rate below 1 or above 1000), else 1.
     static unsigned FrameMillisecondsGet(JSONValue* description);
+    // The frame duration the texture textureName of the description plays: FrameMillisecondsGet,
+    // a 0 raised to 1 ms (the frames divide the time) with a warning, once a value, of the key
+    // and the number written:
+    //     Vorn/Textures.json: Texture "Water": FrameRate 0.5 read as a frame duration of 1 ms
+    static unsigned FrameDurationRead(const char* textureName, JSONValue* description);
     // The frames a texture of the member name of texturesDocument (which may be null) shows,
     // loaded as it loads them and appended to held, one count each, so that such a texture made
     // while they are held reads no picture. Stops, without a warning, at a member or a frame

@@ -1,11 +1,13 @@
 #include "AwaitedAnimation.h"
 
+#include "GameAccess.h"
 #include "JSONArena.h"
 #include "JSONValue.h"
 #include "SpriteAnimation.h"
 #include "SpriteManager.h"
 #include "SpriteResourceFile.h"
 #include "Vorn/VornManagerCommon.h"
+#include "Vorn/VornSprite.h"
 #include "WholeNumber.h"
 
 #include <cstring>
@@ -14,6 +16,39 @@
 
 namespace Velmora
 {
+namespace
+{
+// The game's list, as handed over.
+const AwaitedAnimation* handed = nullptr;
+int handedCount = 0;
+// The first animation waited out that the list lacks.
+std::string unlisted;
+
+void LevelSpritesCheck(const char* spriteFile, JSONValue* definition)
+{
+    AwaitedAnimation::ListCheck(spriteFile, definition, handed, handedCount);
+}
+
+// Notes the sprite's animation when the handed list lacks it (by name, or by the sprite's template).
+void ListedNote(const VornSprite* sprite)
+{
+    const char* name = sprite && sprite->animation ? sprite->animation->name : nullptr;
+    if (!name || !unlisted.empty())
+    {
+        return;
+    }
+    for (int i = 0; i < handedCount; ++i)
+    {
+        const AwaitedAnimation& entry = handed[i];
+        if (entry.name ? !strcmp(entry.name, name) : entry.spriteTemplate == sprite->templateNumber)
+        {
+            return;
+        }
+    }
+    unlisted = name;
+}
+} // namespace
+
 const char* AwaitedAnimation::NameGet(JSONValue* definition) const
 {
     if (name)
@@ -24,7 +59,7 @@ const char* AwaitedAnimation::NameGet(JSONValue* definition) const
     return found ? static_cast<const char*>(*found->Get("Sprite")) : nullptr;
 }
 
-bool AwaitedAnimation::Check(const SpriteAnimation* animation)
+bool AwaitedAnimation::EndlessCheck(const SpriteAnimation* animation)
 {
     if (!animation || animation->duration < WholeNumber::WAIT_ENDLESS)
     {
@@ -38,10 +73,10 @@ bool AwaitedAnimation::Check(const SpriteAnimation* animation)
     return true;
 }
 
-bool AwaitedAnimation::Check(const char* spriteFile, const char* animationName)
+bool AwaitedAnimation::EndlessCheck(const char* spriteFile, const char* animationName)
 {
     SpriteResourceFile* file = spriteFile ? SpriteManager::instance.ResourceFileGet(spriteFile) : nullptr;
-    return file && Check(file->AnimationGet(animationName));
+    return file && EndlessCheck(file->AnimationGet(animationName));
 }
 
 int AwaitedAnimation::ListCheck(const char* spriteFile, JSONValue* definition, const AwaitedAnimation* list,
@@ -62,8 +97,33 @@ int AwaitedAnimation::ListCheck(const char* spriteFile, JSONValue* definition, c
             continue;
         }
         checked.push_back(animation);
-        warnings += Check(spriteFile, animation) ? 1 : 0;
+        warnings += EndlessCheck(spriteFile, animation) ? 1 : 0;
     }
     return warnings;
+}
+
+void AwaitedAnimation::ListHand(const AwaitedAnimation* list, int count)
+{
+    handed = list;
+    handedCount = list ? count : 0;
+    unlisted.clear();
+    World().levelSpritesCheck = handedCount > 0 ? LevelSpritesCheck : nullptr;
+}
+
+bool AwaitedAnimation::FinishedCheck(const VornSprite* sprite)
+{
+    ListedNote(sprite);
+    return sprite->FinishedPlayingCheck();
+}
+
+unsigned AwaitedAnimation::DurationGet(const VornSprite* sprite)
+{
+    ListedNote(sprite);
+    return sprite->animation ? sprite->animation->duration : 0;
+}
+
+const char* AwaitedAnimation::UnlistedGet()
+{
+    return unlisted.empty() ? nullptr : unlisted.c_str();
 }
 } // namespace Velmora

@@ -531,7 +531,7 @@ bool ConstReader::NumberRead(const ConstKey& entry)
         // A fraction an integer drops is named, like any whole number that reads as another.
         const NumberBounds bounds = BoundsGet(entry);
         return entry.kind == ConstKind::NUMBER ||
-               WholeNumber::Check(member, entry.key, bounds.low, bounds.high, value);
+               WholeNumber::ExactCheck(member, entry.key, bounds.low, bounds.high, value);
     }
     const double used = NumberMend(entry, value);
     NumberStore(entry, used);

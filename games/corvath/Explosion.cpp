@@ -32,7 +32,7 @@ void Explosion::Update(unsigned dt)
         return;
     }
     sprite->Update(dt);
-    if (sprite->FinishedPlayingCheck())
+    if (AwaitedAnimation::FinishedCheck(sprite))
     {
         done = true;
         SpritePlace::Park(sprite, CorvathConstants::OUT_OF_PLAY_POSITION);

@@ -95,7 +95,7 @@ void MainGame::Init()
     }
     ConstantsRead();
     extraLives.Reset();
-    World().levelSpritesRead = CorvathAwaited::LevelSpritesCheck;
+    AwaitedAnimation::ListHand(CorvathAwaited::LIST, CorvathAwaited::COUNT);
     World().Init();
     EffectsLoad();
     SoundsLoad(SOUND_PATHS, SOUND_COUNT);
@@ -346,7 +346,7 @@ void MainGame::ExtraLifeUpdate()
 void MainGame::ShipDestroyedStep()
 {
     Player& player = Player::instance;
-    if (player.sprite && !player.sprite->FinishedPlayingCheck())
+    if (player.sprite && !AwaitedAnimation::FinishedCheck(player.sprite))
     {
         return;
     }

@@ -240,7 +240,7 @@ void Player::LaneChangeStart(int target, const char* animation)
 float Player::LaneChangeDepthGet()
 {
     const float* depths = MainGame::instance.TIER_Z_LOCATIONS;
-    const unsigned duration = sprite->animation ? sprite->animation->duration : 0;
+    const unsigned duration = AwaitedAnimation::DurationGet(sprite);
     // A change without length completes at once.
     float t = duration == 0 ? 1.0f : static_cast<float>(stateTime) / static_cast<float>(duration);
     t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);

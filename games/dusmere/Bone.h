@@ -2,7 +2,8 @@
 // A bone or gem not yet collected: its world sprite and the glitter effect around it, both the
 // world manager's. Main thread only.
 //
-// Failures: none; a null effect is ignored. Deinit forgets the sprite and ends the glitter (the
+// Failures: none; a null effect is ignored. Init keeps the glitter from being deleted while the
+// bone holds it, even when it ends by itself. Deinit forgets the sprite and ends the glitter (the
 // world manager deletes the effect once its particles are gone), then forgets it; it may be
 // called any number of times.
 

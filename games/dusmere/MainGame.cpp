@@ -42,7 +42,7 @@ void MainGame::Init()
     current = this;
     pauseKeyForm = PAUSE_KEY_SILENT_WHEN_CLEAR;
     pauseMouseStep = false;
-    World().levelSpritesRead = DusmereAwaited::LevelSpritesCheck;
+    AwaitedAnimation::ListHand(DusmereAwaited::LIST, DusmereAwaited::COUNT);
     World().Init();
     MenuState::Init();
     pause.Reset();

@@ -99,7 +99,7 @@ bool Monkey::ThrowsForwardCheck() const
 
 unsigned Monkey::AnimationDurationGet() const
 {
-    return sprite->animation ? sprite->animation->duration : 0;
+    return AwaitedAnimation::DurationGet(sprite);
 }
 
 void Monkey::AnimationSet(const char* name)

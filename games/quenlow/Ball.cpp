@@ -7,6 +7,7 @@
 #include "MainGame.h"
 #include "Player.h"
 #include "QuenlowConstants.h"
+#include "QuenlowFiles.h"
 #include "QuenlowIds.h"
 #include "QuibMath.h"
 #include "SpritePlace.h"
@@ -19,9 +20,6 @@ namespace Velmora
 {
 namespace
 {
-const char* const ANIMATION_BALL = "Ball";
-const char* const ANIMATION_BAD_BALL = "BadBall";
-
 bool ReflectorCheck(int number)
 {
     return number == QuenlowIds::NUMBER_PADDLE ||
@@ -86,7 +84,7 @@ void Ball::DisabledSet(bool on)
     disabledTimeRemaining = on ? Constants().BONUS_BAD_STATE_TIME : 0;
     if (sprite)
     {
-        sprite->AnimationSet(on ? ANIMATION_BAD_BALL : ANIMATION_BALL);
+        sprite->AnimationSet(on ? QuenlowFiles::BAD_BALL : QuenlowFiles::BALL);
     }
 }
 

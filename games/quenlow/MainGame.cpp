@@ -25,26 +25,16 @@ const QuenlowConstants& Constants()
 
 MainGame MainGame::instance;
 
-const char* const MainGame::SOUND_PATHS[] = {
-    "Sounds/Bonus",           "Sounds/DestroyBlock",
-    "Sounds/DowngradeBlock",  "Sounds/EnemyExplode",
-    "Sounds/ExtraLife",       "Sounds/GameOver",
-    "Sounds/GameStart",       "Sounds/GetWeapon",
-    "Sounds/HitPaddle",       "Sounds/IndestructableBlock",
-    "Sounds/PlatformExplode", "Sounds/Weapon",
-    "Sounds/WinLevel",
-};
-static_assert(sizeof(MainGame::SOUND_PATHS) / sizeof(MainGame::SOUND_PATHS[0]) == MainGame::SOUND_COUNT,
-              "one path per sound number");
+static_assert(QuenlowFiles::SOUND_COUNT == MainGame::SOUND_COUNT, "one path per sound number");
 
 namespace
 {
 // The particle documents kept from Init to Deinit.
 const EffectDocumentSlot<MainGame> EFFECT_DOCUMENTS[] = {
-    {&MainGame::blockExplodeEffect, "Graphics/Vorn/Particles/BrickExplodeEffect"},
-    {&MainGame::enemyDieEffect, "Graphics/Vorn/Particles/EnemyDieEffect"},
-    {&MainGame::bonusCollectEffect, "Graphics/Vorn/Particles/BonusCollectEffect"},
-    {&MainGame::lastBlockEffect, "Graphics/Vorn/Particles/LastBrickEffect"},
+    {&MainGame::blockExplodeEffect, QuenlowFiles::BRICK_EXPLODE_DOCUMENT},
+    {&MainGame::enemyDieEffect, QuenlowFiles::ENEMY_DIE_DOCUMENT},
+    {&MainGame::bonusCollectEffect, QuenlowFiles::BONUS_COLLECT_DOCUMENT},
+    {&MainGame::lastBlockEffect, QuenlowFiles::LAST_BRICK_DOCUMENT},
 };
 } // namespace
 
@@ -55,7 +45,7 @@ void MainGame::Init()
     QuenlowConstants::ReadAll(theConsts);
     // The game ends after the last level its "LevelData" holds: the world names none past it.
     World().levelsPlayedMost = LevelDataPaths::CountGet(theConsts);
-    World().levelSpritesRead = QuenlowAwaited::LevelSpritesCheck;
+    AwaitedAnimation::ListHand(QuenlowAwaited::LIST, QuenlowAwaited::COUNT);
     PlayWorldOpen(SOUND_PATHS, SOUND_COUNT);
     MouseControlAllowedSet(true);
     EffectDocument::LoadAll(*this, EFFECT_DOCUMENTS);
@@ -118,7 +108,7 @@ void MainGame::BoomsRetire()
     {
         VornSprite* sprite = sprites[i];
         if (sprite->templateNumber == QuenlowAwaited::BOOM_TEMPLATE && !sprite->removeRequested &&
-            sprite->FinishedPlayingCheck())
+            AwaitedAnimation::FinishedCheck(sprite))
         {
             SpritePlace::Release(sprite);
         }

@@ -21,6 +21,7 @@
 #include "GameScreen.h"
 #include "Point3.h"
 #include "QuenlowConstants.h"
+#include "QuenlowFiles.h"
 #include "QuenlowIds.h"
 #include "QuenlowLevelData.h"
 #include "TimedTransition.h"
@@ -48,10 +49,10 @@ public:
         STATE_LEVEL_WON = 6
     };
     // One path per SoundId, in its order (checked when compiled).
-    static const char* const SOUND_PATHS[];
+    static constexpr const char* const* SOUND_PATHS = QuenlowFiles::SOUNDS;
     // The main menu's tune, started again whenever the music has stopped.
-    static constexpr const char* MENU_MUSIC = "Music/Music6";
-    static const int MUSIC_COUNT = 7;
+    static constexpr const char* MENU_MUSIC = QuenlowFiles::MENU_TUNE;
+    static const int MUSIC_COUNT = QuenlowFiles::LEVEL_TUNE_COUNT;
     // The zoom's move in and out.
     static const unsigned ZOOM_DURATION = 500;
 
@@ -86,7 +87,7 @@ public:
     // The ball area, the paddle's start and the camera's base from level and the cube size.
     void BoardPlacesSet();
     // The tune of a level: 1 to 7, cycling.
-    static int MusicNumberGet(int levelNumber) { return (levelNumber - 1) % MUSIC_COUNT + 1; }
+    static int MusicNumberGet(int levelNumber) { return QuenlowFiles::LevelTuneNumberGet(levelNumber); }
     // Takes the level's cubes, balls, enemies and paddle down; the world manager keeps its sprites
     // until the next load.
     void LevelDeinit();

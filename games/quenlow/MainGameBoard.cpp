@@ -56,9 +56,11 @@ void MainGame::LevelInit()
         return; // no data: nothing is set up and the hand-off follows
     }
     char music[32];
-    snprintf(music, sizeof(music), "Music/Music%i", MusicNumberGet(n));
-    SoundManagerOpenAL::instance.MusicPlay(music, true, 100, Sound::POSITION_DEFAULT, Sound::VELOCITY_DEFAULT,
-                                           theFiles);
+    if (QuenlowFiles::LevelTuneGet(theConsts, n, music, sizeof(music)))
+    {
+        SoundManagerOpenAL::instance.MusicPlay(music, true, 100, Sound::POSITION_DEFAULT,
+                                               Sound::VELOCITY_DEFAULT, theFiles);
+    }
     LevelDataRead(n);
     BoardPlacesSet();
     CubesBuild();

@@ -9,6 +9,7 @@
 #include "PlayerGhost.h"
 #include "PlayerHelper.h"
 #include "QuenlowConstants.h"
+#include "QuenlowFiles.h"
 #include "QuenlowIds.h"
 #include "SpritePlace.h"
 #include "Vorn/VornManagerOpenGL.h"
@@ -23,9 +24,6 @@ Player Player::instance;
 
 namespace
 {
-const char* const ANIMATION_PADDLE = "Paddle";
-const char* const ANIMATION_FIRE = "Fire";
-const char* const ANIMATION_GLUE = "Glue";
 // Bullets leave this far in front of the paddle.
 const float BULLET_LEAD = 12.0f;
 const int BONUS_POINTS[] = {1000, 2500, 10000};
@@ -82,17 +80,17 @@ void Player::StateSet(PlayerState s)
     switch (s)
     {
         case PLAYER_INACTIVE:
-            sprite->AnimationSet(ANIMATION_PADDLE);
+            sprite->AnimationSet(QuenlowFiles::PADDLE);
             rolling.shown = static_cast<float>(rolling.score);
             break;
         case PLAYER_NORMAL:
-            sprite->AnimationSet(ANIMATION_PADDLE);
+            sprite->AnimationSet(QuenlowFiles::PADDLE);
             break;
         case PLAYER_GUN:
-            sprite->AnimationSet(ANIMATION_FIRE);
+            sprite->AnimationSet(QuenlowFiles::PADDLE_FIRE);
             break;
         case PLAYER_GLUE:
-            sprite->AnimationSet(ANIMATION_GLUE);
+            sprite->AnimationSet(QuenlowFiles::PADDLE_GLUE);
             break;
     }
 }

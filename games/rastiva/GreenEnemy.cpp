@@ -3,6 +3,7 @@
 #include "CubeHop.h"
 #include "GameAccess.h"
 #include "MainGame.h"
+#include "RastivaFiles.h"
 #include "Player.h"
 #include "RastivaIds.h"
 
@@ -37,6 +38,6 @@ void GreenEnemy::Update(unsigned ms)
 
 void GreenEnemy::AnimationUpdate()
 {
-    FacingShow("GreenFront", "GreenRight", "GreenBack");
+    FacingShow(RastivaFiles::GREEN_VIEWS);
 }
 } // namespace Velmora

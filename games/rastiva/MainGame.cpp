@@ -20,23 +20,15 @@ const RastivaConstants& Constants()
 
 MainGame MainGame::instance;
 
-const char* const MainGame::SOUND_PATHS[] = {
-    "Sounds/CubeDowngrade", "Sounds/CubeHalfUpgrade", "Sounds/CubeUpgrade",   "Sounds/EatClock",
-    "Sounds/EatRedEnemy",   "Sounds/EscKey",          "Sounds/ExtraLife",     "Sounds/GameOver",
-    "Sounds/GameStart",     "Sounds/NewClock",        "Sounds/NewGreenEnemy", "Sounds/NewRedEnemy",
-    "Sounds/NewPinkEnemy",  "Sounds/NewRock",         "Sounds/Platform",      "Sounds/PlayerDie",
-    "Sounds/PlayerFall",    "Sounds/PlayerJump",      "Sounds/PlayerWin",     "Sounds/RedEnemyJump",
-};
-static_assert(sizeof(MainGame::SOUND_PATHS) / sizeof(MainGame::SOUND_PATHS[0]) == MainGame::SOUND_COUNT,
-              "one path per sound number");
+static_assert(RastivaFiles::SOUND_COUNT == MainGame::SOUND_COUNT, "one path per sound number");
 
 namespace
 {
 // The particle documents kept from Init to Deinit.
 const EffectDocumentSlot<MainGame> EFFECT_DOCUMENTS[] = {
-    {&MainGame::enemyDieEffect, "Graphics/Vorn/Particles/EnemyDieEffect"},
-    {&MainGame::fireworkEffect, "Graphics/Vorn/Particles/FireworkEffect"},
-    {&MainGame::dustEffect, "Graphics/Vorn/Particles/DustEffect"},
+    {&MainGame::enemyDieEffect, RastivaFiles::ENEMY_DIE_DOCUMENT},
+    {&MainGame::fireworkEffect, RastivaFiles::FIREWORK_DOCUMENT},
+    {&MainGame::dustEffect, RastivaFiles::DUST_DOCUMENT},
 };
 
 const char* const CLOCK_LABEL = "MainGame.ClockTime";

@@ -24,6 +24,7 @@
 #include "LevelsRead.h"
 #include "Point3.h"
 #include "RastivaConstants.h"
+#include "RastivaFiles.h"
 #include "RastivaIds.h"
 #include "RastivaLevelData.h"
 #include "TimedTransition.h"
@@ -63,9 +64,9 @@ public:
         BONUS_CLASS_COUNT
     };
     // One path per SoundId, in its order (checked when compiled).
-    static const char* const SOUND_PATHS[];
+    static constexpr const char* const* SOUND_PATHS = RastivaFiles::SOUNDS;
     // The main menu's tune, started again whenever the music has stopped.
-    static constexpr const char* MENU_MUSIC = "Music/Music6";
+    static constexpr const char* MENU_MUSIC = RastivaFiles::MENU_TUNE;
     // The clock an hourglass starts.
     static constexpr unsigned CLOCK_DURATION = 4000;
     // The fireworks' start delays are drawn below this.

@@ -72,9 +72,11 @@ void MainGame::LevelInit()
     }
     LevelDataTake(n);
     char music[32];
-    snprintf(music, sizeof(music), "Music/Music%i", levelData.levelType);
-    SoundManagerOpenAL::instance.MusicPlay(music, true, 100, Sound::POSITION_DEFAULT, Sound::VELOCITY_DEFAULT,
-                                           theFiles);
+    if (RastivaFiles::LevelTypeTuneGet(levelData.levelType, music, sizeof(music)))
+    {
+        SoundManagerOpenAL::instance.MusicPlay(music, true, 100, Sound::POSITION_DEFAULT,
+                                               Sound::VELOCITY_DEFAULT, theFiles);
+    }
     spawnFrequency = levelData.frequency;
     spawnTime = 0;
     spawnKinds.clear();

@@ -10,17 +10,20 @@
 #include "JSONValue.h"
 #include "Platform/Screen.h"
 #include "Player.h"
+#include "RastivaFiles.h"
 
 #include <cstdio>
 
 namespace Velmora
 {
+static_assert(sizeof(RastivaFiles::BONUS_ICONS) / sizeof(RastivaFiles::BONUS_ICONS[0]) ==
+                  MainGame::BONUS_CLASS_COUNT,
+              "one icon per bonus class");
+
 namespace
 {
 const char* const DISPLAY_PATH = "MainGame.DisplayContainer";
 const char* const BONUS_CONTAINER = "BonusContainerWidget";
-const char* const BONUS_ICONS[MainGame::BONUS_CLASS_COUNT] = {"ClockIcon", "RockIcon", "GreenEnemyIcon",
-                                                              "RedEnemyIcon", "PinkEnemyIcon"};
 
 ContainerWidget* DisplayGet()
 {
@@ -97,7 +100,7 @@ int MainGame::DisplayBonusShow(const int counts[BONUS_CLASS_COUNT])
         ContainerWidget* line = ContainerAdd(bonus, name, reader.MemberGet("BonusLine"));
         if (SpriteWidget* icon = dynamic_cast<SpriteWidget*>(line->ChildGet("Icon")))
         {
-            icon->AnimationSet(World().levelSpriteFile, BONUS_ICONS[c]);
+            icon->AnimationSet(World().levelSpriteFile, RastivaFiles::BONUS_ICONS[c]);
         }
         if (counts[c] > 1)
         {

@@ -148,13 +148,13 @@ void NPC::WalkUpdate(unsigned ms, const bool directions[4])
     }
 }
 
-void NPC::FacingShow(const char* front, const char* right, const char* back)
+void NPC::FacingShow(const char* const* views)
 {
     if (direction == previousDirection)
     {
         return;
     }
-    const char* const names[CubeHop::DIRECTION_COUNT] = {front, right, back, right};
+    const char* const names[CubeHop::DIRECTION_COUNT] = {views[0], views[1], views[2], views[1]};
     if (direction >= 0 && direction < CubeHop::DIRECTION_COUNT)
     {
         VornSprite::AnimationSet(World().levelSpriteFile, names[direction]);

@@ -81,8 +81,8 @@ public:
     // hop goes on.
     void WalkUpdate(unsigned ms, const bool directions[4]);
     // The enemies' look: on a change of facing, the front, right or back animation of the level's
-    // sprite file, the right one mirrored for left.
-    void FacingShow(const char* front, const char* right, const char* back);
+    // sprite file (views: those three names, RastivaFiles), the right one mirrored for left.
+    void FacingShow(const char* const* views);
 
     TimedTransitionBezierQuadratic<Point3<float>> movementTransition;
     Point3<float> moveFrom;

@@ -3,6 +3,7 @@
 #include "CubeHop.h"
 #include "GameAccess.h"
 #include "MainGame.h"
+#include "RastivaFiles.h"
 #include "RastivaIds.h"
 
 namespace Velmora
@@ -29,6 +30,6 @@ void PinkEnemy::Update(unsigned ms)
 
 void PinkEnemy::AnimationUpdate()
 {
-    FacingShow("PinkFront", "PinkRight", "PinkBack");
+    FacingShow(RastivaFiles::PINK_VIEWS);
 }
 } // namespace Velmora

@@ -10,6 +10,7 @@
 #include "Progression.h"
 #include "QuibMath.h"
 #include "RastivaConstants.h"
+#include "RastivaFiles.h"
 #include "RastivaIds.h"
 #include "SpritePlace.h"
 #include "Vorn/VornCubeOpenGL.h"
@@ -22,6 +23,7 @@
 namespace Velmora
 {
 Player Player::instance;
+static_assert(RastivaFiles::PLAYER_TURN_COUNT == Player::ROTATION_FRAMES, "one animation per rotation frame");
 const Point3<float> Player::PLAYER_SPRITE_POSITION_OFFSET(0.0f, 2.0f, 0.0f);
 
 namespace
@@ -37,7 +39,6 @@ const float DEGREES_PER_FRAME = 11.25f;
 const unsigned BLINK_CHANCE = 20;
 const char* const LIVES_SPRITE = "MainGame.LivesPanel.LivesSprite";
 const char* const LIVES_TEXT = "MainGame.LivesPanel.LivesText";
-const int LIVES_SPRITES = 3;
 
 } // namespace
 
@@ -292,15 +293,17 @@ void Player::IdleChoose()
     switch (direction)
     {
         case DIRECTION_FRONT:
-            BodyAnimationSet(blink ? "PlayerIdleFrontBlink" : "PlayerIdleFront", false);
+            BodyAnimationSet(blink ? RastivaFiles::PLAYER_IDLE_FRONT_BLINK : RastivaFiles::PLAYER_IDLE_FRONT,
+                             false);
             break;
         case DIRECTION_RIGHT:
         case DIRECTION_LEFT:
             // The left view is the right view mirrored.
-            BodyAnimationSet(blink ? "PlayerIdleRightBlink" : "PlayerIdleRight", direction == DIRECTION_LEFT);
+            BodyAnimationSet(blink ? RastivaFiles::PLAYER_IDLE_RIGHT_BLINK : RastivaFiles::PLAYER_IDLE_RIGHT,
+                             direction == DIRECTION_LEFT);
             break;
         case DIRECTION_BACK:
-            BodyAnimationSet("PlayerIdleBack", false);
+            BodyAnimationSet(RastivaFiles::PLAYER_IDLE_BACK, false);
             break;
     }
 }
@@ -313,9 +316,7 @@ void Player::BodyAnimationSet(const char* name, bool flipX)
 
 void Player::RotationFrameShow()
 {
-    char name[32];
-    snprintf(name, sizeof(name), "player_%i", rotationFrame);
-    BodyAnimationSet(name, false);
+    BodyAnimationSet(RastivaFiles::PLAYER_TURNS[rotationFrame - 1], false);
 }
 
 void Player::FeetUpdate(unsigned)
@@ -364,7 +365,7 @@ void Player::StateSet(PlayerState s)
     {
         if (bodySprite)
         {
-            BodyAnimationSet("PlayerWin", false);
+            BodyAnimationSet(RastivaFiles::PLAYER_WIN, false);
         }
         for (VornSprite* shoe : {shoeSprite1, shoeSprite2})
         {
@@ -425,9 +426,8 @@ void Player::ScoreUpdate(unsigned ms)
 void Player::LivesSet(int n)
 {
     lives = n;
-    char name[32];
-    snprintf(name, sizeof(name), "Lives%i", LivesDisplay::SpriteIndexGet(n, LIVES_SPRITES) + 1);
-    GameScreen::SpriteWidgetAnimationSet(LIVES_SPRITE, name);
+    GameScreen::SpriteWidgetAnimationSet(
+        LIVES_SPRITE, RastivaFiles::LIVES[LivesDisplay::SpriteIndexGet(n, RastivaFiles::LIVES_COUNT)]);
     char text[16];
     snprintf(text, sizeof(text), "%i", n);
     GameScreen::LabelTextSet(LIVES_TEXT, text);

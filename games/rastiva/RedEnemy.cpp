@@ -2,6 +2,7 @@
 
 #include "GameAccess.h"
 #include "MainGame.h"
+#include "RastivaFiles.h"
 #include "RastivaIds.h"
 
 namespace Velmora
@@ -34,6 +35,6 @@ void RedEnemy::Update(unsigned ms)
 
 void RedEnemy::AnimationUpdate()
 {
-    FacingShow("RedFront", "RedRight", "RedBack");
+    FacingShow(RastivaFiles::RED_VIEWS);
 }
 } // namespace Velmora

@@ -30,20 +30,11 @@ const SelvaneConstants& Constants()
 MainGame MainGame::instance;
 const Point3<float> MainGame::LEFT_BOARD_POSITION(999.0f, 999.0f, 999.0f);
 
-const char* const MainGame::SOUND_PATHS[] = {
-    "Sounds/BlocksMatch", "Sounds/ChangeBlockOrder", "Sounds/GameOver",  "Sounds/GameStart",
-    "Sounds/LevelWin",    "Sounds/MenuEnter",        "Sounds/MoveBlock", "Sounds/Pause",
-    "Sounds/PlaceBlock",
-};
-static_assert(sizeof(MainGame::SOUND_PATHS) / sizeof(MainGame::SOUND_PATHS[0]) == MainGame::SOUND_COUNT,
-              "one path per sound number");
-const char* const MainGame::MUSIC_PATHS[MUSIC_COUNT] = {"Music/MainMenu",    "Music/Mine",  "Music/ZenGarden",
-                                                        "Music/Hummingbird", "Music/Alien", "Music/Sea"};
+static_assert(SelvaneFiles::SOUND_COUNT == MainGame::SOUND_COUNT, "one path per sound number");
+static_assert(SelvaneFiles::TUNE_COUNT > SelvaneConstants::LEVEL_MAX, "a tune for the menu and each level");
 
 namespace
 {
-const char* const SPRITES_MAIN_GAME = "Sprites/MainGame";
-const char* const SPARKLE_EFFECT = "Sprites/Particles/LevelUpSparkle";
 // Where the game's own collision tests would look before the level sets its depth.
 const float COLLISION_DEPTH_DEFAULT = 2.0f;
 const int LEVEL_GAME_OVER = 30;
@@ -54,7 +45,7 @@ void MainGame::Init()
     current = this;
     pauseSoundNumber = SOUND_PAUSE;
     MenuState::Init();
-    SpriteManager::instance.ResourceFileLoad(SPRITES_MAIN_GAME);
+    SpriteManager::instance.ResourceFileLoad(SelvaneFiles::MAIN_GAME_SPRITES);
     pause.Reset();
     gameOverFadeStarted = false;
     // The world's level list bounds "Level": the world starts before the constants are read.
@@ -65,7 +56,7 @@ void MainGame::Init()
     MouseControlAllowedSet(true);
     world.defaultCollisionDepth = COLLISION_DEPTH_DEFAULT;
     SoundsLoad(SOUND_PATHS, SOUND_COUNT);
-    SparklesLoad(SPARKLE_EFFECT);
+    SparklesLoad(SelvaneFiles::LEVEL_UP_SPARKLE);
     blocksToClear = BLOCKS_TO_CLEAR_START;
     blockVelocityZ = BLOCK_VELOCITY_Z_START;
     level = LEVEL;
@@ -125,7 +116,7 @@ void MainGame::Deinit()
 {
     MouseControlAllowedSet(false);
     Player::instance.Deinit();
-    SpriteManager::instance.ResourceFileUnload(SPRITES_MAIN_GAME);
+    SpriteManager::instance.ResourceFileUnload(SelvaneFiles::MAIN_GAME_SPRITES);
     SoundsUnload();
     BlocksDelete();
     World().Deinit();

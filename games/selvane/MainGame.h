@@ -23,6 +23,7 @@
 #include "Point3.h"
 #include "Pool.h"
 #include "SelvaneConstants.h"
+#include "SelvaneFiles.h"
 #include "SelvaneIds.h"
 
 #include <vector>
@@ -55,10 +56,10 @@ public:
     // Escape, as the keyboard codes it.
     static const int KEY_ESCAPE = 53;
     // One path per SoundId, in its order (checked when compiled).
-    static const char* const SOUND_PATHS[];
+    static constexpr const char* const* SOUND_PATHS = SelvaneFiles::SOUNDS;
     // Entry 0 the main menu's tune, entry n level n's.
-    static constexpr int MUSIC_COUNT = 6;
-    static const char* const MUSIC_PATHS[MUSIC_COUNT];
+    static constexpr int MUSIC_COUNT = SelvaneFiles::TUNE_COUNT;
+    static constexpr const char* const* MUSIC_PATHS = SelvaneFiles::TUNES;
     // Where blocks that left the board and finished animation sprites wait, hidden.
     static const Point3<float> LEFT_BOARD_POSITION;
 
@@ -108,8 +109,11 @@ public:
     void NextLevelLoad() {}
     void LevelReload() { LevelInit(); }
     void LevelReset() {}
-    // The colours in play (DIFFICULTY + 3).
+    // The colours in play (DIFFICULTY + 3), each with its preview animation.
     int ColourCountGet() const { return DIFFICULTY + 3; }
+    static_assert(sizeof(SelvaneFiles::PREVIEW_BLOCKS) / sizeof(SelvaneFiles::PREVIEW_BLOCKS[0]) ==
+                      DIFFICULTY_MAX + 3,
+                  "a preview animation for every colour in play");
 
     static constexpr float SHAKE_AMPLITUDE = 5.0f;
 

@@ -19,9 +19,6 @@ namespace
 {
 const char* const BLOCKS_LEFT_LABEL = "MainGame.BlocksLeftPanel.BlocksLeftText";
 const char* const LEVEL_LABEL = "MainGame.LevelPanel.LevelText";
-// Plop effects by cascade step: the first, the second, the third and later.
-const char* const PLOP_EFFECTS[] = {"Sprites/Particles/Plop", "Sprites/Particles/Plop2",
-                                    "Sprites/Particles/Plop3"};
 const float PLOP_RAISE = 4.0f;
 const unsigned CLEARING_MS = 750;
 // The clearing blocks' squash per second, narrower and taller.
@@ -70,7 +67,8 @@ void MainGame::ClearingEnter()
                 continue;
             }
             VornParticleEffect* effect = new VornParticleEffect;
-            effect->Init(PLOP_EFFECTS[plop], block->PositionGet() + Point3<float>(0.0f, PLOP_RAISE, 0.0f), 0);
+            effect->Init(SelvaneFiles::PLOPS[plop],
+                         block->PositionGet() + Point3<float>(0.0f, PLOP_RAISE, 0.0f), 0);
             World().particleEffects.Add(effect);
             blocksClearing.push_back(block);
             grid[c][r] = 0;

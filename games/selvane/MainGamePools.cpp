@@ -114,11 +114,9 @@ void MainGame::PreviewDraw()
             DebugPrintf("MainGame::NewBlocksInit -- no sprite widget %s; its preview is skipped\n", path);
             continue;
         }
-        char animation[32];
-        snprintf(animation, sizeof(animation), "block_%d", next.type + 1);
         // From the layer's own sprites: the world's copy of the animation carries the world
         // sprites' anchor, which would shift the picture in the panel.
-        next.widget->AnimationSet(nullptr, animation);
+        next.widget->AnimationSet(nullptr, SelvaneFiles::PREVIEW_BLOCKS[next.type]);
         next.widget->ScaleSet(Point2<float>(PREVIEW_SCALE, PREVIEW_SCALE));
         RestingPlace(next.widget, PREVIEW_FIRST + Point2<float>(0.0f, PREVIEW_STEP * static_cast<float>(i)));
     }

@@ -1,6 +1,6 @@
 #pragma once
 // Selvane's numbers shared by its objects and its playing screen: the sound ids (entries of
-// MainGame::SOUND_PATHS, in its order) and the blocks' sprite template Numbers.
+// SelvaneFiles::SOUNDS, in its order) and the blocks' sprite template Numbers.
 // The playing screen inherits them (MainGame::SOUND_MOVE_BLOCK); an object names them here
 // (SelvaneIds::SOUND_MOVE_BLOCK) without including MainGame.h. Constants only: never fails, any thread.
 

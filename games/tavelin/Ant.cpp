@@ -6,6 +6,7 @@
 #include "MainGame.h"
 #include "QuibMath.h"
 #include "TavelinConstants.h"
+#include "TavelinFiles.h"
 #include "Vorn/VornSprite.h"
 
 #include <cstring>
@@ -31,9 +32,10 @@ struct HeadingLook
 
 // By Ant::Direction.
 const HeadingLook HEADINGS[] = {
-    {0.0f, "antul", MIRROR_YES},       {315.0f, "antul", MIRROR_YES}, {270.0f, "antn", MIRROR_UNCHANGED},
-    {225.0f, "antul", MIRROR_NO},      {180.0f, "antul", MIRROR_NO},  {135.0f, "antsw", MIRROR_NO},
-    {90.0f, "ants", MIRROR_UNCHANGED}, {45.0f, "antsw", MIRROR_YES},
+    {0.0f, TavelinFiles::ANT_UP_LEFT, MIRROR_YES},       {315.0f, TavelinFiles::ANT_UP_LEFT, MIRROR_YES},
+    {270.0f, TavelinFiles::ANT_NORTH, MIRROR_UNCHANGED}, {225.0f, TavelinFiles::ANT_UP_LEFT, MIRROR_NO},
+    {180.0f, TavelinFiles::ANT_UP_LEFT, MIRROR_NO},      {135.0f, TavelinFiles::ANT_SOUTH_WEST, MIRROR_NO},
+    {90.0f, TavelinFiles::ANT_SOUTH, MIRROR_UNCHANGED},  {45.0f, TavelinFiles::ANT_SOUTH_WEST, MIRROR_YES},
 };
 
 const Ant::Turn NEAR_EDGE_TURNS[] = {

@@ -26,7 +26,7 @@ void Explosion::Init(ExplosionType type, const Point3<float>& p)
 
 void Explosion::Update(unsigned dt)
 {
-    if (sprite->FinishedPlayingCheck())
+    if (AwaitedAnimation::FinishedCheck(sprite))
     {
         finished = true;
     }

@@ -29,19 +29,7 @@ const TavelinConstants& Constants()
     return MainGame::instance;
 }
 
-const char* const MainGame::SOUND_PATHS[] = {
-    "Sounds/BombExplode",     "Sounds/BonusLevelStart", "Sounds/BugExplode",      "Sounds/ExtraLife",
-    "Sounds/GameOver",        "Sounds/GameStart",       "Sounds/LevelWin",        "Sounds/MenuEnter",
-    "Sounds/Pause",           "Sounds/PlayerExplode",   "Sounds/PlayerJump",      "Sounds/RoachAppear",
-    "Sounds/SideRoachAppear", "Sounds/SpiderAppear",    "Sounds/WeaponBoomerang", "Sounds/WeaponDouble",
-    "Sounds/WeaponGet",       "Sounds/WeaponMissle",    "Sounds/WeaponNormal",    "Sounds/WeaponTriple",
-};
-static_assert(sizeof(MainGame::SOUND_PATHS) / sizeof(MainGame::SOUND_PATHS[0]) == MainGame::SOUND_COUNT,
-              "one path per sound number");
-const char* const MainGame::MUSIC_PATHS[MUSIC_COUNT] = {
-    "Music/Background1", "Music/Background2", "Music/Background3", "Music/Background4",
-    "Music/Background5", "Music/Background6", "Music/Background7",
-};
+static_assert(TavelinFiles::SOUND_COUNT == MainGame::SOUND_COUNT, "one path per sound number");
 const int MainGame::EXTRA_LIVES[EXTRA_LIVES_COUNT] = {10000,  30000,  50000,  75000,  100000, 100000,
                                                       200000, 300000, 400000, 500000, 1000000};
 
@@ -49,8 +37,6 @@ namespace
 {
 const unsigned FLY_IN_FADE_MS = 1500;
 const unsigned WORLD_FADE_MS = 3000;
-
-const char* const SPRITES_MAIN_GAME = "Sprites/MainGame";
 
 Point3<float> PlayerPositionGet()
 {
@@ -63,19 +49,19 @@ void MainGame::Init()
     current = this;
     pauseSoundNumber = SOUND_PAUSE;
     MenuState::Init();
-    SpriteManager::instance.ResourceFileLoad(SPRITES_MAIN_GAME);
+    SpriteManager::instance.ResourceFileLoad(TavelinFiles::MAIN_GAME_SPRITES);
     Player::instance.Init();
     pause.Reset();
     ConstantsRead();
     PressButtonWidget::OnClickRegister("MainGame.QuitButton", OnQuitButtonClick, nullptr);
-    World().levelSpritesRead = TavelinAwaited::LevelSpritesCheck;
+    AwaitedAnimation::ListHand(TavelinAwaited::LIST, TavelinAwaited::COUNT);
     World().Init();
     MouseControlAllowedSet(true);
     BLOCK_SIZE = 8.0f;
     WORLD_HEIGHT = 40.0f;
     WORLD_WIDTH = 60.0f;
     SoundsLoad(SOUND_PATHS, SOUND_COUNT);
-    SparklesLoad("Sprites/Particles/LevelUpSparkle");
+    SparklesLoad(TavelinFiles::LEVEL_UP_SPARKLE);
     level = 1;
     stage = 0;
     bonusWaveActive = false;
@@ -101,7 +87,7 @@ void MainGame::Deinit()
 {
     MouseControlAllowedSet(false);
     LevelDeinit();
-    SpriteManager::instance.ResourceFileUnload(SPRITES_MAIN_GAME);
+    SpriteManager::instance.ResourceFileUnload(TavelinFiles::MAIN_GAME_SPRITES);
     PoolsDeinit();
     World().Deinit();
     SoundsUnload();

@@ -20,6 +20,7 @@
 #include "Point3.h"
 #include "Pool.h"
 #include "TavelinConstants.h"
+#include "TavelinFiles.h"
 #include "TavelinIds.h"
 
 #include <vector>
@@ -54,9 +55,9 @@ public:
         STATE_FLY_OUT = 6
     };
 
-    static const char* const SOUND_PATHS[];
-    static constexpr int MUSIC_COUNT = 7;
-    static const char* const MUSIC_PATHS[MUSIC_COUNT];
+    static constexpr const char* const* SOUND_PATHS = TavelinFiles::SOUNDS;
+    static constexpr int MUSIC_COUNT = TavelinFiles::TUNE_COUNT;
+    static constexpr const char* const* MUSIC_PATHS = TavelinFiles::TUNES;
     static constexpr int EXTRA_LIVES_COUNT = 11;
     static const int EXTRA_LIVES[EXTRA_LIVES_COUNT];
     static constexpr int FLOWERS_PER_WORLD = 30;

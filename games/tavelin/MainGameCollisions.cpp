@@ -129,7 +129,7 @@ void MainGame::ProcessCollisions()
         sphere->TakenSet();
         player.WeaponSet(static_cast<Player::WeaponType>(sphere->weapon));
         VornParticleEffect* plop = new VornParticleEffect;
-        plop->Init("Sprites/Particles/Plop", SpritePlace::PositionGet(Player::instance.sprite), 0);
+        plop->Init(TavelinFiles::PLOP_EFFECT, SpritePlace::PositionGet(Player::instance.sprite), 0);
         World().particleEffects.Add(plop);
     }
 }

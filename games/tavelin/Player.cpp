@@ -24,9 +24,6 @@ namespace Velmora
 {
 Player Player::instance;
 
-const char* const Player::LIVES_REMAINING_SPRITE_NAMES[3] = {"OneShipShine", "TwoShipsShine",
-                                                             "ThreeShipsShine"};
-
 namespace
 {
 const char* const SCORE_LABEL = "MainGame.ScorePanel.ScoreText";
@@ -49,9 +46,17 @@ struct Weapon
 };
 
 const Weapon WEAPONS[Player::WEAPON_COUNT] = {
-    {"FireNormal", 0, 1, {{Bullet::BULLET_NORMAL, 20, 0.0f}}, TavelinIds::SOUND_WEAPON_NORMAL},
-    {"FireMissle", 5, 1, {{Bullet::BULLET_MISSILE, 24, 0.0f}}, TavelinIds::SOUND_WEAPON_MISSLE},
-    {"FireTriple",
+    {TavelinFiles::WEAPON_PANELS[Player::WEAPON_NORMAL],
+     0,
+     1,
+     {{Bullet::BULLET_NORMAL, 20, 0.0f}},
+     TavelinIds::SOUND_WEAPON_NORMAL},
+    {TavelinFiles::WEAPON_PANELS[Player::WEAPON_MISSILE],
+     5,
+     1,
+     {{Bullet::BULLET_MISSILE, 24, 0.0f}},
+     TavelinIds::SOUND_WEAPON_MISSLE},
+    {TavelinFiles::WEAPON_PANELS[Player::WEAPON_TRIPLE],
      20,
      3,
      {{Bullet::BULLET_TRIPLE_LEFT, 23, -0.5f},
@@ -59,8 +64,12 @@ const Weapon WEAPONS[Player::WEAPON_COUNT] = {
       {Bullet::BULLET_TRIPLE_RIGHT, 23, 0.5f}},
      TavelinIds::SOUND_WEAPON_TRIPLE},
     // The flamethrower sounds as the boomerang does; no weapon plays "Sounds/WeaponDouble".
-    {"FireFlamethrower", 100, 1, {{Bullet::BULLET_FLAME, 22, 0.0f}}, TavelinIds::SOUND_WEAPON_BOOMERANG},
-    {"FireTripleSide",
+    {TavelinFiles::WEAPON_PANELS[Player::WEAPON_FLAMETHROWER],
+     100,
+     1,
+     {{Bullet::BULLET_FLAME, 22, 0.0f}},
+     TavelinIds::SOUND_WEAPON_BOOMERANG},
+    {TavelinFiles::WEAPON_PANELS[Player::WEAPON_TRIPLE_SIDE],
      20,
      3,
      {{Bullet::BULLET_LEFT, 21, 0.0f}, {Bullet::BULLET_FORWARD, 21, 0.0f}, {Bullet::BULLET_RIGHT, 21, 0.5f}},
@@ -79,9 +88,11 @@ struct WalkAnimation
 };
 
 const WalkAnimation WALK_ANIMATIONS[9] = {
-    {"PlayerStationary", -1, false},   {"PlayerLeftMove", 0, true},       {"PlayerFowardLeftMove", 1, true},
-    {"PlayerForwardMove", 0, true},    {"PlayerFowardLeftMove", 0, true}, {"PlayerLeftMove", 1, true},
-    {"PlayerFowardLeftMove", 0, true}, {"PlayerForwardMove", 0, true},    {"PlayerFowardLeftMove", 1, true},
+    {TavelinFiles::PLAYER_STATIONARY, -1, false},      {TavelinFiles::PLAYER_LEFT_MOVE, 0, true},
+    {TavelinFiles::PLAYER_FORWARD_LEFT_MOVE, 1, true}, {TavelinFiles::PLAYER_FORWARD_MOVE, 0, true},
+    {TavelinFiles::PLAYER_FORWARD_LEFT_MOVE, 0, true}, {TavelinFiles::PLAYER_LEFT_MOVE, 1, true},
+    {TavelinFiles::PLAYER_FORWARD_LEFT_MOVE, 0, true}, {TavelinFiles::PLAYER_FORWARD_MOVE, 0, true},
+    {TavelinFiles::PLAYER_FORWARD_LEFT_MOVE, 1, true},
 };
 
 } // namespace
@@ -111,7 +122,7 @@ void Player::LevelInit()
     sprite = SpritePlace::Create("SpriteTemplate2");
     sprite->visible = true;
     animationCurrent = nullptr;
-    AnimationSet("PlayerStationary");
+    AnimationSet(TavelinFiles::PLAYER_STATIONARY);
     SpritePlace::PositionSet(sprite, Constants().PLAYER_STARTING_POSITION);
     onGround = true;
     StateSet(PLAYER_STARTING);
@@ -351,7 +362,7 @@ void Player::Jump()
     MainGame::instance.SoundPlay(TavelinIds::SOUND_PLAYER_JUMP);
     velocity.y = Constants().PLAYER_JUMP_VELOCITY;
     onGround = false;
-    AnimationSet("PlayerFly");
+    AnimationSet(TavelinFiles::PLAYER_FLY);
     JumpsSet(jumps - 1);
 }
 

@@ -10,6 +10,7 @@
 
 #include "Point3.h"
 #include "RollingScore.h"
+#include "TavelinFiles.h"
 
 namespace Velmora
 {
@@ -48,7 +49,7 @@ public:
         WEAPON_COUNT = 5
     };
 
-    static const char* const LIVES_REMAINING_SPRITE_NAMES[3];
+    static constexpr const char* const* LIVES_REMAINING_SPRITE_NAMES = TavelinFiles::LIVES_SHINES;
 
     Player() {}
     Player(const Player&) = delete;

@@ -1,6 +1,6 @@
 #pragma once
 // Tavelin's numbers shared by its objects and its playing screen: the sound ids (entries of
-// MainGame::SOUND_PATHS, in its order; its size is checked against SOUND_COUNT) and the
+// TavelinFiles::SOUNDS, in its order; its size is checked against SOUND_COUNT) and the
 // template Numbers of the world sprites it makes.
 // The playing screen inherits them (MainGame::SOUND_PLAYER_JUMP); an object names them here
 // (TavelinIds::SOUND_PLAYER_JUMP) without including MainGame.h. Constants only: never fails, any thread.

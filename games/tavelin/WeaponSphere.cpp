@@ -4,17 +4,13 @@
 #include "QuibMath.h"
 #include "SpritePlace.h"
 #include "TavelinConstants.h"
+#include "TavelinFiles.h"
 #include "Vorn/VornParticleEffect.h"
 #include "Vorn/VornSprite.h"
 
 namespace Velmora
 {
 const int WeaponSphere::WEAPON_SPHERE_SPRITE_TEMPLATES_NUMBERS[5] = {25, 29, 28, 27, 26};
-
-namespace
-{
-const char* const SPARKLE_EFFECT = "Sprites/Particles/WeaponSphereSparkle";
-} // namespace
 
 WeaponSphere::WeaponSphere()
 {
@@ -36,7 +32,7 @@ void WeaponSphere::Init(const Point3<float>& p)
     }
     taken = false;
     effect = new VornParticleEffect;
-    effect->Init(SPARKLE_EFFECT, SpritePlace::PositionGet(sprite), 0);
+    effect->Init(TavelinFiles::SPHERE_SPARKLE, SpritePlace::PositionGet(sprite), 0);
     // Kept while the sphere lies on the board, even between two emissions.
     effect->deleteWhenFinished = false;
     World().particleEffects.Add(effect);

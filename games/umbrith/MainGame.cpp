@@ -30,21 +30,15 @@ const UmbrithConstants& Constants()
 
 MainGame MainGame::instance;
 
-const char* const MainGame::SOUND_PATHS[] = {
-    "Sounds/BonusBad", "Sounds/BonusGood",    "Sounds/BonusPoint", "Sounds/BonusSpawn",
-    "Sounds/CarHorn",  "Sounds/CashRegister", "Sounds/Death",      "Sounds/Fly",
-    "Sounds/QuibHop",  "Sounds/QuibSpin",     "Sounds/Splash",
-};
-static_assert(sizeof(MainGame::SOUND_PATHS) / sizeof(MainGame::SOUND_PATHS[0]) == MainGame::SOUND_COUNT,
-              "one path per sound number");
+static_assert(UmbrithFiles::SOUND_COUNT == MainGame::SOUND_COUNT, "one path per sound number");
 
 namespace
 {
 // The particle documents kept from Init to Deinit.
 const EffectDocumentSlot<MainGame> EFFECT_DOCUMENTS[] = {
-    {&MainGame::fireworkEffect, "Graphics/Vorn/Particles/FireworkEffect"},
-    {&MainGame::bonusIdleEffect, "Graphics/Vorn/Particles/BonusIdleEffect"},
-    {&MainGame::bonusCollectEffect, "Graphics/Vorn/Particles/BonusCollectEffect"},
+    {&MainGame::fireworkEffect, UmbrithFiles::FIREWORK_DOCUMENT},
+    {&MainGame::bonusIdleEffect, UmbrithFiles::BONUS_IDLE_DOCUMENT},
+    {&MainGame::bonusCollectEffect, UmbrithFiles::BONUS_COLLECT_DOCUMENT},
 };
 } // namespace
 
@@ -138,9 +132,9 @@ void MainGame::ScrollingTextSet(const char* text, bool scroll)
 void MainGame::MusicKeep()
 {
     SoundManagerOpenAL& sound = SoundManagerOpenAL::instance;
-    if (level.music[0] && sound.musicSource.StoppedCheck())
+    if (levelTune[0] && sound.musicSource.StoppedCheck())
     {
-        sound.MusicPlay(level.music, true, 100, Sound::POSITION_DEFAULT, Sound::VELOCITY_DEFAULT, theFiles);
+        sound.MusicPlay(levelTune, true, 100, Sound::POSITION_DEFAULT, Sound::VELOCITY_DEFAULT, theFiles);
     }
 }
 

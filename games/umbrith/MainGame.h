@@ -23,9 +23,11 @@
 #include "LevelsRead.h"
 #include "Point2.h"
 #include "Point3.h"
+#include "SoundManagerCommon.h"
 #include "TimedTransition.h"
 #include "UmbrithConstants.h"
 #include "UmbrithCrossing.h"
+#include "UmbrithFiles.h"
 #include "UmbrithIds.h"
 #include "UmbrithLevelData.h"
 
@@ -59,9 +61,9 @@ public:
     static const int MAX_CAR_DATA_COUNT = UmbrithLevelData::MAX_CAR_DATA_COUNT;
     static const int MAX_LOG_DATA_COUNT = UmbrithLevelData::MAX_LOG_DATA_COUNT;
     // One path per SoundId, in its order (checked when compiled).
-    static const char* const SOUND_PATHS[];
+    static constexpr const char* const* SOUND_PATHS = UmbrithFiles::SOUNDS;
     // The main menu's tune, started again whenever the music has stopped.
-    static constexpr const char* MENU_MUSIC = "Music/MainMenu";
+    static constexpr const char* MENU_MUSIC = UmbrithFiles::MENU_TUNE;
     // The message line's crossing, right to left over a 1024-wide view.
     static const Point2<float> SCROLLING_TEXT_START_POSITION;
     static const Point2<float> SCROLLING_TEXT_END_POSITION;
@@ -167,6 +169,9 @@ public:
     };
     // The current level's "LevelData" record.
     UmbrithLevelData level;
+    // The current level's tune (UmbrithFiles::LevelTuneGet; "" when it plays none), as long as the
+    // sound manager keeps a tune's name.
+    char levelTune[SoundManagerCommon::NAME_SIZE] = "";
     // The records read and the starts checked in this game, by level number.
     LevelsRead<LevelRecord> levelsRead;
     // Whether a level is set up (its load succeeded).

@@ -78,10 +78,14 @@ void MainGame::LevelInit()
     }
     trafficFactor = 1.0f;
     const int startCell = LevelDataRead(n);
-    if (level.music[0])
+    if (UmbrithFiles::LevelTuneGet(theConsts, n, levelTune, sizeof(levelTune)))
     {
-        SoundManagerOpenAL::instance.MusicPlay(level.music, true, 100, Sound::POSITION_DEFAULT,
+        SoundManagerOpenAL::instance.MusicPlay(levelTune, true, 100, Sound::POSITION_DEFAULT,
                                                Sound::VELOCITY_DEFAULT, theFiles);
+    }
+    else
+    {
+        levelTune[0] = '\0';
     }
     // A level without time (warned as its key is read) has no time limit.
     timeLimited = level.time > 0;

@@ -10,6 +10,7 @@
 #include "QuibMath.h"
 #include "SpritePlace.h"
 #include "UmbrithConstants.h"
+#include "UmbrithFiles.h"
 #include "UmbrithIds.h"
 #include "Vorn/VornCubeCommon.h"
 #include "Vorn/VornManagerOpenGL.h"
@@ -32,10 +33,10 @@ struct Facing
 };
 const Facing FACINGS[] = {
     {nullptr, nullptr, false},
-    {"QuibMoveRight", "QuibIdleRight", false},
-    {"QuibMoveFront", "QuibIdleFront", false},
-    {"QuibMoveRight", "QuibIdleRight", true},
-    {"QuibMoveBack", "QuibIdleBack", false},
+    {UmbrithFiles::MOVE_RIGHT, UmbrithFiles::IDLE_RIGHT, false},
+    {UmbrithFiles::MOVE_FRONT, UmbrithFiles::IDLE_FRONT, false},
+    {UmbrithFiles::MOVE_RIGHT, UmbrithFiles::IDLE_RIGHT, true},
+    {UmbrithFiles::MOVE_BACK, UmbrithFiles::IDLE_BACK, false},
 };
 
 // The idle variety of one side: blink, dewlap, tongue, plain.
@@ -46,12 +47,10 @@ struct IdleSet
     const char* tongue;
     const char* plain;
 };
-const IdleSet IDLE_RIGHT = {"QuibIdleBlinkRight", "QuibIdleDewlapRight", "QuibIdleTongueRight",
-                            "QuibIdleRight"};
-const IdleSet IDLE_FRONT = {"QuibIdleBlinkFront", "QuibIdleDewlapFront", "QuibIdleTongueFront",
-                            "QuibIdleFront"};
-
-const char* const LIVES_SPRITES[] = {"Lives1", "Lives2", "Lives3"};
+const IdleSet IDLE_RIGHT = {UmbrithFiles::IDLE_BLINK_RIGHT, UmbrithFiles::IDLE_DEWLAP_RIGHT,
+                            UmbrithFiles::IDLE_TONGUE_RIGHT, UmbrithFiles::IDLE_RIGHT};
+const IdleSet IDLE_FRONT = {UmbrithFiles::IDLE_BLINK_FRONT, UmbrithFiles::IDLE_DEWLAP_FRONT,
+                            UmbrithFiles::IDLE_TONGUE_FRONT, UmbrithFiles::IDLE_FRONT};
 } // namespace
 
 void Player::Init()
@@ -300,7 +299,7 @@ void Player::StateSet(PlayerState s)
         case PLAYER_HIT:
             if (sprite)
             {
-                sprite->AnimationSet("QuibDead");
+                sprite->AnimationSet(UmbrithFiles::DEAD);
                 sprite->depth += HIT_DEPTH_STEP;
                 sprite->color = ColorRGBA8(255, 255, 255, HIT_ALPHA);
             }
@@ -308,14 +307,14 @@ void Player::StateSet(PlayerState s)
         case PLAYER_GOAL:
             if (sprite)
             {
-                sprite->AnimationSet("QuibWin");
+                sprite->AnimationSet(UmbrithFiles::WIN);
                 sprite->flipX = false;
             }
             break;
         case PLAYER_SPINNING:
             if (sprite)
             {
-                sprite->AnimationSet("QuibMoveRight");
+                sprite->AnimationSet(UmbrithFiles::MOVE_RIGHT);
             }
             spinTime = 0;
             break;
@@ -390,9 +389,9 @@ void Player::LifeLostFinish()
 void Player::LivesSet(int n)
 {
     lives = n;
-    const int count = static_cast<int>(sizeof(LIVES_SPRITES) / sizeof(LIVES_SPRITES[0]));
-    GameScreen::SpriteWidgetAnimationSet("MainGame.LivesPanel.LivesSprite",
-                                         LIVES_SPRITES[LivesDisplay::SpriteIndexGet(n, count)]);
+    GameScreen::SpriteWidgetAnimationSet(
+        "MainGame.LivesPanel.LivesSprite",
+        UmbrithFiles::LIVES[LivesDisplay::SpriteIndexGet(n, UmbrithFiles::LIVES_COUNT)]);
     char text[16];
     snprintf(text, sizeof(text), "%i", n);
     GameScreen::LabelTextSet("MainGame.LivesPanel.LivesText", text);

@@ -3,6 +3,8 @@
 
 #include "GUITestSupport.h"
 
+#include "JSONParser.h"
+#include "JSONValue.h"
 #include "WidgetTransitionLinear.h"
 #include "WidgetTransitionTranslate.h"
 
@@ -168,6 +170,56 @@ TEST_F(WidgetTransitionTest, LinearTransitionsTurnScaleAndMove)
         EXPECT_EQ(b->ScaleGet(), c.scaleAtEnd);
         EXPECT_EQ(b->PositionRelativeGet(), c.positionAtEnd);
         EXPECT_EQ(b->transition != nullptr, c.remains);
+        Done();
+    }
+}
+
+TEST_F(WidgetTransitionTest, TimesAreNamedAsTheTransitionsTypeReadsThemOnceARun)
+{
+    // The data check's reading of a definition (GUIManager::TransitionTimesRead) names what the
+    // widget's reading names, in the same words: a widget made from the same layout afterwards
+    // adds nothing. A "Linear" transition reads its times as unsigned numbers (-1 is 4294967295),
+    // a slide as a saturated int delay and unsigned duration.
+    const std::string place = "Graphics/GUI/L/Widgets.json: Children/0/Transitions/T/";
+    struct Case
+    {
+        const char* definition;
+        std::string warnings;
+    };
+    const Case cases[] = {
+        {R"({"Type": "Linear", "StartDelay": -1, "Duration": 1e10})",
+         place + "StartDelay is -1, not a whole number from 0 to 4294967295: it reads as 4294967295\n" +
+             place +
+             "Duration is 10000000000, not a whole number from 0 to 4294967295: it reads as 1410065408\n" +
+             place + "StartDelay lasts 4294967295 ms (49.7 days): the screen waits for it to end\n"},
+        {R"({"Type": "Linear", "StartDelay": 0.5, "Duration": 2147483647})",
+         place + "StartDelay is 0.5, not a whole number from 0 to 4294967295: it reads as 0\n" + place +
+             "Duration lasts 2147483647 ms (24.8 days): the screen waits for it to end\n"},
+        {R"({"Type": "FromRight", "StartDelay": -1, "Duration": 0.5})",
+         place + "Duration is 0.5, not a whole number from 0 to 4294967295: it reads as 0\n"},
+        {R"({"Type": "Linear", "StartDelay": 300, "Duration": 700})", ""},
+        {R"({"Type": "Unknown", "StartDelay": -1})", ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.definition);
+        log.Start();
+        LayerWrite("L",
+                   std::string(R"({"Children": [{"Type": "TestWidget", "Name": "B", "Transitions": {"T": )") +
+                       c.definition + "}}]}");
+        JSONParser parser;
+        JSONValue* layout =
+            parser.GraphicsPathLoad("GUI/L/Widgets", &files, HEAP_DEFAULT, HEAP_TEMP, nullptr, 0);
+        ASSERT_NE(layout, nullptr);
+        JSONValue* definition = layout->Get("Children")->Get(0)->Get("Transitions")->Get("T");
+        GUIManager::TransitionTimesRead(*definition->Get("Type"), definition);
+        layout->Deinit();
+        delete layout;
+        EXPECT_EQ(WarningsTake(), c.warnings);
+        Push("L");
+        const std::string widget = WarningsTake();
+        EXPECT_TRUE(widget.empty() || widget.find("Unrecognized transition type") != std::string::npos)
+            << widget;
         Done();
     }
 }

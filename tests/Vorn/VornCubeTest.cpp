@@ -462,10 +462,9 @@ TEST_F(VornCubeTest, TextureDescriptionsAndTheirRefusals)
         {"RateHalf", 2, 1, VornTexture::PLAY_TYPE_LOOP, "FrameRate 0.5 read as a frame duration of 1 ms"},
         {"DurationHuge", 2, 1, VornTexture::PLAY_TYPE_LOOP,
          "FrameDuration 1e+300 read as a frame duration of 1 ms"},
-        {"RatePast32Bits", 2, 1000, VornTexture::PLAY_TYPE_LOOP,
-         "RatePast32Bits/FrameRate is 4294967297, not a whole number from -2147483648 to 2147483647: it "
-         "reads as "
-         "1\n"},
+        // A rate is read from the number the file holds: 1000 / 4294967297 is 0 ms, raised to 1.
+        {"RatePast32Bits", 2, 1, VornTexture::PLAY_TYPE_LOOP,
+         "FrameRate 4294967297 read as a frame duration of 1 ms"},
         {"NoFile", 0, 1, VornTexture::PLAY_TYPE_LOOP, "no Filename"},
         {"Ping", 3, 50, VornTexture::PLAY_TYPE_PING_PONG_LOOP, nullptr},
         {"Absent", 0, 1, VornTexture::PLAY_TYPE_LOOP, "Texture \"Absent\" not found!"},
@@ -479,6 +478,11 @@ TEST_F(VornCubeTest, TextureDescriptionsAndTheirRefusals)
         EXPECT_EQ(texture.frameDuration, c.duration) << c.name;
         EXPECT_EQ(texture.TypeGet(), c.playType) << c.name;
         EXPECT_STREQ(texture.NameGet(), c.name);
+        // Every cube face of the texture reads it: each warning comes once.
+        VornTexture face;
+        face.Init(document, c.name);
+        EXPECT_EQ(face.frameDuration, c.duration) << c.name;
+        face.Deinit();
         if (c.warning)
         {
             EXPECT_EQ(LogCount(c.warning), 1) << c.name << "\n" << LogGet();

@@ -8,6 +8,7 @@
 #include "Vorn/VornCubeOpenGL.h"
 #include "Vorn/VornMovingCube.h"
 #include "Vorn/VornSprite.h"
+#include "WholeNumber.h"
 
 #include <algorithm>
 #include <cstring>
@@ -484,7 +485,7 @@ TEST_F(VornLevelTest, TemplateLookups)
 {
     StandardLevelLoad();
     EXPECT_STREQ(*world.SpriteTemplateGet(21)->Get("Name"), "Rock");
-    EXPECT_EQ(static_cast<int>(*world.SpriteTemplateGet("Hero")->Get("Number")), 20);
+    EXPECT_EQ(WholeNumber::IntRead(world.SpriteTemplateGet("Hero")->Get("Number"), nullptr), 20);
     EXPECT_EQ(world.SpriteTemplateGet(22), nullptr);
     EXPECT_EQ(world.SpriteTemplateGet("hero"), nullptr) << "byte-wise";
     EXPECT_STREQ(*world.CubeTemplateGet(33)->Get("Name"), "CubeTemplate3");

@@ -1,5 +1,6 @@
 // The level tools: mapmake's text format both ways, its errors, and the level check.
 #include "JSONValue.h"
+#include "SpriteManager.h"
 #include "VornTestSupport.h"
 #include "Vorn/VornLevelCheck.h"
 #include "Vorn/VornMapFile.h"
@@ -7,6 +8,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <string>
@@ -415,7 +417,6 @@ TEST_F(VornToolsTest, LevelCheckReportsEveryProblemWithItsFile)
     EXPECT_GT(VornLevelCheck::LevelsCheck(&files, Record, this), 0);
     const std::string def = "Vorn/Def.json";
     const std::pair<std::string, std::string> expected[] = {
-        {"Vorn/Textures.json", "texture \"Water\": FrameDuration reads as 0 ms"},
         {"Vorn/Textures.json", "frame picture \"Pics/Water/002\" is missing"},
         {"Vorn/Textures.json", "texture \"Deep\": FrameCount must be at most 999"},
         {"Vorn/Textures.json", "has no texture \"Sand\" (used by cube template \"CubeTemplate1\")"},
@@ -439,11 +440,76 @@ TEST_F(VornToolsTest, LevelCheckReportsEveryProblemWithItsFile)
             << problem.first << ": " << problem.second << "\n"
             << ProblemsText();
     }
+    // A frame duration that reads as 0 is the texture's own warning, once, as the world gives it.
+    EXPECT_EQ(
+        LogCount("Graphics/Vorn/Textures.json: Texture \"Water\": FrameRate 0 read as a frame duration of "
+                 "1 ms\n"),
+        1)
+        << LogGet();
+    EXPECT_EQ(ProblemsText().find("FrameRate"), std::string::npos) << ProblemsText();
     // The same problems of level 1 are reported once each for level 1 alone.
     problems.clear();
     VornLevelCheck::LevelCheck(&files, 1, Record, this);
     // Deep's count, then each of the 999 frames it reads as but the first, missing.
-    EXPECT_EQ(problems.size(), 16u - 1 + 1 + 998) << ProblemsText();
+    EXPECT_EQ(problems.size(), 16u - 2 + 1 + 998) << ProblemsText();
+}
+
+TEST_F(VornToolsTest, LevelCheckReadsEachWholeNumberTheWorldReadsAsALevelStartsInTheWorldsWords)
+{
+    // A template's Number, a moving cube's Delay and a mood sprite's durations: the level check
+    // names each as the world names it when it loads the level, and the world, reading the same
+    // file after it in the same run, adds nothing.
+    struct Case
+    {
+        const char* from;
+        const char* to;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {R"("Number": 31)", R"("Number": 0.5)",
+         "VornCubeTemplates/0/Number is 0.5, not a whole number from -2147483648 to 2147483647: it reads as "
+         "0"},
+        {R"("Number": 21)", R"("Number": 4294967317)",
+         "VornSpriteTemplates/1/Number is 4294967317, not a whole number from -2147483648 to 2147483647: it "
+         "reads as 21"},
+        {R"("Delay": 100)", R"("Delay": -1)",
+         "VornCubeTemplates/2/Movement/Destinations/0/Delay is -1, not a whole number from 0 to 4294967295: "
+         "it "
+         "reads as 4294967295"},
+        {R"("MovementDurations": [100])", R"("MovementDurations": [0.5])",
+         "VornMoodSprites/0/MovementDurations/0 is 0.5, not a whole number from -2147483648 to 2147483647: "
+         "it "
+         "reads as 0"},
+    };
+    // The sprite manager's table grows once and stays; count the world's blocks from here.
+    BothLevelsSet();
+    SpriteManager::instance.ResourceFileSpecificationsLoad("Sprites/World");
+    SpriteManager::instance.ResourceFileSpecificationsUnload("Sprites/World");
+    blocksDefault = theMemory->AllocationCountGet(HEAP_DEFAULT);
+    blocksTemp = theMemory->AllocationCountGet(HEAP_TEMP);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.to);
+        BothLevelsSet();
+        std::string definition = VORN_DEFINITION;
+        const size_t at = definition.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        definition.replace(at, strlen(c.from), c.to);
+        DocumentSet("Vorn/Def", definition);
+        log.Start();
+        problems.clear();
+        EXPECT_EQ(VornLevelCheck::LevelCheck(&files, 1, Record, this), 0) << ProblemsText();
+        EXPECT_EQ(LogGet(), std::string("Graphics/Vorn/Def.json: ") + c.warning + "\n");
+        LogClear();
+        world.Init();
+        EXPECT_TRUE(world.LevelLoad(1));
+        EXPECT_EQ(LogGet(), "");
+        // A new run of the log: the world names it in the same words.
+        log.Start();
+        EXPECT_TRUE(world.LevelLoad(1));
+        EXPECT_EQ(LogGet(), std::string("Graphics/Vorn/Def.json: ") + c.warning + "\n");
+        world.Deinit();
+    }
 }
 
 TEST_F(VornToolsTest, LevelCheckNotesAStartOverNoCubeForAGameWhosePlayerStandsOnOne)

@@ -8,6 +8,7 @@
 #include "JSONValue.h"
 #include "LevelDataPaths.h"
 #include "TestSupport.h"
+#include "WholeNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -236,8 +237,8 @@ struct LevelStandIn
     int FaultsGet(JSONValue* document, const char* key)
     {
         JSONValue* level = document->ElementGet("LevelData")->ElementGet(index);
-        layoutFaults = static_cast<int>(*level->Get("Layout"));
-        return static_cast<int>(*level->Get(key));
+        layoutFaults = WholeNumber::IntRead(level->Get("Layout"), nullptr);
+        return WholeNumber::IntRead(level->Get(key), nullptr);
     }
 
     int index = -1;

@@ -9,6 +9,7 @@
 #include "Vorn/VornCubeCommon.h"
 #include "Vorn/VornSprite.h"
 #include "Vorn/VornTestSupport.h"
+#include "WholeNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -367,7 +368,7 @@ TEST_F(EffectDocumentTest, ADocumentLoadsWholeByItsPathAndFreesOnceWithNothingLe
     ASSERT_NE(spark, nullptr);
     EXPECT_TRUE(spark->ArrayCheck());
     EXPECT_EQ(spark->SizeGet(), 1);
-    EXPECT_EQ(static_cast<int>(*spark->ElementGet(0)->Get("LifeDuration")), 50);
+    EXPECT_EQ(WholeNumber::IntRead(spark->ElementGet(0)->Get("LifeDuration"), nullptr), 50);
     EXPECT_EQ(LogGet(), "");
 
     // Missing, not behind the graphics path as given, or not parsing: null with a warning.

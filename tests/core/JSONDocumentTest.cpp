@@ -9,6 +9,7 @@
 #include "Memory.h"
 #include "TestSupport.h"
 #include "UTF8.h"
+#include "WholeNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -223,7 +224,7 @@ TEST_F(JSONDocumentTest, DocumentsAreFoundBehindTheGraphicsPaths)
         parser.GraphicsPathLoad("Sprites/Hero", &folder, HEAP_DEFAULT, HEAP_TEMP, found, sizeof(found));
     ASSERT_NE(root, nullptr);
     trees.emplace_back(root);
-    EXPECT_EQ(static_cast<int>(*root->Get("Speed")), 3);
+    EXPECT_EQ(WholeNumber::IntRead(root->Get("Speed"), nullptr), 3);
     EXPECT_STREQ(found, "Graphics/Sprites/Hero.json");
     EXPECT_TRUE(LogGet().empty());
 
@@ -279,7 +280,7 @@ TEST_F(JSONDocumentTest, CommentsAndScalarRootsLoad)
     root = Parse(" 42 ");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->_valueType, JSONValue::TYPE_NUMBER);
-    EXPECT_EQ(static_cast<int>(*root), 42);
+    EXPECT_EQ(WholeNumber::IntRead(root, nullptr), 42);
     EXPECT_EQ(root->HeapGet(), HEAP_DEFAULT);
 
     root = Parse("\"caf\\u00e9 \\ud83d\\ude00\"");
@@ -420,9 +421,9 @@ TEST_F(JSONDocumentTest, RepeatedKeysKeepTheLaterValue)
         Parse("{\"a\": 1, \"b\": [1, 2, 3], \"a\": 2, \"b\": [4], \"c\": {\"x\": 1}, \"c\": {}}");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->SizeGet(), 3);
-    EXPECT_EQ(static_cast<int>(*root->Get("a")), 2);
+    EXPECT_EQ(WholeNumber::IntRead(root->Get("a"), nullptr), 2);
     EXPECT_EQ(root->Get("b")->SizeGet(), 1);
-    EXPECT_EQ(static_cast<int>(*root->Get("b")->Get(0)), 4);
+    EXPECT_EQ(WholeNumber::IntRead(root->Get("b")->Get(0), nullptr), 4);
     EXPECT_EQ(root->Get("c")->SizeGet(), 0);
 }
 
@@ -459,7 +460,7 @@ TEST_F(JSONDocumentTest, LoadedObjectsOfEverySizeKeepKeyOrderAndTheLastOfRepeate
         for (JSONValue::ObjectIterator member = root->ObjectBegin(); member.WithinCheck(); member.Next())
         {
             ASSERT_EQ(member.Key(), wanted->first);
-            EXPECT_EQ(static_cast<int>(*member.Value()), wanted->second);
+            EXPECT_EQ(WholeNumber::IntRead(member.Value(), nullptr), wanted->second);
             EXPECT_EQ(root->Get(wanted->first.c_str()), member.Value());
             ++wanted;
         }
@@ -522,7 +523,7 @@ TEST_F(JSONDocumentTest, ObjectsSharingKeysReadBackAndStayIndependent)
         std::vector<std::pair<std::string, int>> members;
         for (JSONValue::ObjectIterator member = object->ObjectBegin(); member.WithinCheck(); member.Next())
         {
-            members.emplace_back(member.Key(), static_cast<int>(*member.Value()));
+            members.emplace_back(member.Key(), WholeNumber::IntRead(member.Value(), nullptr));
             EXPECT_EQ(object->Get(member.Key()), member.Value()) << index << " " << member.Key();
         }
         return members;
@@ -1014,7 +1015,7 @@ TEST_F(JSONDocumentTest, HugeDocumentsLoadWholeAndReleaseEverything)
     ASSERT_EQ(items->SizeGet(), count);
     for (int i = 0; i < count; i += 997)
     {
-        EXPECT_EQ(static_cast<int>(*items->Get(i)->Get("Id")), i);
+        EXPECT_EQ(WholeNumber::IntRead(items->Get(i)->Get("Id"), nullptr), i);
         EXPECT_STREQ(*items->Get(i)->Get("Name"), ("item" + std::to_string(i)).c_str());
     }
     EXPECT_STREQ(*items->Get(count - 1)->Get("Tags")->Get(1), "b");
@@ -1047,12 +1048,13 @@ TEST_F(JSONDocumentTest, ReleasedDocumentsLeaveTheirMemoryToTheNextLoad)
     trees.clear();
     EXPECT_GE(JSONArena::SpareBytesGet(), used);
 #if defined(__SANITIZE_ADDRESS__)
-    EXPECT_DEATH(static_cast<void>(static_cast<int>(*firstItem->ElementGet("Id"))), "use-after-poison");
+    EXPECT_DEATH(static_cast<void>(WholeNumber::IntRead(firstItem->ElementGet("Id"), nullptr)),
+                 "use-after-poison");
 #endif
     JSONValue* second = Parse(text);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->Get(0), firstItem);
-    EXPECT_EQ(static_cast<int>(*second->Get(99999)->Get("Id")), 99999);
+    EXPECT_EQ(WholeNumber::IntRead(second->Get(99999)->Get("Id"), nullptr), 99999);
     trees.clear();
     JSONArena::SpareRelease();
     EXPECT_EQ(JSONArena::SpareBytesGet(), 0u);
@@ -1063,7 +1065,7 @@ TEST_F(JSONDocumentTest, KeysOf256BytesOrMoreCancelTheLoad)
     std::string key255(255, 'k');
     JSONValue* root = Parse("{\"" + key255 + "\": 1}");
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(static_cast<int>(*root->Get(key255.c_str())), 1);
+    EXPECT_EQ(WholeNumber::IntRead(root->Get(key255.c_str()), nullptr), 1);
 
     EXPECT_EQ(Parse("{\"a\": {\"" + std::string(256, 'k') + "\": 1}}"), nullptr);
     EXPECT_EQ(LogGet(), "JSON key length (256) is greater than the maximum: 255\n");
@@ -1194,7 +1196,7 @@ TEST_F(JSONDocumentTest, NestingDeeperThan512LevelsIsRefused)
         ASSERT_EQ(value->SizeGet(), 1);
         value = value->Get(0);
     }
-    EXPECT_EQ(static_cast<int>(*value), 1);
+    EXPECT_EQ(WholeNumber::IntRead(value, nullptr), 1);
     EXPECT_TRUE(LogGet().empty());
 
     const std::string deep[] = {Nested(513, "[", "]"), Nested(513, "{\"k\":", "}"), Nested(200000, "[", "]"),

@@ -15,6 +15,11 @@
 #include <utility>
 #include <vector>
 
+// The integer conversions are tested here as themselves; everything else reads through the
+// whole-number reader.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+
 using namespace Velmora;
 
 namespace
@@ -801,3 +806,5 @@ TEST_F(JSONValueTest, ChildrenTakeTheParentsHeap)
     EXPECT_EQ(array->Get(1)->HeapGet(), HEAP_SOUND_THREAD);
 }
 } // namespace
+
+#pragma GCC diagnostic pop

@@ -1,7 +1,10 @@
 // Corvath's animations that it plays to their end before it goes on, on a copy of the built data
 // whose "PlayerDie" and "PlayerPreviousTier" last 24.8 days and more: each is named once as the
 // level reads the sprite file, not in play, not as the next level takes the file over, and once
-// more as a new game reads it again.
+// more as a new game reads it again. A list handed over without an animation the game waits out
+// is caught as the game waits.
+#include "AwaitedAnimation.h"
+#include "CorvathAwaited.h"
 #include "CorvathTestSupport.h"
 #include "DataTestSupport.h"
 #include "SpriteAnimation.h"
@@ -81,4 +84,41 @@ TEST_F(AwaitedTest, AWaitThatNeverEndsIsNamedOnceEachTimeALevelReadsTheSpriteFil
     const std::string again = WarningsTake();
     EXPECT_EQ(CountGet(again, "animation \"PlayerDie\" lasts"), 1) << again;
     EXPECT_EQ(CountGet(again, "animation \"PlayerPreviousTier\" lasts"), 1) << again;
+}
+
+namespace
+{
+class AwaitedListTest : public CorvathFixture
+{
+};
+} // namespace
+
+TEST_F(AwaitedListTest, AnAnimationTheGameWaitsOutThatItsListLacksIsNoted)
+{
+    // The ship stays destroyed until "PlayerDie" has played: a list without it is caught as the
+    // game waits, as every game fixture checks after each test; the game's own list is whole.
+    static const AwaitedAnimation WITHOUT_DEATH[] = {{CorvathAwaited::EXPLOSION, 0}};
+    struct Case
+    {
+        const AwaitedAnimation* list;
+        int count;
+        const char* unlisted;
+    };
+    const Case cases[] = {
+        {WITHOUT_DEATH, 1, "PlayerDie"},
+        {CorvathAwaited::LIST, CorvathAwaited::COUNT, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.count);
+        GameStart();
+        AwaitedAnimation::ListHand(c.list, c.count);
+        game.StateSet(MainGame::STATE_SHIP_DESTROYED);
+        ASSERT_EQ(ShipAnimationGet(), "PlayerDie");
+        Frames(5);
+        EXPECT_STREQ(AwaitedAnimation::UnlistedGet(), c.unlisted);
+        GameStop();
+    }
+    AwaitedAnimation::ListHand(nullptr, 0);
+    WarningsTake();
 }

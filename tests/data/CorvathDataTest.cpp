@@ -13,6 +13,7 @@
 #include "JSONValue.h"
 #include "Memory.h"
 #include "TestSupport.h"
+#include "WholeNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -66,8 +67,9 @@ protected:
         int total = 0;
         for (int i = 0; i < frames; ++i)
         {
-            total += i < durations->SizeGet() ? static_cast<int>(*durations->Get(i))
-                                              : static_cast<int>(*animation->Get("FrameDuration"));
+            total += i < durations->SizeGet()
+                         ? WholeNumber::IntRead(durations->Get(i), nullptr)
+                         : WholeNumber::IntRead(animation->Get("FrameDuration"), nullptr);
         }
         return total;
     }
@@ -339,7 +341,7 @@ TEST_F(CorvathDataTest, EveryLevelHasItsLanesOnTheGridOverGroundAndAWarpBlock)
     JSONValue* consts = Document("Scripts/Consts");
     JSONValue* levels = Document("Graphics/Vorn/Levels");
     ASSERT_TRUE(consts && levels);
-    const int count = *levels->Get("LevelCount");
+    const int count = WholeNumber::IntRead(levels->Get("LevelCount"), "LevelCount");
     EXPECT_GE(count, 6);
     EXPECT_EQ(levels->Get("Levels")->SizeGet(), count);
     CorvathConstants record;
@@ -365,10 +367,11 @@ TEST_F(CorvathDataTest, EveryLevelHasItsLanesOnTheGridOverGroundAndAWarpBlock)
         ASSERT_EQ(faces.size(), 6u) << text;
         if (faces[2] == "Warp" || faces[4] == "Warp")
         {
-            warpBlocks.insert(static_cast<int>(*cubes->Get(i)->Get("Number")));
+            warpBlocks.insert(WholeNumber::IntRead(cubes->Get(i)->Get("Number"), nullptr));
         }
         EXPECT_EQ(std::string(static_cast<const char*>(*cubes->Get(i)->Get("Name"))),
-                  "CubeTemplate" + std::to_string(static_cast<int>(*cubes->Get(i)->Get("Number"))));
+                  "CubeTemplate" +
+                      std::to_string(WholeNumber::IntRead(cubes->Get(i)->Get("Number"), nullptr)));
     }
     EXPECT_FALSE(warpBlocks.empty());
     for (int n = 1; n <= count; ++n)
@@ -413,7 +416,7 @@ TEST_F(CorvathDataTest, EveryLevelHasAFormationOfThreeRowsOfCodesGrowingHarder)
     JSONValue* levels = Document("Graphics/Vorn/Levels");
     ASSERT_TRUE(consts && levels);
     JSONValue* formations = consts->Get("EnemyFomationData");
-    const int count = *levels->Get("LevelCount");
+    const int count = WholeNumber::IntRead(levels->Get("LevelCount"), "LevelCount");
     ASSERT_GE(formations->SizeGet(), count);
     std::set<int> used;
     int previousEnemies = 0;
@@ -431,7 +434,7 @@ TEST_F(CorvathDataTest, EveryLevelHasAFormationOfThreeRowsOfCodesGrowingHarder)
             {
                 JSONValue* code = rows->Get(r)->Get(c);
                 ASSERT_TRUE(NumberCheck(code));
-                const int value = *code;
+                const int value = WholeNumber::IntRead(code, nullptr);
                 EXPECT_TRUE(value >= 0 && value <= 13) << "level " << level + 1 << ": code " << value;
                 enemies += value > 0 ? 1 : 0;
                 toughest = std::max(toughest, value);
@@ -469,7 +472,7 @@ TEST_F(CorvathDataTest, EveryLevelStartsTheShipInAClearStretchOfItsLane)
     const float range = record.ENEMY_TO_PLAYER_RANGE;
     ASSERT_GT(range, 0.0f);
     JSONValue* formations = consts->Get("EnemyFomationData");
-    const int count = *levels->Get("LevelCount");
+    const int count = WholeNumber::IntRead(levels->Get("LevelCount"), "LevelCount");
     float previousNearest = 1e9f;
     int previousMovers = 0;
     for (int level = 1; level <= count; ++level)
@@ -484,7 +487,7 @@ TEST_F(CorvathDataTest, EveryLevelStartsTheShipInAClearStretchOfItsLane)
         int movers = 0;
         for (int c = 0; c < startLane->SizeGet(); ++c)
         {
-            const int code = *startLane->Get(c);
+            const int code = WholeNumber::IntRead(startLane->Get(c), nullptr);
             if (code < 1 || code > 13)
             {
                 continue;
@@ -518,7 +521,7 @@ TEST_F(CorvathDataTest, EverySpriteTemplateAndAnimationTheGameNamesIsDrawable)
         ASSERT_NE(sprite, nullptr) << what;
         const char* animation = *sprite->Get("Sprite");
         ASSERT_TRUE(animation && animations->ElementGet(animation)) << what;
-        EXPECT_EQ(static_cast<int>(*sprite->Get("Transparency")), 100) << what;
+        EXPECT_EQ(WholeNumber::IntRead(sprite->Get("Transparency"), nullptr), 100) << what;
         EXPECT_GT(DrawnSizeGet(sprite, animations->Get(animation)).x, 0.0f) << what;
         EXPECT_GT(DrawnSizeGet(sprite, animations->Get(animation)).y, 0.0f) << what;
         ASSERT_TRUE(sprite->Get("CollisionBox")->Box3FCheck()) << what;
@@ -528,7 +531,7 @@ TEST_F(CorvathDataTest, EverySpriteTemplateAndAnimationTheGameNamesIsDrawable)
     JSONValue* ship = nullptr;
     for (int i = 0; i < templates->SizeGet(); ++i)
     {
-        if (static_cast<int>(*templates->Get(i)->Get("Number")) == 100)
+        if (WholeNumber::IntRead(templates->Get(i)->Get("Number"), nullptr) == 100)
         {
             ship = templates->Get(i);
         }

@@ -10,6 +10,7 @@
 #include "HighScoresScreen.h"
 #include "LoadingScreen.h"
 #include "MainMenu.h"
+#include "SelvaneFiles.h"
 #include "SetupMenu.h"
 #include "DisplayTestSupport.h"
 #include "Memory.h"
@@ -21,6 +22,7 @@
 #include <csignal>
 #include <cstdint>
 #include <fcntl.h>
+#include <functional>
 #include <map>
 #include <string>
 #include <sys/stat.h>
@@ -61,10 +63,9 @@ std::string GameConsts(const std::string& resources, const std::map<std::string,
 const char* const SOUND_SET_RESOURCES = R"([{"Type": "Sound", "Filename": "Sounds/Click"},
     {"Type": "Font", "Filename": "Small"}, {"Type": "GUILayer", "Filename": "Menu"}])";
 
-// A mono 16-bit PCM WAV file of a short ramp.
-std::string WavBytes()
+// A mono 16-bit PCM WAV file of a ramp, repeated, of the given length.
+std::string WavBytes(int frames = 200)
 {
-    const int frames = 200;
     std::string bytes = "RIFF";
     auto put32 = [&bytes](uint32_t v)
     {
@@ -96,6 +97,103 @@ std::string WavBytes()
     return bytes;
 }
 
+// A tune of a tenth of a second, encoded by sndenc (once); "" when it fails.
+const std::string& TuneBytes()
+{
+    static const std::string bytes = []()
+    {
+        TemporaryFolder work;
+        const std::string wav = work.PathGet() + "Ramp.wav";
+        const std::string tune = work.PathGet() + "Ramp.snd";
+        FileWriteMaking(wav, WavBytes(2205));
+        return CommandRun(std::string(VELMORA_BIN_DIR) + "/sndenc " + wav + " " + tune) == 0 ? FileRead(tune)
+                                                                                             : std::string();
+    }();
+    return bytes;
+}
+
+// The text a top-level constant of a constants document gives ("" when none).
+std::string TextConstantGet(const std::string& consts, const std::string& key)
+{
+    const size_t at = consts.find("\"" + key + "\"");
+    const size_t colon = at == std::string::npos ? at : consts.find(':', at);
+    const size_t open = colon == std::string::npos ? colon : consts.find('"', colon);
+    const size_t close = open == std::string::npos ? open : consts.find('"', open + 1);
+    return close == std::string::npos ? std::string() : consts.substr(open + 1, close - open - 1);
+}
+
+// A minimal stand-in, loaded without a warning, for each name of a game's list of files: a
+// sound, a tune, a layer empty but for its font "Small", an empty particle effect, an empty sprite
+// file, a background without items, the font a constant names as "Small" again, and each
+// animation the game plays showing the picture "Interface/Dot", in its sprite file (the level's:
+// levelSprites). A file the set holds is kept; the animations are added to a sprite file's.
+void GameFilesAdd(std::map<std::string, std::string>* set, const GameFiles& files,
+                  const std::string& levelSprites)
+{
+    std::map<std::string, std::string>& s = *set;
+    for (int i = 0; i < files.listCount; ++i)
+    {
+        const GameFileList& list = files.lists[i];
+        for (int n = 0; n < list.count; ++n)
+        {
+            const std::string name = list.names[n];
+            switch (list.kind)
+            {
+                case GameFileList::SOUND:
+                    s.emplace(name + ".wav", WavBytes());
+                    break;
+                case GameFileList::TUNE:
+                    s.emplace(name + ".snd", TuneBytes());
+                    break;
+                case GameFileList::LAYER:
+                    s.emplace("Graphics/GUI/" + name + "/Widgets.json",
+                              R"({"Font": "Small", "Children": []})");
+                    s.emplace("Graphics/GUI/" + name + "/Sprites.json", "{}");
+                    break;
+                case GameFileList::EFFECT:
+                    s.emplace("Graphics/" + name + ".json", "[]");
+                    break;
+                case GameFileList::EFFECT_DOCUMENT:
+                    s.emplace(name + ".json", "[]");
+                    break;
+                case GameFileList::SPRITE_FILE:
+                    s.emplace("Graphics/" + name + ".json", "{}");
+                    break;
+                case GameFileList::BACKGROUND:
+                    s.emplace("Graphics/" + name + ".json", R"({"Duration": 1000, "SpriteResourceFile": ")" +
+                                                                levelSprites + R"(", "Items": []})");
+                    break;
+                case GameFileList::FONT:
+                {
+                    const std::string font =
+                        list.byConstant ? TextConstantGet(s["Scripts/Consts.json"], name) : name;
+                    if (!font.empty())
+                    {
+                        s.emplace("Graphics/Fonts/" + font + ".json", s["Graphics/Fonts/Small.json"]);
+                    }
+                    break;
+                }
+            }
+        }
+    }
+    for (int i = 0; i < files.animationCount; ++i)
+    {
+        const GameAnimationName& animation = files.animations[i];
+        std::string& sprites =
+            s["Graphics/" + (animation.spriteFile ? std::string(animation.spriteFile) : levelSprites) +
+              ".json"];
+        const size_t end = sprites.rfind('}');
+        const std::string entry = std::string("\"") + animation.name + R"(": {"Filename": "Interface/Dot"})";
+        if (end == std::string::npos)
+        {
+            sprites = "{" + entry + "}";
+            continue;
+        }
+        const bool empty = sprites.find_last_not_of(" \n\t", end - 1) == sprites.find('{');
+        sprites.insert(end, (empty ? "" : ", ") + entry);
+    }
+}
+
 const char* const LEVEL_MAP_NAME = "Graphics/Vorn/Map.map";
 
 // What every program reads as it starts, and the layers every playing screen pushes: the graphics
@@ -119,7 +217,8 @@ void FrameFilesAdd(std::map<std::string, std::string>* set, const Picture& pictu
 
 // A set that loads without a single warning: a layer with a button, its sprites, a font, a
 // sound in the start-up list, a script, the help text, and a level list of one level, 4 x 3
-// cubes, whose map is made from the text at check time; and all the frame reads.
+// cubes, whose map is made from the text at check time; all the frame reads, and a stand-in for
+// each file Selvane's code names.
 std::map<std::string, std::string> SoundSet()
 {
     Picture dot(4, 4, ColorRGBA8(255, 200, 0, 255));
@@ -155,6 +254,8 @@ std::map<std::string, std::string> SoundSet()
         "PlayerStartPointInCubes": "2|1", "VornSpriteTemplates": [],
         "VornCubeTemplates": [{"Name": "CubeTemplate1", "Textures": "NULL|NULL|NULL|NULL|NULL|NULL"}]})";
     set[LEVEL_MAP_NAME] = "columns 4\nrows 3\ncube 8\nlegend A 1 top 8 bottom 0\ngrid\nAAAA\nA..A\nAAAA\n";
+    // What the game's code names.
+    GameFilesAdd(&set, SelvaneFiles::FILES, "Sprites/World");
     return set;
 }
 
@@ -329,18 +430,19 @@ TEST_F(DataCheckTest, ADefaultVolumeIsReadAsTheFileHoldsIt)
         {"MusicVolumeDefault", "70", nullptr},
         {"SoundVolumeDefault", "0", nullptr},
         {"MusicVolumeDefault", "4294967297",
-         "Constant \"MusicVolumeDefault\" is 4294967297, not a whole volume from 0 to 100; it reads as 1 and "
-         "plays at 1."},
+         "MusicVolumeDefault is 4294967297, not a whole number from 0 to 100: it reads as 1 and plays at 1"},
         {"MusicVolumeDefault", "2147483648",
-         "Constant \"MusicVolumeDefault\" is 2147483648, not a whole volume from 0 to 100; it reads as "
-         "-2147483648 and plays at 0."},
+         "MusicVolumeDefault is 2147483648, not a whole number from 0 to 100: it reads as -2147483648 and "
+         "plays "
+         "at 0"},
         {"MusicVolumeDefault", "0.5",
-         "Constant \"MusicVolumeDefault\" is 0.5, not a whole volume from 0 to 100; it reads as 0 and plays "
-         "at 0."},
+         "MusicVolumeDefault is 0.5, not a whole number from 0 to 100: it reads as 0 and plays at 0"},
+        {"MusicVolumeDefault", "150",
+         "MusicVolumeDefault is 150, not a whole number from 0 to 100: it reads as 150 and plays at 100"},
         {"SoundVolumeDefault", "-4294967295",
-         "Constant \"SoundVolumeDefault\" is -4294967295, not a whole volume from 0 to 100; it reads as 1 "
-         "and plays at 1."},
-        {"SoundVolumeDefault", "\"loud\"", "Constant \"SoundVolumeDefault\" is not a number; it plays at 0."},
+         "SoundVolumeDefault is -4294967295, not a whole number from 0 to 100: it reads as 1 and plays at 1"},
+        {"SoundVolumeDefault", "\"loud\"",
+         "SoundVolumeDefault is not a number: it reads as 0 and plays at 0"},
     };
     for (const Case& c : cases)
     {
@@ -351,7 +453,8 @@ TEST_F(DataCheckTest, ADefaultVolumeIsReadAsTheFileHoldsIt)
         EXPECT_EQ(Check(set, false, &output), c.expected ? 1 : 0) << output;
         if (c.expected)
         {
-            EXPECT_NE(output.find(std::string("Scripts/Consts.json: engine warning: ") + c.expected),
+            EXPECT_NE(output.find(std::string("Scripts/Consts.json: engine warning: Scripts/Consts.json: ") +
+                                  c.expected + "\n"),
                       std::string::npos)
                 << output;
         }
@@ -434,6 +537,119 @@ TEST_F(DataCheckTest, AWholeNumberThatReadsAsAnotherAndAnEndlessWaitAreNamedOnce
             const size_t found = output.find(line + "\n");
             EXPECT_NE(found, std::string::npos) << line << "\n" << output;
             EXPECT_EQ(output.find(line + "\n", found + 1), std::string::npos) << "named once: " << line;
+        }
+        EXPECT_NE(output.find("datacheck: " + std::to_string(c.expected.size()) + " problem"),
+                  std::string::npos)
+            << output;
+        if (c.unsaid)
+        {
+            EXPECT_EQ(output.find(c.unsaid), std::string::npos) << output;
+        }
+    }
+}
+
+TEST_F(DataCheckTest, EachNumberTheGameReadsAsAnotherIsNamedOnceInTheGamesWords)
+{
+    // What the game reads, read through its own readers: a "Linear" widget transition, a particle
+    // emitter's counts and times, and what the world reads as two levels of the same files start
+    // (a texture's frame duration, a template's Number, a moving cube's delay, a mood sprite's
+    // durations). Each is one line, the engine's, as the game gives it once a run, whatever checks
+    // read the value.
+    const std::string widgets = "Graphics/GUI/Menu/Widgets.json";
+    const std::string go = R"("ClickSound": "Sounds/Click")";
+    const std::string twoLevels = R"({"LevelCount": 2, "ParentSpriteFile": "Sprites/World",
+        "ParentTextureFile": "Vorn/Textures", "ParentDefFile": "Vorn/Def", "ParentMapFile": "Vorn/Map",
+        "Levels": [{}, {}]})";
+    const std::string definition = R"({"WorldSizeInCubes": "4|3", "CubeSizeInUnits": "8|8",
+        "PlayerStartPointInCubes": "2|1",
+        "VornSpriteTemplates": [{"Name": "Bat", "Number": 4294967297, "Sprite": "Bat"}],
+        "VornMoodSprites": [{"PositionSequence": ["1|2|3"], "MovementDurations": [0.5], "VornSpriteTemplate": "Bat"}],
+        "VornCubeTemplates": [{"Name": "CubeTemplate1", "Number": 0.5, "Textures": "Water|NULL|NULL|NULL|NULL|NULL",
+            "Movement": {"Type": "UpFace", "Destinations": [{"Altitude": 4, "Speed": 10, "Delay": -1}]}}]})";
+    using Set = std::map<std::string, std::string>;
+    struct Case
+    {
+        const char* what;
+        std::function<void(Set&)> edit;
+        std::vector<std::string> expected;
+        const char* unsaid;
+    };
+    const std::vector<Case> cases = {
+        {"a linear widget transition",
+         [&](Set& set)
+         {
+             set[widgets].replace(set[widgets].find(go), go.size(),
+                                  go + R"(, "Transitions": {"Enter": {"Type": "Linear", "StartDelay": -1,
+                                      "Duration": 1e10}})");
+         },
+         {widgets +
+              ": Children/0/Transitions/Enter/StartDelay is -1, not a whole number from 0 to 4294967295: it "
+              "reads as 4294967295",
+          widgets + ": Children/0/Transitions/Enter/Duration is 10000000000, not a whole number from 0 to "
+                    "4294967295: "
+                    "it reads as 1410065408",
+          widgets + ": Children/0/Transitions/Enter/StartDelay lasts 4294967295 ms (49.7 days): the screen "
+                    "waits for "
+                    "it to end"},
+         nullptr},
+        {"a particle emitter",
+         [](Set& set)
+         {
+             set["Graphics/Effects/Spark.json"] = R"([{"ParticleCountMax": 4294967297, "EmissionFrequency": 1,
+                 "SpriteResourceFilename": "GUI/Menu/Sprites", "Animation": "Dot", "LifeDuration": 0.5,
+                 "PreSimulateStepSize": -1}])";
+         },
+         {"Graphics/Effects/Spark.json: 0/ParticleCountMax is "
+          "4294967297, not a whole number from -2147483648 to 2147483647: it reads as 2147483647",
+          "ParticleEffectEmitter2D::Init -- ParticleCountMax "
+          "4294967297 is more than 10000 in Graphics/Effects/Spark.json; using 10000.",
+          "Graphics/Effects/Spark.json: 0/LifeDuration is 0.5, not "
+          "a whole number from -2147483648 to 2147483647: it reads as 0",
+          "Graphics/Effects/Spark.json: 0/PreSimulateStepSize is "
+          "-1, not a whole number from 0 to 4294967295: it reads as 4294967295"},
+         "in ;"},
+        {"two levels of one definition and one textures file",
+         [&](Set& set)
+         {
+             set["Graphics/Vorn/Levels.json"] = twoLevels;
+             set["Graphics/Vorn/Def.json"] = definition;
+             set["Graphics/Sprites/World.json"] = R"({"Bat": {"Filename": "Interface/Dot"}})";
+             set["Graphics/Vorn/Textures.json"] =
+                 R"({"Water": {"FrameCount": 1, "Filename": "Water", "FrameDuration": 0.5}})";
+             set["Graphics/Water/001.png"] = PngBytes(Picture(4, 4, ColorRGBA8(0, 0, 255, 255)));
+             // The textures document looks like a sprite file, which datacheck loads as one too.
+             set["Graphics/Water.png"] = set["Graphics/Water/001.png"];
+         },
+         {"Graphics/Vorn/Textures.json: Water/FrameDuration is 0.5, "
+          "not a whole number from 0 to 4294967295: it reads as 0",
+          "Graphics/Vorn/Textures.json: Texture \"Water\": "
+          "FrameDuration 0.5 read as a frame duration of 1 ms",
+          "Graphics/Vorn/Def.json: VornCubeTemplates/0/Number is 0.5, "
+          "not a whole number from -2147483648 to 2147483647: it reads as 0",
+          "Graphics/Vorn/Def.json: "
+          "VornCubeTemplates/0/Movement/Destinations/0/Delay is -1, not a whole number from 0 to 4294967295: "
+          "it "
+          "reads as 4294967295",
+          "Graphics/Vorn/Def.json: VornSpriteTemplates/0/Number is "
+          "4294967297, not a whole number from -2147483648 to 2147483647: it reads as 1",
+          "Graphics/Vorn/Def.json: VornMoodSprites/0/MovementDurations/0 "
+          "is 0.5, not a whole number from -2147483648 to 2147483647: it reads as 0"},
+         "FrameRate"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Set set = LevelSet();
+        c.edit(set);
+        std::string output;
+        EXPECT_EQ(Check(set, false, &output), 1) << output;
+        // Each the engine's line, whichever file's check met it first.
+        for (const std::string& line : c.expected)
+        {
+            const size_t found = output.find(": engine warning: " + line + "\n");
+            EXPECT_NE(found, std::string::npos) << line << "\n" << output;
+            EXPECT_EQ(output.find(": engine warning: " + line + "\n", found + 1), std::string::npos)
+                << "named once: " << line;
         }
         EXPECT_NE(output.find("datacheck: " + std::to_string(c.expected.size()) + " problem"),
                   std::string::npos)

@@ -14,6 +14,7 @@
 #include "JSONParser.h"
 #include "JSONValue.h"
 #include "Memory.h"
+#include "WholeNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -622,7 +623,7 @@ TEST_F(DusmereDataTest, EveryLevelStartsOnAPlainCubeAndItsGoalCanBeReached)
         ASSERT_EQ(record.ReadAll(consts), 0);
     }
     TemplatesRead(levels);
-    const int count = *levels->Get("LevelCount");
+    const int count = WholeNumber::IntRead(levels->Get("LevelCount"), "LevelCount");
     EXPECT_GE(count, 5);
     EXPECT_EQ(levels->Get("Levels")->SizeGet(), count);
     int previousDanger = -1;

@@ -13,6 +13,7 @@
 #include "JSONValue.h"
 #include "Memory.h"
 #include "TestSupport.h"
+#include "WholeNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -187,7 +188,7 @@ inline std::set<int> CubeTemplatesCheck(JSONValue* cubes, JSONValue* textures)
     std::set<int> numbers;
     for (int i = 0; i < cubes->SizeGet(); ++i)
     {
-        const int number = *cubes->Get(i)->Get("Number");
+        const int number = WholeNumber::IntRead(cubes->Get(i)->Get("Number"), "Number");
         numbers.insert(number);
         EXPECT_EQ(std::string(static_cast<const char*>(*cubes->Get(i)->Get("Name"))),
                   "CubeTemplate" + std::to_string(number));
@@ -417,7 +418,7 @@ protected:
     {
         JSONValue* background = Document(std::string("Graphics/AnimatedBackgrounds/") + name);
         ASSERT_NE(background, nullptr) << name;
-        EXPECT_GT(static_cast<int>(*background->Get("Duration")), 0) << name;
+        EXPECT_GT(WholeNumber::IntRead(background->Get("Duration"), nullptr), 0) << name;
         EXPECT_GT(background->Get("Items")->SizeGet(), 0) << name;
     }
     // Each (layer, dotted path) is a widget of the layer's "Graphics/GUI/<layer>/Widgets".
@@ -547,7 +548,7 @@ protected:
         JSONValue* cubes = DefinitionGet(levels, 1, "VornCubeTemplates");
         for (int i = 0; i < cubes->SizeGet(); ++i)
         {
-            numbers.insert(static_cast<int>(*cubes->Get(i)->Get("Number")));
+            numbers.insert(WholeNumber::IntRead(cubes->Get(i)->Get("Number"), nullptr));
         }
         return numbers;
     }
@@ -566,7 +567,7 @@ protected:
         for (int i = 0; i < templates->SizeGet(); ++i)
         {
             JSONValue* t = templates->Get(i);
-            byNumber[static_cast<int>(*t->Get("Number"))] = t;
+            byNumber[WholeNumber::IntRead(t->Get("Number"), nullptr)] = t;
             const char* name = *t->Get("Name");
             if (name)
             {
@@ -591,7 +592,7 @@ protected:
         ASSERT_NE(sprite, nullptr) << what;
         const char* animation = *sprite->Get("Sprite");
         EXPECT_TRUE(animation && templateAnimations->ElementGet(animation)) << what;
-        EXPECT_EQ(static_cast<int>(*sprite->Get("Transparency")), 100) << what;
+        EXPECT_EQ(WholeNumber::IntRead(sprite->Get("Transparency"), nullptr), 100) << what;
         EXPECT_GT(static_cast<float>(*sprite->Get("Width")), 0.0f) << what;
         EXPECT_GT(static_cast<float>(*sprite->Get("Height")), 0.0f) << what;
         ASSERT_TRUE(sprite->Get("CollisionBox")->Box3FCheck()) << what;

@@ -19,6 +19,7 @@
 #include "PellivarConstants.h"
 #include "PellivarPlatforms.h"
 #include "TestSupport.h"
+#include "WholeNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,7 @@ struct LevelMap : LevelMapFile
             const char* name = *templates->Get(i)->Get("Name");
             if (name && !strncmp(name, "CubeTemplate", 12))
             {
-                numbers[atoi(name + 12)] = static_cast<int>(*templates->Get(i)->Get("Number"));
+                numbers[atoi(name + 12)] = WholeNumber::IntRead(templates->Get(i)->Get("Number"), nullptr);
             }
         }
     }
@@ -532,7 +533,7 @@ TEST_F(PellivarDataTest, EveryLevelIsAScreenOfPlatformsTheHeroAndTheEnemiesCanUs
     }
     const float rise =
         record.PLAYER_JUMP_VELOCITY * record.PLAYER_JUMP_VELOCITY / (2.0f * record.GRAVITY_ACCELERATION);
-    const int count = *levels->Get("LevelCount");
+    const int count = WholeNumber::IntRead(levels->Get("LevelCount"), "LevelCount");
     EXPECT_GE(count, 10);
     EXPECT_EQ(levels->Get("Levels")->SizeGet(), count);
     size_t previousCount = 0;
@@ -653,7 +654,7 @@ TEST_F(PellivarDataTest, EveryTemplateAnimationAndPointsValueTheGameNamesIsThere
               std::string(static_cast<const char*>(*TemplateNamed("BubbleClear")->Get("Sprite"))));
     check(TemplateNamed("DiabloRed1"), "DiabloRed1");
     ASSERT_NE(TemplateNamed("DiabloRed1"), nullptr);
-    EXPECT_TRUE(Within(static_cast<int>(*TemplateNamed("DiabloRed1")->Get("Number")), 82, 83));
+    EXPECT_TRUE(Within(WholeNumber::IntRead(TemplateNamed("DiabloRed1")->Get("Number"), nullptr), 82, 83));
     std::set<int> points;
     for (const char* fruit : {"Apple", "Banana", "Cherry", "Guava", "Orange", "Pear", "Watermelon"})
     {

@@ -17,6 +17,7 @@
 #include "QuenlowConstants.h"
 #include "QuenlowLevelData.h"
 #include "TestSupport.h"
+#include "WholeNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +80,7 @@ protected:
         JSONValue* templates = DefinitionGet(levels, 1, "VornSpriteTemplates");
         for (int i = 0; i < templates->SizeGet(); ++i)
         {
-            const int number = *templates->Get(i)->Get("Number");
+            const int number = WholeNumber::IntRead(templates->Get(i)->Get("Number"), "Number");
             EXPECT_EQ(found.count(number), 0u) << "two templates of Number " << number;
             found[number] = templates->Get(i);
         }
@@ -255,7 +256,7 @@ TEST_F(QuenlowDataTest, EveryLevelHasItsDataAnEmptyMapHoldingItsBoardBlocksToBre
         AlertRecorder quiet;
         ASSERT_EQ(constants.ReadAll(consts), 0);
     }
-    const int count = *levels->Get("LevelCount");
+    const int count = WholeNumber::IntRead(levels->Get("LevelCount"), "LevelCount");
     EXPECT_GE(count, 10);
     EXPECT_EQ(levels->Get("Levels")->SizeGet(), count);
     ASSERT_EQ(consts->Get("LevelData")->SizeGet(), count);
@@ -421,7 +422,7 @@ TEST_F(QuenlowDataTest, EveryTemplateAndAnimationTheGameNamesIsDrawable)
         }
         const char* animation = *sprite->Get("Sprite");
         EXPECT_TRUE(animation && animations->ElementGet(animation));
-        EXPECT_EQ(static_cast<int>(*sprite->Get("Transparency")), 100);
+        EXPECT_EQ(WholeNumber::IntRead(sprite->Get("Transparency"), nullptr), 100);
         EXPECT_GT(static_cast<float>(*sprite->Get("Width")), 0.0f);
         EXPECT_GT(static_cast<float>(*sprite->Get("Height")), 0.0f);
         ASSERT_TRUE(sprite->Get("CollisionBox")->Box3FCheck());

@@ -16,6 +16,7 @@
 #include "RastivaConstants.h"
 #include "RastivaLevelData.h"
 #include "TestSupport.h"
+#include "WholeNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -365,7 +366,7 @@ TEST_F(RastivaDataTest, EveryLevelHasItsDataAnEmptyMapAndALandscapeTheHopperCanC
     JSONValue* consts = Document("Scripts/Consts");
     JSONValue* levels = Document("Graphics/Vorn/Levels");
     ASSERT_TRUE(consts && levels);
-    const int count = *levels->Get("LevelCount");
+    const int count = WholeNumber::IntRead(levels->Get("LevelCount"), "LevelCount");
     EXPECT_GE(count, 8);
     EXPECT_EQ(levels->Get("Levels")->SizeGet(), count);
     ASSERT_EQ(consts->Get("LevelData")->SizeGet(), count);
@@ -531,7 +532,7 @@ TEST_F(RastivaDataTest, EveryTemplateAndAnimationTheGameNamesIsDrawable)
         JSONValue* sprite = byName[name];
         const char* animation = *sprite->Get("Sprite");
         EXPECT_TRUE(animation && animations->ElementGet(animation));
-        EXPECT_EQ(static_cast<int>(*sprite->Get("Transparency")), 100);
+        EXPECT_EQ(WholeNumber::IntRead(sprite->Get("Transparency"), nullptr), 100);
         EXPECT_GT(static_cast<float>(*sprite->Get("Width")), 0.0f);
         EXPECT_GT(static_cast<float>(*sprite->Get("Height")), 0.0f);
         ASSERT_TRUE(sprite->Get("CollisionBox")->Box3FCheck());
@@ -541,12 +542,13 @@ TEST_F(RastivaDataTest, EveryTemplateAndAnimationTheGameNamesIsDrawable)
         {"Platform", PLATFORM}, {"Hourglass", HOURGLASS}, {"RedEnemy", RED_ENEMY}};
     for (const auto& entry : numbered)
     {
-        EXPECT_EQ(static_cast<int>(*byName[entry.first]->Get("Number")), entry.second) << entry.first;
+        EXPECT_EQ(WholeNumber::IntRead(byName[entry.first]->Get("Number"), nullptr), entry.second)
+            << entry.first;
     }
     std::set<int> deadly;
     for (const char* name : {"Rock", "GreenEnemy", "PinkEnemy"})
     {
-        deadly.insert(static_cast<int>(*byName[name]->Get("Number")));
+        deadly.insert(WholeNumber::IntRead(byName[name]->Get("Number"), nullptr));
     }
     EXPECT_EQ(deadly, std::set<int>(std::begin(DEADLY), std::end(DEADLY)));
 

@@ -15,6 +15,7 @@
 #include "Memory.h"
 #include "SelvaneConstants.h"
 #include "TestSupport.h"
+#include "WholeNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -325,7 +326,7 @@ TEST_F(SelvaneDataTest, EveryLevelLaysAFlatWellUnderTheBoardClearOfSceneryAndLit
     const SelvaneConstants record = ConstantsRead();
     JSONValue* levels = Document("Graphics/Vorn/Levels");
     ASSERT_NE(levels, nullptr);
-    ASSERT_EQ(static_cast<int>(*levels->Get("LevelCount")), LEVELS);
+    ASSERT_EQ(WholeNumber::IntRead(levels->Get("LevelCount"), nullptr), LEVELS);
     ASSERT_EQ(levels->Get("Levels")->SizeGet(), LEVELS);
     const float c = static_cast<float>(record.CUBE_SIZE);
     // Where the camera stands while the column moves from the first column to the last (its pan).
@@ -413,7 +414,7 @@ TEST_F(SelvaneDataTest, TheSixJewelsAreACellWideWithTheirPreviewAnimationsInEver
             JSONValue* found = nullptr;
             for (int i = 0; i < templates->SizeGet(); ++i)
             {
-                if (static_cast<int>(*templates->Get(i)->Get("Number")) == 10 + colour)
+                if (WholeNumber::IntRead(templates->Get(i)->Get("Number"), nullptr) == 10 + colour)
                 {
                     EXPECT_EQ(found, nullptr) << "two templates with one Number";
                     found = templates->Get(i);
@@ -422,7 +423,7 @@ TEST_F(SelvaneDataTest, TheSixJewelsAreACellWideWithTheirPreviewAnimationsInEver
             ASSERT_NE(found, nullptr);
             const char* animation = *found->Get("Sprite");
             ASSERT_TRUE(animation && animations->ElementGet(animation));
-            EXPECT_EQ(static_cast<int>(*found->Get("Transparency")), 100);
+            EXPECT_EQ(WholeNumber::IntRead(found->Get("Transparency"), nullptr), 100);
             // A block fills its cell: the game places it by half its width.
             EXPECT_EQ(static_cast<float>(*found->Get("Width")), static_cast<float>(record.CUBE_SIZE));
             EXPECT_GT(static_cast<float>(*found->Get("Height")), 0.0f);

@@ -18,6 +18,7 @@
 #include "Memory.h"
 #include "TavelinConstants.h"
 #include "TestSupport.h"
+#include "WholeNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,8 @@ protected:
         for (int i = 0; i < array->SizeGet(); ++i)
         {
             JSONValue* element = array->Get(i);
-            if (element->ElementGet("Number") && static_cast<int>(*element->Get("Number")) == number)
+            if (element->ElementGet("Number") &&
+                WholeNumber::IntRead(element->Get("Number"), nullptr) == number)
             {
                 return element;
             }
@@ -142,9 +144,9 @@ TEST_F(TavelinDataTest, EverySpriteTemplateTheGamePlacesIsDrawableAndSolid)
     for (JSONValue* sprite : checked)
     {
         const char* animation = *sprite->Get("Sprite");
-        const int number = *sprite->Get("Number");
+        const int number = WholeNumber::IntRead(sprite->Get("Number"), "Number");
         EXPECT_TRUE(animation && animations->ElementGet(animation)) << number;
-        EXPECT_EQ(static_cast<int>(*sprite->Get("Transparency")), 100) << number;
+        EXPECT_EQ(WholeNumber::IntRead(sprite->Get("Transparency"), nullptr), 100) << number;
         EXPECT_GT(static_cast<float>(*sprite->Get("Width")), 0.0f) << number;
         EXPECT_GT(static_cast<float>(*sprite->Get("Height")), 0.0f) << number;
         ASSERT_TRUE(sprite->Get("CollisionBox")->Point3FCheck()) << number;
@@ -174,7 +176,7 @@ TEST_F(TavelinDataTest, DeathsAndFloatingScoresReadInPlay)
     JSONValue* look = animations->Get(static_cast<const char*>(*burst->Get("Sprite")));
     ASSERT_NE(look, nullptr);
     const int frames = look->Get("ImageSequence")->SizeGet();
-    EXPECT_GE(frames * static_cast<int>(*look->Get("FrameDuration")), 600);
+    EXPECT_GE(frames * WholeNumber::IntRead(look->Get("FrameDuration"), nullptr), 600);
 
     FileManagerStdio pictures;
     ASSERT_TRUE(pictures.Init((std::string(TAVELIN_TREE) + "/Graphics/Sprites").c_str()));
@@ -192,7 +194,8 @@ TEST_F(TavelinDataTest, DeathsAndFloatingScoresReadInPlay)
         JSONValue* score = animations->Get(name);
         ASSERT_NE(score, nullptr) << name;
         const int frame =
-            static_cast<int>(*score->Get("ImageSequence")->Get(score->Get("ImageSequence")->SizeGet() - 1)) -
+            WholeNumber::IntRead(score->Get("ImageSequence")->Get(score->Get("ImageSequence")->SizeGet() - 1),
+                                 nullptr) -
             1;
         const int columns = width / 96;
         const int x0 = frame % columns * 96;

@@ -20,6 +20,7 @@
 #include "TestSupport.h"
 #include "UmbrithConstants.h"
 #include "UmbrithLevelData.h"
+#include "WholeNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -287,7 +288,7 @@ TEST_F(UmbrithDataTest, EveryLevelIsFedPlayableAndHarderThanTheLast)
     JSONValue* consts = Document("Scripts/Consts");
     JSONValue* levels = Document("Graphics/Vorn/Levels");
     ASSERT_TRUE(consts && levels);
-    const int count = *levels->Get("LevelCount");
+    const int count = WholeNumber::IntRead(levels->Get("LevelCount"), "LevelCount");
     EXPECT_GE(count, 6);
     EXPECT_EQ(levels->Get("Levels")->SizeGet(), count);
     ASSERT_EQ(consts->Get("LevelData")->SizeGet(), count);
@@ -546,7 +547,7 @@ TEST_F(UmbrithDataTest, EveryTemplateAndAnimationTheGameNamesIsDrawable)
     {
         const char* animation = *sprite->Get("Sprite");
         EXPECT_TRUE(animation && animations->ElementGet(animation));
-        EXPECT_EQ(static_cast<int>(*sprite->Get("Transparency")), 100);
+        EXPECT_EQ(WholeNumber::IntRead(sprite->Get("Transparency"), nullptr), 100);
         EXPECT_TRUE(sprite->Get("CollisionBox")->Box3FCheck());
         const Box3<float> box = BoxGet(sprite);
         EXPECT_TRUE(box.width > 0 && box.height > 0 && box.depth > 0);
@@ -573,7 +574,7 @@ TEST_F(UmbrithDataTest, EveryTemplateAndAnimationTheGameNamesIsDrawable)
     {
         ASSERT_TRUE(byName.count(name)) << name;
         check(byName[name]);
-        const int number = *byName[name]->Get("Number");
+        const int number = WholeNumber::IntRead(byName[name]->Get("Number"), "Number");
         EXPECT_FALSE(Within(number, 1, 4) || Within(number, 80, 87) || Within(number, 100, 126) ||
                      number == 150 || number == 151)
             << name << " " << number;

@@ -136,4 +136,24 @@ TEST_F(LevelObjectsTest, ABonesGlitterEndsWithItAndTheWorldDeletesIt)
     EXPECT_EQ(world.particleEffects.SizeGet(), effects - 1);
     bone.Deinit();
 }
+
+// A modded glitter that ends by itself (the dust puff's 70 ms of emission) is kept while its bone
+// lies there, so that the bone's release never reaches a deleted effect.
+TEST_F(LevelObjectsTest, AGlitterThatEndsByItselfIsKeptUntilItsBoneLetsItGo)
+{
+    VornSprite* sprite = SpriteAt(26, Middle(1, 1, 0.0f));
+    VornParticleEffect* glitter = world.ParticleAdd(DustDocumentGet(), PositionOf(sprite), 0);
+    Bone bone;
+    bone.Init(sprite, glitter);
+    const int effects = world.particleEffects.SizeGet();
+    for (int i = 0; i < 30; ++i)
+    {
+        world.VornManagerCommon::Update(16);
+    }
+    ASSERT_TRUE(glitter->FinishedCheck());
+    ASSERT_EQ(world.particleEffects.SizeGet(), effects) << "deleted under its bone";
+    bone.Deinit();
+    world.VornManagerCommon::Update(16);
+    EXPECT_EQ(world.particleEffects.SizeGet(), effects - 1);
+}
 } // namespace

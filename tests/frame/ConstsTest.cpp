@@ -6,6 +6,7 @@
 #include "MainUpdate.h"
 #include "Memory.h"
 #include "TestSupport.h"
+#include "WholeNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ TEST_F(ConstsTest, TheGraphicsConstantsWinOverTheConstants)
     MainUpdate::instance.ConstsInit();
     MainUpdate::instance.GraphicsConstsMerge();
     ASSERT_NE(theConsts, nullptr);
-    EXPECT_EQ(static_cast<int>(*theConsts->Get("Speed")), 2);
+    EXPECT_EQ(WholeNumber::IntRead(theConsts->Get("Speed"), nullptr), 2);
     EXPECT_STREQ(static_cast<const char*>(*theConsts->Get("Scale")), "1|1");
     EXPECT_STREQ(static_cast<const char*>(*theConsts->Get("WindowTitle")), "Tavelin");
     EXPECT_TRUE(static_cast<bool>(*theConsts->Get("Keep")));

@@ -6,6 +6,7 @@
 #include "LoaderIterative.h"
 #include "Memory.h"
 #include "TestSupport.h"
+#include "WholeNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -38,10 +39,10 @@ public:
     void Update() override
     {
         ++done;
-        clock->now += static_cast<unsigned>(*item->Get("Cost"));
+        clock->now += WholeNumber::UnsignedRead(item->Get("Cost"), nullptr);
         trace->push_back(std::string("step ") + FilenameTextGet(item));
     }
-    int StepsGet() { return static_cast<int>(*item->Get("Steps")); }
+    int StepsGet() { return WholeNumber::IntRead(item->Get("Steps"), nullptr); }
     bool FinishedCheck() override { return done >= StepsGet(); }
     float ProgressGet() override { return 100.0f * done / StepsGet(); }
     void Cancel() override { trace->push_back(std::string("cancel ") + FilenameTextGet(item)); }

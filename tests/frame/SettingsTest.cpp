@@ -11,6 +11,7 @@
 #include "SetupMenu.h"
 #include "SoundManagerOpenAL.h"
 #include "TestSupport.h"
+#include "WholeNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ protected:
     }
     std::string SettingsFileGet() { return TestSupport::FileRead(folder.PathGet() + "Settings.json"); }
     bool SettingsFileCheck() { return saveFolder.FileCheck("Settings.json"); }
-    static int Volume(const char* key) { return static_cast<int>(*theSettings->Get(key)); }
+    static int Volume(const char* key) { return WholeNumber::IntRead(theSettings->Get(key), nullptr); }
 
     TestSupport::TemporaryFolder folder;
     FileManagerStdio saveFolder;

@@ -8,6 +8,7 @@
 #include "JSONValue.h"
 #include "Memory.h"
 #include "ProgramEndToEnd.h"
+#include "WholeNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -124,10 +125,10 @@ TEST_F(TavelinProgramTest, StartsLoadsShowsEveryMenuScreenKeepsTheVolumeAndQuits
     JSONParser parser;
     JSONValue* document = parser.Load("Settings", &files, HEAP_DEFAULT, HEAP_TEMP);
     ASSERT_NE(document, nullptr) << settings;
-    const int volume = *document->Get("MusicVolume");
+    const int volume = WholeNumber::IntRead(document->Get("MusicVolume"), "MusicVolume");
     EXPECT_GE(volume, 10) << settings;
     EXPECT_LE(volume, 30) << settings;
-    EXPECT_EQ(static_cast<int>(*document->Get("SFXVolume")), 80) << settings;
+    EXPECT_EQ(WholeNumber::IntRead(document->Get("SFXVolume"), nullptr), 80) << settings;
     document->Deinit();
     delete document;
 

@@ -3,7 +3,9 @@
 // every life is lost or the last level is won. In every frame the score moves by exactly the
 // points of the enemies killed by a ball, the paddle or the zap (each leaves its flash where the
 // enemy stood) and of the point bonuses collected; one lost ball costs one life; after the game
-// screen's de-initialisation no engine memory is left.
+// screen's de-initialisation no engine memory is left. Every sound, tune and layer the game opened
+// is on its list of files.
+#include "GameFilesCoverage.h"
 #include "GameStateManager.h"
 #include "HighScoresScreen.h"
 #include "QuenlowBot.h"
@@ -146,6 +148,10 @@ TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAccountedFor)
         << "no end of the game in " << frame << " frames";
     EXPECT_EQ(HighScoresScreen::instance.newScore, static_cast<double>(scoreSum));
     EXPECT_GT(levels, 1) << "the bot won no board";
+    EXPECT_EQ(filesOpened.OpenedGet().count(std::string(QuenlowFiles::SOUNDS[0]) + ".wav"), 1u);
+    EXPECT_EQ(GameFilesUnlistedGet(QuenlowFiles::FILES, filesOpened.OpenedGet(), theConsts, levels),
+              std::vector<std::string>())
+        << "opened, but not on QuenlowFiles";
     std::printf(
         "[ bot      ] %d frames, level %d, %d levels, %d kills, %d bonuses gone, %d balls lost, score %d\n",
         frame, world.currentLevel, levels, kills, bonuses, lost, scoreSum);

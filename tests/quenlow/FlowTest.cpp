@@ -1,11 +1,13 @@
 // Quenlow's playing screen on the real data, seeded, with the clock and keys injected and nothing
-// drawn: the chunks of a frame, the board from the layout, the music by level, the camera's zoom,
-// a lost ball, a won board, the way past the last level and out of lives, and quitting.
+// drawn: the chunks of a frame, the board from the layout, the music by level (as the file list
+// names it), the camera's zoom, a lost ball, a won board, the way past the last level and out of
+// lives, and quitting.
 #include "GameStateManager.h"
 #include "HighScoresScreen.h"
 #include "JSONValue.h"
 #include "MainMenu.h"
 #include "Platform/Clock.h"
+#include "QuenlowFiles.h"
 #include "QuenlowTestSupport.h"
 #include "SoundManagerOpenAL.h"
 #include "SpritePlace.h"
@@ -174,6 +176,15 @@ TEST_F(FlowTest, LevelsCycleThroughTheSevenTunes)
     game.LevelLoad(7);
     EXPECT_EQ(MusicNameGet(), "Music/Music7");
     EXPECT_EQ(LabelTextGet("MainGame.LevelText"), "Level 7");
+    // The file list names the tune played, and none for a level without data.
+    char tune[32];
+    ASSERT_TRUE(QuenlowFiles::LevelTuneGet(theConsts, 7, tune, sizeof(tune)));
+    EXPECT_EQ(MusicNameGet(), tune);
+    const int count = QuenlowLevelData::CountGet(theConsts);
+    ASSERT_TRUE(QuenlowFiles::LevelTuneGet(theConsts, count, tune, sizeof(tune)));
+    EXPECT_EQ(std::string(tune), "Music/Music" + std::to_string(MainGame::MusicNumberGet(count)));
+    EXPECT_FALSE(QuenlowFiles::LevelTuneGet(theConsts, count + 1, tune, sizeof(tune)));
+    EXPECT_FALSE(QuenlowFiles::LevelTuneGet(theConsts, 0, tune, sizeof(tune)));
 }
 
 TEST_F(FlowTest, TheZoomMovesOverHalfASecondUnlessEnteredFromABonusState)

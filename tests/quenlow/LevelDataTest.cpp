@@ -11,6 +11,7 @@
 #include "SpritePlace.h"
 #include "Vorn/VornCubeOpenGL.h"
 #include "Vorn/VornManagerOpenGL.h"
+#include "WholeNumber.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -295,7 +296,7 @@ TEST_F(LevelDataTest, ACubeTemplateTheDefinitionLacksIsWarnedOnceAndReplaced)
     JSONValue* templates = VornManagerOpenGL::instance.levelDefinition->Get("VornCubeTemplates");
     for (int i = 0; i < templates->SizeGet(); i++)
     {
-        const int number = *templates->Get(i)->Get("Number");
+        const int number = WholeNumber::IntRead(templates->Get(i)->Get("Number"), "Number");
         if (number == 20 || number == 120)
         {
             templates->Get(i)->Set("Number", -number);

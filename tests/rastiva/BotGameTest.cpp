@@ -5,10 +5,12 @@
 // platform is taken); a cube is emptied only by the player's landing on a lit bulb or under a red
 // enemy boxed in a hollow; a frame costs at most one life; no picture is read in a frame that
 // loads no level (a cube changed by a landing shows a picture the level holds); after the game
-// screen's de-initialisation no engine memory is left.
+// screen's de-initialisation no engine memory is left. Every sound, tune and layer the game opened
+// is on its list of files.
 #include "BitmapLoaderPNG.h"
 #include "Cube.h"
 #include "CubeHop.h"
+#include "GameFilesCoverage.h"
 #include "GameStateManager.h"
 #include "CreatureTestSupport.h"
 #include "HighScoresScreen.h"
@@ -23,6 +25,7 @@
 #include "Vorn/VornCubeOpenGL.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
+#include "WholeNumber.h"
 
 #include <cstdio>
 #include <map>
@@ -116,7 +119,8 @@ protected:
     // The tally of the creatures retired in the frame above the ground: 200 a rock, 100 others.
     int TallyGet(const std::map<const VornSprite*, bool>& before, int* count) const
     {
-        const int rock = *VornManagerOpenGL::instance.SpriteTemplateGet("Rock")->Get("Number");
+        const int rock = WholeNumber::IntRead(
+            VornManagerOpenGL::instance.SpriteTemplateGet("Rock")->Get("Number"), "Number");
         int points = 0;
         for (const auto& after : CreaturesGet())
         {
@@ -209,6 +213,10 @@ TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAccountedFor)
     EXPECT_GT(levels, 1) << "the bot won no level";
     EXPECT_GT(spawnedMost, 0) << "no creature ever came";
     EXPECT_EQ(playDecodes, 0u) << "pictures read during play";
+    EXPECT_EQ(filesOpened.OpenedGet().count(std::string(RastivaFiles::SOUNDS[0]) + ".wav"), 1u);
+    EXPECT_EQ(GameFilesUnlistedGet(RastivaFiles::FILES, filesOpened.OpenedGet(), theConsts, levels),
+              std::vector<std::string>())
+        << "opened, but not on RastivaFiles";
     std::printf("[ bot      ] %d frames, level %d, %d levels, %d upgrades, %d downgrades, %d tallies of %d "
                 "creatures, %d lives lost, most creatures %d, score %d\n",
                 frame, world.currentLevel, levels, upgrades, downgrades, tallies, tallied, lost, spawnedMost,

@@ -1,7 +1,8 @@
 // Rastiva's playing screen on the real data, seeded, with the clock and keys injected and nothing
-// drawn: the clock, the tunes by level type, the bonus tally, a death and a fall rebuilding the
-// level, a faulty layout warned once and built inside its world, hops over the map's own cubes, the
-// way past the last level (of the list or of the level data) and out of lives, and quitting.
+// drawn: the clock, the tunes by level type (as the file list names them), the bonus tally, a
+// death and a fall rebuilding the level, a faulty layout warned once and built inside its world,
+// hops over the map's own cubes, the way past the last level (of the list or of the level data)
+// and out of lives, and quitting.
 #include "GUI/ContainerWidget.h"
 #include "GUI/GUIManager.h"
 #include "GUI/LabelWidget.h"
@@ -12,6 +13,7 @@
 #include "JSONValue.h"
 #include "MainMenu.h"
 #include "Platform/Screen.h"
+#include "RastivaFiles.h"
 #include "RastivaTestSupport.h"
 #include "SpriteAnimation.h"
 #include "SpritePlace.h"
@@ -80,10 +82,55 @@ TEST_F(FlowTest, EachLevelPlaysTheTuneOfItsLevelType)
     {
         game.LevelLoad(level);
         EXPECT_EQ(MusicNameGet(), "Music/Music" + std::to_string(game.levelData.levelType)) << level;
+        // The tune the file list names for the level is the one played.
+        char tune[32];
+        ASSERT_TRUE(RastivaFiles::LevelTuneGet(theConsts, level, tune, sizeof(tune))) << level;
+        EXPECT_EQ(MusicNameGet(), tune) << level;
     }
     EXPECT_EQ(MusicNameGet(), "Music/Music2");
     game.LevelLoad(7);
     EXPECT_EQ(MusicNameGet(), "Music/Music2");
+    char tune[32];
+    EXPECT_FALSE(RastivaFiles::LevelTuneGet(theConsts, 0, tune, sizeof(tune)));
+    EXPECT_FALSE(RastivaFiles::LevelTuneGet(theConsts, theConsts->Get("LevelData")->SizeGet() + 1, tune,
+                                            sizeof(tune)));
+}
+
+TEST_F(FlowTest, ALevelTypeTheGameCannotUsePlaysTheTuneOfTheTypeItReadsAsTheFileListNamesIt)
+{
+    // Level 3's "LevelType": a number, or a text when given.
+    struct Case
+    {
+        int number;
+        const char* text;
+        const char* tune;
+    } cases[] = {{9, nullptr, "Music/Music5"}, {0, nullptr, "Music/Music1"}, {0, "two", "Music/Music1"}};
+    JSONValue* type = theConsts->Get("LevelData")->Get(2)->ElementGet("LevelType");
+    ASSERT_NE(type, nullptr);
+    const int was = *type;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text ? c.text : std::to_string(c.number));
+        if (c.text)
+        {
+            type->Set(c.text);
+        }
+        else
+        {
+            type->Set(c.number);
+        }
+        GameStart(5);
+        game.LevelLoad(3);
+        EXPECT_NE(WarningsTake().find("LevelData/2/LevelType"), std::string::npos);
+        EXPECT_EQ(MusicNameGet(), c.tune);
+        // The list reads the level as the game does, warning of the type again.
+        char tune[32];
+        ASSERT_TRUE(RastivaFiles::LevelTuneGet(theConsts, 3, tune, sizeof(tune)));
+        EXPECT_STREQ(tune, c.tune);
+        EXPECT_NE(WarningsTake().find("LevelData/2/LevelType"), std::string::npos);
+        GameStop();
+    }
+    type->Set(was);
 }
 
 TEST_F(FlowTest, TheTallyShowsOneLinePerClassInItsOrderAndItsTotal)

@@ -1,5 +1,6 @@
 // Particles, emitters, modifiers and particle effect files driven by a scripted clock and a
 // seeded random generator, without drawing.
+#include "JSONParser.h"
 #include "JSONValue.h"
 #include "Particle2D.h"
 #include "ParticleEffect2D.h"
@@ -18,7 +19,9 @@
 
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 using namespace Velmora;
 
@@ -445,9 +448,87 @@ TEST_F(ParticleTest, EffectPreSimulationAtLoad)
               ParticleEffectEmitter2D::PRE_SIMULATION_STEP_COUNT_MAX);
     EXPECT_EQ(
         LogCount("ParticleEffectEmitter2D::Init -- PreSimulateDuration 2000000000 is more than 300 steps "
-                 "of 1 in Effects/E; using 300.\n"),
+                 "of 1 in Graphics/Effects/E.json; using 300.\n"),
         1)
         << LogGet();
+}
+
+TEST_F(ParticleTest, AnEmittersWholeNumbersAreNamedAsTheyReadOnceForEveryEffectOfTheDocument)
+{
+    // Each emitter's whole numbers read through the float, as before, and named when they read as
+    // another number; a count past its bound is named with the number written. Effects made one
+    // after another from one document (a world's effects) name each value once.
+    struct Case
+    {
+        const char* members;
+        std::function<long long(ParticleEffectEmitter2D*)> read;
+        long long expected;
+        std::vector<std::string> warnings;
+    };
+    const std::string place = "Graphics/Effects/E.json: 0/";
+    const Case cases[] = {
+        {R"("LifeDuration": 0.5)",
+         [](ParticleEffectEmitter2D* e) { return e->lifeDurationMin; },
+         0,
+         {place + "LifeDuration is 0.5, not a whole number from -2147483648 to 2147483647: it reads as 0\n"}},
+        {R"("LifeDuration": 4294967297)",
+         [](ParticleEffectEmitter2D* e) { return e->lifeDurationMax; },
+         2147483647,
+         {place +
+          "LifeDuration is 4294967297, not a whole number from -2147483648 to 2147483647: it reads as "
+          "2147483647\n"}},
+        {R"("LifeDuration": 10, "PreSimulateStepSize": -1, "PreSimulateOnInit": false)",
+         [](ParticleEffectEmitter2D* e) { return e->preSimulationStep; },
+         4294967295LL,
+         {place +
+          "PreSimulateStepSize is -1, not a whole number from 0 to 4294967295: it reads as 4294967295\n"}},
+        {R"("LifeDuration": 10, "ParticleCountMax": 4294967297)",
+         [](ParticleEffectEmitter2D* e) { return e->ParticlesInactiveCountGet(); },
+         10000,
+         {place +
+              "ParticleCountMax is 4294967297, not a whole number from -2147483648 to 2147483647: it reads "
+              "as 2147483647\n",
+          "ParticleEffectEmitter2D::Init -- ParticleCountMax 4294967297 is more than 10000 in "
+          "Graphics/Effects/E.json; using 10000.\n"}},
+        {R"("LifeDuration": 10, "PreSimulateStepSize": 33)",
+         [](ParticleEffectEmitter2D* e) { return e->preSimulationStep; },
+         33,
+         {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.members);
+        DocumentSet("Effects/E", std::string(R"([{"ParticleCountMax": 2, "EmissionFrequency": 1,
+            "SpriteResourceFilename": "Sprites/P", "Animation": "Dot", )") +
+                                     c.members + "}]");
+        JSONParser parser;
+        JSONValue* document =
+            parser.GraphicsPathLoad("Effects/E", &files, HEAP_DEFAULT, HEAP_TEMP, nullptr, 0);
+        ASSERT_NE(document, nullptr);
+        log.Start();
+        for (int i = 0; i < 3; ++i)
+        {
+            ParticleEffect2D made;
+            made.Init(document, HEAP_DEFAULT, HEAP_TEMP, nullptr);
+            ASSERT_EQ(made.emitters.SizeGet(), 1);
+            EXPECT_EQ(c.read(static_cast<ParticleEffectEmitter2D*>(made.EmitterGet(0))), c.expected);
+            made.Deinit();
+        }
+        std::string expected;
+        for (const std::string& warning : c.warnings)
+        {
+            expected += warning;
+        }
+        // The particles' picture is not there: its own warning is left out.
+        std::string said;
+        for (const std::string& line : TestSupport::LinesGet(LogGet()))
+        {
+            said += line.find("Unable to load image") == std::string::npos ? line + "\n" : "";
+        }
+        EXPECT_EQ(said, expected);
+        document->Deinit();
+        delete document;
+    }
 }
 
 TEST_F(ParticleTest, LifetimesStayInsideTheirRangeAtTheTopOfTheRandomRange)
@@ -532,9 +613,8 @@ TEST_F(ParticleTest, MalformedEffectsWarnAndFallBack)
          1, 4},
         {R"([{"ParticleCountMax": 1e9, "EmissionFrequency": 1, "SpriteResourceFilename": "Sprites/P",
               "Animation": "Dot", "LifeDuration": 10}])",
-         "ParticleEffectEmitter2D::Init -- ParticleCountMax 1000000000 is more than 10000 in Effects/E; "
-         "using "
-         "10000.\n",
+         "ParticleEffectEmitter2D::Init -- ParticleCountMax 1000000000 is more than 10000 in "
+         "Graphics/Effects/E.json; using 10000.\n",
          1, 10000},
         {"[{\"ParticleCountMax\": ",
          "ParticleEffect2D::Init -- failed to load particle effect: \"Effects/E\"\n", 0, 0},

@@ -307,6 +307,107 @@ TEST_F(SpriteTest, MissingFilesAndAnimationsLeaveNothingBehind)
     EXPECT_NE(other->animation, sprites[sprites.size() - 2]->animation);
 }
 
+// A change by name alone after a failed load: the sprite looks again in the file it was asked
+// for; without any file it warns and plays nothing. Each sprite is deinitialised with its kept name.
+TEST_F(SpriteTest, ChangesByNameAloneAfterAFailedLoadUseTheFileAskedFor)
+{
+    struct Case
+    {
+        const char* file;
+        const char* first;
+        // The animation after AnimationSet("A") and AnimationEnqueue("B"), or null for none.
+        const char* afterSet;
+        const char* queued;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"Sprites/Test", "Missing", "A", "B",
+         "SpriteManager -- Unable to find sprite animation \"Missing\" in resource file \"Sprites/Test\"\n"},
+        {"Sprites/Test", "Null", "A", "B",
+         "SpriteManager -- Unable to find sprite animation \"Null\" in resource file \"Sprites/Test\"\n"},
+        {"Sprites/Absent", "Three", nullptr, nullptr,
+         "SpriteResourceFile::Init -- failed to load sprite resource file: \"Sprites/Absent\"\n"},
+        {nullptr, "Three", nullptr, nullptr,
+         "Sprite -- no sprite resource file to find animation \"A\" in\n"},
+    };
+    for (const Case& c : cases)
+    {
+        LogClear();
+        Sprite* sprite = new Sprite;
+        sprites.emplace_back(sprite);
+        sprite->Init(c.file, c.first);
+        ASSERT_EQ(sprite->animation, nullptr) << c.first;
+        sprite->AnimationSet("A");
+        EXPECT_STREQ(sprite->animation ? sprite->animation->name : nullptr, c.afterSet) << c.first;
+        sprite->AnimationEnqueue("B");
+        sprite->Update(40);
+        EXPECT_STREQ(sprite->animation ? sprite->animation->name : nullptr, c.queued) << c.first;
+        // Each fault is named once, however often the sprite asks.
+        EXPECT_EQ(LogCount(c.warning), 1) << c.first << "\n" << LogGet();
+        EXPECT_EQ(sprite->SizeGet(0), c.queued ? sprite->animation->SizeGet(0) : Point2<float>(0, 0));
+    }
+    // The last load that succeeded forgets the kept name: the file of the animation is used.
+    Sprite* sprite = SpriteMake("Missing");
+    sprite->AnimationSet("A");
+    EXPECT_EQ(sprite->resourceFileNameKept, nullptr);
+    sprite->AnimationSet("B");
+    EXPECT_STREQ(sprite->animation->name, "B");
+}
+
+// Documents that give no animation: each file or animation is named once, however many sprites
+// ask for it, until the manager starts again; nothing is left loaded.
+TEST_F(SpriteTest, DocumentsThatGiveNoAnimationAreNamedOnceEach)
+{
+    struct Case
+    {
+        const char* text;
+        // Everything logged while three sprites ask twice each.
+        const char* log;
+    };
+    const char* const failed =
+        "SpriteResourceFile::Init -- failed to load sprite resource file: \"Sprites/Odd\"\n";
+    const std::string notObject =
+        "SpriteResourceFile::Init -- sprite resource file \"Sprites/Odd\" is not an object\n";
+    const std::string missing =
+        std::string("JSONParser::GraphicsPathLoad -- unable to find file: \"Sprites/Odd.json\"\n") + failed;
+    const std::string cut = std::string("JSONParser parse error: premature EOF\n") + failed;
+    const Case cases[] = {
+        {nullptr, missing.c_str()},
+        {"{\"A\": ", cut.c_str()},
+        {"[]", notObject.c_str()},
+        {"null", notObject.c_str()},
+        {"\"x\"", notObject.c_str()},
+        {"1", notObject.c_str()},
+        {"{}", "SpriteManager -- Unable to find sprite animation \"A\" in resource file \"Sprites/Odd\"\n"},
+    };
+    SpriteManager& manager = SpriteManager::instance;
+    for (const Case& c : cases)
+    {
+        files.files.erase("Graphics/Sprites/Odd.json");
+        if (c.text)
+        {
+            DocumentSet("Sprites/Odd", c.text);
+        }
+        for (int round = 0; round < 2; ++round)
+        {
+            LogClear();
+            for (int i = 0; i < 3; ++i)
+            {
+                Sprite sprite;
+                sprite.Init("Sprites/Odd", "A");
+                EXPECT_EQ(sprite.animation, nullptr) << c.log;
+                sprite.AnimationSet("A");
+                sprite.Deinit();
+            }
+            EXPECT_EQ(LogGet(), c.log);
+            EXPECT_EQ(manager.resourceFiles.SizeGet(), 0);
+            // Started again, the manager names it again.
+            manager.Deinit();
+            manager.Init();
+        }
+    }
+}
+
 TEST_F(SpriteTest, MalformedSpecificationsWarnWithTheFileName)
 {
     DocumentSet("Sprites/Bad", R"({

@@ -2,7 +2,9 @@
 // nothing drawn, until the game hands over to the high-score screen. Every frame the score moves
 // by exactly the points of the clearing step begun in it (none in any other frame) and no block
 // is lost; after each stage's start the pool holds all its blocks but the new column's; after the
-// game screen's de-initialisation no engine memory is left.
+// game screen's de-initialisation no engine memory is left. Every sound, tune and layer the game
+// opened is on its list of files.
+#include "GameFilesCoverage.h"
 #include "GameStateManager.h"
 #include "HighScoresScreen.h"
 #include "ScreenMemoryWatch.h"
@@ -78,6 +80,10 @@ TEST_P(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAndBlockAccountedFor)
     EXPECT_EQ(HighScoresScreen::instance.newScore, static_cast<double>(scoreSum));
     EXPECT_EQ(player.ScoreGet(), scoreSum);
     EXPECT_GT(steps, 0);
+    EXPECT_EQ(filesOpened.OpenedGet().count(std::string(SelvaneFiles::SOUNDS[0]) + ".wav"), 1u);
+    EXPECT_EQ(GameFilesUnlistedGet(SelvaneFiles::FILES, filesOpened.OpenedGet(), theConsts, difficulty + 1),
+              std::vector<std::string>())
+        << "opened, but not on SelvaneFiles";
     std::printf("[ bot      ] difficulty %d: %d frames, %d columns, stage %d, %d steps, %d blocks cleared, "
                 "score %d\n",
                 difficulty, frame, columns, game.stage, steps, cleared, player.ScoreGet());

@@ -1,13 +1,15 @@
 // Selvane's three-step main menu, its callbacks called directly on the real data: home, level,
 // difficulty, then the game with the choices; clicks while the change is pending; the home panel
-// and its tune back after a game.
+// and its tune back after a game; what the menu and the game opened is on the game's list of files.
 #include "GUI/GUIManager.h"
+#include "GameFilesCoverage.h"
 #include "GameStateManager.h"
 #include "HighScoresScreen.h"
 #include "JSONValue.h"
 #include "MainMenu.h"
 #include "SelvaneTestSupport.h"
 #include "Vorn/VornManagerOpenGL.h"
+#include "WholeNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +26,7 @@ protected:
         ScreenStart(&MainMenu::instance, 1);
         ASSERT_TRUE(Until([]() { return !MainMenu::StateChangePendingCheck(); }));
     }
-    static int ConstGet(const char* key) { return static_cast<int>(*theConsts->Get(key)); }
+    static int ConstGet(const char* key) { return WholeNumber::IntRead(theConsts->Get(key), nullptr); }
     static bool ScreenIs(GameState* screen) { return GameStateManager::instance.StateCurrentGet() == screen; }
 };
 
@@ -54,6 +56,12 @@ TEST_F(MenuTest, LevelThreeThenHardStartsTheHummingbirdGardenWithSixColours)
     EXPECT_EQ(game.DIFFICULTY, 3);
     EXPECT_EQ(game.ColourCountGet(), 6);
     EXPECT_EQ(MusicNameGet(), "Music/Hummingbird");
+    EXPECT_EQ(filesOpened.OpenedGet().count(std::string("Graphics/GUI/") + SelvaneFiles::LAYERS[0] +
+                                            "/Widgets.json"),
+              1u);
+    EXPECT_EQ(GameFilesUnlistedGet(SelvaneFiles::FILES, filesOpened.OpenedGet(), theConsts, 3),
+              std::vector<std::string>())
+        << "opened, but not on SelvaneFiles";
 }
 
 TEST_F(MenuTest, ClicksWhileTheChangeIsPendingDoNothing)

@@ -142,6 +142,8 @@ void LogRecorder::Start()
     DebugDeinit();
     theFilesPersistence = &saveFolder;
     DebugInit();
+    // The log starts empty.
+    seen = 0;
 }
 
 void LogRecorder::Stop()

@@ -65,7 +65,8 @@ private:
 class LogRecorder
 {
 public:
-    // Closes any open log, makes the save folder theFilesPersistence and opens the log there.
+    // Closes any open log, makes the save folder theFilesPersistence and opens the log there,
+    // empty (a new run of the log: a warning given once a run is given again).
     void Start();
     // Closes the log; theFilesPersistence becomes null.
     void Stop();

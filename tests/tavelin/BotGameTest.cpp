@@ -3,11 +3,13 @@
 // high-score screen. Every frame the score moves by exactly the points of the scoring events
 // seen in it (each shot or blown-up bug raises a score sprite showing its points) and no pooled
 // object is lost; at each new world the board is back to its initial set of objects; after the
-// game screen's de-initialisation no engine memory is left.
+// game screen's de-initialisation no engine memory is left. Every sound, tune and layer the game
+// opened is on its list of files.
 #include "Ant.h"
 #include "Bug.h"
 #include "BugKind.h"
 #include "FloatyScore.h"
+#include "GameFilesCoverage.h"
 #include "GameStateManager.h"
 #include "ScreenMemoryWatch.h"
 #include "MainGame.h"
@@ -191,6 +193,10 @@ TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAndObjectAccountedFor)
     EXPECT_GT(scoreSum, 0);
     EXPECT_GE(worlds, 2) << "the bot never cleared a world";
     EXPECT_TRUE(player.lives <= 0 || game.stage >= 30) << "the game ended early";
+    EXPECT_EQ(filesOpened.OpenedGet().count(std::string(TavelinFiles::SOUNDS[0]) + ".wav"), 1u);
+    EXPECT_EQ(GameFilesUnlistedGet(TavelinFiles::FILES, filesOpened.OpenedGet(), theConsts, worlds),
+              std::vector<std::string>())
+        << "opened, but not on TavelinFiles";
     std::printf("[ bot      ] %d frames, stage %d, %d worlds, %d deaths, score %d\n", frame, game.stage,
                 worlds, deaths, player.ScoreGet());
 

@@ -6,6 +6,7 @@
 #include "JSONParser.h"
 #include "JSONValue.h"
 #include "TestSupport.h"
+#include "WholeNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -188,8 +189,8 @@ TEST_F(FontbakeTest, PictureSidesArePowersOfTwoAndTheGridKeepsThemSmall)
         JSONParser parser;
         JSONValue* document = parser.Load(name.c_str(), &files, HEAP_DEFAULT, HEAP_TEMP);
         ASSERT_NE(document, nullptr);
-        const int cellWidth = static_cast<int>(*document->Get("Width"));
-        const int cellHeight = static_cast<int>(*document->Get("Height"));
+        const int cellWidth = WholeNumber::IntRead(document->Get("Width"), nullptr);
+        const int cellHeight = WholeNumber::IntRead(document->Get("Height"), nullptr);
         JSONValue* lines = document->Get("Bitmaps")->Get(0)->Get("Lines");
         const int rows = lines->SizeGet();
         const int columns = static_cast<int>(strlen(static_cast<const char*>(*lines->Get(0))));

@@ -90,6 +90,61 @@ TEST(RunScriptTest, ANameThatIsNoProgramIsToldWithTheProgramsBeforeAnythingIsIns
         {
             EXPECT_EQ(words.count(program), 1u) << program << "\n" << output;
         }
+        // The test programs' line holds test programs only.
+        const size_t tests = output.find("\n  tests:");
+        ASSERT_NE(tests, std::string::npos) << output;
+        std::istringstream line(output.substr(tests + 9, output.find('\n', tests + 1) - tests - 9));
+        for (std::string word; line >> word;)
+        {
+            EXPECT_EQ(word.size() > 5 && word.compare(word.size() - 5, 5, "Tests") == 0, true) << word;
+        }
+    }
+}
+
+TEST(RunScriptTest, ThePackageCheckAsksThePackageDatabaseOnceAndInstallsOnlyWhatIsMissing)
+{
+    // A stand-in package database that knows every package asked for as installed but those of
+    // MISSING, and notes each time it is asked; a stand-in apt-get that notes what it is asked.
+    const std::string source = VELMORA_SOURCE_DIR;
+    struct Case
+    {
+        const char* missing;
+        const char* installed; // what apt-get is asked to install; null: nothing
+    };
+    const Case cases[] = {{"", nullptr}, {"cmake xvfb", "cmake xvfb"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.missing);
+        TestSupport::TemporaryFolder folder;
+        const std::string bin = folder.PathGet() + "bin/";
+        const std::string asked = folder.PathGet() + "asked";
+        TestSupport::CommandRun("mkdir '" + bin + "'");
+        TestSupport::FileWrite(bin + "dpkg-query",
+                               "#!/bin/bash\necho dpkg-query >>'" + asked +
+                                   "'\nshift 2\nfor p in \"$@\"; do\n  case \" $MISSING \" in *\" $p \"*) ;; "
+                                   "*) echo \"$p install ok installed\" ;; esac\ndone\n");
+        TestSupport::FileWrite(bin + "apt-get", "#!/bin/sh\necho apt-get \"$@\" >>'" + asked + "'\n");
+        TestSupport::FileWrite(bin + "id", "#!/bin/sh\necho 0\n");
+        TestSupport::CommandRun("chmod +x '" + bin + "dpkg-query' '" + bin + "apt-get' '" + bin + "id'");
+        std::string output;
+        const int status =
+            TestSupport::CommandRun("MISSING='" + std::string(c.missing) + "' PATH='" + bin +
+                                        "':\"$PATH\" bash '" + source + "/scripts/deps.sh' 2>&1",
+                                    &output);
+        EXPECT_EQ(status, 0) << output;
+        const std::vector<std::string> lines = TestSupport::LinesGet(TestSupport::FileRead(asked));
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines[0], "dpkg-query");
+        int queries = 0;
+        std::string installs;
+        for (const std::string& line : lines)
+        {
+            queries += line == "dpkg-query" ? 1 : 0;
+            const std::string install = "apt-get install -y -qq --no-install-recommends ";
+            installs += line.compare(0, install.size(), install) == 0 ? line.substr(install.size()) : "";
+        }
+        EXPECT_EQ(queries, 1);
+        EXPECT_EQ(installs, c.installed ? c.installed : "");
     }
 }
 } // namespace

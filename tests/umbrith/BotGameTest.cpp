@@ -3,8 +3,10 @@
 // is lost or the last level is won. In every frame the score moves only by the time left turned
 // into points at the goal (truncated frame by frame) or by a points bonus; one death costs one
 // life; no picture is read in a frame that loads no level; after the game screen's
-// de-initialisation no engine memory is left.
+// de-initialisation no engine memory is left. Every sound, tune and layer the game opened is on
+// its list of files.
 #include "BitmapLoaderPNG.h"
+#include "GameFilesCoverage.h"
 #include "GameStateManager.h"
 #include "HighScoresScreen.h"
 #include "ScreenMemoryWatch.h"
@@ -12,6 +14,7 @@
 #include "UmbrithTestSupport.h"
 #include "Vorn/VornManagerOpenGL.h"
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace Velmora;
@@ -34,7 +37,7 @@ TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAccountedFor)
     GameStart(4141, true);
     UmbrithBot bot;
     VornManagerOpenGL& world = VornManagerOpenGL::instance;
-    int scoreSum = 0, lost = 0, goals = 0, pointBonuses = 0;
+    int scoreSum = 0, lost = 0, goals = 0, pointBonuses = 0, levelMost = 1;
     uint64_t playDecodes = 0;
     int frame = 0;
     for (; frame < FRAMES_MAX && GameStateManager::instance.StateCurrentGet() == &game; ++frame)
@@ -70,6 +73,7 @@ TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAccountedFor)
             pointBonuses += gained > 0 ? 1 : 0;
         }
         goals += game.state == MainGame::STATE_GOAL && stateBefore != MainGame::STATE_GOAL ? 1 : 0;
+        levelMost = std::max(levelMost, world.currentLevel);
         scoreSum += gained;
     }
     ASSERT_NE(GameStateManager::instance.StateCurrentGet(), &game)
@@ -77,6 +81,10 @@ TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAccountedFor)
     EXPECT_EQ(HighScoresScreen::instance.newScore, static_cast<double>(scoreSum));
     EXPECT_GT(goals, 0) << "the bot reached no goal";
     EXPECT_EQ(playDecodes, 0u) << "pictures read during play";
+    EXPECT_EQ(filesOpened.OpenedGet().count(std::string(UmbrithFiles::SOUNDS[0]) + ".wav"), 1u);
+    EXPECT_EQ(GameFilesUnlistedGet(UmbrithFiles::FILES, filesOpened.OpenedGet(), theConsts, levelMost),
+              std::vector<std::string>())
+        << "opened, but not on UmbrithFiles";
     std::printf("[ bot      ] %d frames, level %d, %d goals, %d points bonuses, %d lives lost, score %d\n",
                 frame, world.currentLevel, goals, pointBonuses, lost, scoreSum);
     ASSERT_TRUE(memory.deinitSeen);

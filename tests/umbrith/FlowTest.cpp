@@ -1,7 +1,7 @@
 // Umbrith's playing screen on the real data, seeded, with the clock and keys injected and nothing
 // drawn: the timer's end and the anvil, the goal with its rising cube, time bonus, spin, fly-out
 // and next level, the freeze's end, a lost life, the ways a game ends, the message line (each
-// level's message whole on its line) and the silent pause key.
+// level's message whole on its line), each level's tune and the silent pause key.
 #include "Font.h"
 #include "GUI/GUIManager.h"
 #include "GUI/LabelWidget.h"
@@ -9,11 +9,13 @@
 #include "HighScoresScreen.h"
 #include "JSONValue.h"
 #include "MainMenu.h"
+#include "SoundManagerOpenAL.h"
 #include "SpritePlace.h"
 #include "UmbrithTestSupport.h"
 #include "Vorn/VornCubeCommon.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
+#include "WholeNumber.h"
 
 #include <string>
 #include <vector>
@@ -328,11 +330,39 @@ TEST_F(FlowTest, ALevelThatFailsToLoadEndsTheGame)
     EXPECT_EQ(GameStateManager::instance.StateGet(0), &MainMenu::instance);
 }
 
+TEST_F(FlowTest, EachLevelPlaysTheTuneItsDataNamesAgainWhenItStopsAndOneWithoutATuneNone)
+{
+    JSONValue* levels = theConsts->ElementGet("LevelData");
+    ASSERT_TRUE(levels && levels->SizeGet() >= 2);
+    SoundManagerOpenAL& sound = SoundManagerOpenAL::instance;
+    GameStart(23);
+    PlayReach();
+    const std::string first = static_cast<const char*>(*levels->Get(0)->Get("Music"));
+    EXPECT_EQ(MusicNameGet(), first);
+    ASSERT_TRUE(MusicStop());
+    Frame(16);
+    EXPECT_FALSE(sound.musicSource.StoppedCheck()) << "started again";
+    EXPECT_EQ(MusicNameGet(), first);
+    // A "Music" that is not a text is warned, naming the level, and the level plays no tune.
+    JSONValue* music = levels->Get(1)->ElementGet("Music");
+    ASSERT_NE(music, nullptr);
+    const std::string second = static_cast<const char*>(*music);
+    music->Set(0);
+    ASSERT_TRUE(MusicStop());
+    game.LevelLoad(2);
+    music->Set(second.c_str());
+    EXPECT_NE(WarningsTake().find("LevelData/1/Music"), std::string::npos);
+    ASSERT_TRUE(game.levelReady);
+    Frames(10, 16);
+    EXPECT_TRUE(sound.musicSource.StoppedCheck());
+    EXPECT_EQ(MusicNameGet(), first);
+}
+
 TEST_F(FlowTest, ALevelWithoutTimeHasNoTimeLimit)
 {
     JSONValue* time = theConsts->ElementGet("LevelData")->ElementGet(0)->ElementGet("Time");
     ASSERT_NE(time, nullptr);
-    const int seconds = static_cast<int>(*time);
+    const int seconds = WholeNumber::IntRead(time, nullptr);
     time->Set(0);
     GameStart(20);
     time->Set(seconds);

@@ -8,20 +8,13 @@
 #include "SoundManagerOpenAL.h"
 #include "UmbrithTestSupport.h"
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 using namespace Velmora;
 using namespace Velmora::TestSupport;
 
 namespace
 {
-struct MusicNameReader : SoundManagerCommon
-{
-    static std::string Get(SoundManagerCommon& sound) { return sound.*(&MusicNameReader::musicName); }
-};
-
 class MenuTest : public UmbrithFixture
 {
 };
@@ -37,18 +30,13 @@ TEST_F(MenuTest, TheMenuPlaysItsTuneAndStartsItAgainWhenItStops)
     EXPECT_FALSE(MainMenu::instance.playClicked);
     EXPECT_FALSE(MainMenu::instance.exitClicked);
     EXPECT_FALSE(sound.musicSource.StoppedCheck()) << "the tune starts with the menu";
-    EXPECT_EQ(MusicNameReader::Get(sound), "Music/MainMenu");
+    EXPECT_EQ(MusicNameGet(), "Music/MainMenu");
     for (int i = 0; i < 3; ++i)
     {
-        sound.musicSource.Stop();
-        for (int wait = 0; wait < 200 && !sound.musicSource.StoppedCheck(); ++wait)
-        {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        ASSERT_TRUE(sound.musicSource.StoppedCheck());
+        ASSERT_TRUE(MusicStop());
         Frame();
         EXPECT_FALSE(sound.musicSource.StoppedCheck()) << "started again, round " << i;
-        EXPECT_EQ(MusicNameReader::Get(sound), "Music/MainMenu");
+        EXPECT_EQ(MusicNameGet(), "Music/MainMenu");
     }
 }
 } // namespace

@@ -37,8 +37,8 @@
 #include "Platform/Screen.h"
 #include "TimedTransitionLinear2D.h"
 #include "Vorn/VornLevelCheck.h"
+#include "Vorn/VornManagerCommon.h"
 #include "WidgetTextForms.h"
-#include "WidgetTransitionTranslate.h"
 #include "WidgetWholeNumbers.h"
 
 extern "C"
@@ -657,8 +657,7 @@ void DataCheck::AwaitedFind()
         {
             continue;
         }
-        const char* own = *levels->Get("Levels")->Get(n - 1)->Get("ChildSprite");
-        const char* sprites = own ? own : static_cast<const char*>(*levels->Get("ParentSpriteFile"));
+        const char* sprites = VornManagerCommon::LevelSpriteFileGet(levels, n);
         if (sprites)
         {
             levelSpriteFiles.emplace(Upper(std::string(GRAPHICS) + sprites + ".json"),
@@ -682,8 +681,8 @@ void DataCheck::AwaitedFind()
         shape.definition->Deinit();
         delete shape.definition;
     }
-    // What reading the levels warned of, the level check reports.
-    WarningsRead();
+    // What reading the levels named (each once a run), as the level check would.
+    WarningsCollect(Stored(std::string(GRAPHICS) + "Vorn/Levels.json"));
 }
 
 void DataCheck::SpriteFilesLoad()
@@ -737,7 +736,7 @@ void DataCheck::SpriteFilesLoad()
         auto waits = awaited.find(entry.first);
         for (const std::string& animation : waits != awaited.end() ? waits->second : none)
         {
-            AwaitedAnimation::Check(file.c_str(), animation.c_str());
+            AwaitedAnimation::EndlessCheck(file.c_str(), animation.c_str());
         }
         SpriteManager::instance.ResourceFileUnload(file.c_str());
         WarningsCollect(name);
@@ -1001,6 +1000,9 @@ void DataCheck::GameFilesCheck()
                 tunes.insert(tune);
             }
         }
+        // What reading a level's tune warned of (a level's faulty data) the game's own checks name,
+        // each under its file.
+        WarningsRead();
     }
     for (const std::string& tune : tunes)
     {
@@ -1076,11 +1078,9 @@ void DataCheck::TransitionsRead(JSONValue* transitions)
     for (JSONValue::ObjectIterator member = transitions->ObjectBegin(); member.WithinCheck(); member.Next())
     {
         JSONValue* definition = member.Value();
-        int delay = 0;
-        unsigned length = 0;
         if (definition->ObjectCheck())
         {
-            WidgetTransitionTranslate::TimesRead(definition, &delay, &length);
+            GUIManager::TransitionTimesRead(*definition->Get("Type"), definition);
         }
     }
 }
@@ -1322,6 +1322,8 @@ void DataCheck::LevelProblemReport(const char* file, const char* message, void* 
     // The check names files as found behind the graphics folder.
     DataCheck* check = static_cast<DataCheck*>(user);
     check->Report(check->Stored(std::string(GRAPHICS) + file), message);
+    // The world's warning in the same words, should a game's own checks load the level, is said.
+    check->warningsReported.insert(message);
 }
 
 void DataCheck::TextsCheck()

@@ -123,8 +123,8 @@ private:
     void EffectsLoad();
     void LayersCheck();
     void LayoutScan(const std::string& file, const Layer& layer, JSONValue* value);
-    // Each transition of a widget's "Transitions", read as the widget reads it: the engine names
-    // its times (collected as the layout's warnings).
+    // Each transition of a widget's "Transitions", read as the widget reads it, by its type: the
+    // engine names its times (collected as the layout's warnings).
     static void TransitionsRead(JSONValue* transitions);
     void LayoutNameCheck(const std::string& file, const Layer& layer, const std::string& key,
                          const std::string& value);

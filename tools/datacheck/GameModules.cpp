@@ -12,11 +12,16 @@
 #include "PellivarFiles.h"
 #include "QuenlowAwaited.h"
 #include "QuenlowConstants.h"
+#include "QuenlowFiles.h"
 #include "RastivaConstants.h"
+#include "RastivaFiles.h"
 #include "SelvaneConstants.h"
+#include "SelvaneFiles.h"
 #include "TavelinAwaited.h"
 #include "TavelinConstants.h"
+#include "TavelinFiles.h"
 #include "UmbrithConstants.h"
+#include "UmbrithFiles.h"
 
 namespace Velmora
 {
@@ -29,17 +34,18 @@ const VornStartRule START_OWN = {VornStartRule::OWN, 0, 0};
 
 // clang-format off
 const DataCheckGame DATA_CHECK_GAMES[] = {
-    {"tavelin", TavelinConstants::Check, {}, nullptr, TavelinAwaited::LIST, TavelinAwaited::COUNT, nullptr},
+    {"tavelin", TavelinConstants::Check, {}, nullptr, TavelinAwaited::LIST, TavelinAwaited::COUNT,
+     &TavelinFiles::FILES},
     {"corvath", CorvathConstants::Check, {}, nullptr, CorvathAwaited::LIST, CorvathAwaited::COUNT,
      &CorvathFiles::FILES},
     {"dusmere", DusmereConstants::Check, START_OWN, nullptr, DusmereAwaited::LIST, DusmereAwaited::COUNT,
      &DusmereFiles::FILES},
     {"pellivar", PellivarConstants::Check, START_OWN, nullptr, nullptr, 0, &PellivarFiles::FILES},
     {"quenlow", QuenlowConstants::Check, {}, LevelDataPaths::CountGet,
-     QuenlowAwaited::LIST, QuenlowAwaited::COUNT, nullptr},
-    {"rastiva", RastivaConstants::Check, {}, LevelDataPaths::CountGet, nullptr, 0, nullptr},
-    {"selvane", SelvaneConstants::Check, {}, nullptr, nullptr, 0, nullptr},
-    {"umbrith", UmbrithConstants::Check, START_OWN, LevelDataPaths::CountGet, nullptr, 0, nullptr},
+     QuenlowAwaited::LIST, QuenlowAwaited::COUNT, &QuenlowFiles::FILES},
+    {"rastiva", RastivaConstants::Check, {}, LevelDataPaths::CountGet, nullptr, 0, &RastivaFiles::FILES},
+    {"selvane", SelvaneConstants::Check, {}, nullptr, nullptr, 0, &SelvaneFiles::FILES},
+    {"umbrith", UmbrithConstants::Check, START_OWN, LevelDataPaths::CountGet, nullptr, 0, &UmbrithFiles::FILES},
 };
 // clang-format on
 const int DATA_CHECK_GAME_COUNT = sizeof(DATA_CHECK_GAMES) / sizeof(DATA_CHECK_GAMES[0]);

@@ -2,8 +2,8 @@
 // The animations of the level's sprite file that Corvath plays to their end before it goes on:
 // the ship stays destroyed until "PlayerDie" has played (MainGame::ShipDestroyedStep), a lane
 // change lasts "PlayerNextTier" or "PlayerPreviousTier" (Player::LaneChangeDepthGet), and an
-// explosion is done when "Explosion" has played (Explosion::Update). The game and datacheck check
-// them (AwaitedAnimation). Constants only; any thread.
+// explosion is done when "Explosion" has played (Explosion::Update). The game hands the list over
+// (AwaitedAnimation::ListHand) and datacheck checks it (GameModules). Constants only; any thread.
 
 #include "AwaitedAnimation.h"
 
@@ -18,11 +18,5 @@ struct CorvathAwaited
     static constexpr AwaitedAnimation LIST[] = {
         {PLAYER_DIE, 0}, {PLAYER_NEXT_TIER, 0}, {PLAYER_PREVIOUS_TIER, 0}, {EXPLOSION, 0}};
     static constexpr int COUNT = sizeof(LIST) / sizeof(LIST[0]);
-
-    // The check as a level takes up its sprite file (VornManagerCommon::levelSpritesRead).
-    static void LevelSpritesCheck(const char* spriteFile, JSONValue* definition)
-    {
-        AwaitedAnimation::ListCheck(spriteFile, definition, LIST, COUNT);
-    }
 };
 } // namespace Velmora

@@ -6,6 +6,7 @@
 #include "CorvathLevelRules.h"
 #include "Fireworks.h"
 #include "JSONValue.h"
+#include "WholeNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -151,6 +152,8 @@ bool CorvathConstants::FormationCodeRead(const JSONValue* value, int* code)
         return false;
     }
     *code = static_cast<int>(truncated);
+    // A fraction it drops (0.5 an empty place) is named, as every whole number read as another.
+    WholeNumber::ExactCheck(value, "EnemyForces", 0.0, FORMATION_CODE_MAX, *code);
     return true;
 }
 

@@ -41,8 +41,9 @@ struct CorvathConstants : ConstRecord<CorvathConstants>
 
     // The code of one formation place (an element of a row of "EnemyFomationData/<i>/
     // EnemyForces"): true, with *code the number truncated toward 0, when that is 0 or names a
-    // kind; false, with *code 0 (an empty place), for anything else: another number, however large,
-    // or a value that is no number. value may be null (false).
+    // kind (a fraction so dropped is named once, WholeNumber); false, with *code 0 (an empty place),
+    // for anything else: another number, however large, or a value that is no number. value may be
+    // null (false).
     static bool FormationCodeRead(const JSONValue* value, int* code);
     // A formation row's places: the first this far inside the strip's left edge, one every
     // FORMATION_SPACING, whatever the strip's width.

@@ -1,8 +1,8 @@
 #pragma once
 // The animations of the level's sprite file that Dusmere plays to their end before it goes on: a
 // monkey winds up for the length of "monkey_start_attack" and follows through for the length of
-// "monkey_continue_attack" (Monkey::Update). The game and datacheck check them
-// (AwaitedAnimation). Constants only; any thread.
+// "monkey_continue_attack" (Monkey::Update). The game hands the list over
+// (AwaitedAnimation::ListHand) and datacheck checks it (GameModules). Constants only; any thread.
 
 #include "AwaitedAnimation.h"
 
@@ -14,11 +14,5 @@ struct DusmereAwaited
     static constexpr const char* MONKEY_CONTINUE_ATTACK = "monkey_continue_attack";
     static constexpr AwaitedAnimation LIST[] = {{MONKEY_START_ATTACK, 0}, {MONKEY_CONTINUE_ATTACK, 0}};
     static constexpr int COUNT = sizeof(LIST) / sizeof(LIST[0]);
-
-    // The check as a level takes up its sprite file (VornManagerCommon::levelSpritesRead).
-    static void LevelSpritesCheck(const char* spriteFile, JSONValue* definition)
-    {
-        AwaitedAnimation::ListCheck(spriteFile, definition, LIST, COUNT);
-    }
 };
 } // namespace Velmora

@@ -1,11 +1,13 @@
 // MainMenu::Init, Rastiva's form: "Sounds/MenuChange" as the press sound when it is loaded (none
-// otherwise), the animated background "AnimatedBackgrounds/BG" when none is set and the tune
-// "Music/Music6".
+// otherwise), the animated background RastivaFiles::MENU_BACKGROUND when none is set and the tune
+// MainGame::MENU_MUSIC.
 #include "MainMenu.h"
 
 #include "AnimatedBackgroundManager.h"
 #include "FileManager.h"
 #include "GUI/GUIManager.h"
+#include "MainGame.h"
+#include "RastivaFiles.h"
 #include "Sound.h"
 #include "SoundManagerOpenAL.h"
 
@@ -19,9 +21,10 @@ void MainMenu::Init()
     AnimatedBackgroundManager& backgrounds = AnimatedBackgroundManager::instance;
     if (!backgrounds.path)
     {
-        backgrounds.BackgroundSet("AnimatedBackgrounds/BG");
+        backgrounds.BackgroundSet(RastivaFiles::MENU_BACKGROUND);
     }
-    sound.MusicPlay("Music/Music6", true, 100, Sound::POSITION_DEFAULT, Sound::VELOCITY_DEFAULT, theFiles);
+    sound.MusicPlay(MainGame::MENU_MUSIC, true, 100, Sound::POSITION_DEFAULT, Sound::VELOCITY_DEFAULT,
+                    theFiles);
     playClicked = false;
     exitClicked = false;
 }

@@ -2,6 +2,7 @@
 
 #include "Debug.h"
 #include "FileManager.h"
+#include "SelvaneFiles.h"
 #include "Vorn/VornLevelCheck.h"
 
 namespace Velmora
@@ -33,7 +34,7 @@ std::vector<ConstKey> SelvaneConstants::KeysGet()
         {"PlayerScoreScroll", NUMBER, POSITIVE, &PLAYER_SCORE_SCROLL, 1.5},
         {"PlayerScoreScaleRate", NUMBER, POSITIVE, &PLAYER_SCORE_SCALE_RATE, 0.002},
         {"PlayerScoreMaximumScaleOffset", NUMBER, POSITIVE, &PLAYER_SCORE_MAXIMUM_SCALE_OFFSET, 0.3},
-        {"GameFont", TEXT, NONE, &GAME_FONT},
+        {SelvaneFiles::FONT_KEYS[0], TEXT, NONE, &GAME_FONT},
         {"TextTransition", ConstKind::MEMBER, NONE, &TEXT_TRANSITION},
         {"Difficulty", INTEGER, RANGE, &DIFFICULTY, 2, DIFFICULTY_MIN, DIFFICULTY_MAX},
     };

@@ -4,15 +4,16 @@
 
 #include "GUI/GUIManager.h"
 #include "MainUpdate.h"
+#include "SelvaneFiles.h"
 
 namespace Velmora
 {
 void MainMenu::Deinit()
 {
     GUIManager& gui = GUIManager::instance;
-    gui.UndoPreload("MainMenuHome");
-    gui.UndoPreload("LevelSelect");
-    gui.UndoPreload("DifficultySelect");
+    gui.UndoPreload(SelvaneFiles::HOME_LAYER);
+    gui.UndoPreload(SelvaneFiles::LEVEL_LAYER);
+    gui.UndoPreload(SelvaneFiles::DIFFICULTY_LAYER);
     if (exitClicked)
     {
         MainUpdate::instance.quit = true;

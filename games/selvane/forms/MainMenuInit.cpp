@@ -18,10 +18,10 @@ void MainMenu::Init()
                     theFiles);
     GUIManager& gui = GUIManager::instance;
     gui.PressSoundSet(sound.Get(CHANGE_SOUND, theFiles));
-    gui.Preload("MainMenuHome");
-    gui.Preload("LevelSelect");
-    gui.Preload("DifficultySelect");
-    gui.Push("MainMenuHome", OnMainMenuHomeInit, nullptr);
+    gui.Preload(SelvaneFiles::HOME_LAYER);
+    gui.Preload(SelvaneFiles::LEVEL_LAYER);
+    gui.Preload(SelvaneFiles::DIFFICULTY_LAYER);
+    gui.Push(SelvaneFiles::HOME_LAYER, OnMainMenuHomeInit, nullptr);
     gui.TransitionBegin("Enter");
     playClicked = false;
     exitClicked = false;

@@ -31,10 +31,10 @@ void LevelChoose(int n)
     {
         theConsts->Set<int>("Level", n);
     }
-    GUIManager::instance.Remove("MainMenuHome");
-    LayerTransitionBegin("LevelSelect", "Exit");
-    GUIManager::instance.Push("DifficultySelect", MainMenu::OnDifficultySelectInit, nullptr);
-    LayerTransitionBegin("DifficultySelect", "Enter");
+    GUIManager::instance.Remove(SelvaneFiles::HOME_LAYER);
+    LayerTransitionBegin(SelvaneFiles::LEVEL_LAYER, "Exit");
+    GUIManager::instance.Push(SelvaneFiles::DIFFICULTY_LAYER, MainMenu::OnDifficultySelectInit, nullptr);
+    LayerTransitionBegin(SelvaneFiles::DIFFICULTY_LAYER, "Enter");
 }
 
 void DifficultyChoose(int d)
@@ -47,7 +47,7 @@ void DifficultyChoose(int d)
     {
         theConsts->Set<int>("Difficulty", d);
     }
-    GUIManager::instance.Remove("LevelSelect");
+    GUIManager::instance.Remove(SelvaneFiles::LEVEL_LAYER);
     MainMenu::instance.StateChangeTransitionBegin(true);
     GameStateManager::instance.Push(&MainGame::instance);
 }
@@ -88,9 +88,9 @@ void MainMenu::OnPlayClick(PressButtonWidget*, void*)
         return;
     }
     // The home panel stays behind the level choice.
-    LayerTransitionBegin("MainMenuHome", "Exit");
-    GUIManager::instance.Push("LevelSelect", OnLevelSelectInit, nullptr);
-    LayerTransitionBegin("LevelSelect", "Enter");
+    LayerTransitionBegin(SelvaneFiles::HOME_LAYER, "Exit");
+    GUIManager::instance.Push(SelvaneFiles::LEVEL_LAYER, OnLevelSelectInit, nullptr);
+    LayerTransitionBegin(SelvaneFiles::LEVEL_LAYER, "Enter");
 }
 
 void MainMenu::OnLevelOneClick(PressButtonWidget*, void*)

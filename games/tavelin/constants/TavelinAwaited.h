@@ -1,8 +1,9 @@
 #pragma once
 // The animations of the level's sprite file that Tavelin plays to their end before it goes on: an
 // explosion runs, and a large one damages what it overlaps, until the animation of its sprite
-// template (Number 348 large, 349 small) has played (Explosion::Update). The game and datacheck
-// check them (AwaitedAnimation). Constants only; any thread.
+// template (Number 348 large, 349 small) has played (Explosion::Update). The game hands the list
+// over (AwaitedAnimation::ListHand) and datacheck checks it (GameModules). Constants only; any
+// thread.
 
 #include "AwaitedAnimation.h"
 
@@ -15,11 +16,5 @@ struct TavelinAwaited
     static constexpr AwaitedAnimation LIST[] = {{nullptr, EXPLOSION_LARGE_TEMPLATE},
                                                 {nullptr, EXPLOSION_SMALL_TEMPLATE}};
     static constexpr int COUNT = sizeof(LIST) / sizeof(LIST[0]);
-
-    // The check as a level takes up its sprite file (VornManagerCommon::levelSpritesRead).
-    static void LevelSpritesCheck(const char* spriteFile, JSONValue* definition)
-    {
-        AwaitedAnimation::ListCheck(spriteFile, definition, LIST, COUNT);
-    }
 };
 } // namespace Velmora

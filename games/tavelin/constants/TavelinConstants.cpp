@@ -4,6 +4,7 @@
 #include "FileManager.h"
 #include "FloorPlans.h"
 #include "JSONValue.h"
+#include "TavelinFiles.h"
 #include "TavelinIds.h"
 #include "Vorn/VornLevelCheck.h"
 #include "WholeNumber.h"
@@ -66,7 +67,7 @@ std::vector<ConstKey> TavelinConstants::KeysGet()
         {"PlayerScoreScroll", NUMBER, POSITIVE, &PLAYER_SCORE_SCROLL, 0.5},
         {"PlayerScoreScaleRate", NUMBER, POSITIVE, &PLAYER_SCORE_SCALE_RATE, 0.002},
         {"PlayerScoreMaximumScaleOffset", NUMBER, POSITIVE, &PLAYER_SCORE_MAXIMUM_SCALE_OFFSET, 0.25},
-        {"GameFont", TEXT, NONE, &GAME_FONT},
+        {TavelinFiles::FONT_KEYS[0], TEXT, NONE, &GAME_FONT},
         {"TextTransition", ConstKind::MEMBER, NONE, &TEXT_TRANSITION},
         {"LevelData", ConstKind::MEMBER, NONE, &LEVEL_DATA},
     };

@@ -29,11 +29,16 @@ int UmbrithLevelData::DelayMinGet(bool car, int speed, unsigned hop)
     return delay < DELAY_MAX ? static_cast<int>(delay) : DELAY_MAX;
 }
 
+std::string UmbrithLevelData::MusicPathGet(int index)
+{
+    return "LevelData/" + std::to_string(index) + "/Music";
+}
+
 std::vector<ConstKey> UmbrithLevelData::KeysGet(int index)
 {
     const std::string level = "LevelData/" + std::to_string(index);
     paths.clear();
-    paths.push_back(level + "/Music");
+    paths.push_back(MusicPathGet(index));
     paths.push_back(level + "/Time");
     const char* const groups[] = {"CarArrowData", "LogArrowData"};
     const int counts[] = {MAX_CAR_DATA_COUNT, MAX_LOG_DATA_COUNT};

@@ -67,6 +67,8 @@ struct UmbrithLevelData
     // lowest at SPEED_MAX.
     static int DelayMinGet(bool car, int speed, unsigned hop);
 
+    // The path of element index's "Music" ("LevelData/<index>/Music").
+    static std::string MusicPathGet(int index);
     // The table over this record's fields for element index of "LevelData"; the delays' bounds
     // follow from the record's speeds and hop as they stand.
     std::vector<ConstKey> KeysGet(int index);

@@ -1,8 +1,9 @@
-// MainMenu::Init, Umbrith's form: "Music/MainMenu" and "Sounds/MenuChange" as the press sound.
+// MainMenu::Init, Umbrith's form: MainGame::MENU_MUSIC and "Sounds/MenuChange" as the press sound.
 #include "MainMenu.h"
 
 #include "FileManager.h"
 #include "GUI/GUIManager.h"
+#include "MainGame.h"
 #include "Sound.h"
 #include "SoundManagerOpenAL.h"
 
@@ -12,7 +13,8 @@ void MainMenu::Init()
 {
     MenuState::Init();
     SoundManagerOpenAL& sound = SoundManagerOpenAL::instance;
-    sound.MusicPlay("Music/MainMenu", true, 100, Sound::POSITION_DEFAULT, Sound::VELOCITY_DEFAULT, theFiles);
+    sound.MusicPlay(MainGame::MENU_MUSIC, true, 100, Sound::POSITION_DEFAULT, Sound::VELOCITY_DEFAULT,
+                    theFiles);
     GUIManager::instance.PressSoundSet(sound.Get(CHANGE_SOUND, theFiles));
     exitClicked = false;
     playClicked = false;

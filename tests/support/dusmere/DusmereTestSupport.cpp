@@ -1,5 +1,6 @@
 #include "DusmereTestSupport.h"
 
+#include "AwaitedAnimation.h"
 #include "AnimatedBackgroundManager.h"
 #include "GameStateManager.h"
 #include "MainMenu.h"
@@ -28,6 +29,10 @@ void DusmereFixture::SetUp()
 void DusmereFixture::TearDown()
 {
     GameStop();
+    // The game waited out no animation that its list lacks.
+    EXPECT_EQ(AwaitedAnimation::UnlistedGet(), nullptr)
+        << "an animation the game waits out is not in its list";
+    AwaitedAnimation::ListHand(nullptr, 0);
     AnimatedBackgroundManager::instance.Deinit();
     GameFixture::TearDown();
 }

@@ -1,5 +1,6 @@
 #include "QuenlowTestSupport.h"
 
+#include "AwaitedAnimation.h"
 #include "GameStateManager.h"
 #include "MainMenu.h"
 #include "Sound.h"
@@ -29,6 +30,10 @@ std::string QuenlowFixture::MusicNameGet()
 void QuenlowFixture::TearDown()
 {
     GameStop();
+    // The game waited out no animation that its list lacks.
+    EXPECT_EQ(AwaitedAnimation::UnlistedGet(), nullptr)
+        << "an animation the game waits out is not in its list";
+    AwaitedAnimation::ListHand(nullptr, 0);
     GameFixture::TearDown();
 }
 

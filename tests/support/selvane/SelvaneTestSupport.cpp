@@ -5,6 +5,7 @@
 #include "JSONValue.h"
 #include "SoundManagerOpenAL.h"
 #include "SpritePlace.h"
+#include "WholeNumber.h"
 
 namespace Velmora
 {
@@ -34,8 +35,8 @@ void SelvaneFixture::GameStart(int level, int difficulty, unsigned seed)
 
 std::vector<uint64_t> SelvaneFixture::CarriedGet() const
 {
-    const int level = *theConsts->Get("Level");
-    const int difficulty = *theConsts->Get("Difficulty");
+    const int level = WholeNumber::IntRead(theConsts->Get("Level"), "Level");
+    const int difficulty = WholeNumber::IntRead(theConsts->Get("Difficulty"), "Difficulty");
     return {CarriedWordGet(level), CarriedWordGet(difficulty)};
 }
 

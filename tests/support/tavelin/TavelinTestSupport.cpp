@@ -1,5 +1,6 @@
 #include "TavelinTestSupport.h"
 
+#include "AwaitedAnimation.h"
 #include "Ant.h"
 #include "Bug.h"
 #include "Bullet.h"
@@ -29,6 +30,15 @@ TavelinFixture::TavelinFixture() : GameFixture("tavelin"), game(MainGame::instan
 void TavelinFixture::GameStart(unsigned seed)
 {
     ScreenStart(&game, seed);
+}
+
+void TavelinFixture::TearDown()
+{
+    // The game waited out no animation that its list lacks.
+    EXPECT_EQ(AwaitedAnimation::UnlistedGet(), nullptr)
+        << "an animation the game waits out is not in its list";
+    AwaitedAnimation::ListHand(nullptr, 0);
+    GameFixture::TearDown();
 }
 
 GameState* TavelinFixture::GameScreenGet()

@@ -17,6 +17,7 @@ class TavelinFixture : public GameFixture
 {
 protected:
     TavelinFixture();
+    void TearDown() override;
 
     // Starts the game screen as the game-state stack's only screen (its Init), after seeding the
     // random generator.

@@ -3,12 +3,15 @@
 #include "GameStateManager.h"
 #include "MainMenu.h"
 #include "Sound.h"
+#include "SoundManagerOpenAL.h"
 #include "SpritePlace.h"
 #include "Vorn/VornCubeCommon.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 namespace Velmora
 {
@@ -16,6 +19,11 @@ namespace TestSupport
 {
 namespace
 {
+struct MusicNameReader : SoundManagerCommon
+{
+    static std::string Get(SoundManagerCommon& sound) { return sound.*(&MusicNameReader::musicName); }
+};
+
 VornManagerOpenGL& World()
 {
     return VornManagerOpenGL::instance;
@@ -26,6 +34,22 @@ int ColumnsGet()
     return static_cast<int>(World().worldSizeInCubes.x);
 }
 } // namespace
+
+std::string UmbrithFixture::MusicNameGet()
+{
+    return MusicNameReader::Get(SoundManagerOpenAL::instance);
+}
+
+bool UmbrithFixture::MusicStop()
+{
+    SoundManagerOpenAL& sound = SoundManagerOpenAL::instance;
+    sound.musicSource.Stop();
+    for (int wait = 0; wait < 200 && !sound.musicSource.StoppedCheck(); ++wait)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return sound.musicSource.StoppedCheck();
+}
 
 void UmbrithFixture::TearDown()
 {

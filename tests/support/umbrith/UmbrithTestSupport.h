@@ -1,7 +1,8 @@
 #pragma once
 // Umbrith's game-screen fixture: the shared game fixture on Umbrith's built data, with the game
 // screen and player at hand, frames run until a condition holds, the player put on a cell of the
-// grid, cells found by column and row and sounds counted. Main thread only.
+// grid, cells found by column and row, sounds counted and the tune read and stopped. Main thread
+// only.
 
 #include "GameTestSupport.h"
 #include "MainGame.h"
@@ -61,6 +62,10 @@ protected:
     int Playing(MainGame::SoundId id);
     // Every sound of the screen stopped.
     void SoundsStop();
+    // The tune the sound manager was last asked to play.
+    static std::string MusicNameGet();
+    // The music stopped, waited for until the sound manager says so (false when it never does).
+    static bool MusicStop();
     // The live world sprites of a Number.
     static int SpritesCount(int number);
     static VornSprite* SpriteFirst(int number);
