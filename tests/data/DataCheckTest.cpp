@@ -639,7 +639,7 @@ TEST_F(DataCheckTest, EachNumberTheGameReadsAsAnotherIsNamedOnceInTheGamesWords)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        Set set = LevelSet();
+        Set set = SoundSet();
         c.edit(set);
         std::string output;
         EXPECT_EQ(Check(set, false, &output), 1) << output;

@@ -20,6 +20,7 @@
 #include "Vorn/VornCubeOpenGL.h"
 #include "Vorn/VornManagerOpenGL.h"
 #include "Vorn/VornSprite.h"
+#include "WholeNumber.h"
 
 #include <algorithm>
 #include <string>
@@ -107,7 +108,7 @@ TEST_F(FlowTest, ALevelTypeTheGameCannotUsePlaysTheTuneOfTheTypeItReadsAsTheFile
     } cases[] = {{9, nullptr, "Music/Music5"}, {0, nullptr, "Music/Music1"}, {0, "two", "Music/Music1"}};
     JSONValue* type = theConsts->Get("LevelData")->Get(2)->ElementGet("LevelType");
     ASSERT_NE(type, nullptr);
-    const int was = *type;
+    const int was = WholeNumber::IntRead(type, nullptr);
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.text ? c.text : std::to_string(c.number));
