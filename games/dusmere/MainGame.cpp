@@ -23,29 +23,18 @@ const DusmereConstants& Constants()
 
 MainGame MainGame::instance;
 
-const char* const MainGame::SOUND_PATHS[] = {
-    "Sounds/BirdJump",  "Sounds/DestroyWall", "Sounds/EatGem",    "Sounds/EatKey",
-    "Sounds/ExtraLife", "Sounds/GameStart",   "Sounds/GlueTile",  "Sounds/Jump",
-    "Sounds/LevelWin",  "Sounds/PlayerDie",   "Sounds/RhinoJump", "Sounds/RhinoRide",
-};
-static_assert(sizeof(MainGame::SOUND_PATHS) / sizeof(MainGame::SOUND_PATHS[0]) == MainGame::SOUND_COUNT,
-              "one path per sound number");
-const char* const MainGame::MUSIC_PATHS[MUSIC_COUNT] = {"Music/Background1", "Music/Background2",
-                                                        "Music/Background3", "Music/Background4"};
+static_assert(DusmereFiles::SOUND_COUNT == MainGame::SOUND_COUNT, "one path per sound number");
 
 namespace
 {
 // The particle documents kept from Init to Deinit.
 const EffectDocumentSlot<MainGame> EFFECT_DOCUMENTS[] = {
-    {&MainGame::boneEffectSpecification, "Graphics/Vorn/Particles/BoneEffect"},
-    {&MainGame::boneIdleEffectSpecification, "Graphics/Vorn/Particles/BoneIdleEffect"},
-    {&MainGame::dustEffectSpecification, "Graphics/Vorn/Particles/DustEffect"},
-    {&MainGame::fireworkEffectSpecification, "Graphics/Vorn/Particles/FireworkEffect"},
-    {&MainGame::keyEffectSpecification, "Graphics/Vorn/Particles/KeyEffect"},
+    {&MainGame::boneEffectSpecification, DusmereFiles::BONE_DOCUMENT},
+    {&MainGame::boneIdleEffectSpecification, DusmereFiles::BONE_IDLE_DOCUMENT},
+    {&MainGame::dustEffectSpecification, DusmereFiles::DUST_DOCUMENT},
+    {&MainGame::fireworkEffectSpecification, DusmereFiles::FIREWORK_DOCUMENT},
+    {&MainGame::keyEffectSpecification, DusmereFiles::KEY_DOCUMENT},
 };
-
-const char* const GUI_LAYERS[] = {"Pause", "ConfirmQuit", "Continue"};
-
 } // namespace
 
 void MainGame::Init()
@@ -60,7 +49,7 @@ void MainGame::Init()
     state = STATE_FLY_IN;
     stateTime = 0;
     continueOffered = false;
-    for (const char* layer : GUI_LAYERS)
+    for (const char* layer : DusmereFiles::LAYERS)
     {
         GUIManager::instance.Preload(layer);
     }
@@ -74,7 +63,7 @@ void MainGame::Init()
 
 void MainGame::Deinit()
 {
-    for (const char* layer : GUI_LAYERS)
+    for (const char* layer : DusmereFiles::LAYERS)
     {
         GUIManager::instance.UndoPreload(layer);
     }
@@ -82,7 +71,7 @@ void MainGame::Deinit()
     World().Deinit();
     EffectDocument::FreeAll(*this, EFFECT_DOCUMENTS);
     SoundsUnload();
-    for (const char* layer : GUI_LAYERS)
+    for (const char* layer : DusmereFiles::LAYERS)
     {
         GUIManager::instance.Remove(layer);
     }

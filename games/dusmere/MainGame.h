@@ -19,6 +19,7 @@
 
 #include "Barrel.h"
 #include "DusmereConstants.h"
+#include "DusmereFiles.h"
 #include "DusmereIds.h"
 #include "DusmereLevelCheck.h"
 #include "ContinueLayer.h"
@@ -72,9 +73,9 @@ public:
     static constexpr int CONTINUE_LIVES = 3;
     static constexpr Result CONTINUE_QUIT_RESULT = RESULT_QUIT;
     // One path per SoundId, in its order (checked when compiled).
-    static const char* const SOUND_PATHS[];
-    static constexpr int MUSIC_COUNT = 4;
-    static const char* const MUSIC_PATHS[MUSIC_COUNT];
+    static constexpr const char* const* SOUND_PATHS = DusmereFiles::SOUNDS;
+    static constexpr int MUSIC_COUNT = DusmereFiles::TUNE_COUNT;
+    static constexpr const char* const* MUSIC_PATHS = DusmereFiles::TUNES;
 
     // A new game at level 1: world manager, layer, constants, effects, sounds, score 0, 3 lives.
     void Init() override;

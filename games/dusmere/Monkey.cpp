@@ -2,6 +2,7 @@
 
 #include "DusmereAwaited.h"
 #include "DusmereConstants.h"
+#include "DusmereFiles.h"
 #include "GameAccess.h"
 #include "GameConstants.h"
 #include "MainGame.h"
@@ -11,7 +12,7 @@
 
 namespace Velmora
 {
-const char* const Monkey::ANIMATION_STANDING = "monkey_standing_down";
+const char* const Monkey::ANIMATION_STANDING = DusmereFiles::MONKEY_STANDING;
 const char* const Monkey::ANIMATION_START_ATTACK = DusmereAwaited::MONKEY_START_ATTACK;
 const char* const Monkey::ANIMATION_CONTINUE_ATTACK = DusmereAwaited::MONKEY_CONTINUE_ATTACK;
 

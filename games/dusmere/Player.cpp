@@ -2,6 +2,7 @@
 
 #include "Debug.h"
 #include "DusmereConstants.h"
+#include "DusmereFiles.h"
 #include "DusmereIds.h"
 #include "GameAccess.h"
 #include "GameConstants.h"
@@ -14,14 +15,14 @@ namespace Velmora
 {
 Player Player::instance;
 
-const char* const Player::ANIMATION_WALK_1 = "player_1";
-const char* const Player::ANIMATION_WALK_2 = "player_2";
-const char* const Player::ANIMATION_WALK_3 = "player_3";
-const char* const Player::ANIMATION_WALK_4 = "player_4";
-const char* const Player::ANIMATION_WALK_5 = "player_5";
-const char* const Player::ANIMATION_RIDE_RIGHT = "player_ride_right";
-const char* const Player::ANIMATION_WIN_LEVEL = "player_win_level";
-const char* const Player::ANIMATION_DIE = "player_die";
+const char* const Player::ANIMATION_WALK_1 = DusmereFiles::PLAYER_WALKS[0];
+const char* const Player::ANIMATION_WALK_2 = DusmereFiles::PLAYER_WALKS[1];
+const char* const Player::ANIMATION_WALK_3 = DusmereFiles::PLAYER_WALKS[2];
+const char* const Player::ANIMATION_WALK_4 = DusmereFiles::PLAYER_WALKS[3];
+const char* const Player::ANIMATION_WALK_5 = DusmereFiles::PLAYER_WALKS[4];
+const char* const Player::ANIMATION_RIDE_RIGHT = DusmereFiles::PLAYER_RIDE_RIGHT;
+const char* const Player::ANIMATION_WIN_LEVEL = DusmereFiles::PLAYER_WIN_LEVEL;
+const char* const Player::ANIMATION_DIE = DusmereFiles::PLAYER_DIE;
 
 namespace
 {

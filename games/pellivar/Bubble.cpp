@@ -16,9 +16,6 @@
 
 namespace Velmora
 {
-const char* const Bubble::BUBBLE_ANIMATIONS[ANIMATION_COUNT] = {"BubbleClear", "BubbleRed", "BubbleGreen",
-                                                                "BubbleYellow"};
-
 void Bubble::Init()
 {
     enemy = nullptr;

@@ -9,6 +9,7 @@
 // Failures: without a sprite (template "BubbleClear" missing) the bubble never collides and its
 // sprite steps are skipped. Deinit may be called any number of times.
 
+#include "PellivarFiles.h"
 #include "Point3.h"
 #include "TimedTransition.h"
 
@@ -20,8 +21,8 @@ class VornSprite;
 class Bubble
 {
 public:
-    static const int ANIMATION_COUNT = 4;
-    static const char* const BUBBLE_ANIMATIONS[ANIMATION_COUNT];
+    static const int ANIMATION_COUNT = PellivarFiles::BUBBLE_COUNT;
+    static constexpr const char* const* BUBBLE_ANIMATIONS = PellivarFiles::BUBBLES;
     // A new bubble's size, of its full size.
     static constexpr float START_SCALE = 0.01f;
 

@@ -28,19 +28,10 @@ MainGame MainGame::instance;
 
 const Point3<float> MainGame::PARTICLE_POSITION_OFFSET(0.0f, 0.0f, -1.0f);
 
-const char* const MainGame::SOUND_PATHS[] = {
-    "Sounds/BubbleDestroy", "Sounds/BubbleHitEnemy", "Sounds/BubbleKillEnemy", "Sounds/BubbleSpawn",
-    "Sounds/Devil",         "Sounds/EnemyFree",      "Sounds/ExtraLife",       "Sounds/Fruit",
-    "Sounds/GameOver",      "Sounds/GameStart",      "Sounds/LevelWin",        "Sounds/PlayerDie",
-};
-static_assert(sizeof(MainGame::SOUND_PATHS) / sizeof(MainGame::SOUND_PATHS[0]) == MainGame::SOUND_COUNT,
-              "one path per sound number");
-const char* const MainGame::MUSIC_PATHS[MUSIC_COUNT] = {"Music/Background1", "Music/Background2",
-                                                        "Music/Background3", "Music/Background4"};
+static_assert(PellivarFiles::SOUND_COUNT == MainGame::SOUND_COUNT, "one path per sound number");
 
 namespace
 {
-const char* const GUI_LAYERS[] = {"Pause", "ConfirmQuit", "Continue"};
 const Point3<float> ORIGIN(0.0f, 0.0f, 0.0f);
 
 // The particle documents kept from Init to Deinit, from the paths the constants name.
@@ -66,7 +57,7 @@ void MainGame::Init()
     stateTime = 0;
     continueOffered = false;
     checkedLevels.clear();
-    for (const char* layer : GUI_LAYERS)
+    for (const char* layer : PellivarFiles::LAYERS)
     {
         GUIManager::instance.Preload(layer);
     }
@@ -80,14 +71,14 @@ void MainGame::Init()
 
 void MainGame::Deinit()
 {
-    for (const char* layer : GUI_LAYERS)
+    for (const char* layer : PellivarFiles::LAYERS)
     {
         GUIManager::instance.UndoPreload(layer);
     }
     LevelDeinit();
     World().Deinit();
     SoundsUnload();
-    for (const char* layer : GUI_LAYERS)
+    for (const char* layer : PellivarFiles::LAYERS)
     {
         GUIManager::instance.Remove(layer);
     }

@@ -24,6 +24,7 @@
 #include "ContinueLayer.h"
 #include "GameScreen.h"
 #include "PellivarConstants.h"
+#include "PellivarFiles.h"
 #include "PellivarIds.h"
 #include "PellivarLevelCheck.h"
 #include "PellivarPlatforms.h"
@@ -76,9 +77,9 @@ public:
     // Added to the position of every particle effect placed.
     static const Point3<float> PARTICLE_POSITION_OFFSET;
     // One path per SoundId, in its order (checked when compiled).
-    static const char* const SOUND_PATHS[];
-    static constexpr int MUSIC_COUNT = 4;
-    static const char* const MUSIC_PATHS[MUSIC_COUNT];
+    static constexpr const char* const* SOUND_PATHS = PellivarFiles::SOUNDS;
+    static constexpr int MUSIC_COUNT = PellivarFiles::TUNE_COUNT;
+    static constexpr const char* const* MUSIC_PATHS = PellivarFiles::TUNES;
 
     // A new game at level 1: world manager, layer and quit button, sounds, constants, effects,
     // score 0, 3 lives.

@@ -5,6 +5,7 @@
 #include "GameConstants.h"
 #include "MainGame.h"
 #include "PellivarConstants.h"
+#include "PellivarFiles.h"
 #include "PellivarIds.h"
 #include "Progression.h"
 #include "SpritePlace.h"
@@ -14,9 +15,9 @@ namespace Velmora
 {
 Player Player::instance;
 
-const char* const Player::ANIMATION_ROTATE = "PlayerRotate";
-const char* const Player::ANIMATION_RIGHT = "PlayerRight";
-const char* const Player::ANIMATION_DIE = "PlayerDie";
+const char* const Player::ANIMATION_ROTATE = PellivarFiles::PLAYER_ROTATE;
+const char* const Player::ANIMATION_RIGHT = PellivarFiles::PLAYER_RIGHT;
+const char* const Player::ANIMATION_DIE = PellivarFiles::PLAYER_DIE;
 
 namespace
 {

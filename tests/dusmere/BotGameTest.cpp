@@ -4,11 +4,14 @@
 // every life is lost (then "Continue"'s Quit). Every frame the score moves by exactly the points
 // of the bones and gems collected in it and one death costs one life; the barrel and dust pools
 // are whole in every frame and full at each level's start; the bot never finds itself without a
-// way on; after the game screen's de-initialisation no engine memory is left.
+// way on; after the game screen's de-initialisation no engine memory is left. Every sound, tune
+// and layer the game opened is on its list of files.
 #include "Barrel.h"
 #include "Bone.h"
 #include "DusmereBot.h"
+#include "DusmereFiles.h"
 #include "DusmereTestSupport.h"
+#include "GameFilesCoverage.h"
 #include "GameStateManager.h"
 #include "HighScoresScreen.h"
 #include "ScreenMemoryWatch.h"
@@ -153,6 +156,10 @@ TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAndPoolAccountedFor)
     EXPECT_GT(bones + gems, 0) << "the bot collected nothing";
     EXPECT_EQ(stuckLevel, 0) << "no way on found at this level";
     EXPECT_TRUE(levels == levelCount || outOfLives) << "neither the last level nor game over";
+    EXPECT_EQ(filesOpened.OpenedGet().count(std::string(DusmereFiles::SOUNDS[0]) + ".wav"), 1u);
+    EXPECT_EQ(GameFilesUnlistedGet(DusmereFiles::FILES, filesOpened.OpenedGet(), theConsts, levels),
+              std::vector<std::string>())
+        << "opened, but not on DusmereFiles";
     std::printf("[ bot      ] %d frames, level %d, %d levels, %d bones, %d gems, %d deaths, %d barrels, "
                 "%d rides, score %d, %s\n",
                 frame, world.currentLevel, levels, bones, gems, deaths, barrelsThrown, bot.mounts, scoreSum,

@@ -3,10 +3,12 @@
 // drawn, until the last level is won or every life is lost (then "Continue"'s Quit). The score is
 // the sum of the pop effects' points, one death costs one life, the bubble pool is whole in
 // every frame and full at each level's start, and after the game screen's de-initialisation no
-// engine memory is left.
+// engine memory is left. Every sound, tune and layer the game opened is on its list of files.
+#include "GameFilesCoverage.h"
 #include "GameStateManager.h"
 #include "HighScoresScreen.h"
 #include "PellivarBot.h"
+#include "PellivarFiles.h"
 #include "PellivarTestSupport.h"
 #include "PopEffect.h"
 #include "ScreenMemoryWatch.h"
@@ -76,6 +78,10 @@ TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAndBubbleAccountedFor)
         << "no end of the game in " << frame << " frames";
     EXPECT_EQ(HighScoresScreen::instance.newScore, static_cast<double>(scoreSum));
     EXPECT_GT(pops, 0) << "the bot scored nothing";
+    EXPECT_EQ(filesOpened.OpenedGet().count(std::string(PellivarFiles::SOUNDS[0]) + ".wav"), 1u);
+    EXPECT_EQ(GameFilesUnlistedGet(PellivarFiles::FILES, filesOpened.OpenedGet(), theConsts, levels),
+              std::vector<std::string>())
+        << "opened, but not on PellivarFiles";
     std::printf("[ bot      ] %d frames, level %d, %d levels, %d points given, %d deaths, score %d\n", frame,
                 world.currentLevel, levels, pops, deaths, scoreSum);
 

@@ -6,8 +6,10 @@
 #include "DataCheck.h"
 #include "DusmereAwaited.h"
 #include "DusmereConstants.h"
+#include "DusmereFiles.h"
 #include "LevelDataPaths.h"
 #include "PellivarConstants.h"
+#include "PellivarFiles.h"
 #include "QuenlowAwaited.h"
 #include "QuenlowConstants.h"
 #include "QuenlowFiles.h"
@@ -36,8 +38,9 @@ const DataCheckGame DATA_CHECK_GAMES[] = {
      &TavelinFiles::FILES},
     {"corvath", CorvathConstants::Check, {}, nullptr, CorvathAwaited::LIST, CorvathAwaited::COUNT,
      &CorvathFiles::FILES},
-    {"dusmere", DusmereConstants::Check, START_OWN, nullptr, DusmereAwaited::LIST, DusmereAwaited::COUNT, nullptr},
-    {"pellivar", PellivarConstants::Check, START_OWN, nullptr, nullptr, 0, nullptr},
+    {"dusmere", DusmereConstants::Check, START_OWN, nullptr, DusmereAwaited::LIST, DusmereAwaited::COUNT,
+     &DusmereFiles::FILES},
+    {"pellivar", PellivarConstants::Check, START_OWN, nullptr, nullptr, 0, &PellivarFiles::FILES},
     {"quenlow", QuenlowConstants::Check, {}, LevelDataPaths::CountGet,
      QuenlowAwaited::LIST, QuenlowAwaited::COUNT, &QuenlowFiles::FILES},
     {"rastiva", RastivaConstants::Check, {}, LevelDataPaths::CountGet, nullptr, 0, &RastivaFiles::FILES},

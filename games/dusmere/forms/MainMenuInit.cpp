@@ -1,11 +1,13 @@
 // MainMenu::Init, Dusmere's form: the later builds' Init with the animated background
-// "AnimatedBackgrounds/BG".
+// DusmereFiles::MENU_BACKGROUND.
 #include "MainMenu.h"
+
+#include "DusmereFiles.h"
 
 namespace Velmora
 {
 void MainMenu::Init()
 {
-    LaterEnter("AnimatedBackgrounds/BG");
+    LaterEnter(DusmereFiles::MENU_BACKGROUND);
 }
 } // namespace Velmora

@@ -1,6 +1,7 @@
 #include "PellivarConstants.h"
 
 #include "FileManager.h"
+#include "PellivarFiles.h"
 #include "PellivarLevelCheck.h"
 
 namespace Velmora
@@ -70,9 +71,9 @@ std::vector<ConstKey> PellivarConstants::KeysGet()
         {"BackgroundBubbleSpawnTimeMin", MS, NONE, &BACKGROUND_BUBBLE_SPAWN_TIME_MIN},
         {"BackgroundBubbleSpawnTimeDeviation", MS, NONE, &BACKGROUND_BUBBLE_SPAWN_TIME_DEVIATION},
         {"BackgroundBubblePoolSize", INTEGER, RANGE, &BACKGROUND_BUBBLE_POOL_SIZE, 14, 0, COUNT_MAX},
-        {"ParticleBubbleEffect", TEXT, NONE, &PARTICLE_BUBBLE_EFFECT},
-        {"ParticleFruitEffect", TEXT, NONE, &PARTICLE_FRUIT_EFFECT},
-        {"ParticleDevilEffect", TEXT, NONE, &PARTICLE_DEVIL_EFFECT},
+        {PellivarFiles::BUBBLE_DOCUMENT_KEY, TEXT, NONE, &PARTICLE_BUBBLE_EFFECT},
+        {PellivarFiles::FRUIT_DOCUMENT_KEY, TEXT, NONE, &PARTICLE_FRUIT_EFFECT},
+        {PellivarFiles::DEVIL_DOCUMENT_KEY, TEXT, NONE, &PARTICLE_DEVIL_EFFECT},
         // The hero and its bubbles.
         {"PlayerLevelStartOffset", POINT, NONE, &PLAYER_LEVEL_START_OFFSET, "0|240|0"},
         {"PlayerLevelEndOffset", POINT, NONE, &PLAYER_LEVEL_END_OFFSET, "0|340|0"},

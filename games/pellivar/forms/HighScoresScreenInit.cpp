@@ -1,12 +1,14 @@
 // HighScoresScreen::Init, Pellivar's form: the base steps, with the animated background
-// "AnimatedBackgrounds/Background" set, when none is, just before the new score is compared
-// with the table.
+// PellivarFiles::MENU_BACKGROUND set, when none is, just before the new score is compared with
+// the table.
 #include "HighScoresScreen.h"
+
+#include "PellivarFiles.h"
 
 namespace Velmora
 {
 void HighScoresScreen::Init()
 {
-    Enter("AnimatedBackgrounds/Background");
+    Enter(PellivarFiles::MENU_BACKGROUND);
 }
 } // namespace Velmora

@@ -1,11 +1,13 @@
 // MainMenu::Init, Pellivar's form: the later builds' Init with the animated background
-// "AnimatedBackgrounds/Background".
+// PellivarFiles::MENU_BACKGROUND.
 #include "MainMenu.h"
+
+#include "PellivarFiles.h"
 
 namespace Velmora
 {
 void MainMenu::Init()
 {
-    LaterEnter("AnimatedBackgrounds/Background");
+    LaterEnter(PellivarFiles::MENU_BACKGROUND);
 }
 } // namespace Velmora
