@@ -2,12 +2,22 @@
 
 #include "Debug.h"
 #include "FileManager.h"
+#include "HelpScreen.h"
+#include "HighScoresScreen.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
+#include "LoadingScreen.h"
+#include "MainMenu.h"
+#include "SetupMenu.h"
 #include "UTF8.h"
 
 namespace Velmora
 {
+const char* const FrameDocuments::LAYERS[] = {LoadingScreen::LAYER,    MainMenu::LAYER,
+                                              SetupMenu::LAYER,        HelpScreen::LAYER,
+                                              HighScoresScreen::LAYER, HighScoresScreen::NAME_ENTER_LAYER};
+const int FrameDocuments::LAYER_COUNT = sizeof(LAYERS) / sizeof(LAYERS[0]);
+
 JSONValue* FrameDocuments::ObjectKeep(JSONValue* document)
 {
     if (document && !document->ObjectCheck())

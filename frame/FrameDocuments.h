@@ -46,5 +46,10 @@ public:
     static bool HighScoresValidCheck(JSONValue* root);
     // The document, or null (the document released) when it is not an object.
     static JSONValue* ObjectKeep(JSONValue* document);
+
+    // The layers the frame's screens push (the loading screen, the menus, help, the high scores
+    // and their name entry).
+    static const char* const LAYERS[];
+    static const int LAYER_COUNT;
 };
 } // namespace Velmora

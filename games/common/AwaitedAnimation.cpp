@@ -3,6 +3,7 @@
 #include "GameAccess.h"
 #include "JSONArena.h"
 #include "JSONValue.h"
+#include "KitChecks.h"
 #include "SpriteAnimation.h"
 #include "SpriteManager.h"
 #include "SpriteResourceFile.h"
@@ -29,9 +30,14 @@ void LevelSpritesCheck(const char* spriteFile, JSONValue* definition)
     AwaitedAnimation::ListCheck(spriteFile, definition, handed, handedCount);
 }
 
-// Notes the sprite's animation when the handed list lacks it (by name, or by the sprite's template).
+// Notes the sprite's animation when the handed list lacks it (by name, or by the sprite's
+// template): a debug check, left out of a release build's frames.
 void ListedNote(const VornSprite* sprite)
 {
+    if (!KitDebugChecksCheck())
+    {
+        return;
+    }
     const char* name = sprite && sprite->animation ? sprite->animation->name : nullptr;
     if (!name || !unlisted.empty())
     {

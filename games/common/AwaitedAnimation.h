@@ -6,8 +6,9 @@
 // hands the list over once, as its playing screen starts (ListHand): the world then checks it as
 // a level's load takes up its sprite file (VornManagerCommon::levelSpritesCheck), and datacheck
 // checks the same list over the sprite files of the set's levels, both in EndlessCheck's words.
-// The code that waits asks through FinishedCheck and DurationGet, which note an animation waited
-// out that the list handed over lacks (UnlistedGet), so that the game's tests see it. The
+// The code that waits asks through FinishedCheck and DurationGet, which, in a build with the
+// kit's debug checks (KitChecks), note an animation waited out that the list handed over lacks
+// (UnlistedGet), so that the game's tests see it. The
 // duration is only read, never changed. Main thread only.
 
 namespace Velmora

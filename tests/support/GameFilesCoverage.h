@@ -5,14 +5,10 @@
 // every playing screen's layers, by the loading list of its constants, or (a tune) by the tune of
 // one of its levels. Main thread only.
 
+#include "FrameDocuments.h"
 #include "GameFiles.h"
 #include "GameScreen.h"
-#include "HelpScreen.h"
-#include "HighScoresScreen.h"
 #include "JSONValue.h"
-#include "LoadingScreen.h"
-#include "MainMenu.h"
-#include "SetupMenu.h"
 
 #include <set>
 #include <string>
@@ -66,11 +62,11 @@ inline std::vector<std::string> GameFilesUnlistedGet(const GameFiles& files,
             add(std::string(tune) + ".snd");
         }
     }
-    const char* const layers[] = {
-        LoadingScreen::LAYER, MainMenu::LAYER,         SetupMenu::LAYER,
-        HelpScreen::LAYER,    HighScoresScreen::LAYER, HighScoresScreen::NAME_ENTER_LAYER,
-        GameScreen::LAYER,    GameScreen::PAUSE_LAYER, GameScreen::CONFIRM_QUIT_LAYER};
-    for (const char* layer : layers)
+    for (int i = 0; i < FrameDocuments::LAYER_COUNT; ++i)
+    {
+        add(std::string("Graphics/GUI/") + FrameDocuments::LAYERS[i] + "/Widgets.json");
+    }
+    for (const char* layer : GameScreen::LAYERS)
     {
         add(std::string("Graphics/GUI/") + layer + "/Widgets.json");
     }

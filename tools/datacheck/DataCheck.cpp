@@ -18,17 +18,12 @@
 #include "GameScreen.h"
 #include "GUI/GUIManager.h"
 #include "GUI/LoaderIterative.h"
-#include "HelpScreen.h"
-#include "HighScoresScreen.h"
 #include "ImageManagerOpenGL.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
-#include "LoadingScreen.h"
-#include "MainMenu.h"
 #include "Memory.h"
 #include "ParticleEffect2D.h"
 #include "SettingsVolume.h"
-#include "SetupMenu.h"
 #include "SoundManagerOpenAL.h"
 #include "SoundStreamReaderCelt.h"
 #include "SpriteAnimation.h"
@@ -381,6 +376,11 @@ JSONValue* DataCheck::DocumentGet(const std::string& name) const
     return found == documents.end() ? nullptr : found->second;
 }
 
+JSONValue* DataCheck::ConstsGet() const
+{
+    return startConsts ? startConsts : DocumentGet(CONSTS);
+}
+
 std::string DataCheck::Stored(const std::string& name) const
 {
     auto found = lookup.find(Upper(name));
@@ -425,7 +425,7 @@ void DataCheck::StopReport(const std::string& file, const char* error)
 
 void DataCheck::StartUpCheck()
 {
-    char fault[256];
+    char fault[FrameDocuments::FAULT_SIZE];
     const std::string constsFile = Stored(CONSTS);
     startConsts = FrameDocuments::ConstsLoad(files, fault, sizeof(fault));
     // A document that does not parse was named as it was parsed.
@@ -703,15 +703,15 @@ void DataCheck::SpriteFilesLoad()
         {
             continue;
         }
-        bool animations =
-            (EndsWith(name, "/Sprites.json") && StartsWith(name, "Graphics/GUI/")) || document->SizeGet() > 0;
+        const bool layerSprites = EndsWith(name, "/Sprites.json") && StartsWith(name, "Graphics/GUI/");
+        bool animations = document->SizeGet() > 0;
         for (JSONValue::ObjectIterator member = document->ObjectBegin(); member.WithinCheck(); member.Next())
         {
             JSONValue* value = member.Value();
             animations = animations && value->ObjectCheck() &&
                          value->Get("Filename")->_valueType == JSONValue::TYPE_STRING;
         }
-        if (animations || (EndsWith(name, "/Sprites.json") && StartsWith(name, "Graphics/GUI/")))
+        if (layerSprites || animations)
         {
             wanted.emplace(Upper(name), name);
         }
@@ -892,18 +892,16 @@ void DataCheck::LayersLoad()
     // is as the game asks for it: an archive lists its folders in upper case, so a layer nothing
     // names is made only from a folder.
     std::map<std::string, std::string> wanted;
-    const char* const frameLayers[] = {LoadingScreen::LAYER,    MainMenu::LAYER,
-                                       SetupMenu::LAYER,        HelpScreen::LAYER,
-                                       HighScoresScreen::LAYER, HighScoresScreen::NAME_ENTER_LAYER};
-    for (const char* name : frameLayers)
+    for (int i = 0; i < FrameDocuments::LAYER_COUNT; ++i)
     {
-        wanted.emplace(Upper(name), name);
+        wanted.emplace(Upper(FrameDocuments::LAYERS[i]), FrameDocuments::LAYERS[i]);
     }
-    for (int i = 0;
-         GameNamedGet() && i < static_cast<int>(sizeof(GameScreen::LAYERS) / sizeof(*GameScreen::LAYERS));
-         ++i)
+    for (const char* name : GameScreen::LAYERS)
     {
-        wanted.emplace(Upper(GameScreen::LAYERS[i]), GameScreen::LAYERS[i]);
+        if (GameNamedGet())
+        {
+            wanted.emplace(Upper(name), name);
+        }
     }
     for (const std::string& name : GameNamesGet(GameFileList::LAYER))
     {
@@ -958,7 +956,7 @@ std::vector<std::string> DataCheck::GameNamesGet(int kind) const
                 continue;
             }
             // A constant that is not a text is the game's constants check's to name.
-            JSONValue* consts = startConsts ? startConsts : DocumentGet(CONSTS);
+            JSONValue* consts = ConstsGet();
             JSONValue* value = consts ? consts->PathGet(list.names[n]) : nullptr;
             if (value && value->_valueType == JSONValue::TYPE_STRING && value->stringValue &&
                 value->stringValue[0])
@@ -987,7 +985,7 @@ void DataCheck::GameFilesCheck()
         tunes.insert(name);
     }
     const DataCheckGame* named = GameNamedGet();
-    JSONValue* consts = startConsts ? startConsts : DocumentGet(CONSTS);
+    JSONValue* consts = ConstsGet();
     if (named && named->files && named->files->levelTuneGet && consts)
     {
         const int count = VornLevelCheck::LevelCountGet(files);

@@ -95,6 +95,9 @@ private:
     std::string Stored(const std::string& name) const;
     // The parsed document of that name, or null (none is added for it).
     JSONValue* DocumentGet(const std::string& name) const;
+    // The constants as the program starts with them (graphics constants merged), else as parsed;
+    // null without either.
+    JSONValue* ConstsGet() const;
 
     void DocumentsParse();
     // The frame's start-up documents, read by the frame's own readers: the constants and graphics
