@@ -2,6 +2,7 @@
 
 #include "Allocator.h"
 #include "Debug.h"
+#include "JSONArena.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
 #include "ParticleEffectEmitter2D.h"
@@ -53,20 +54,14 @@ void ParticleEffect2D::Init(JSONValue* document, HeapID objectHeapID, HeapID tem
     {
         return;
     }
+    const char* file = FileNameGet(document, fileName);
     if (!document->ArrayCheck())
     {
-        if (fileName)
-        {
-            WarningPrintf(
-                "ParticleEffect2D::Init -- Particle effect specifications needs to be an array of emitters.  "
-                "filename: %s\n",
-                fileName);
-        }
-        else
-        {
-            WarningPrintf("ParticleEffect2D::Init -- Particle effect specifications needs to be an array of "
-                          "emitters.\n");
-        }
+        FileWarn(
+            "ParticleEffect2D::Init -- Particle effect specifications needs to be an array of emitters.  "
+            "filename: %s\n",
+            "ParticleEffect2D::Init -- Particle effect specifications needs to be an array of emitters.\n",
+            file);
         return;
     }
     const int count = document->SizeGet();
@@ -79,25 +74,36 @@ void ParticleEffect2D::Init(JSONValue* document, HeapID objectHeapID, HeapID tem
         JSONValue* element = document->Get(i);
         if (!element->ObjectCheck())
         {
-            if (fileName)
-            {
-                WarningPrintf(
-                    "ParticleEffect2D::Init -- Emitters must be specified as JSON objects.  filename: %s\n",
-                    fileName);
-            }
-            else
-            {
-                WarningPrintf("ParticleEffect2D::Init -- Emitters must be specified as JSON objects.\n");
-            }
+            FileWarn("ParticleEffect2D::Init -- Emitters must be specified as JSON objects.  filename: %s\n",
+                     "ParticleEffect2D::Init -- Emitters must be specified as JSON objects.\n", file);
             continue;
         }
         ParticleEffectEmitter2D* emitter = new ParticleEffectEmitter2D;
-        emitter->Init(element, this, objectHeap, temporaryHeap, fileName);
+        emitter->Init(element, this, objectHeap, temporaryHeap, file);
         emitters.Add(emitter);
         if (emitter->preSimulateOnInit)
         {
             emitter->PreSimulate();
         }
+    }
+}
+
+const char* ParticleEffect2D::FileNameGet(const JSONValue* value, const char* fileName)
+{
+    const JSONArena* arena = value ? value->ArenaGet() : nullptr;
+    const char* read = arena ? arena->NameGet() : nullptr;
+    return read ? read : fileName;
+}
+
+void ParticleEffect2D::FileWarn(const char* withFile, const char* withoutFile, const char* file)
+{
+    if (file)
+    {
+        WarningOncePrintf(withFile, file);
+    }
+    else
+    {
+        WarningOncePrintf("%s", withoutFile);
     }
 }
 

@@ -26,7 +26,8 @@ public:
     // that cannot be found or read warns and leaves no emitters.
     void Init(const char* name, FileManager* files, HeapID objectHeap, HeapID temporaryHeap);
     // Builds the emitters from a document the caller keeps; a document that is not an array
-    // warns and leaves no emitters. fileName (may be null) only names the messages.
+    // warns and leaves no emitters. The messages name the file the document was read from, else
+    // fileName (may be null); each is given once a run.
     void Init(JSONValue* document, HeapID objectHeap, HeapID temporaryHeap, const char* fileName);
     // Destroys the emitters.
     void Deinit();
@@ -50,6 +51,12 @@ public:
     bool Remove(ParticleEmitter2D* emitter);
     // Destroys every emitter.
     void Clear();
+    // The file the messages about value name: the one its document was read from, else fileName
+    // (null when neither is known).
+    static const char* FileNameGet(const JSONValue* value, const char* fileName);
+    // A loading message once a run: withFile (one "%s", the file) when file is known, else
+    // withoutFile.
+    static void FileWarn(const char* withFile, const char* withoutFile, const char* file);
 
     HeapID objectHeap = HEAP_DEFAULT;
     HeapID temporaryHeap = HEAP_TEMP;

@@ -2,7 +2,6 @@
 
 #include "Allocator.h"
 #include "Debug.h"
-#include "JSONArena.h"
 #include "JSONValue.h"
 #include "NumberSaturation.h"
 #include "ParticleEffect2D.h"
@@ -29,7 +28,7 @@ const char* const EMITTER_CALLER = "ParticleEffectEmitter2D";
 class ParticleEffectEmitter2D::Reader
 {
 public:
-    Reader(JSONValue* object, const char* fileName) : object(object), subject(fileName ? fileName : "") {}
+    Reader(JSONValue* object, const char* file) : object(object), file(file), subject(file ? file : "") {}
 
     bool NumberCheck(const char* key) { return object->Get(key)->_valueType == JSONValue::TYPE_NUMBER; }
     float Number(const char* key, float defaultValue)
@@ -86,18 +85,15 @@ public:
         WholeNumber::ExactCheck(object->Get(key), key, 0.0, UINT_MAX, read);
         return read;
     }
-    // The file a warning of the key names, as the reader names it: the one its document was read
-    // from, else the name given.
-    const char* FileGet(const char* fileName, const char* key)
-    {
-        const JSONArena* arena = object->Get(key)->ArenaGet();
-        const char* file = arena ? arena->NameGet() : nullptr;
-        return file ? file : (fileName ? fileName : "");
-    }
     // Whether the key's value is warned of after its reading for the first time (once a value).
     bool FollowingFirstCheck(const char* key)
     {
         return WholeNumber::FirstNoteCheck(object->Get(key), WholeNumber::NOTE_FOLLOWING);
+    }
+    // The number as the file writes it, for a check that follows the reading.
+    void WrittenGet(const char* key, char (&written)[JSONValue::NUMBER_TEXT_SIZE])
+    {
+        object->Get(key)->NumberTextGet(written);
     }
     Point2<float> Point(const char* key, const Point2<float>& defaultValue)
     {
@@ -107,6 +103,9 @@ public:
     }
 
     JSONValue* object;
+    // The file the messages name (null when unknown); subject: the same for the getters, "" when
+    // unknown.
+    const char* file;
     const char* subject;
 };
 
@@ -127,19 +126,6 @@ float RangeAt(float minimum, float maximum, float f)
 {
     return minimum * (1.0f - f) + maximum * f;
 }
-
-// Warns with the file name when there is one.
-void FileWarning(const char* withFile, const char* withoutFile, const char* fileName)
-{
-    if (fileName)
-    {
-        WarningPrintf(withFile, fileName);
-    }
-    else
-    {
-        WarningPrintf("%s", withoutFile);
-    }
-}
 } // namespace
 
 const char* const ParticleEffectEmitter2D::EMISSION_SHAPE_NAMES[EMITTER_TYPE_COUNT] = {"Point", "Line",
@@ -153,36 +139,37 @@ void ParticleEffectEmitter2D::Init(JSONValue* definition, ParticleEffect2D* owni
     effect = owningEffect;
     modifiers.allocator = theAllocatorHeaps[objectHeap];
     JSONValue* object = definition ? definition : &JSONValue::dummyValue;
-    Reader read(object, fileName);
+    Reader read(object, ParticleEffect2D::FileNameGet(definition, fileName));
 
-    const int poolSize = PoolSizeRead(read, fileName);
+    const int poolSize = PoolSizeRead(read);
     ParticleEmitter2D::Init(poolSize < 0 ? 0 : poolSize);
     if (poolSize < 0)
     {
         return;
     }
-    EmissionShapeRead(read, fileName);
+    EmissionShapeRead(read);
     const char* resourceFile = nullptr;
     const char* animation = nullptr;
-    if (!EmissionRead(read, fileName, &resourceFile, &animation))
+    if (!EmissionRead(read, &resourceFile, &animation))
     {
         return;
     }
     MotionRead(read);
-    LifeRead(read, fileName);
+    LifeRead(read);
     AppearanceRead(read);
-    PreSimulationRead(read, fileName);
+    PreSimulationRead(read);
     PoolFill(poolSize, resourceFile, animation, objectHeap);
-    ModifiersRead(object->Get("Modifiers"), objectHeap, fileName);
+    ModifiersRead(object->Get("Modifiers"), objectHeap, read.file);
 }
 
-int ParticleEffectEmitter2D::PoolSizeRead(Reader& read, const char* fileName)
+int ParticleEffectEmitter2D::PoolSizeRead(Reader& read)
 {
     const int count = read.Integer("ParticleCountMax", 0.0f);
     if (count < 0)
     {
-        FileWarning("ParticleEffectEmitter2D::Init -- Invalid or missing ParticleCountMax in %s.\n",
-                    "ParticleEffectEmitter2D::Init -- Invalid or missing ParticleCountMax.\n", fileName);
+        ParticleEffect2D::FileWarn(
+            "ParticleEffectEmitter2D::Init -- Invalid or missing ParticleCountMax in %s.\n",
+            "ParticleEffectEmitter2D::Init -- Invalid or missing ParticleCountMax.\n", read.file);
         return -1;
     }
     if (count > PARTICLE_COUNT_MAX)
@@ -191,23 +178,22 @@ int ParticleEffectEmitter2D::PoolSizeRead(Reader& read, const char* fileName)
         if (read.FollowingFirstCheck("ParticleCountMax"))
         {
             char written[JSONValue::NUMBER_TEXT_SIZE];
-            read.object->Get("ParticleCountMax")->NumberTextGet(written);
+            read.WrittenGet("ParticleCountMax", written);
             WarningOncePrintf("ParticleEffectEmitter2D::Init -- ParticleCountMax %s is more than %d in %s; "
                               "using %d.\n",
-                              written, PARTICLE_COUNT_MAX, read.FileGet(fileName, "ParticleCountMax"),
-                              PARTICLE_COUNT_MAX);
+                              written, PARTICLE_COUNT_MAX, read.subject, PARTICLE_COUNT_MAX);
         }
         return PARTICLE_COUNT_MAX;
     }
     return count;
 }
 
-void ParticleEffectEmitter2D::EmissionShapeRead(Reader& read, const char* fileName)
+void ParticleEffectEmitter2D::EmissionShapeRead(Reader& read)
 {
     JSONValue* type = read.object->Get("EmitterType");
     if (type->_valueType == JSONValue::TYPE_STRING && type->stringValue)
     {
-        emitterType = EmitterTypeFind(type->stringValue, fileName);
+        emitterType = EmitterTypeFind(type->stringValue, read.file);
     }
     const Box2<float> noBox;
     read.object->Box2FGet(&emissionBox, "EmissionBox", &noBox, EMITTER_CALLER, read.subject, false);
@@ -217,7 +203,7 @@ void ParticleEffectEmitter2D::EmissionShapeRead(Reader& read, const char* fileNa
     emissionPoint = read.Point("EmissionPoint", origin);
 }
 
-int ParticleEffectEmitter2D::EmitterTypeFind(const char* typeName, const char* fileName)
+int ParticleEffectEmitter2D::EmitterTypeFind(const char* typeName, const char* file)
 {
     for (int i = 0; i < EMITTER_TYPE_COUNT; ++i)
     {
@@ -226,20 +212,19 @@ int ParticleEffectEmitter2D::EmitterTypeFind(const char* typeName, const char* f
             return i;
         }
     }
-    if (fileName)
+    if (file)
     {
-        WarningPrintf("ParticleEffectEmitter2D::Init -- Unrecognized %s: %s.  filename: %s\n", "EmitterType",
-                      typeName, fileName);
+        WarningOncePrintf("ParticleEffectEmitter2D::Init -- Unrecognized %s: %s.  filename: %s\n",
+                          "EmitterType", typeName, file);
     }
     else
     {
-        WarningPrintf("ParticleEffectEmitter2D::Init -- Unrecognized %s: %s.\n", "EmitterType", typeName);
+        WarningOncePrintf("ParticleEffectEmitter2D::Init -- Unrecognized %s: %s.\n", "EmitterType", typeName);
     }
     return EMITTER_TYPE_POINT;
 }
 
-bool ParticleEffectEmitter2D::EmissionRead(Reader& read, const char* fileName, const char** resourceFile,
-                                           const char** animation)
+bool ParticleEffectEmitter2D::EmissionRead(Reader& read, const char** resourceFile, const char** animation)
 {
     if (!read.NumberCheck("EmissionFrequency"))
     {
@@ -252,15 +237,16 @@ bool ParticleEffectEmitter2D::EmissionRead(Reader& read, const char* fileName, c
     JSONValue* resourceFileValue = read.object->Get("SpriteResourceFilename");
     if (resourceFileValue->_valueType != JSONValue::TYPE_STRING || !resourceFileValue->stringValue)
     {
-        FileWarning("ParticleEffectEmitter2D::Init -- Missing SpriteResourceFilename in %s.\n",
-                    "ParticleEffectEmitter2D::Init -- Missing SpriteResourceFilename.\n", fileName);
+        ParticleEffect2D::FileWarn("ParticleEffectEmitter2D::Init -- Missing SpriteResourceFilename in %s.\n",
+                                   "ParticleEffectEmitter2D::Init -- Missing SpriteResourceFilename.\n",
+                                   read.file);
         return false;
     }
     JSONValue* animationValue = read.object->Get("Animation");
     if (animationValue->_valueType != JSONValue::TYPE_STRING || !animationValue->stringValue)
     {
-        FileWarning("ParticleEffectEmitter2D::Init -- Missing Animation in %s.\n",
-                    "ParticleEffectEmitter2D::Init -- Missing Animation.\n", fileName);
+        ParticleEffect2D::FileWarn("ParticleEffectEmitter2D::Init -- Missing Animation in %s.\n",
+                                   "ParticleEffectEmitter2D::Init -- Missing Animation.\n", read.file);
         return false;
     }
     *resourceFile = resourceFileValue->stringValue;
@@ -300,7 +286,7 @@ void ParticleEffectEmitter2D::MotionRead(Reader& read)
     angularDampingMax = Clamped01(angularDampingMax);
 }
 
-void ParticleEffectEmitter2D::LifeRead(Reader& read, const char* fileName)
+void ParticleEffectEmitter2D::LifeRead(Reader& read)
 {
     lifeBoundsUsed =
         read.object->Box2FGet(&lifeBounds, "LifeBounds", nullptr, EMITTER_CALLER, read.subject, false);
@@ -321,26 +307,41 @@ void ParticleEffectEmitter2D::LifeRead(Reader& read, const char* fileName)
     const bool lifeUnlimited = lifeDurationMin == -1 && !lifeBoundsUsed;
     if (lifeUnlimited)
     {
-        FileWarning(
+        ParticleEffect2D::FileWarn(
             "ParticleEffectEmitter2D::Init -- No parameters specified to limit the life of the particles.  "
             "filename: %s\n",
             "ParticleEffectEmitter2D::Init -- No parameters specified to limit the life of the particles.\n",
-            fileName);
+            read.file);
     }
 }
 
 void ParticleEffectEmitter2D::LifeDurationRead(Reader& read)
 {
-    const float life = read.Number("LifeDuration", 0.0f);
+    const int life = read.Integer("LifeDuration", 0.0f);
     if (!read.NumberCheck("LifeDurationDeviation"))
     {
-        lifeDurationMin = read.Integer("LifeDuration", 0.0f);
-        lifeDurationMax = lifeDurationMin;
+        lifeDurationMin = life;
+        lifeDurationMax = life;
         return;
     }
-    const float deviation = read.Number("LifeDurationDeviation", 0.0f);
-    lifeDurationMin = life - deviation > 0.0f ? IntegerSaturate(life - deviation) : 0;
-    lifeDurationMax = life + deviation > 0.0f ? IntegerSaturate(life + deviation) : 0;
+    // The range of the numbers read, each end held to 0 and up.
+    const int deviation = read.Integer("LifeDurationDeviation", 0.0f);
+    const long long low = static_cast<long long>(life) - deviation;
+    const long long high = static_cast<long long>(life) + deviation;
+    lifeDurationMin = low > 0 ? static_cast<int>(std::min<long long>(low, INT_MAX)) : 0;
+    lifeDurationMax = high > 0 ? static_cast<int>(std::min<long long>(high, INT_MAX)) : 0;
+    // An end past the int range is held to it: of the numbers written, once a value.
+    if ((low > INT_MAX || high > INT_MAX) && read.FollowingFirstCheck("LifeDurationDeviation"))
+    {
+        char lifeWritten[JSONValue::NUMBER_TEXT_SIZE];
+        char deviationWritten[JSONValue::NUMBER_TEXT_SIZE];
+        read.WrittenGet("LifeDuration", lifeWritten);
+        read.WrittenGet("LifeDurationDeviation", deviationWritten);
+        WarningOncePrintf(
+            "ParticleEffectEmitter2D::Init -- LifeDuration %s %s LifeDurationDeviation %s is more "
+            "than %d in %s; using %d.\n",
+            lifeWritten, high > INT_MAX ? "plus" : "minus", deviationWritten, INT_MAX, read.subject, INT_MAX);
+    }
 }
 
 void ParticleEffectEmitter2D::AppearanceRead(Reader& read)
@@ -360,7 +361,7 @@ void ParticleEffectEmitter2D::AppearanceRead(Reader& read)
     read.object->ColorRGBA8Get(&color, "Color", &COLOR_RGBA8_WHITE, EMITTER_CALLER, read.subject, false);
 }
 
-void ParticleEffectEmitter2D::PreSimulationRead(Reader& read, const char* fileName)
+void ParticleEffectEmitter2D::PreSimulationRead(Reader& read)
 {
     preSimulationDuration = read.Integer("PreSimulateDuration", 0.0f);
     preSimulationStep = read.Unsigned("PreSimulateStepSize", 33.0f);
@@ -377,12 +378,11 @@ void ParticleEffectEmitter2D::PreSimulationRead(Reader& read, const char* fileNa
         if (read.FollowingFirstCheck("PreSimulateDuration"))
         {
             char written[JSONValue::NUMBER_TEXT_SIZE];
-            read.object->Get("PreSimulateDuration")->NumberTextGet(written);
+            read.WrittenGet("PreSimulateDuration", written);
             WarningOncePrintf(
                 "ParticleEffectEmitter2D::Init -- PreSimulateDuration %s is more than %d steps of "
                 "%u in %s; using %d.\n",
-                written, PRE_SIMULATION_STEP_COUNT_MAX, preSimulationStep,
-                read.FileGet(fileName, "PreSimulateDuration"), bounded);
+                written, PRE_SIMULATION_STEP_COUNT_MAX, preSimulationStep, read.subject, bounded);
         }
         preSimulationDuration = bounded;
     }
@@ -404,7 +404,7 @@ void ParticleEffectEmitter2D::PoolFill(int poolSize, const char* resourceFile, c
     }
 }
 
-void ParticleEffectEmitter2D::ModifiersRead(JSONValue* modifierList, HeapID objectHeap, const char* fileName)
+void ParticleEffectEmitter2D::ModifiersRead(JSONValue* modifierList, HeapID objectHeap, const char* file)
 {
     if (!modifierList->ArrayCheck())
     {
@@ -415,20 +415,21 @@ void ParticleEffectEmitter2D::ModifiersRead(JSONValue* modifierList, HeapID obje
         JSONValue* entry = modifierList->Get(i);
         JSONValue* typeName = entry->Get("Type");
         const bool typeNamed = typeName->_valueType == JSONValue::TYPE_STRING && typeName->stringValue;
-        if (!typeNamed && fileName)
+        if (!typeNamed && file)
         {
-            WarningPrintf("ParticleEffectEmitter2D::Init -- Modifier missing %s in %s.\n", "Type", fileName);
+            WarningOncePrintf("ParticleEffectEmitter2D::Init -- Modifier missing %s in %s.\n", "Type", file);
         }
         else if (!typeNamed)
         {
-            WarningPrintf("ParticleEffectEmitter2D::Init -- Modifier missing %s.\n", "Type");
+            WarningOncePrintf("ParticleEffectEmitter2D::Init -- Modifier missing %s.\n", "Type");
         }
         ParticleManager2D::ModifierInitializer initializer =
-            typeNamed ? ParticleManager2D::instance.ModifierInitializerGet(typeName->stringValue) : nullptr;
+            typeNamed ? ParticleManager2D::instance.ModifierInitializerGet(typeName->stringValue, file)
+                      : nullptr;
         if (initializer)
         {
             initializer(typeName->stringValue, this, entry, objectHeap,
-                        ParticleManager2D::instance.temporaryHeap, fileName);
+                        ParticleManager2D::instance.temporaryHeap, file);
         }
     }
 }

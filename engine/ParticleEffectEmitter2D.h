@@ -31,8 +31,9 @@ public:
     static constexpr int PRE_SIMULATION_STEP_COUNT_MAX = 300;
 
     // Builds the emitter, its pool and its modifiers from one emitter object; bad members warn
-    // (naming fileName, which may be null) and take their defaults, and an emitter without a
-    // valid particle count, frequency, resource file or animation gets no particles.
+    // and take their defaults, and an emitter without a valid particle count, frequency, resource
+    // file or animation gets no particles. The messages name the file the object was read from,
+    // else fileName (may be null); the emitter's own are given once a run.
     void Init(JSONValue* definition, ParticleEffect2D* effect, HeapID objectHeap, HeapID temporaryHeap,
               const char* fileName);
     // Destroys the modifiers, then the pool.
@@ -87,16 +88,16 @@ private:
 
     // The steps of Init, in order. PoolSizeRead gives -1 (after a warning) when the emitter gets
     // no particles; EmissionRead false when it has no frequency, resource file or animation.
-    int PoolSizeRead(Reader& read, const char* fileName);
-    void EmissionShapeRead(Reader& read, const char* fileName);
-    int EmitterTypeFind(const char* typeName, const char* fileName);
-    bool EmissionRead(Reader& read, const char* fileName, const char** resourceFile, const char** animation);
+    int PoolSizeRead(Reader& read);
+    void EmissionShapeRead(Reader& read);
+    int EmitterTypeFind(const char* typeName, const char* file);
+    bool EmissionRead(Reader& read, const char** resourceFile, const char** animation);
     void MotionRead(Reader& read);
-    void LifeRead(Reader& read, const char* fileName);
+    void LifeRead(Reader& read);
     void LifeDurationRead(Reader& read);
     void AppearanceRead(Reader& read);
-    void PreSimulationRead(Reader& read, const char* fileName);
+    void PreSimulationRead(Reader& read);
     void PoolFill(int poolSize, const char* resourceFile, const char* animation, HeapID objectHeap);
-    void ModifiersRead(JSONValue* modifierList, HeapID objectHeap, const char* fileName);
+    void ModifiersRead(JSONValue* modifierList, HeapID objectHeap, const char* file);
 };
 } // namespace Velmora

@@ -124,7 +124,8 @@ void ParticleManager2D::ModifierInitializerRegister(const char* name, ModifierIn
     initializers.Add(StringClone(name, objectHeap), initializer);
 }
 
-ParticleManager2D::ModifierInitializer ParticleManager2D::ModifierInitializerGet(const char* name)
+ParticleManager2D::ModifierInitializer ParticleManager2D::ModifierInitializerGet(const char* name,
+                                                                                 const char* fileName)
 {
     if (!initialized)
     {
@@ -134,7 +135,16 @@ ParticleManager2D::ModifierInitializer ParticleManager2D::ModifierInitializerGet
     MapIterator<const char*, ModifierInitializer, NameComparator> found = initializers.Find(name);
     if (!found.WithinCheck())
     {
-        WarningPrintf("ParticleManager2D::Get -- Unrecognized ModifierInitializer name: %s.", name);
+        if (fileName)
+        {
+            WarningOncePrintf(
+                "ParticleManager2D::Get -- Unrecognized ModifierInitializer name: %s.  filename: %s\n", name,
+                fileName);
+        }
+        else
+        {
+            WarningOncePrintf("ParticleManager2D::Get -- Unrecognized ModifierInitializer name: %s.", name);
+        }
         return nullptr;
     }
     return found.Value();

@@ -32,8 +32,9 @@ public:
     // Registers under a copy of the name; warns (keeping the first) for a name already taken,
     // and before Init.
     void ModifierInitializerRegister(const char* name, ModifierInitializer initializer);
-    // The initializer of that name; null with a warning when it is unknown or before Init.
-    ModifierInitializer ModifierInitializerGet(const char* name);
+    // The initializer of that name; null with a warning when it is unknown or before Init. An
+    // unknown name is named once a run, with the file it was read from when one is given.
+    ModifierInitializer ModifierInitializerGet(const char* name, const char* fileName = nullptr);
 
     static ParticleManager2D instance;
 

@@ -6,6 +6,7 @@
 #include "JSONValue.h"
 #include "KeyboardManager.h"
 #include "UTF8.h"
+#include "WholeNumber.h"
 
 #include <cstring>
 #include "WidgetCallbackRegister.h"
@@ -58,8 +59,9 @@ void TextEntryWidget::Init(const char* name, Widget* parent, JSONValue* json)
     float length = DEFAULT_TEXT_LENGTH_MAX;
     json->NumberGet(&length, "TextLengthMax", static_cast<float>(DEFAULT_TEXT_LENGTH_MAX),
                     WidgetTypeNameGet(), NameGet(), false);
-    TextLengthMaxSet(
-        static_cast<int>(WidgetWholeNumbers::Read(json->Get("TextLengthMax"), "TextLengthMax", length)));
+    JSONValue* written = json->Get("TextLengthMax");
+    const int read = static_cast<int>(WidgetWholeNumbers::Read(written, "TextLengthMax", length));
+    TextLengthMaxSet(TextLengthLimit(read, NameGet(), written));
 }
 
 void TextEntryWidget::Deinit()
@@ -85,15 +87,30 @@ void TextEntryWidget::TextSet(const char* newText)
     }
 }
 
-int TextEntryWidget::TextLengthLimit(int length, const char* widgetName)
+int TextEntryWidget::TextLengthLimit(int length, const char* widgetName, const JSONValue* written)
 {
-    if (length > TEXT_LENGTH_LIMIT)
+    if (length <= TEXT_LENGTH_LIMIT)
     {
-        WarningPrintf("TextEntryWidget::TextLengthMaxSet -- %s TextLengthMax %d is cut to %d\n",
-                      widgetName ? widgetName : "", length, TEXT_LENGTH_LIMIT);
-        return TEXT_LENGTH_LIMIT;
+        return length > 0 ? length : 0;
     }
-    return length > 0 ? length : 0;
+    const char* name = widgetName ? widgetName : "";
+    if (!written || written->_valueType != JSONValue::TYPE_NUMBER)
+    {
+        WarningPrintf("TextEntryWidget::TextLengthMaxSet -- %s TextLengthMax %d is cut to %d\n", name, length,
+                      TEXT_LENGTH_LIMIT);
+    }
+    else if (WholeNumber::FirstNoteCheck(written, WholeNumber::NOTE_FOLLOWING))
+    {
+        // Of the number written (the reader named one it reads as another).
+        char number[JSONValue::NUMBER_TEXT_SIZE];
+        written->NumberTextGet(number);
+        const char* file = nullptr;
+        char path[WholeNumber::PATH_SIZE];
+        WholeNumber::PlaceGet(written, "TextLengthMax", &file, path, sizeof(path));
+        WarningOncePrintf("TextEntryWidget::TextLengthMaxSet -- %s TextLengthMax %s is cut to %d in %s\n",
+                          name, number, TEXT_LENGTH_LIMIT, file);
+    }
+    return TEXT_LENGTH_LIMIT;
 }
 
 void TextEntryWidget::TextLengthMaxSet(int length)

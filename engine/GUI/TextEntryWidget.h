@@ -58,8 +58,10 @@ public:
     // Sets the largest length (negative counts as 0, above TEXT_LENGTH_LIMIT warns and counts as
     // the limit), keeping the text cut to it.
     virtual void TextLengthMaxSet(int length);
-    // length held to 0..TEXT_LENGTH_LIMIT; above the limit warns, naming the widget.
-    static int TextLengthLimit(int length, const char* widgetName);
+    // length held to 0..TEXT_LENGTH_LIMIT; above the limit warns, naming the widget. written: the
+    // layout's number length was read from, when it was: the warning then names the number as
+    // written and its file, once a value and once a run.
+    static int TextLengthLimit(int length, const char* widgetName, const JSONValue* written = nullptr);
     virtual void OnEnterPress();
     virtual void TextDisplayUpdate(unsigned int milliseconds);
     // Whether a typed character (UTF-8) is a space, an ASCII digit or an ASCII letter.

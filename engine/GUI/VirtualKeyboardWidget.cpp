@@ -67,8 +67,9 @@ void VirtualKeyboardWidget::Init(const char* name, Widget* parent, JSONValue* js
     float length = DEFAULT_TEXT_LENGTH_MAX;
     json->NumberGet(&length, "TextLengthMax", static_cast<float>(DEFAULT_TEXT_LENGTH_MAX),
                     WidgetTypeNameGet(), NameGet(), false);
-    TextLengthMaxSet(
-        static_cast<int>(WidgetWholeNumbers::Read(json->Get("TextLengthMax"), "TextLengthMax", length)));
+    JSONValue* written = json->Get("TextLengthMax");
+    const int read = static_cast<int>(WidgetWholeNumbers::Read(written, "TextLengthMax", length));
+    TextLengthMaxSet(TextEntryWidget::TextLengthLimit(read, NameGet(), written));
     textDisplay->CanHaveFocusSet(false);
     textDisplay->VisibleSet(true);
     const char* initial = *json->Get("Text");

@@ -18,9 +18,9 @@ JSONValue* EffectDocument::Load(const char* path)
     JSONValue* document = parser.Load(path, theFiles, HEAP_DEFAULT, HEAP_TEMP);
     if (document && !document->ArrayCheck())
     {
-        WarningPrintf("EffectDocument -- \"%s.json\" is not a particle effect (an array of emitters); it is "
-                      "not shown\n",
-                      path);
+        WarningOncePrintf("EffectDocument -- \"%s.json\" is not a particle effect (an array of emitters); it "
+                          "is not shown\n",
+                          path);
         Free(document);
     }
     return document;

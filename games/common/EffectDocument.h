@@ -4,9 +4,12 @@
 // (a field of its playing screen and the path loaded into it) and loads and frees them all at
 // once. Main thread only.
 //
+// A document loaded knows its file ("Graphics/Vorn/Particles/Dust.json"), which the effects made
+// from it name in their messages.
+//
 // Failures: Load gives null for a document that is missing or does not parse (the parser's
-// warning), that is not an array of emitters (warned, naming it), and for an empty or null path
-// without trying (the constant naming it has warned).
+// warning), that is not an array of emitters (warned once a run, naming it), and for an empty or
+// null path without trying (the constant naming it has warned).
 // Free ignores null and leaves the pointer null. LoadAll leaves null in the field of each
 // document that failed; FreeAll may be called any number of times.
 

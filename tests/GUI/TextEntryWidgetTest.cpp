@@ -215,33 +215,53 @@ TEST_F(TextEntryWidgetTest, LongLayoutTextIsCutToWholeCharacters)
 
 TEST_F(TextEntryWidgetTest, HugeLengthsAreCutToTheLimitWithAWarning)
 {
+    // A layout's length is named as the file writes it, with the file, after the reader's own line
+    // for a number it reads as another; each once a run, however often the layer is shown.
+    const std::string file = "Graphics/GUI/L/Widgets.json";
     const struct
     {
         const char* length;
         int expected;
-        const char* warning;
+        std::string warning;
     } cases[] = {
         {"4096", 4096, ""},
-        {"4097", 4096, "TextEntryWidget::TextLengthMaxSet -- E TextLengthMax 4097 is cut to 4096\n"},
-        // The number read (held to the int range) is named first, then cut.
+        {"4097", 4096,
+         "TextEntryWidget::TextLengthMaxSet -- E TextLengthMax 4097 is cut to 4096 in " + file + "\n"},
+        {"4294967297", 4096,
+         file +
+             ": Children/0/TextLengthMax is 4294967297, not a whole number from -2147483648 to 2147483647: "
+             "it "
+             "reads as 2147483647\n"
+             "TextEntryWidget::TextLengthMaxSet -- E TextLengthMax 4294967297 is cut to 4096 in " +
+             file + "\n"},
         {"1e20", 4096,
-         "Graphics/GUI/L/Widgets.json: Children/0/TextLengthMax is 1e+20, not a whole number from "
-         "-2147483648 to "
-         "2147483647: it reads as 2147483647\n"
-         "TextEntryWidget::TextLengthMaxSet -- E TextLengthMax 2147483647 is cut to 4096\n"},
+         file +
+             ": Children/0/TextLengthMax is 1e+20, not a whole number from -2147483648 to 2147483647: it "
+             "reads "
+             "as 2147483647\n"
+             "TextEntryWidget::TextLengthMaxSet -- E TextLengthMax 1e+20 is cut to 4096 in " +
+             file + "\n"},
         {"-1e20", 0,
-         "Graphics/GUI/L/Widgets.json: Children/0/TextLengthMax is -1e+20, not a whole number from "
-         "-2147483648 to "
-         "2147483647: it reads as -2147483648\n"},
+         file + ": Children/0/TextLengthMax is -1e+20, not a whole number from -2147483648 to 2147483647: it "
+                "reads "
+                "as -2147483648\n"},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.length);
-        TextEntryWidget* entry = EntryPush(std::string(R"("TextLengthMax": )") + c.length);
-        EXPECT_EQ(entry->TextLengthMaxGet(), c.expected);
-        EXPECT_EQ(WarningsTake(), c.warning);
-        GUIManager::instance.Pop();
-        Frame();
+        for (int shown = 0; shown < 2; ++shown)
+        {
+            TextEntryWidget* entry = EntryPush(std::string(R"("TextLengthMax": )") + c.length);
+            EXPECT_EQ(entry->TextLengthMaxGet(), c.expected);
+            EXPECT_EQ(WarningsTake(), shown == 0 ? c.warning : "") << "shown " << shown;
+            GUIManager::instance.Pop();
+            Frame();
+        }
     }
+    // A length given by code names the number given.
+    TextEntryWidget* entry = EntryPush(R"("TextLengthMax": 8)");
+    entry->TextLengthMaxSet(5000);
+    EXPECT_EQ(entry->TextLengthMaxGet(), 4096);
+    EXPECT_EQ(WarningsTake(), "TextEntryWidget::TextLengthMaxSet -- E TextLengthMax 5000 is cut to 4096\n");
 }
 } // namespace

@@ -128,6 +128,7 @@ TEST_F(VirtualKeyboardWidgetTest, WithoutDisplayKeysDoNothingWithoutKeySetOnlyCa
     EXPECT_EQ(WarningsTake(),
               "Graphics/GUI/L/Widgets.json: Children/0/TextLengthMax is 1e+20, not a whole number "
               "from -2147483648 to 2147483647: it reads as 2147483647\n"
-              "TextEntryWidget::TextLengthMaxSet -- K TextLengthMax 2147483647 is cut to 4096\n");
+              "TextEntryWidget::TextLengthMaxSet -- K TextLengthMax 1e+20 is cut to 4096 in "
+              "Graphics/GUI/L/Widgets.json\n");
 }
 } // namespace

@@ -1,10 +1,11 @@
 // A game's table of effect documents: each slot's document loaded into its field in one call,
 // a missing one left null after the reader's warning naming it, a slot without a path left null
 // with no warning, a second load freeing what the first made, and the fields freed and cleared
-// as often as asked.
+// as often as asked. World effects made from a loaded document name its file, once a run.
 #include "EffectDocument.h"
 #include "JSONValue.h"
 #include "SpriteTestSupport.h"
+#include "Vorn/VornParticleEffect.h"
 
 #include <gtest/gtest.h>
 
@@ -58,5 +59,30 @@ TEST_F(EffectDocumentTableTest, EachSlotHoldsItsDocumentOrNullAndIsFreedAndClear
         EXPECT_EQ(nullptr, holder.absent);
         EXPECT_EQ(nullptr, holder.unnamed);
     }
+}
+
+TEST_F(EffectDocumentTableTest, WorldEffectsOfALoadedDocumentNameItsFileOnceARun)
+{
+    // A game's puffs, made again and again from the document it keeps, each game it plays.
+    DocumentSet("Effects/Spark", R"([{"ParticleCountMax": -1, "EmissionFrequency": 1}])");
+    DocumentSet("Effects/Flat", R"({"ParticleCountMax": 4})");
+    for (int game = 0; game < 2; ++game)
+    {
+        JSONValue* spark = EffectDocument::Load("Graphics/Effects/Spark");
+        ASSERT_NE(nullptr, spark);
+        for (int i = 0; i < 3; ++i)
+        {
+            VornParticleEffect puff;
+            puff.Init(spark, Point3<float>(0.0f, 0.0f, 0.0f), 0);
+            puff.Deinit();
+        }
+        EffectDocument::Free(spark);
+        EXPECT_EQ(nullptr, EffectDocument::Load("Graphics/Effects/Flat"));
+    }
+    EXPECT_EQ(LogGet(),
+              "ParticleEffectEmitter2D::Init -- Invalid or missing ParticleCountMax in "
+              "Graphics/Effects/Spark.json.\n"
+              "EffectDocument -- \"Graphics/Effects/Flat.json\" is not a particle effect (an array of "
+              "emitters); it is not shown\n");
 }
 } // namespace

@@ -5,6 +5,7 @@
 // folders not named after it.
 #include "CursorSimple.h"
 #include "DataTestSupport.h"
+#include "DusmereFiles.h"
 #include "GameScreen.h"
 #include "HelpScreen.h"
 #include "HighScoresScreen.h"
@@ -914,5 +915,32 @@ TEST_F(DataCheckTest, AnAnimationAGameWaitsOutThroughItsSpriteTemplateIsNamedOnc
         EXPECT_EQ(output.find("the game waits", first == std::string::npos ? 0 : first + line.size()),
                   std::string::npos)
             << output;
+    }
+}
+
+TEST_F(DataCheckTest, AnEmittersFaultIsNamedOnceWithItsFilesOneName)
+{
+    // Dusmere reads its dust whole ("Graphics/Vorn/Particles/DustEffect"), a file datacheck also
+    // finds among the set's particle effects ("Vorn/Particles/DustEffect"): the fault is one line,
+    // filed under the name the set stores, in the words the game gives.
+    const std::string dust = "Graphics/Vorn/Particles/DustEffect.json";
+    for (bool packed : {false, true})
+    {
+        SCOPED_TRACE(packed ? "archive" : "folder");
+        std::map<std::string, std::string> set = SoundSet();
+        set["Scripts/Consts.json"] =
+            GameConsts(SOUND_SET_RESOURCES, {{"SaveDataProjectFolder", "\"Dusmere\""}});
+        GameFilesAdd(&set, DusmereFiles::FILES, "Sprites/World");
+        set[dust] = R"([{"ParticleCountMax": 2, "EmissionFrequency": 1, "LifeDuration": 10,
+            "SpriteResourceFilename": "GUI/Menu/Sprites"}])";
+        std::string output;
+        EXPECT_EQ(Check(set, packed, &output), 1) << output;
+        const std::string line = (packed ? std::string("GRAPHICS/VORN/PARTICLES/DUSTEFFECT.JSON") : dust) +
+                                 ": engine warning: ParticleEffectEmitter2D::Init -- Missing Animation in " +
+                                 dust + ".\n";
+        const size_t found = output.find(line);
+        EXPECT_NE(found, std::string::npos) << output;
+        EXPECT_EQ(output.find("Missing Animation", found + line.size()), std::string::npos) << "named once\n"
+                                                                                            << output;
     }
 }

@@ -69,6 +69,41 @@ protected:
         DocumentSet("Effects/E", text);
         effect.Init("Effects/E", &files, HEAP_DEFAULT, HEAP_TEMP);
     }
+    // The log of effects made times from one document of text, read as the games read theirs
+    // (by its full path, "Graphics/Effects/E"), each emitter checked; the particles' picture is
+    // not there, and its own warning is left out.
+    std::string EffectsMadeLogGet(const std::string& text, int times,
+                                  const std::function<void(ParticleEffectEmitter2D*)>& check)
+    {
+        DocumentSet("Effects/E", text);
+        JSONParser parser;
+        JSONValue* document = parser.Load("Graphics/Effects/E", &files, HEAP_DEFAULT, HEAP_TEMP);
+        EXPECT_NE(document, nullptr);
+        if (!document)
+        {
+            return "";
+        }
+        // A run of its own: nothing said before counts.
+        log.Start();
+        for (int i = 0; i < times; ++i)
+        {
+            ParticleEffect2D made;
+            made.Init(document, HEAP_DEFAULT, HEAP_TEMP, nullptr);
+            for (int e = 0; e < made.emitters.SizeGet(); ++e)
+            {
+                check(static_cast<ParticleEffectEmitter2D*>(made.EmitterGet(e)));
+            }
+            made.Deinit();
+        }
+        document->Deinit();
+        delete document;
+        std::string said;
+        for (const std::string& line : TestSupport::LinesGet(LogGet()))
+        {
+            said += line.find("Unable to load image") == std::string::npos ? line + "\n" : "";
+        }
+        return said;
+    }
     ParticleEffectEmitter2D* EffectEmitterGet(int index)
     {
         return static_cast<ParticleEffectEmitter2D*>(effect.EmitterGet(index));
@@ -498,36 +533,132 @@ TEST_F(ParticleTest, AnEmittersWholeNumbersAreNamedAsTheyReadOnceForEveryEffectO
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.members);
-        DocumentSet("Effects/E", std::string(R"([{"ParticleCountMax": 2, "EmissionFrequency": 1,
-            "SpriteResourceFilename": "Sprites/P", "Animation": "Dot", )") +
-                                     c.members + "}]");
-        JSONParser parser;
-        JSONValue* document =
-            parser.GraphicsPathLoad("Effects/E", &files, HEAP_DEFAULT, HEAP_TEMP, nullptr, 0);
-        ASSERT_NE(document, nullptr);
-        log.Start();
-        for (int i = 0; i < 3; ++i)
-        {
-            ParticleEffect2D made;
-            made.Init(document, HEAP_DEFAULT, HEAP_TEMP, nullptr);
-            ASSERT_EQ(made.emitters.SizeGet(), 1);
-            EXPECT_EQ(c.read(static_cast<ParticleEffectEmitter2D*>(made.EmitterGet(0))), c.expected);
-            made.Deinit();
-        }
         std::string expected;
         for (const std::string& warning : c.warnings)
         {
             expected += warning;
         }
-        // The particles' picture is not there: its own warning is left out.
-        std::string said;
-        for (const std::string& line : TestSupport::LinesGet(LogGet()))
-        {
-            said += line.find("Unable to load image") == std::string::npos ? line + "\n" : "";
-        }
-        EXPECT_EQ(said, expected);
-        document->Deinit();
-        delete document;
+        const std::string text = std::string(R"([{"ParticleCountMax": 2, "EmissionFrequency": 1,
+            "SpriteResourceFilename": "Sprites/P", "Animation": "Dot", )") +
+                                 c.members + "}]";
+        EXPECT_EQ(
+            EffectsMadeLogGet(text, 3, [&](ParticleEffectEmitter2D* e) { EXPECT_EQ(c.read(e), c.expected); }),
+            expected);
+    }
+}
+
+TEST_F(ParticleTest, AnEmittersFaultsAreNamedOnceARunWithTheFileItsDocumentWasReadFrom)
+{
+    // Effects made again and again from one document (a world's puffs), and the effect loaded by
+    // name from the same file, say each fault of its loading once, naming the file read.
+    const std::string file = "Graphics/Effects/E.json";
+    const std::string emitter = R"("ParticleCountMax": 2, "EmissionFrequency": 1, "LifeDuration": 10, )";
+    const std::string drawn = emitter + R"("SpriteResourceFilename": "Sprites/P", "Animation": "Dot")";
+    struct Case
+    {
+        std::string text;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {R"([{"ParticleCountMax": -1, "EmissionFrequency": 1}])",
+         "ParticleEffectEmitter2D::Init -- Invalid or missing ParticleCountMax in " + file + ".\n"},
+        {"[{" + emitter + R"("Animation": "Dot"}])",
+         "ParticleEffectEmitter2D::Init -- Missing SpriteResourceFilename in " + file + ".\n"},
+        {"[{" + emitter + R"("SpriteResourceFilename": "Sprites/P"}])",
+         "ParticleEffectEmitter2D::Init -- Missing Animation in " + file + ".\n"},
+        {R"([{"ParticleCountMax": 2, "EmissionFrequency": 1, "SpriteResourceFilename": "Sprites/P",
+              "Animation": "Dot"}])",
+         "ParticleEffectEmitter2D::Init -- No parameters specified to limit the life of the particles.  "
+         "filename: " +
+             file + "\n"},
+        {"[{" + drawn + R"(, "EmitterType": "Circle"}])",
+         "ParticleEffectEmitter2D::Init -- Unrecognized EmitterType: Circle.  filename: " + file + "\n"},
+        {"[{" + drawn + R"(, "Modifiers": [{"Type": "Spin"}]}])",
+         "ParticleManager2D::Get -- Unrecognized ModifierInitializer name: Spin.  filename: " + file + "\n"},
+        {"[{" + drawn + R"(, "Modifiers": [{"Colour": "1|1|1|1"}]}])",
+         "ParticleEffectEmitter2D::Init -- Modifier missing Type in " + file + ".\n"},
+        {"[3, {" + drawn + "}]",
+         "ParticleEffect2D::Init -- Emitters must be specified as JSON objects.  filename: " + file + "\n"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(EffectsMadeLogGet(c.text, 4, [](ParticleEffectEmitter2D*) {}), c.warning);
+        effect.Init("Effects/E", &files, HEAP_DEFAULT, HEAP_TEMP);
+        effect.Deinit();
+        EXPECT_EQ(LogCount(c.warning), 1) << "by name: the same words, once\n" << LogGet();
+    }
+
+    // Of a document built in code, no file is known: the words without one, once.
+    JSONValue built;
+    built.Init(HEAP_DEFAULT);
+    built.ArraySet();
+    JSONValue* entry = built.ObjectSet(0);
+    entry->Set("ParticleCountMax", -1.0);
+    log.Start();
+    for (int i = 0; i < 3; ++i)
+    {
+        ParticleEffect2D made;
+        made.Init(&built, HEAP_DEFAULT, HEAP_TEMP, nullptr);
+        made.Deinit();
+    }
+    EXPECT_EQ(LogGet(), "ParticleEffectEmitter2D::Init -- Invalid or missing ParticleCountMax.\n");
+    built.Deinit();
+}
+
+TEST_F(ParticleTest, ALifeDurationWithItsDeviationIsReadAsWholeNumbers)
+{
+    // Both numbers read through the whole-number reader, each named when it reads as another; the
+    // range is of the numbers read, each end held to 0 and up, and an end past the int range is
+    // named with the numbers written. Each once for every effect of the document.
+    const std::string place = "Graphics/Effects/E.json: 0/";
+    const std::string beyond = " is more than 2147483647 in Graphics/Effects/E.json; using 2147483647.\n";
+    struct Case
+    {
+        const char* members;
+        int minimum;
+        int maximum;
+        std::string warnings;
+    };
+    const Case cases[] = {
+        {R"("LifeDuration": 500, "LifeDurationDeviation": 600)", 0, 1100, ""},
+        {R"("LifeDuration": 1000, "LifeDurationDeviation": 0.5)", 1000, 1000,
+         place +
+             "LifeDurationDeviation is 0.5, not a whole number from -2147483648 to 2147483647: it reads as "
+             "0\n"},
+        {R"("LifeDuration": 4294967297, "LifeDurationDeviation": 10)", 2147483637, 2147483647,
+         place +
+             "LifeDuration is 4294967297, not a whole number from -2147483648 to 2147483647: it reads as "
+             "2147483647\n"
+             "ParticleEffectEmitter2D::Init -- LifeDuration 4294967297 plus LifeDurationDeviation 10" +
+             beyond},
+        {R"("LifeDuration": 2147483647, "LifeDurationDeviation": 2147483647)", 0, 2147483647,
+         "ParticleEffectEmitter2D::Init -- LifeDuration 2147483647 plus LifeDurationDeviation 2147483647" +
+             beyond},
+        {R"("LifeDuration": 1000, "LifeDurationDeviation": -4294967297)", 2147483647, 0,
+         place +
+             "LifeDurationDeviation is -4294967297, not a whole number from -2147483648 to 2147483647: it "
+             "reads as -2147483648\n"
+             "ParticleEffectEmitter2D::Init -- LifeDuration 1000 minus LifeDurationDeviation -4294967297" +
+             beyond},
+        {R"("LifeDuration": -4294967297, "LifeDurationDeviation": 5)", 0, 0,
+         place +
+             "LifeDuration is -4294967297, not a whole number from -2147483648 to 2147483647: it reads as "
+             "-2147483648\n"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.members);
+        const std::string text = std::string(R"([{"ParticleCountMax": 1, "EmissionFrequency": 1,
+            "SpriteResourceFilename": "Sprites/P", "Animation": "Dot", )") +
+                                 c.members + "}]";
+        const std::string said = EffectsMadeLogGet(text, 3,
+                                                   [&](ParticleEffectEmitter2D* e)
+                                                   {
+                                                       EXPECT_EQ(e->lifeDurationMin, c.minimum);
+                                                       EXPECT_EQ(e->lifeDurationMax, c.maximum);
+                                                   });
+        EXPECT_EQ(said, c.warnings);
     }
 }
 
@@ -565,8 +696,11 @@ TEST_F(ParticleTest, EffectModifiers)
     ParticleEffectEmitter2D* e = EffectEmitterGet(0);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->modifiers.SizeGet(), 1);
-    EXPECT_EQ(LogCount("ParticleManager2D::Get -- Unrecognized ModifierInitializer name: Spin."), 1);
-    EXPECT_EQ(LogCount("ParticleEffectEmitter2D::Init -- Modifier missing Type in Effects/E.\n"), 1);
+    EXPECT_EQ(LogCount("ParticleManager2D::Get -- Unrecognized ModifierInitializer name: Spin.  filename: "
+                       "Graphics/Effects/E.json\n"),
+              1);
+    EXPECT_EQ(
+        LogCount("ParticleEffectEmitter2D::Init -- Modifier missing Type in Graphics/Effects/E.json.\n"), 1);
     Particle2D* particle = e->Emit();
     ASSERT_NE(particle, nullptr);
     EXPECT_EQ(static_cast<ParticleEffectParticle2D*>(particle)->modifiers.SizeGet(), 1);
@@ -590,26 +724,31 @@ TEST_F(ParticleTest, MalformedEffectsWarnAndFallBack)
         {R"({"ParticleCountMax": 2})",
          "ParticleEffect2D::Init -- Particle effect specifications needs to be an array of emitters.  "
          "filename: "
-         "Effects/E\n",
+         "Graphics/Effects/E.json\n",
          0, 0},
         {R"([3, {"ParticleCountMax": 2}])",
-         "ParticleEffect2D::Init -- Emitters must be specified as JSON objects.  filename: Effects/E\n", 1,
-         0},
+         "ParticleEffect2D::Init -- Emitters must be specified as JSON objects.  filename: "
+         "Graphics/Effects/E.json\n",
+         1, 0},
         {R"([{"ParticleCountMax": -1, "EmissionFrequency": 1}])",
-         "ParticleEffectEmitter2D::Init -- Invalid or missing ParticleCountMax in Effects/E.\n", 1, 0},
+         "ParticleEffectEmitter2D::Init -- Invalid or missing ParticleCountMax in Graphics/Effects/E.json.\n",
+         1, 0},
         {R"([{"ParticleCountMax": 4}])", nullptr, 1, 0},
         {R"([{"ParticleCountMax": 4, "EmissionFrequency": 1, "Animation": "Dot"}])",
-         "ParticleEffectEmitter2D::Init -- Missing SpriteResourceFilename in Effects/E.\n", 1, 0},
+         "ParticleEffectEmitter2D::Init -- Missing SpriteResourceFilename in Graphics/Effects/E.json.\n", 1,
+         0},
         {R"([{"ParticleCountMax": 4, "EmissionFrequency": 1, "SpriteResourceFilename": "Sprites/P"}])",
-         "ParticleEffectEmitter2D::Init -- Missing Animation in Effects/E.\n", 1, 0},
+         "ParticleEffectEmitter2D::Init -- Missing Animation in Graphics/Effects/E.json.\n", 1, 0},
         {R"([{"ParticleCountMax": 4, "EmissionFrequency": 1, "SpriteResourceFilename": "Sprites/P",
               "Animation": "Dot", "EmitterType": "Circle", "LifeDuration": 10}])",
-         "ParticleEffectEmitter2D::Init -- Unrecognized EmitterType: Circle.  filename: Effects/E\n", 1, 4},
+         "ParticleEffectEmitter2D::Init -- Unrecognized EmitterType: Circle.  filename: "
+         "Graphics/Effects/E.json\n",
+         1, 4},
         {R"([{"ParticleCountMax": 4, "EmissionFrequency": 1, "SpriteResourceFilename": "Sprites/P",
               "Animation": "Dot"}])",
          "ParticleEffectEmitter2D::Init -- No parameters specified to limit the life of the particles.  "
          "filename: "
-         "Effects/E\n",
+         "Graphics/Effects/E.json\n",
          1, 4},
         {R"([{"ParticleCountMax": 1e9, "EmissionFrequency": 1, "SpriteResourceFilename": "Sprites/P",
               "Animation": "Dot", "LifeDuration": 10}])",

@@ -758,6 +758,12 @@ void DataCheck::EffectsLoad()
     {
         backgrounds.emplace(Upper(name), name);
     }
+    // A document the game reads whole is read below as the game reads it, and named so once.
+    std::set<std::string> readWhole;
+    for (const std::string& path : GameNamesGet(GameFileList::EFFECT_DOCUMENT))
+    {
+        readWhole.insert(Upper(path + ".json"));
+    }
     for (const std::string& name : names)
     {
         JSONValue* root = DocumentGet(name);
@@ -766,7 +772,7 @@ void DataCheck::EffectsLoad()
             continue;
         }
         const std::string file = WithoutExtension(name.substr(strlen(GRAPHICS)));
-        if (backgrounds.count(Upper(file)))
+        if (backgrounds.count(Upper(file)) || readWhole.count(Upper(name)))
         {
             continue;
         }
