@@ -938,9 +938,7 @@ TEST_F(DataCheckTest, AnEmittersFaultIsNamedOnceWithItsFilesOneName)
         const std::string line = (packed ? std::string("GRAPHICS/VORN/PARTICLES/DUSTEFFECT.JSON") : dust) +
                                  ": engine warning: ParticleEffectEmitter2D::Init -- Missing Animation in " +
                                  dust + ".\n";
-        const size_t found = output.find(line);
-        EXPECT_NE(found, std::string::npos) << output;
-        EXPECT_EQ(output.find("Missing Animation", found + line.size()), std::string::npos) << "named once\n"
-                                                                                            << output;
+        EXPECT_NE(output.find(line), std::string::npos) << output;
+        EXPECT_EQ(OccurrenceCountGet(output, "Missing Animation"), 1) << output;
     }
 }
