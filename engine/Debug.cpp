@@ -25,6 +25,8 @@ bool logClosed = false;
 AlertFunction alertFunction = nullptr;
 DialogFunction preDialogFunction = nullptr;
 DialogFunction postDialogFunction = nullptr;
+// The WarningOnceScopes alive on this thread.
+thread_local int onceScopeDepth = 0;
 
 // The words warned once since the log was opened (WarningOncePrintf).
 std::unordered_set<std::string>& OnceWordsGet()
@@ -141,6 +143,16 @@ bool DebugWarningEncounteredCheck()
     return warningEncountered;
 }
 
+WarningOnceScope::WarningOnceScope()
+{
+    ++onceScopeDepth;
+}
+
+WarningOnceScope::~WarningOnceScope()
+{
+    --onceScopeDepth;
+}
+
 void DebugLogPrintf(const char* format, ...)
 {
     std::lock_guard<std::recursive_mutex> lock(ReportMutexGet());
@@ -217,12 +229,50 @@ void WarningReport(const char* format, va_list arguments, bool alertAlways)
 }
 } // namespace
 
+namespace
+{
+void WarningReportf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+void WarningReportf(const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    WarningReport(format, arguments, false);
+    va_end(arguments);
+}
+
+// Reports the words unless they were reported this way since the log was opened.
+void WarningOnceReport(const char* format, va_list arguments)
+{
+    std::lock_guard<std::recursive_mutex> lock(ReportMutexGet());
+    char message[MESSAGE_BUFFER_SIZE];
+    UTF8Vsnprintf(message, sizeof(message), format, arguments);
+    if (OnceWordsGet().insert(message).second)
+    {
+        WarningReportf("%s", message);
+    }
+}
+} // namespace
+
 void WarningVPrintf(const char* format, va_list arguments)
 {
+    if (onceScopeDepth > 0)
+    {
+        WarningOnceReport(format, arguments);
+        return;
+    }
     WarningReport(format, arguments, false);
 }
 
 void WarningOncePrintf(const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    WarningOnceReport(format, arguments);
+    va_end(arguments);
+}
+
+bool WarningOnceGivenCheck(const char* format, ...)
 {
     std::lock_guard<std::recursive_mutex> lock(ReportMutexGet());
     char message[MESSAGE_BUFFER_SIZE];
@@ -230,10 +280,7 @@ void WarningOncePrintf(const char* format, ...)
     va_start(arguments, format);
     UTF8Vsnprintf(message, sizeof(message), format, arguments);
     va_end(arguments);
-    if (OnceWordsGet().insert(message).second)
-    {
-        WarningPrintf("%s", message);
-    }
+    return OnceWordsGet().count(message) > 0;
 }
 
 void WarningAlertPrintf(const char* format, ...)

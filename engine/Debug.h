@@ -17,6 +17,9 @@ void WarningVPrintf(const char* format, va_list arguments);
 // a fault of data read again (the next level's copy of a shared file, a menu shown again) is
 // named once a run. Any thread; reports are serialised.
 void WarningOncePrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Whether these words were given once a run that way already (WarningOncePrintf): a reader that
+// would only say a fault again reads quietly. Any thread.
+bool WarningOnceGivenCheck(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // A warning the player must see although it may not be the run's first (a save that failed):
 // logged like every warning and always shown in an alert "Warning -- %s". It counts as the run's
 // first warning when none came before. Any thread; reports are serialised.
@@ -46,6 +49,18 @@ void DebugDialogHooksSet(DialogFunction preDialog, DialogFunction postDialog);
 // Writes the message to the log only: no alert, no standard error, and it does not count as the
 // run's first warning. For conditions the program handles by itself (no audio device). Any thread.
 void DebugLogPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// While one lives, the warnings of its thread (WarningPrintf, WarningVPrintf) are given as
+// WarningOncePrintf gives them: for a reader read again and again whose words always name their
+// file (a particle effect's emitter, read for each effect made). Scopes nest.
+class WarningOnceScope
+{
+public:
+    WarningOnceScope();
+    ~WarningOnceScope();
+    WarningOnceScope(const WarningOnceScope&) = delete;
+    WarningOnceScope& operator=(const WarningOnceScope&) = delete;
+};
+
 // Test support: forget that a warning was already seen this run.
 void DebugWarningEncounteredReset();
 bool DebugWarningEncounteredCheck();

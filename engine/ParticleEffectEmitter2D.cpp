@@ -95,10 +95,25 @@ public:
     {
         object->Get(key)->NumberTextGet(written);
     }
+    // The text forms: a text that does not parse reads as the default, with the getter's
+    // warning, which names the file, once a run (an emitter is read again for each effect made).
     Point2<float> Point(const char* key, const Point2<float>& defaultValue)
     {
+        WarningOnceScope once;
         Point2<float> value;
         object->Point2FGet(&value, key, &defaultValue, EMITTER_CALLER, subject, false);
+        return value;
+    }
+    bool Box(const char* key, Box2<float>* value, const Box2<float>* defaultValue)
+    {
+        WarningOnceScope once;
+        return object->Box2FGet(value, key, defaultValue, EMITTER_CALLER, subject, false);
+    }
+    ColorRGBA8 Colour(const char* key, const ColorRGBA8& defaultValue)
+    {
+        WarningOnceScope once;
+        ColorRGBA8 value;
+        object->ColorRGBA8Get(&value, key, &defaultValue, EMITTER_CALLER, subject, false);
         return value;
     }
 
@@ -196,7 +211,7 @@ void ParticleEffectEmitter2D::EmissionShapeRead(Reader& read)
         emitterType = EmitterTypeFind(type->stringValue, read.file);
     }
     const Box2<float> noBox;
-    read.object->Box2FGet(&emissionBox, "EmissionBox", &noBox, EMITTER_CALLER, read.subject, false);
+    read.Box("EmissionBox", &emissionBox, &noBox);
     const Point2<float> origin(0.0f, 0.0f);
     emissionLinePointA = read.Point("EmissionLinePointA", origin);
     emissionLinePointB = read.Point("EmissionLinePointB", origin);
@@ -288,8 +303,7 @@ void ParticleEffectEmitter2D::MotionRead(Reader& read)
 
 void ParticleEffectEmitter2D::LifeRead(Reader& read)
 {
-    lifeBoundsUsed =
-        read.object->Box2FGet(&lifeBounds, "LifeBounds", nullptr, EMITTER_CALLER, read.subject, false);
+    lifeBoundsUsed = read.Box("LifeBounds", &lifeBounds, nullptr);
     if (read.NumberCheck("LifeDuration"))
     {
         LifeDurationRead(read);
@@ -358,7 +372,7 @@ void ParticleEffectEmitter2D::AppearanceRead(Reader& read)
         scaleMin = read.Point("Scale", unit);
         scaleMax = scaleMin;
     }
-    read.object->ColorRGBA8Get(&color, "Color", &COLOR_RGBA8_WHITE, EMITTER_CALLER, read.subject, false);
+    color = read.Colour("Color", COLOR_RGBA8_WHITE);
 }
 
 void ParticleEffectEmitter2D::PreSimulationRead(Reader& read)

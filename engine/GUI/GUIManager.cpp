@@ -125,6 +125,8 @@ const WidgetFactoryEntry WIDGET_FACTORIES[] = {
 
 const int GUI_PATH_SIZE = 260;
 
+const char* const PRELOAD_FAILED_WORDS =
+    "GUIManager::Preload -- failed to load GUI layer specification file: \"%s\"\n";
 const char* const LUA_GUI_TABLE_CREATE =
     " \n-- Initialize the table of tables of callback functions sorted by layer name \nGUI = {}";
 
@@ -539,19 +541,21 @@ void GUIManager::Preload(const char* layerName)
     }
     if (!JSONParser::GraphicsPathExistsCheck(layoutPath, theFiles, nullptr, 0))
     {
-        WarningPrintf("GUIManager::Preload -- GUI layer specification file not found: \"%s\"\n", layoutPath);
+        WarningOncePrintf("GUIManager::Preload -- GUI layer specification file not found: \"%s\"\n",
+                          layoutPath);
         return;
     }
     char* key = StringClone(layerName, HEAP_DEFAULT);
     PreloadEntry entry;
     entry.count = 1;
     preloads.Add(key, entry);
+    // A layout named once a run: a preload made again reads it quietly.
     JSONParser parser;
+    parser.FaultWarningSet(!WarningOnceGivenCheck(PRELOAD_FAILED_WORDS, layoutPath));
     JSONValue* layout = parser.GraphicsPathLoad(layoutPath, theFiles, HEAP_DEFAULT, HEAP_TEMP, nullptr, 0);
     if (!layout)
     {
-        WarningPrintf("GUIManager::Preload -- failed to load GUI layer specification file: \"%s\"\n",
-                      layoutPath);
+        WarningOncePrintf(PRELOAD_FAILED_WORDS, layoutPath);
         preloads.Remove(key);
         StringDelete(key);
         return;

@@ -16,6 +16,8 @@ namespace Velmora
 namespace
 {
 const int LAYER_PATH_SIZE = 260;
+const char* const LAYOUT_FAILED_WORDS =
+    "LayerWidget::InitFromFolder -- failed to load GUI layer specification file: \"%s\"\n";
 } // namespace
 
 LayerWidget::LayerWidget() {}
@@ -51,14 +53,14 @@ void LayerWidget::InitFromFolder(const char* layerName, Widget* newParent, const
         char layoutPath[LAYER_PATH_SIZE];
         if (UTF8Snprintf(layoutPath, sizeof(layoutPath), "%s/Widgets", folder))
         {
+            // A layout named once a run: a layer pushed again reads it quietly.
             JSONParser parser;
+            parser.FaultWarningSet(!WarningOnceGivenCheck(LAYOUT_FAILED_WORDS, layoutPath));
             layout = parser.GraphicsPathLoad(layoutPath, theFiles, HEAP_TEMP, HEAP_TEMP, nullptr, 0);
         }
         if (!layout)
         {
-            WarningPrintf(
-                "LayerWidget::InitFromFolder -- failed to load GUI layer specification file: \"%s\"\n",
-                layoutPath);
+            WarningOncePrintf(LAYOUT_FAILED_WORDS, layoutPath);
             return;
         }
     }

@@ -644,15 +644,17 @@ void VornManagerCommon::MoodSpritesAdd()
 bool VornManagerCommon::MapRead()
 {
     char name[FILE_NAME_SIZE];
+    // A map that cannot be read is refused, missing as much as broken: without its cubes no game
+    // can play the level. Each of these faults once a run, with the file.
     if (!UTF8Snprintf(name, sizeof(name), "%s.map", levelMapFile))
     {
-        WarningPrintf("Map file name too long: \"%s\"\n", levelMapFile);
+        WarningOncePrintf("Map file name too long: \"%s\"\n", levelMapFile);
         return false;
     }
     if (!theFiles->GraphicsPathExistsCheck(name))
     {
-        WarningPrintf("Map file not found: \"%s\"\n", name);
-        return true;
+        WarningOncePrintf("Map file not found: \"%s\"\n", name);
+        return false;
     }
     unsigned long size = 0;
     void* data = theFiles->GraphicsPathFileLoad(name, &size, theAllocatorTemp, HEAP_TEMP, nullptr, 0);
@@ -662,15 +664,15 @@ bool VornManagerCommon::MapRead()
     theAllocatorTemp->Deallocate(data);
     if (!parsed)
     {
-        WarningPrintf("Map file \"%s\" refused: %s\n", name, error);
+        WarningOncePrintf("Map file \"%s\" refused: %s\n", name, error);
         return false;
     }
     if (map.columns != static_cast<int>(worldSizeInCubes.x) ||
         map.rows != static_cast<int>(worldSizeInCubes.y))
     {
-        WarningPrintf("Map file \"%s\" refused: it is %d x %d cubes, the level definition says %d x %d\n",
-                      name, map.columns, map.rows, static_cast<int>(worldSizeInCubes.x),
-                      static_cast<int>(worldSizeInCubes.y));
+        WarningOncePrintf("Map file \"%s\" refused: it is %d x %d cubes, the level definition says %d x %d\n",
+                          name, map.columns, map.rows, static_cast<int>(worldSizeInCubes.x),
+                          static_cast<int>(worldSizeInCubes.y));
         map.Deinit();
         return false;
     }

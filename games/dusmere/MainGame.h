@@ -90,11 +90,12 @@ public:
 
     // Resets the state time, sets the state and runs its entry action.
     void StateSet(State s);
-    // Levels, over the world manager's list; a failed load sets nothing up.
+    // Levels, over the world manager's list; a failed load, or a level its check finds cannot be
+    // played, sets nothing up (levelReady stays false).
     void LevelInit();
     // The level's check (levelChecks; made and warned the first time the level starts in a game)
-    // and the world's start point moved where it says.
-    void StartPlace();
+    // and the world's start point moved where it says; whether the level can be played.
+    bool StartPlace();
     void LevelDeinit();
     // After a death with lives left: the hero again at the start (state 0); with none, state 5
     // and Exit(1).
@@ -156,7 +157,7 @@ public:
     JSONValue* dustEffectSpecification = nullptr;
     JSONValue* fireworkEffectSpecification = nullptr;
     JSONValue* keyEffectSpecification = nullptr;
-    // Whether a level is set up (its load succeeded).
+    // Whether a level is set up (it loaded and can be played).
     bool levelReady = false;
     // Each level's check, by level number, for this game.
     LevelsRead<DusmereLevelCheck> levelChecks;

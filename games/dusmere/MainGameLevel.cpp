@@ -18,7 +18,7 @@ namespace Velmora
 {
 void MainGame::LevelLoad(int n)
 {
-    levelReady = LevelFlow::Load(*this, n);
+    LevelFlow::Load(*this, n);
 }
 
 void MainGame::NextLevelLoad()
@@ -28,14 +28,13 @@ void MainGame::NextLevelLoad()
         Exit(RESULT_FINISHED);
         return;
     }
-    levelReady = LevelFlow::Next(*this);
+    LevelFlow::Next(*this);
 }
 
 void MainGame::PreviousLevelLoad()
 {
     LevelDeinit();
-    levelReady = World().PreviousLevelLoad();
-    if (levelReady)
+    if (World().PreviousLevelLoad())
     {
         LevelInit();
     }
@@ -43,11 +42,17 @@ void MainGame::PreviousLevelLoad()
 
 void MainGame::LevelReload()
 {
-    levelReady = LevelFlow::Reload(*this);
+    LevelFlow::Reload(*this);
 }
 
 void MainGame::LevelInit()
 {
+    // A level its check finds cannot be played is not set up: the game ends as after a level
+    // that does not load.
+    if (!StartPlace())
+    {
+        return;
+    }
     VornManagerOpenGL& world = World();
     Clock::instance.ResetRequest();
     FadeManager& fade = FadeManager::instance;
@@ -57,15 +62,15 @@ void MainGame::LevelInit()
     snprintf(line, sizeof(line), "%s %i", TextGet("Level"), world.currentLevel);
     LabelTextSet("MainGame.LevelPanel.LevelText", line);
     BARREL_MOVEMENT_DURATION = BarrelMovementDurationGet(world.cubeSizeInUnits.x);
-    StartPlace();
     Player::instance.LevelInit();
     BarrelsCreate();
     DustEffectsCreate();
     WorldObjectsCreate();
     StateSet(STATE_FLY_IN);
+    levelReady = true;
 }
 
-void MainGame::StartPlace()
+bool MainGame::StartPlace()
 {
     VornManagerOpenGL& world = World();
     const DusmereLevelCheck& check = levelChecks.Take(
@@ -75,6 +80,7 @@ void MainGame::StartPlace()
     {
         world.playerStartPoint = check.StartPointGet(world);
     }
+    return check.PlayableCheck();
 }
 
 void MainGame::LevelDeinit()

@@ -65,11 +65,17 @@ void MainGame::Init()
     level = 1;
     stage = 0;
     bonusWaveActive = false;
-    World().LevelLoad(1);
-    BoardCheck();
-    PoolsInit();
+    worldReady = World().LevelLoad(1);
+    if (worldReady)
+    {
+        BoardCheck();
+        PoolsInit();
+    }
     extraLives.Reset();
-    LevelLoad(level);
+    if (worldReady)
+    {
+        LevelLoad(level);
+    }
     SoundPlay(SOUND_GAME_START);
 }
 
@@ -99,6 +105,12 @@ void MainGame::Deinit()
 
 void MainGame::FrameUpdate(unsigned dt)
 {
+    // Without its world there is no board to play on: only the hand-off is left.
+    if (!worldReady)
+    {
+        GameOverHandOff(Player::instance.rolling.score);
+        return;
+    }
     MusicUpdate(MUSIC_PATHS, MUSIC_COUNT);
     cameraTransition.Update(dt);
     Player::instance.Update(dt);

@@ -9,7 +9,9 @@
 //
 // Failures: "LevelData" is checked in Init (more than three worlds or fewer than two, a
 // "BoardSize" over 14, letters without a cube template: a warning each, the surplus cut, the
-// cell left without a cube). A place search that finds nothing after 1,000 attempts skips its
+// cell left without a cube). A world the world manager refuses (warned) sets nothing up: the
+// game hands the score over at its first frame, as the other games do after a level that does
+// not load. A place search that finds nothing after 1,000 attempts skips its
 // object with a developer message. Pools that run dry make nothing. Deinit releases everything
 // Init made and may be called again after it.
 
@@ -159,6 +161,9 @@ public:
     int level = 1;
     int stage = 0;
     bool bonusWaveActive = false;
+    // Whether the world manager's level 1, the world the board is built in, loaded; without it
+    // nothing is set up and the game ends.
+    bool worldReady = false;
     ExtraLifeTable extraLives = ExtraLifeTable(EXTRA_LIVES, EXTRA_LIVES_COUNT);
     FloorPlans floorPlans;
     unsigned spiderInterval = 0, spiderTimer = 0;

@@ -97,7 +97,8 @@ public:
     // A lost life: the level again while lives remain, else the hand-off.
     void LevelReset();
     // The current level's set-up after its load: texts, data, music, time, player, spawn cubes,
-    // bonuses, the lanes' pre-run, state 0.
+    // bonuses, the lanes' pre-run, state 0. A level without data or without a cube to start on
+    // is not set up (levelReady stays false).
     void LevelInit();
     // Forgets the anvil, releases the player's sprite, deletes bonuses and spawn cubes.
     void LevelDeinit();
@@ -174,7 +175,7 @@ public:
     char levelTune[SoundManagerCommon::NAME_SIZE] = "";
     // The records read and the starts checked in this game, by level number.
     LevelsRead<LevelRecord> levelsRead;
-    // Whether a level is set up (its load succeeded).
+    // Whether a level is set up (it loaded and can be played).
     bool levelReady = false;
     // The falling anvil of state 4; the world manager owns it.
     VornSprite* anvil = nullptr;

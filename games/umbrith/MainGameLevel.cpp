@@ -78,6 +78,12 @@ void MainGame::LevelInit()
     }
     trafficFactor = 1.0f;
     const int startCell = LevelDataRead(n);
+    if (startCell < 0)
+    {
+        // No cube to start on (warned: the level cannot be played): nothing is set up, and the
+        // game ends as after a level that does not load.
+        return;
+    }
     if (UmbrithFiles::LevelTuneGet(theConsts, n, levelTune, sizeof(levelTune)))
     {
         SoundManagerOpenAL::instance.MusicPlay(levelTune, true, 100, Sound::POSITION_DEFAULT,

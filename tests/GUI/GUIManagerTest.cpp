@@ -352,6 +352,28 @@ TEST_F(GUIManagerTest, PreloadsKeepTheLayoutBetweenInstances)
     gui.Preload("Kept");
 }
 
+TEST_F(GUIManagerTest, ALayoutThatDoesNotReadIsNamedOnceARunByEachReader)
+{
+    // A cut layout, preloaded again (a menu shown again) and its layer pushed again: the preload
+    // and the layer each name it once, with the parser's fault; after that it is read quietly.
+    LayerWrite("Cut", R"({"Children": [)");
+    GUIManager& gui = GUIManager::instance;
+    for (int i = 0; i < 3; ++i)
+    {
+        gui.Preload("Cut");
+        EXPECT_EQ(gui.PreloadCountGet("Cut"), 0);
+        Push("Cut");
+        gui.Pop();
+        Frame();
+    }
+    EXPECT_EQ(WarningsTake(),
+              "JSONParser parse error: premature EOF\n"
+              "GUIManager::Preload -- failed to load GUI layer specification file: \"GUI/Cut/Widgets\"\n"
+              "JSONParser parse error: premature EOF\n"
+              "LayerWidget::InitFromFolder -- failed to load GUI layer specification file: "
+              "\"GUI/Cut/Widgets\"\n");
+}
+
 TEST_F(GUIManagerTest, WidgetRemovedDuringRoutingGetsNoFurtherEvents)
 {
     TwoButtons();

@@ -95,13 +95,15 @@ TEST_F(VornLevelTest, LevelNumbersOutsideTheListLeaveNoLevel)
     EXPECT_FALSE(world.NextLevelLoad());
     EXPECT_EQ(world.currentLevel, 3) << "the number changes before it is checked";
     EXPECT_EQ(world.sprites.SizeGet(), 0);
-    // Level 2's child documents are missing: the parents stand in, and its map is not found.
+    // Level 2's child documents are missing: the parents stand in, and its map is not found,
+    // which refuses the level (named once a run, however often the level is tried).
     LogClear();
-    EXPECT_TRUE(world.PreviousLevelLoad());
+    EXPECT_FALSE(world.PreviousLevelLoad());
     EXPECT_EQ(world.currentLevel, 2);
-    EXPECT_EQ(LogCount("Map file not found: \"Vorn/Map2.map\""), 1);
-    EXPECT_TRUE(world.LevelReload());
+    EXPECT_FALSE(world.LevelReload());
     EXPECT_EQ(world.currentLevel, 2);
+    EXPECT_EQ(LogCount("Map file not found: \"Vorn/Map2.map\"\n"), 1) << LogGet();
+    EXPECT_EQ(world.levelDefinition, nullptr);
 }
 
 TEST_F(VornLevelTest, MissingLevelListGivesNoLevels)
@@ -226,17 +228,26 @@ TEST_F(VornLevelTest, MissingPiecesAreWarnedInOrder)
     EXPECT_EQ(world.levelDefinition, nullptr) << "nothing stays loaded";
 }
 
-TEST_F(VornLevelTest, MissingMapStillLoadsTheLevelWithoutCubes)
+TEST_F(VornLevelTest, MissingMapIsRefusedAsABrokenOneIsNamedOnceARun)
 {
+    // Without its map a level has no cube to play on: it is refused, nothing stays loaded, and
+    // the file is named once however often a game tries the level (a new game, a lost life).
     StandardLevelSet();
     files.files.erase("Graphics/Vorn/Map.map");
     world.Init();
-    EXPECT_TRUE(world.LevelLoad(1));
-    EXPECT_EQ(LogCount("Map file not found: \"Vorn/Map.map\""), 1);
-    EXPECT_EQ(world.cubes.SizeGet(), 12);
-    EXPECT_EQ(world.CubeGet(0), nullptr);
-    EXPECT_EQ(world.sprites.SizeGet(), 1) << "the mood sprite";
-    EXPECT_EQ(world.playerStartPoint, Point3<float>()) << "no start point without a map";
+    EXPECT_FALSE(world.LevelLoad(1));
+    EXPECT_EQ(world.currentLevel, 1);
+    EXPECT_EQ(world.levelDefinition, nullptr);
+    EXPECT_EQ(world.cubes.SizeGet(), 0);
+    EXPECT_EQ(world.sprites.SizeGet(), 0) << "not even the mood sprite";
+    EXPECT_FALSE(world.LevelReload());
+    world.Init();
+    EXPECT_FALSE(world.LevelLoad(1));
+    EXPECT_EQ(LogGet(), "Map file not found: \"Vorn/Map.map\"\n");
+    // A new run names it again.
+    log.Start();
+    EXPECT_FALSE(world.LevelLoad(1));
+    EXPECT_EQ(LogGet(), "Map file not found: \"Vorn/Map.map\"\n");
 }
 
 TEST_F(VornLevelTest, BadMapsAreRefusedNamingTheFile)
@@ -277,8 +288,10 @@ TEST_F(VornLevelTest, BadMapsAreRefusedNamingTheFile)
     for (const Case& c : cases)
     {
         BytesSet("Vorn/Map.map", c.bytes);
-        LogClear();
+        // A run of its own: a refusal is named once a run.
+        log.Start();
         EXPECT_FALSE(world.LevelLoad(1)) << c.reason;
+        EXPECT_FALSE(world.LevelReload()) << c.reason;
         EXPECT_EQ(LogCount("Map file \"Vorn/Map.map\" refused"), 1) << c.reason << "\n" << LogGet();
         EXPECT_EQ(LogCount(c.reason), 1) << LogGet();
         EXPECT_EQ(world.sprites.SizeGet(), 0);
@@ -349,6 +362,7 @@ TEST_F(VornLevelTest, UnknownTemplatesInTheMapAreSkippedAndWarned)
     {
         SCOPED_TRACE(c.what);
         StandardLevelSet();
+        MapSet("Vorn/Map2", VORN_MAP);
         MapSet("Vorn/Map", std::string("columns 4\nrows 3\ncube 8\nlegend Z 9 top 8 bottom 0\n"
                                        "legend Y 7 top 8 bottom 0\ngrid\n") +
                                c.grid + c.sprites);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace Velmora;
@@ -69,6 +70,44 @@ TEST_F(DebugTest, AnAlertWarningIsShownAfterOthersAndCountsAsTheFirst)
     WarningAlertPrintf("save\n");
     WarningPrintf("later\n");
     EXPECT_EQ(recorder.alerts, std::vector<std::string>{"Warning -- save\n"});
+}
+
+TEST_F(DebugTest, OnceWarningsAreGivenOnceARunByTheirWordsAlsoFromAScopeOfItsThread)
+{
+    TestSupport::AlertRecorder recorder;
+    DebugInit();
+    EXPECT_FALSE(WarningOnceGivenCheck("a %d\n", 1));
+    WarningOncePrintf("a %d\n", 1);
+    EXPECT_TRUE(WarningOnceGivenCheck("a 1\n"));
+    WarningOncePrintf("a 1\n");
+    {
+        WarningOnceScope once;
+        WarningPrintf("a %d\n", 1);
+        WarningPrintf("b\n");
+        {
+            WarningOnceScope inner;
+            WarningPrintf("b\n");
+        }
+        WarningPrintf("b\n");
+        // Another thread's warnings are its own.
+        std::thread other(
+            []()
+            {
+                WarningPrintf("c\n");
+                WarningPrintf("c\n");
+            });
+        other.join();
+    }
+    EXPECT_TRUE(WarningOnceGivenCheck("b\n"));
+    EXPECT_FALSE(WarningOnceGivenCheck("c\n"));
+    WarningPrintf("b\n");
+    EXPECT_EQ(saveFolder.files["Log.txt"], "a 1\nb\nc\nc\nb\n");
+    // A new run gives them again.
+    DebugDeinit();
+    DebugInit();
+    EXPECT_FALSE(WarningOnceGivenCheck("a 1\n"));
+    WarningOncePrintf("a 1\n");
+    EXPECT_EQ(saveFolder.files["Log.txt"], "a 1\n");
 }
 
 TEST_F(DebugTest, WarningBeforeTheSaveFolderIsAlertedButNotLogged)

@@ -9,6 +9,8 @@
 #include "DusmereLevelCheck.h"
 #include "DusmereTestSupport.h"
 #include "FileManager.h"
+#include "GameStateManager.h"
+#include "HighScoresScreen.h"
 #include "JSONValue.h"
 #include "Memory.h"
 #include "SpritePlace.h"
@@ -731,6 +733,56 @@ TEST_F(LevelCheckTest, AStartTheHeroCannotLeaveMovesAsTheLevelStartsWarnedOnce)
 // doors of 32 (row 15) rise between cubes of 64: a door ends exactly its distance away, and the
 // hero steps on it from the cube in front where that step is at most "MaxAltitudeChange" (10). A
 // distance that leaves the step a hair too high is read anew as 32 as the level starts.
+// A level without a goal cube could only hold the hero until he dies, one without a cube to start
+// on not even that: neither is played. The check's words stay as datacheck gives them, and the
+// game ends as after a level that does not load.
+TEST_F(LevelCheckTest, ALevelWithoutAGoalOrACubeToStartOnIsNotPlayedAndTheGameEnds)
+{
+    const std::string noGoal = "Level 1 has no goal cube (Numbers 180 to 184): it can be lost but not won.\n";
+    struct Case
+    {
+        const char* what;
+        bool cubesKept;
+        std::string warnings;
+    } const cases[] = {
+        {"the goals made plain cubes", true, noGoal},
+        {"no cube at all", false,
+         noGoal + "Level 1's \"PlayerStartPointInCubes\" \"7|28\" stands over no cube; there is no cube to "
+                  "start on instead.\n"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        GameStart(3, true);
+        VornManagerOpenGL& world = VornManagerOpenGL::instance;
+        game.LevelDeinit();
+        ASSERT_TRUE(world.LevelReload());
+        const VornCubeCommon* start = world.CubeGet(world.playerStartPoint);
+        ASSERT_NE(start, nullptr);
+        const int plain = start->templateNumber;
+        for (int i = 0; i < world.cubes.SizeGet(); ++i)
+        {
+            VornCubeOpenGL* cube = world.cubes[i];
+            if (cube && MainGame::GoalCubeCheck(cube->templateNumber))
+            {
+                cube->templateNumber = plain;
+            }
+        }
+        if (!c.cubesKept)
+        {
+            WorldCubesDelete();
+        }
+        game.levelChecks.Clear();
+        game.LevelInit();
+        EXPECT_EQ(WarningsTake(), c.warnings);
+        EXPECT_FALSE(game.levelReady);
+        EXPECT_EQ(player.sprite, nullptr) << "no hero is made";
+        EXPECT_TRUE(GameLeftCheck(60));
+        EXPECT_EQ(GameStateManager::instance.StateCurrentGet(), &HighScoresScreen::instance);
+        GameStop();
+    }
+}
+
 TEST_F(LevelCheckTest, AnOpenedDoorEndsExactlyItsDistanceAwayAndTheHeroStepsOnItFromTheWay)
 {
     struct Case

@@ -996,4 +996,24 @@ TEST_F(FlowTest, AGainPastAMultipleOfTheStepEarnsOneLife)
     Frame(10);
     EXPECT_EQ(player.rolling.scale, 1.0f);
 }
+
+// Without level 1's map the world refuses the level, as it refuses a map that does not read: the
+// game ends at once instead of holding the player in a level without cubes, and names the file
+// once a run (not again in the next game).
+class LevelMapMissingTest : public LevelMapMissingFixture<PellivarFixture>
+{
+};
+
+TEST_F(LevelMapMissingTest, TheGameEndsRatherThanHoldThePlayerInTheLevelAndNamesTheMapOnceARun)
+{
+    GameStart(1, true);
+    EXPECT_TRUE(GameLeftCheck(3000));
+    EXPECT_EQ(GameStateManager::instance.StateCurrentGet(), &HighScoresScreen::instance);
+    EXPECT_EQ(WarningsTake(), "Map file not found: \"Vorn/Level1.map\"\n");
+    GameStop();
+    GameStart(2, true);
+    EXPECT_TRUE(GameLeftCheck(3000));
+    EXPECT_EQ(WarningsTake(), "");
+}
+
 } // namespace

@@ -579,6 +579,18 @@ TEST_F(ParticleTest, AnEmittersFaultsAreNamedOnceARunWithTheFileItsDocumentWasRe
          "ParticleEffectEmitter2D::Init -- Modifier missing Type in " + file + ".\n"},
         {"[3, {" + drawn + "}]",
          "ParticleEffect2D::Init -- Emitters must be specified as JSON objects.  filename: " + file + "\n"},
+        // The text forms, as their getters name them.
+        {"[{" + drawn + R"(, "Color": "x"}])", "ParticleEffectEmitter2D -- Incorrect Color format for \"" +
+                                                   file +
+                                                   "\".  Correct format is \"red|green|blue|alpha\" with no "
+                                                   "spaces and each value between 0 and 255 "
+                                                   "(inclusive).\n"},
+        {"[{" + drawn + R"(, "EmissionBox": "1|2"}])",
+         "ParticleEffectEmitter2D -- Incorrect EmissionBox format for \"" + file +
+             "\".  Correct format is \"x|y|width|height\" with no spaces.\n"},
+        {"[{" + drawn + R"(, "EmissionPoint": "1"}])",
+         "ParticleEffectEmitter2D -- Incorrect EmissionPoint format for \"" + file +
+             "\".  Correct format is \"x|y\" with no spaces.\n"},
     };
     for (const Case& c : cases)
     {

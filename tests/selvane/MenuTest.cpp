@@ -104,4 +104,43 @@ TEST_F(MenuTest, AfterAGameTheHomePanelAndItsTuneComeBack)
     EXPECT_EQ(ConstGet("Level"), 5);
     EXPECT_EQ(ConstGet("Difficulty"), 1);
 }
+
+// The level choice's layout cut short (a modder's broken file): the menu preloads it at each start
+// and pushes it at each Play. The preload and the layer each name it once a run, with the
+// parser's fault; a menu started again and the layer pushed again repeat nothing.
+class CutLayoutMenuTest : public MenuTest
+{
+protected:
+    void SetUp() override
+    {
+        dataFolder =
+            DataChangedMake(folder, "head -c 2000 Graphics/GUI/LevelSelect/Widgets.json > cut && mv cut "
+                                    "Graphics/GUI/LevelSelect/Widgets.json");
+        MenuTest::SetUp();
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(CutLayoutMenuTest, EachReaderNamesTheLayoutOnceARun)
+{
+    for (int run = 0; run < 2; ++run)
+    {
+        MenuStart();
+        for (int play = 0; play < 2; ++play)
+        {
+            MainMenu::OnPlayClick(nullptr, nullptr);
+            Frames(40);
+        }
+        GameStop();
+    }
+    const std::string parse = "JSONParser parse error: premature EOF\n";
+    EXPECT_EQ(WarningsTake(),
+              parse +
+                  "GUIManager::Preload -- failed to load GUI layer specification file: "
+                  "\"GUI/LevelSelect/Widgets\"\n" +
+                  parse +
+                  "LayerWidget::InitFromFolder -- failed to load GUI layer specification file: "
+                  "\"GUI/LevelSelect/Widgets\"\n");
+}
 } // namespace

@@ -61,6 +61,34 @@ std::string GameFixture::DataFolderGet() const
     return std::string(VELMORA_BIN_DIR) + "/../share/velmora/" + gameName + "/";
 }
 
+std::string GameFixture::DataChangedMake(const TemporaryFolder& folder, const std::string& change) const
+{
+    const std::string loose = folder.PathGet() + "loose/";
+    const bool made = CommandRun("cp -r " + DataFolderGet() + " " + loose) == 0 &&
+                      CommandRun("cd " + loose + " && rm resource.dat && " + change) == 0 &&
+                      CommandRun(std::string(VELMORA_BIN_DIR) + "/datpack " + loose + " " + folder.PathGet() +
+                                 "resource.dat") == 0;
+    EXPECT_TRUE(made) << "the set changed by \"" << change << "\" could not be made";
+    return made ? folder.PathGet() : "";
+}
+
+bool GameFixture::GameLeftCheck(int frames)
+{
+    const std::vector<std::vector<int>> keys = {{KEY_RIGHT},
+                                                {KEY_UP},
+                                                {KEY_LEFT},
+                                                {KEY_DOWN},
+                                                {KEY_RIGHT, KEY_ACTION},
+                                                {KEY_UP, KEY_ACTION},
+                                                {KEY_LEFT, KEY_ACTION},
+                                                {KEY_DOWN, KEY_ACTION}};
+    for (int frame = 0; frame < frames && GameCurrentCheck(); ++frame)
+    {
+        FrameKeys(16, keys[static_cast<size_t>(frame / 60) % keys.size()]);
+    }
+    return !GameCurrentCheck();
+}
+
 void GameFixture::SetUp()
 {
     alerts.reset(new AlertRecorder);
@@ -167,6 +195,20 @@ VornCubeCommon* GameFixture::CubeFlatSet(int column, int row, float altitude, in
     cube->VerticesSet(altitude, altitude, altitude, altitude, 0.0f, 0.0f, 0.0f, 0.0f);
     cube->templateNumber = number;
     return cube;
+}
+
+void GameFixture::WorldCubesDelete()
+{
+    Table<VornCubeOpenGL*>& cubes = VornManagerOpenGL::instance.cubes;
+    for (int i = 0; i < cubes.SizeGet(); ++i)
+    {
+        if (cubes[i])
+        {
+            cubes[i]->Deinit();
+            delete cubes[i];
+            cubes[i] = nullptr;
+        }
+    }
 }
 
 void GameFixture::GameStop()

@@ -47,6 +47,14 @@ protected:
     void ScreenStart(GameState* screen, unsigned seed, bool overMenu);
     // Ends the screen (its Deinit); ScreenStart may follow.
     void GameStop();
+    // A copy of the game's built data in folder, changed by a shell command run in the copy's
+    // folder ("rm Graphics/Vorn/Level1.map"), packed anew as its "resource.dat": the folder to
+    // set as dataFolder before SetUp; "" (with a failure) when it could not be made.
+    std::string DataChangedMake(const TemporaryFolder& folder, const std::string& change) const;
+    // Frames of ms with keys held (each arrow, then with the action key, a second each, in turn)
+    // until the game screen is no longer the current one (it has ended, or never began); false
+    // when it still is after frames.
+    bool GameLeftCheck(int frames);
     // Frames of ms until the condition holds; false after the bound.
     template <class Condition>
     bool Until(Condition condition, int frames = 2000, unsigned ms = 16)
@@ -60,6 +68,8 @@ protected:
     // The cube of a cell of the loaded level, made from the template Number when the cell is
     // empty; its top set flat at altitude (bottom 0) and its Number set.
     static VornCubeCommon* CubeFlatSet(int column, int row, float altitude, int number);
+    // Every cube of the loaded level deleted, its cell left empty.
+    static void WorldCubesDelete();
     // One frame of ms: the keys held (those not named are released), the state changes, the
     // fade, the GUI and the screen's early update and update. No drawing.
     void Frame(unsigned ms = 16, std::initializer_list<int> keys = {});
@@ -182,6 +192,21 @@ private:
     bool GameCurrentCheck();
     void KeysApply(const std::vector<int>& keys);
     void FrameRun(unsigned ms);
+};
+
+// A game's fixture over a copy of its built set without the map of level 1 (a modder's deleted
+// file): the game must end, or move on, rather than hold the player in the level.
+template <class Fixture>
+class LevelMapMissingFixture : public Fixture
+{
+protected:
+    void SetUp() override
+    {
+        this->dataFolder = this->DataChangedMake(folder, "rm Graphics/Vorn/Level1.map");
+        Fixture::SetUp();
+    }
+
+    TemporaryFolder folder;
 };
 } // namespace TestSupport
 } // namespace Velmora

@@ -560,4 +560,24 @@ TEST_F(FloorCheckTest, OneWorldIsWarnedOnceAsDatacheckSaysIt)
     EXPECT_EQ(WarningsTake(), warnings);
     PlayReach();
 }
+
+// Without level 1's map the world refuses the level, as it refuses a map that does not read: the
+// game ends at once instead of holding the player in a level without cubes, and names the file
+// once a run (not again in the next game).
+class LevelMapMissingTest : public LevelMapMissingFixture<TavelinFixture>
+{
+};
+
+TEST_F(LevelMapMissingTest, TheGameEndsRatherThanHoldThePlayerInTheLevelAndNamesTheMapOnceARun)
+{
+    GameStart(1);
+    EXPECT_TRUE(GameLeftCheck(3000));
+    EXPECT_EQ(GameStateManager::instance.StateCurrentGet(), &HighScoresScreen::instance);
+    EXPECT_EQ(WarningsTake(), "Map file not found: \"Vorn/Level1.map\"\n");
+    GameStop();
+    GameStart(2);
+    EXPECT_TRUE(GameLeftCheck(3000));
+    EXPECT_EQ(WarningsTake(), "");
+}
+
 } // namespace

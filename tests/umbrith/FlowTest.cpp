@@ -330,6 +330,26 @@ TEST_F(FlowTest, ALevelThatFailsToLoadEndsTheGame)
     EXPECT_EQ(GameStateManager::instance.StateGet(0), &MainMenu::instance);
 }
 
+TEST_F(FlowTest, ALevelWithNoCubeToStandOnIsNotPlayedAndEndsTheGame)
+{
+    // The check's words say the level cannot be played: it is not set up, and the game ends as
+    // after a level that does not load.
+    GameStart(17, true);
+    game.LevelDeinit();
+    ASSERT_TRUE(World().LevelReload());
+    WorldCubesDelete();
+    game.levelsRead.Clear();
+    game.LevelInit();
+    const std::string warnings = WarningsTake();
+    EXPECT_NE(warnings.find("and no cube is one to stand on and leave: the level cannot be played.\n"),
+              std::string::npos)
+        << warnings;
+    EXPECT_FALSE(game.levelReady);
+    EXPECT_EQ(player.sprite, nullptr) << "no player is made";
+    EXPECT_TRUE(GameLeftCheck(60));
+    EXPECT_EQ(GameStateManager::instance.StateCurrentGet(), &HighScoresScreen::instance);
+}
+
 TEST_F(FlowTest, EachLevelPlaysTheTuneItsDataNamesAgainWhenItStopsAndOneWithoutATuneNone)
 {
     JSONValue* levels = theConsts->ElementGet("LevelData");
@@ -496,4 +516,24 @@ TEST_F(FlowTest, TheMenuKeyPausesAndResumesWithoutASound)
         EXPECT_LE(Playing(static_cast<MainGame::SoundId>(i)), 0) << "sound " << i;
     }
 }
+
+// Without level 1's map the world refuses the level, as it refuses a map that does not read: the
+// game ends at once instead of holding the player in a level without cubes, and names the file
+// once a run (not again in the next game).
+class LevelMapMissingTest : public LevelMapMissingFixture<UmbrithFixture>
+{
+};
+
+TEST_F(LevelMapMissingTest, TheGameEndsRatherThanHoldThePlayerInTheLevelAndNamesTheMapOnceARun)
+{
+    GameStart(1, true);
+    EXPECT_TRUE(GameLeftCheck(3000));
+    EXPECT_EQ(GameStateManager::instance.StateCurrentGet(), &HighScoresScreen::instance);
+    EXPECT_EQ(WarningsTake(), "Map file not found: \"Vorn/Level1.map\"\n");
+    GameStop();
+    GameStart(2, true);
+    EXPECT_TRUE(GameLeftCheck(3000));
+    EXPECT_EQ(WarningsTake(), "");
+}
+
 } // namespace

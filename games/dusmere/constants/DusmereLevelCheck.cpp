@@ -294,6 +294,7 @@ int DusmereLevelCheck::Check(const Ground& ground, int n, DusmereConstants& cons
 {
     column = row = -1;
     moved = false;
+    goal = false;
     if (ground.columns < 1 || ground.cells.size() != static_cast<size_t>(ground.columns) * ground.rows)
     {
         return 0;
@@ -304,6 +305,7 @@ int DusmereLevelCheck::Check(const Ground& ground, int n, DusmereConstants& cons
     {
         goals = goals || (cell.cube && DusmereIds::GoalCubeCheck(cell.number));
     }
+    goal = goals;
     int faults = 0;
     if (!goals)
     {

@@ -19,7 +19,8 @@
 // with the cell the hero starts on instead (column, row and moved): the usable cube nearest the
 // start (nearest the grid's first cell without a start), one that does not kill and from which a
 // goal can be reached by those rules, not a goal itself while another will do. Without any such
-// cube the start stays. Check returns the number of faults.
+// cube the start stays. Check returns the number of faults. A level without a goal cube or
+// without a cell to start on is not played (PlayableCheck).
 
 #include "Box3.h"
 #include "Point2.h"
@@ -101,6 +102,12 @@ struct DusmereLevelCheck
     int column = -1;
     int row = -1;
     bool moved = false;
+    // After Check: whether the level has a goal cube.
+    bool goal = false;
+
+    // After Check: whether the level can be played, with a goal cube and a cell to start on; one
+    // without either would hold the hero in it until he dies, and is not played.
+    bool PlayableCheck() const { return goal && column >= 0; }
 
 private:
     // A sprite of the template Number standing at position, kept in ground when the way may need
