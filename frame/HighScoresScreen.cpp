@@ -75,7 +75,8 @@ JSONValue* HighScoresScreen::SavedDocumentLoad()
     JSONParser parser;
     parser.FaultWarningSet(false);
     JSONValue* root = parser.Load(SAVED_NAME, theFilesPersistence, HEAP_DEFAULT, HEAP_TEMP);
-    if (root && FrameDocuments::HighScoresValidCheck(root))
+    // A document without a table is an empty list, kept.
+    if (root && FrameDocuments::HighScoresFormGet(root) != FrameDocuments::HIGH_SCORES_DAMAGED)
     {
         return root;
     }

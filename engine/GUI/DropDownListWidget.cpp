@@ -330,44 +330,16 @@ void DropDownListWidget::ItemRemove(DropDownListItemButtonWidget* item)
 
 void DropDownListWidget::ItemPositionsRefresh()
 {
-    ContainerWidget* clip = ClipContainerGet();
-    if (!clip)
+    if (ScrollBoxClipContainerWidget* clip = scrollBox ? scrollBox->ClipContainerGet() : nullptr)
     {
-        return;
+        clip->ChildrenStack(0.0f);
     }
-    const int count = clip->ChildCountGet();
-    if (count == 0)
-    {
-        clip->BoundsSet(Box2<float>(0.0f, 0.0f, 0.0f, 0.0f));
-        return;
-    }
-    float y = 0.0f;
-    for (int index = 0; index < count; ++index)
-    {
-        Widget* item = clip->ChildGet(index);
-        item->PositionRelativeSet(Point2<float>(0.0f, y));
-        y += item->BoundsGet().height;
-    }
-    clip->BoundsSet(Box2<float>(0.0f, 0.0f, clip->ChildGet(0)->BoundsGet().width, y));
 }
 
 int DropDownListWidget::PageScrollLengthGet()
 {
-    ContainerWidget* clip = ClipContainerGet();
-    if (!clip || clip->ChildCountGet() == 0)
-    {
-        return 0;
-    }
-    const int windowHeight = static_cast<int>(clip->ClipAreaGet().height);
-    if (windowHeight == 0)
-    {
-        return 0;
-    }
-    int itemHeight = static_cast<int>(clip->ChildGet(0)->BoundsGet().height);
-    // Items under one pixel high count as one pixel.
-    itemHeight = itemHeight < 1 ? 1 : itemHeight;
-    const int length = windowHeight / itemHeight - 1;
-    return length > 1 ? length : 1;
+    ScrollBoxClipContainerWidget* clip = scrollBox ? scrollBox->ClipContainerGet() : nullptr;
+    return clip ? clip->PageLengthGet() : 0;
 }
 
 int DropDownListWidget::KeyHeldGet()

@@ -186,25 +186,10 @@ bool TableWidget::RowRemove(int index)
 
 void TableWidget::RowPositionsRefresh()
 {
-    ContainerWidget* clip = ClipContainerGet();
-    if (!clip)
+    if (ScrollBoxClipContainerWidget* clip = scrollBox ? scrollBox->ClipContainerGet() : nullptr)
     {
-        return;
+        clip->ChildrenStack(1.0f);
     }
-    const int count = clip->ChildCountGet();
-    if (count == 0)
-    {
-        clip->BoundsSet(Box2<float>(0.0f, 0.0f, 1.0f, 0.0f));
-        return;
-    }
-    float y = 0.0f;
-    for (int index = 0; index < count; ++index)
-    {
-        Widget* row = clip->ChildGet(index);
-        row->PositionRelativeSet(Point2<float>(0.0f, y));
-        y += row->BoundsGet().height;
-    }
-    clip->BoundsSet(Box2<float>(0.0f, 0.0f, clip->ChildGet(0)->BoundsGet().width, y));
 }
 
 int TableWidget::SelectionIndexGet()
@@ -279,21 +264,8 @@ void TableWidget::SelectionShift(int count, bool wrap, bool byUser)
 
 int TableWidget::PageScrollLengthGet()
 {
-    ContainerWidget* clip = ClipContainerGet();
-    if (!clip || clip->ChildCountGet() == 0)
-    {
-        return 0;
-    }
-    const int windowHeight = static_cast<int>(clip->ClipAreaGet().height);
-    if (windowHeight == 0)
-    {
-        return 0;
-    }
-    int rowHeight = static_cast<int>(clip->ChildGet(0)->BoundsGet().height);
-    // Rows under one pixel high count as one pixel.
-    rowHeight = rowHeight < 1 ? 1 : rowHeight;
-    const int length = windowHeight / rowHeight - 1;
-    return length > 1 ? length : 1;
+    ScrollBoxClipContainerWidget* clip = scrollBox ? scrollBox->ClipContainerGet() : nullptr;
+    return clip ? clip->PageLengthGet() : 0;
 }
 
 Widget* TableWidget::CellGet(int row, int column)

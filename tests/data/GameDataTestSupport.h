@@ -13,6 +13,7 @@
 #include "JSONValue.h"
 #include "Memory.h"
 #include "TestSupport.h"
+#include "Vorn/VornSprite.h"
 #include "WholeNumber.h"
 
 #include <gtest/gtest.h>
@@ -585,8 +586,9 @@ protected:
         ASSERT_NE(templateAnimations, nullptr);
     }
     // The sprite template (null fails) is drawable: its "Sprite" is one of templateAnimations, it is
-    // opaque ("Transparency" 100), of a width and a height above 0, and its "CollisionBox" is a box
-    // of three sides above 0; what names it in the failures.
+    // opaque ("Transparency" 100), of a width and a height above 0, and it gives its "CollisionBox"
+    // (a box, or an extent the world centres), of three sides above 0 as the world reads it; what
+    // names it in the failures.
     void DrawableTemplateExpect(JSONValue* sprite, const std::string& what)
     {
         ASSERT_NE(sprite, nullptr) << what;
@@ -595,8 +597,9 @@ protected:
         EXPECT_EQ(WholeNumber::IntRead(sprite->Get("Transparency"), nullptr), 100) << what;
         EXPECT_GT(static_cast<float>(*sprite->Get("Width")), 0.0f) << what;
         EXPECT_GT(static_cast<float>(*sprite->Get("Height")), 0.0f) << what;
-        ASSERT_TRUE(sprite->Get("CollisionBox")->Box3FCheck()) << what;
-        Box3<float> box = *sprite->Get("CollisionBox");
+        JSONValue* given = sprite->Get("CollisionBox");
+        ASSERT_TRUE(given->Box3FCheck() || given->Point3FCheck()) << what;
+        const Box3<float> box = VornSprite::TemplateCollisionBoxGet(sprite, Point2<float>(), 0.0f);
         EXPECT_TRUE(box.width > 0 && box.height > 0 && box.depth > 0) << what;
     }
 
