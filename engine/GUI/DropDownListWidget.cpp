@@ -1,6 +1,5 @@
 #include "DropDownListWidget.h"
 
-#include "Debug.h"
 #include "DropDownListItemButtonWidget.h"
 #include "DropDownListOpenButtonWidget.h"
 #include "GUIManager.h"
@@ -37,24 +36,10 @@ void DropDownListWidget::Init(const char* newName, Widget* newParent, JSONValue*
     ScrollBoxCreate(json);
     OpenButtonCreate(json);
     ItemTemplateKeep(json);
-    for (HoldTracker& tracker : keyHoldTrackers)
-    {
-        tracker.Reset();
-        tracker.initialDelay = static_cast<int>(HoldStartDelayGet());
-        tracker.repeatInterval = static_cast<int>(HoldIntervalDurationGet());
-    }
+    KeyHoldTrackersStart(keyHoldTrackers, KEY_HELD_COUNT);
     // Applies the closed state to the scroll box and the button.
     open = true;
     OpenSet(false);
-}
-
-void DropDownListWidget::MemberMissingError(const char* member)
-{
-    if (NameGet())
-    {
-        ErrorPrintf("%s::Init -- Missing \"%s\" for widget \"%s\"\n", WidgetTypeNameGet(), member, NameGet());
-    }
-    ErrorPrintf("%s::Init -- Missing \"%s\"\n", WidgetTypeNameGet(), member);
 }
 
 void DropDownListWidget::ScrollBoxCreate(JSONValue* json)
@@ -205,10 +190,7 @@ void DropDownListWidget::HighlightedItemSet(DropDownListItemButtonWidget* item)
         item->ToggledOnSet(true);
         if (scrollBox)
         {
-            const Box2<float> bounds = item->BoundsGet();
-            const Point2<float> position = item->PositionRelativeGet();
-            scrollBox->ScrollToArea(
-                Box2<float>(position.x + bounds.x, position.y + bounds.y, bounds.width, bounds.height));
+            scrollBox->ContentShow(item);
         }
     }
     highlightedItem = item;

@@ -54,12 +54,7 @@ void TableWidget::Init(const char* name, Widget* parent, JSONValue* json)
     bool shift = false;
     json->BooleanGet(&shift, "ShiftDownOnEnter", false, WidgetTypeNameGet(), NameGet(), false);
     shiftDownOnEnter = shift;
-    for (HoldTracker& tracker : keyHoldTrackers)
-    {
-        tracker.Reset();
-        tracker.initialDelay = static_cast<int>(HoldStartDelayGet());
-        tracker.repeatInterval = static_cast<int>(HoldIntervalDurationGet());
-    }
+    KeyHoldTrackersStart(keyHoldTrackers, KEY_COUNT);
 }
 
 void TableWidget::ScrollBoxCreate(JSONValue* json)
@@ -67,12 +62,7 @@ void TableWidget::ScrollBoxCreate(JSONValue* json)
     JSONValue* layout = json->Get("ScrollBox");
     if (!layout->ObjectCheck())
     {
-        if (NameGet())
-        {
-            ErrorPrintf("%s::Init -- Missing \"ScrollBox\" for widget \"%s\"\n", WidgetTypeNameGet(),
-                        NameGet());
-        }
-        ErrorPrintf("%s::Init -- Missing \"ScrollBox\"\n", WidgetTypeNameGet());
+        MemberMissingError("ScrollBox");
     }
     scrollBox = new TableScrollBoxWidget;
     scrollBox->Init("ScrollBox", this, layout);
@@ -84,12 +74,7 @@ void TableWidget::RowTemplateKeep(JSONValue* json)
     JSONValue* layout = json->Get("RowTemplate");
     if (!layout->ObjectCheck())
     {
-        if (NameGet())
-        {
-            ErrorPrintf("%s::Init -- Missing \"RowTemplate\" for widget \"%s\"\n", WidgetTypeNameGet(),
-                        NameGet());
-        }
-        ErrorPrintf("%s::Init -- Missing \"RowTemplate\"\n", WidgetTypeNameGet());
+        MemberMissingError("RowTemplate");
     }
     rowTemplate = layout->Clone(HEAP_DEFAULT);
 }
@@ -231,10 +216,7 @@ void TableWidget::SelectionSet(TableRowWidget* row, bool byUser)
     }
     if (scrollBox && row)
     {
-        const Box2<float> bounds = row->BoundsGet();
-        const Point2<float> position = row->PositionRelativeGet();
-        scrollBox->ScrollToArea(
-            Box2<float>(position.x + bounds.x, position.y + bounds.y, bounds.width, bounds.height));
+        scrollBox->ContentShow(row);
     }
 }
 
