@@ -13,7 +13,6 @@
 #include "GUI/TableWidget.h"
 #include "GUI/TextEntryWidget.h"
 #include "GUI/VirtualKeyboardWidget.h"
-#include "GameStateManager.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
 #include "JSONWriter.h"
@@ -315,12 +314,7 @@ bool HighScoresScreen::HighScoresSave()
 
 void HighScoresScreen::OnBackClick(PressButtonWidget*, void*)
 {
-    if (StateChangePendingCheck())
-    {
-        return;
-    }
-    instance.StateChangeTransitionBegin(false);
-    GameStateManager::instance.Pop();
+    instance.BackLeave();
 }
 
 void HighScoresScreen::TablesFree()
