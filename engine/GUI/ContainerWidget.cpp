@@ -162,16 +162,7 @@ void ContainerWidget::ChildrenCopyRelease(Widget** copy)
 void ContainerWidget::Update(unsigned ms)
 {
     Widget::Update(ms);
-    int count = 0;
-    Widget** copy = ChildrenCopy(&count);
-    for (int i = 0; i < count; ++i)
-    {
-        if (!copy[i]->GarbageRecursiveCheck())
-        {
-            copy[i]->Update(ms);
-        }
-    }
-    ChildrenCopyRelease(copy);
+    LivingChildrenEach(false, [ms](Widget* child) { child->Update(ms); });
 }
 
 void ContainerWidget::Draw()
@@ -181,19 +172,13 @@ void ContainerWidget::Draw()
         return;
     }
     Widget::Draw();
-    int count = 0;
-    Widget** copy = ChildrenCopy(&count);
-    for (int step = 0; step < count; ++step)
-    {
-        Widget* child = copy[childrenDrawOrderReverse ? count - 1 - step : step];
-        if (!child->GarbageRecursiveCheck())
-        {
-            child->PreDraw();
-            child->Draw();
-            child->PostDraw();
-        }
-    }
-    ChildrenCopyRelease(copy);
+    LivingChildrenEach(childrenDrawOrderReverse,
+                       [](Widget* child)
+                       {
+                           child->PreDraw();
+                           child->Draw();
+                           child->PostDraw();
+                       });
 }
 
 const char* ContainerWidget::WidgetTypeNameGet()
@@ -203,16 +188,7 @@ const char* ContainerWidget::WidgetTypeNameGet()
 
 void ContainerWidget::TextRefresh()
 {
-    int count = 0;
-    Widget** copy = ChildrenCopy(&count);
-    for (int i = 0; i < count; ++i)
-    {
-        if (!copy[i]->GarbageRecursiveCheck())
-        {
-            copy[i]->TextRefresh();
-        }
-    }
-    ChildrenCopyRelease(copy);
+    LivingChildrenEach(false, [](Widget* child) { child->TextRefresh(); });
 }
 
 Widget* ContainerWidget::WidgetAtPointGet(const Point2<float>& point)
@@ -261,16 +237,7 @@ void ContainerWidget::OnMiceReset()
 
 void ContainerWidget::PreRemove()
 {
-    int count = 0;
-    Widget** copy = ChildrenCopy(&count);
-    for (int i = 0; i < count; ++i)
-    {
-        if (!copy[i]->GarbageRecursiveCheck())
-        {
-            copy[i]->PreRemove();
-        }
-    }
-    ChildrenCopyRelease(copy);
+    LivingChildrenEach(false, [](Widget* child) { child->PreRemove(); });
 }
 
 void ContainerWidget::PostRemove()

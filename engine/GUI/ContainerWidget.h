@@ -116,5 +116,22 @@ protected:
     // A copy of the child table from the temporary allocator, and its release.
     Widget** ChildrenCopy(int* count);
     static void ChildrenCopyRelease(Widget** copy);
+    // step on each child not marked for removal (nor inside one), over a copy of the table taken
+    // first (a step may add or remove children), the last first when reversed.
+    template <typename Step>
+    void LivingChildrenEach(bool reversed, Step step)
+    {
+        int count = 0;
+        Widget** copy = ChildrenCopy(&count);
+        for (int i = 0; i < count; ++i)
+        {
+            Widget* child = copy[reversed ? count - 1 - i : i];
+            if (!child->GarbageRecursiveCheck())
+            {
+                step(child);
+            }
+        }
+        ChildrenCopyRelease(copy);
+    }
 };
 } // namespace Velmora

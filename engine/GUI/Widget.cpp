@@ -5,6 +5,7 @@
 #include "FileManager.h"
 #include "FontManager.h"
 #include "GUIManager.h"
+#include "HoldTracker.h"
 #include "JSONValue.h"
 #include "LayerWidget.h"
 #include "MouseCommon.h"
@@ -665,6 +666,25 @@ void Widget::SoundPlay(Sound* sound)
     {
         sound->Play(nullptr, false, Sound::USAGE_EFFECTS, 100, Sound::POSITION_DEFAULT,
                     Sound::VELOCITY_DEFAULT);
+    }
+}
+
+void Widget::MemberMissingError(const char* member)
+{
+    if (NameGet())
+    {
+        ErrorPrintf("%s::Init -- Missing \"%s\" for widget \"%s\"\n", WidgetTypeNameGet(), member, NameGet());
+    }
+    ErrorPrintf("%s::Init -- Missing \"%s\"\n", WidgetTypeNameGet(), member);
+}
+
+void Widget::KeyHoldTrackersStart(HoldTracker* trackers, int count)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        trackers[i].Reset();
+        trackers[i].initialDelay = static_cast<int>(HoldStartDelayGet());
+        trackers[i].repeatInterval = static_cast<int>(HoldIntervalDurationGet());
     }
 }
 

@@ -4,10 +4,12 @@
 #include "GUITestSupport.h"
 
 #include "ContainerWidget.h"
+#include "Debug.h"
 #include "LabelWidget.h"
 #include "PressButtonWidget.h"
 #include "ScriptManager.h"
 
+#include <cstdio>
 #include <functional>
 
 namespace Velmora
@@ -186,6 +188,39 @@ TEST_F(WidgetTest, LayoutKeysAndBadValues)
         }
         GUIManager::instance.Pop();
         Frame();
+    }
+}
+
+using WidgetDeathTest = WidgetTest;
+
+// A layout without a member its widget requires stops the program, naming the widget's type, the
+// member and the widget.
+TEST_F(WidgetDeathTest, ALayoutWithoutAMemberItsWidgetRequiresStopsTheProgramNamingIt)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string box = R"("ScrollBox": {"ClipContainer": {}, "Columns": {}})";
+    const struct
+    {
+        std::string widget;
+        const char* error;
+    } cases[] = {
+        {R"("Type": "Table")", "TableWidget::Init -- Missing \"ScrollBox\" for widget \"X\""},
+        {R"("Type": "Table", "ScrollBox": {"ClipContainer": {}})",
+         "TableScrollBoxWidget::Init -- Missing \"Columns\" for widget \"ScrollBox\""},
+        {R"("Type": "Table", )" + box, "TableWidget::Init -- Missing \"RowTemplate\" for widget \"X\""},
+        {R"("Type": "DropDownList", )" + box,
+         "DropDownListWidget::Init -- Missing \"OpenButton\" for widget \"X\""},
+        {R"("Type": "DropDownList", "OpenButton": {}, )" + box,
+         "DropDownListWidget::Init -- Missing \"ItemTemplate\" for widget \"X\""},
+        {R"("Type": "RingSelector")", "SelectorWidget::Init -- Missing \"ItemTemplate\" for widget \"X\""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.widget);
+        LayerWrite("L", R"({"Children": [{"Name": "X", )" + c.widget + "}]}");
+        // The error's alert on standard error, where the check reads it.
+        auto alertPrint = [](const char* text, bool) { fputs(text, stderr); };
+        EXPECT_EXIT((DebugAlertSet(alertPrint), Push("L")), ::testing::ExitedWithCode(1), c.error);
     }
 }
 

@@ -56,9 +56,10 @@ namespace Velmora
 namespace
 {
 const char* const GRAPHICS = "Graphics/";
-const char* const CONSTS = "Scripts/Consts.json";
+// The constants' file, as the frame names it.
+const std::string CONSTS = std::string(FrameDocuments::CONSTS_NAME) + ".json";
 // The constants key that names the set's game (its save folder is named after the game).
-const char* const GAME_KEY = "SaveDataProjectFolder";
+const char* const GAME_KEY = FrameDocuments::SAVE_PROJECT_FOLDER_KEY;
 const char* const LANGUAGE_FOLDER = "Text/English/";
 
 // Keys whose string names an animation of the layer's sprite resource file.
@@ -226,6 +227,7 @@ void DataCheck::Deinit()
         delete startConsts;
         startConsts = nullptr;
     }
+    AwaitingLevelsRelease();
     for (auto& document : documents)
     {
         document.second->Deinit();
@@ -445,7 +447,8 @@ void DataCheck::StartUpCheck()
     }
     FrameDocuments::WindowTitleGet(startConsts);
     WarningsCollect(constsFile);
-    const std::string graphicsFile = Stored(std::string(GRAPHICS) + "GraphicsConsts.json");
+    const std::string graphicsFile =
+        Stored(std::string(GRAPHICS) + FrameDocuments::GRAPHICS_CONSTS_NAME + ".json");
     JSONValue* graphics = FrameDocuments::GraphicsConstsLoad(files, fault, sizeof(fault));
     WarningsRead();
     if (!graphics)
@@ -663,13 +666,6 @@ void DataCheck::AwaitedFind()
             levelSpriteFiles.emplace(Upper(std::string(GRAPHICS) + sprites + ".json"),
                                      Stored(std::string(GRAPHICS) + sprites + ".json"));
         }
-        for (int i = 0; sprites && i < named->awaitedCount; ++i)
-        {
-            if (const char* animation = named->awaited[i].NameGet(shape.definition))
-            {
-                awaited[Upper(std::string(GRAPHICS) + sprites + ".json")].insert(animation);
-            }
-        }
         for (int i = 0; sprites && played && i < named->files->animationCount; ++i)
         {
             if (!named->files->animations[i].spriteFile)
@@ -678,8 +674,16 @@ void DataCheck::AwaitedFind()
                     named->files->animations[i].name);
             }
         }
-        shape.definition->Deinit();
-        delete shape.definition;
+        // Kept for the game's waits, checked with that file (SpriteFilesLoad).
+        if (sprites && named->awaitedCount > 0)
+        {
+            awaitingLevels[Upper(std::string(GRAPHICS) + sprites + ".json")].push_back(shape.definition);
+        }
+        else
+        {
+            shape.definition->Deinit();
+            delete shape.definition;
+        }
     }
     // What reading the levels named (each once a run), as the level check would.
     WarningsCollect(Stored(std::string(GRAPHICS) + "Vorn/Levels.json"));
@@ -717,6 +721,8 @@ void DataCheck::SpriteFilesLoad()
         }
     }
     const std::set<std::string> none;
+    const std::vector<JSONValue*> noLevels;
+    const DataCheckGame* named = GameNamedGet();
     for (const auto& entry : wanted)
     {
         const std::string& name = entry.second;
@@ -732,15 +738,30 @@ void DataCheck::SpriteFilesLoad()
                 SpriteManager::instance.AnimationUnload(loaded);
             }
         }
-        // The game's waits in the file, named among its warnings, each once.
-        auto waits = awaited.find(entry.first);
-        for (const std::string& animation : waits != awaited.end() ? waits->second : none)
+        // The game's waits in the file, as the world checks them when a level takes it up: each
+        // fault named once (the same words again are left out).
+        auto levels = awaitingLevels.find(entry.first);
+        for (JSONValue* definition : levels != awaitingLevels.end() ? levels->second : noLevels)
         {
-            AwaitedAnimation::EndlessCheck(file.c_str(), animation.c_str());
+            AwaitedAnimation::ListCheck(file.c_str(), definition, named->awaited, named->awaitedCount);
         }
         SpriteManager::instance.ResourceFileUnload(file.c_str());
         WarningsCollect(name);
     }
+    AwaitingLevelsRelease();
+}
+
+void DataCheck::AwaitingLevelsRelease()
+{
+    for (auto& levels : awaitingLevels)
+    {
+        for (JSONValue* definition : levels.second)
+        {
+            definition->Deinit();
+            delete definition;
+        }
+    }
+    awaitingLevels.clear();
 }
 
 void DataCheck::EffectsLoad()

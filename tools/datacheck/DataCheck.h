@@ -118,11 +118,13 @@ private:
     void SoundsDecode();
     void ScriptsCompile();
     void FontsLoad();
-    // The sprite file of each level the set's game plays, with the animations the game waits out
-    // (DataCheckGame::awaited) and plays by name (DataCheckGame::files) from it, for
-    // SpriteFilesLoad to check as it loads that file.
+    // The sprite file of each level the set's game plays, with the definitions of the levels that
+    // take it up (for the animations the game waits out, DataCheckGame::awaited) and the
+    // animations the game plays by name from it (DataCheckGame::files), for SpriteFilesLoad to
+    // check as it loads that file.
     void AwaitedFind();
     void SpriteFilesLoad();
+    void AwaitingLevelsRelease();
     void EffectsLoad();
     void LayersCheck();
     void LayoutScan(const std::string& file, const Layer& layer, JSONValue* value);
@@ -178,9 +180,9 @@ private:
     std::vector<std::pair<std::string, std::string>> layoutTextKeys;
     // The set's game, once GameFind has found it.
     const DataCheckGame* game = nullptr;
-    // Upper-cased sprite file name ("GRAPHICS/SPRITES/ART.JSON") to the names of the animations
-    // the game waits out in it.
-    std::map<std::string, std::set<std::string>> awaited;
+    // Upper-cased sprite file name ("GRAPHICS/SPRITES/ART.JSON") to the definitions (owned) of the
+    // levels that take it up, when the game waits out animations.
+    std::map<std::string, std::vector<JSONValue*>> awaitingLevels;
     // The sprite files of the levels the game plays, upper-cased as above, to their names.
     std::map<std::string, std::string> levelSpriteFiles;
     // The same for the animations the game plays by name from each level's sprite file.
