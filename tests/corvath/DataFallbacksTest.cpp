@@ -35,6 +35,8 @@ struct FallbackCase
     float row;
 };
 
+// The formations' list is kept, under a key the game does not read, where the edit takes the
+// formations' key.
 const FallbackCase FALLBACK_CASES[] = {
     {"start outside the world", "Graphics/Vorn/Level1.json", R"("PlayerStartPointInCubes": "27|20")",
      R"("PlayerStartPointInCubes": "1e10|20")",
