@@ -27,9 +27,9 @@ namespace Velmora
 {
 // The starts of Corvath's ship, Dusmere's and Pellivar's heroes, Rastiva's start cube and
 // Umbrith's hopper are their games' own checks' (so the level check leaves them alone); the other
-// games start nowhere the level files say. Quenlow, Rastiva and Umbrith end
-// after the last level their "LevelData" holds. Corvath, Dusmere, Quenlow and Tavelin wait out
-// animations of their levels' sprite files.
+// games start nowhere the level files say. Quenlow, Rastiva and Umbrith end after the last level
+// their "LevelData" holds. Corvath, Dusmere, Quenlow and Tavelin wait out animations of their
+// levels' sprite files.
 const VornStartRule START_OWN = {VornStartRule::OWN, 0, 0};
 
 // clang-format off
