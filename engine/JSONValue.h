@@ -120,6 +120,9 @@ public:
     bool ArrayCheck() const { return _valueType == TYPE_ARRAY; }
     // Member count of an object, element count of an array, 0 for anything else.
     int SizeGet() const;
+    // The kind of the value in words, for a warning: "null", "a boolean", "a number", "a text",
+    // "an object" or "a list".
+    const char* KindNameGet() const;
 
     // Setters of the value's own content: each asserts that this is not dummyValue and releases
     // the old payload first.

@@ -52,15 +52,30 @@ void ContainerWidget::Init(const char* newName, Widget* newParent, JSONValue* js
     {
         ChildrenBuild(childrenJSON);
     }
-    else if (childrenJSON && childrenJSON->_valueType != JSONValue::TYPE_NULL)
+    else if (childrenJSON)
     {
-        WarningPrintf("%s -- \"Children\" of \"%s\" is not a list; it has no children\n", WidgetTypeNameGet(),
-                      name ? name : "");
+        ChildrenFaultWarn(childrenJSON);
     }
     if (!json->Box2FCheck("Bounds") && ChildCountGet() > 0)
     {
         BoundsFromChildrenSet();
     }
+}
+
+void ContainerWidget::ChildrenFaultWarn(const JSONValue* childrenJSON)
+{
+    // In a layer, its layout file: the one beside the layer's sprite file ("GUI/<name>/Sprites").
+    char file[300] = "";
+    const char* sprites = SpriteResourceFilenameGet();
+    const char* slash = sprites ? strrchr(sprites, '/') : nullptr;
+    if (slash && !strcmp(slash, "/Sprites"))
+    {
+        UTF8Snprintf(file, sizeof(file), " in \"%.*s/Widgets.json\"", static_cast<int>(slash - sprites),
+                     sprites);
+    }
+    // Said once a run: a menu shown again makes its layer again.
+    WarningOncePrintf("%s -- \"Children\" of \"%s\"%s is %s, not a list; it has no children\n",
+                      WidgetTypeNameGet(), name ? name : "", file, childrenJSON->KindNameGet());
 }
 
 void ContainerWidget::ChildrenBuild(JSONValue* childrenJSON)

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace Velmora
 {
@@ -668,6 +669,37 @@ int QuotedKeyHolderGet(const char* text, JSONValue* const* documents, int count)
     return -1;
 }
 
+// The definition document of the list (the parent's or a level's own, "Vorn/Level1.json") that
+// text quotes first; "" for none.
+std::string QuotedDefinitionGet(JSONValue* list, const char* text)
+{
+    std::vector<std::string> names;
+    if (const char* parent = *list->Get("ParentDefFile"))
+    {
+        names.push_back(std::string(parent) + ".json");
+    }
+    JSONValue* levels = list->Get("Levels");
+    for (int i = 0; i < levels->SizeGet(); ++i)
+    {
+        if (const char* child = *levels->Get(i)->Get("ChildDef"))
+        {
+            names.push_back(std::string(child) + ".json");
+        }
+    }
+    const char* first = nullptr;
+    std::string found;
+    for (const std::string& name : names)
+    {
+        const char* at = strstr(text, ("\"" + name + "\"").c_str());
+        if (at && (!first || at < first))
+        {
+            first = at;
+            found = name;
+        }
+    }
+    return found;
+}
+
 // The levels of a list of count that the check walks: those listed, and the first past them,
 // which stands for every level made of the parent files alone.
 int WalkedCountGet(JSONValue* list, int count)
@@ -888,20 +920,24 @@ int VornLevelCheck::SpriteTemplatesMadeCheck(FileManager* files, const int* numb
 
 std::string VornLevelCheck::WarningFileGet(FileManager* files, JSONValue* constants, const char* warning)
 {
-    // "Level N" followed by a space, a colon or "'s".
-    int n = 0;
-    int length = 0;
-    if (!files || sscanf(warning, "Level %9d%n", &n, &length) != 1 ||
-        (warning[length] != ' ' && warning[length] != ':' && warning[length] != '\'') ||
-        !JSONParser::GraphicsPathExistsCheck(LEVEL_LIST, files, nullptr, 0))
+    if (!files || !JSONParser::GraphicsPathExistsCheck(LEVEL_LIST, files, nullptr, 0))
     {
         return std::string();
     }
+    // "Level N" followed by a space, a colon or "'s".
+    int n = 0;
+    int length = 0;
+    const bool level = sscanf(warning, "Level %9d%n", &n, &length) == 1 &&
+                       (warning[length] == ' ' || warning[length] == ':' || warning[length] == '\'');
     Checker checker{files, nullptr, nullptr};
     int count = 0;
     JSONValue* list = ListLoad(checker, &count);
     std::string file;
-    if (list && n >= 1 && n <= count)
+    if (list && !level)
+    {
+        file = QuotedDefinitionGet(list, warning);
+    }
+    else if (list && n >= 1 && n <= count)
     {
         JSONValue* level = list->Get("Levels")->Get(n - 1);
         const char* child = *level->Get("ChildDef");
@@ -928,6 +964,37 @@ std::string VornLevelCheck::WarningFileGet(FileManager* files, JSONValue* consta
                            : (names[1].empty() ? names[2] : names[1]);
         DocumentDelete(documents[1]);
         DocumentDelete(documents[2]);
+    }
+    DocumentDelete(list);
+    return file;
+}
+
+std::string VornLevelCheck::DefinitionKeyFileGet(FileManager* files, int n, const char* key)
+{
+    if (!files || !key || !JSONParser::GraphicsPathExistsCheck(LEVEL_LIST, files, nullptr, 0))
+    {
+        return std::string();
+    }
+    Checker checker{files, nullptr, nullptr};
+    int count = 0;
+    JSONValue* list = ListLoad(checker, &count);
+    std::string file;
+    if (list && n >= 1 && n <= count)
+    {
+        // Levels past the list have no own definition.
+        const char* names[2] = {*list->Get("Levels")->Get(n - 1)->Get("ChildDef"),
+                                *list->Get("ParentDefFile")};
+        for (const char* name : names)
+        {
+            JSONValue* definition = DefinitionLoad(checker, name);
+            const bool holds = definition && definition->ObjectCheck() && definition->ElementGet(key);
+            DocumentDelete(definition);
+            if (holds)
+            {
+                file = std::string(name) + ".json";
+                break;
+            }
+        }
     }
     DocumentDelete(list);
     return file;

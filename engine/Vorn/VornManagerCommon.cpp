@@ -764,9 +764,13 @@ void VornManagerCommon::StartPointSet()
     {
         return;
     }
-    Point2<float> start = *levelDefinition->Get("PlayerStartPointInCubes");
-    playerStartPoint.x = cubeSizeInUnits.x * 0.5f + start.x * cubeSizeInUnits.x;
-    playerStartPoint.z = cubeSizeInUnits.y * 0.5f + start.y * cubeSizeInUnits.y;
+    StartPointSet(*levelDefinition->Get("PlayerStartPointInCubes"));
+}
+
+void VornManagerCommon::StartPointSet(const Point2<float>& cells)
+{
+    playerStartPoint.x = cubeSizeInUnits.x * 0.5f + cells.x * cubeSizeInUnits.x;
+    playerStartPoint.z = cubeSizeInUnits.y * 0.5f + cells.y * cubeSizeInUnits.y;
     if (VornCubeCommon* cube = CubeGet(playerStartPoint))
     {
         playerStartPoint.y = cube->FaceUpAltitudeGet();

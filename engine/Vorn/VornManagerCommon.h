@@ -85,6 +85,10 @@ public:
     // The depth of a sprite's collision box without one of its own (defaultCollisionDepth) in a
     // level of the definition: its cube depth ("CubeSizeInUnits"); 0 without one.
     static float CollisionDepthDefaultGet(JSONValue* definition);
+    // playerStartPoint at the middle of cells ("column|row" as the definition's
+    // "PlayerStartPointInCubes" gives it), at the height of the top of the cube there (where there
+    // is none, the height stays).
+    void StartPointSet(const Point2<float>& cells);
     JSONValue* CubeTemplateGet(int number);
     JSONValue* CubeTemplateGet(const char* name);
     // The number of levels of a level list as the world manager takes it: "LevelCount", else the

@@ -217,9 +217,9 @@ void FrameFilesAdd(std::map<std::string, std::string>* set, const Picture& pictu
 }
 
 // A set that loads without a single warning: a layer with a button, its sprites, a font, a
-// sound in the start-up list, a script, the help text, and a level list of one level, 4 x 3
-// cubes, whose map is made from the text at check time; all the frame reads, and a stand-in for
-// each file Selvane's code names.
+// sound in the start-up list, a script, the help text, the interface text, and a level list of one level, 4 x
+// 3 cubes, whose map is made from the text at check time; all the frame reads, and a stand-in for each file
+// Selvane's code names.
 std::map<std::string, std::string> SoundSet()
 {
     Picture dot(4, 4, ColorRGBA8(255, 200, 0, 255));
@@ -243,6 +243,7 @@ std::map<std::string, std::string> SoundSet()
         {"Graphics/GUI/Menu/Scripts.lua", "function GUI.Menu.Go.OnClick() return 1 end\n"},
         {"Sounds/Click.wav", WavBytes()},
         {"Text/English/Notes.txt", "Press <Font=Small>I</Font> <Sprite=Dot>\n"},
+        {"Text/English/Text.json", R"({"Title": "Go"})"},
         {"Scripts/Consts.json", GameConsts(SOUND_SET_RESOURCES)},
     };
     FrameFilesAdd(&set, dot);
@@ -415,6 +416,79 @@ TEST_F(DataCheckTest, EachBrokenSetIsReportedWithItsFile)
             EXPECT_NE(output.find(expected), std::string::npos) << expected << "\n" << output;
         }
     }
+}
+
+TEST_F(DataCheckTest, WhatLeavesAScreenEmptyIsNamedOnceInTheGamesWords)
+{
+    // A layout the game makes no widget of, and the interface text missing (every label's key then
+    // leads nowhere: the file alone is named). Each is one line, the engine's, as the game gives it
+    // once a run, with its file.
+    const std::string menu = std::string("Graphics/GUI/") + MainMenu::LAYER + "/Widgets.json";
+    const std::string text = "Text/English/Text.json";
+    struct Case
+    {
+        const char* what;
+        std::string file;
+        // The file's new contents; empty: the file is taken out.
+        std::string contents;
+        std::string expected;
+    };
+    const std::string notObject = menu +
+                                  ": engine warning: LayerWidget::InitFromFolder -- GUI layer specification "
+                                  "file \"GUI/MainMenu/Widgets.json\" is ";
+    const std::string children = menu + ": engine warning: LayerWidget -- \"Children\" of \"MainMenu\" in "
+                                        "\"GUI/MainMenu/Widgets.json\" is ";
+    const Case cases[] = {
+        {"a layout that is a list", menu, "[]",
+         notObject + "a list, not one JSON object: the layer is empty"},
+        {"a layout that is a number", menu, "1",
+         notObject + "a number, not one JSON object: the layer is empty"},
+        {"a layout that is a text", menu, R"("x")",
+         notObject + "a text, not one JSON object: the layer is empty"},
+        {"a layout whose children are null", menu, R"({"Font": "Small", "Children": null})",
+         children + "null, not a list; it has no children"},
+        {"no interface text", text, "",
+         text +
+             ": engine warning: TextManager::OnLanguageChange -- \"Text/English/Text.json\" is missing: the "
+             "interface shows none of its texts."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::map<std::string, std::string> set = SoundSet();
+        // A label shows the interface text by its key.
+        set[menu] =
+            R"({"Font": "Small", "Children": [{"Type": "Label", "Name": "Title", "TextKey": "Title"}]})";
+        if (c.contents.empty())
+        {
+            set.erase(c.file);
+        }
+        else
+        {
+            set[c.file] = c.contents;
+        }
+        std::string output;
+        EXPECT_EQ(Check(set, false, &output), 1) << output;
+        EXPECT_EQ(OccurrenceCountGet(output, c.expected + "\n"), 1) << c.expected << "\n" << output;
+        EXPECT_NE(output.find("datacheck: 1 problem in"), std::string::npos) << output;
+    }
+}
+
+TEST_F(DataCheckTest, AnErrorTheEngineStopsWithIsSaidInItsOwnWordsAfterTheProblemsFound)
+{
+    // The interface text is missing (found first), then a layer holds a scroll box without the
+    // clip container it must have: the game stops there with an error, and so does the check.
+    std::map<std::string, std::string> set = SoundSet();
+    set.erase("Text/English/Text.json");
+    set[std::string("Graphics/GUI/") + MainMenu::LAYER + "/Widgets.json"] =
+        R"({"Font": "Small", "Children": [{"Type": "ScrollBox", "Name": "Box"}]})";
+    std::string output;
+    EXPECT_NE(Check(set, false, &output), 0) << output;
+    const std::string found = "Text/English/Text.json: engine warning: TextManager::OnLanguageChange";
+    const std::string error = "datacheck: the engine stopped: Error -- ScrollBoxWidget::Init -- Missing "
+                              "\"ClipContainer\" for widget \"Box\"\n";
+    EXPECT_EQ(OccurrenceCountGet(output, error), 1) << output;
+    EXPECT_LT(output.find(found), output.find(error)) << output;
 }
 
 TEST_F(DataCheckTest, ADefaultVolumeIsReadAsTheFileHoldsIt)

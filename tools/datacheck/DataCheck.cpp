@@ -17,6 +17,7 @@
 #include "GameFiles.h"
 #include "GameScreen.h"
 #include "GUI/GUIManager.h"
+#include "GUI/LayerWidget.h"
 #include "GUI/LoaderIterative.h"
 #include "ImageManagerOpenGL.h"
 #include "JSONParser.h"
@@ -108,12 +109,22 @@ bool ListedCheck(const char* const* list, size_t count, const char* key)
     return false;
 }
 
-void AlertIgnore(const char*, bool error)
+// An error ends the process before its words reach the log's reader: they are said here, after
+// the problems already found (standard output is flushed first, so that they come above it).
+void AlertIgnore(const char* text, bool error)
 {
-    if (error)
+    if (!error)
     {
-        fprintf(stderr, "datacheck: the engine stopped with an error (see the problems above)\n");
+        return;
     }
+    std::string words = text ? text : "";
+    while (!words.empty() && (words.back() == '\n' || words.back() == ' '))
+    {
+        words.pop_back();
+    }
+    fflush(stdout);
+    fprintf(stderr, "datacheck: the engine stopped: %s\n", words.c_str());
+    fflush(stderr);
 }
 
 // The whole file read through the file manager, or false.
@@ -200,9 +211,10 @@ bool DataCheck::Init(const char* root)
     parameters.vsync = false;
     parameters.windowTitle = "datacheck";
     parameters.graphicsPath = "Graphics";
+    // The texts start as they are checked (TextsCheck), so that what they warn of is named with
+    // their file.
     engine.Start(EngineServices::WINDOW | EngineServices::PICTURES | EngineServices::PARTICLES |
-                     EngineServices::SCRIPTS | EngineServices::FONTS | EngineServices::TEXTS |
-                     EngineServices::SOUND,
+                     EngineServices::SCRIPTS | EngineServices::FONTS | EngineServices::SOUND,
                  &parameters);
     // The layers are made as the game makes them, by the widget manager.
     GUIManager::instance.Init(false);
@@ -217,6 +229,7 @@ void DataCheck::Deinit()
         GUIManager::instance.Deinit();
         widgetsStarted = false;
     }
+    texts.Stop();
     if (startConsts)
     {
         if (theConsts == startConsts)
@@ -867,9 +880,12 @@ void DataCheck::LayersCheck()
         {
             continue;
         }
-        if (!layout->second->ObjectCheck())
+        // The layer's own words, as the game says them when it makes the layer.
+        char fault[512];
+        const std::string layoutPath = WithoutExtension(name.substr(strlen(GRAPHICS)));
+        if (LayerWidget::LayoutFaultGet(layoutPath.c_str(), layout->second, fault, sizeof(fault)))
         {
-            Report(name, "a layout must be one JSON object");
+            WarningReport(name, fault);
             continue;
         }
         if (layout->second->Get("Font")->_valueType != JSONValue::TYPE_STRING)
@@ -1186,7 +1202,8 @@ void DataCheck::LayoutNameCheck(const std::string& file, const Layer& layer, con
     }
     else if (key == "TextKey")
     {
-        if (!textKeys.count(value))
+        // Without the texts every key leads nowhere: the texts' file is named instead.
+        if (textsFound && !textKeys.count(value))
         {
             Report(file, "\"TextKey\" names \"" + value + "\", which " + LANGUAGE_FOLDER +
                              "Text.json does not hold");
@@ -1353,8 +1370,13 @@ void DataCheck::LevelProblemReport(const char* file, const char* message, void* 
 
 void DataCheck::TextsCheck()
 {
-    auto strings = documents.find(Upper(std::string(LANGUAGE_FOLDER) + "Text.json"));
-    if (strings != documents.end() && strings->second->ObjectCheck())
+    // The interface text as the game loads it: what it warns of (a missing file) is the file's.
+    const std::string textFile = std::string(LANGUAGE_FOLDER) + "Text.json";
+    texts.Start(EngineServices::TEXTS);
+    WarningsCollect(Stored(textFile));
+    auto strings = documents.find(Upper(textFile));
+    textsFound = strings != documents.end() && strings->second->ObjectCheck();
+    if (textsFound)
     {
         for (JSONValue::ObjectIterator member = strings->second->ObjectBegin(); member.WithinCheck();
              member.Next())

@@ -148,6 +148,8 @@ private:
     // The level list and every level it names, when the set has a level list.
     void LevelsCheck();
     static void LevelProblemReport(const char* file, const char* message, void* user);
+    // The interface text loaded as the game loads it (what it warns of named with its file), then
+    // the tags of the text documents.
     void TextsCheck();
     // Without a layer the font tags are checked, with one the sprite tags.
     void TextTagsCheck(const std::string& file, const std::string& text, const Layer* layer);
@@ -155,6 +157,10 @@ private:
     bool initialized = false;
     bool widgetsStarted = false;
     EngineServices engine;
+    // The interface text, started by TextsCheck.
+    EngineServices texts;
+    // Whether the set's interface text is an object of texts.
+    bool textsFound = false;
     FILE* out = stdout;
     int problemCount = 0;
     std::string logFolder;

@@ -33,7 +33,7 @@ const VornStartRule START_OWN = {VornStartRule::OWN, 0, 0};
 const DataCheckGame DATA_CHECK_GAMES[] = {
     {"tavelin", TavelinConstants::Check, {}, nullptr, TavelinAwaited::LIST, TavelinAwaited::COUNT,
      &TavelinFiles::FILES},
-    {"corvath", CorvathConstants::Check, {}, nullptr, CorvathAwaited::LIST, CorvathAwaited::COUNT,
+    {"corvath", CorvathConstants::Check, START_OWN, nullptr, CorvathAwaited::LIST, CorvathAwaited::COUNT,
      &CorvathFiles::FILES},
     {"dusmere", DusmereConstants::Check, START_OWN, nullptr, DusmereAwaited::LIST, DusmereAwaited::COUNT,
      &DusmereFiles::FILES},
