@@ -22,7 +22,7 @@ bool NumberRead(JSONValue* document, const char* key, float* value)
     {
         return false;
     }
-    *value = static_cast<float>(member->numberValue);
+    *value = static_cast<float>(member->NumberRawGet());
     return true;
 }
 

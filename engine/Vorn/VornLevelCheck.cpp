@@ -255,7 +255,7 @@ void LevelChecker::TextureCheck(const char* name, const std::string& usedBy)
         checker.Problem(texturesLabel, label + "FrameCount must be a whole number of at least 1");
     }
     else if (count->_valueType == JSONValue::TYPE_NUMBER &&
-             count->numberValue > SpriteAnimation::FRAME_COUNT_MAX)
+             count->NumberRawGet() > SpriteAnimation::FRAME_COUNT_MAX)
     {
         checker.Problem(texturesLabel, label + "FrameCount must be at most " +
                                            std::to_string(SpriteAnimation::FRAME_COUNT_MAX));

@@ -547,51 +547,55 @@ void VornManagerCommon::MapCubeFaultGet(int cube, const Point2<float>& definitio
                  cube, size, cube, cube);
 }
 
+const VornManagerCommon::LevelSetting VornManagerCommon::LEVEL_SETTINGS[] = {
+    {"NearPlaneDistance", LevelSetting::NUMBER, nullptr, &VornManagerCommon::nearPlaneDistance, 1.0f},
+    {"FarPlaneDistance", LevelSetting::NUMBER, nullptr, &VornManagerCommon::farPlaneDistance, 1000.0f},
+    {"FadeFromDistance", LevelSetting::NUMBER, nullptr, &VornManagerCommon::fadeFromDistance, 0.0f},
+    {"FadeToDistance", LevelSetting::NUMBER, nullptr, &VornManagerCommon::fadeToDistance, 0.0f},
+    {"ParticleScale", LevelSetting::NUMBER, nullptr, &VornManagerCommon::particleScale, 1.0f},
+    {"BackgroundSprite", LevelSetting::NAME, "not an animation's name; there is none", nullptr, 0.0f},
+    {"VornScrollingBackground", LevelSetting::OBJECT, "not an object; there is none", nullptr, 0.0f},
+    {"PlayerStartPointInCubes", LevelSetting::POINT, "not a point \"column|row\"; the level sets no start",
+     nullptr, 0.0f},
+};
+
+bool VornManagerCommon::LevelSetting::KindCheck(const JSONValue* value) const
+{
+    switch (kind)
+    {
+        case NUMBER:
+            return value->_valueType == JSONValue::TYPE_NUMBER;
+        case NAME:
+            return value->_valueType == JSONValue::TYPE_STRING;
+        case OBJECT:
+            return value->ObjectCheck();
+        case POINT:
+            return value->Point2FCheck();
+    }
+    return false;
+}
+
 void VornManagerCommon::SettingFaultsFind(JSONValue* definition, void (*fault)(const char* text, void* user),
                                           void* user)
 {
-    struct Number
-    {
-        const char* key;
-        float read;
-    };
-    const Number numbers[] = {{"NearPlaneDistance", 1.0f},
-                              {"FarPlaneDistance", 1000.0f},
-                              {"FadeFromDistance", 0.0f},
-                              {"FadeToDistance", 0.0f},
-                              {"ParticleScale", 1.0f}};
     char text[160];
-    for (const Number& number : numbers)
+    for (const LevelSetting& setting : LEVEL_SETTINGS)
     {
-        JSONValue* value = definition->Get(number.key);
-        if (value->_valueType != JSONValue::TYPE_NULL && value->_valueType != JSONValue::TYPE_NUMBER)
+        JSONValue* value = definition->Get(setting.key);
+        if (value->_valueType == JSONValue::TYPE_NULL || setting.KindCheck(value))
         {
-            UTF8Snprintf(text, sizeof(text), "%s is not a number; it reads as %g", number.key, number.read);
-            fault(text, user);
+            continue;
         }
-    }
-    struct Shape
-    {
-        const char* key;
-        JSONValue::Type type;
-        const char* what;
-    };
-    const Shape shapes[] = {
-        {"BackgroundSprite", JSONValue::TYPE_STRING, "not an animation's name; there is none"},
-        {"VornScrollingBackground", JSONValue::TYPE_OBJECT, "not an object; there is none"}};
-    for (const Shape& shape : shapes)
-    {
-        JSONValue* value = definition->Get(shape.key);
-        if (value->_valueType != JSONValue::TYPE_NULL && value->_valueType != shape.type)
+        if (setting.kind == LevelSetting::NUMBER)
         {
-            UTF8Snprintf(text, sizeof(text), "%s is %s", shape.key, shape.what);
-            fault(text, user);
+            UTF8Snprintf(text, sizeof(text), "%s is not a number; it reads as %g", setting.key,
+                         setting.numberDefault);
         }
-    }
-    JSONValue* start = definition->Get("PlayerStartPointInCubes");
-    if (start->_valueType != JSONValue::TYPE_NULL && !start->Point2FCheck())
-    {
-        fault("PlayerStartPointInCubes is not a point \"column|row\"; the level sets no start", user);
+        else
+        {
+            UTF8Snprintf(text, sizeof(text), "%s is %s", setting.key, setting.fault);
+        }
+        fault(text, user);
     }
 }
 
@@ -603,15 +607,19 @@ void VornManagerCommon::LevelSettingsRead()
         [](const char* text, void* level)
         { WarningPrintf("Level %i: the definition's %s\n", *static_cast<int*>(level), text); },
         &currentLevel);
-    definition->NumberGet(&nearPlaneDistance, "NearPlaneDistance", 1.0f, nullptr, nullptr, false);
-    definition->NumberGet(&farPlaneDistance, "FarPlaneDistance", 1000.0f, nullptr, nullptr, false);
+    for (const LevelSetting& setting : LEVEL_SETTINGS)
+    {
+        if (setting.kind == LevelSetting::NUMBER)
+        {
+            definition->NumberGet(&(this->*setting.number), setting.key, setting.numberDefault, nullptr,
+                                  nullptr, false);
+        }
+    }
     if (const char* name = *definition->Get("BackgroundSprite"))
     {
         backgroundSprite = new Sprite;
         backgroundSprite->Init(levelSpriteFile, name);
     }
-    definition->NumberGet(&fadeFromDistance, "FadeFromDistance", 0.0f, nullptr, nullptr, false);
-    definition->NumberGet(&fadeToDistance, "FadeToDistance", 0.0f, nullptr, nullptr, false);
     // The new cubes are white until the first update fades them.
     fadeApplied = false;
     JSONValue* background = definition->Get("VornScrollingBackground");
@@ -621,7 +629,6 @@ void VornManagerCommon::LevelSettingsRead()
         scrollingBackground->Init(background);
     }
     MoodSpritesAdd();
-    definition->NumberGet(&particleScale, "ParticleScale", 1.0f, nullptr, nullptr, false);
 }
 
 void VornManagerCommon::MoodSpritesAdd()

@@ -98,10 +98,35 @@ public:
     // the levels listed (those past the list are made of the parent files alone; only those up to
     // playedMost are named when it is above 0, the last level a game plays).
     static int LevelCountRead(JSONValue* list, char* fault, size_t faultSize, int playedMost = 0);
-    // Calls fault (with user) once for each of the level's settings that the definition holds in
-    // a kind the world cannot read, in the words it warns with after "Level N: the definition's "
-    // ("NearPlaneDistance is not a number; it reads as 1"): the planes, the fade distances, the
-    // particle scale, the background sprite, the scrolling background and the player's start.
+    // A setting of a level's definition as the world reads it: its key and the kind it must be; a
+    // number is read into its member, and reads as its default when absent or of another kind;
+    // for another kind, fault says what a value of another kind is and what the world reads
+    // instead, after "KEY is " ("not an object; there is none").
+    struct LevelSetting
+    {
+        enum Kind
+        {
+            NUMBER,
+            NAME,
+            OBJECT,
+            POINT
+        };
+        const char* key;
+        Kind kind;
+        const char* fault;
+        float VornManagerCommon::*number;
+        float numberDefault;
+        // Whether the value is of the setting's kind (a point: "column|row").
+        bool KindCheck(const JSONValue* value) const;
+    };
+    // The planes, the fade distances, the particle scale, the background sprite, the scrolling
+    // background and the player's start ("PlayerStartPointInCubes", read as StartPointSet reads
+    // it); LevelSettingsRead reads the numbers from it, SettingFaultsFind names each of another
+    // kind.
+    static const LevelSetting LEVEL_SETTINGS[];
+    // Calls fault (with user) once for each of the level's settings (LEVEL_SETTINGS) that the
+    // definition holds in a kind the world cannot read, in the words it warns with after "Level
+    // N: the definition's " ("NearPlaneDistance is not a number; it reads as 1").
     static void SettingFaultsFind(JSONValue* definition, void (*fault)(const char* text, void* user),
                                   void* user);
     // What the world says of a level's own definition or textures document (name, without

@@ -78,7 +78,7 @@ unsigned VornTexture::FrameMillisecondsGet(JSONValue* description)
     {
         // 1000 / trunc(rate) in whole milliseconds (integer division), from the number the file
         // holds: 0 for a rate below 1 or above 1000.
-        const double perSecond = std::trunc(rate->numberValue);
+        const double perSecond = std::trunc(rate->NumberRawGet());
         return perSecond >= 1.0 ? static_cast<unsigned>(std::floor(1000.0 / perSecond)) : 0u;
     }
     return 1u;
@@ -127,7 +127,7 @@ void VornTexture::DescriptionRead(JSONValue* description)
         WarningOncePrintf("Texture \"%s\" has no Filename: it has no frames\n", name);
     }
     else if (count->_valueType == JSONValue::TYPE_NUMBER &&
-             count->numberValue > SpriteAnimation::FRAME_COUNT_MAX)
+             count->NumberRawGet() > SpriteAnimation::FRAME_COUNT_MAX)
     {
         count->NumberTextGet(text);
         WarningOncePrintf("Texture \"%s\" has FrameCount %s, more than %i: it reads as %i\n", name, text,

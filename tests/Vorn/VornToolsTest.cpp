@@ -512,6 +512,66 @@ TEST_F(VornToolsTest, LevelCheckReadsEachWholeNumberTheWorldReadsAsALevelStartsI
     }
 }
 
+TEST_F(VornToolsTest, EachLevelSettingOfAnotherKindIsNamedInTheWorldsWordsAndReadsAsTheWordsSay)
+{
+    // Each setting of a level's definition given a value of another kind: the world warns once in
+    // its words and reads what they say (a number its default, no background, no start), and the
+    // level check names the same of the definition.
+    struct Case
+    {
+        const char* key;
+        const char* value;
+        const char* said;
+        bool (*readCheck)(const VornManagerOpenGL& world);
+    };
+    const Case cases[] = {
+        {"NearPlaneDistance", R"("near")", "NearPlaneDistance is not a number; it reads as 1",
+         [](const VornManagerOpenGL& w) { return w.nearPlaneDistance == 1.0f; }},
+        {"FarPlaneDistance", "true", "FarPlaneDistance is not a number; it reads as 1000",
+         [](const VornManagerOpenGL& w) { return w.farPlaneDistance == 1000.0f; }},
+        {"FadeFromDistance", "[40]", "FadeFromDistance is not a number; it reads as 0",
+         [](const VornManagerOpenGL& w) { return w.fadeFromDistance == 0.0f; }},
+        {"FadeToDistance", R"({"To": 80})", "FadeToDistance is not a number; it reads as 0",
+         [](const VornManagerOpenGL& w) { return w.fadeToDistance == 0.0f; }},
+        {"ParticleScale", R"("2")", "ParticleScale is not a number; it reads as 1",
+         [](const VornManagerOpenGL& w) { return w.particleScale == 1.0f; }},
+        {"BackgroundSprite", "7", "BackgroundSprite is not an animation's name; there is none",
+         [](const VornManagerOpenGL& w) { return w.backgroundSprite == nullptr; }},
+        {"VornScrollingBackground", R"("Sky")", "VornScrollingBackground is not an object; there is none",
+         [](const VornManagerOpenGL& w) { return w.scrollingBackground == nullptr; }},
+        {"PlayerStartPointInCubes", "[2, 1]",
+         "PlayerStartPointInCubes is not a point \"column|row\"; the level sets no start",
+         [](const VornManagerOpenGL& w) { return w.playerStartPoint == Point3<float>(); }},
+    };
+    // The sprite manager's table grows once and stays; count the world's blocks from here.
+    BothLevelsSet();
+    SpriteManager::instance.ResourceFileSpecificationsLoad("Sprites/World");
+    SpriteManager::instance.ResourceFileSpecificationsUnload("Sprites/World");
+    blocksDefault = theMemory->AllocationCountGet(HEAP_DEFAULT);
+    blocksTemp = theMemory->AllocationCountGet(HEAP_TEMP);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.key);
+        // The key given last: the reader keeps the last of a repeated key.
+        std::string definition = VORN_DEFINITION;
+        definition.insert(definition.rfind('}'), std::string(R"(, ")") + c.key + "\": " + c.value);
+        DocumentSet("Vorn/Def", definition);
+        const std::string warning = std::string("Level 1: the definition's ") + c.said;
+        problems.clear();
+        EXPECT_EQ(VornLevelCheck::LevelCheck(&files, 1, Record, this), 1) << ProblemsText();
+        EXPECT_TRUE(ProblemCheck("Vorn/Def.json", warning)) << ProblemsText();
+        LogClear();
+        world.Init();
+        // Numbers no setting gives, so that each read shows.
+        world.nearPlaneDistance = world.farPlaneDistance = world.fadeFromDistance = world.fadeToDistance =
+            world.particleScale = -7.0f;
+        ASSERT_TRUE(world.LevelLoad(1));
+        EXPECT_EQ(LogGet(), warning + "\n");
+        EXPECT_TRUE(c.readCheck(world));
+        world.Deinit();
+    }
+}
+
 TEST_F(VornToolsTest, LevelCheckNotesAStartOverNoCubeForAGameWhosePlayerStandsOnOne)
 {
     // The standard map's middle row is "A.RM": column 1 is a hole.

@@ -349,6 +349,17 @@ TEST_F(DataCheckTest, EachBrokenSetIsReportedWithItsFile)
          "Scripts/Consts.json",
          R"({"LoadingScreenResources": [)",
          {"Scripts/Consts.json: does not parse as JSON"}},
+        // The documents the game stops without, named with the game's error.
+        {"constants that are not an object",
+         "Scripts/Consts.json",
+         "[]",
+         {"Scripts/Consts.json: the game stops with the error: MainUpdate::ConstsInit -- the constants "
+          "document \"Scripts/Consts\" is not a JSON object."}},
+        {"graphics constants that are not an object",
+         "Graphics/GraphicsConsts.json",
+         R"("x")",
+         {"Graphics/GraphicsConsts.json: the game stops with the error: MainUpdate::Init -- the graphics "
+          "constants document \"GraphicsConsts\" is not a JSON object."}},
         {"unknown animation",
          "Graphics/GUI/Menu/Widgets.json",
          R"({"Font": "Small", "Children": [{"Type": "PressButton", "Name": "Go", "UpOverState": "Dots"}]})",

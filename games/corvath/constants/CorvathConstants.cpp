@@ -165,7 +165,7 @@ bool CorvathConstants::FormationCodeRead(const JSONValue* value, int* code)
         return false;
     }
     // Compared as a double, before any conversion to int.
-    const double truncated = std::trunc(value->numberValue);
+    const double truncated = std::trunc(value->NumberRawGet());
     if (!(truncated >= 0.0 && truncated <= FORMATION_CODE_MAX))
     {
         return false;
@@ -264,7 +264,7 @@ int CorvathConstants::FormationCheck(JSONValue* document)
                 char value[64];
                 if (place->_valueType == JSONValue::TYPE_NUMBER)
                 {
-                    snprintf(value, sizeof(value), "%.10g", place->numberValue);
+                    snprintf(value, sizeof(value), "%.10g", place->NumberRawGet());
                 }
                 else
                 {
