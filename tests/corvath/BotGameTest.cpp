@@ -154,7 +154,7 @@ TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAndObjectAccountedFor)
     EXPECT_GT(kills, 0);
     EXPECT_GE(levels, 2) << "the bot never won a level";
     EXPECT_EQ(filesOpened.OpenedGet().count(std::string(CorvathFiles::SOUNDS[0]) + ".wav"), 1u);
-    EXPECT_EQ(GameFilesUnlistedGet(CorvathFiles::FILES, filesOpened.OpenedGet(), theConsts, levels),
+    EXPECT_EQ(GameFilesUnlistedGet(CorvathFiles::FILES, filesOpened.OpenedGet(), animationsPlayed.PlayedGet(), theConsts, levels),
               std::vector<std::string>())
         << "opened, but not on CorvathFiles";
     std::printf("[ bot      ] %d frames, level %d, %d levels, %d kills, %d rescues, %d spheres, %d deaths, "

@@ -157,7 +157,7 @@ TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAndPoolAccountedFor)
     EXPECT_EQ(stuckLevel, 0) << "no way on found at this level";
     EXPECT_TRUE(levels == levelCount || outOfLives) << "neither the last level nor game over";
     EXPECT_EQ(filesOpened.OpenedGet().count(std::string(DusmereFiles::SOUNDS[0]) + ".wav"), 1u);
-    EXPECT_EQ(GameFilesUnlistedGet(DusmereFiles::FILES, filesOpened.OpenedGet(), theConsts, levels),
+    EXPECT_EQ(GameFilesUnlistedGet(DusmereFiles::FILES, filesOpened.OpenedGet(), animationsPlayed.PlayedGet(), theConsts, levels),
               std::vector<std::string>())
         << "opened, but not on DusmereFiles";
     std::printf("[ bot      ] %d frames, level %d, %d levels, %d bones, %d gems, %d deaths, %d barrels, "

@@ -79,7 +79,7 @@ TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAndBubbleAccountedFor)
     EXPECT_EQ(HighScoresScreen::instance.newScore, static_cast<double>(scoreSum));
     EXPECT_GT(pops, 0) << "the bot scored nothing";
     EXPECT_EQ(filesOpened.OpenedGet().count(std::string(PellivarFiles::SOUNDS[0]) + ".wav"), 1u);
-    EXPECT_EQ(GameFilesUnlistedGet(PellivarFiles::FILES, filesOpened.OpenedGet(), theConsts, levels),
+    EXPECT_EQ(GameFilesUnlistedGet(PellivarFiles::FILES, filesOpened.OpenedGet(), animationsPlayed.PlayedGet(), theConsts, levels),
               std::vector<std::string>())
         << "opened, but not on PellivarFiles";
     std::printf("[ bot      ] %d frames, level %d, %d levels, %d points given, %d deaths, score %d\n", frame,

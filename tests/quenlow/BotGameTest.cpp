@@ -149,7 +149,7 @@ TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAccountedFor)
     EXPECT_EQ(HighScoresScreen::instance.newScore, static_cast<double>(scoreSum));
     EXPECT_GT(levels, 1) << "the bot won no board";
     EXPECT_EQ(filesOpened.OpenedGet().count(std::string(QuenlowFiles::SOUNDS[0]) + ".wav"), 1u);
-    EXPECT_EQ(GameFilesUnlistedGet(QuenlowFiles::FILES, filesOpened.OpenedGet(), theConsts, levels),
+    EXPECT_EQ(GameFilesUnlistedGet(QuenlowFiles::FILES, filesOpened.OpenedGet(), animationsPlayed.PlayedGet(), theConsts, levels),
               std::vector<std::string>())
         << "opened, but not on QuenlowFiles";
     std::printf(

@@ -214,7 +214,7 @@ TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAccountedFor)
     EXPECT_GT(spawnedMost, 0) << "no creature ever came";
     EXPECT_EQ(playDecodes, 0u) << "pictures read during play";
     EXPECT_EQ(filesOpened.OpenedGet().count(std::string(RastivaFiles::SOUNDS[0]) + ".wav"), 1u);
-    EXPECT_EQ(GameFilesUnlistedGet(RastivaFiles::FILES, filesOpened.OpenedGet(), theConsts, levels),
+    EXPECT_EQ(GameFilesUnlistedGet(RastivaFiles::FILES, filesOpened.OpenedGet(), animationsPlayed.PlayedGet(), theConsts, levels),
               std::vector<std::string>())
         << "opened, but not on RastivaFiles";
     std::printf("[ bot      ] %d frames, level %d, %d levels, %d upgrades, %d downgrades, %d tallies of %d "

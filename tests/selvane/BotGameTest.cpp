@@ -81,7 +81,7 @@ TEST_P(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAndBlockAccountedFor)
     EXPECT_EQ(player.ScoreGet(), scoreSum);
     EXPECT_GT(steps, 0);
     EXPECT_EQ(filesOpened.OpenedGet().count(std::string(SelvaneFiles::SOUNDS[0]) + ".wav"), 1u);
-    EXPECT_EQ(GameFilesUnlistedGet(SelvaneFiles::FILES, filesOpened.OpenedGet(), theConsts, difficulty + 1),
+    EXPECT_EQ(GameFilesUnlistedGet(SelvaneFiles::FILES, filesOpened.OpenedGet(), animationsPlayed.PlayedGet(), theConsts, difficulty + 1),
               std::vector<std::string>())
         << "opened, but not on SelvaneFiles";
     std::printf("[ bot      ] difficulty %d: %d frames, %d columns, stage %d, %d steps, %d blocks cleared, "

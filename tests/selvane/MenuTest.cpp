@@ -59,7 +59,7 @@ TEST_F(MenuTest, LevelThreeThenHardStartsTheHummingbirdGardenWithSixColours)
     EXPECT_EQ(filesOpened.OpenedGet().count(std::string("Graphics/GUI/") + SelvaneFiles::LAYERS[0] +
                                             "/Widgets.json"),
               1u);
-    EXPECT_EQ(GameFilesUnlistedGet(SelvaneFiles::FILES, filesOpened.OpenedGet(), theConsts, 3),
+    EXPECT_EQ(GameFilesUnlistedGet(SelvaneFiles::FILES, filesOpened.OpenedGet(), animationsPlayed.PlayedGet(), theConsts, 3),
               std::vector<std::string>())
         << "opened, but not on SelvaneFiles";
 }

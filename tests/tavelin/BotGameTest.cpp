@@ -194,7 +194,7 @@ TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAndObjectAccountedFor)
     EXPECT_GE(worlds, 2) << "the bot never cleared a world";
     EXPECT_TRUE(player.lives <= 0 || game.stage >= 30) << "the game ended early";
     EXPECT_EQ(filesOpened.OpenedGet().count(std::string(TavelinFiles::SOUNDS[0]) + ".wav"), 1u);
-    EXPECT_EQ(GameFilesUnlistedGet(TavelinFiles::FILES, filesOpened.OpenedGet(), theConsts, worlds),
+    EXPECT_EQ(GameFilesUnlistedGet(TavelinFiles::FILES, filesOpened.OpenedGet(), animationsPlayed.PlayedGet(), theConsts, worlds),
               std::vector<std::string>())
         << "opened, but not on TavelinFiles";
     std::printf("[ bot      ] %d frames, stage %d, %d worlds, %d deaths, score %d\n", frame, game.stage,

@@ -82,7 +82,7 @@ TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAccountedFor)
     EXPECT_GT(goals, 0) << "the bot reached no goal";
     EXPECT_EQ(playDecodes, 0u) << "pictures read during play";
     EXPECT_EQ(filesOpened.OpenedGet().count(std::string(UmbrithFiles::SOUNDS[0]) + ".wav"), 1u);
-    EXPECT_EQ(GameFilesUnlistedGet(UmbrithFiles::FILES, filesOpened.OpenedGet(), theConsts, levelMost),
+    EXPECT_EQ(GameFilesUnlistedGet(UmbrithFiles::FILES, filesOpened.OpenedGet(), animationsPlayed.PlayedGet(), theConsts, levelMost),
               std::vector<std::string>())
         << "opened, but not on UmbrithFiles";
     std::printf("[ bot      ] %d frames, level %d, %d goals, %d points bonuses, %d lives lost, score %d\n",
