@@ -79,7 +79,8 @@ void Sprite::AnimationSet(const char* spriteResourceFile, const char* animationN
 
 void Sprite::ResourceFileNameKeep(const char* spriteResourceFile)
 {
-    if (resourceFileNameKept && (!spriteResourceFile || strcmp(resourceFileNameKept, spriteResourceFile) != 0))
+    if (resourceFileNameKept &&
+        (!spriteResourceFile || strcmp(resourceFileNameKept, spriteResourceFile) != 0))
     {
         StringDelete(resourceFileNameKept);
     }

@@ -34,7 +34,8 @@ bool SpriteResourceFile::Init(const char* fileName, bool faultsNamed)
     {
         if (!faultsNamed)
         {
-            WarningPrintf("SpriteResourceFile::Init -- failed to load sprite resource file: \"%s\"\n", fileName);
+            WarningPrintf("SpriteResourceFile::Init -- failed to load sprite resource file: \"%s\"\n",
+                          fileName);
         }
         return false;
     }

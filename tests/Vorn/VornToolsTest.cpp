@@ -425,8 +425,8 @@ TEST_F(VornToolsTest, LevelCheckReportsEveryProblemWithItsFile)
         {def, "Movement Type must be Both, UpFace or DownFace"},
         {def, "destination 0 has Speed 0"},
         // In the sprite manager's words, a null member as a missing one, each once.
-        {"Sprites/World.json",
-         "SpriteManager -- Unable to find sprite animation \"GhostFloat\" in resource file \"Sprites/World\""},
+        {"Sprites/World.json", "SpriteManager -- Unable to find sprite animation \"GhostFloat\" in resource "
+                               "file \"Sprites/World\""},
         {"Sprites/World.json",
          "SpriteManager -- Unable to find sprite animation \"GhostFade\" in resource file \"Sprites/World\""},
         {def, "sprite template \"Hero\" has more than eight Skills"},

@@ -948,7 +948,8 @@ TEST_F(DataCheckTest, AnAnimationALevelsTemplateNamesThatTheSpriteFileDoesNotGiv
             "VornCubeTemplates": [{"Name": "CubeTemplate1", "Textures": "NULL|NULL|NULL|NULL|NULL|NULL"}]})";
         std::string output;
         EXPECT_EQ(Check(set, false, &output), 1) << output;
-        const std::string line = std::string("\nGraphics/Sprites/World.json: ") + (c.engine ? "engine warning: " : "") +
+        const std::string line = std::string("\nGraphics/Sprites/World.json: ") +
+                                 (c.engine ? "engine warning: " : "") +
                                  "SpriteManager -- Unable to find sprite animation \"Ball\" in resource file "
                                  "\"Sprites/World\"\n";
         EXPECT_EQ(OccurrenceCountGet("\n" + output, line), 1) << output;

@@ -51,8 +51,8 @@ inline std::set<std::string> LevelSpriteFilesGet()
 
 // The animations played by name that the game's list lacks, as "<sprite file>: animation
 // \"<name>\"".
-inline std::vector<std::string> GameAnimationsUnlistedGet(const GameFiles& files,
-                                                          const std::set<AnimationLoadRecorder::Played>& played)
+inline std::vector<std::string>
+GameAnimationsUnlistedGet(const GameFiles& files, const std::set<AnimationLoadRecorder::Played>& played)
 {
     const std::set<std::string> levelSprites = LevelSpriteFilesGet();
     std::set<AnimationLoadRecorder::Played> listed;

@@ -92,6 +92,7 @@ TEST_F(IdleLookMissingTest, TheHeroGoesOnPlayingTheFrontLooksItsFileHoldsAndTheM
         }
     }
     EXPECT_EQ(seen, looks);
-    EXPECT_EQ(WarningsTake(), "SpriteManager -- Unable to find sprite animation \"QuibIdleFront\" in resource "
-                              "file \"Sprites/UmbrithArt\"\n");
+    EXPECT_EQ(WarningsTake(),
+              "SpriteManager -- Unable to find sprite animation \"QuibIdleFront\" in resource "
+              "file \"Sprites/UmbrithArt\"\n");
 }
