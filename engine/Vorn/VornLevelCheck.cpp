@@ -6,6 +6,8 @@
 #include "JSONParser.h"
 #include "JSONValue.h"
 #include "SpriteAnimation.h"
+#include "SpriteManager.h"
+#include "SpriteResourceFile.h"
 #include "Vorn/VornManagerCommon.h"
 #include "Vorn/VornMapFile.h"
 #include "Vorn/VornMoodSprite.h"
@@ -33,6 +35,8 @@ struct Checker
     VornLevelCheck::ProblemReport report;
     void* user;
     int problems = 0;
+    // The words of each animation named missing: the levels share their sprite files.
+    std::set<std::string> animationsMissing = {};
 
     void Problem(const std::string& file, const std::string& message)
     {
@@ -129,7 +133,7 @@ private:
     void BackgroundsCheck();
     void MapCheck();
     void StartCheck(const VornMapFile& map, const std::string& mapFile);
-    bool AnimationCheck(const char* name);
+    void AnimationCheck(const char* name);
 
     Checker& checker;
     JSONValue* list;
@@ -348,9 +352,20 @@ void LevelChecker::CubeTemplatesCheck()
     }
 }
 
-bool LevelChecker::AnimationCheck(const char* name)
+// An animation the level's data names from its sprite file, asked of the file as the sprite
+// manager asks it: one it would not find is named in its words, once a check.
+void LevelChecker::AnimationCheck(const char* name)
 {
-    return sprites && name && sprites->ElementGet(name);
+    if (!sprites || !sprites->ObjectCheck() || !name || SpriteResourceFile::SpecificationGet(sprites, name))
+    {
+        return;
+    }
+    std::string words = SpriteManager::AnimationMissingWordsGet(spriteFile, name);
+    words.pop_back();
+    if (checker.animationsMissing.insert(words).second)
+    {
+        checker.Problem(std::string(spriteFile) + ".json", words);
+    }
 }
 
 void LevelChecker::SpriteTemplatesCheck()
@@ -367,12 +382,7 @@ void LevelChecker::SpriteTemplatesCheck()
         const char* name = *sprite->Get("Name");
         const std::string label =
             name ? std::string("sprite template \"") + name + "\"" : "sprite template " + std::to_string(i);
-        const char* animation = *sprite->Get("Sprite");
-        if (sprites && animation && !AnimationCheck(animation))
-        {
-            checker.Problem(std::string(spriteFile) + ".json",
-                            label + ": animation \"" + animation + "\" is missing");
-        }
+        AnimationCheck(*sprite->Get("Sprite"));
         if (const char* skills = *sprite->Get("Skills"))
         {
             int count = 1;
@@ -434,12 +444,7 @@ void LevelChecker::MoodSpritesCheck()
 
 void LevelChecker::BackgroundsCheck()
 {
-    const char* background = *definition->Get("BackgroundSprite");
-    if (background && sprites && !AnimationCheck(background))
-    {
-        checker.Problem(std::string(spriteFile) + ".json",
-                        std::string("BackgroundSprite \"") + background + "\" is missing");
-    }
+    AnimationCheck(*definition->Get("BackgroundSprite"));
     JSONValue* scrolling = definition->Get("VornScrollingBackground");
     if (scrolling->ObjectCheck())
     {

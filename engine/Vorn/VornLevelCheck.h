@@ -2,7 +2,9 @@
 // Checks the levels of a game's data set without a display: the level list "Vorn/Levels", each
 // level's definition, textures document, sprite resource file and map, read the way the world
 // manager reads them, every file they name and, for a game whose player must start on a cube,
-// that the start stands over one. Every problem found is reported once, with the file it is in.
+// that the start stands over one. Every problem found is reported once, with the file it is in; an
+// animation a level names that its sprite file does not give (SpriteResourceFile's rule) in the
+// sprite manager's words.
 // Used by the data checker and the games' data checks. Main thread (uses the graphics search
 // paths).
 //

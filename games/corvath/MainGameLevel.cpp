@@ -75,7 +75,7 @@ void MainGame::LevelInit()
     LevelConstantsTake();
     Player::instance.LevelInit();
     mapPanel = new Sprite;
-    mapPanel->Init(World().levelSpriteFile, "MapPanel");
+    mapPanel->Init(World().levelSpriteFile, CorvathFiles::MAP_PANEL);
     LanesSet();
     SnowStart();
     PoolsFill();

@@ -396,7 +396,7 @@ TEST_F(VornToolsTest, LevelCheckReportsEveryProblemWithItsFile)
     DocumentSet("Vorn/Levels", R"({"LevelCount": 2, "ParentSpriteFile": "Sprites/World",
       "ParentTextureFile": "Vorn/Textures", "ParentDefFile": "Vorn/Def", "ParentMapFile": "Vorn/Map",
       "Levels": [{}, {"ChildDef": "Vorn/Missing"}]})");
-    DocumentSet("Sprites/World", R"({"HeroWalk": "Pics/Hero"})");
+    DocumentSet("Sprites/World", R"({"HeroWalk": "Pics/Hero", "GhostFade": null})");
     DocumentSet("Vorn/Textures", R"({"Grass": "Pics/Grass", "Water": {"FrameCount": 2, "FrameRate": 0,
       "Filename": "Pics/Water"}, "Deep": {"FrameCount": 1e9, "Filename": "Pics/Water"}})");
     files.files["Graphics/Pics/Grass.png"] = "x";
@@ -405,7 +405,8 @@ TEST_F(VornToolsTest, LevelCheckReportsEveryProblemWithItsFile)
       "WorldSizeInCubes": "4|3", "CubeSizeInUnits": "8|8", "PlayerStartPointInCubes": "4|1",
       "VornSpriteTemplates": [
         {"Name": "Hero", "Number": 20, "Sprite": "HeroWalk", "Shadow": true, "Skills": "1|2|3|4|5|6|7|8|9"},
-        {"Name": "Ghost", "Number": 21, "Sprite": "GhostFloat"}],
+        {"Name": "Ghost", "Number": 21, "Sprite": "GhostFloat"},
+        {"Name": "Shade", "Number": 22, "Sprite": "GhostFade"}, {"Name": "Wraith", "Number": 23, "Sprite": "GhostFade"}],
       "VornCubeTemplates": [
         {"Name": "CubeTemplate1", "Textures": "Grass|NULL|Water|Sand|Deep|NULL"},
         {"Name": "CubeTemplate2", "Textures": "Grass|NULL",
@@ -423,7 +424,11 @@ TEST_F(VornToolsTest, LevelCheckReportsEveryProblemWithItsFile)
         {def, "cube template \"CubeTemplate2\" names 2 textures, not six"},
         {def, "Movement Type must be Both, UpFace or DownFace"},
         {def, "destination 0 has Speed 0"},
-        {"Sprites/World.json", "sprite template \"Ghost\": animation \"GhostFloat\" is missing"},
+        // In the sprite manager's words, a null member as a missing one, each once.
+        {"Sprites/World.json", "SpriteManager -- Unable to find sprite animation \"GhostFloat\" in resource "
+                               "file \"Sprites/World\""},
+        {"Sprites/World.json",
+         "SpriteManager -- Unable to find sprite animation \"GhostFade\" in resource file \"Sprites/World\""},
         {def, "sprite template \"Hero\" has more than eight Skills"},
         {def, "sprite template \"Hero\" casts a shadow but there is no ShadowTexture"},
         {def, "mood sprite 0: VornSpriteTemplate \"Bat\" is missing"},
@@ -440,6 +445,13 @@ TEST_F(VornToolsTest, LevelCheckReportsEveryProblemWithItsFile)
             << problem.first << ": " << problem.second << "\n"
             << ProblemsText();
     }
+    // Both levels' templates name the null member: named once.
+    int fades = 0;
+    for (const auto& problem : problems)
+    {
+        fades += problem.second.find("\"GhostFade\"") != std::string::npos;
+    }
+    EXPECT_EQ(fades, 1) << ProblemsText();
     // A frame duration that reads as 0 is the texture's own warning, once, as the world gives it.
     EXPECT_EQ(
         LogCount("Graphics/Vorn/Textures.json: Texture \"Water\": FrameRate 0 read as a frame duration of "
@@ -451,7 +463,7 @@ TEST_F(VornToolsTest, LevelCheckReportsEveryProblemWithItsFile)
     problems.clear();
     VornLevelCheck::LevelCheck(&files, 1, Record, this);
     // Deep's count, then each of the 999 frames it reads as but the first, missing.
-    EXPECT_EQ(problems.size(), 16u - 2 + 1 + 998) << ProblemsText();
+    EXPECT_EQ(problems.size(), 17u - 2 + 1 + 998) << ProblemsText();
 }
 
 TEST_F(VornToolsTest, LevelCheckReadsEachWholeNumberTheWorldReadsAsALevelStartsInTheWorldsWords)

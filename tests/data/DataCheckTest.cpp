@@ -1027,3 +1027,43 @@ TEST_F(DataCheckTest, AnEmittersFaultIsNamedOnceWithItsFilesOneName)
         EXPECT_EQ(OccurrenceCountGet(output, "Missing Animation"), 1) << output;
     }
 }
+
+TEST_F(DataCheckTest, AnAnimationALevelsTemplateNamesThatTheSpriteFileDoesNotGiveIsNamedOnceInTheGamesWords)
+{
+    // Two levels of the one sprite file, two templates naming "Ball": a null member gives no
+    // animation, as a missing one does. Quenlow also plays "Ball" by name: still named once.
+    struct Case
+    {
+        const char* game;
+        const char* sprites;
+        bool engine;
+    };
+    const Case cases[] = {
+        {"Selvane", R"({"Ball": null})", false},
+        {"Selvane", "{}", false},
+        {"Quenlow", R"({"Ball": null})", true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.game) + " " + c.sprites);
+        std::map<std::string, std::string> set = SoundSet();
+        set["Scripts/Consts.json"] =
+            GameConsts(SOUND_SET_RESOURCES, {{"SaveDataProjectFolder", std::string("\"") + c.game + "\""}});
+        set["Graphics/Vorn/Levels.json"] = R"({"LevelCount": 2, "ParentSpriteFile": "Sprites/World",
+            "ParentTextureFile": "Vorn/Textures", "ParentDefFile": "Vorn/Def", "ParentMapFile": "Vorn/Map",
+            "Levels": [{}, {}]})";
+        set["Graphics/Sprites/World.json"] = c.sprites;
+        set["Graphics/Vorn/Def.json"] = R"({"WorldSizeInCubes": "4|3", "CubeSizeInUnits": "8|8",
+            "PlayerStartPointInCubes": "2|1", "VornSpriteTemplates": [
+              {"Name": "Ball", "Number": 20, "Sprite": "Ball"}, {"Name": "Spare", "Number": 21, "Sprite": "Ball"}],
+            "VornCubeTemplates": [{"Name": "CubeTemplate1", "Textures": "NULL|NULL|NULL|NULL|NULL|NULL"}]})";
+        std::string output;
+        EXPECT_EQ(Check(set, false, &output), 1) << output;
+        const std::string line = std::string("\nGraphics/Sprites/World.json: ") +
+                                 (c.engine ? "engine warning: " : "") +
+                                 "SpriteManager -- Unable to find sprite animation \"Ball\" in resource file "
+                                 "\"Sprites/World\"\n";
+        EXPECT_EQ(OccurrenceCountGet("\n" + output, line), 1) << output;
+        EXPECT_EQ(OccurrenceCountGet(output, "animation \"Ball\""), 1) << output;
+    }
+}

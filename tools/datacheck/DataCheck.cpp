@@ -321,6 +321,7 @@ void DataCheck::WarningReport(const std::string& file, const std::string& warnin
     // the same words: named with the file that warned first.
     if (warningsReported.insert(warning).second)
     {
+        engineWarningsReported.insert(warning);
         Report(file, "engine warning: " + warning);
     }
 }
@@ -1363,6 +1364,12 @@ void DataCheck::LevelProblemReport(const char* file, const char* message, void* 
 {
     // The check names files as found behind the graphics folder.
     DataCheck* check = static_cast<DataCheck*>(user);
+    // A line the engine gave already (the sprite manager's, for an animation the game also plays
+    // by name) is not given again.
+    if (check->engineWarningsReported.count(message))
+    {
+        return;
+    }
     check->Report(check->Stored(std::string(GRAPHICS) + file), message);
     // The world's warning in the same words, should a game's own checks load the level, is said.
     check->warningsReported.insert(message);

@@ -183,6 +183,8 @@ private:
     std::set<std::string> textKeys;
     // File and words of each engine warning reported.
     std::set<std::string> warningsReported;
+    // The words of those reported as engine warnings (not first said by the level check).
+    std::set<std::string> engineWarningsReported;
     std::vector<std::pair<std::string, std::string>> layoutTextKeys;
     // The set's game, once GameFind has found it.
     const DataCheckGame* game = nullptr;
