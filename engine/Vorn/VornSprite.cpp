@@ -1,6 +1,7 @@
 #include "Vorn/VornSprite.h"
 
 #include "Debug.h"
+#include "JSONArena.h"
 #include "JSONValue.h"
 #include "Platform/Screen.h"
 #include "SpriteAnimation.h"
@@ -52,7 +53,7 @@ void VornSprite::Init(const char* spriteFile, JSONValue* spriteTemplate)
     sizePercent = Point2<float>();
     if (!spriteTemplate)
     {
-        WarningPrintf("VornSprite::Init -- no sprite template\n");
+        NoTemplateWarn();
         collisionBox = Box3<float>();
         return;
     }
@@ -71,6 +72,24 @@ void VornSprite::Init(const char* spriteFile, JSONValue* spriteTemplate)
     if (const char* skillsText = *spriteTemplate->Get("Skills"))
     {
         SkillsRead(skillsText);
+    }
+}
+
+void VornSprite::NoTemplateWarn()
+{
+    // Once a run for the level's templates, whichever the game asked for and however often.
+    JSONValue* definition = VornManagerOpenGL::instance.levelDefinition;
+    const JSONValue* templates = definition ? definition->ElementGet("VornSpriteTemplates") : nullptr;
+    const JSONArena* arena = templates ? templates->ArenaGet() : nullptr;
+    const char* file = arena ? arena->NameGet() : nullptr;
+    if (file)
+    {
+        WarningOncePrintf("VornSprite::Init -- no sprite template in the VornSpriteTemplates of %s\n", file);
+    }
+    else
+    {
+        WarningOncePrintf("VornSprite::Init -- no sprite template%s\n",
+                          definition ? "" : " (no level is loaded)");
     }
 }
 

@@ -368,7 +368,8 @@ TEST_F(FontTest, MalformedFontsWarnAndGiveNothing)
     for (const Case& c : cases)
     {
         DocumentSet("Fonts/Bad", c.text);
-        LogClear();
+        // Each case a run of its own: a font's faults are warned once a run.
+        log.Start();
         Font* font = FontManager::instance.Load("Bad", theFiles);
         if (c.warning)
         {
