@@ -619,7 +619,7 @@ void VornManagerCommon::MoodSpritesAdd()
         VornMoodSprite* mood = new VornMoodSprite;
         if (!mood->InitChecked(levelSpriteFile, moods->Get(i)))
         {
-            WarningPrintf("Level %i: mood sprite %d skipped\n", currentLevel, i);
+            WarningOncePrintf("Level %i: mood sprite %d skipped\n", currentLevel, i);
             mood->Deinit();
             delete mood;
             continue;

@@ -5,9 +5,9 @@
 // in its table; games flag removeRequested instead of deleting. Main thread only.
 //
 // Init never fails: a null template gives the defaults, no animation and a zero collision box
-// (with a warning once a run for the level definition's file that lacks the template); a sprite without
-// animation is neither scaled nor drawn. More than eight "Skills" keep the first eight with a warning. Deinit
-// may be called any number of times.
+// (with a warning once a run for the level definition's file that lacks the template); a sprite
+// without animation is neither scaled nor drawn. More than eight "Skills" keep the first eight
+// with a warning, once a run for the template's file. Deinit may be called any number of times.
 
 #include "Box3.h"
 #include "Point2.h"
@@ -108,6 +108,7 @@ private:
     void SizeRead(JSONValue* spriteTemplate);
     void ShadowCreate(JSONValue* spriteTemplate);
     void CollisionBoxRead(JSONValue* spriteTemplate);
-    void SkillsRead(const char* text);
+    // file: the template's, named by the warning.
+    void SkillsRead(const char* text, const char* file);
 };
 } // namespace Velmora

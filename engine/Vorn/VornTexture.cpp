@@ -61,13 +61,6 @@ void DocumentFilesPrint(const JSONValue* document, char* buffer, size_t size)
     }
 }
 
-// The file of a texture's description, for a warning.
-const char* DescriptionFileGet(const JSONValue* description)
-{
-    const JSONArena* arena = description->ArenaGet();
-    const char* file = arena ? arena->NameGet() : nullptr;
-    return file ? file : "a document built in code";
-}
 } // namespace
 
 unsigned VornTexture::FrameDurationRead(const char* textureName, JSONValue* description)
@@ -147,7 +140,7 @@ void VornTexture::DescriptionRead(JSONValue* description)
     const char* file = *description->Get("Filename");
     char text[JSONValue::NUMBER_TEXT_SIZE];
     // Each once for the file of the description.
-    const char* document = DescriptionFileGet(description);
+    const char* document = description->FileNameGet();
     if (frameCount < 1)
     {
         count->NumberTextGet(text);
