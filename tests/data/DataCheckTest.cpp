@@ -421,7 +421,8 @@ TEST_F(DataCheckTest, AFaultOfALayoutOrOfALevelsFileIsNamedOnceWithItsPlaces)
     // A layout whose widgets name a font and an animation that lead nowhere, and two levels of one
     // definition, textures document and map, whose cube template names a texture the document
     // lacks, and whose map asks for sprite templates the definition lacks: each fault is one line
-    // of its file, with the widgets or the template Numbers it concerns.
+    // of its file, with the widgets (in the order of the layout's keys, the layer's own last) or the
+    // template Numbers it concerns.
     std::map<std::string, std::string> set = SoundSet();
     set["Graphics/GUI/Menu/Widgets.json"] = R"({"Font": "Big", "Children": [
         {"Type": "PressButton", "Name": "Go", "UpOutState": "Dots", "Font": "Big",
@@ -438,7 +439,7 @@ TEST_F(DataCheckTest, AFaultOfALayoutOrOfALevelsFileIsNamedOnceWithItsPlaces)
     EXPECT_EQ(Check(set, false, &output), 1) << output;
     const char* const lines[] = {
         "Graphics/GUI/Menu/Widgets.json: \"Font\" names the font \"Big\", which does not exist "
-        "(Graphics/Fonts/Big.json): widgets \"Menu\", \"Go\", \"Stop\", Children/2\n",
+        "(Graphics/Fonts/Big.json): widgets \"Go\", \"Stop\", Children/2, \"Menu\"\n",
         "Graphics/GUI/Menu/Widgets.json: \"UpOutState\" names the animation \"Dots\", which "
         "Graphics/GUI/Menu/Sprites.json does not hold: widgets \"Go\", \"Stop\"\n",
         "Graphics/GUI/Menu/Widgets.json: \"Animation\" names the animation \"Dots\", which "

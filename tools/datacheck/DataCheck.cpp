@@ -33,8 +33,8 @@
 #include "TimedTransitionLinear2D.h"
 #include "Vorn/VornLevelCheck.h"
 #include "Vorn/VornManagerCommon.h"
-#include "WidgetTextForms.h"
 #include "WholeNumber.h"
+#include "WidgetTextForms.h"
 #include "WidgetWholeNumbers.h"
 
 extern "C"

@@ -139,9 +139,10 @@ private:
     // layout's top, else its path in the file ("Children/3").
     std::string WidgetLabelGet(const std::string& file, const Layer& layer, JSONValue* widget) const;
     // Notes a problem of a layout's names with a widget that has it; LayoutNamingsReport then
-    // reports each problem once, with its widgets in the order met:
+    // reports each problem once, with its widgets in the order met (a widget's keys in key order,
+    // so the layer's own "Font" after its "Children"):
     //     Graphics/GUI/Pause/Widgets.json: "Font" names the font "Big", which does not exist
-    //     (Graphics/Fonts/Big.json): widgets "Pause", "Resume", "Quit"
+    //     (Graphics/Fonts/Big.json): widgets "Resume", "Quit", "Pause"
     void LayoutNamingAdd(const std::string& file, const std::string& message, const std::string& widget);
     void LayoutNamingsReport();
     // Every text of a key the engine reads in a "|" form (FORM_KEYS) below value, at the path of
