@@ -1044,7 +1044,7 @@ void DataCheck::LayoutScan(const std::string& file, const Layer& layer, JSONValu
     {
         return;
     }
-    // An object of no type of its own (a button's sprite, a transition) is its widget's part.
+    // An object of no type of its own (a button's sprite, a transition) belongs to its widget.
     const bool own = within.empty() || value->Get("Type")->_valueType == JSONValue::TYPE_STRING ||
                      value->Get("Name")->_valueType == JSONValue::TYPE_STRING;
     const std::string widget = own ? WidgetLabelGet(file, layer, value) : within;

@@ -125,7 +125,7 @@ private:
     void SpriteFilesLoad();
     void EffectsLoad();
     void LayersCheck();
-    // within: the widget value is part of (WidgetLabelGet), empty at the layout's top.
+    // within: the widget value belongs to (WidgetLabelGet), empty at the layout's top.
     void LayoutScan(const std::string& file, const Layer& layer, JSONValue* value,
                     const std::string& within = std::string());
     // Each transition of a widget's "Transitions", read as the widget reads it, by its type: the
