@@ -26,7 +26,8 @@ AlertFunction alertFunction = nullptr;
 DialogFunction preDialogFunction = nullptr;
 DialogFunction postDialogFunction = nullptr;
 
-// The words warned once since the log was opened (WarningOncePrintf).
+// The words warned once since the log was opened (WarningOncePrintf), and the subjects and words
+// warned within a WarningOnceScope.
 std::unordered_set<std::string>& OnceWordsGet()
 {
     static std::unordered_set<std::string>* words = new std::unordered_set<std::string>;
@@ -49,9 +50,11 @@ void DebugLogOpen()
     logFile = theFilesPersistence->Open("Log.txt", 2, HEAP_TEMP);
 }
 
-void DebugPrintHelper(char* message, const char* format, va_list arguments)
+// The subject of this thread's innermost WarningOnceScope, or null.
+thread_local const char* onceSubject = nullptr;
+
+void DebugLogWrite(const char* message)
 {
-    UTF8Vsnprintf(message, MESSAGE_BUFFER_SIZE, format, arguments);
     DebugLogOpen();
     if (logFile)
     {
@@ -59,6 +62,12 @@ void DebugPrintHelper(char* message, const char* format, va_list arguments)
         // Flushed per message so that a failed assertion loses nothing.
         logFile->Flush();
     }
+}
+
+void DebugPrintHelper(char* message, const char* format, va_list arguments)
+{
+    UTF8Vsnprintf(message, MESSAGE_BUFFER_SIZE, format, arguments);
+    DebugLogWrite(message);
 }
 
 // Standard error gets whole lines: a message without its own line end is given one.
@@ -129,6 +138,19 @@ void DebugDialogHooksSet(DialogFunction preDialog, DialogFunction postDialog)
 {
     preDialogFunction = preDialog;
     postDialogFunction = postDialog;
+}
+
+WarningOnceScope::WarningOnceScope(const char* subject) : previous(onceSubject)
+{
+    if (subject)
+    {
+        onceSubject = subject;
+    }
+}
+
+WarningOnceScope::~WarningOnceScope()
+{
+    onceSubject = previous;
 }
 
 void DebugWarningEncounteredReset()
@@ -203,7 +225,13 @@ void WarningReport(const char* format, va_list arguments, bool alertAlways)
 {
     std::lock_guard<std::recursive_mutex> lock(ReportMutexGet());
     char message[MESSAGE_BUFFER_SIZE];
-    DebugPrintHelper(message, format, arguments);
+    UTF8Vsnprintf(message, sizeof(message), format, arguments);
+    if (onceSubject && !alertAlways &&
+        !OnceWordsGet().insert(std::string(onceSubject) + '\0' + message).second)
+    {
+        return;
+    }
+    DebugLogWrite(message);
     if (warningEncountered && !alertAlways)
     {
         if (!alertFunction)

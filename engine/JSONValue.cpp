@@ -706,6 +706,12 @@ JSONValue::ObjectIterator JSONValue::ObjectBegin()
     return objectValue->Begin();
 }
 
+const char* JSONValue::FileNameGet() const
+{
+    const char* name = arena ? arena->NameGet() : nullptr;
+    return name ? name : "a document built in code";
+}
+
 void JSONValue::Merge(JSONValue* otherObject)
 {
     QUIB_ASSERT(otherObject);

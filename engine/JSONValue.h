@@ -119,6 +119,9 @@ public:
     void ArenaInit(HeapID heap);
     // The arena of this value's document, or null.
     JSONArena* ArenaGet() const { return arena; }
+    // The file this value's document was read from, for a message: the name its reader noted,
+    // else "a document built in code".
+    const char* FileNameGet() const;
 
     // Whether this value may change hands (Set with a value, Add, Merge): it has no owner. A
     // hand-over is still refused when the value holds its new owner.

@@ -40,8 +40,7 @@ void WholeNumber::PlaceGet(const JSONValue* value, const char* key, const char**
                            size_t pathSize)
 {
     JSONArena* arena = value->ArenaGet();
-    const char* name = arena ? arena->NameGet() : nullptr;
-    *file = name ? name : "a document built in code";
+    *file = value->FileNameGet();
     const JSONValue* root = arena ? static_cast<const JSONValue*>(arena->RootGet()) : nullptr;
     if (!root || !arena->PathIndexGet()->PathGet(root, value, path, pathSize) || !path[0])
     {

@@ -4,6 +4,7 @@
 #include "Debug.h"
 #include "FileManager.h"
 #include "FontManager.h"
+#include "JSONArena.h"
 #include "GUIManager.h"
 #include "HoldTracker.h"
 #include "JSONValue.h"
@@ -324,6 +325,9 @@ void Widget::JSONResourcesRead(JSONValue* json)
         }
         else
         {
+            // Once a run for the layout's file: a layer shown again repeats nothing.
+            const JSONArena* arena = json->ArenaGet();
+            WarningOnceScope once(arena ? arena->NameGet() : nullptr);
             WarningPrintf("%s::Init -- In Widget \"%s\", font not found: \"%s\"\n", type, name,
                           fontName ? fontName : "");
         }

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,15 +32,26 @@ const char* const LEVEL_LIST = "Vorn/Levels";
 // The state of one check: where to report and how many problems so far.
 struct Checker
 {
+    Checker(FileManager* files, VornLevelCheck::ProblemReport report, void* user)
+        : files(files), report(report), user(user)
+    {
+    }
+
     FileManager* files;
     VornLevelCheck::ProblemReport report;
     void* user;
     int problems = 0;
     // The words of each animation named missing: the levels share their sprite files.
     std::set<std::string> animationsMissing = {};
+    // Each file's problems said: a document every level reads (the parent files) is named once.
+    std::set<std::string> said;
 
     void Problem(const std::string& file, const std::string& message)
     {
+        if (!said.insert(file + '\n' + message).second)
+        {
+            return;
+        }
         ++problems;
         if (report)
         {
@@ -271,15 +283,27 @@ void LevelChecker::TextureCheck(const char* name, const std::string& usedBy)
         checker.Problem(texturesLabel, label + "Filename is missing");
         return;
     }
+    // The frames missing, in one line.
     const int frames = SpriteAnimation::NumberedFrameCountRead(count);
+    int missing = 0;
+    std::string first;
     for (int i = 1; i <= frames; ++i)
     {
         char frame[32];
         snprintf(frame, sizeof(frame), "/%03d", i);
         if (!checker.PictureCheck(std::string(file) + frame, ".tex"))
         {
-            checker.Problem(texturesLabel, label + "frame picture \"" + file + frame + "\" is missing");
+            first = missing++ == 0 ? std::string(file) + frame : first;
         }
+    }
+    if (missing == 1)
+    {
+        checker.Problem(texturesLabel, label + "frame picture \"" + first + "\" is missing");
+    }
+    else if (missing > 1)
+    {
+        checker.Problem(texturesLabel, label + std::to_string(missing) + " of its " + std::to_string(frames) +
+                                           " frame pictures are missing, the first \"" + first + "\"");
     }
 }
 
@@ -503,14 +527,25 @@ void LevelChecker::MapCheck()
                                       "\", which the definition does not have");
         }
     }
+    // One line for the map: each Number it asks for and the definition lacks, with its sprites.
+    std::map<int, int> missing;
     for (int i = 0; i < map.sprites.SizeGet(); ++i)
     {
         const int number = map.sprites[i].number;
         if (!VornManagerCommon::SpriteTemplateFind(definition, number))
         {
-            checker.Problem(name, "sprite " + std::to_string(i) + " uses template Number " +
-                                      std::to_string(number) + ", which the definition does not have");
+            ++missing[number];
         }
+    }
+    std::string numbers;
+    for (const auto& number : missing)
+    {
+        numbers += (numbers.empty() ? "" : ", ") + std::string("Number ") + std::to_string(number.first) +
+                   " (" + std::to_string(number.second) + (number.second == 1 ? " sprite)" : " sprites)");
+    }
+    if (!numbers.empty())
+    {
+        checker.Problem(name, "uses sprite templates the definition does not have: " + numbers);
     }
     StartCheck(map, name);
     map.Deinit();

@@ -21,6 +21,7 @@
 #include "Vorn/VornTexture.h"
 #include "WholeNumber.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <set>
@@ -68,17 +69,6 @@ JSONValue* TemplateFind(JSONValue* list, const int* number, const char* name)
     }
     return nullptr;
 }
-
-// Whether id is not in seen yet; it is added.
-bool FirstSeenCheck(Table<int>& seen, int id)
-{
-    if (seen.FindIndex(id) >= 0)
-    {
-        return false;
-    }
-    seen.Add(id);
-    return true;
-}
 } // namespace
 
 VornManagerCommon::VornManagerCommon() {}
@@ -94,8 +84,6 @@ void VornManagerCommon::Init()
     cubes.allocator = theAllocatorDefault;
     sprites.allocator = theAllocatorDefault;
     particleEffects.allocator = theAllocatorDefault;
-    mapWarnedLevels.Deinit();
-    mapWarnedLevels.allocator = theAllocatorDefault;
     levelFacesHeld.allocator = theAllocatorDefault;
     // The map name points into the level list it came from.
     DocumentDeleteAndClear(levelsDocument);
@@ -208,7 +196,6 @@ void VornManagerCommon::Deinit()
     cubes.Deinit();
     sprites.Deinit();
     particleEffects.Deinit();
-    mapWarnedLevels.Deinit();
     levelFacesHeld.Deinit();
     DocumentDeleteAndClear(levelsDocument);
     levelMapFile = nullptr;
@@ -639,7 +626,7 @@ void VornManagerCommon::MoodSpritesAdd()
         VornMoodSprite* mood = new VornMoodSprite;
         if (!mood->InitChecked(levelSpriteFile, moods->Get(i)))
         {
-            WarningPrintf("Level %i: mood sprite %d skipped\n", currentLevel, i);
+            WarningOncePrintf("Level %i: mood sprite %d skipped\n", currentLevel, i);
             mood->Deinit();
             delete mood;
             continue;
@@ -682,27 +669,22 @@ bool VornManagerCommon::MapRead()
         return false;
     }
     // The map's cube sets the cubes' width and depth; one that differs from the definition's is
-    // warned.
-    const bool quiet = mapWarnedLevels.FindIndex(currentLevel) >= 0;
-    const bool cubeAgrees = MapCubeAgreeCheck(map.cubeSize, cubeSizeInUnits);
-    if (!cubeAgrees && !quiet)
+    // warned. Each of the map's faults once a run, however often the map is read.
+    if (!MapCubeAgreeCheck(map.cubeSize, cubeSizeInUnits))
     {
         char fault[160];
         MapCubeFaultGet(map.cubeSize, cubeSizeInUnits, fault, sizeof(fault));
-        WarningPrintf("Map file \"%s\": %s\n", name, fault);
+        WarningOncePrintf("Map file \"%s\": %s\n", name, fault);
     }
     cubeSizeInUnits = Point2<float>(static_cast<float>(map.cubeSize), static_cast<float>(map.cubeSize));
-    // Each missing sprite template once per map, each cell of a missing cube template once; none
-    // when the level warned at an earlier load.
+    // Each template the map names and the definition lacks, with the records that name it.
     Table<int> spriteNumbers;
     Table<int> cubeIds;
     spriteNumbers.allocator = cubeIds.allocator = theAllocatorTemp;
-    MapSpritesAdd(map, quiet ? nullptr : &spriteNumbers);
-    MapCubesAdd(map, quiet ? nullptr : &cubeIds);
-    if (!cubeAgrees || spriteNumbers.SizeGet() + cubeIds.SizeGet() > 0)
-    {
-        FirstSeenCheck(mapWarnedLevels, currentLevel);
-    }
+    MapSpritesAdd(map, &spriteNumbers);
+    MapCubesAdd(map, &cubeIds);
+    MissingTemplatesWarn(spriteNumbers, "Sprite", "sprite", name);
+    MissingTemplatesWarn(cubeIds, "Cube", "cell", name);
     spriteNumbers.Deinit();
     cubeIds.Deinit();
     map.Deinit();
@@ -710,7 +692,26 @@ bool VornManagerCommon::MapRead()
     return true;
 }
 
-void VornManagerCommon::MapSpritesAdd(const VornMapFile& map, Table<int>* warned)
+void VornManagerCommon::MissingTemplatesWarn(Table<int>& ids, const char* kind, const char* record,
+                                             const char* mapName)
+{
+    // In order of the template's number, each with the count of the records that name it.
+    std::sort(ids.data, ids.data + ids.SizeGet());
+    for (int i = 0, next = 0; i < ids.SizeGet(); i = next)
+    {
+        while (next < ids.SizeGet() && ids[next] == ids[i])
+        {
+            ++next;
+        }
+        const int count = next - i;
+        char templateName[64];
+        UTF8Snprintf(templateName, sizeof(templateName), "%sTemplate%i", kind, ids[i]);
+        WarningOncePrintf("%s template not found: \"%s\" in %s (%i %s%s)\n", kind, templateName, mapName,
+                          count, record, count == 1 ? "" : "s");
+    }
+}
+
+void VornManagerCommon::MapSpritesAdd(const VornMapFile& map, Table<int>* missing)
 {
     for (int i = 0; i < map.sprites.SizeGet(); ++i)
     {
@@ -718,12 +719,7 @@ void VornManagerCommon::MapSpritesAdd(const VornMapFile& map, Table<int>* warned
         JSONValue* spriteTemplate = SpriteTemplateGet(record.number);
         if (!spriteTemplate)
         {
-            if (warned && FirstSeenCheck(*warned, record.number))
-            {
-                char templateName[64];
-                UTF8Snprintf(templateName, sizeof(templateName), "SpriteTemplate%i", record.number);
-                WarningPrintf("Sprite template not found: \"%s\"\n", templateName);
-            }
+            missing->Add(record.number);
             continue;
         }
         VornSprite* sprite = new VornSprite;
@@ -736,7 +732,7 @@ void VornManagerCommon::MapSpritesAdd(const VornMapFile& map, Table<int>* warned
     }
 }
 
-void VornManagerCommon::MapCubesAdd(const VornMapFile& map, Table<int>* warned)
+void VornManagerCommon::MapCubesAdd(const VornMapFile& map, Table<int>* missing)
 {
     for (int index = 0; index < cubes.SizeGet(); ++index)
     {
@@ -749,11 +745,7 @@ void VornManagerCommon::MapCubesAdd(const VornMapFile& map, Table<int>* warned)
         JSONValue* cubeTemplate = CellTemplateFind(levelDefinition, cell.templateId);
         if (!cubeTemplate)
         {
-            if (warned)
-            {
-                WarningPrintf("Cube template not found: \"CubeTemplate%i\"\n", cell.templateId);
-                warned->Add(cell.templateId);
-            }
+            missing->Add(cell.templateId);
             continue;
         }
         VornCubeOpenGL* cube =

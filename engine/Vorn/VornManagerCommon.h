@@ -216,10 +216,6 @@ public:
     // The fade as the last update applied it to the cubes' colours (kept while frozen); the
     // drawing shades the cube faces with it.
     bool fadeApplied = false;
-    // The levels whose map warned, since Init (of its cube size, or of templates it names and the
-    // definition lacks: a sprite template once per map, a cube template once per cell), not
-    // again when the level is loaded again.
-    Table<int> mapWarnedLevels;
     // The last level a game plays, when it ends before the level count (0: the count), set before
     // Init: a level past the list beyond it is not named (LevelCountRead).
     int levelsPlayedMost = 0;
@@ -255,10 +251,15 @@ private:
     void MoodSpritesAdd();
     // Reads the map; false when it is refused.
     bool MapRead();
-    // The map's sprites and cubes; a template the definition lacks is warned and its id kept in
-    // *warned (null: not warned): a sprite template once per id, a cube template once per cell.
-    void MapSpritesAdd(const class VornMapFile& map, Table<int>* warned);
-    void MapCubesAdd(const class VornMapFile& map, Table<int>* warned);
+    // The map's sprites and cubes; the numbers of the records whose template the definition
+    // lacks are added to missing (once per record).
+    void MapSpritesAdd(const class VornMapFile& map, Table<int>* missing);
+    void MapCubesAdd(const class VornMapFile& map, Table<int>* missing);
+    // One warning once a run for each template of ids (sorted here), naming the map and the count
+    // of its records that name it (kind "Sprite" or "Cube", record "sprite" or "cell"):
+    //     Cube template not found: "CubeTemplate7" in Vorn/Level1.map (52 cells)
+    static void MissingTemplatesWarn(Table<int>& ids, const char* kind, const char* record,
+                                     const char* mapName);
     void StartPointSet();
     void CubeDelete(int index);
     void CubesClear();

@@ -224,6 +224,29 @@ TEST_F(WidgetDeathTest, ALayoutWithoutAMemberItsWidgetRequiresStopsTheProgramNam
     }
 }
 
+TEST_F(WidgetTest, AMissingFontIsWarnedOnceARunForEachLayoutAndWidget)
+{
+    // A layer shown again repeats nothing; a widget of the same name in another layout has a line
+    // of its own, and the font's loader says its fault once.
+    LayerWrite("A", R"({"Children": [{"Type": "TestWidget", "Name": "Title", "Font": "Gone"},
+        {"Type": "TestWidget", "Name": "Score", "Font": "Gone"}]})");
+    LayerWrite("B", R"({"Children": [{"Type": "TestWidget", "Name": "Title", "Font": "Gone"}]})");
+    for (int shown = 0; shown < 3; ++shown)
+    {
+        for (const char* layer : {"A", "B"})
+        {
+            Push(layer);
+            GUIManager::instance.Pop();
+            Frame();
+        }
+    }
+    EXPECT_EQ(WarningsTake(), "JSONParser::GraphicsPathLoad -- unable to find file: \"Fonts/Gone.json\"\n"
+                              "FontManager::Load -- unable to load font file: \"Gone\"\n"
+                              "Widget::Init -- In Widget \"Title\", font not found: \"Gone\"\n"
+                              "Widget::Init -- In Widget \"Score\", font not found: \"Gone\"\n"
+                              "Widget::Init -- In Widget \"Title\", font not found: \"Gone\"\n");
+}
+
 TEST_F(WidgetTest, PositionsAndDepthsAreAbsoluteThroughTheParents)
 {
     LayerWrite("L", R"({"PositionOffset": "10|20", "DepthOffset": 1, "Children": [

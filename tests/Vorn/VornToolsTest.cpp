@@ -435,7 +435,9 @@ TEST_F(VornToolsTest, LevelCheckReportsEveryProblemWithItsFile)
         {def, "mood sprite 0 needs as many MovementDurations"},
         {"Vorn/Map.map", "is 4 x 2 cubes; the definition's WorldSizeInCubes is 4 x 3"},
         {"Vorn/Map.map", "uses \"CubeTemplate7\", which the definition does not have"},
-        {"Vorn/Map.map", "sprite 1 uses template Number 99"},
+        {"Vorn/Map.map", "uses sprite templates the definition does not have: Number 99 (1 sprite)"},
+        {"Vorn/Textures.json",
+         "texture \"Deep\": 998 of its 999 frame pictures are missing, the first \"Pics/Water/002\""},
         {def, "PlayerStartPointInCubes lies outside the world"},
         {"Vorn/Levels.json", "names the document \"Vorn/Missing\", which is not in the data"},
     };
@@ -462,8 +464,8 @@ TEST_F(VornToolsTest, LevelCheckReportsEveryProblemWithItsFile)
     // The same problems of level 1 are reported once each for level 1 alone.
     problems.clear();
     VornLevelCheck::LevelCheck(&files, 1, Record, this);
-    // Deep's count, then each of the 999 frames it reads as but the first, missing.
-    EXPECT_EQ(problems.size(), 17u - 2 + 1 + 998) << ProblemsText();
+    // Deep's count, then the 998 frames it reads as but the first, missing, in one line.
+    EXPECT_EQ(problems.size(), 17u - 2 + 1) << ProblemsText();
 }
 
 TEST_F(VornToolsTest, LevelCheckReadsEachWholeNumberTheWorldReadsAsALevelStartsInTheWorldsWords)

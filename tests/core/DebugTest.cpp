@@ -71,6 +71,40 @@ TEST_F(DebugTest, AnAlertWarningIsShownAfterOthersAndCountsAsTheFirst)
     EXPECT_EQ(recorder.alerts, std::vector<std::string>{"Warning -- save\n"});
 }
 
+TEST_F(DebugTest, AScopesWarningsAreGivenOnceARunForItsSubject)
+{
+    // A file loaded again warns of nothing new, its lines that name no file included; another
+    // file's, and warnings outside a scope, are given each time; a new run gives them again.
+    TestSupport::AlertRecorder recorder;
+    DebugInit();
+    auto load = [](const char* subject)
+    {
+        WarningOnceScope once(subject);
+        WarningPrintf("truncated file\n");
+        WarningPrintf("unable to load \"%s\"\n", subject ? subject : "?");
+        // A scope without a subject keeps the one around it.
+        WarningOnceScope none(nullptr);
+        WarningPrintf("unreadable\n");
+    };
+    load("Pics/A");
+    load("Pics/A");
+    load("Pics/B");
+    WarningPrintf("outside\n");
+    WarningPrintf("outside\n");
+    {
+        WarningOnceScope once("Pics/A");
+        WarningAlertPrintf("save\n");
+        WarningAlertPrintf("save\n");
+    }
+    EXPECT_EQ(saveFolder.files["Log.txt"], "truncated file\nunable to load \"Pics/A\"\nunreadable\n"
+                                           "truncated file\nunable to load \"Pics/B\"\nunreadable\n"
+                                           "outside\noutside\nsave\nsave\n");
+    DebugDeinit();
+    DebugInit();
+    load("Pics/A");
+    EXPECT_EQ(saveFolder.files["Log.txt"], "truncated file\nunable to load \"Pics/A\"\nunreadable\n");
+}
+
 TEST_F(DebugTest, WarningBeforeTheSaveFolderIsAlertedButNotLogged)
 {
     TestSupport::AlertRecorder recorder;

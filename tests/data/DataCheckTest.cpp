@@ -502,6 +502,44 @@ TEST_F(DataCheckTest, AnErrorTheEngineStopsWithIsSaidInItsOwnWordsAfterTheProble
     EXPECT_LT(output.find(found), output.find(error)) << output;
 }
 
+TEST_F(DataCheckTest, AFaultOfALayoutOrOfALevelsFileIsNamedOnceWithItsPlaces)
+{
+    // A layout whose widgets name a font and an animation that lead nowhere, and two levels of one
+    // definition, textures document and map, whose cube template names a texture the document
+    // lacks, and whose map asks for sprite templates the definition lacks: each fault is one line
+    // of its file, with the widgets (in the order of the layout's keys, the layer's own last) or the
+    // template Numbers it concerns.
+    std::map<std::string, std::string> set = SoundSet();
+    set["Graphics/GUI/Menu/Widgets.json"] = R"({"Font": "Big", "Children": [
+        {"Type": "PressButton", "Name": "Go", "UpOutState": "Dots", "Font": "Big",
+         "DownOverState": {"Animation": "Dots"}},
+        {"Type": "PressButton", "Name": "Stop", "UpOutState": "Dots", "Font": "Big"},
+        {"Type": "Label", "Font": "Big"}]})";
+    set["Graphics/Vorn/Levels.json"] = R"({"LevelCount": 2, "ParentSpriteFile": "Sprites/World",
+        "ParentTextureFile": "Vorn/Textures", "ParentDefFile": "Vorn/Def", "ParentMapFile": "Vorn/Map",
+        "Levels": [{}, {}]})";
+    std::string& definition = set["Graphics/Vorn/Def.json"];
+    definition.replace(definition.find("NULL|NULL|NULL|NULL|NULL|NULL"), 4, "Sand");
+    set[LEVEL_MAP_NAME] += "sprite 99 1 2 3\nsprite 98 1 2 3\nsprite 99 4 5 6\nsprite 99 7 8 9\n";
+    std::string output;
+    EXPECT_EQ(Check(set, false, &output), 1) << output;
+    const char* const lines[] = {
+        "Graphics/GUI/Menu/Widgets.json: \"Font\" names the font \"Big\", which does not exist "
+        "(Graphics/Fonts/Big.json): widgets \"Go\", \"Stop\", Children/2, \"Menu\"\n",
+        "Graphics/GUI/Menu/Widgets.json: \"UpOutState\" names the animation \"Dots\", which "
+        "Graphics/GUI/Menu/Sprites.json does not hold: widgets \"Go\", \"Stop\"\n",
+        "Graphics/GUI/Menu/Widgets.json: \"Animation\" names the animation \"Dots\", which "
+        "Graphics/GUI/Menu/Sprites.json does not hold: widget \"Go\"\n",
+        "Graphics/Vorn/Textures.json: has no texture \"Sand\" (used by cube template \"CubeTemplate1\")\n",
+        "Graphics/Vorn/Map.map: uses sprite templates the definition does not have: Number 98 (1 sprite), "
+        "Number 99 (3 sprites)\n",
+    };
+    for (const char* line : lines)
+    {
+        EXPECT_EQ(TestSupport::OccurrenceCountGet(output, line), 1) << line << "\n" << output;
+    }
+}
+
 TEST_F(DataCheckTest, ADefaultVolumeIsReadAsTheFileHoldsIt)
 {
     // Each value is quoted as the file holds it, not as it converts (4294967297 to 1, 0.5 to 0),

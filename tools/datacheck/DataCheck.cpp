@@ -34,6 +34,7 @@
 #include "TimedTransitionLinear2D.h"
 #include "Vorn/VornLevelCheck.h"
 #include "Vorn/VornManagerCommon.h"
+#include "WholeNumber.h"
 #include "WidgetTextForms.h"
 #include "WidgetWholeNumbers.h"
 
@@ -894,6 +895,7 @@ void DataCheck::LayersCheck()
             Report(name, "the layer sets no \"Font\"");
         }
         LayoutScan(name, layer, layout->second);
+        LayoutNamingsReport();
         WarningsCollect(name);
         FormsScan(name, layout->second, "");
     }
@@ -1071,13 +1073,14 @@ void DataCheck::GameFilesCheck()
     }
 }
 
-void DataCheck::LayoutScan(const std::string& file, const Layer& layer, JSONValue* value)
+void DataCheck::LayoutScan(const std::string& file, const Layer& layer, JSONValue* value,
+                           const std::string& within)
 {
     if (value->ArrayCheck())
     {
         for (int i = 0; i < value->SizeGet(); ++i)
         {
-            LayoutScan(file, layer, value->Get(i));
+            LayoutScan(file, layer, value->Get(i), within);
         }
         return;
     }
@@ -1085,6 +1088,10 @@ void DataCheck::LayoutScan(const std::string& file, const Layer& layer, JSONValu
     {
         return;
     }
+    // An object of no type of its own (a button's sprite, a transition) belongs to its widget.
+    const bool own = within.empty() || value->Get("Type")->_valueType == JSONValue::TYPE_STRING ||
+                     value->Get("Name")->_valueType == JSONValue::TYPE_STRING;
+    const std::string widget = own ? WidgetLabelGet(file, layer, value) : within;
     for (JSONValue::ObjectIterator member = value->ObjectBegin(); member.WithinCheck(); member.Next())
     {
         JSONValue* child = member.Value();
@@ -1102,11 +1109,11 @@ void DataCheck::LayoutScan(const std::string& file, const Layer& layer, JSONValu
         }
         if (child->_valueType == JSONValue::TYPE_STRING && child->stringValue)
         {
-            LayoutNameCheck(file, layer, member.Key(), child->stringValue);
+            LayoutNameCheck(file, layer, member.Key(), child->stringValue, widget);
         }
         else
         {
-            LayoutScan(file, layer, child);
+            LayoutScan(file, layer, child, widget);
         }
     }
 }
@@ -1155,24 +1162,71 @@ void DataCheck::FormsScan(const std::string& file, JSONValue* value, const std::
     }
 }
 
+std::string DataCheck::WidgetLabelGet(const std::string& file, const Layer& layer, JSONValue* widget) const
+{
+    const char* name = *widget->Get("Name");
+    if (name)
+    {
+        return "\"" + std::string(name) + "\"";
+    }
+    // The layout's top is the layer, named after its folder.
+    if (widget == DocumentGet(file))
+    {
+        return "\"" + layer.folder.substr(layer.folder.rfind('/') + 1) + "\"";
+    }
+    const char* document = nullptr;
+    char path[WholeNumber::PATH_SIZE];
+    WholeNumber::PlaceGet(widget, "", &document, path, sizeof(path));
+    return path;
+}
+
+void DataCheck::LayoutNamingAdd(const std::string& file, const std::string& message,
+                                const std::string& widget)
+{
+    std::vector<std::string>& widgets = layoutNamings[std::make_pair(file, message)];
+    if (std::find(widgets.begin(), widgets.end(), widget) == widgets.end())
+    {
+        widgets.push_back(widget);
+    }
+}
+
+void DataCheck::LayoutNamingsReport()
+{
+    for (const auto& naming : layoutNamings)
+    {
+        std::string widgets;
+        for (const std::string& widget : naming.second)
+        {
+            widgets += (widgets.empty() ? "" : ", ") + widget;
+        }
+        Report(naming.first.first,
+               naming.first.second + ": " + (naming.second.size() == 1 ? "widget " : "widgets ") + widgets);
+    }
+    layoutNamings.clear();
+}
+
 void DataCheck::LayoutNameCheck(const std::string& file, const Layer& layer, const std::string& key,
-                                const std::string& value)
+                                const std::string& value, const std::string& widget)
 {
     const char* k = key.c_str();
     if (ListedCheck(ANIMATION_KEYS, sizeof(ANIMATION_KEYS) / sizeof(*ANIMATION_KEYS), k))
     {
         if (layer.spritesFound && !layer.animations.count(value))
         {
-            Report(file, "\"" + key + "\" names the animation \"" + value + "\", which " + layer.folder +
-                             "/Sprites.json does not hold");
+            LayoutNamingAdd(file,
+                            "\"" + key + "\" names the animation \"" + value + "\", which " + layer.folder +
+                                "/Sprites.json does not hold",
+                            widget);
         }
     }
     else if (ListedCheck(SOUND_KEYS, sizeof(SOUND_KEYS) / sizeof(*SOUND_KEYS), k))
     {
         if (!Has(value + ".wav"))
         {
-            Report(file, "\"" + key + "\" names the sound \"" + value + "\", which does not exist (" + value +
-                             ".wav)");
+            LayoutNamingAdd(file,
+                            "\"" + key + "\" names the sound \"" + value + "\", which does not exist (" +
+                                value + ".wav)",
+                            widget);
         }
         layoutSounds.emplace(value, file);
     }
@@ -1180,24 +1234,30 @@ void DataCheck::LayoutNameCheck(const std::string& file, const Layer& layer, con
     {
         if (!documents.count(Upper(std::string(GRAPHICS) + "Fonts/" + value + ".json")))
         {
-            Report(file, "\"Font\" names the font \"" + value + "\", which does not exist (Graphics/Fonts/" +
-                             value + ".json)");
+            LayoutNamingAdd(file,
+                            "\"Font\" names the font \"" + value +
+                                "\", which does not exist (Graphics/Fonts/" + value + ".json)",
+                            widget);
         }
     }
     else if (key == "ParticleEffect")
     {
         if (!documents.count(Upper(std::string(GRAPHICS) + value + ".json")))
         {
-            Report(file, "\"ParticleEffect\" names \"" + value + "\", which does not exist (Graphics/" +
-                             value + ".json)");
+            LayoutNamingAdd(file,
+                            "\"ParticleEffect\" names \"" + value + "\", which does not exist (Graphics/" +
+                                value + ".json)",
+                            widget);
         }
     }
     else if (key == "TextFilename")
     {
         if (!Has(std::string(LANGUAGE_FOLDER) + value + ".txt"))
         {
-            Report(file, "\"TextFilename\" names \"" + value + "\", which does not exist (" +
-                             LANGUAGE_FOLDER + value + ".txt)");
+            LayoutNamingAdd(file,
+                            "\"TextFilename\" names \"" + value + "\", which does not exist (" +
+                                LANGUAGE_FOLDER + value + ".txt)",
+                            widget);
         }
         layoutTexts.emplace(value, layer.folder + "/Widgets.json");
     }
@@ -1206,8 +1266,10 @@ void DataCheck::LayoutNameCheck(const std::string& file, const Layer& layer, con
         // Without the texts every key leads nowhere: the texts' file is named instead.
         if (textsFound && !textKeys.count(value))
         {
-            Report(file, "\"TextKey\" names \"" + value + "\", which " + LANGUAGE_FOLDER +
-                             "Text.json does not hold");
+            LayoutNamingAdd(file,
+                            "\"TextKey\" names \"" + value + "\", which " + LANGUAGE_FOLDER +
+                                "Text.json does not hold",
+                            widget);
         }
     }
 }
