@@ -465,7 +465,7 @@ TEST_F(VornToolsTest, LevelCheckReportsEveryProblemWithItsFile)
     problems.clear();
     VornLevelCheck::LevelCheck(&files, 1, Record, this);
     // Deep's count, then the 998 frames it reads as but the first, missing, in one line.
-    EXPECT_EQ(problems.size(), 17u - 2 + 1) << ProblemsText();
+    EXPECT_EQ(problems.size(), 17u - 2 + 1 + 1) << ProblemsText();
 }
 
 TEST_F(VornToolsTest, LevelCheckReadsEachWholeNumberTheWorldReadsAsALevelStartsInTheWorldsWords)
