@@ -149,6 +149,9 @@ Bitmap* BitmapManagerDefault::Load(const char* filename, Allocator* dataAllocato
     QUIB_ASSERT(filename);
     QUIB_ASSERT(dataAllocator);
     QUIB_ASSERT(fileManager);
+    // Each picture loaded again (by every user of a broken one) warns of nothing new; the
+    // reader's lines name no file.
+    WarningOnceScope once(filename);
     char path[BITMAP_PATH_SIZE];
     if (!UTF8Snprintf(path, sizeof path, "%s.png", filename) || !fileManager->GraphicsPathExistsCheck(path))
     {

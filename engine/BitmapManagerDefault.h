@@ -27,7 +27,8 @@ public:
     bool ExistsCheck(const char* filename, FileManager* fileManager);
     // Reads "<filename>.png" from behind the graphics paths: pixels from dataAllocator, the
     // object on heap, working memory on tempHeap. Null after a warning naming filename when the
-    // picture is missing, cannot be opened or cannot be read. The caller owns the bitmap.
+    // picture is missing, cannot be opened or cannot be read; each such warning once a run for the
+    // picture (WarningOnceScope). The caller owns the bitmap.
     Bitmap* Load(const char* filename, Allocator* dataAllocator, HeapID heap, FileManager* fileManager,
                  HeapID tempHeap);
     // Deinit, then destroys the bitmap. Asserts bitmap.

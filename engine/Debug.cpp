@@ -25,10 +25,9 @@ bool logClosed = false;
 AlertFunction alertFunction = nullptr;
 DialogFunction preDialogFunction = nullptr;
 DialogFunction postDialogFunction = nullptr;
-// The WarningOnceScopes alive on this thread.
-thread_local int onceScopeDepth = 0;
 
-// The words warned once since the log was opened (WarningOncePrintf).
+// The words warned once since the log was opened (WarningOncePrintf), and the subjects and words
+// warned within a WarningOnceScope.
 std::unordered_set<std::string>& OnceWordsGet()
 {
     static std::unordered_set<std::string>* words = new std::unordered_set<std::string>;
@@ -51,9 +50,11 @@ void DebugLogOpen()
     logFile = theFilesPersistence->Open("Log.txt", 2, HEAP_TEMP);
 }
 
-void DebugPrintHelper(char* message, const char* format, va_list arguments)
+// The subject of this thread's innermost WarningOnceScope, or null.
+thread_local const char* onceSubject = nullptr;
+
+void DebugLogWrite(const char* message)
 {
-    UTF8Vsnprintf(message, MESSAGE_BUFFER_SIZE, format, arguments);
     DebugLogOpen();
     if (logFile)
     {
@@ -61,6 +62,12 @@ void DebugPrintHelper(char* message, const char* format, va_list arguments)
         // Flushed per message so that a failed assertion loses nothing.
         logFile->Flush();
     }
+}
+
+void DebugPrintHelper(char* message, const char* format, va_list arguments)
+{
+    UTF8Vsnprintf(message, MESSAGE_BUFFER_SIZE, format, arguments);
+    DebugLogWrite(message);
 }
 
 // Standard error gets whole lines: a message without its own line end is given one.
@@ -133,6 +140,19 @@ void DebugDialogHooksSet(DialogFunction preDialog, DialogFunction postDialog)
     postDialogFunction = postDialog;
 }
 
+WarningOnceScope::WarningOnceScope(const char* subject) : previous(onceSubject)
+{
+    if (subject)
+    {
+        onceSubject = subject;
+    }
+}
+
+WarningOnceScope::~WarningOnceScope()
+{
+    onceSubject = previous;
+}
+
 void DebugWarningEncounteredReset()
 {
     warningEncountered = false;
@@ -141,16 +161,6 @@ void DebugWarningEncounteredReset()
 bool DebugWarningEncounteredCheck()
 {
     return warningEncountered;
-}
-
-WarningOnceScope::WarningOnceScope()
-{
-    ++onceScopeDepth;
-}
-
-WarningOnceScope::~WarningOnceScope()
-{
-    --onceScopeDepth;
 }
 
 void DebugLogPrintf(const char* format, ...)
@@ -215,7 +225,13 @@ void WarningReport(const char* format, va_list arguments, bool alertAlways)
 {
     std::lock_guard<std::recursive_mutex> lock(ReportMutexGet());
     char message[MESSAGE_BUFFER_SIZE];
-    DebugPrintHelper(message, format, arguments);
+    UTF8Vsnprintf(message, sizeof(message), format, arguments);
+    if (onceSubject && !alertAlways &&
+        !OnceWordsGet().insert(std::string(onceSubject) + '\0' + message).second)
+    {
+        return;
+    }
+    DebugLogWrite(message);
     if (warningEncountered && !alertAlways)
     {
         if (!alertFunction)
@@ -256,11 +272,6 @@ void WarningOnceReport(const char* format, va_list arguments)
 
 void WarningVPrintf(const char* format, va_list arguments)
 {
-    if (onceScopeDepth > 0)
-    {
-        WarningOnceReport(format, arguments);
-        return;
-    }
     WarningReport(format, arguments, false);
 }
 

@@ -49,16 +49,22 @@ void DebugDialogHooksSet(DialogFunction preDialog, DialogFunction postDialog);
 // Writes the message to the log only: no alert, no standard error, and it does not count as the
 // run's first warning. For conditions the program handles by itself (no audio device). Any thread.
 void DebugLogPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
-// While one lives, the warnings of its thread (WarningPrintf, WarningVPrintf) are given as
-// WarningOncePrintf gives them: for a reader read again and again whose words always name their
-// file (a particle effect's emitter, read for each effect made). Scopes nest.
+// While it lives, each warning its thread gives is given once a run for the subject and the words
+// (since DebugInit): a file read again, whose load warns of the same faults again (a picture every
+// cube face loads, a font every layer loads), repeats nothing, with the lines that name no file;
+// another subject's are given anew. The innermost scope of a thread with a subject counts (a null
+// subject changes nothing: a document built in code has no file). subject must outlive the scope.
+// WarningAlertPrintf is not held back.
 class WarningOnceScope
 {
 public:
-    WarningOnceScope();
+    explicit WarningOnceScope(const char* subject);
     ~WarningOnceScope();
     WarningOnceScope(const WarningOnceScope&) = delete;
     WarningOnceScope& operator=(const WarningOnceScope&) = delete;
+
+private:
+    const char* previous;
 };
 
 // Test support: forget that a warning was already seen this run.

@@ -22,7 +22,7 @@ bool NumberRead(JSONValue* document, const char* key, float* value)
     {
         return false;
     }
-    *value = static_cast<float>(member->numberValue);
+    *value = static_cast<float>(member->NumberRawGet());
     return true;
 }
 
@@ -299,6 +299,8 @@ FontBitmap* FontManager::LoadHelper(const char* name)
     {
         return nullptr;
     }
+    // Every layer that names a broken font loads it again: its faults are warned once a run.
+    WarningOnceScope once(path);
     JSONParser parser;
     JSONValue* document =
         theFiles ? parser.GraphicsPathLoad(path, theFiles, HEAP_DEFAULT, HEAP_TEMP, nullptr, 0) : nullptr;

@@ -22,8 +22,8 @@ public:
     // Destroys every font still loaded, whatever its count.
     void Deinit();
     // The counted font of (name, files) with one more user, loaded on first use; null after a
-    // warning when it cannot be loaded. The document and pictures are always read from
-    // theFiles; files only keys the count.
+    // warning when it cannot be loaded (each of a name's warnings once a run). The document and
+    // pictures are always read from theFiles; files only keys the count.
     Font* Load(const char* name, FileManager* files);
     // The counted font or null; the count is not changed.
     Font* Get(const char* name, FileManager* files);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <new>
@@ -434,6 +435,32 @@ void JSONArena::SourceNote(const char* source, const void* document)
 {
     name = source ? StringCopy(source, strlen(source)) : nullptr;
     root = document;
+}
+
+void JSONArena::NamesPrint(char* buffer, size_t size) const
+{
+    buffer[0] = 0;
+    NamesAppend(buffer, size);
+}
+
+void JSONArena::NamesAppend(char* buffer, size_t size) const
+{
+    if (name)
+    {
+        const size_t length = strlen(buffer);
+        snprintf(buffer + length, size - length, "%s%s", length > 0 ? ", " : "", name);
+    }
+    AdoptedNamesAppend(adopted, buffer, size);
+}
+
+void JSONArena::AdoptedNamesAppend(const JSONArena* latest, char* buffer, size_t size)
+{
+    // The list holds the latest adopted first.
+    if (latest)
+    {
+        AdoptedNamesAppend(latest->sibling, buffer, size);
+        latest->NamesAppend(buffer, size);
+    }
 }
 
 const void* JSONArena::RootGet() const

@@ -107,6 +107,10 @@ public:
     // of the document that holds this arena's values now (the top adopter's), else null.
     void SourceNote(const char* name, const void* root);
     const char* NameGet() const { return name; }
+    // The files of a merged document, for a message: this arena's name, then, in the order they
+    // were merged, those of the arenas it adopted (and they adopted), separated by ", "; arenas
+    // without a name are left out. Cut to fit size bytes (size at least 1).
+    void NamesPrint(char* buffer, size_t size) const;
     const void* RootGet() const;
     // True the first time it is asked for value and tag (a warning of one kind given once per
     // value; tag from 0 to 7), then false; the notes live until the arena goes.
@@ -149,6 +153,9 @@ private:
     // block is large (the current chunk then stays in use).
     void* ChunkAllocate(size_t size);
     bool ChunkHoldsCheck(uintptr_t address) const;
+    // NamesPrint's steps: this arena's name and those it adopted; the adopted list from latest on.
+    void NamesAppend(char* buffer, size_t size) const;
+    static void AdoptedNamesAppend(const JSONArena* latest, char* buffer, size_t size);
     // A chunk of at least size bytes (a power of two from CHUNK_FIRST up to CHUNK_LARGE, or a
     // multiple of CHUNK_LARGE): a kept one, or newly mapped; from heap when the mapping fails.
     static Chunk* ChunkTake(size_t size, HeapID heap);

@@ -344,6 +344,25 @@ bool JSONValue::ArenaHoldsCheck(const void* block) const
     return arena && block && arena->HoldsCheck(block);
 }
 
+const char* JSONValue::KindNameGet() const
+{
+    switch (_valueType)
+    {
+        case TYPE_BOOLEAN:
+            return "a boolean";
+        case TYPE_NUMBER:
+            return "a number";
+        case TYPE_STRING:
+            return "a text";
+        case TYPE_OBJECT:
+            return "an object";
+        case TYPE_ARRAY:
+            return "a list";
+        default:
+            return "null";
+    }
+}
+
 int JSONValue::SizeGet() const
 {
     if (_valueType == TYPE_OBJECT)
@@ -685,6 +704,12 @@ JSONValue::ObjectIterator JSONValue::ObjectBegin()
     QUIB_ASSERT(_valueType == TYPE_OBJECT);
     QUIB_ASSERT(objectValue);
     return objectValue->Begin();
+}
+
+const char* JSONValue::FileNameGet() const
+{
+    const char* name = arena ? arena->NameGet() : nullptr;
+    return name ? name : "a document built in code";
 }
 
 void JSONValue::Merge(JSONValue* otherObject)

@@ -70,11 +70,24 @@ private:
     unsigned char heap;
     bool contained;
 
+    // A number's payload: the double, which only JSONValue and its reader (JSONParser) read or
+    // write. Every other reader names what it reads (NumberRawGet, or WholeNumber for a whole
+    // number), so that a bare conversion of the payload does not compile.
+    class NumberPayload
+    {
+        friend class JSONValue;
+        friend class JSONParser;
+        constexpr NumberPayload(double number) : number(number) {}
+        constexpr operator double() const { return number; }
+        double number;
+    };
+
 public:
     union
     {
         bool booleanValue;
-        double numberValue;
+        // Read through NumberRawGet.
+        NumberPayload numberValue;
         // Owned; may be null.
         char* stringValue;
         JSONObject* objectValue;
@@ -106,6 +119,9 @@ public:
     void ArenaInit(HeapID heap);
     // The arena of this value's document, or null.
     JSONArena* ArenaGet() const { return arena; }
+    // The file this value's document was read from, for a message: the name its reader noted,
+    // else "a document built in code".
+    const char* FileNameGet() const;
 
     // Whether this value may change hands (Set with a value, Add, Merge): it has no owner. A
     // hand-over is still refused when the value holds its new owner.
@@ -120,6 +136,9 @@ public:
     bool ArrayCheck() const { return _valueType == TYPE_ARRAY; }
     // Member count of an object, element count of an array, 0 for anything else.
     int SizeGet() const;
+    // The kind of the value in words, for a warning: "null", "a boolean", "a number", "a text",
+    // "an object" or "a list".
+    const char* KindNameGet() const;
 
     // Setters of the value's own content: each asserts that this is not dummyValue and releases
     // the old payload first.
@@ -259,6 +278,10 @@ public:
     operator Box3<float>() const;
     operator ColorRGBA8() const;
 
+    // The number of a number value as its document holds it (0 for any other value), for a
+    // reader of the number itself: a writer, a check of the number written before it converts. A
+    // whole number is read through WholeNumber, which names one that reads as another.
+    double NumberRawGet() const { return _valueType == TYPE_NUMBER ? static_cast<double>(numberValue) : 0.0; }
     // True when this is a number that is a whole number within int's range: a count or an index
     // the file holds as it is, not one that only converts.
     bool IntCheck() const;

@@ -194,10 +194,10 @@ bool JSONWriter::ValueWrite(JSONValue* jsonValue)
             status = yajl_gen_bool(generator, jsonValue->booleanValue ? 1 : 0);
             break;
         case JSONValue::TYPE_NUMBER:
-            if (std::isfinite(jsonValue->numberValue))
+            if (std::isfinite(jsonValue->NumberRawGet()))
             {
                 char text[NUMBER_BUFFER_SIZE];
-                size_t length = NumberFormat(jsonValue->numberValue, text);
+                size_t length = NumberFormat(jsonValue->NumberRawGet(), text);
                 status = yajl_gen_number(generator, text, length);
             }
             else

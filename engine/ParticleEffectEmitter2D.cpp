@@ -99,19 +99,19 @@ public:
     // warning, which names the file, once a run (an emitter is read again for each effect made).
     Point2<float> Point(const char* key, const Point2<float>& defaultValue)
     {
-        WarningOnceScope once;
+        WarningOnceScope once(subject);
         Point2<float> value;
         object->Point2FGet(&value, key, &defaultValue, EMITTER_CALLER, subject, false);
         return value;
     }
     bool Box(const char* key, Box2<float>* value, const Box2<float>* defaultValue)
     {
-        WarningOnceScope once;
+        WarningOnceScope once(subject);
         return object->Box2FGet(value, key, defaultValue, EMITTER_CALLER, subject, false);
     }
     ColorRGBA8 Colour(const char* key, const ColorRGBA8& defaultValue)
     {
-        WarningOnceScope once;
+        WarningOnceScope once(subject);
         ColorRGBA8 value;
         object->ColorRGBA8Get(&value, key, &defaultValue, EMITTER_CALLER, subject, false);
         return value;

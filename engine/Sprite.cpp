@@ -26,8 +26,8 @@ bool Sprite::ResourceFileNameCopy(const char* animationName, char* buffer) const
     }
     if (!name)
     {
-        WarningPrintf("Sprite -- no sprite resource file to find animation \"%s\" in\n",
-                      animationName ? animationName : "(null)");
+        WarningOncePrintf("Sprite -- no sprite resource file to find animation \"%s\" in\n",
+                          animationName ? animationName : "(null)");
         return false;
     }
     UTF8Strncpy(buffer, name, NAME_SIZE);
@@ -73,16 +73,21 @@ void Sprite::AnimationSet(const char* spriteResourceFile, const char* animationN
     SpriteAnimation* loaded = SpriteManager::instance.AnimationLoad(spriteResourceFile, animationName);
     // Only a failed load keeps the name (the allocation stays off the working path); a loaded
     // animation knows its file.
-    const bool keep = !loaded && spriteResourceFile;
-    if (resourceFileNameKept && (!keep || strcmp(resourceFileNameKept, spriteResourceFile) != 0))
+    ResourceFileNameKeep(loaded ? nullptr : spriteResourceFile);
+    AnimationSetHelper(loaded);
+}
+
+void Sprite::ResourceFileNameKeep(const char* spriteResourceFile)
+{
+    if (resourceFileNameKept &&
+        (!spriteResourceFile || strcmp(resourceFileNameKept, spriteResourceFile) != 0))
     {
         StringDelete(resourceFileNameKept);
     }
-    if (keep && !resourceFileNameKept)
+    if (spriteResourceFile && !resourceFileNameKept)
     {
         resourceFileNameKept = StringClone(spriteResourceFile);
     }
-    AnimationSetHelper(loaded);
 }
 
 void Sprite::AnimationSet(const char* animationName)
@@ -126,6 +131,12 @@ void Sprite::AnimationEnqueue(const char* spriteResourceFile, const char* animat
         return;
     }
     SpriteAnimation* next = SpriteManager::instance.AnimationLoad(spriteResourceFile, animationName);
+    // The empty entry leaves the sprite without an animation when its turn comes: a change by
+    // name alone then looks in the file asked for.
+    if (!next && spriteResourceFile)
+    {
+        ResourceFileNameKeep(spriteResourceFile);
+    }
     animationQueue.Insert(next, 0);
 }
 

@@ -3,9 +3,9 @@
 // at a position, depth, rotation, scale and colour, and can queue further animations to follow
 // the current one. Base of particles, animated-background items, widget sprites and world
 // sprites; the base operations call one another through the virtual slots. An animation that
-// cannot be loaded leaves the sprite without one (it draws nothing); the sprite then keeps the
-// name of the file it was asked for, so that a later change by name alone looks there again.
-// Main thread only.
+// cannot be loaded, set or queued, leaves the sprite without one (it draws nothing) when its turn
+// comes; the sprite then keeps the name of the file it was asked for, so that a later change by
+// name alone looks there again. Main thread only.
 
 #include "Box2.h"
 #include "ColorRGBA8.h"
@@ -56,7 +56,7 @@ public:
     // Releases every queued animation and empties the queue (storage kept).
     void AnimationQueueClear();
     // Plays the animation after the current one (at once when there is none); a failed load
-    // queues an empty entry.
+    // queues an empty entry and keeps the file's name, as a failed AnimationSet does.
     void AnimationEnqueue(const char* spriteResourceFile, const char* animationName);
     // The same within the file AnimationSet(name) would use; with none, a warning and nothing
     // queued (the sprite keeps what it plays).
@@ -88,11 +88,13 @@ public:
     int playType = 0;
     // One reference per entry; new entries go in at index 0, the next is taken from the end.
     Table<SpriteAnimation*> animationQueue;
-    // Owned: the file of the last AnimationSet(file, name) whose animation could not be loaded;
-    // null once one loads.
+    // Owned: the file of the last AnimationSet(file, name) or AnimationEnqueue(file, name) whose
+    // animation could not be loaded; null once an AnimationSet loads one.
     char* resourceFileNameKept = nullptr;
 
 private:
+    // Keeps a copy of the name (null: keeps none).
+    void ResourceFileNameKeep(const char* spriteResourceFile);
     // The file a change by name alone uses (copied to buffer: releasing the animation can destroy
     // its file); false, after a warning, when there is none.
     bool ResourceFileNameCopy(const char* animationName, char* buffer) const;

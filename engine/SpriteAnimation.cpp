@@ -114,7 +114,7 @@ int SpriteAnimation::NumberedFrameCountRead(const JSONValue* count)
     {
         return 1;
     }
-    const double value = count->numberValue;
+    const double value = count->NumberRawGet();
     if (!(value >= 1.0))
     {
         return 0;
@@ -133,7 +133,7 @@ bool SpriteAnimation::FrameCountRead(JSONValue* definition, Layout* layout)
     if (count < 0)
     {
         // One written negative is named here; one that only reads so (4294967295), by the reader.
-        if (countValue->_valueType == JSONValue::TYPE_NUMBER && countValue->numberValue < 0)
+        if (countValue->_valueType == JSONValue::TYPE_NUMBER && countValue->NumberRawGet() < 0)
         {
             WarningPrintf(
                 "SpriteAnimation::Init -- %s should not be negative in animation \"%s\" in file \"%s\"\n",

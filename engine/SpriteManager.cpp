@@ -57,20 +57,21 @@ void SpriteManager::ResourceFileSpecificationsLoad(const char* name)
         ++file->referenceCount;
         return;
     }
-    // A file that failed once stays unread: a sprite asks for it again at each change.
-    if (NameListedCheck(resourceFilesFailed, name))
-    {
-        return;
-    }
+    // A file that failed is read again (it may have been mended), but its faults are named once:
+    // a sprite asks for it again at each change.
+    const bool faultsNamed = NameListedCheck(resourceFilesFailed, name);
     file = new SpriteResourceFile;
-    if (file->Init(name))
+    if (file->Init(name, faultsNamed))
     {
         resourceFiles.Add(file);
         return;
     }
     file->Deinit();
     delete file;
-    resourceFilesFailed.push_back(name);
+    if (!faultsNamed)
+    {
+        resourceFilesFailed.push_back(name);
+    }
 }
 
 void SpriteManager::ResourceFileCountDown(SpriteResourceFile* file)
@@ -109,6 +110,10 @@ SpriteAnimation* SpriteManager::AnimationLoad(const char* spriteResourceFile, co
     {
         return nullptr;
     }
+    if (animationLoadObserver)
+    {
+        animationLoadObserver(spriteResourceFile, animationName);
+    }
     ResourceFileSpecificationsLoad(spriteResourceFile);
     SpriteResourceFile* file = ResourceFileGet(spriteResourceFile);
     if (!file)
@@ -121,14 +126,19 @@ SpriteAnimation* SpriteManager::AnimationLoad(const char* spriteResourceFile, co
         std::string missing = std::string(spriteResourceFile) + "\n" + animationName;
         if (!NameListedCheck(animationsMissing, missing))
         {
-            WarningPrintf("SpriteManager -- Unable to find sprite animation \"%s\" in resource file \"%s\"\n",
-                          animationName, spriteResourceFile);
+            WarningPrintf("%s", AnimationMissingWordsGet(spriteResourceFile, animationName).c_str());
             animationsMissing.push_back(missing);
         }
         ResourceFileSpecificationsUnload(spriteResourceFile);
         return nullptr;
     }
     return animation;
+}
+
+std::string SpriteManager::AnimationMissingWordsGet(const char* spriteResourceFile, const char* animationName)
+{
+    return std::string("SpriteManager -- Unable to find sprite animation \"") + animationName +
+           "\" in resource file \"" + spriteResourceFile + "\"\n";
 }
 
 void SpriteManager::AnimationUnload(SpriteAnimation* animation)

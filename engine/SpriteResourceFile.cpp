@@ -9,23 +9,44 @@
 
 namespace Velmora
 {
-bool SpriteResourceFile::Init(const char* fileName)
+namespace
+{
+// The document, or null; quiet, a missing file is looked for and a faulty one read without a word.
+JSONValue* SpriteDocumentLoad(const char* fileName, bool quiet)
+{
+    if (!theFiles || (quiet && !JSONParser::GraphicsPathExistsCheck(fileName, theFiles, nullptr, 0)))
+    {
+        return nullptr;
+    }
+    JSONParser parser;
+    parser.FaultWarningSet(!quiet);
+    return parser.GraphicsPathLoad(fileName, theFiles, HEAP_DEFAULT, HEAP_TEMP, nullptr, 0);
+}
+} // namespace
+
+bool SpriteResourceFile::Init(const char* fileName, bool faultsNamed)
 {
     animations.Init(StringComparator, theAllocatorDefault);
     referenceCount = 1;
     preloadCount = 0;
-    JSONParser parser;
-    definitions =
-        theFiles ? parser.GraphicsPathLoad(fileName, theFiles, HEAP_DEFAULT, HEAP_TEMP, nullptr, 0) : nullptr;
+    definitions = SpriteDocumentLoad(fileName, faultsNamed);
     if (!definitions)
     {
-        WarningPrintf("SpriteResourceFile::Init -- failed to load sprite resource file: \"%s\"\n", fileName);
+        if (!faultsNamed)
+        {
+            WarningPrintf("SpriteResourceFile::Init -- failed to load sprite resource file: \"%s\"\n",
+                          fileName);
+        }
         return false;
     }
     // Its animations are its members: any other document holds none.
     if (!definitions->ObjectCheck())
     {
-        WarningPrintf("SpriteResourceFile::Init -- sprite resource file \"%s\" is not an object\n", fileName);
+        if (!faultsNamed)
+        {
+            WarningPrintf("SpriteResourceFile::Init -- sprite resource file \"%s\" is not an object\n",
+                          fileName);
+        }
         return false;
     }
     name = StringClone(fileName);
@@ -77,8 +98,8 @@ SpriteAnimation* SpriteResourceFile::AnimationLoad(const char* animationName)
         ++referenceCount;
         return found.Value();
     }
-    JSONValue* member = definitions->Get(animationName);
-    if (member->_valueType == JSONValue::TYPE_NULL)
+    JSONValue* member = SpecificationGet(definitions, animationName);
+    if (!member)
     {
         return nullptr;
     }
@@ -107,6 +128,16 @@ void SpriteResourceFile::AnimationUnload(SpriteAnimation* animation)
     {
         AnimationDestroy(iterator);
     }
+}
+
+JSONValue* SpriteResourceFile::SpecificationGet(JSONValue* document, const char* animationName)
+{
+    if (!document || !animationName || !document->ObjectCheck())
+    {
+        return nullptr;
+    }
+    JSONValue* member = document->Get(animationName);
+    return member->_valueType == JSONValue::TYPE_NULL ? nullptr : member;
 }
 
 SpriteAnimation* SpriteResourceFile::AnimationGet(const char* animationName)

@@ -22,9 +22,10 @@ public:
     SpriteResourceFile(const SpriteResourceFile&) = delete;
     SpriteResourceFile& operator=(const SpriteResourceFile&) = delete;
 
-    // Count 1 and the document "<name>.json" behind the graphics paths of theFiles; false
-    // (after a warning) when it cannot be loaded or is not an object.
-    bool Init(const char* name);
+    // Count 1 and the document "<name>.json" behind the graphics paths of theFiles; false when it
+    // cannot be loaded or is not an object, after the loader's warning and its own, or without a
+    // word when faultsNamed (the file's faults were named before in this run).
+    bool Init(const char* name, bool faultsNamed = false);
     // Destroys every animation whatever its count, the name and the document.
     void Deinit();
 
@@ -35,6 +36,10 @@ public:
     // Gives back one animation reference and one file count; the animation's last reference
     // destroys it. Never destroys the file. Asserts that the file holds the animation.
     void AnimationUnload(SpriteAnimation* animation);
+    // The member of document an animation of that name is made from: null for a null name or
+    // document, a document that is not an object, and a missing or null member (such a name gives
+    // no animation). Any thread.
+    static JSONValue* SpecificationGet(JSONValue* document, const char* animationName);
     // The loaded animation of that name or null; counts are not touched.
     SpriteAnimation* AnimationGet(const char* animationName);
     // Preloads every member: one animation reference and two file counts for each member that

@@ -48,8 +48,17 @@ int TextManager::OnLanguageChange()
         return 0;
     }
     char path[260];
-    if (!UTF8Snprintf(path, sizeof(path), "Text/%s/Text.json", name) || !theFiles->ExistsCheck(path))
+    if (!UTF8Snprintf(path, sizeof(path), "Text/%s/Text.json", name))
     {
+        return 0;
+    }
+    if (!theFiles->ExistsCheck(path))
+    {
+        // Every label that shows a text by its key would be empty without a word.
+        WarningOncePrintf(
+            "TextManager::OnLanguageChange -- \"%s\" is missing: the interface shows none of its "
+            "texts.\n",
+            path);
         return 0;
     }
     UTF8Snprintf(path, sizeof(path), "Text/%s/Text", name);

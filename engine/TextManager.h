@@ -13,8 +13,8 @@ public:
     void Init();
     // Unregisters and releases the text.
     void Deinit();
-    // Reloads the text of the current language; no text when the document is missing (silently),
-    // malformed or not an object (with a warning).
+    // Reloads the text of the current language; no text when the document is missing (warned
+    // once a run, naming the file), malformed or not an object (with a warning).
     int OnLanguageChange();
     // The string under key, or null when there is no text, no such member or it is no string.
     // Valid until the next reload or Deinit.

@@ -73,6 +73,8 @@ TextureOpenGL* TextureManagerOpenGL::Load(const char* name, int flags, Allocator
     {
         return texture;
     }
+    // A texture every cube face loads warns of a broken picture once a run.
+    WarningOnceScope once(name);
     // The pixels live only until the upload.
     Allocator* dataAllocator = theAllocatorHeaps[tempHeap];
     texture = LoadOptimized(name, flags, dataAllocator, heap, fileManager, tempHeap);

@@ -23,7 +23,8 @@ public:
 
     void Deinit() override;
     // The shared texture of (name, fileManager), loaded on first use; its pixel data are released
-    // once uploaded. Null after a warning when neither "<name>.tex" nor "<name>.png" can be read.
+    // once uploaded. Null after a warning when neither "<name>.tex" nor "<name>.png" can be read;
+    // what a load of the name warns of is warned once a run (a name every cube face loads).
     TextureOpenGL* Load(const char* name, int flags, Allocator* allocator, HeapID heap,
                         FileManager* fileManager, HeapID tempHeap);
     // The ".tex" path of Load (not registered); null when the file is missing or refused.

@@ -17,8 +17,7 @@ namespace
 void NumberText(double number, char (&text)[JSONValue::NUMBER_TEXT_SIZE])
 {
     JSONValue value;
-    value._valueType = JSONValue::TYPE_NUMBER;
-    value.numberValue = number;
+    value.Set(number);
     value.NumberTextGet(text);
 }
 
@@ -41,8 +40,7 @@ void WholeNumber::PlaceGet(const JSONValue* value, const char* key, const char**
                            size_t pathSize)
 {
     JSONArena* arena = value->ArenaGet();
-    const char* name = arena ? arena->NameGet() : nullptr;
-    *file = name ? name : "a document built in code";
+    *file = value->FileNameGet();
     const JSONValue* root = arena ? static_cast<const JSONValue*>(arena->RootGet()) : nullptr;
     if (!root || !arena->PathIndexGet()->PathGet(root, value, path, pathSize) || !path[0])
     {
@@ -56,7 +54,7 @@ bool WholeNumber::ExactCheck(const JSONValue* value, const char* key, double lea
     {
         return true;
     }
-    const double number = value->numberValue;
+    const double number = value->NumberRawGet();
     if (number == std::trunc(number) && number >= least && number <= most && number == read)
     {
         return true;
@@ -138,8 +136,8 @@ int WholeNumber::IntRangeRead(const JSONValue* value, const char* key, int least
 {
     const int read = *value;
     const bool number = value->_valueType == JSONValue::TYPE_NUMBER;
-    const bool whole = number && value->numberValue == std::trunc(value->numberValue) &&
-                       value->numberValue >= least && value->numberValue <= most;
+    const bool whole = number && value->NumberRawGet() == std::trunc(value->NumberRawGet()) &&
+                       value->NumberRawGet() >= least && value->NumberRawGet() <= most;
     if (whole || value->_valueType == JSONValue::TYPE_NULL || !FirstNoteCheck(value, NOTE_WHOLE))
     {
         return read;

@@ -118,7 +118,7 @@ JSONValue* FrameDocuments::HighScoresDefaultLoad()
     }
     // A document that does not parse is the parser's warning.
     JSONValue* root = JSONParser().Load(HIGH_SCORES_DEFAULT_NAME, theFiles, HEAP_DEFAULT, HEAP_TEMP);
-    if (root && (!HighScoresValidCheck(root) || !root->Get("HighScores")->ArrayCheck()))
+    if (root && HighScoresFormGet(root) != HIGH_SCORES_TABLE)
     {
         WarningPrintf("HighScoresScreen -- the default high scores \"%s\" are not a table of scores; what it "
                       "holds is shown\n",
@@ -127,29 +127,29 @@ JSONValue* FrameDocuments::HighScoresDefaultLoad()
     return root;
 }
 
-bool FrameDocuments::HighScoresValidCheck(JSONValue* root)
+FrameDocuments::HighScoresForm FrameDocuments::HighScoresFormGet(JSONValue* root)
 {
     if (!root->ObjectCheck())
     {
-        return false;
+        return HIGH_SCORES_DAMAGED;
     }
     JSONValue* list = root->Get("HighScores");
     if (list->_valueType == JSONValue::TYPE_NULL)
     {
-        return true;
+        return HIGH_SCORES_NONE;
     }
     if (!list->ArrayCheck())
     {
-        return false;
+        return HIGH_SCORES_DAMAGED;
     }
     for (int i = 0; i < list->SizeGet(); i++)
     {
         JSONValue* entry = list->Get(i);
         if (!entry->ObjectCheck() || entry->Get("Score")->_valueType != JSONValue::TYPE_NUMBER)
         {
-            return false;
+            return HIGH_SCORES_DAMAGED;
         }
     }
-    return true;
+    return HIGH_SCORES_TABLE;
 }
 } // namespace Velmora

@@ -39,11 +39,18 @@ public:
     static const char* WindowTitleGet(JSONValue* consts);
     // The default high scores from theFiles, the caller's to delete; null when the document is
     // missing (warned) or does not parse (the parser's warning); one that is not a table of
-    // scores is kept, warned.
+    // scores (HighScoresFormGet) is kept, warned.
     static JSONValue* HighScoresDefaultLoad();
-    // Whether a high-score document is an object whose "HighScores", when there is one, is an
-    // array of objects each with a number "Score".
-    static bool HighScoresValidCheck(JSONValue* root);
+    // What a high-score document holds: a table of scores (an object whose "HighScores" is an
+    // array of objects each with a number "Score"), no table (an object without "HighScores": an
+    // empty list) or neither (damaged).
+    enum HighScoresForm
+    {
+        HIGH_SCORES_TABLE,
+        HIGH_SCORES_NONE,
+        HIGH_SCORES_DAMAGED
+    };
+    static HighScoresForm HighScoresFormGet(JSONValue* root);
     // The document, or null (the document released) when it is not an object.
     static JSONValue* ObjectKeep(JSONValue* document);
 

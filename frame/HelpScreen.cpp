@@ -3,7 +3,6 @@
 #include "GUI/GUIManager.h"
 #include "GUI/PressButtonWidget.h"
 #include "GUI/TextDocumentWidget.h"
-#include "GameStateManager.h"
 
 namespace Velmora
 {
@@ -21,11 +20,6 @@ void HelpScreen::OnGUILayerInit(LayerWidget*)
 
 void HelpScreen::OnBackClick(PressButtonWidget*, void*)
 {
-    if (StateChangePendingCheck())
-    {
-        return;
-    }
-    instance.StateChangeTransitionBegin(false);
-    GameStateManager::instance.Pop();
+    instance.BackLeave();
 }
 } // namespace Velmora

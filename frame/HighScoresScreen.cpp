@@ -13,7 +13,6 @@
 #include "GUI/TableWidget.h"
 #include "GUI/TextEntryWidget.h"
 #include "GUI/VirtualKeyboardWidget.h"
-#include "GameStateManager.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
 #include "JSONWriter.h"
@@ -75,7 +74,8 @@ JSONValue* HighScoresScreen::SavedDocumentLoad()
     JSONParser parser;
     parser.FaultWarningSet(false);
     JSONValue* root = parser.Load(SAVED_NAME, theFilesPersistence, HEAP_DEFAULT, HEAP_TEMP);
-    if (root && FrameDocuments::HighScoresValidCheck(root))
+    // A document without a table is an empty list, kept.
+    if (root && FrameDocuments::HighScoresFormGet(root) != FrameDocuments::HIGH_SCORES_DAMAGED)
     {
         return root;
     }
@@ -314,12 +314,7 @@ bool HighScoresScreen::HighScoresSave()
 
 void HighScoresScreen::OnBackClick(PressButtonWidget*, void*)
 {
-    if (StateChangePendingCheck())
-    {
-        return;
-    }
-    instance.StateChangeTransitionBegin(false);
-    GameStateManager::instance.Pop();
+    instance.BackLeave();
 }
 
 void HighScoresScreen::TablesFree()

@@ -36,34 +36,29 @@ bool MainMenu::ClickIgnoredCheck()
     return StateChangePendingCheck() || MainUpdate::instance.quit;
 }
 
-void MainMenu::OnHighScoresClick(PressButtonWidget*, void*)
+void MainMenu::ScreenOpen(GameState* screen)
 {
     if (ClickIgnoredCheck())
     {
         return;
     }
     instance.StateChangeTransitionBegin(false);
-    GameStateManager::instance.Push(&HighScoresScreen::instance);
+    GameStateManager::instance.Push(screen);
+}
+
+void MainMenu::OnHighScoresClick(PressButtonWidget*, void*)
+{
+    ScreenOpen(&HighScoresScreen::instance);
 }
 
 void MainMenu::OnSetupClick(PressButtonWidget*, void*)
 {
-    if (ClickIgnoredCheck())
-    {
-        return;
-    }
-    instance.StateChangeTransitionBegin(false);
-    GameStateManager::instance.Push(&SetupMenu::instance);
+    ScreenOpen(&SetupMenu::instance);
 }
 
 void MainMenu::OnHelpClick(PressButtonWidget*, void*)
 {
-    if (ClickIgnoredCheck())
-    {
-        return;
-    }
-    instance.StateChangeTransitionBegin(false);
-    GameStateManager::instance.Push(&HelpScreen::instance);
+    ScreenOpen(&HelpScreen::instance);
 }
 
 void MainMenu::OnExitClick(PressButtonWidget*, void*)

@@ -42,6 +42,9 @@ public:
     static void OnExitClick(PressButtonWidget* button, void* userData);
     // A click is ignored: a change is pending or the program is quitting.
     static bool ClickIgnoredCheck();
+    // A button's click that opens a screen over the menu: ignored as above; otherwise the menu
+    // starts leaving (no fade to black) and the screen is pushed.
+    static void ScreenOpen(GameState* screen);
 
     // The menu that walks forward from a home panel to a level choice and a difficulty choice
     // (layers "MainMenuHome", "LevelSelect", "DifficultySelect"): the layers' init callbacks

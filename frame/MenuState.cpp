@@ -68,4 +68,14 @@ bool MenuState::StateChangePendingCheck()
 {
     return GameStateManager::instance.StateChangePendingCheck();
 }
+
+void MenuState::BackLeave()
+{
+    if (StateChangePendingCheck())
+    {
+        return;
+    }
+    StateChangeTransitionBegin(false);
+    GameStateManager::instance.Pop();
+}
 } // namespace Velmora

@@ -41,6 +41,9 @@ public:
 
     // Click callbacks ignore clicks while a game-state change is pending.
     static bool StateChangePendingCheck();
+    // A Back button's click: nothing while a game-state change is pending; otherwise the screen
+    // starts leaving (no fade to black) and pops itself.
+    void BackLeave();
 
     bool exiting = false;
     bool waitForFade = false;

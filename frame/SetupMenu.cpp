@@ -3,7 +3,6 @@
 #include "GUI/GUIManager.h"
 #include "GUI/PressButtonWidget.h"
 #include "GUI/SliderWidget.h"
-#include "GameStateManager.h"
 #include "JSONValue.h"
 #include "MainUpdate.h"
 #include "Sound.h"
@@ -91,11 +90,6 @@ void SetupMenu::OnSFXVolumeChange(float newValue, float, bool user, SliderWidget
 
 void SetupMenu::OnBackClick(PressButtonWidget*, void*)
 {
-    if (StateChangePendingCheck())
-    {
-        return;
-    }
-    instance.StateChangeTransitionBegin(false);
-    GameStateManager::instance.Pop();
+    instance.BackLeave();
 }
 } // namespace Velmora

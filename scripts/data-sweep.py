@@ -9,7 +9,9 @@ drawn from all the others with a seed that changes each day (printed, and taken 
 VELMORA_SWEEP_SEED when set), so that each day's run tries others. Two run at a time.
 
 Fails when datacheck ends otherwise than by naming problems or none (exit 0 or 1): a signal, a
-sanitizer's report, or no end within the time limit; the broken file and the break are named.
+sanitizer's report, or no end within the time limit; and when, for one of the four breaks always
+tried (each one the game stops on or warns of), it does not name problems (exit 1) with one of
+them on the broken file (a line "FILE: ..."). The broken file and the break are named.
 """
 import json
 import os
@@ -24,6 +26,7 @@ from concurrent.futures import ThreadPoolExecutor
 WHOLE = ["[]", "null", '"x"', "{}", "1"]
 KINDS = [None, "x", [], {}, 1, True]
 # What a modder breaks first: the constants, the graphics constants, the level list and a level.
+# The game stops on or warns of each, so datacheck must name each with its file.
 ALWAYS = [("Scripts/Consts.json", "deleted"), ("Graphics/GraphicsConsts.json", "whole null"),
           ("Graphics/Vorn/Levels.json", "whole {}"), ("Graphics/Vorn/Level1.json", "cut")]
 SECONDS = 600
@@ -48,6 +51,11 @@ def breaks(root, name):
             changed[key] = other
             found.append(("key %s=%s" % (key, json.dumps(other)), json.dumps(changed, indent=1).encode()))
     return found
+
+
+def named_check(text, name):
+    """Whether datacheck's output has a problem of the file (a line "NAME: ...")."""
+    return any(line.startswith(name + ": ") for line in text.splitlines())
 
 
 def main():
@@ -86,10 +94,13 @@ def main():
         finally:
             shutil.rmtree(copy, ignore_errors=True)
         marked = [mark for mark in SANITIZER_MARKS if mark in text]
-        if status in (0, 1) and not marked:
-            return None
-        return "%s, %s: datacheck ended with %s%s\n%s" % (name, what, status,
-                                                         " (%s)" % marked[0] if marked else "", text[-3000:])
+        if status not in (0, 1) or marked:
+            return "%s, %s: datacheck ended with %s%s\n%s" % (name, what, status,
+                                                             " (%s)" % marked[0] if marked else "", text[-3000:])
+        if (name, what) in ALWAYS and not (status == 1 and named_check(text, name)):
+            return "%s, %s: datacheck ended with %s, naming no problem of the file\n%s" % (name, what, status,
+                                                                                         text[-3000:])
+        return None
 
     try:
         with ThreadPoolExecutor(2) as pool:

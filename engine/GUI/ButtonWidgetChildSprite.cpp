@@ -3,6 +3,7 @@
 #include "Debug.h"
 #include "FileManager.h"
 #include "FontManager.h"
+#include "JSONArena.h"
 #include "LabelWidget.h"
 #include "JSONValue.h"
 
@@ -52,6 +53,9 @@ void ButtonWidgetChildSprite::InitFromJSON(const char* spriteName, JSONValue* js
     }
     if (!font && widget && spriteName)
     {
+        // Once a run for the layout's file: a layer shown again repeats nothing.
+        const JSONArena* arena = json->ArenaGet();
+        WarningOnceScope once(arena ? arena->NameGet() : nullptr);
         WarningPrintf("%s::Init -- In Widget \"%s\", font \"%s\" not found in button sprite: \"%s\"\n",
                       widget->WidgetTypeNameGet(), widget->NameGet() ? widget->NameGet() : "",
                       fontName ? fontName : "", spriteName);

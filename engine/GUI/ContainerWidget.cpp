@@ -52,15 +52,30 @@ void ContainerWidget::Init(const char* newName, Widget* newParent, JSONValue* js
     {
         ChildrenBuild(childrenJSON);
     }
-    else if (childrenJSON && childrenJSON->_valueType != JSONValue::TYPE_NULL)
+    else if (childrenJSON)
     {
-        WarningPrintf("%s -- \"Children\" of \"%s\" is not a list; it has no children\n", WidgetTypeNameGet(),
-                      name ? name : "");
+        ChildrenFaultWarn(childrenJSON);
     }
     if (!json->Box2FCheck("Bounds") && ChildCountGet() > 0)
     {
         BoundsFromChildrenSet();
     }
+}
+
+void ContainerWidget::ChildrenFaultWarn(const JSONValue* childrenJSON)
+{
+    // In a layer, its layout file: the one beside the layer's sprite file ("GUI/<name>/Sprites").
+    char file[300] = "";
+    const char* sprites = SpriteResourceFilenameGet();
+    const char* slash = sprites ? strrchr(sprites, '/') : nullptr;
+    if (slash && !strcmp(slash, "/Sprites"))
+    {
+        UTF8Snprintf(file, sizeof(file), " in \"%.*s/Widgets.json\"", static_cast<int>(slash - sprites),
+                     sprites);
+    }
+    // Said once a run: a menu shown again makes its layer again.
+    WarningOncePrintf("%s -- \"Children\" of \"%s\"%s is %s, not a list; it has no children\n",
+                      WidgetTypeNameGet(), name ? name : "", file, childrenJSON->KindNameGet());
 }
 
 void ContainerWidget::ChildrenBuild(JSONValue* childrenJSON)
@@ -162,16 +177,7 @@ void ContainerWidget::ChildrenCopyRelease(Widget** copy)
 void ContainerWidget::Update(unsigned ms)
 {
     Widget::Update(ms);
-    int count = 0;
-    Widget** copy = ChildrenCopy(&count);
-    for (int i = 0; i < count; ++i)
-    {
-        if (!copy[i]->GarbageRecursiveCheck())
-        {
-            copy[i]->Update(ms);
-        }
-    }
-    ChildrenCopyRelease(copy);
+    LivingChildrenEach(false, [ms](Widget* child) { child->Update(ms); });
 }
 
 void ContainerWidget::Draw()
@@ -181,19 +187,13 @@ void ContainerWidget::Draw()
         return;
     }
     Widget::Draw();
-    int count = 0;
-    Widget** copy = ChildrenCopy(&count);
-    for (int step = 0; step < count; ++step)
-    {
-        Widget* child = copy[childrenDrawOrderReverse ? count - 1 - step : step];
-        if (!child->GarbageRecursiveCheck())
-        {
-            child->PreDraw();
-            child->Draw();
-            child->PostDraw();
-        }
-    }
-    ChildrenCopyRelease(copy);
+    LivingChildrenEach(childrenDrawOrderReverse,
+                       [](Widget* child)
+                       {
+                           child->PreDraw();
+                           child->Draw();
+                           child->PostDraw();
+                       });
 }
 
 const char* ContainerWidget::WidgetTypeNameGet()
@@ -203,16 +203,7 @@ const char* ContainerWidget::WidgetTypeNameGet()
 
 void ContainerWidget::TextRefresh()
 {
-    int count = 0;
-    Widget** copy = ChildrenCopy(&count);
-    for (int i = 0; i < count; ++i)
-    {
-        if (!copy[i]->GarbageRecursiveCheck())
-        {
-            copy[i]->TextRefresh();
-        }
-    }
-    ChildrenCopyRelease(copy);
+    LivingChildrenEach(false, [](Widget* child) { child->TextRefresh(); });
 }
 
 Widget* ContainerWidget::WidgetAtPointGet(const Point2<float>& point)
@@ -261,16 +252,7 @@ void ContainerWidget::OnMiceReset()
 
 void ContainerWidget::PreRemove()
 {
-    int count = 0;
-    Widget** copy = ChildrenCopy(&count);
-    for (int i = 0; i < count; ++i)
-    {
-        if (!copy[i]->GarbageRecursiveCheck())
-        {
-            copy[i]->PreRemove();
-        }
-    }
-    ChildrenCopyRelease(copy);
+    LivingChildrenEach(false, [](Widget* child) { child->PreRemove(); });
 }
 
 void ContainerWidget::PostRemove()

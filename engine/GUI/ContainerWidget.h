@@ -8,10 +8,11 @@
 //
 // Adding never changes a child's parent (a child gets it from its own Init). Results on
 // failure: children with a missing or unknown type, or whose factory fails, are skipped with a
-// warning, and "Children" that is not an array makes none, warned; adding next to a missing sibling and
-// removing a widget that is not a child answer false and change nothing; lookups answer null or -1. Update,
-// Draw, TextRefresh, PreRemove and PostRemove run over a copy of the child table, so children added or
-// removed meanwhile take effect from the next pass. Main thread only.
+// warning, and "Children" that is not an array (null too) makes none, warned once a run with the
+// layer's layout file; adding next to a missing sibling and removing a widget that is not a child
+// answer false and change nothing; lookups answer null or -1. Update, Draw, TextRefresh, PreRemove
+// and PostRemove run over a copy of the child table, so children added or removed meanwhile take
+// effect from the next pass. Main thread only.
 
 #include "HeapID.h"
 #include "Table.h"
@@ -109,6 +110,8 @@ protected:
     bool ChildAddBeside(Widget* sibling, Widget* widget, int offset);
     // Steps of Init.
     void ChildrenBuild(JSONValue* childrenJSON);
+    // The warning for "Children" that is not a list.
+    void ChildrenFaultWarn(const JSONValue* childrenJSON);
     void ChildBuild(JSONValue* element);
     void BoundsFromChildrenSet();
     // A point in the parent's coordinates in the container's own (scale 0 on an axis: unscaled).
@@ -116,5 +119,22 @@ protected:
     // A copy of the child table from the temporary allocator, and its release.
     Widget** ChildrenCopy(int* count);
     static void ChildrenCopyRelease(Widget** copy);
+    // step on each child not marked for removal (nor inside one), over a copy of the table taken
+    // first (a step may add or remove children), the last first when reversed.
+    template <typename Step>
+    void LivingChildrenEach(bool reversed, Step step)
+    {
+        int count = 0;
+        Widget** copy = ChildrenCopy(&count);
+        for (int i = 0; i < count; ++i)
+        {
+            Widget* child = copy[reversed ? count - 1 - i : i];
+            if (!child->GarbageRecursiveCheck())
+            {
+                step(child);
+            }
+        }
+        ChildrenCopyRelease(copy);
+    }
 };
 } // namespace Velmora

@@ -1,6 +1,5 @@
 #include "DropDownListWidget.h"
 
-#include "Debug.h"
 #include "DropDownListItemButtonWidget.h"
 #include "DropDownListOpenButtonWidget.h"
 #include "GUIManager.h"
@@ -37,24 +36,10 @@ void DropDownListWidget::Init(const char* newName, Widget* newParent, JSONValue*
     ScrollBoxCreate(json);
     OpenButtonCreate(json);
     ItemTemplateKeep(json);
-    for (HoldTracker& tracker : keyHoldTrackers)
-    {
-        tracker.Reset();
-        tracker.initialDelay = static_cast<int>(HoldStartDelayGet());
-        tracker.repeatInterval = static_cast<int>(HoldIntervalDurationGet());
-    }
+    KeyHoldTrackersStart(keyHoldTrackers, KEY_HELD_COUNT);
     // Applies the closed state to the scroll box and the button.
     open = true;
     OpenSet(false);
-}
-
-void DropDownListWidget::MemberMissingError(const char* member)
-{
-    if (NameGet())
-    {
-        ErrorPrintf("%s::Init -- Missing \"%s\" for widget \"%s\"\n", WidgetTypeNameGet(), member, NameGet());
-    }
-    ErrorPrintf("%s::Init -- Missing \"%s\"\n", WidgetTypeNameGet(), member);
 }
 
 void DropDownListWidget::ScrollBoxCreate(JSONValue* json)
@@ -205,10 +190,7 @@ void DropDownListWidget::HighlightedItemSet(DropDownListItemButtonWidget* item)
         item->ToggledOnSet(true);
         if (scrollBox)
         {
-            const Box2<float> bounds = item->BoundsGet();
-            const Point2<float> position = item->PositionRelativeGet();
-            scrollBox->ScrollToArea(
-                Box2<float>(position.x + bounds.x, position.y + bounds.y, bounds.width, bounds.height));
+            scrollBox->ContentShow(item);
         }
     }
     highlightedItem = item;
@@ -330,44 +312,16 @@ void DropDownListWidget::ItemRemove(DropDownListItemButtonWidget* item)
 
 void DropDownListWidget::ItemPositionsRefresh()
 {
-    ContainerWidget* clip = ClipContainerGet();
-    if (!clip)
+    if (ScrollBoxClipContainerWidget* clip = scrollBox ? scrollBox->ClipContainerGet() : nullptr)
     {
-        return;
+        clip->ChildrenStack(0.0f);
     }
-    const int count = clip->ChildCountGet();
-    if (count == 0)
-    {
-        clip->BoundsSet(Box2<float>(0.0f, 0.0f, 0.0f, 0.0f));
-        return;
-    }
-    float y = 0.0f;
-    for (int index = 0; index < count; ++index)
-    {
-        Widget* item = clip->ChildGet(index);
-        item->PositionRelativeSet(Point2<float>(0.0f, y));
-        y += item->BoundsGet().height;
-    }
-    clip->BoundsSet(Box2<float>(0.0f, 0.0f, clip->ChildGet(0)->BoundsGet().width, y));
 }
 
 int DropDownListWidget::PageScrollLengthGet()
 {
-    ContainerWidget* clip = ClipContainerGet();
-    if (!clip || clip->ChildCountGet() == 0)
-    {
-        return 0;
-    }
-    const int windowHeight = static_cast<int>(clip->ClipAreaGet().height);
-    if (windowHeight == 0)
-    {
-        return 0;
-    }
-    int itemHeight = static_cast<int>(clip->ChildGet(0)->BoundsGet().height);
-    // Items under one pixel high count as one pixel.
-    itemHeight = itemHeight < 1 ? 1 : itemHeight;
-    const int length = windowHeight / itemHeight - 1;
-    return length > 1 ? length : 1;
+    ScrollBoxClipContainerWidget* clip = scrollBox ? scrollBox->ClipContainerGet() : nullptr;
+    return clip ? clip->PageLengthGet() : 0;
 }
 
 int DropDownListWidget::KeyHeldGet()

@@ -126,8 +126,6 @@ protected:
     void ScrollBoxCreate(JSONValue* json);
     void OpenButtonCreate(JSONValue* json);
     void ItemTemplateKeep(JSONValue* json);
-    // Stops the program naming the missing member.
-    void MemberMissingError(const char* member);
     // Steps of Update.
     int KeyHeldGet();
     void ReturnPress();

@@ -41,6 +41,21 @@ bool LayerWidget::OnUpdateRegister(const char* path, OnUpdateCallback callback, 
     return WidgetCallbackRegister(path, &LayerWidget::OnUpdateRegister, callback, userData);
 }
 
+bool LayerWidget::LayoutFaultGet(const char* layoutPath, const JSONValue* layout, char* fault,
+                                 size_t faultSize)
+{
+    if (!layout || layout->ObjectCheck())
+    {
+        return false;
+    }
+    UTF8Snprintf(
+        fault, faultSize,
+        "LayerWidget::InitFromFolder -- GUI layer specification file \"%s.json\" is %s, not one JSON "
+        "object: the layer is empty",
+        layoutPath ? layoutPath : "", layout->KindNameGet());
+    return true;
+}
+
 void LayerWidget::InitFromFolder(const char* layerName, Widget* newParent, const char* folder,
                                  JSONValue* json)
 {
@@ -48,10 +63,11 @@ void LayerWidget::InitFromFolder(const char* layerName, Widget* newParent, const
     onUpdate.Clear();
     SpriteFileLoad(folder);
     JSONValue* layout = json;
+    char layoutPath[LAYER_PATH_SIZE] = "";
+    const bool named = UTF8Snprintf(layoutPath, sizeof(layoutPath), "%s/Widgets", folder);
     if (!layout)
     {
-        char layoutPath[LAYER_PATH_SIZE];
-        if (UTF8Snprintf(layoutPath, sizeof(layoutPath), "%s/Widgets", folder))
+        if (named)
         {
             // A layout named once a run: a layer pushed again reads it quietly.
             JSONParser parser;
@@ -63,6 +79,12 @@ void LayerWidget::InitFromFolder(const char* layerName, Widget* newParent, const
             WarningOncePrintf(LAYOUT_FAILED_WORDS, layoutPath);
             return;
         }
+    }
+    // Said once a run: a menu shown again makes its layer again.
+    char fault[LAYER_PATH_SIZE + 128];
+    if (LayoutFaultGet(layoutPath, layout, fault, sizeof(fault)))
+    {
+        WarningOncePrintf("%s\n", fault);
     }
     ContainerWidget::Init(layerName, newParent, layout);
     JSONValue* disable = layout->ElementGet("DisableLayersBelow");

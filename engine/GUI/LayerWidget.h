@@ -9,8 +9,11 @@
 // it is removed). Its Lua table GUI.<name> lives from the first instance to the last.
 //
 // Results on failure: a layout that cannot be read warns and leaves an empty, unnamed,
-// uncounted layer (which still disables the layers below); a missing script is normal; script
+// uncounted layer (which still disables the layers below); one that is not a JSON object warns
+// (LayoutFaultGet, once a run) and leaves an empty layer; a missing script is normal; script
 // errors warn through the script manager. Main thread only.
+
+#include <cstddef>
 
 #include "ContainerWidget.h"
 #include "WidgetCallbackSlot.h"
@@ -28,6 +31,12 @@ public:
 
     // Whether "GUI/<name>/Widgets.json" exists behind the graphics paths of the game data.
     static bool ExistsCheck(const char* name);
+    // What is wrong with a layer's layout as read (layoutPath: "GUI/<name>/Widgets", as found
+    // behind the graphics paths), in the words the layer warns with (no line end): true, with the
+    // words in fault, for a layout that is not one JSON object, which makes an empty layer; false,
+    // fault untouched, when nothing is.
+    static bool LayoutFaultGet(const char* layoutPath, const JSONValue* layout, char* fault,
+                               size_t faultSize);
     // Looks the widget up by path; when it is a layer, stores the callback and answers true.
     static bool OnUpdateRegister(const char* path, OnUpdateCallback callback, void* userData);
 

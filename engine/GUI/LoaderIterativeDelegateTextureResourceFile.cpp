@@ -7,6 +7,7 @@
 #include "SpriteAnimation.h"
 #include "TextureManagerOpenGL.h"
 #include "UTF8.h"
+#include "WholeNumber.h"
 
 #include <algorithm>
 
@@ -112,10 +113,7 @@ void LoaderIterativeDelegateTextureResourceFile::EntryTexturesApply(const char* 
         return;
     }
     const char* base = *entry->Get("Filename");
-    // Read as the texture reads it; a count that is not a number preloads no frame.
-    JSONValue* count = entry->Get("FrameCount");
-    const int frameCount =
-        count->_valueType == JSONValue::TYPE_NUMBER ? SpriteAnimation::NumberedFrameCountRead(count) : 0;
+    const int frameCount = FrameCountRead(entry->Get("FrameCount"));
     char frame[NAME_SIZE];
     for (int i = 1; base && i <= frameCount; ++i)
     {
@@ -132,6 +130,17 @@ void LoaderIterativeDelegateTextureResourceFile::EntryTexturesApply(const char* 
             textures.Unload(frame, theFiles);
         }
     }
+}
+
+int LoaderIterativeDelegateTextureResourceFile::FrameCountRead(const JSONValue* count)
+{
+    // A number as the texture reads it (bounded); anything else as it converts: true is 1 frame,
+    // text, false and an absent count none.
+    if (count->_valueType == JSONValue::TYPE_NUMBER)
+    {
+        return SpriteAnimation::NumberedFrameCountRead(count);
+    }
+    return WholeNumber::IntRead(count, "FrameCount");
 }
 
 void LoaderIterativeDelegateTextureResourceFile::EntriesRelease(JSONValue* document, int count)

@@ -49,5 +49,8 @@ private:
     static void EntryTexturesApply(const char* key, JSONValue* entry, bool load);
     // The same for the first count members of document.
     static void EntriesRelease(JSONValue* document, int count);
+    // The frames a member's "FrameCount" gives: a number as the texture reads it (at most 999,
+    // none below 1), any other value as it converts (true 1, false, text and absent 0).
+    static int FrameCountRead(const JSONValue* count);
 };
 } // namespace Velmora

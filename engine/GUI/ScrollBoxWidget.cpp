@@ -175,6 +175,13 @@ float ScrollBoxWidget::AxisScrollGet(float start, float size, float scroll, floa
     return std::max(std::min(result, contentStart + contentSize - window), contentStart);
 }
 
+void ScrollBoxWidget::ContentShow(Widget* content)
+{
+    const Box2<float> bounds = content->BoundsGet();
+    const Point2<float> position = content->PositionRelativeGet();
+    ScrollToArea(Box2<float>(position.x + bounds.x, position.y + bounds.y, bounds.width, bounds.height));
+}
+
 void ScrollBoxWidget::ScrollToArea(const Box2<float>& area)
 {
     if (!clipContainer)

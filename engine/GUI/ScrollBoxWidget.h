@@ -57,6 +57,8 @@ public:
     // Brings an area of the content into view with the least movement: an area smaller than
     // the window fully into view, a larger one over the whole window.
     virtual void ScrollToArea(const Box2<float>& area);
+    // ScrollToArea with the area a widget of the content covers: its bounds moved by its place.
+    void ContentShow(Widget* content);
 
     ScrollbarWidget* VerticalScrollbarGet() { return verticalScrollbar; }
     ScrollbarWidget* HorizontalScrollbarGet() { return horizontalScrollbar; }

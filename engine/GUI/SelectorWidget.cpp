@@ -75,12 +75,7 @@ void SelectorWidget::ItemTemplateKeep(JSONValue* json)
     JSONValue* layout = json->Get("ItemTemplate");
     if (!layout->ObjectCheck())
     {
-        if (NameGet())
-        {
-            ErrorPrintf("%s::Init -- Missing \"ItemTemplate\" for widget \"%s\"\n", WidgetTypeNameGet(),
-                        NameGet());
-        }
-        ErrorPrintf("%s::Init -- Missing \"ItemTemplate\"\n", WidgetTypeNameGet());
+        MemberMissingError("ItemTemplate");
     }
     itemTemplate = layout->Clone(HEAP_DEFAULT);
 }

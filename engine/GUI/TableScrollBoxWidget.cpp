@@ -1,6 +1,5 @@
 #include "TableScrollBoxWidget.h"
 
-#include "Debug.h"
 #include "JSONValue.h"
 
 namespace Velmora
@@ -12,12 +11,7 @@ void TableScrollBoxWidget::Init(const char* name, Widget* parent, JSONValue* jso
     JSONValue* columnsLayout = json->Get("Columns");
     if (!columnsLayout->ObjectCheck())
     {
-        if (NameGet())
-        {
-            ErrorPrintf("%s::Init -- Missing \"Columns\" for widget \"%s\"\n", WidgetTypeNameGet(),
-                        NameGet());
-        }
-        ErrorPrintf("%s::Init -- Missing \"Columns\"\n", WidgetTypeNameGet());
+        MemberMissingError("Columns");
     }
     columns = new ContainerWidget;
     columns->Init("Columns", this, columnsLayout);

@@ -54,12 +54,7 @@ void TableWidget::Init(const char* name, Widget* parent, JSONValue* json)
     bool shift = false;
     json->BooleanGet(&shift, "ShiftDownOnEnter", false, WidgetTypeNameGet(), NameGet(), false);
     shiftDownOnEnter = shift;
-    for (HoldTracker& tracker : keyHoldTrackers)
-    {
-        tracker.Reset();
-        tracker.initialDelay = static_cast<int>(HoldStartDelayGet());
-        tracker.repeatInterval = static_cast<int>(HoldIntervalDurationGet());
-    }
+    KeyHoldTrackersStart(keyHoldTrackers, KEY_COUNT);
 }
 
 void TableWidget::ScrollBoxCreate(JSONValue* json)
@@ -67,12 +62,7 @@ void TableWidget::ScrollBoxCreate(JSONValue* json)
     JSONValue* layout = json->Get("ScrollBox");
     if (!layout->ObjectCheck())
     {
-        if (NameGet())
-        {
-            ErrorPrintf("%s::Init -- Missing \"ScrollBox\" for widget \"%s\"\n", WidgetTypeNameGet(),
-                        NameGet());
-        }
-        ErrorPrintf("%s::Init -- Missing \"ScrollBox\"\n", WidgetTypeNameGet());
+        MemberMissingError("ScrollBox");
     }
     scrollBox = new TableScrollBoxWidget;
     scrollBox->Init("ScrollBox", this, layout);
@@ -84,12 +74,7 @@ void TableWidget::RowTemplateKeep(JSONValue* json)
     JSONValue* layout = json->Get("RowTemplate");
     if (!layout->ObjectCheck())
     {
-        if (NameGet())
-        {
-            ErrorPrintf("%s::Init -- Missing \"RowTemplate\" for widget \"%s\"\n", WidgetTypeNameGet(),
-                        NameGet());
-        }
-        ErrorPrintf("%s::Init -- Missing \"RowTemplate\"\n", WidgetTypeNameGet());
+        MemberMissingError("RowTemplate");
     }
     rowTemplate = layout->Clone(HEAP_DEFAULT);
 }
@@ -186,25 +171,10 @@ bool TableWidget::RowRemove(int index)
 
 void TableWidget::RowPositionsRefresh()
 {
-    ContainerWidget* clip = ClipContainerGet();
-    if (!clip)
+    if (ScrollBoxClipContainerWidget* clip = scrollBox ? scrollBox->ClipContainerGet() : nullptr)
     {
-        return;
+        clip->ChildrenStack(1.0f);
     }
-    const int count = clip->ChildCountGet();
-    if (count == 0)
-    {
-        clip->BoundsSet(Box2<float>(0.0f, 0.0f, 1.0f, 0.0f));
-        return;
-    }
-    float y = 0.0f;
-    for (int index = 0; index < count; ++index)
-    {
-        Widget* row = clip->ChildGet(index);
-        row->PositionRelativeSet(Point2<float>(0.0f, y));
-        y += row->BoundsGet().height;
-    }
-    clip->BoundsSet(Box2<float>(0.0f, 0.0f, clip->ChildGet(0)->BoundsGet().width, y));
 }
 
 int TableWidget::SelectionIndexGet()
@@ -246,10 +216,7 @@ void TableWidget::SelectionSet(TableRowWidget* row, bool byUser)
     }
     if (scrollBox && row)
     {
-        const Box2<float> bounds = row->BoundsGet();
-        const Point2<float> position = row->PositionRelativeGet();
-        scrollBox->ScrollToArea(
-            Box2<float>(position.x + bounds.x, position.y + bounds.y, bounds.width, bounds.height));
+        scrollBox->ContentShow(row);
     }
 }
 
@@ -279,21 +246,8 @@ void TableWidget::SelectionShift(int count, bool wrap, bool byUser)
 
 int TableWidget::PageScrollLengthGet()
 {
-    ContainerWidget* clip = ClipContainerGet();
-    if (!clip || clip->ChildCountGet() == 0)
-    {
-        return 0;
-    }
-    const int windowHeight = static_cast<int>(clip->ClipAreaGet().height);
-    if (windowHeight == 0)
-    {
-        return 0;
-    }
-    int rowHeight = static_cast<int>(clip->ChildGet(0)->BoundsGet().height);
-    // Rows under one pixel high count as one pixel.
-    rowHeight = rowHeight < 1 ? 1 : rowHeight;
-    const int length = windowHeight / rowHeight - 1;
-    return length > 1 ? length : 1;
+    ScrollBoxClipContainerWidget* clip = scrollBox ? scrollBox->ClipContainerGet() : nullptr;
+    return clip ? clip->PageLengthGet() : 0;
 }
 
 Widget* TableWidget::CellGet(int row, int column)

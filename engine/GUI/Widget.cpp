@@ -4,7 +4,9 @@
 #include "Debug.h"
 #include "FileManager.h"
 #include "FontManager.h"
+#include "JSONArena.h"
 #include "GUIManager.h"
+#include "HoldTracker.h"
 #include "JSONValue.h"
 #include "LayerWidget.h"
 #include "MouseCommon.h"
@@ -323,6 +325,9 @@ void Widget::JSONResourcesRead(JSONValue* json)
         }
         else
         {
+            // Once a run for the layout's file: a layer shown again repeats nothing.
+            const JSONArena* arena = json->ArenaGet();
+            WarningOnceScope once(arena ? arena->NameGet() : nullptr);
             WarningPrintf("%s::Init -- In Widget \"%s\", font not found: \"%s\"\n", type, name,
                           fontName ? fontName : "");
         }
@@ -665,6 +670,25 @@ void Widget::SoundPlay(Sound* sound)
     {
         sound->Play(nullptr, false, Sound::USAGE_EFFECTS, 100, Sound::POSITION_DEFAULT,
                     Sound::VELOCITY_DEFAULT);
+    }
+}
+
+void Widget::MemberMissingError(const char* member)
+{
+    if (NameGet())
+    {
+        ErrorPrintf("%s::Init -- Missing \"%s\" for widget \"%s\"\n", WidgetTypeNameGet(), member, NameGet());
+    }
+    ErrorPrintf("%s::Init -- Missing \"%s\"\n", WidgetTypeNameGet(), member);
+}
+
+void Widget::KeyHoldTrackersStart(HoldTracker* trackers, int count)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        trackers[i].Reset();
+        trackers[i].initialDelay = static_cast<int>(HoldStartDelayGet());
+        trackers[i].repeatInterval = static_cast<int>(HoldIntervalDurationGet());
     }
 }
 

@@ -32,6 +32,7 @@
 namespace Velmora
 {
 class Font;
+class HoldTracker;
 class JSONValue;
 class MouseCommon;
 class Sound;
@@ -318,6 +319,11 @@ protected:
     void HoldUpdate(unsigned ms);
     // Plays a sound as an effect at full volume; nothing for null.
     static void SoundPlay(Sound* sound);
+    // Stops the program (ErrorPrintf) naming the member of the layout that Init requires and
+    // lacks, with the widget's type and name.
+    void MemberMissingError(const char* member);
+    // Starts each of count trackers over with the widget's hold start delay and hold interval.
+    void KeyHoldTrackersStart(HoldTracker* trackers, int count);
     // Tells the parent container that this widget's Update has work to do from now on (a
     // transition began, a press, a running effect), for containers that update only such
     // children and the ones in view.

@@ -39,19 +39,22 @@ void VornCubeCommon::Init(int index, JSONValue* cubeTemplate)
     color = COLOR_RGBA8_WHITE;
     TexturesDelete();
     const char* list = *cubeTemplate->Get("Textures");
+    // A template's faults once a run for its file, whatever the number of cubes made of it.
+    const char* file = cubeTemplate->FileNameGet();
     if (!list)
     {
-        WarningPrintf("Cube textures not defined for \"%s\"\n", templateName ? templateName : "");
+        WarningOncePrintf("Cube textures not defined for \"%s\" in %s\n", templateName ? templateName : "",
+                          file);
         return;
     }
     JSONValue* texturesDocument = VornManagerOpenGL::instance.levelTextures;
     if (texturesDocument)
     {
-        TexturesCreate(list, texturesDocument);
+        TexturesCreate(list, texturesDocument, file);
     }
 }
 
-void VornCubeCommon::TexturesCreate(const char* list, JSONValue* texturesDocument)
+void VornCubeCommon::TexturesCreate(const char* list, JSONValue* texturesDocument, const char* file)
 {
     const char* next = list;
     int face = 0;
@@ -61,8 +64,8 @@ void VornCubeCommon::TexturesCreate(const char* list, JSONValue* texturesDocumen
         size_t length = bar ? static_cast<size_t>(bar - next) : strlen(next);
         if (length >= TEXTURE_NAME_SIZE)
         {
-            WarningPrintf("Cube template \"%s\": texture name %d is too long\n",
-                          templateName ? templateName : "", face);
+            WarningOncePrintf("%s: Cube template \"%s\": texture name %d is too long\n", file,
+                              templateName ? templateName : "", face);
         }
         else if (length && !(length == 4 && !strncmp(next, "NULL", 4)))
         {
@@ -76,8 +79,8 @@ void VornCubeCommon::TexturesCreate(const char* list, JSONValue* texturesDocumen
     }
     if (face < FACE_COUNT)
     {
-        WarningPrintf("Cube template \"%s\" names %d of six textures\n", templateName ? templateName : "",
-                      face);
+        WarningOncePrintf("%s: Cube template \"%s\" names %d of six textures\n", file,
+                          templateName ? templateName : "", face);
     }
 }
 

@@ -7,7 +7,8 @@
 // Deinit. Main thread only.
 //
 // Init never fails: a template without a "Textures" string gives a cube without textures (with a
-// warning), fewer than six names leave the missing faces without texture. The altitude queries
+// warning), fewer than six names leave the missing faces without texture; each warning once a run
+// for the template's file, whatever the number of cubes made of it. The altitude queries
 // never divide by zero: a zero-size footprint gives the altitude of corner 0 (top) or 4
 // (bottom). Deinit may be called any number of times.
 
@@ -133,7 +134,8 @@ private:
     // Adds offset to the altitudes of the corners whose bit is set (bit i = corner i).
     void OffsetApply(unsigned corners, float offset);
     void TexturesDelete();
-    void TexturesCreate(const char* list, JSONValue* texturesDocument);
+    // file: the template's, named by its warnings.
+    void TexturesCreate(const char* list, JSONValue* texturesDocument, const char* file);
     // Whether neighbour is flush with this cube along the shared edge (top and bottom) and has a
     // front texture.
     static bool FlushCheck(VornCubeCommon* neighbour, float neighbourTop, float neighbourBottom, float top,

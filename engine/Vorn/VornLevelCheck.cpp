@@ -6,6 +6,8 @@
 #include "JSONParser.h"
 #include "JSONValue.h"
 #include "SpriteAnimation.h"
+#include "SpriteManager.h"
+#include "SpriteResourceFile.h"
 #include "Vorn/VornManagerCommon.h"
 #include "Vorn/VornMapFile.h"
 #include "Vorn/VornMoodSprite.h"
@@ -16,8 +18,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace Velmora
 {
@@ -28,13 +32,26 @@ const char* const LEVEL_LIST = "Vorn/Levels";
 // The state of one check: where to report and how many problems so far.
 struct Checker
 {
+    Checker(FileManager* files, VornLevelCheck::ProblemReport report, void* user)
+        : files(files), report(report), user(user)
+    {
+    }
+
     FileManager* files;
     VornLevelCheck::ProblemReport report;
     void* user;
     int problems = 0;
+    // The words of each animation named missing: the levels share their sprite files.
+    std::set<std::string> animationsMissing = {};
+    // Each file's problems said: a document every level reads (the parent files) is named once.
+    std::set<std::string> said;
 
     void Problem(const std::string& file, const std::string& message)
     {
+        if (!said.insert(file + '\n' + message).second)
+        {
+            return;
+        }
         ++problems;
         if (report)
         {
@@ -128,7 +145,7 @@ private:
     void BackgroundsCheck();
     void MapCheck();
     void StartCheck(const VornMapFile& map, const std::string& mapFile);
-    bool AnimationCheck(const char* name);
+    void AnimationCheck(const char* name);
 
     Checker& checker;
     JSONValue* list;
@@ -254,7 +271,7 @@ void LevelChecker::TextureCheck(const char* name, const std::string& usedBy)
         checker.Problem(texturesLabel, label + "FrameCount must be a whole number of at least 1");
     }
     else if (count->_valueType == JSONValue::TYPE_NUMBER &&
-             count->numberValue > SpriteAnimation::FRAME_COUNT_MAX)
+             count->NumberRawGet() > SpriteAnimation::FRAME_COUNT_MAX)
     {
         checker.Problem(texturesLabel, label + "FrameCount must be at most " +
                                            std::to_string(SpriteAnimation::FRAME_COUNT_MAX));
@@ -266,15 +283,27 @@ void LevelChecker::TextureCheck(const char* name, const std::string& usedBy)
         checker.Problem(texturesLabel, label + "Filename is missing");
         return;
     }
+    // The frames missing, in one line.
     const int frames = SpriteAnimation::NumberedFrameCountRead(count);
+    int missing = 0;
+    std::string first;
     for (int i = 1; i <= frames; ++i)
     {
         char frame[32];
         snprintf(frame, sizeof(frame), "/%03d", i);
         if (!checker.PictureCheck(std::string(file) + frame, ".tex"))
         {
-            checker.Problem(texturesLabel, label + "frame picture \"" + file + frame + "\" is missing");
+            first = missing++ == 0 ? std::string(file) + frame : first;
         }
+    }
+    if (missing == 1)
+    {
+        checker.Problem(texturesLabel, label + "frame picture \"" + first + "\" is missing");
+    }
+    else if (missing > 1)
+    {
+        checker.Problem(texturesLabel, label + std::to_string(missing) + " of its " + std::to_string(frames) +
+                                           " frame pictures are missing, the first \"" + first + "\"");
     }
 }
 
@@ -347,9 +376,20 @@ void LevelChecker::CubeTemplatesCheck()
     }
 }
 
-bool LevelChecker::AnimationCheck(const char* name)
+// An animation the level's data names from its sprite file, asked of the file as the sprite
+// manager asks it: one it would not find is named in its words, once a check.
+void LevelChecker::AnimationCheck(const char* name)
 {
-    return sprites && name && sprites->ElementGet(name);
+    if (!sprites || !sprites->ObjectCheck() || !name || SpriteResourceFile::SpecificationGet(sprites, name))
+    {
+        return;
+    }
+    std::string words = SpriteManager::AnimationMissingWordsGet(spriteFile, name);
+    words.pop_back();
+    if (checker.animationsMissing.insert(words).second)
+    {
+        checker.Problem(std::string(spriteFile) + ".json", words);
+    }
 }
 
 void LevelChecker::SpriteTemplatesCheck()
@@ -366,12 +406,7 @@ void LevelChecker::SpriteTemplatesCheck()
         const char* name = *sprite->Get("Name");
         const std::string label =
             name ? std::string("sprite template \"") + name + "\"" : "sprite template " + std::to_string(i);
-        const char* animation = *sprite->Get("Sprite");
-        if (sprites && animation && !AnimationCheck(animation))
-        {
-            checker.Problem(std::string(spriteFile) + ".json",
-                            label + ": animation \"" + animation + "\" is missing");
-        }
+        AnimationCheck(*sprite->Get("Sprite"));
         if (const char* skills = *sprite->Get("Skills"))
         {
             int count = 1;
@@ -433,12 +468,7 @@ void LevelChecker::MoodSpritesCheck()
 
 void LevelChecker::BackgroundsCheck()
 {
-    const char* background = *definition->Get("BackgroundSprite");
-    if (background && sprites && !AnimationCheck(background))
-    {
-        checker.Problem(std::string(spriteFile) + ".json",
-                        std::string("BackgroundSprite \"") + background + "\" is missing");
-    }
+    AnimationCheck(*definition->Get("BackgroundSprite"));
     JSONValue* scrolling = definition->Get("VornScrollingBackground");
     if (scrolling->ObjectCheck())
     {
@@ -497,14 +527,25 @@ void LevelChecker::MapCheck()
                                       "\", which the definition does not have");
         }
     }
+    // One line for the map: each Number it asks for and the definition lacks, with its sprites.
+    std::map<int, int> missing;
     for (int i = 0; i < map.sprites.SizeGet(); ++i)
     {
         const int number = map.sprites[i].number;
         if (!VornManagerCommon::SpriteTemplateFind(definition, number))
         {
-            checker.Problem(name, "sprite " + std::to_string(i) + " uses template Number " +
-                                      std::to_string(number) + ", which the definition does not have");
+            ++missing[number];
         }
+    }
+    std::string numbers;
+    for (const auto& number : missing)
+    {
+        numbers += (numbers.empty() ? "" : ", ") + std::string("Number ") + std::to_string(number.first) +
+                   " (" + std::to_string(number.second) + (number.second == 1 ? " sprite)" : " sprites)");
+    }
+    if (!numbers.empty())
+    {
+        checker.Problem(name, "uses sprite templates the definition does not have: " + numbers);
     }
     StartCheck(map, name);
     map.Deinit();
@@ -666,6 +707,37 @@ int QuotedKeyHolderGet(const char* text, JSONValue* const* documents, int count)
         quote = strchr(end + 1, '"');
     }
     return -1;
+}
+
+// The definition document of the list (the parent's or a level's own, "Vorn/Level1.json") that
+// text quotes first; "" for none.
+std::string QuotedDefinitionGet(JSONValue* list, const char* text)
+{
+    std::vector<std::string> names;
+    if (const char* parent = *list->Get("ParentDefFile"))
+    {
+        names.push_back(std::string(parent) + ".json");
+    }
+    JSONValue* levels = list->Get("Levels");
+    for (int i = 0; i < levels->SizeGet(); ++i)
+    {
+        if (const char* child = *levels->Get(i)->Get("ChildDef"))
+        {
+            names.push_back(std::string(child) + ".json");
+        }
+    }
+    const char* first = nullptr;
+    std::string found;
+    for (const std::string& name : names)
+    {
+        const char* at = strstr(text, ("\"" + name + "\"").c_str());
+        if (at && (!first || at < first))
+        {
+            first = at;
+            found = name;
+        }
+    }
+    return found;
 }
 
 // The levels of a list of count that the check walks: those listed, and the first past them,
@@ -888,20 +960,24 @@ int VornLevelCheck::SpriteTemplatesMadeCheck(FileManager* files, const int* numb
 
 std::string VornLevelCheck::WarningFileGet(FileManager* files, JSONValue* constants, const char* warning)
 {
-    // "Level N" followed by a space, a colon or "'s".
-    int n = 0;
-    int length = 0;
-    if (!files || sscanf(warning, "Level %9d%n", &n, &length) != 1 ||
-        (warning[length] != ' ' && warning[length] != ':' && warning[length] != '\'') ||
-        !JSONParser::GraphicsPathExistsCheck(LEVEL_LIST, files, nullptr, 0))
+    if (!files || !JSONParser::GraphicsPathExistsCheck(LEVEL_LIST, files, nullptr, 0))
     {
         return std::string();
     }
+    // "Level N" followed by a space, a colon or "'s".
+    int n = 0;
+    int length = 0;
+    const bool level = sscanf(warning, "Level %9d%n", &n, &length) == 1 &&
+                       (warning[length] == ' ' || warning[length] == ':' || warning[length] == '\'');
     Checker checker{files, nullptr, nullptr};
     int count = 0;
     JSONValue* list = ListLoad(checker, &count);
     std::string file;
-    if (list && n >= 1 && n <= count)
+    if (list && !level)
+    {
+        file = QuotedDefinitionGet(list, warning);
+    }
+    else if (list && n >= 1 && n <= count)
     {
         JSONValue* level = list->Get("Levels")->Get(n - 1);
         const char* child = *level->Get("ChildDef");
@@ -928,6 +1004,37 @@ std::string VornLevelCheck::WarningFileGet(FileManager* files, JSONValue* consta
                            : (names[1].empty() ? names[2] : names[1]);
         DocumentDelete(documents[1]);
         DocumentDelete(documents[2]);
+    }
+    DocumentDelete(list);
+    return file;
+}
+
+std::string VornLevelCheck::DefinitionKeyFileGet(FileManager* files, int n, const char* key)
+{
+    if (!files || !key || !JSONParser::GraphicsPathExistsCheck(LEVEL_LIST, files, nullptr, 0))
+    {
+        return std::string();
+    }
+    Checker checker{files, nullptr, nullptr};
+    int count = 0;
+    JSONValue* list = ListLoad(checker, &count);
+    std::string file;
+    if (list && n >= 1 && n <= count)
+    {
+        // Levels past the list have no own definition.
+        const char* names[2] = {*list->Get("Levels")->Get(n - 1)->Get("ChildDef"),
+                                *list->Get("ParentDefFile")};
+        for (const char* name : names)
+        {
+            JSONValue* definition = DefinitionLoad(checker, name);
+            const bool holds = definition && definition->ObjectCheck() && definition->ElementGet(key);
+            DocumentDelete(definition);
+            if (holds)
+            {
+                file = std::string(name) + ".json";
+                break;
+            }
+        }
     }
     DocumentDelete(list);
     return file;

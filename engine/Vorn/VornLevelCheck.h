@@ -2,7 +2,9 @@
 // Checks the levels of a game's data set without a display: the level list "Vorn/Levels", each
 // level's definition, textures document, sprite resource file and map, read the way the world
 // manager reads them, every file they name and, for a game whose player must start on a cube,
-// that the start stands over one. Every problem found is reported once, with the file it is in.
+// that the start stands over one. Every problem found is reported once, with the file it is in; an
+// animation a level names that its sprite file does not give (SpriteResourceFile's rule) in the
+// sprite manager's words.
 // Used by the data checker and the games' data checks. Main thread (uses the graphics search
 // paths).
 //
@@ -121,8 +123,14 @@ public:
     // names the file, "" for the constants (a path: "LevelData/3/Time"), the definition's
     // ("Vorn/Level1.json", the level's own, else the parent's) for a member of it
     // ("PlayerStartPointInCubes"); without such a key, its map ("Vorn/Level1.map"), else its
-    // definition. Any other warning (a constant's: "Constant \"...") and a level the list does not
-    // have give "" too.
+    // definition. A warning that names no level but quotes a definition document of the list
+    // ("\"Vorn/Level1.json\"") is that document's. Any other warning (a constant's: "Constant
+    // \"...") and a level the list does not have give "".
     static std::string WarningFileGet(FileManager* files, JSONValue* constants, const char* warning);
+
+    // The file of level n's definition that holds key: the level's own ("Vorn/Level2.json") when
+    // it holds it, else the parent's, as found behind the graphics paths; "" when neither does or
+    // the list has no level n. Reports nothing.
+    static std::string DefinitionKeyFileGet(FileManager* files, int n, const char* key);
 };
 } // namespace Velmora

@@ -21,6 +21,7 @@
 #include "Vorn/VornTexture.h"
 #include "WholeNumber.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <set>
@@ -68,17 +69,6 @@ JSONValue* TemplateFind(JSONValue* list, const int* number, const char* name)
     }
     return nullptr;
 }
-
-// Whether id is not in seen yet; it is added.
-bool FirstSeenCheck(Table<int>& seen, int id)
-{
-    if (seen.FindIndex(id) >= 0)
-    {
-        return false;
-    }
-    seen.Add(id);
-    return true;
-}
 } // namespace
 
 VornManagerCommon::VornManagerCommon() {}
@@ -94,8 +84,6 @@ void VornManagerCommon::Init()
     cubes.allocator = theAllocatorDefault;
     sprites.allocator = theAllocatorDefault;
     particleEffects.allocator = theAllocatorDefault;
-    mapWarnedLevels.Deinit();
-    mapWarnedLevels.allocator = theAllocatorDefault;
     levelFacesHeld.allocator = theAllocatorDefault;
     // The map name points into the level list it came from.
     DocumentDeleteAndClear(levelsDocument);
@@ -208,7 +196,6 @@ void VornManagerCommon::Deinit()
     cubes.Deinit();
     sprites.Deinit();
     particleEffects.Deinit();
-    mapWarnedLevels.Deinit();
     levelFacesHeld.Deinit();
     DocumentDeleteAndClear(levelsDocument);
     levelMapFile = nullptr;
@@ -547,51 +534,55 @@ void VornManagerCommon::MapCubeFaultGet(int cube, const Point2<float>& definitio
                  cube, size, cube, cube);
 }
 
+const VornManagerCommon::LevelSetting VornManagerCommon::LEVEL_SETTINGS[] = {
+    {"NearPlaneDistance", LevelSetting::NUMBER, nullptr, &VornManagerCommon::nearPlaneDistance, 1.0f},
+    {"FarPlaneDistance", LevelSetting::NUMBER, nullptr, &VornManagerCommon::farPlaneDistance, 1000.0f},
+    {"FadeFromDistance", LevelSetting::NUMBER, nullptr, &VornManagerCommon::fadeFromDistance, 0.0f},
+    {"FadeToDistance", LevelSetting::NUMBER, nullptr, &VornManagerCommon::fadeToDistance, 0.0f},
+    {"ParticleScale", LevelSetting::NUMBER, nullptr, &VornManagerCommon::particleScale, 1.0f},
+    {"BackgroundSprite", LevelSetting::NAME, "not an animation's name; there is none", nullptr, 0.0f},
+    {"VornScrollingBackground", LevelSetting::OBJECT, "not an object; there is none", nullptr, 0.0f},
+    {"PlayerStartPointInCubes", LevelSetting::POINT, "not a point \"column|row\"; the level sets no start",
+     nullptr, 0.0f},
+};
+
+bool VornManagerCommon::LevelSetting::KindCheck(const JSONValue* value) const
+{
+    switch (kind)
+    {
+        case NUMBER:
+            return value->_valueType == JSONValue::TYPE_NUMBER;
+        case NAME:
+            return value->_valueType == JSONValue::TYPE_STRING;
+        case OBJECT:
+            return value->ObjectCheck();
+        case POINT:
+            return value->Point2FCheck();
+    }
+    return false;
+}
+
 void VornManagerCommon::SettingFaultsFind(JSONValue* definition, void (*fault)(const char* text, void* user),
                                           void* user)
 {
-    struct Number
-    {
-        const char* key;
-        float read;
-    };
-    const Number numbers[] = {{"NearPlaneDistance", 1.0f},
-                              {"FarPlaneDistance", 1000.0f},
-                              {"FadeFromDistance", 0.0f},
-                              {"FadeToDistance", 0.0f},
-                              {"ParticleScale", 1.0f}};
     char text[160];
-    for (const Number& number : numbers)
+    for (const LevelSetting& setting : LEVEL_SETTINGS)
     {
-        JSONValue* value = definition->Get(number.key);
-        if (value->_valueType != JSONValue::TYPE_NULL && value->_valueType != JSONValue::TYPE_NUMBER)
+        JSONValue* value = definition->Get(setting.key);
+        if (value->_valueType == JSONValue::TYPE_NULL || setting.KindCheck(value))
         {
-            UTF8Snprintf(text, sizeof(text), "%s is not a number; it reads as %g", number.key, number.read);
-            fault(text, user);
+            continue;
         }
-    }
-    struct Shape
-    {
-        const char* key;
-        JSONValue::Type type;
-        const char* what;
-    };
-    const Shape shapes[] = {
-        {"BackgroundSprite", JSONValue::TYPE_STRING, "not an animation's name; there is none"},
-        {"VornScrollingBackground", JSONValue::TYPE_OBJECT, "not an object; there is none"}};
-    for (const Shape& shape : shapes)
-    {
-        JSONValue* value = definition->Get(shape.key);
-        if (value->_valueType != JSONValue::TYPE_NULL && value->_valueType != shape.type)
+        if (setting.kind == LevelSetting::NUMBER)
         {
-            UTF8Snprintf(text, sizeof(text), "%s is %s", shape.key, shape.what);
-            fault(text, user);
+            UTF8Snprintf(text, sizeof(text), "%s is not a number; it reads as %g", setting.key,
+                         setting.numberDefault);
         }
-    }
-    JSONValue* start = definition->Get("PlayerStartPointInCubes");
-    if (start->_valueType != JSONValue::TYPE_NULL && !start->Point2FCheck())
-    {
-        fault("PlayerStartPointInCubes is not a point \"column|row\"; the level sets no start", user);
+        else
+        {
+            UTF8Snprintf(text, sizeof(text), "%s is %s", setting.key, setting.fault);
+        }
+        fault(text, user);
     }
 }
 
@@ -603,15 +594,19 @@ void VornManagerCommon::LevelSettingsRead()
         [](const char* text, void* level)
         { WarningPrintf("Level %i: the definition's %s\n", *static_cast<int*>(level), text); },
         &currentLevel);
-    definition->NumberGet(&nearPlaneDistance, "NearPlaneDistance", 1.0f, nullptr, nullptr, false);
-    definition->NumberGet(&farPlaneDistance, "FarPlaneDistance", 1000.0f, nullptr, nullptr, false);
+    for (const LevelSetting& setting : LEVEL_SETTINGS)
+    {
+        if (setting.kind == LevelSetting::NUMBER)
+        {
+            definition->NumberGet(&(this->*setting.number), setting.key, setting.numberDefault, nullptr,
+                                  nullptr, false);
+        }
+    }
     if (const char* name = *definition->Get("BackgroundSprite"))
     {
         backgroundSprite = new Sprite;
         backgroundSprite->Init(levelSpriteFile, name);
     }
-    definition->NumberGet(&fadeFromDistance, "FadeFromDistance", 0.0f, nullptr, nullptr, false);
-    definition->NumberGet(&fadeToDistance, "FadeToDistance", 0.0f, nullptr, nullptr, false);
     // The new cubes are white until the first update fades them.
     fadeApplied = false;
     JSONValue* background = definition->Get("VornScrollingBackground");
@@ -621,7 +616,6 @@ void VornManagerCommon::LevelSettingsRead()
         scrollingBackground->Init(background);
     }
     MoodSpritesAdd();
-    definition->NumberGet(&particleScale, "ParticleScale", 1.0f, nullptr, nullptr, false);
 }
 
 void VornManagerCommon::MoodSpritesAdd()
@@ -632,7 +626,7 @@ void VornManagerCommon::MoodSpritesAdd()
         VornMoodSprite* mood = new VornMoodSprite;
         if (!mood->InitChecked(levelSpriteFile, moods->Get(i)))
         {
-            WarningPrintf("Level %i: mood sprite %d skipped\n", currentLevel, i);
+            WarningOncePrintf("Level %i: mood sprite %d skipped\n", currentLevel, i);
             mood->Deinit();
             delete mood;
             continue;
@@ -677,27 +671,22 @@ bool VornManagerCommon::MapRead()
         return false;
     }
     // The map's cube sets the cubes' width and depth; one that differs from the definition's is
-    // warned.
-    const bool quiet = mapWarnedLevels.FindIndex(currentLevel) >= 0;
-    const bool cubeAgrees = MapCubeAgreeCheck(map.cubeSize, cubeSizeInUnits);
-    if (!cubeAgrees && !quiet)
+    // warned. Each of the map's faults once a run, however often the map is read.
+    if (!MapCubeAgreeCheck(map.cubeSize, cubeSizeInUnits))
     {
         char fault[160];
         MapCubeFaultGet(map.cubeSize, cubeSizeInUnits, fault, sizeof(fault));
-        WarningPrintf("Map file \"%s\": %s\n", name, fault);
+        WarningOncePrintf("Map file \"%s\": %s\n", name, fault);
     }
     cubeSizeInUnits = Point2<float>(static_cast<float>(map.cubeSize), static_cast<float>(map.cubeSize));
-    // Each missing sprite template once per map, each cell of a missing cube template once; none
-    // when the level warned at an earlier load.
+    // Each template the map names and the definition lacks, with the records that name it.
     Table<int> spriteNumbers;
     Table<int> cubeIds;
     spriteNumbers.allocator = cubeIds.allocator = theAllocatorTemp;
-    MapSpritesAdd(map, quiet ? nullptr : &spriteNumbers);
-    MapCubesAdd(map, quiet ? nullptr : &cubeIds);
-    if (!cubeAgrees || spriteNumbers.SizeGet() + cubeIds.SizeGet() > 0)
-    {
-        FirstSeenCheck(mapWarnedLevels, currentLevel);
-    }
+    MapSpritesAdd(map, &spriteNumbers);
+    MapCubesAdd(map, &cubeIds);
+    MissingTemplatesWarn(spriteNumbers, "Sprite", "sprite", name);
+    MissingTemplatesWarn(cubeIds, "Cube", "cell", name);
     spriteNumbers.Deinit();
     cubeIds.Deinit();
     map.Deinit();
@@ -705,7 +694,26 @@ bool VornManagerCommon::MapRead()
     return true;
 }
 
-void VornManagerCommon::MapSpritesAdd(const VornMapFile& map, Table<int>* warned)
+void VornManagerCommon::MissingTemplatesWarn(Table<int>& ids, const char* kind, const char* record,
+                                             const char* mapName)
+{
+    // In order of the template's number, each with the count of the records that name it.
+    std::sort(ids.data, ids.data + ids.SizeGet());
+    for (int i = 0, next = 0; i < ids.SizeGet(); i = next)
+    {
+        while (next < ids.SizeGet() && ids[next] == ids[i])
+        {
+            ++next;
+        }
+        const int count = next - i;
+        char templateName[64];
+        UTF8Snprintf(templateName, sizeof(templateName), "%sTemplate%i", kind, ids[i]);
+        WarningOncePrintf("%s template not found: \"%s\" in %s (%i %s%s)\n", kind, templateName, mapName,
+                          count, record, count == 1 ? "" : "s");
+    }
+}
+
+void VornManagerCommon::MapSpritesAdd(const VornMapFile& map, Table<int>* missing)
 {
     for (int i = 0; i < map.sprites.SizeGet(); ++i)
     {
@@ -713,12 +721,7 @@ void VornManagerCommon::MapSpritesAdd(const VornMapFile& map, Table<int>* warned
         JSONValue* spriteTemplate = SpriteTemplateGet(record.number);
         if (!spriteTemplate)
         {
-            if (warned && FirstSeenCheck(*warned, record.number))
-            {
-                char templateName[64];
-                UTF8Snprintf(templateName, sizeof(templateName), "SpriteTemplate%i", record.number);
-                WarningPrintf("Sprite template not found: \"%s\"\n", templateName);
-            }
+            missing->Add(record.number);
             continue;
         }
         VornSprite* sprite = new VornSprite;
@@ -731,7 +734,7 @@ void VornManagerCommon::MapSpritesAdd(const VornMapFile& map, Table<int>* warned
     }
 }
 
-void VornManagerCommon::MapCubesAdd(const VornMapFile& map, Table<int>* warned)
+void VornManagerCommon::MapCubesAdd(const VornMapFile& map, Table<int>* missing)
 {
     for (int index = 0; index < cubes.SizeGet(); ++index)
     {
@@ -744,11 +747,7 @@ void VornManagerCommon::MapCubesAdd(const VornMapFile& map, Table<int>* warned)
         JSONValue* cubeTemplate = CellTemplateFind(levelDefinition, cell.templateId);
         if (!cubeTemplate)
         {
-            if (warned)
-            {
-                WarningPrintf("Cube template not found: \"CubeTemplate%i\"\n", cell.templateId);
-                warned->Add(cell.templateId);
-            }
+            missing->Add(cell.templateId);
             continue;
         }
         VornCubeOpenGL* cube =
@@ -766,9 +765,13 @@ void VornManagerCommon::StartPointSet()
     {
         return;
     }
-    Point2<float> start = *levelDefinition->Get("PlayerStartPointInCubes");
-    playerStartPoint.x = cubeSizeInUnits.x * 0.5f + start.x * cubeSizeInUnits.x;
-    playerStartPoint.z = cubeSizeInUnits.y * 0.5f + start.y * cubeSizeInUnits.y;
+    StartPointSet(*levelDefinition->Get("PlayerStartPointInCubes"));
+}
+
+void VornManagerCommon::StartPointSet(const Point2<float>& cells)
+{
+    playerStartPoint.x = cubeSizeInUnits.x * 0.5f + cells.x * cubeSizeInUnits.x;
+    playerStartPoint.z = cubeSizeInUnits.y * 0.5f + cells.y * cubeSizeInUnits.y;
     if (VornCubeCommon* cube = CubeGet(playerStartPoint))
     {
         playerStartPoint.y = cube->FaceUpAltitudeGet();

@@ -85,6 +85,10 @@ public:
     // The depth of a sprite's collision box without one of its own (defaultCollisionDepth) in a
     // level of the definition: its cube depth ("CubeSizeInUnits"); 0 without one.
     static float CollisionDepthDefaultGet(JSONValue* definition);
+    // playerStartPoint at the middle of cells ("column|row" as the definition's
+    // "PlayerStartPointInCubes" gives it), at the height of the top of the cube there (where there
+    // is none, the height stays).
+    void StartPointSet(const Point2<float>& cells);
     JSONValue* CubeTemplateGet(int number);
     JSONValue* CubeTemplateGet(const char* name);
     // The number of levels of a level list as the world manager takes it: "LevelCount", else the
@@ -94,10 +98,35 @@ public:
     // the levels listed (those past the list are made of the parent files alone; only those up to
     // playedMost are named when it is above 0, the last level a game plays).
     static int LevelCountRead(JSONValue* list, char* fault, size_t faultSize, int playedMost = 0);
-    // Calls fault (with user) once for each of the level's settings that the definition holds in
-    // a kind the world cannot read, in the words it warns with after "Level N: the definition's "
-    // ("NearPlaneDistance is not a number; it reads as 1"): the planes, the fade distances, the
-    // particle scale, the background sprite, the scrolling background and the player's start.
+    // A setting of a level's definition as the world reads it: its key and the kind it must be; a
+    // number is read into its member, and reads as its default when absent or of another kind;
+    // for another kind, fault says what a value of another kind is and what the world reads
+    // instead, after "KEY is " ("not an object; there is none").
+    struct LevelSetting
+    {
+        enum Kind
+        {
+            NUMBER,
+            NAME,
+            OBJECT,
+            POINT
+        };
+        const char* key;
+        Kind kind;
+        const char* fault;
+        float VornManagerCommon::*number;
+        float numberDefault;
+        // Whether the value is of the setting's kind (a point: "column|row").
+        bool KindCheck(const JSONValue* value) const;
+    };
+    // The planes, the fade distances, the particle scale, the background sprite, the scrolling
+    // background and the player's start ("PlayerStartPointInCubes", read as StartPointSet reads
+    // it); LevelSettingsRead reads the numbers from it, SettingFaultsFind names each of another
+    // kind.
+    static const LevelSetting LEVEL_SETTINGS[];
+    // Calls fault (with user) once for each of the level's settings (LEVEL_SETTINGS) that the
+    // definition holds in a kind the world cannot read, in the words it warns with after "Level
+    // N: the definition's " ("NearPlaneDistance is not a number; it reads as 1").
     static void SettingFaultsFind(JSONValue* definition, void (*fault)(const char* text, void* user),
                                   void* user);
     // What the world says of a level's own definition or textures document (name, without
@@ -187,10 +216,6 @@ public:
     // The fade as the last update applied it to the cubes' colours (kept while frozen); the
     // drawing shades the cube faces with it.
     bool fadeApplied = false;
-    // The levels whose map warned, since Init (of its cube size, or of templates it names and the
-    // definition lacks: a sprite template once per map, a cube template once per cell), not
-    // again when the level is loaded again.
-    Table<int> mapWarnedLevels;
     // The last level a game plays, when it ends before the level count (0: the count), set before
     // Init: a level past the list beyond it is not named (LevelCountRead).
     int levelsPlayedMost = 0;
@@ -226,10 +251,15 @@ private:
     void MoodSpritesAdd();
     // Reads the map; false when it is refused.
     bool MapRead();
-    // The map's sprites and cubes; a template the definition lacks is warned and its id kept in
-    // *warned (null: not warned): a sprite template once per id, a cube template once per cell.
-    void MapSpritesAdd(const class VornMapFile& map, Table<int>* warned);
-    void MapCubesAdd(const class VornMapFile& map, Table<int>* warned);
+    // The map's sprites and cubes; the numbers of the records whose template the definition
+    // lacks are added to missing (once per record).
+    void MapSpritesAdd(const class VornMapFile& map, Table<int>* missing);
+    void MapCubesAdd(const class VornMapFile& map, Table<int>* missing);
+    // One warning once a run for each template of ids (sorted here), naming the map and the count
+    // of its records that name it (kind "Sprite" or "Cube", record "sprite" or "cell"):
+    //     Cube template not found: "CubeTemplate7" in Vorn/Level1.map (52 cells)
+    static void MissingTemplatesWarn(Table<int>& ids, const char* kind, const char* record,
+                                     const char* mapName);
     void StartPointSet();
     void CubeDelete(int index);
     void CubesClear();

@@ -22,9 +22,10 @@ bool VornMoodSprite::InitChecked(const char* spriteFile, JSONValue* entry)
     JSONValue* spriteTemplate = VornManagerOpenGL::instance.SpriteTemplateGet(templateName);
     if (positions->SizeGet() < 1 || positions->SizeGet() != durations->SizeGet() || !spriteTemplate)
     {
-        WarningPrintf("Mood sprite \"%s\" needs a known VornSpriteTemplate and as many MovementDurations as "
-                      "PositionSequence points (at least one)\n",
-                      templateName ? templateName : "");
+        // Once a run for the definition's file, however often the level loads.
+        WarningOncePrintf("%s: Mood sprite \"%s\" needs a known VornSpriteTemplate and as many "
+                          "MovementDurations as PositionSequence points (at least one)\n",
+                          entry->FileNameGet(), templateName ? templateName : "");
         Sprite::Init();
         return false;
     }

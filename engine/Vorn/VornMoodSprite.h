@@ -3,9 +3,10 @@
 // sequence and durations, takes the look of the named sprite template and then neither moves nor
 // animates. Main thread only.
 //
-// Init returns false, with a warning and nothing to release but what Deinit releases, for an
-// entry without positions, with a different number of durations, or naming a template the level
-// does not have. Deinit may be called any number of times.
+// Init returns false, with a warning (once a run for the definition's file and the template) and
+// nothing to release but what Deinit releases, for an entry without positions, with a different
+// number of durations, or naming a template the level does not have. Deinit may be called any number of
+// times.
 
 #include "Point3.h"
 #include "Table.h"

@@ -12,7 +12,7 @@ namespace Velmora
 {
 namespace
 {
-int MovementTypeRead(const char* text, const char* cubeName)
+int MovementTypeRead(const char* text, const char* cubeName, const char* file)
 {
     if (text && !strncmp(text, "Both", 8))
     {
@@ -24,8 +24,8 @@ int MovementTypeRead(const char* text, const char* cubeName)
     }
     if (!text || strncmp(text, "UpFace", 8))
     {
-        WarningPrintf("Moving cube \"%s\": unknown movement Type, moving the top face\n",
-                      cubeName ? cubeName : "");
+        WarningOncePrintf("%s: Moving cube \"%s\": unknown movement Type, moving the top face\n", file,
+                          cubeName ? cubeName : "");
     }
     return VornMovingCube::MOVEMENT_UP_FACE;
 }
@@ -67,7 +67,9 @@ VornMovingCube::Movement VornMovingCube::LegRead(JSONValue* entry, bool* speedEx
 
 void VornMovingCube::MovementRead(JSONValue* movement, const char* cubeName)
 {
-    movementType = MovementTypeRead(*movement->Get("Type"), cubeName);
+    // A template's faults once a run for its file, whatever the number of cubes made of it.
+    const char* file = movement->FileNameGet();
+    movementType = MovementTypeRead(*movement->Get("Type"), cubeName, file);
     JSONValue* list = movement->Get("Destinations");
     for (int i = 0; i < list->SizeGet(); ++i)
     {
@@ -76,14 +78,15 @@ void VornMovingCube::MovementRead(JSONValue* movement, const char* cubeName)
         const Movement leg = LegRead(list->Get(i), &exact);
         if (leg.speed == 0 && exact)
         {
-            WarningPrintf("Moving cube \"%s\": destination %d has Speed 0 and happens at once\n",
-                          cubeName ? cubeName : "", i);
+            WarningOncePrintf("%s: Moving cube \"%s\": destination %d has Speed 0 and happens at once\n",
+                              file, cubeName ? cubeName : "", i);
         }
         destinations.Add(leg);
     }
     if (destinations.SizeGet() == 0)
     {
-        WarningPrintf("Moving cube \"%s\" has no Destinations and stands still\n", cubeName ? cubeName : "");
+        WarningOncePrintf("%s: Moving cube \"%s\" has no Destinations and stands still\n", file,
+                          cubeName ? cubeName : "");
     }
 }
 

@@ -6,7 +6,8 @@
 //
 // Data errors are made safe with a warning: an empty "Destinations" gives a cube that stands
 // still, a "Speed" of 0 a leg that happens at once after its delay, an unknown "Type" moves the
-// top face. Deinit may be called any number of times.
+// top face; each warning once a run for the template's file, whatever the number of cubes made of
+// it. Deinit may be called any number of times.
 
 #include "Table.h"
 #include "TimedTransition.h"

@@ -38,8 +38,10 @@ bool VornShadowCommon::Init(VornSprite* owner)
     const char* file = definition ? static_cast<const char*>(*definition->Get("ShadowTexture")) : nullptr;
     if (!file)
     {
-        WarningPrintf("Sprite template \"%s\" casts a shadow but the level has no ShadowTexture\n",
-                      owner->templateName ? owner->templateName : "");
+        // Once a run for the level's definition, whatever the number of sprites that cast one.
+        WarningOncePrintf("%s: Sprite template \"%s\" casts a shadow but the level has no ShadowTexture\n",
+                          definition ? definition->FileNameGet() : "no level is loaded",
+                          owner->templateName ? owner->templateName : "");
         return false;
     }
     texture = TextureManagerOpenGL::instance.Load(file, 0, theAllocatorBitmapData, HEAP_DEFAULT, theFiles,

@@ -52,7 +52,7 @@ void VornSprite::Init(const char* spriteFile, JSONValue* spriteTemplate)
     sizePercent = Point2<float>();
     if (!spriteTemplate)
     {
-        WarningPrintf("VornSprite::Init -- no sprite template\n");
+        NoTemplateWarn();
         collisionBox = Box3<float>();
         return;
     }
@@ -70,7 +70,23 @@ void VornSprite::Init(const char* spriteFile, JSONValue* spriteTemplate)
     color.alpha = static_cast<unsigned char>(alpha * 255.0f);
     if (const char* skillsText = *spriteTemplate->Get("Skills"))
     {
-        SkillsRead(skillsText);
+        SkillsRead(skillsText, spriteTemplate->FileNameGet());
+    }
+}
+
+void VornSprite::NoTemplateWarn()
+{
+    // Once a run for the level's templates, whichever the game asked for and however often.
+    JSONValue* definition = VornManagerOpenGL::instance.levelDefinition;
+    const JSONValue* templates = definition ? definition->ElementGet("VornSpriteTemplates") : nullptr;
+    if (templates)
+    {
+        WarningOncePrintf("VornSprite::Init -- no sprite template in the VornSpriteTemplates of %s\n",
+                          templates->FileNameGet());
+    }
+    else
+    {
+        WarningOncePrintf("VornSprite::Init -- no sprite template (no level is loaded)\n");
     }
 }
 
@@ -183,7 +199,7 @@ Box3<float> VornSprite::TemplateCollisionBoxGet(JSONValue* spriteTemplate, Point
     return Box3<float>(-extent.x / 2, 0.0f, -defaultDepth / 2, extent.x, extent.y, defaultDepth);
 }
 
-void VornSprite::SkillsRead(const char* text)
+void VornSprite::SkillsRead(const char* text, const char* file)
 {
     int count = 1;
     for (const char* c = text; *c; ++c)
@@ -192,8 +208,9 @@ void VornSprite::SkillsRead(const char* text)
     }
     if (count > SKILL_COUNT)
     {
-        WarningPrintf("Sprite template \"%s\": %d Skills, the first %d are kept\n",
-                      templateName ? templateName : "", count, SKILL_COUNT);
+        // Once a run for the template's file, whatever the number of sprites made of it.
+        WarningOncePrintf("%s: Sprite template \"%s\": %d Skills, the first %d are kept\n", file,
+                          templateName ? templateName : "", count, SKILL_COUNT);
     }
     SkillsParse(text, skills);
 }

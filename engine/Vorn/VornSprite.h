@@ -5,8 +5,9 @@
 // in its table; games flag removeRequested instead of deleting. Main thread only.
 //
 // Init never fails: a null template gives the defaults, no animation and a zero collision box
-// (with a warning); a sprite without animation is neither scaled nor drawn. More than eight
-// "Skills" keep the first eight with a warning. Deinit may be called any number of times.
+// (with a warning once a run for the level definition's file that lacks the template); a sprite
+// without animation is neither scaled nor drawn. More than eight "Skills" keep the first eight
+// with a warning, once a run for the template's file. Deinit may be called any number of times.
 
 #include "Box3.h"
 #include "Point2.h"
@@ -102,9 +103,12 @@ public:
 
 private:
     void LookForget();
+    // The warning of a null template, naming the file of the loaded level's templates.
+    static void NoTemplateWarn();
     void SizeRead(JSONValue* spriteTemplate);
     void ShadowCreate(JSONValue* spriteTemplate);
     void CollisionBoxRead(JSONValue* spriteTemplate);
-    void SkillsRead(const char* text);
+    // file: the template's, named by the warning.
+    void SkillsRead(const char* text, const char* file);
 };
 } // namespace Velmora

@@ -3,6 +3,7 @@
 #include "BitmapManagerDefault.h"
 #include "Debug.h"
 #include "FileManager.h"
+#include "JSONArena.h"
 #include "JSONValue.h"
 #include "SpriteAnimation.h"
 #include "TextureManagerOpenGL.h"
@@ -21,6 +22,8 @@ namespace Velmora
 namespace
 {
 const int FILE_NAME_SIZE = 256;
+// The files a warning names: a textures document and the documents merged into it.
+const size_t FILES_TEXT_SIZE = 1024;
 
 int PlayTypeRead(JSONValue* value)
 {
@@ -38,6 +41,24 @@ int PlayTypeRead(JSONValue* value)
         return VornTexture::PLAY_TYPE_PING_PONG_LOOP;
     }
     return VornTexture::PLAY_TYPE_LOOP;
+}
+
+// The files of a textures document for a warning: those it was read and merged from.
+void DocumentFilesPrint(const JSONValue* document, char* buffer, size_t size)
+{
+    const JSONArena* arena = document ? document->ArenaGet() : nullptr;
+    if (arena)
+    {
+        arena->NamesPrint(buffer, size);
+    }
+    else
+    {
+        buffer[0] = 0;
+    }
+    if (!buffer[0])
+    {
+        snprintf(buffer, size, "%s", document ? "a document built in code" : "no textures document");
+    }
 }
 
 } // namespace
@@ -78,7 +99,7 @@ unsigned VornTexture::FrameMillisecondsGet(JSONValue* description)
     {
         // 1000 / trunc(rate) in whole milliseconds (integer division), from the number the file
         // holds: 0 for a rate below 1 or above 1000.
-        const double perSecond = std::trunc(rate->numberValue);
+        const double perSecond = std::trunc(rate->NumberRawGet());
         return perSecond >= 1.0 ? static_cast<unsigned>(std::floor(1000.0 / perSecond)) : 0u;
     }
     return 1u;
@@ -92,7 +113,10 @@ void VornTexture::Init(JSONValue* texturesDocument, const char* textureName)
         texturesDocument && textureName ? texturesDocument->ElementGet(textureName) : nullptr;
     if (!description)
     {
-        WarningOncePrintf("Texture \"%s\" not found!", textureName ? textureName : "");
+        // Once for each document that lacks it (every cube face of the texture asks).
+        char files[FILES_TEXT_SIZE];
+        DocumentFilesPrint(texturesDocument, files, sizeof(files));
+        WarningOncePrintf("Texture \"%s\" not found! (%s)\n", textureName ? textureName : "", files);
         frameCount = 0;
         return;
     }
@@ -115,23 +139,25 @@ void VornTexture::DescriptionRead(JSONValue* description)
     frameCount = SpriteAnimation::NumberedFrameCountRead(count);
     const char* file = *description->Get("Filename");
     char text[JSONValue::NUMBER_TEXT_SIZE];
+    // Each once for the file of the description.
+    const char* document = description->FileNameGet();
     if (frameCount < 1)
     {
         count->NumberTextGet(text);
         WarningOncePrintf(
-            "Texture \"%s\" has FrameCount %s, not a whole number of at least 1: it has no frames\n", name,
-            text);
+            "%s: Texture \"%s\" has FrameCount %s, not a whole number of at least 1: it has no frames\n",
+            document, name, text);
     }
     else if (!file)
     {
-        WarningOncePrintf("Texture \"%s\" has no Filename: it has no frames\n", name);
+        WarningOncePrintf("%s: Texture \"%s\" has no Filename: it has no frames\n", document, name);
     }
     else if (count->_valueType == JSONValue::TYPE_NUMBER &&
-             count->numberValue > SpriteAnimation::FRAME_COUNT_MAX)
+             count->NumberRawGet() > SpriteAnimation::FRAME_COUNT_MAX)
     {
         count->NumberTextGet(text);
-        WarningOncePrintf("Texture \"%s\" has FrameCount %s, more than %i: it reads as %i\n", name, text,
-                          SpriteAnimation::FRAME_COUNT_MAX, SpriteAnimation::FRAME_COUNT_MAX);
+        WarningOncePrintf("%s: Texture \"%s\" has FrameCount %s, more than %i: it reads as %i\n", document,
+                          name, text, SpriteAnimation::FRAME_COUNT_MAX, SpriteAnimation::FRAME_COUNT_MAX);
     }
     if (frameCount < 1 || !file)
     {

@@ -7,8 +7,11 @@
 // a texture without frames (after a warning), which draws nothing. A frame whose picture cannot
 // be loaded keeps its slot as null. A frame duration that reads as 0 is raised to 1 ms (with a
 // warning), so no update divides by zero; a FrameCount above 999 reads as 999 (with a warning).
-// Every cube face of a texture reads its description: each warning is given once a run
-// (WarningOncePrintf). Deinit may be called any number of times.
+// Every cube face of a texture reads its description: each warning is given once a run for the
+// document and the name, naming the document's file (WarningOncePrintf); a texture the document
+// lacks names the files it was read and merged from:
+//     Texture "Water" not found! (Graphics/Vorn/Textures.json, Graphics/Vorn/Level2Textures.json)
+// Deinit may be called any number of times.
 
 #include "Table.h"
 

@@ -11,9 +11,10 @@
 // not above 0, are warned about at Init (naming the key); the minimap then puts icons at their
 // strip's origin. Enemies the ship can neither shoot, ram nor meet on the strip are warned about
 // as the level starts (CorvathLevelRules) and left out; a strip reaching past the level's world
-// is kept. A level that fails to load leaves no ship: the ship's update and the camera
-// are skipped and Exit is tried in every slice until it is accepted. An empty pool makes shots
-// and explosions fail silently. Deinit releases everything Init made and may be called again.
+// is kept; a start outside the world is warned and moved to the middle of the strip. A level
+// that fails to load leaves no ship: the ship's update and the camera are skipped and Exit is
+// tried in every slice until it is accepted. An empty pool makes shots and explosions fail
+// silently. Deinit releases everything Init made and may be called again.
 
 #include "CorvathConstants.h"
 #include "CorvathFiles.h"

@@ -64,19 +64,19 @@ void MainGame::LoadEnemies(int formationIndex)
     }
     // A level without a formation (the rows read as empty) has no enemies: it is won in its first
     // playing slice.
-    JSONValue* rows = theConsts->Get("EnemyFomationData")->Get(formationIndex)->Get("EnemyForces");
+    static_assert(FORMATION_ROWS == LANE_COUNT, "one formation row per lane");
+    const FormationRows rows = FormationRowsGet(theConsts, formationIndex);
     for (int r = 0; r < LANE_COUNT; r++)
     {
         // The first row fills the farthest lane, the last the start lane.
         const int lane = LANE_COUNT - 1 - r;
-        JSONValue* row = rows->Get(r);
-        for (int c = 0; c < row->SizeGet(); c++)
+        const std::vector<int>& row = rows[static_cast<size_t>(r)];
+        for (int c = 0; c < static_cast<int>(row.size()); c++)
         {
             const Point3<float> p(FormationPlaceXGet(c), PLAYER_BOUNDARY_TOP * 0.5f, TIER_Z_LOCATIONS[lane]);
             // A place whose code names no kind stays empty (the constants' check warned of it), as
             // does one the ship cannot destroy (the level's rules warned of it).
-            int code = 0;
-            CorvathConstants::FormationCodeRead(row->Get(c), &code);
+            const int code = row[static_cast<size_t>(c)];
             Enemy* enemy = FormationPlaceCheck(code, c) ? EnemyCreate(code, p) : nullptr;
             if (!enemy)
             {

@@ -6,6 +6,7 @@
 #include "Enemy.h"
 #include "Explosion.h"
 #include "FadeManager.h"
+#include "FileManager.h"
 #include "Fireworks.h"
 #include "GUI/GUIManager.h"
 #include "GUI/PressButtonWidget.h"
@@ -74,7 +75,7 @@ void MainGame::LevelInit()
     LevelConstantsTake();
     Player::instance.LevelInit();
     mapPanel = new Sprite;
-    mapPanel->Init(World().levelSpriteFile, "MapPanel");
+    mapPanel->Init(World().levelSpriteFile, CorvathFiles::MAP_PANEL);
     LanesSet();
     SnowStart();
     PoolsFill();
@@ -93,6 +94,14 @@ void MainGame::LevelConstantsTake()
     VornManagerOpenGL& world = World();
     CorvathConstants::operator=(
         levelRules.LevelGet(theConsts, world.currentLevel, world.levelDefinition, world.cubeSizeInUnits.x));
+    // A start outside the world moves to the middle of the strip.
+    Point2<float> cells;
+    if (levelRules.StartMend(theFiles, world.currentLevel, world.levelDefinition,
+                             static_cast<int>(world.worldSizeInCubes.x),
+                             static_cast<int>(world.worldSizeInCubes.y), world.cubeSizeInUnits.x, &cells))
+    {
+        world.StartPointSet(cells);
+    }
 }
 
 void MainGame::LanesSet()

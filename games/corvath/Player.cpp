@@ -98,7 +98,7 @@ void Player::LevelInit()
                                            world.playerStartPoint.z));
     sprite->flipX = false;
     mapIcon = new Sprite;
-    mapIcon->Init(world.levelSpriteFile, "PlayerMapIcon");
+    mapIcon->Init(world.levelSpriteFile, CorvathFiles::PLAYER_MAP_ICON);
     mapIcon->scale = MainGame::MINI_MAP_SCALE;
 }
 

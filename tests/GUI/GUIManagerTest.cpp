@@ -29,7 +29,9 @@
 #include "MouseManagerManyMouse.h"
 #include "ScriptManager.h"
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace Velmora
 {
@@ -372,6 +374,60 @@ TEST_F(GUIManagerTest, ALayoutThatDoesNotReadIsNamedOnceARunByEachReader)
               "JSONParser parse error: premature EOF\n"
               "LayerWidget::InitFromFolder -- failed to load GUI layer specification file: "
               "\"GUI/Cut/Widgets\"\n");
+}
+
+TEST_F(GUIManagerTest, ALayoutWithoutWidgetsItCanBuildIsNamedOnceWithItsFile)
+{
+    // The words, with the layer's name and the kind of value.
+    const char* const NOT_OBJECT = "LayerWidget::InitFromFolder -- GUI layer specification file "
+                                   "\"GUI/%s/Widgets.json\" is %s, not one JSON object: the layer is empty\n";
+    const char* const CHILDREN = "%s -- \"Children\" of \"%s\" in \"GUI/%s/Widgets.json\" is %s, not a list; "
+                                 "it has no children\n";
+    struct Expected
+    {
+        const char* layout;
+        const char* kind;
+        // The container whose "Children" it is (null: the layout is not an object).
+        const char* type;
+        const char* container;
+    };
+    const Expected cases[] = {
+        {"[]", "a list", nullptr, nullptr},
+        {"1", "a number", nullptr, nullptr},
+        {R"("x")", "a text", nullptr, nullptr},
+        {R"({"Children": null})", "null", "LayerWidget", ""},
+        {R"({"Children": "x"})", "a text", "LayerWidget", ""},
+        {R"({"Children": [{"Type": "Container", "Name": "Panel", "Children": null}]})", "null",
+         "ContainerWidget", "Panel"},
+    };
+    GUIManager& gui = GUIManager::instance;
+    int n = 0;
+    for (const Expected& c : cases)
+    {
+        SCOPED_TRACE(c.layout);
+        const std::string name = "L" + std::to_string(n++);
+        LayerWrite(name, c.layout);
+        char warning[512];
+        if (c.type)
+        {
+            snprintf(warning, sizeof(warning), CHILDREN, c.type, c.container[0] ? c.container : name.c_str(),
+                     name.c_str(), c.kind);
+        }
+        else
+        {
+            snprintf(warning, sizeof(warning), NOT_OBJECT, name.c_str(), c.kind);
+        }
+        // Shown again (a menu the player comes back to), the layer says nothing more.
+        for (int shown = 0; shown < 2; ++shown)
+        {
+            Push(name);
+            Frame();
+            gui.Pop();
+            Frame();
+        }
+        EXPECT_EQ(WarningsTake(), warning);
+        EXPECT_EQ(gui.RootGet()->ChildCountGet(), 0);
+    }
 }
 
 TEST_F(GUIManagerTest, WidgetRemovedDuringRoutingGetsNoFurtherEvents)

@@ -4,10 +4,12 @@
 #include "GUITestSupport.h"
 
 #include "ContainerWidget.h"
+#include "Debug.h"
 #include "LabelWidget.h"
 #include "PressButtonWidget.h"
 #include "ScriptManager.h"
 
+#include <cstdio>
 #include <functional>
 
 namespace Velmora
@@ -187,6 +189,62 @@ TEST_F(WidgetTest, LayoutKeysAndBadValues)
         GUIManager::instance.Pop();
         Frame();
     }
+}
+
+using WidgetDeathTest = WidgetTest;
+
+// A layout without a member its widget requires stops the program, naming the widget's type, the
+// member and the widget.
+TEST_F(WidgetDeathTest, ALayoutWithoutAMemberItsWidgetRequiresStopsTheProgramNamingIt)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string box = R"("ScrollBox": {"ClipContainer": {}, "Columns": {}})";
+    const struct
+    {
+        std::string widget;
+        const char* error;
+    } cases[] = {
+        {R"("Type": "Table")", "TableWidget::Init -- Missing \"ScrollBox\" for widget \"X\""},
+        {R"("Type": "Table", "ScrollBox": {"ClipContainer": {}})",
+         "TableScrollBoxWidget::Init -- Missing \"Columns\" for widget \"ScrollBox\""},
+        {R"("Type": "Table", )" + box, "TableWidget::Init -- Missing \"RowTemplate\" for widget \"X\""},
+        {R"("Type": "DropDownList", )" + box,
+         "DropDownListWidget::Init -- Missing \"OpenButton\" for widget \"X\""},
+        {R"("Type": "DropDownList", "OpenButton": {}, )" + box,
+         "DropDownListWidget::Init -- Missing \"ItemTemplate\" for widget \"X\""},
+        {R"("Type": "RingSelector")", "SelectorWidget::Init -- Missing \"ItemTemplate\" for widget \"X\""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.widget);
+        LayerWrite("L", R"({"Children": [{"Name": "X", )" + c.widget + "}]}");
+        // The error's alert on standard error, where the check reads it.
+        auto alertPrint = [](const char* text, bool) { fputs(text, stderr); };
+        EXPECT_EXIT((DebugAlertSet(alertPrint), Push("L")), ::testing::ExitedWithCode(1), c.error);
+    }
+}
+
+TEST_F(WidgetTest, AMissingFontIsWarnedOnceARunForEachLayoutAndWidget)
+{
+    // A layer shown again repeats nothing; a widget of the same name in another layout has a line
+    // of its own, and the font's loader says its fault once.
+    LayerWrite("A", R"({"Children": [{"Type": "TestWidget", "Name": "Title", "Font": "Gone"},
+        {"Type": "TestWidget", "Name": "Score", "Font": "Gone"}]})");
+    LayerWrite("B", R"({"Children": [{"Type": "TestWidget", "Name": "Title", "Font": "Gone"}]})");
+    for (int shown = 0; shown < 3; ++shown)
+    {
+        for (const char* layer : {"A", "B"})
+        {
+            Push(layer);
+            GUIManager::instance.Pop();
+            Frame();
+        }
+    }
+    EXPECT_EQ(WarningsTake(), "JSONParser::GraphicsPathLoad -- unable to find file: \"Fonts/Gone.json\"\n"
+                              "FontManager::Load -- unable to load font file: \"Gone\"\n"
+                              "Widget::Init -- In Widget \"Title\", font not found: \"Gone\"\n"
+                              "Widget::Init -- In Widget \"Score\", font not found: \"Gone\"\n"
+                              "Widget::Init -- In Widget \"Title\", font not found: \"Gone\"\n");
 }
 
 TEST_F(WidgetTest, PositionsAndDepthsAreAbsoluteThroughTheParents)

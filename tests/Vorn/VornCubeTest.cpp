@@ -299,7 +299,8 @@ TEST_F(VornCubeTest, MovingCubeDataErrorsAreMadeSafe)
     };
     for (const Case& c : cases)
     {
-        LogClear();
+        // Each case a run of its own: a template's faults are warned once a run.
+        log.Start();
         VornMovingCube* cube = new VornMovingCube;
         JSONValue* cubeTemplate = MovingTemplateMake(c.type, {});
         JSONValue* destinations = cubeTemplate->Get("Movement")->Get("Destinations");
@@ -498,6 +499,52 @@ TEST_F(VornCubeTest, TextureDescriptionsAndTheirRefusals)
     }
     document->Deinit();
     delete document;
+}
+
+TEST_F(VornCubeTest, ATexturesFaultsAreNamedOnceARunForEachTexturesDocument)
+{
+    // Level 1 reads "Vorn/Textures"; level 2 the same merged with its own "Vorn/Textures2". The
+    // nine cubes of the map give "Sand" (in neither) three faces, "Mud" (without pictures in
+    // either) two and "Rock" (a cut picture) one; the ramp's template names none. Each document's
+    // fault is said once with its files, and the picture's and the template's once, however often
+    // the levels load and a new game starts.
+    StandardLevelSet();
+    DocumentSet("Vorn/Def2", "{}");
+    MapSet("Vorn/Map2", VORN_MAP);
+    std::string definition = VORN_DEFINITION;
+    const std::string plain = "NULL|NULL|NULL|NULL|NULL|NULL";
+    definition.replace(definition.find(plain), plain.size(), "Sand|Mud|Sand|Mud|Sand|Rock");
+    // The ramp's template gives no textures at all.
+    const std::string ramp = R"("Number": 32, "Textures": ")" + plain + "\"";
+    definition.replace(definition.find(ramp), ramp.size(), R"("Number": 32)");
+    DocumentSet("Vorn/Def", definition);
+    DocumentSet("Vorn/Textures", R"({"Mud": {"FrameCount": 2}, "Rock": "Pics/Cut"})");
+    DocumentSet("Vorn/Textures2", R"({"Mud": {"FrameCount": 3}})");
+    // A picture cut after its signature and the start of its header.
+    files.files["Graphics/Pics/Cut.png"] = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0", 18);
+    LogClear();
+    world.Init();
+    for (int n : {1, 2, 1, 2})
+    {
+        ASSERT_TRUE(world.LevelLoad(n));
+    }
+    world.Init();
+    ASSERT_TRUE(world.LevelLoad(1));
+    const char* const lines[] = {
+        "Texture \"Sand\" not found! (Graphics/Vorn/Textures.json)\n",
+        "Texture \"Sand\" not found! (Graphics/Vorn/Textures.json, Graphics/Vorn/Textures2.json)\n",
+        "Graphics/Vorn/Textures.json: Texture \"Mud\" has no Filename: it has no frames\n",
+        "Graphics/Vorn/Textures2.json: Texture \"Mud\" has no Filename: it has no frames\n",
+        "BitmapManagerDefault::Load -- unable to load bitmap: \"Pics/Cut\"\n",
+        "TextureManagerOpenGL::Load -- Unable to load texture: Pics/Cut\n",
+        "Cube textures not defined for \"CubeTemplate2\" in Graphics/Vorn/Def.json\n",
+    };
+    for (const char* line : lines)
+    {
+        EXPECT_EQ(LogCount(line), 1) << line << LogGet();
+    }
+    // With the picture reader's line, which names no file.
+    EXPECT_EQ(LogCount("\n"), 8) << LogGet();
 }
 
 TEST_F(VornCubeTest, TemplatesWithFewTexturesOrNone)

@@ -340,47 +340,46 @@ TEST_F(VornLevelTest, BadDefinitionsAreRefused)
 
 TEST_F(VornLevelTest, UnknownTemplatesInTheMapAreSkippedAndWarned)
 {
-    // A missing cube template is warned once per cell record that names it, a missing sprite
-    // template once per map however many records name it; neither again when the level is loaded
-    // again; a new Init warns again.
+    // Each template the map names and the definition lacks is warned once a run for the map,
+    // with the count of its records: not again when the level is loaded again, nor in a new game.
     struct Case
     {
         const char* what;
         const char* grid;
         const char* sprites;
-        int cubeWarnings;
-        int spriteWarnings;
+        const char* warnings;
     };
     const Case cases[] = {
-        {"one template in four cells", "ZZ.Z\n..Z.\n....\n", "", 4, 0},
-        {"two templates in three cells", "Z..Y\n....\n..Z.\n", "", 3, 0},
-        {"one cell", "....\n.Y..\n....\n", "", 1, 0},
-        {"one sprite template in two records", "....\n....\n....\n", "sprite 99 1 2 3\nsprite 99 4 5 6\n", 0,
-         1},
+        {"one template in four cells", "ZZ.Z\n..Z.\n....\n", "",
+         "Cube template not found: \"CubeTemplate9\" in Vorn/Map.map (4 cells)\n"},
+        {"two templates in three cells", "Z..Y\n....\n..Z.\n", "",
+         "Cube template not found: \"CubeTemplate7\" in Vorn/Map.map (1 cell)\n"
+         "Cube template not found: \"CubeTemplate9\" in Vorn/Map.map (2 cells)\n"},
+        {"one sprite template in two records", "....\n....\n....\n", "sprite 99 1 2 3\nsprite 99 4 5 6\n",
+         "Sprite template not found: \"SpriteTemplate99\" in Vorn/Map.map (2 sprites)\n"},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
+        // Each case a run of its own: the map changes between them.
+        log.Start();
         StandardLevelSet();
         MapSet("Vorn/Map2", VORN_MAP);
         MapSet("Vorn/Map", std::string("columns 4\nrows 3\ncube 8\nlegend Z 9 top 8 bottom 0\n"
                                        "legend Y 7 top 8 bottom 0\ngrid\n") +
                                c.grid + c.sprites);
-        LogClear();
         world.Init();
         EXPECT_TRUE(world.LevelLoad(1));
         EXPECT_TRUE(world.LevelReload());
-        EXPECT_EQ(LogCount("Cube template not found: \"CubeTemplate"), c.cubeWarnings) << LogGet();
-        EXPECT_EQ(LogCount("Sprite template not found: \"SpriteTemplate99\""), c.spriteWarnings) << LogGet();
+        EXPECT_EQ(LogGet(), c.warnings);
         EXPECT_EQ(world.CubeGet(0), nullptr);
         EXPECT_EQ(world.sprites.SizeGet(), 1) << "the mood sprite alone";
         EXPECT_TRUE(world.LevelLoad(2));
         EXPECT_TRUE(world.LevelLoad(1));
-        const int warnings = c.cubeWarnings + c.spriteWarnings;
-        EXPECT_EQ(LogCount("template not found"), warnings) << LogGet();
         world.Init();
         EXPECT_TRUE(world.LevelLoad(1));
-        EXPECT_EQ(LogCount("template not found"), 2 * warnings) << LogGet();
+        EXPECT_EQ(LogCount("template not found"), TestSupport::OccurrenceCountGet(c.warnings, "\n"))
+            << LogGet();
         world.Deinit();
     }
 }

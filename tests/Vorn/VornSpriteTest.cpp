@@ -350,6 +350,48 @@ TEST_F(VornShadowTest, NoShadowTextureGivesNoShadow)
     EXPECT_EQ(LogCount("no ShadowTexture"), 1);
 }
 
+TEST_F(VornSpriteTest, ATemplatesFaultIsNamedOnceARunWithItsFile)
+{
+    // Level 1's templates are the parent definition's, level 2's its own definition's. A game
+    // makes many sprites of a faulty template, or of one the level lacks: each fault is said once
+    // with the file that holds the templates, however often the levels load.
+    BothLevelsSet();
+    std::string definition = VORN_DEFINITION;
+    const std::string marker = "\"VornSpriteTemplates\": [";
+    const std::string faulty = R"({"Name": "Many", "Skills": "1|2|3|4|5|6|7|8|9|10"},
+                                   {"Name": "Shady", "Width": 8, "Shadow": true},)";
+    definition.insert(definition.find(marker) + marker.size(), faulty);
+    DocumentSet("Vorn/Def", definition);
+    DocumentSet("Vorn/Def2", "{" + marker + faulty +
+                                 R"({"Name": "Hero", "Number": 20}, {"Name": "Rock", "Number": 21}]})");
+    world.Init();
+    for (int n : {1, 2, 1, 2})
+    {
+        ASSERT_TRUE(world.LevelLoad(n));
+        for (int i = 0; i < 5; ++i)
+        {
+            ASSERT_NE(world.SpriteAdd("Many"), nullptr);
+            ASSERT_NE(world.SpriteAdd("Shady"), nullptr);
+            VornSprite orphan;
+            orphan.Init(world.levelSpriteFile, world.SpriteTemplateGet("Nobody"));
+            orphan.Deinit();
+        }
+    }
+    const char* const lines[] = {
+        "Graphics/Vorn/Def.json: Sprite template \"Many\": 10 Skills, the first 8 are kept\n",
+        "Graphics/Vorn/Def2.json: Sprite template \"Many\": 10 Skills, the first 8 are kept\n",
+        "Graphics/Vorn/Def.json: Sprite template \"Shady\" casts a shadow but the level has no "
+        "ShadowTexture\n",
+        "VornSprite::Init -- no sprite template in the VornSpriteTemplates of Graphics/Vorn/Def.json\n",
+        "VornSprite::Init -- no sprite template in the VornSpriteTemplates of Graphics/Vorn/Def2.json\n",
+    };
+    for (const char* line : lines)
+    {
+        EXPECT_EQ(LogCount(line), 1) << line << LogGet();
+    }
+    EXPECT_EQ(LogCount("\n"), 5) << LogGet();
+}
+
 TEST_F(VornSpriteTest, InitAgainKeepsNothingOfThePreviousLook)
 {
     StandardLevelLoad();

@@ -396,7 +396,7 @@ TEST_F(VornToolsTest, LevelCheckReportsEveryProblemWithItsFile)
     DocumentSet("Vorn/Levels", R"({"LevelCount": 2, "ParentSpriteFile": "Sprites/World",
       "ParentTextureFile": "Vorn/Textures", "ParentDefFile": "Vorn/Def", "ParentMapFile": "Vorn/Map",
       "Levels": [{}, {"ChildDef": "Vorn/Missing"}]})");
-    DocumentSet("Sprites/World", R"({"HeroWalk": "Pics/Hero"})");
+    DocumentSet("Sprites/World", R"({"HeroWalk": "Pics/Hero", "GhostFade": null})");
     DocumentSet("Vorn/Textures", R"({"Grass": "Pics/Grass", "Water": {"FrameCount": 2, "FrameRate": 0,
       "Filename": "Pics/Water"}, "Deep": {"FrameCount": 1e9, "Filename": "Pics/Water"}})");
     files.files["Graphics/Pics/Grass.png"] = "x";
@@ -405,7 +405,8 @@ TEST_F(VornToolsTest, LevelCheckReportsEveryProblemWithItsFile)
       "WorldSizeInCubes": "4|3", "CubeSizeInUnits": "8|8", "PlayerStartPointInCubes": "4|1",
       "VornSpriteTemplates": [
         {"Name": "Hero", "Number": 20, "Sprite": "HeroWalk", "Shadow": true, "Skills": "1|2|3|4|5|6|7|8|9"},
-        {"Name": "Ghost", "Number": 21, "Sprite": "GhostFloat"}],
+        {"Name": "Ghost", "Number": 21, "Sprite": "GhostFloat"},
+        {"Name": "Shade", "Number": 22, "Sprite": "GhostFade"}, {"Name": "Wraith", "Number": 23, "Sprite": "GhostFade"}],
       "VornCubeTemplates": [
         {"Name": "CubeTemplate1", "Textures": "Grass|NULL|Water|Sand|Deep|NULL"},
         {"Name": "CubeTemplate2", "Textures": "Grass|NULL",
@@ -423,14 +424,20 @@ TEST_F(VornToolsTest, LevelCheckReportsEveryProblemWithItsFile)
         {def, "cube template \"CubeTemplate2\" names 2 textures, not six"},
         {def, "Movement Type must be Both, UpFace or DownFace"},
         {def, "destination 0 has Speed 0"},
-        {"Sprites/World.json", "sprite template \"Ghost\": animation \"GhostFloat\" is missing"},
+        // In the sprite manager's words, a null member as a missing one, each once.
+        {"Sprites/World.json", "SpriteManager -- Unable to find sprite animation \"GhostFloat\" in resource "
+                               "file \"Sprites/World\""},
+        {"Sprites/World.json",
+         "SpriteManager -- Unable to find sprite animation \"GhostFade\" in resource file \"Sprites/World\""},
         {def, "sprite template \"Hero\" has more than eight Skills"},
         {def, "sprite template \"Hero\" casts a shadow but there is no ShadowTexture"},
         {def, "mood sprite 0: VornSpriteTemplate \"Bat\" is missing"},
         {def, "mood sprite 0 needs as many MovementDurations"},
         {"Vorn/Map.map", "is 4 x 2 cubes; the definition's WorldSizeInCubes is 4 x 3"},
         {"Vorn/Map.map", "uses \"CubeTemplate7\", which the definition does not have"},
-        {"Vorn/Map.map", "sprite 1 uses template Number 99"},
+        {"Vorn/Map.map", "uses sprite templates the definition does not have: Number 99 (1 sprite)"},
+        {"Vorn/Textures.json",
+         "texture \"Deep\": 998 of its 999 frame pictures are missing, the first \"Pics/Water/002\""},
         {def, "PlayerStartPointInCubes lies outside the world"},
         {"Vorn/Levels.json", "names the document \"Vorn/Missing\", which is not in the data"},
     };
@@ -440,6 +447,13 @@ TEST_F(VornToolsTest, LevelCheckReportsEveryProblemWithItsFile)
             << problem.first << ": " << problem.second << "\n"
             << ProblemsText();
     }
+    // Both levels' templates name the null member: named once.
+    int fades = 0;
+    for (const auto& problem : problems)
+    {
+        fades += problem.second.find("\"GhostFade\"") != std::string::npos;
+    }
+    EXPECT_EQ(fades, 1) << ProblemsText();
     // A frame duration that reads as 0 is the texture's own warning, once, as the world gives it.
     EXPECT_EQ(
         LogCount("Graphics/Vorn/Textures.json: Texture \"Water\": FrameRate 0 read as a frame duration of "
@@ -450,8 +464,8 @@ TEST_F(VornToolsTest, LevelCheckReportsEveryProblemWithItsFile)
     // The same problems of level 1 are reported once each for level 1 alone.
     problems.clear();
     VornLevelCheck::LevelCheck(&files, 1, Record, this);
-    // Deep's count, then each of the 999 frames it reads as but the first, missing.
-    EXPECT_EQ(problems.size(), 16u - 2 + 1 + 998) << ProblemsText();
+    // Deep's count, then the 998 frames it reads as but the first, missing, in one line.
+    EXPECT_EQ(problems.size(), 17u - 2 + 1 + 1) << ProblemsText();
 }
 
 TEST_F(VornToolsTest, LevelCheckReadsEachWholeNumberTheWorldReadsAsALevelStartsInTheWorldsWords)
@@ -508,6 +522,66 @@ TEST_F(VornToolsTest, LevelCheckReadsEachWholeNumberTheWorldReadsAsALevelStartsI
         log.Start();
         EXPECT_TRUE(world.LevelLoad(1));
         EXPECT_EQ(LogGet(), std::string("Graphics/Vorn/Def.json: ") + c.warning + "\n");
+        world.Deinit();
+    }
+}
+
+TEST_F(VornToolsTest, EachLevelSettingOfAnotherKindIsNamedInTheWorldsWordsAndReadsAsTheWordsSay)
+{
+    // Each setting of a level's definition given a value of another kind: the world warns once in
+    // its words and reads what they say (a number its default, no background, no start), and the
+    // level check names the same of the definition.
+    struct Case
+    {
+        const char* key;
+        const char* value;
+        const char* said;
+        bool (*readCheck)(const VornManagerOpenGL& world);
+    };
+    const Case cases[] = {
+        {"NearPlaneDistance", R"("near")", "NearPlaneDistance is not a number; it reads as 1",
+         [](const VornManagerOpenGL& w) { return w.nearPlaneDistance == 1.0f; }},
+        {"FarPlaneDistance", "true", "FarPlaneDistance is not a number; it reads as 1000",
+         [](const VornManagerOpenGL& w) { return w.farPlaneDistance == 1000.0f; }},
+        {"FadeFromDistance", "[40]", "FadeFromDistance is not a number; it reads as 0",
+         [](const VornManagerOpenGL& w) { return w.fadeFromDistance == 0.0f; }},
+        {"FadeToDistance", R"({"To": 80})", "FadeToDistance is not a number; it reads as 0",
+         [](const VornManagerOpenGL& w) { return w.fadeToDistance == 0.0f; }},
+        {"ParticleScale", R"("2")", "ParticleScale is not a number; it reads as 1",
+         [](const VornManagerOpenGL& w) { return w.particleScale == 1.0f; }},
+        {"BackgroundSprite", "7", "BackgroundSprite is not an animation's name; there is none",
+         [](const VornManagerOpenGL& w) { return w.backgroundSprite == nullptr; }},
+        {"VornScrollingBackground", R"("Sky")", "VornScrollingBackground is not an object; there is none",
+         [](const VornManagerOpenGL& w) { return w.scrollingBackground == nullptr; }},
+        {"PlayerStartPointInCubes", "[2, 1]",
+         "PlayerStartPointInCubes is not a point \"column|row\"; the level sets no start",
+         [](const VornManagerOpenGL& w) { return w.playerStartPoint == Point3<float>(); }},
+    };
+    // The sprite manager's table grows once and stays; count the world's blocks from here.
+    BothLevelsSet();
+    SpriteManager::instance.ResourceFileSpecificationsLoad("Sprites/World");
+    SpriteManager::instance.ResourceFileSpecificationsUnload("Sprites/World");
+    blocksDefault = theMemory->AllocationCountGet(HEAP_DEFAULT);
+    blocksTemp = theMemory->AllocationCountGet(HEAP_TEMP);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.key);
+        // The key given last: the reader keeps the last of a repeated key.
+        std::string definition = VORN_DEFINITION;
+        definition.insert(definition.rfind('}'), std::string(R"(, ")") + c.key + "\": " + c.value);
+        DocumentSet("Vorn/Def", definition);
+        const std::string warning = std::string("Level 1: the definition's ") + c.said;
+        problems.clear();
+        EXPECT_EQ(VornLevelCheck::LevelCheck(&files, 1, Record, this), 1) << ProblemsText();
+        EXPECT_TRUE(ProblemCheck("Vorn/Def.json", warning)) << ProblemsText();
+        LogClear();
+        world.Init();
+        // Numbers no setting gives, so that each read shows.
+        world.nearPlaneDistance = world.farPlaneDistance = world.fadeFromDistance = world.fadeToDistance =
+            world.particleScale = -7.0f;
+        ASSERT_TRUE(world.LevelLoad(1));
+        EXPECT_EQ(LogGet(), warning + "\n");
+        EXPECT_TRUE(c.readCheck(world));
         world.Deinit();
     }
 }

@@ -217,7 +217,8 @@ TEST_F(SpritePlaceTest, ASpriteIsMadeFromItsTemplateOrWithoutOneAndAlwaysJoinsTh
     EXPECT_EQ(hero->skills[2], 3);
     EXPECT_TRUE(hero->visible);
 
-    // No such template, by Number or name: a sprite all the same, with the sprite's warning.
+    // No such template, by Number or name: a sprite all the same, with the sprite's warning, once
+    // for the level's templates.
     VornSprite* missing[] = {SpritePlace::Create(99), SpritePlace::Create("Nobody"),
                              SpritePlace::Create(static_cast<const char*>(nullptr))};
     for (VornSprite* sprite : missing)
@@ -226,7 +227,7 @@ TEST_F(SpritePlaceTest, ASpriteIsMadeFromItsTemplateOrWithoutOneAndAlwaysJoinsTh
         EXPECT_EQ(sprite->templateNumber, 0);
         EXPECT_EQ(sprite->collisionBox, Box3<float>());
     }
-    EXPECT_EQ(LogCount("no sprite template"), 3);
+    EXPECT_EQ(LogCount("no sprite template"), 1);
     LogClear();
 
     const Point3<float> away(-500, -500, -500);

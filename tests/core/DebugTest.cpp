@@ -72,7 +72,7 @@ TEST_F(DebugTest, AnAlertWarningIsShownAfterOthersAndCountsAsTheFirst)
     EXPECT_EQ(recorder.alerts, std::vector<std::string>{"Warning -- save\n"});
 }
 
-TEST_F(DebugTest, OnceWarningsAreGivenOnceARunByTheirWordsAlsoFromAScopeOfItsThread)
+TEST_F(DebugTest, OnceWarningsAreGivenOnceARunByTheirWords)
 {
     TestSupport::AlertRecorder recorder;
     DebugInit();
@@ -80,34 +80,48 @@ TEST_F(DebugTest, OnceWarningsAreGivenOnceARunByTheirWordsAlsoFromAScopeOfItsThr
     WarningOncePrintf("a %d\n", 1);
     EXPECT_TRUE(WarningOnceGivenCheck("a 1\n"));
     WarningOncePrintf("a 1\n");
-    {
-        WarningOnceScope once;
-        WarningPrintf("a %d\n", 1);
-        WarningPrintf("b\n");
-        {
-            WarningOnceScope inner;
-            WarningPrintf("b\n");
-        }
-        WarningPrintf("b\n");
-        // Another thread's warnings are its own.
-        std::thread other(
-            []()
-            {
-                WarningPrintf("c\n");
-                WarningPrintf("c\n");
-            });
-        other.join();
-    }
-    EXPECT_TRUE(WarningOnceGivenCheck("b\n"));
-    EXPECT_FALSE(WarningOnceGivenCheck("c\n"));
-    WarningPrintf("b\n");
-    EXPECT_EQ(saveFolder.files["Log.txt"], "a 1\nb\nc\nc\nb\n");
+    WarningPrintf("a 1\n");
+    EXPECT_EQ(saveFolder.files["Log.txt"], "a 1\na 1\n");
     // A new run gives them again.
     DebugDeinit();
     DebugInit();
     EXPECT_FALSE(WarningOnceGivenCheck("a 1\n"));
     WarningOncePrintf("a 1\n");
     EXPECT_EQ(saveFolder.files["Log.txt"], "a 1\n");
+}
+
+TEST_F(DebugTest, AScopesWarningsAreGivenOnceARunForItsSubject)
+{
+    // A file loaded again warns of nothing new, its lines that name no file included; another
+    // file's, and warnings outside a scope, are given each time; a new run gives them again.
+    TestSupport::AlertRecorder recorder;
+    DebugInit();
+    auto load = [](const char* subject)
+    {
+        WarningOnceScope once(subject);
+        WarningPrintf("truncated file\n");
+        WarningPrintf("unable to load \"%s\"\n", subject ? subject : "?");
+        // A scope without a subject keeps the one around it.
+        WarningOnceScope none(nullptr);
+        WarningPrintf("unreadable\n");
+    };
+    load("Pics/A");
+    load("Pics/A");
+    load("Pics/B");
+    WarningPrintf("outside\n");
+    WarningPrintf("outside\n");
+    {
+        WarningOnceScope once("Pics/A");
+        WarningAlertPrintf("save\n");
+        WarningAlertPrintf("save\n");
+    }
+    EXPECT_EQ(saveFolder.files["Log.txt"], "truncated file\nunable to load \"Pics/A\"\nunreadable\n"
+                                           "truncated file\nunable to load \"Pics/B\"\nunreadable\n"
+                                           "outside\noutside\nsave\nsave\n");
+    DebugDeinit();
+    DebugInit();
+    load("Pics/A");
+    EXPECT_EQ(saveFolder.files["Log.txt"], "truncated file\nunable to load \"Pics/A\"\nunreadable\n");
 }
 
 TEST_F(DebugTest, WarningBeforeTheSaveFolderIsAlertedButNotLogged)

@@ -79,10 +79,19 @@ TEST_F(TextManagerTest, LoadsTheCurrentLanguageAndReloadsOnChange)
     ASSERT_EQ(recorder.texts.size(), 1u);
     EXPECT_EQ(recorder.texts[0], "Jouer") << "the text is reloaded before priority-0 handlers run";
 
-    // A language folder without a document leaves no text, silently.
+    // A language folder without a document leaves no text, and names the file it lacks once a run.
+    TestSupport::LogRecorder log;
+    log.Start();
+    LanguageManager::instance.Set(LANGUAGE_SPANISH);
+    LanguageManager::instance.Set(LANGUAGE_ENGLISH);
     LanguageManager::instance.Set(LANGUAGE_SPANISH);
     EXPECT_EQ(TextManager::instance.Get("Play"), nullptr);
-    EXPECT_TRUE(alerts.alerts.empty());
+    const std::string missing =
+        "TextManager::OnLanguageChange -- \"Text/Spanish/Text.json\" is missing: the interface shows none of "
+        "its texts.\n";
+    EXPECT_EQ(log.Take(), missing);
+    log.Stop();
+    EXPECT_EQ(alerts.alerts, std::vector<std::string>{"Warning -- " + missing});
     EventManager::instance.UnregisterHandlerHelper(&recorder);
 }
 

@@ -2,7 +2,7 @@
 // whose "PlayerDie" and "PlayerPreviousTier" last 24.8 days and more: each is named once as the
 // level reads the sprite file, not in play, not as the next level takes the file over, and once
 // more as a new game reads it again. A list handed over without an animation the game waits out
-// is caught as the game waits.
+// is caught as the game waits, in a build with the kit's debug checks, where the kit notes it.
 #include "AwaitedAnimation.h"
 #include "CorvathAwaited.h"
 #include "CorvathTestSupport.h"
@@ -77,6 +77,9 @@ TEST_F(AwaitedTest, AWaitThatNeverEndsIsNamedOnceEachTimeALevelReadsTheSpriteFil
     EXPECT_EQ(TestSupport::OccurrenceCountGet(again, "animation \"PlayerPreviousTier\" lasts"), 1) << again;
 }
 
+// The note is a debug check of the kit (KitChecks): a build without the checks (a release build)
+// takes none, and has no such test.
+#if VELMORA_ASSERTIONS
 namespace
 {
 class AwaitedListTest : public CorvathFixture
@@ -87,7 +90,8 @@ class AwaitedListTest : public CorvathFixture
 TEST_F(AwaitedListTest, AnAnimationTheGameWaitsOutThatItsListLacksIsNoted)
 {
     // The ship stays destroyed until "PlayerDie" has played: a list without it is caught as the
-    // game waits, as every game fixture checks after each test; the game's own list is whole.
+    // game waits, as every game fixture checks after each test (AwaitedListRelease); the game's
+    // own list is whole.
     static const AwaitedAnimation WITHOUT_DEATH[] = {{CorvathAwaited::EXPLOSION, 0}};
     struct Case
     {
@@ -113,3 +117,4 @@ TEST_F(AwaitedListTest, AnAnimationTheGameWaitsOutThatItsListLacksIsNoted)
     AwaitedAnimation::ListHand(nullptr, 0);
     WarningsTake();
 }
+#endif

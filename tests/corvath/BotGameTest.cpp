@@ -5,6 +5,7 @@
 // collected is flagged) and no pooled object is lost; each level starts with both pools full;
 // after the game screen's de-initialisation no engine memory is left. Every sound, tune and layer
 // the game opened is on its list of files.
+// So is every animation its code played by name.
 #include "Alien.h"
 #include "Bullet.h"
 #include "CorvathBot.h"
@@ -154,9 +155,10 @@ TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAndObjectAccountedFor)
     EXPECT_GT(kills, 0);
     EXPECT_GE(levels, 2) << "the bot never won a level";
     EXPECT_EQ(filesOpened.OpenedGet().count(std::string(CorvathFiles::SOUNDS[0]) + ".wav"), 1u);
-    EXPECT_EQ(GameFilesUnlistedGet(CorvathFiles::FILES, filesOpened.OpenedGet(), theConsts, levels),
+    EXPECT_EQ(GameFilesUnlistedGet(CorvathFiles::FILES, filesOpened.OpenedGet(), animationsPlayed.PlayedGet(),
+                                   theConsts, levels),
               std::vector<std::string>())
-        << "opened, but not on CorvathFiles";
+        << "opened or played by name, but not on CorvathFiles";
     std::printf("[ bot      ] %d frames, level %d, %d levels, %d kills, %d rescues, %d spheres, %d deaths, "
                 "score %d\n",
                 frame, world.currentLevel, levels, kills, rescues, spheres, deaths, player.ScoreGet());

@@ -357,7 +357,8 @@ TEST_F(EnemiesTest, TheFarthestPlaceKeptFallsToASingleShotFromTheStripsEdge)
 
 TEST_F(EnemiesTest, ALevelWithoutAFormationIsWonInItsFirstPlayingSliceWhileAnAlienWalks)
 {
-    theConsts->Remove("EnemyFomationData");
+    // A list without the level's entry (a list the rules cannot use is the shipped one).
+    theConsts->ArraySet("EnemyFomationData");
     GameStart(7);
     EXPECT_TRUE(game.enemies.empty());
     ASSERT_TRUE(Until([this]() { return game.state == MainGame::STATE_PLAYING; }));

@@ -43,22 +43,6 @@ protected:
     {
         return ConstTableFaultsGet<CorvathConstants>(consts);
     }
-    // The world size a sprite template draws an animation at: "Width" and "Height", or without
-    // them the percentages of the animation's frame.
-    static Point2<float> DrawnSizeGet(JSONValue* spriteTemplate, JSONValue* animation)
-    {
-        const Point2<float> frame = animation->Point2FCheck("FrameSize")
-                                        ? static_cast<Point2<float>>(*animation->Get("FrameSize"))
-                                        : Point2<float>();
-        auto side = [&](const char* key, const char* percentKey, float frameSide)
-        {
-            return NumberCheck(spriteTemplate->Get(key))
-                       ? static_cast<float>(*spriteTemplate->Get(key))
-                       : static_cast<float>(*spriteTemplate->Get(percentKey)) / 100.0f * frameSide;
-        };
-        return Point2<float>(side("Width", "WidthPercent", frame.x),
-                             side("Height", "HeightPercent", frame.y));
-    }
     // An animation's length in milliseconds: its frame durations, or one duration per frame.
     static int DurationGet(JSONValue* animation)
     {
@@ -512,22 +496,10 @@ TEST_F(CorvathDataTest, EveryLevelStartsTheShipInAClearStretchOfItsLane)
 TEST_F(CorvathDataTest, EverySpriteTemplateAndAnimationTheGameNamesIsDrawable)
 {
     JSONValue* levels = Document("Graphics/Vorn/Levels");
-    ASSERT_NE(levels, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TemplatesAndAnimationsRead(levels));
     JSONValue* templates = DefinitionGet(levels, 1, "VornSpriteTemplates");
-    JSONValue* animations = ParentSpritesGet(levels);
-    ASSERT_NE(animations, nullptr);
-    auto check = [&](JSONValue* sprite, const std::string& what)
-    {
-        ASSERT_NE(sprite, nullptr) << what;
-        const char* animation = *sprite->Get("Sprite");
-        ASSERT_TRUE(animation && animations->ElementGet(animation)) << what;
-        EXPECT_EQ(WholeNumber::IntRead(sprite->Get("Transparency"), nullptr), 100) << what;
-        EXPECT_GT(DrawnSizeGet(sprite, animations->Get(animation)).x, 0.0f) << what;
-        EXPECT_GT(DrawnSizeGet(sprite, animations->Get(animation)).y, 0.0f) << what;
-        ASSERT_TRUE(sprite->Get("CollisionBox")->Box3FCheck()) << what;
-        Box3<float> box = *sprite->Get("CollisionBox");
-        EXPECT_TRUE(box.width > 0 && box.height > 0 && box.depth > 0) << what;
-    };
+    JSONValue* animations = templateAnimations;
+    auto check = [this](JSONValue* sprite, const std::string& what) { DrawableTemplateExpect(sprite, what); };
     JSONValue* ship = nullptr;
     for (int i = 0; i < templates->SizeGet(); ++i)
     {

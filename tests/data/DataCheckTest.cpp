@@ -217,9 +217,9 @@ void FrameFilesAdd(std::map<std::string, std::string>* set, const Picture& pictu
 }
 
 // A set that loads without a single warning: a layer with a button, its sprites, a font, a
-// sound in the start-up list, a script, the help text, and a level list of one level, 4 x 3
-// cubes, whose map is made from the text at check time; all the frame reads, and a stand-in for
-// each file Selvane's code names.
+// sound in the start-up list, a script, the help text, the interface text, and a level list of one level, 4 x
+// 3 cubes, whose map is made from the text at check time; all the frame reads, and a stand-in for each file
+// Selvane's code names.
 std::map<std::string, std::string> SoundSet()
 {
     Picture dot(4, 4, ColorRGBA8(255, 200, 0, 255));
@@ -243,6 +243,7 @@ std::map<std::string, std::string> SoundSet()
         {"Graphics/GUI/Menu/Scripts.lua", "function GUI.Menu.Go.OnClick() return 1 end\n"},
         {"Sounds/Click.wav", WavBytes()},
         {"Text/English/Notes.txt", "Press <Font=Small>I</Font> <Sprite=Dot>\n"},
+        {"Text/English/Text.json", R"({"Title": "Go"})"},
         {"Scripts/Consts.json", GameConsts(SOUND_SET_RESOURCES)},
     };
     FrameFilesAdd(&set, dot);
@@ -348,6 +349,17 @@ TEST_F(DataCheckTest, EachBrokenSetIsReportedWithItsFile)
          "Scripts/Consts.json",
          R"({"LoadingScreenResources": [)",
          {"Scripts/Consts.json: does not parse as JSON"}},
+        // The documents the game stops without, named with the game's error.
+        {"constants that are not an object",
+         "Scripts/Consts.json",
+         "[]",
+         {"Scripts/Consts.json: the game stops with the error: MainUpdate::ConstsInit -- the constants "
+          "document \"Scripts/Consts\" is not a JSON object."}},
+        {"graphics constants that are not an object",
+         "Graphics/GraphicsConsts.json",
+         R"("x")",
+         {"Graphics/GraphicsConsts.json: the game stops with the error: MainUpdate::Init -- the graphics "
+          "constants document \"GraphicsConsts\" is not a JSON object."}},
         {"unknown animation",
          "Graphics/GUI/Menu/Widgets.json",
          R"({"Font": "Small", "Children": [{"Type": "PressButton", "Name": "Go", "UpOverState": "Dots"}]})",
@@ -414,6 +426,117 @@ TEST_F(DataCheckTest, EachBrokenSetIsReportedWithItsFile)
         {
             EXPECT_NE(output.find(expected), std::string::npos) << expected << "\n" << output;
         }
+    }
+}
+
+TEST_F(DataCheckTest, WhatLeavesAScreenEmptyIsNamedOnceInTheGamesWords)
+{
+    // A layout the game makes no widget of, and the interface text missing (every label's key then
+    // leads nowhere: the file alone is named). Each is one line, the engine's, as the game gives it
+    // once a run, with its file.
+    const std::string menu = std::string("Graphics/GUI/") + MainMenu::LAYER + "/Widgets.json";
+    const std::string text = "Text/English/Text.json";
+    struct Case
+    {
+        const char* what;
+        std::string file;
+        // The file's new contents; empty: the file is taken out.
+        std::string contents;
+        std::string expected;
+    };
+    const std::string notObject = menu +
+                                  ": engine warning: LayerWidget::InitFromFolder -- GUI layer specification "
+                                  "file \"GUI/MainMenu/Widgets.json\" is ";
+    const std::string children = menu + ": engine warning: LayerWidget -- \"Children\" of \"MainMenu\" in "
+                                        "\"GUI/MainMenu/Widgets.json\" is ";
+    const Case cases[] = {
+        {"a layout that is a list", menu, "[]",
+         notObject + "a list, not one JSON object: the layer is empty"},
+        {"a layout that is a number", menu, "1",
+         notObject + "a number, not one JSON object: the layer is empty"},
+        {"a layout that is a text", menu, R"("x")",
+         notObject + "a text, not one JSON object: the layer is empty"},
+        {"a layout whose children are null", menu, R"({"Font": "Small", "Children": null})",
+         children + "null, not a list; it has no children"},
+        {"no interface text", text, "",
+         text +
+             ": engine warning: TextManager::OnLanguageChange -- \"Text/English/Text.json\" is missing: the "
+             "interface shows none of its texts."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::map<std::string, std::string> set = SoundSet();
+        // A label shows the interface text by its key.
+        set[menu] =
+            R"({"Font": "Small", "Children": [{"Type": "Label", "Name": "Title", "TextKey": "Title"}]})";
+        if (c.contents.empty())
+        {
+            set.erase(c.file);
+        }
+        else
+        {
+            set[c.file] = c.contents;
+        }
+        std::string output;
+        EXPECT_EQ(Check(set, false, &output), 1) << output;
+        EXPECT_EQ(OccurrenceCountGet(output, c.expected + "\n"), 1) << c.expected << "\n" << output;
+        EXPECT_NE(output.find("datacheck: 1 problem in"), std::string::npos) << output;
+    }
+}
+
+TEST_F(DataCheckTest, AnErrorTheEngineStopsWithIsSaidInItsOwnWordsAfterTheProblemsFound)
+{
+    // The interface text is missing (found first), then a layer holds a scroll box without the
+    // clip container it must have: the game stops there with an error, and so does the check.
+    std::map<std::string, std::string> set = SoundSet();
+    set.erase("Text/English/Text.json");
+    set[std::string("Graphics/GUI/") + MainMenu::LAYER + "/Widgets.json"] =
+        R"({"Font": "Small", "Children": [{"Type": "ScrollBox", "Name": "Box"}]})";
+    std::string output;
+    EXPECT_NE(Check(set, false, &output), 0) << output;
+    const std::string found = "Text/English/Text.json: engine warning: TextManager::OnLanguageChange";
+    const std::string error = "datacheck: the engine stopped: Error -- ScrollBoxWidget::Init -- Missing "
+                              "\"ClipContainer\" for widget \"Box\"\n";
+    EXPECT_EQ(OccurrenceCountGet(output, error), 1) << output;
+    EXPECT_LT(output.find(found), output.find(error)) << output;
+}
+
+TEST_F(DataCheckTest, AFaultOfALayoutOrOfALevelsFileIsNamedOnceWithItsPlaces)
+{
+    // A layout whose widgets name a font and an animation that lead nowhere, and two levels of one
+    // definition, textures document and map, whose cube template names a texture the document
+    // lacks, and whose map asks for sprite templates the definition lacks: each fault is one line
+    // of its file, with the widgets (in the order of the layout's keys, the layer's own last) or the
+    // template Numbers it concerns.
+    std::map<std::string, std::string> set = SoundSet();
+    set["Graphics/GUI/Menu/Widgets.json"] = R"({"Font": "Big", "Children": [
+        {"Type": "PressButton", "Name": "Go", "UpOutState": "Dots", "Font": "Big",
+         "DownOverState": {"Animation": "Dots"}},
+        {"Type": "PressButton", "Name": "Stop", "UpOutState": "Dots", "Font": "Big"},
+        {"Type": "Label", "Font": "Big"}]})";
+    set["Graphics/Vorn/Levels.json"] = R"({"LevelCount": 2, "ParentSpriteFile": "Sprites/World",
+        "ParentTextureFile": "Vorn/Textures", "ParentDefFile": "Vorn/Def", "ParentMapFile": "Vorn/Map",
+        "Levels": [{}, {}]})";
+    std::string& definition = set["Graphics/Vorn/Def.json"];
+    definition.replace(definition.find("NULL|NULL|NULL|NULL|NULL|NULL"), 4, "Sand");
+    set[LEVEL_MAP_NAME] += "sprite 99 1 2 3\nsprite 98 1 2 3\nsprite 99 4 5 6\nsprite 99 7 8 9\n";
+    std::string output;
+    EXPECT_EQ(Check(set, false, &output), 1) << output;
+    const char* const lines[] = {
+        "Graphics/GUI/Menu/Widgets.json: \"Font\" names the font \"Big\", which does not exist "
+        "(Graphics/Fonts/Big.json): widgets \"Go\", \"Stop\", Children/2, \"Menu\"\n",
+        "Graphics/GUI/Menu/Widgets.json: \"UpOutState\" names the animation \"Dots\", which "
+        "Graphics/GUI/Menu/Sprites.json does not hold: widgets \"Go\", \"Stop\"\n",
+        "Graphics/GUI/Menu/Widgets.json: \"Animation\" names the animation \"Dots\", which "
+        "Graphics/GUI/Menu/Sprites.json does not hold: widget \"Go\"\n",
+        "Graphics/Vorn/Textures.json: has no texture \"Sand\" (used by cube template \"CubeTemplate1\")\n",
+        "Graphics/Vorn/Map.map: uses sprite templates the definition does not have: Number 98 (1 sprite), "
+        "Number 99 (3 sprites)\n",
+    };
+    for (const char* line : lines)
+    {
+        EXPECT_EQ(TestSupport::OccurrenceCountGet(output, line), 1) << line << "\n" << output;
     }
 }
 
@@ -940,5 +1063,45 @@ TEST_F(DataCheckTest, AnEmittersFaultIsNamedOnceWithItsFilesOneName)
                                  dust + ".\n";
         EXPECT_NE(output.find(line), std::string::npos) << output;
         EXPECT_EQ(OccurrenceCountGet(output, "Missing Animation"), 1) << output;
+    }
+}
+
+TEST_F(DataCheckTest, AnAnimationALevelsTemplateNamesThatTheSpriteFileDoesNotGiveIsNamedOnceInTheGamesWords)
+{
+    // Two levels of the one sprite file, two templates naming "Ball": a null member gives no
+    // animation, as a missing one does. Quenlow also plays "Ball" by name: still named once.
+    struct Case
+    {
+        const char* game;
+        const char* sprites;
+        bool engine;
+    };
+    const Case cases[] = {
+        {"Selvane", R"({"Ball": null})", false},
+        {"Selvane", "{}", false},
+        {"Quenlow", R"({"Ball": null})", true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.game) + " " + c.sprites);
+        std::map<std::string, std::string> set = SoundSet();
+        set["Scripts/Consts.json"] =
+            GameConsts(SOUND_SET_RESOURCES, {{"SaveDataProjectFolder", std::string("\"") + c.game + "\""}});
+        set["Graphics/Vorn/Levels.json"] = R"({"LevelCount": 2, "ParentSpriteFile": "Sprites/World",
+            "ParentTextureFile": "Vorn/Textures", "ParentDefFile": "Vorn/Def", "ParentMapFile": "Vorn/Map",
+            "Levels": [{}, {}]})";
+        set["Graphics/Sprites/World.json"] = c.sprites;
+        set["Graphics/Vorn/Def.json"] = R"({"WorldSizeInCubes": "4|3", "CubeSizeInUnits": "8|8",
+            "PlayerStartPointInCubes": "2|1", "VornSpriteTemplates": [
+              {"Name": "Ball", "Number": 20, "Sprite": "Ball"}, {"Name": "Spare", "Number": 21, "Sprite": "Ball"}],
+            "VornCubeTemplates": [{"Name": "CubeTemplate1", "Textures": "NULL|NULL|NULL|NULL|NULL|NULL"}]})";
+        std::string output;
+        EXPECT_EQ(Check(set, false, &output), 1) << output;
+        const std::string line = std::string("\nGraphics/Sprites/World.json: ") +
+                                 (c.engine ? "engine warning: " : "") +
+                                 "SpriteManager -- Unable to find sprite animation \"Ball\" in resource file "
+                                 "\"Sprites/World\"\n";
+        EXPECT_EQ(OccurrenceCountGet("\n" + output, line), 1) << output;
+        EXPECT_EQ(OccurrenceCountGet(output, "animation \"Ball\""), 1) << output;
     }
 }

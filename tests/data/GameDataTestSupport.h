@@ -13,6 +13,7 @@
 #include "JSONValue.h"
 #include "Memory.h"
 #include "TestSupport.h"
+#include "Vorn/VornSprite.h"
 #include "WholeNumber.h"
 
 #include <gtest/gtest.h>
@@ -584,19 +585,39 @@ protected:
         templateAnimations = ParentSpritesGet(levels);
         ASSERT_NE(templateAnimations, nullptr);
     }
+    // The world size a sprite template draws an animation (may be null) at: "Width" and "Height",
+    // or without them the percentages of the animation's frame.
+    static Point2<float> DrawnSizeGet(JSONValue* spriteTemplate, JSONValue* animation)
+    {
+        const Point2<float> frame = animation && animation->Point2FCheck("FrameSize")
+                                        ? static_cast<Point2<float>>(*animation->Get("FrameSize"))
+                                        : Point2<float>();
+        auto side = [&](const char* key, const char* percentKey, float frameSide)
+        {
+            return NumberCheck(spriteTemplate->Get(key))
+                       ? static_cast<float>(*spriteTemplate->Get(key))
+                       : static_cast<float>(*spriteTemplate->Get(percentKey)) / 100.0f * frameSide;
+        };
+        return Point2<float>(side("Width", "WidthPercent", frame.x),
+                             side("Height", "HeightPercent", frame.y));
+    }
     // The sprite template (null fails) is drawable: its "Sprite" is one of templateAnimations, it is
-    // opaque ("Transparency" 100), of a width and a height above 0, and its "CollisionBox" is a box
-    // of three sides above 0; what names it in the failures.
+    // opaque ("Transparency" 100), drawn (DrawnSizeGet) at a width and a height above 0, and it
+    // gives its "CollisionBox" (a box, or an extent the world centres), of three sides above 0 as
+    // the world reads it; what names it in the failures.
     void DrawableTemplateExpect(JSONValue* sprite, const std::string& what)
     {
         ASSERT_NE(sprite, nullptr) << what;
-        const char* animation = *sprite->Get("Sprite");
-        EXPECT_TRUE(animation && templateAnimations->ElementGet(animation)) << what;
+        const char* name = *sprite->Get("Sprite");
+        JSONValue* animation = name ? templateAnimations->ElementGet(name) : nullptr;
+        EXPECT_NE(animation, nullptr) << what;
         EXPECT_EQ(WholeNumber::IntRead(sprite->Get("Transparency"), nullptr), 100) << what;
-        EXPECT_GT(static_cast<float>(*sprite->Get("Width")), 0.0f) << what;
-        EXPECT_GT(static_cast<float>(*sprite->Get("Height")), 0.0f) << what;
-        ASSERT_TRUE(sprite->Get("CollisionBox")->Box3FCheck()) << what;
-        Box3<float> box = *sprite->Get("CollisionBox");
+        const Point2<float> size = DrawnSizeGet(sprite, animation);
+        EXPECT_GT(size.x, 0.0f) << what;
+        EXPECT_GT(size.y, 0.0f) << what;
+        JSONValue* given = sprite->Get("CollisionBox");
+        ASSERT_TRUE(given->Box3FCheck() || given->Point3FCheck()) << what;
+        const Box3<float> box = VornSprite::TemplateCollisionBoxGet(sprite, Point2<float>(), 0.0f);
         EXPECT_TRUE(box.width > 0 && box.height > 0 && box.depth > 0) << what;
     }
 

@@ -409,25 +409,19 @@ TEST_F(QuenlowDataTest, EveryTemplateAndAnimationTheGameNamesIsDrawable)
     JSONValue* consts = Document("Scripts/Consts");
     ASSERT_TRUE(levels && consts);
     std::map<int, JSONValue*> sprites = SpriteTemplatesGet(levels);
-    JSONValue* animations = ParentSpritesGet(levels);
-    ASSERT_NE(animations, nullptr);
+    templateAnimations = ParentSpritesGet(levels);
+    ASSERT_NE(templateAnimations, nullptr);
+    JSONValue* animations = templateAnimations;
     auto check = [&](int number, const char* name)
     {
-        SCOPED_TRACE("template " + std::to_string(number));
-        ASSERT_TRUE(sprites.count(number));
+        const std::string what = "template " + std::to_string(number);
+        ASSERT_TRUE(sprites.count(number)) << what;
         JSONValue* sprite = sprites[number];
         if (name)
         {
             EXPECT_STREQ(static_cast<const char*>(*sprite->Get("Name")), name);
         }
-        const char* animation = *sprite->Get("Sprite");
-        EXPECT_TRUE(animation && animations->ElementGet(animation));
-        EXPECT_EQ(WholeNumber::IntRead(sprite->Get("Transparency"), nullptr), 100);
-        EXPECT_GT(static_cast<float>(*sprite->Get("Width")), 0.0f);
-        EXPECT_GT(static_cast<float>(*sprite->Get("Height")), 0.0f);
-        ASSERT_TRUE(sprite->Get("CollisionBox")->Box3FCheck());
-        const Box3<float> box = BoxGet(sprite);
-        EXPECT_TRUE(box.width > 0 && box.height > 0 && box.depth > 0);
+        DrawableTemplateExpect(sprite, what);
     };
     const std::pair<int, const char*> named[] = {
         {PADDLE, "Paddle"}, {BALL, "Ball"}, {BULLET, "Bullet"}, {BOOM, "Boom"}};

@@ -518,24 +518,15 @@ TEST_F(RastivaDataTest, LevelsGrowHarderAndBringTheFoesInOneByOne)
 TEST_F(RastivaDataTest, EveryTemplateAndAnimationTheGameNamesIsDrawable)
 {
     JSONValue* levels = Document("Graphics/Vorn/Levels");
-    ASSERT_NE(levels, nullptr);
-    TemplatesRead(levels);
-    JSONValue* animations = ParentSpritesGet(levels);
-    ASSERT_NE(animations, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TemplatesAndAnimationsRead(levels));
+    JSONValue* animations = templateAnimations;
     const Point2<float> cubeSize = *DefinitionGet(levels, 1, "CubeSizeInUnits");
     // Made by name: the hopper, its sneakers and the five kinds of foe.
     for (const char* name :
          {"Player", "PlayerShoes", "Platform", "Rock", "Hourglass", "RedEnemy", "GreenEnemy", "PinkEnemy"})
     {
-        SCOPED_TRACE(name);
-        ASSERT_TRUE(byName.count(name));
-        JSONValue* sprite = byName[name];
-        const char* animation = *sprite->Get("Sprite");
-        EXPECT_TRUE(animation && animations->ElementGet(animation));
-        EXPECT_EQ(WholeNumber::IntRead(sprite->Get("Transparency"), nullptr), 100);
-        EXPECT_GT(static_cast<float>(*sprite->Get("Width")), 0.0f);
-        EXPECT_GT(static_cast<float>(*sprite->Get("Height")), 0.0f);
-        ASSERT_TRUE(sprite->Get("CollisionBox")->Box3FCheck());
+        ASSERT_TRUE(byName.count(name)) << name;
+        DrawableTemplateExpect(byName[name], name);
     }
     // Classified by Number.
     const std::pair<const char*, int> numbered[] = {

@@ -110,53 +110,24 @@ TEST_F(TavelinDataTest, EveryFloorLetterOfBothWorldsHasItsCubeTemplate)
 
 TEST_F(TavelinDataTest, EverySpriteTemplateTheGamePlacesIsDrawableAndSolid)
 {
-    JSONValue* level = Document("Graphics/Vorn/Level1");
-    JSONValue* levels = Document("Graphics/Vorn/Levels");
-    ASSERT_TRUE(level && levels);
-    const std::string spriteFile = static_cast<const char*>(*levels->Get("ParentSpriteFile"));
-    JSONValue* animations = Document(("Graphics/" + spriteFile).c_str());
-    ASSERT_NE(animations, nullptr) << spriteFile;
+    ASSERT_NO_FATAL_FAILURE(TemplatesAndAnimationsRead(Document("Graphics/Vorn/Levels")));
     std::set<int> numbers = {20, 21, 22, 23, 24, 26, 27, 28,  29,  35,  65,  69,  70,
                              71, 72, 75, 76, 77, 78, 79, 133, 134, 138, 139, 348, 349};
     for (int number = 300; number <= 347; ++number)
     {
         numbers.insert(number); // ten flowers and two rocks, four looks each
     }
-    JSONValue* templates = level->Get("VornSpriteTemplates");
-    std::set<JSONValue*> checked;
     for (int number : numbers)
     {
-        JSONValue* sprite = NumberFind(templates, number);
-        ASSERT_NE(sprite, nullptr) << number;
-        checked.insert(sprite);
+        DrawableTemplateExpect(byNumber.count(number) ? byNumber[number] : nullptr,
+                               "template " + std::to_string(number));
     }
-    JSONValue* player = nullptr;
-    for (int i = 0; i < templates->SizeGet(); ++i)
-    {
-        const char* name = *templates->Get(i)->Get("Name");
-        if (name && !strcmp(name, "SpriteTemplate2"))
-        {
-            player = templates->Get(i);
-        }
-    }
-    ASSERT_NE(player, nullptr);
-    checked.insert(player);
-    for (JSONValue* sprite : checked)
-    {
-        const char* animation = *sprite->Get("Sprite");
-        const int number = WholeNumber::IntRead(sprite->Get("Number"), "Number");
-        EXPECT_TRUE(animation && animations->ElementGet(animation)) << number;
-        EXPECT_EQ(WholeNumber::IntRead(sprite->Get("Transparency"), nullptr), 100) << number;
-        EXPECT_GT(static_cast<float>(*sprite->Get("Width")), 0.0f) << number;
-        EXPECT_GT(static_cast<float>(*sprite->Get("Height")), 0.0f) << number;
-        ASSERT_TRUE(sprite->Get("CollisionBox")->Point3FCheck()) << number;
-        Point3<float> box = *sprite->Get("CollisionBox");
-        EXPECT_TRUE(box.x > 0 && box.y > 0 && box.z > 0) << number;
-    }
+    DrawableTemplateExpect(byName.count("SpriteTemplate2") ? byName["SpriteTemplate2"] : nullptr,
+                           "SpriteTemplate2");
     for (const char* name : {"PlayerStationary", "PlayerLeftMove", "PlayerForwardMove",
                              "PlayerFowardLeftMove", "PlayerFly", "antul", "antn", "antsw", "ants"})
     {
-        EXPECT_NE(animations->ElementGet(name), nullptr) << name;
+        EXPECT_NE(templateAnimations->ElementGet(name), nullptr) << name;
     }
 }
 

@@ -539,18 +539,12 @@ TEST_F(UmbrithDataTest, ShadowsLieRoundTheFeetOfWhatStandsOnACubeFrontEdge)
 TEST_F(UmbrithDataTest, EveryTemplateAndAnimationTheGameNamesIsDrawable)
 {
     JSONValue* levels = Document("Graphics/Vorn/Levels");
-    ASSERT_NE(levels, nullptr);
-    TemplatesRead(levels);
-    JSONValue* animations = ParentSpritesGet(levels);
-    ASSERT_NE(animations, nullptr);
-    auto check = [&](JSONValue* sprite)
+    ASSERT_NO_FATAL_FAILURE(TemplatesAndAnimationsRead(levels));
+    JSONValue* animations = templateAnimations;
+    auto check = [&](JSONValue* sprite, const std::string& what)
     {
+        DrawableTemplateExpect(sprite, what);
         const char* animation = *sprite->Get("Sprite");
-        EXPECT_TRUE(animation && animations->ElementGet(animation));
-        EXPECT_EQ(WholeNumber::IntRead(sprite->Get("Transparency"), nullptr), 100);
-        EXPECT_TRUE(sprite->Get("CollisionBox")->Box3FCheck());
-        const Box3<float> box = BoxGet(sprite);
-        EXPECT_TRUE(box.width > 0 && box.height > 0 && box.depth > 0);
         return std::string(animation ? animation : "");
     };
     std::vector<int> numbers = {1, 150, 151};
@@ -564,16 +558,16 @@ TEST_F(UmbrithDataTest, EveryTemplateAndAnimationTheGameNamesIsDrawable)
     std::set<std::string> looks;
     for (int number : numbers)
     {
-        SCOPED_TRACE("template " + std::to_string(number));
-        ASSERT_TRUE(byNumber.count(number));
-        looks.insert(check(byNumber[number]));
+        const std::string what = "template " + std::to_string(number);
+        ASSERT_TRUE(byNumber.count(number)) << what;
+        looks.insert(check(byNumber[number], what));
     }
     // Every bonus and every vehicle in each orientation looks like no other.
     EXPECT_EQ(looks.size(), numbers.size());
     for (const char* name : {"AnvilTemplate", "Splash"})
     {
         ASSERT_TRUE(byName.count(name)) << name;
-        check(byName[name]);
+        check(byName[name], name);
         const int number = WholeNumber::IntRead(byName[name]->Get("Number"), "Number");
         EXPECT_FALSE(Within(number, 1, 4) || Within(number, 80, 87) || Within(number, 100, 126) ||
                      number == 150 || number == 151)

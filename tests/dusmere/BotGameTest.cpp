@@ -6,6 +6,7 @@
 // are whole in every frame and full at each level's start; the bot never finds itself without a
 // way on; after the game screen's de-initialisation no engine memory is left. Every sound, tune
 // and layer the game opened is on its list of files.
+// So is every animation its code played by name.
 #include "Barrel.h"
 #include "Bone.h"
 #include "DusmereBot.h"
@@ -157,9 +158,10 @@ TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAndPoolAccountedFor)
     EXPECT_EQ(stuckLevel, 0) << "no way on found at this level";
     EXPECT_TRUE(levels == levelCount || outOfLives) << "neither the last level nor game over";
     EXPECT_EQ(filesOpened.OpenedGet().count(std::string(DusmereFiles::SOUNDS[0]) + ".wav"), 1u);
-    EXPECT_EQ(GameFilesUnlistedGet(DusmereFiles::FILES, filesOpened.OpenedGet(), theConsts, levels),
+    EXPECT_EQ(GameFilesUnlistedGet(DusmereFiles::FILES, filesOpened.OpenedGet(), animationsPlayed.PlayedGet(),
+                                   theConsts, levels),
               std::vector<std::string>())
-        << "opened, but not on DusmereFiles";
+        << "opened or played by name, but not on DusmereFiles";
     std::printf("[ bot      ] %d frames, level %d, %d levels, %d bones, %d gems, %d deaths, %d barrels, "
                 "%d rides, score %d, %s\n",
                 frame, world.currentLevel, levels, bones, gems, deaths, barrelsThrown, bot.mounts, scoreSum,

@@ -1,6 +1,7 @@
 // Dusmere on a copy of its built data without its sprite file, packed anew as the game's data:
 // the game starts, plays into level 1 and on through a walk, a jump and a ride's keys, drawing
-// nothing for its missing art; the file is named once, however often a sprite asks for it.
+// nothing for its missing art; the file is looked for at each ask (it may come back) and named once,
+// however often a sprite asks for it.
 #include "BotKeys.h"
 #include "DusmereTestSupport.h"
 #include "TestSupport.h"
@@ -53,7 +54,7 @@ TEST_F(SpriteFileMissingTest, PlaysIntoLevelOneDrawingNothingForTheMissingArtNam
     }
     EXPECT_EQ(HeroAnimationGet(), "");
     EXPECT_EQ(WarningsTake(), "");
-    // A new game reads nothing again.
+    // A new game looks for the file again and names nothing again.
     GameStop();
     GameStart();
     PlayReach();

@@ -306,6 +306,7 @@ TEST_F(HighScoresScreenTest, WithoutASaveFolderNothingIsWritten)
         {nullptr, "are missing; the table is empty"},
         {"[1, 2]", "are not a table of scores; what it holds is shown"},
         {"{\"HighScores\": 3}", "are not a table of scores; what it holds is shown"},
+        {"{}", "are not a table of scores; what it holds is shown"},
     };
     for (const auto& fault : defaults)
     {
@@ -436,6 +437,20 @@ TEST_F(HighScoresScreenTest, ADamagedFileIsKeptAsBadAndTheDefaultsAreShown)
         EXPECT_NE(Saved().find("\"New\""), std::string::npos);
         EXPECT_EQ(Saved("HighScores.json.bad"), text);
     }
+}
+
+// A saved document without "HighScores" is an empty list, not a damaged file: nothing to beat,
+// nothing said, and the file kept as it is.
+TEST_F(HighScoresScreenTest, ASavedFileWithoutATableIsAnEmptyListKept)
+{
+    SavedWrite("{}");
+    Enter(9500);
+    EXPECT_EQ(W("NameEnter"), nullptr);
+    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(WarningsTake(), "");
+    screen.Deinit();
+    EXPECT_EQ(Saved(), "{}");
+    EXPECT_EQ(Saved("HighScores.json.bad"), "(none)");
 }
 
 // The saved file is read by the engine's reader's rules: a file it reads is shown and kept as

@@ -1,9 +1,12 @@
-// The menu screens' leave handshake and the main menu's click rules, without a display: the
-// game-state request is held until the exit transitions and the fade have ended, and clicks are
-// ignored while a change is pending or the program quits.
+// The menu screens' leave handshake and the click rules of the main menu and of the screens' Back
+// buttons, without a display: the game-state request is held until the exit transitions and the
+// fade have ended, and clicks are ignored while a change is pending (the main menu's also while
+// the program quits).
 #include "EventManager.h"
 #include "FadeManager.h"
 #include "GameStateManager.h"
+#include "HelpScreen.h"
+#include "HighScoresScreen.h"
 #include "MainMenu.h"
 #include "MainUpdate.h"
 #include "Memory.h"
@@ -124,6 +127,36 @@ TEST_F(MenuStateTest, MainMenuClicksAreIgnoredWhileAChangeIsPendingOrTheProgramQ
     MainMenu::OnHelpClick(nullptr, nullptr);
     EXPECT_FALSE(menu.exiting);
     EXPECT_EQ(states.StateNextGet(), &bottom);
+}
+
+TEST_F(MenuStateTest, BackLeavesWithoutAFadeAndIsIgnoredWhileTheChangeIsPending)
+{
+    const struct
+    {
+        MenuState* screen;
+        void (*click)(PressButtonWidget*, void*);
+    } backs[] = {{&SetupMenu::instance, SetupMenu::OnBackClick},
+                 {&HelpScreen::instance, HelpScreen::OnBackClick},
+                 {&HighScoresScreen::instance, HighScoresScreen::OnBackClick}};
+    PlainState top;
+    for (const auto& back : backs)
+    {
+        SCOPED_TRACE(back.screen->GUILayerNameGet());
+        states.Push(&next);
+        states.Update();
+        states.Push(&top);
+        states.Update();
+        back.click(nullptr, nullptr);
+        EXPECT_TRUE(back.screen->exiting);
+        EXPECT_FALSE(back.screen->fadeToBlack);
+        EXPECT_EQ(states.StateNextGet(), &next);
+        // A second click before the change is applied pops nothing more.
+        back.click(nullptr, nullptr);
+        EXPECT_EQ(states.StateNextGet(), &next);
+        back.screen->exiting = false;
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(MenuStateTest, ExitFadesPopsAndTheMenusDeinitSetsTheQuitFlag)

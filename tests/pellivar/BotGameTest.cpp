@@ -4,6 +4,7 @@
 // the sum of the pop effects' points, one death costs one life, the bubble pool is whole in
 // every frame and full at each level's start, and after the game screen's de-initialisation no
 // engine memory is left. Every sound, tune and layer the game opened is on its list of files.
+// So is every animation its code played by name.
 #include "GameFilesCoverage.h"
 #include "GameStateManager.h"
 #include "HighScoresScreen.h"
@@ -79,9 +80,10 @@ TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAndBubbleAccountedFor)
     EXPECT_EQ(HighScoresScreen::instance.newScore, static_cast<double>(scoreSum));
     EXPECT_GT(pops, 0) << "the bot scored nothing";
     EXPECT_EQ(filesOpened.OpenedGet().count(std::string(PellivarFiles::SOUNDS[0]) + ".wav"), 1u);
-    EXPECT_EQ(GameFilesUnlistedGet(PellivarFiles::FILES, filesOpened.OpenedGet(), theConsts, levels),
+    EXPECT_EQ(GameFilesUnlistedGet(PellivarFiles::FILES, filesOpened.OpenedGet(),
+                                   animationsPlayed.PlayedGet(), theConsts, levels),
               std::vector<std::string>())
-        << "opened, but not on PellivarFiles";
+        << "opened or played by name, but not on PellivarFiles";
     std::printf("[ bot      ] %d frames, level %d, %d levels, %d points given, %d deaths, score %d\n", frame,
                 world.currentLevel, levels, pops, deaths, scoreSum);
 

@@ -5,6 +5,7 @@
 // enemy stood) and of the point bonuses collected; one lost ball costs one life; after the game
 // screen's de-initialisation no engine memory is left. Every sound, tune and layer the game opened
 // is on its list of files.
+// So is every animation its code played by name.
 #include "GameFilesCoverage.h"
 #include "GameStateManager.h"
 #include "HighScoresScreen.h"
@@ -149,9 +150,10 @@ TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAccountedFor)
     EXPECT_EQ(HighScoresScreen::instance.newScore, static_cast<double>(scoreSum));
     EXPECT_GT(levels, 1) << "the bot won no board";
     EXPECT_EQ(filesOpened.OpenedGet().count(std::string(QuenlowFiles::SOUNDS[0]) + ".wav"), 1u);
-    EXPECT_EQ(GameFilesUnlistedGet(QuenlowFiles::FILES, filesOpened.OpenedGet(), theConsts, levels),
+    EXPECT_EQ(GameFilesUnlistedGet(QuenlowFiles::FILES, filesOpened.OpenedGet(), animationsPlayed.PlayedGet(),
+                                   theConsts, levels),
               std::vector<std::string>())
-        << "opened, but not on QuenlowFiles";
+        << "opened or played by name, but not on QuenlowFiles";
     std::printf(
         "[ bot      ] %d frames, level %d, %d levels, %d kills, %d bonuses gone, %d balls lost, score %d\n",
         frame, world.currentLevel, levels, kills, bonuses, lost, scoreSum);

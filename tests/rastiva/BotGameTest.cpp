@@ -7,6 +7,7 @@
 // loads no level (a cube changed by a landing shows a picture the level holds); after the game
 // screen's de-initialisation no engine memory is left. Every sound, tune and layer the game opened
 // is on its list of files.
+// So is every animation its code played by name.
 #include "BitmapLoaderPNG.h"
 #include "Cube.h"
 #include "CubeHop.h"
@@ -214,9 +215,10 @@ TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAccountedFor)
     EXPECT_GT(spawnedMost, 0) << "no creature ever came";
     EXPECT_EQ(playDecodes, 0u) << "pictures read during play";
     EXPECT_EQ(filesOpened.OpenedGet().count(std::string(RastivaFiles::SOUNDS[0]) + ".wav"), 1u);
-    EXPECT_EQ(GameFilesUnlistedGet(RastivaFiles::FILES, filesOpened.OpenedGet(), theConsts, levels),
+    EXPECT_EQ(GameFilesUnlistedGet(RastivaFiles::FILES, filesOpened.OpenedGet(), animationsPlayed.PlayedGet(),
+                                   theConsts, levels),
               std::vector<std::string>())
-        << "opened, but not on RastivaFiles";
+        << "opened or played by name, but not on RastivaFiles";
     std::printf("[ bot      ] %d frames, level %d, %d levels, %d upgrades, %d downgrades, %d tallies of %d "
                 "creatures, %d lives lost, most creatures %d, score %d\n",
                 frame, world.currentLevel, levels, upgrades, downgrades, tallies, tallied, lost, spawnedMost,

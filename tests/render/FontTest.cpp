@@ -319,6 +319,38 @@ TEST_F(FontTest, ClippedTextDrawsOnlyTheInside)
     EXPECT_TRUE(TestSupport::ColorNear(frame.At(42, 95), background, 2));
 }
 
+TEST_F(FontTest, ABrokenFontEveryLayerLoadsIsWarnedOnceARun)
+{
+    // Each layer that names a font loads it again: each fault of a font is said once, the
+    // readers' lines that name no file included; another font's are its own.
+    const std::string picture = TestSupport::PngBytes(Picture(32, 24));
+    files.files["Graphics/Fonts/Cut.png"] = picture.substr(0, picture.size() / 2);
+    const std::string metrics = R"("Width": 8, "Height": 12, "Ascent": 9, "LineSpacing": 14,
+        "CharacterSpacing": 1, "BlankSpaceWidth": 4)";
+    DocumentSet("Fonts/CutSheet", "{" + metrics + R"(, "Bitmaps": [{"Name": "Cut", "Lines": ["A"]}]})");
+    DocumentSet("Fonts/NoWidth", R"({"Height": 12, "Ascent": 9, "LineSpacing": 14, "CharacterSpacing": 1,
+        "BlankSpaceWidth": 4, "Bitmaps": [{"Name": "Sheet", "Lines": ["A"]}]})");
+    DocumentSet("Fonts/Torn", "{\"Width\": ");
+    LogClear();
+    for (int layer = 0; layer < 9; ++layer)
+    {
+        for (const char* name : {"CutSheet", "NoWidth", "Torn", "Gone"})
+        {
+            EXPECT_EQ(FontManager::instance.Load(name, theFiles), nullptr) << name;
+        }
+    }
+    EXPECT_EQ(LogGet(), "BitmapLoaderPNG::Load -- Malformed or truncated file.\n"
+                        "BitmapManagerDefault::Load -- unable to load bitmap: \"Fonts/Cut\"\n"
+                        "ImageManagerOpenGL::Load -- Unable to load image: Fonts/Cut\n"
+                        "FontManager::Load -- Unable to get load image \"Fonts/Cut\" from file: "
+                        "\"Fonts/CutSheet\"\n"
+                        "FontManager::Load -- unable to get width from font file: \"Fonts/NoWidth\"\n"
+                        "JSONParser parse error: premature EOF\n"
+                        "FontManager::Load -- unable to load font file: \"Torn\"\n"
+                        "JSONParser::GraphicsPathLoad -- unable to find file: \"Fonts/Gone.json\"\n"
+                        "FontManager::Load -- unable to load font file: \"Gone\"\n");
+}
+
 TEST_F(FontTest, MalformedFontsWarnAndGiveNothing)
 {
     struct Case
@@ -368,7 +400,8 @@ TEST_F(FontTest, MalformedFontsWarnAndGiveNothing)
     for (const Case& c : cases)
     {
         DocumentSet("Fonts/Bad", c.text);
-        LogClear();
+        // Each case a run of its own: a font's faults are warned once a run.
+        log.Start();
         Font* font = FontManager::instance.Load("Bad", theFiles);
         if (c.warning)
         {

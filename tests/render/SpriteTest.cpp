@@ -160,22 +160,49 @@ TEST_F(SpriteTest, QueueTakesOneAnimationPerCompletedPass)
     EXPECT_EQ(oneShot->playType, 2);
 }
 
-TEST_F(SpriteTest, QueuedFailedLoadLeavesNoAnimation)
+TEST_F(SpriteTest, QueuedFailedLoadLeavesNoAnimationAndKeepsTheFile)
 {
     Sprite* sprite = SpriteMake("A");
     LogClear();
     sprite->AnimationEnqueue("Missing");
-    EXPECT_EQ(LogCount("SpriteManager -- Unable to find sprite animation \"Missing\" in resource file "
-                       "\"Sprites/Test\"\n"),
-              1);
+    const char* const missing =
+        "SpriteManager -- Unable to find sprite animation \"Missing\" in resource file \"Sprites/Test\"\n";
+    EXPECT_EQ(LogCount(missing), 1);
     ASSERT_EQ(sprite->animationQueue.SizeGet(), 1);
     sprite->Update(40);
     EXPECT_EQ(sprite->animation, nullptr);
     EXPECT_TRUE(sprite->FinishedPlayingCheck());
     EXPECT_EQ(sprite->SizeGet(0), Point2<float>(0, 0));
     EXPECT_EQ(sprite->FullBoundsGet(), Box2<float>(0, 0, 0, 0));
-    // Without animation the sprite ignores updates; enqueueing then sets at once.
+    // Without animation the sprite ignores updates.
     sprite->Update(1000);
+    // The file stays the sprite's: changes by name alone, made whenever the sprite has finished
+    // (as a game picks its idle looks), play what the file holds; the missing one is named once
+    // and nothing is said frame after frame.
+    int played = 0;
+    for (int frame = 0; frame < 100; ++frame)
+    {
+        if (sprite->FinishedPlayingCheck())
+        {
+            sprite->AnimationSet(frame % 3 ? "Missing" : "OneShot");
+            played += sprite->animation != nullptr;
+        }
+        sprite->Update(16);
+    }
+    EXPECT_GT(played, 1);
+    EXPECT_EQ(LogCount(missing), 1) << LogGet();
+    EXPECT_EQ(LogCount("Sprite --"), 0) << LogGet();
+    // A queued load from another file that fails: the sprite keeps that file's name.
+    DocumentSet("Sprites/Other", R"({"C": "Pics/C"})");
+    sprite->AnimationSet("A");
+    sprite->AnimationEnqueue("Sprites/Other", "Absent");
+    sprite->Update(40);
+    ASSERT_EQ(sprite->animation, nullptr);
+    sprite->AnimationSet("C");
+    ASSERT_NE(sprite->animation, nullptr);
+    EXPECT_STREQ(sprite->animation->name, "C");
+    // Without animation, enqueueing sets at once.
+    sprite->AnimationClear();
     sprite->AnimationEnqueue("Sprites/Test", "B");
     EXPECT_STREQ(sprite->animation->name, "B");
     EXPECT_TRUE(sprite->animationQueue.EmptyCheck());
@@ -355,8 +382,9 @@ TEST_F(SpriteTest, ChangesByNameAloneAfterAFailedLoadUseTheFileAskedFor)
 }
 
 // Documents that give no animation: each file or animation is named once, however many sprites
-// ask for it, until the manager starts again; nothing is left loaded.
-TEST_F(SpriteTest, DocumentsThatGiveNoAnimationAreNamedOnceEach)
+// ask for it, until the manager starts again; nothing is left loaded, and each load reads the
+// document again, so that once mended it gives its animation at the next load.
+TEST_F(SpriteTest, DocumentsThatGiveNoAnimationAreNamedOnceEachAndReadAgain)
 {
     struct Case
     {
@@ -401,6 +429,16 @@ TEST_F(SpriteTest, DocumentsThatGiveNoAnimationAreNamedOnceEach)
             }
             EXPECT_EQ(LogGet(), c.log);
             EXPECT_EQ(manager.resourceFiles.SizeGet(), 0);
+            if (round == 1)
+            {
+                // Mended while the manager runs: the next load gives the animation.
+                DocumentSet("Sprites/Odd", R"({"A": "Pics/A"})");
+                Sprite sprite;
+                sprite.Init("Sprites/Odd", "A");
+                EXPECT_NE(sprite.animation, nullptr) << c.log;
+                sprite.Deinit();
+                EXPECT_EQ(manager.resourceFiles.SizeGet(), 0);
+            }
             // Started again, the manager names it again.
             manager.Deinit();
             manager.Init();

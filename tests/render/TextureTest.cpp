@@ -117,6 +117,32 @@ TEST_F(TextureTest, TexIsPreferredToThePngAndNeitherWarns)
         << output;
 }
 
+TEST_F(TextureTest, ABrokenPictureEveryFaceLoadsIsWarnedOnceARun)
+{
+    // Every cube face of a texture loads it again: what a name's load warns of is said once, the
+    // picture reader's line that names no file included; another name's is its own.
+    TestSupport::LogRecorder log;
+    log.Start();
+    const std::string picture = TestSupport::PngBytes(Picture(8, 8, ColorRGBA8(1, 2, 3, 255)));
+    files.files["Graphics/cut.png"] = picture.substr(0, picture.size() / 2);
+    files.files["Graphics/torn.png"] = picture.substr(0, picture.size() / 2);
+    for (int face = 0; face < 6; ++face)
+    {
+        for (const char* name : {"cut", "missing", "torn"})
+        {
+            EXPECT_EQ(Load(name), nullptr) << name;
+        }
+    }
+    EXPECT_EQ(log.Get(), "BitmapLoaderPNG::Load -- Malformed or truncated file.\n"
+                         "BitmapManagerDefault::Load -- unable to load bitmap: \"cut\"\n"
+                         "TextureManagerOpenGL::Load -- Unable to load texture: cut\n"
+                         "TextureManagerOpenGL::Load -- Unable to load texture: missing\n"
+                         "BitmapLoaderPNG::Load -- Malformed or truncated file.\n"
+                         "BitmapManagerDefault::Load -- unable to load bitmap: \"torn\"\n"
+                         "TextureManagerOpenGL::Load -- Unable to load texture: torn\n");
+    log.Stop();
+}
+
 TEST_F(TextureTest, DamagedTexFilesFallBackToThePng)
 {
     const std::string pixels(4 * 4 * 4, 'x');

@@ -4,6 +4,7 @@
 // is lost; after each stage's start the pool holds all its blocks but the new column's; after the
 // game screen's de-initialisation no engine memory is left. Every sound, tune and layer the game
 // opened is on its list of files.
+// So is every animation its code played by name.
 #include "GameFilesCoverage.h"
 #include "GameStateManager.h"
 #include "HighScoresScreen.h"
@@ -81,9 +82,10 @@ TEST_P(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAndBlockAccountedFor)
     EXPECT_EQ(player.ScoreGet(), scoreSum);
     EXPECT_GT(steps, 0);
     EXPECT_EQ(filesOpened.OpenedGet().count(std::string(SelvaneFiles::SOUNDS[0]) + ".wav"), 1u);
-    EXPECT_EQ(GameFilesUnlistedGet(SelvaneFiles::FILES, filesOpened.OpenedGet(), theConsts, difficulty + 1),
+    EXPECT_EQ(GameFilesUnlistedGet(SelvaneFiles::FILES, filesOpened.OpenedGet(), animationsPlayed.PlayedGet(),
+                                   theConsts, difficulty + 1),
               std::vector<std::string>())
-        << "opened, but not on SelvaneFiles";
+        << "opened or played by name, but not on SelvaneFiles";
     std::printf("[ bot      ] difficulty %d: %d frames, %d columns, stage %d, %d steps, %d blocks cleared, "
                 "score %d\n",
                 difficulty, frame, columns, game.stage, steps, cleared, player.ScoreGet());

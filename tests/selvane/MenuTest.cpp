@@ -1,6 +1,7 @@
 // Selvane's three-step main menu, its callbacks called directly on the real data: home, level,
 // difficulty, then the game with the choices; clicks while the change is pending; the home panel
 // and its tune back after a game; what the menu and the game opened is on the game's list of files.
+// So is every animation its code played by name.
 #include "GUI/GUIManager.h"
 #include "GameFilesCoverage.h"
 #include "GameStateManager.h"
@@ -59,9 +60,10 @@ TEST_F(MenuTest, LevelThreeThenHardStartsTheHummingbirdGardenWithSixColours)
     EXPECT_EQ(filesOpened.OpenedGet().count(std::string("Graphics/GUI/") + SelvaneFiles::LAYERS[0] +
                                             "/Widgets.json"),
               1u);
-    EXPECT_EQ(GameFilesUnlistedGet(SelvaneFiles::FILES, filesOpened.OpenedGet(), theConsts, 3),
+    EXPECT_EQ(GameFilesUnlistedGet(SelvaneFiles::FILES, filesOpened.OpenedGet(), animationsPlayed.PlayedGet(),
+                                   theConsts, 3),
               std::vector<std::string>())
-        << "opened, but not on SelvaneFiles";
+        << "opened or played by name, but not on SelvaneFiles";
 }
 
 TEST_F(MenuTest, ClicksWhileTheChangeIsPendingDoNothing)

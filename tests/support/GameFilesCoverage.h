@@ -1,14 +1,21 @@
 #pragma once
 // Whether a game's list of what its code loads (GameFiles) holds what a test saw it open
-// (FileOpenRecorder): each sound (".wav"), tune (".snd") and layer's layout
-// ("Graphics/GUI/<layer>/Widgets.json") it opened must be named by its list, by the frame's and
-// every playing screen's layers, by the loading list of its constants, or (a tune) by the tune of
-// one of its levels. Main thread only.
+// (FileOpenRecorder) and play by name (AnimationLoadRecorder): each sound (".wav"), tune (".snd")
+// and layer's layout ("Graphics/GUI/<layer>/Widgets.json") it opened must be named by its list, by
+// the frame's and every playing screen's layers, by the loading list of its constants, or (a tune)
+// by the tune of one of its levels; each animation its code played by name must be on its list of
+// animations, with its sprite file (an entry without one: the sprite file of a level of its level
+// list). Main thread only (reads the level list through theFiles).
 
+#include "AnimationLoadRecorder.h"
+#include "FileManager.h"
 #include "FrameDocuments.h"
 #include "GameFiles.h"
 #include "GameScreen.h"
+#include "JSONParser.h"
 #include "JSONValue.h"
+#include "Vorn/VornLevelCheck.h"
+#include "Vorn/VornManagerCommon.h"
 
 #include <set>
 #include <string>
@@ -18,11 +25,66 @@ namespace Velmora
 {
 namespace TestSupport
 {
-// The names opened that nothing names, as they were opened; levels: how many the tunes are asked
-// of.
+// The sprite files of the levels of the level list (those listed and the first past them).
+inline std::set<std::string> LevelSpriteFilesGet()
+{
+    std::set<std::string> found;
+    JSONParser parser;
+    JSONValue* list = theFiles && JSONParser::GraphicsPathExistsCheck("Vorn/Levels", theFiles, nullptr, 0)
+                          ? parser.GraphicsPathLoad("Vorn/Levels", theFiles, HEAP_TEMP, HEAP_TEMP, nullptr, 0)
+                          : nullptr;
+    const int count = list ? VornLevelCheck::WalkedLevelCountGet(theFiles) : 0;
+    for (int n = 1; n <= count; ++n)
+    {
+        if (const char* sprites = VornManagerCommon::LevelSpriteFileGet(list, n))
+        {
+            found.insert(sprites);
+        }
+    }
+    if (list)
+    {
+        list->Deinit();
+        delete list;
+    }
+    return found;
+}
+
+// The animations played by name that the game's list lacks, as "<sprite file>: animation
+// \"<name>\"".
+inline std::vector<std::string>
+GameAnimationsUnlistedGet(const GameFiles& files, const std::set<AnimationLoadRecorder::Played>& played)
+{
+    const std::set<std::string> levelSprites = LevelSpriteFilesGet();
+    std::set<AnimationLoadRecorder::Played> listed;
+    for (int i = 0; i < files.animationCount; ++i)
+    {
+        const GameAnimationName& animation = files.animations[i];
+        if (animation.spriteFile)
+        {
+            listed.emplace(animation.spriteFile, animation.name);
+        }
+        for (const std::string& sprites : animation.spriteFile ? std::set<std::string>() : levelSprites)
+        {
+            listed.emplace(sprites, animation.name);
+        }
+    }
+    std::vector<std::string> unlisted;
+    for (const AnimationLoadRecorder::Played& animation : played)
+    {
+        if (!listed.count(animation))
+        {
+            unlisted.push_back(animation.first + ": animation \"" + animation.second + "\"");
+        }
+    }
+    return unlisted;
+}
+
+// The names opened that nothing names, as they were opened, then the animations played by name
+// that the game's list lacks (GameAnimationsUnlistedGet); levels: how many the tunes are asked of.
 inline std::vector<std::string> GameFilesUnlistedGet(const GameFiles& files,
-                                                     const std::set<std::string>& opened, JSONValue* consts,
-                                                     int levels)
+                                                     const std::set<std::string>& opened,
+                                                     const std::set<AnimationLoadRecorder::Played>& played,
+                                                     JSONValue* consts, int levels)
 {
     std::set<std::string> named;
     auto add = [&named](const std::string& name) { named.insert(name); };
@@ -95,6 +157,10 @@ inline std::vector<std::string> GameFilesUnlistedGet(const GameFiles& files,
         {
             unlisted.push_back(name);
         }
+    }
+    for (const std::string& animation : GameAnimationsUnlistedGet(files, played))
+    {
+        unlisted.push_back(animation);
     }
     return unlisted;
 }

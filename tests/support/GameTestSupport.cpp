@@ -111,6 +111,7 @@ void GameFixture::SetUp()
     }
     TextManager::instance.Init();
     SpriteManager::instance.Init();
+    animationsPlayed.Install();
     FadeManager::instance.Init();
     MainUpdate::instance.GraphicsConstsMerge();
     GUIManager::instance.Init(false);
@@ -149,6 +150,7 @@ void GameFixture::TearDown()
     GUIManager::instance.Deinit();
     SoundManagerOpenAL::instance.musicSource.Stop();
     SoundsUnload(&menuSounds);
+    animationsPlayed.Remove();
     SpriteManager::instance.Deinit();
     TextManager::instance.Deinit();
     EXPECT_EQ(WarningsTake(), "") << "warnings the test did not read";

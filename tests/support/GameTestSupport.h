@@ -7,6 +7,7 @@
 // game screen, its state's hash, its progress and the state its rules carry over from game to
 // game; a play is recorded from a header and played again from the recording. Main thread only.
 
+#include "AnimationLoadRecorder.h"
 #include "BotKeys.h"
 #include "FileOpenRecorder.h"
 #include "Replay.h"
@@ -169,6 +170,8 @@ protected:
     const char* gameName;
     // Notes every name the game opens from its data while the fixture runs.
     FileOpenRecorder filesOpened;
+    // Notes every animation the program's code plays by name while the fixture runs.
+    AnimationLoadRecorder animationsPlayed;
     // A folder of the test's own holding the game's "resource.dat" (ending in '/'), set before
     // SetUp; empty: the built data.
     std::string dataFolder;

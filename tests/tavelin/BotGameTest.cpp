@@ -5,6 +5,7 @@
 // object is lost; at each new world the board is back to its initial set of objects; after the
 // game screen's de-initialisation no engine memory is left. Every sound, tune and layer the game
 // opened is on its list of files.
+// So is every animation its code played by name.
 #include "Ant.h"
 #include "Bug.h"
 #include "BugKind.h"
@@ -194,9 +195,10 @@ TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAndObjectAccountedFor)
     EXPECT_GE(worlds, 2) << "the bot never cleared a world";
     EXPECT_TRUE(player.lives <= 0 || game.stage >= 30) << "the game ended early";
     EXPECT_EQ(filesOpened.OpenedGet().count(std::string(TavelinFiles::SOUNDS[0]) + ".wav"), 1u);
-    EXPECT_EQ(GameFilesUnlistedGet(TavelinFiles::FILES, filesOpened.OpenedGet(), theConsts, worlds),
+    EXPECT_EQ(GameFilesUnlistedGet(TavelinFiles::FILES, filesOpened.OpenedGet(), animationsPlayed.PlayedGet(),
+                                   theConsts, worlds),
               std::vector<std::string>())
-        << "opened, but not on TavelinFiles";
+        << "opened or played by name, but not on TavelinFiles";
     std::printf("[ bot      ] %d frames, stage %d, %d worlds, %d deaths, score %d\n", frame, game.stage,
                 worlds, deaths, player.ScoreGet());
 

@@ -1,6 +1,7 @@
 // A data value converted to int or unsigned anywhere but in the whole-number reader stops the
-// build (the project builds with warnings as errors), with a message that points to the reader;
-// the same value read through the reader compiles.
+// build (the project builds with warnings as errors), with a message that points to the reader,
+// and so does any read of its number payload around the named readers; the same value read
+// through the readers compiles.
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -26,8 +27,12 @@ TEST(WholeNumberBuildTest, ABareConversionOfADataValueStopsTheBuildAndTheReaderD
          "through WholeNumber::UnsignedRead (WholeNumber.h)"},
         {"bool Read(const JSONValue* value) { return 3 == static_cast<int>(*value); }",
          "through WholeNumber::IntRead (WholeNumber.h)"},
+        {"unsigned Read(const JSONValue* value) { return static_cast<unsigned>(value->numberValue); }",
+         "private"},
+        {"double Read(const JSONValue* value) { return value->numberValue; }", "private"},
         {"int Read(const JSONValue* value) { return WholeNumber::IntRead(value, \"Count\"); }", nullptr},
         {"float Read(const JSONValue* value) { return *value; }", nullptr},
+        {"double Read(const JSONValue* value) { return value->NumberRawGet(); }", nullptr},
     };
     for (const Case& c : cases)
     {

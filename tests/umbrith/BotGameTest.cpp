@@ -5,6 +5,7 @@
 // life; no picture is read in a frame that loads no level; after the game screen's
 // de-initialisation no engine memory is left. Every sound, tune and layer the game opened is on
 // its list of files.
+// So is every animation its code played by name.
 #include "BitmapLoaderPNG.h"
 #include "GameFilesCoverage.h"
 #include "GameStateManager.h"
@@ -82,9 +83,10 @@ TEST_F(BotGameTest, PlaysASeededGameToTheEndWithEveryPointAccountedFor)
     EXPECT_GT(goals, 0) << "the bot reached no goal";
     EXPECT_EQ(playDecodes, 0u) << "pictures read during play";
     EXPECT_EQ(filesOpened.OpenedGet().count(std::string(UmbrithFiles::SOUNDS[0]) + ".wav"), 1u);
-    EXPECT_EQ(GameFilesUnlistedGet(UmbrithFiles::FILES, filesOpened.OpenedGet(), theConsts, levelMost),
+    EXPECT_EQ(GameFilesUnlistedGet(UmbrithFiles::FILES, filesOpened.OpenedGet(), animationsPlayed.PlayedGet(),
+                                   theConsts, levelMost),
               std::vector<std::string>())
-        << "opened, but not on UmbrithFiles";
+        << "opened or played by name, but not on UmbrithFiles";
     std::printf("[ bot      ] %d frames, level %d, %d goals, %d points bonuses, %d lives lost, score %d\n",
                 frame, world.currentLevel, goals, pointBonuses, lost, scoreSum);
     ASSERT_TRUE(memory.deinitSeen);

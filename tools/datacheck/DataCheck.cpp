@@ -17,6 +17,7 @@
 #include "GameFiles.h"
 #include "GameScreen.h"
 #include "GUI/GUIManager.h"
+#include "GUI/LayerWidget.h"
 #include "GUI/LoaderIterative.h"
 #include "ImageManagerOpenGL.h"
 #include "JSONParser.h"
@@ -33,6 +34,7 @@
 #include "TimedTransitionLinear2D.h"
 #include "Vorn/VornLevelCheck.h"
 #include "Vorn/VornManagerCommon.h"
+#include "WholeNumber.h"
 #include "WidgetTextForms.h"
 #include "WidgetWholeNumbers.h"
 
@@ -56,9 +58,10 @@ namespace Velmora
 namespace
 {
 const char* const GRAPHICS = "Graphics/";
-const char* const CONSTS = "Scripts/Consts.json";
+// The constants' file, as the frame names it.
+const std::string CONSTS = std::string(FrameDocuments::CONSTS_NAME) + ".json";
 // The constants key that names the set's game (its save folder is named after the game).
-const char* const GAME_KEY = "SaveDataProjectFolder";
+const char* const GAME_KEY = FrameDocuments::SAVE_PROJECT_FOLDER_KEY;
 const char* const LANGUAGE_FOLDER = "Text/English/";
 
 // Keys whose string names an animation of the layer's sprite resource file.
@@ -107,12 +110,22 @@ bool ListedCheck(const char* const* list, size_t count, const char* key)
     return false;
 }
 
-void AlertIgnore(const char*, bool error)
+// An error ends the process before its words reach the log's reader: they are said here, after
+// the problems already found (standard output is flushed first, so that they come above it).
+void AlertIgnore(const char* text, bool error)
 {
-    if (error)
+    if (!error)
     {
-        fprintf(stderr, "datacheck: the engine stopped with an error (see the problems above)\n");
+        return;
     }
+    std::string words = text ? text : "";
+    while (!words.empty() && (words.back() == '\n' || words.back() == ' '))
+    {
+        words.pop_back();
+    }
+    fflush(stdout);
+    fprintf(stderr, "datacheck: the engine stopped: %s\n", words.c_str());
+    fflush(stderr);
 }
 
 // The whole file read through the file manager, or false.
@@ -199,9 +212,10 @@ bool DataCheck::Init(const char* root)
     parameters.vsync = false;
     parameters.windowTitle = "datacheck";
     parameters.graphicsPath = "Graphics";
+    // The texts start as they are checked (TextsCheck), so that what they warn of is named with
+    // their file.
     engine.Start(EngineServices::WINDOW | EngineServices::PICTURES | EngineServices::PARTICLES |
-                     EngineServices::SCRIPTS | EngineServices::FONTS | EngineServices::TEXTS |
-                     EngineServices::SOUND,
+                     EngineServices::SCRIPTS | EngineServices::FONTS | EngineServices::SOUND,
                  &parameters);
     // The layers are made as the game makes them, by the widget manager.
     GUIManager::instance.Init(false);
@@ -216,6 +230,7 @@ void DataCheck::Deinit()
         GUIManager::instance.Deinit();
         widgetsStarted = false;
     }
+    texts.Stop();
     if (startConsts)
     {
         if (theConsts == startConsts)
@@ -226,6 +241,7 @@ void DataCheck::Deinit()
         delete startConsts;
         startConsts = nullptr;
     }
+    AwaitingLevelsRelease();
     for (auto& document : documents)
     {
         document.second->Deinit();
@@ -306,6 +322,7 @@ void DataCheck::WarningReport(const std::string& file, const std::string& warnin
     // the same words: named with the file that warned first.
     if (warningsReported.insert(warning).second)
     {
+        engineWarningsReported.insert(warning);
         Report(file, "engine warning: " + warning);
     }
 }
@@ -445,7 +462,8 @@ void DataCheck::StartUpCheck()
     }
     FrameDocuments::WindowTitleGet(startConsts);
     WarningsCollect(constsFile);
-    const std::string graphicsFile = Stored(std::string(GRAPHICS) + "GraphicsConsts.json");
+    const std::string graphicsFile =
+        Stored(std::string(GRAPHICS) + FrameDocuments::GRAPHICS_CONSTS_NAME + ".json");
     JSONValue* graphics = FrameDocuments::GraphicsConstsLoad(files, fault, sizeof(fault));
     WarningsRead();
     if (!graphics)
@@ -663,13 +681,6 @@ void DataCheck::AwaitedFind()
             levelSpriteFiles.emplace(Upper(std::string(GRAPHICS) + sprites + ".json"),
                                      Stored(std::string(GRAPHICS) + sprites + ".json"));
         }
-        for (int i = 0; sprites && i < named->awaitedCount; ++i)
-        {
-            if (const char* animation = named->awaited[i].NameGet(shape.definition))
-            {
-                awaited[Upper(std::string(GRAPHICS) + sprites + ".json")].insert(animation);
-            }
-        }
         for (int i = 0; sprites && played && i < named->files->animationCount; ++i)
         {
             if (!named->files->animations[i].spriteFile)
@@ -678,8 +689,16 @@ void DataCheck::AwaitedFind()
                     named->files->animations[i].name);
             }
         }
-        shape.definition->Deinit();
-        delete shape.definition;
+        // Kept for the game's waits, checked with that file (SpriteFilesLoad).
+        if (sprites && named->awaitedCount > 0)
+        {
+            awaitingLevels[Upper(std::string(GRAPHICS) + sprites + ".json")].push_back(shape.definition);
+        }
+        else
+        {
+            shape.definition->Deinit();
+            delete shape.definition;
+        }
     }
     // What reading the levels named (each once a run), as the level check would.
     WarningsCollect(Stored(std::string(GRAPHICS) + "Vorn/Levels.json"));
@@ -717,6 +736,8 @@ void DataCheck::SpriteFilesLoad()
         }
     }
     const std::set<std::string> none;
+    const std::vector<JSONValue*> noLevels;
+    const DataCheckGame* named = GameNamedGet();
     for (const auto& entry : wanted)
     {
         const std::string& name = entry.second;
@@ -732,15 +753,30 @@ void DataCheck::SpriteFilesLoad()
                 SpriteManager::instance.AnimationUnload(loaded);
             }
         }
-        // The game's waits in the file, named among its warnings, each once.
-        auto waits = awaited.find(entry.first);
-        for (const std::string& animation : waits != awaited.end() ? waits->second : none)
+        // The game's waits in the file, as the world checks them when a level takes it up: each
+        // fault named once (the same words again are left out).
+        auto levels = awaitingLevels.find(entry.first);
+        for (JSONValue* definition : levels != awaitingLevels.end() ? levels->second : noLevels)
         {
-            AwaitedAnimation::EndlessCheck(file.c_str(), animation.c_str());
+            AwaitedAnimation::ListCheck(file.c_str(), definition, named->awaited, named->awaitedCount);
         }
         SpriteManager::instance.ResourceFileUnload(file.c_str());
         WarningsCollect(name);
     }
+    AwaitingLevelsRelease();
+}
+
+void DataCheck::AwaitingLevelsRelease()
+{
+    for (auto& levels : awaitingLevels)
+    {
+        for (JSONValue* definition : levels.second)
+        {
+            definition->Deinit();
+            delete definition;
+        }
+    }
+    awaitingLevels.clear();
 }
 
 void DataCheck::EffectsLoad()
@@ -846,9 +882,12 @@ void DataCheck::LayersCheck()
         {
             continue;
         }
-        if (!layout->second->ObjectCheck())
+        // The layer's own words, as the game says them when it makes the layer.
+        char fault[512];
+        const std::string layoutPath = WithoutExtension(name.substr(strlen(GRAPHICS)));
+        if (LayerWidget::LayoutFaultGet(layoutPath.c_str(), layout->second, fault, sizeof(fault)))
         {
-            Report(name, "a layout must be one JSON object");
+            WarningReport(name, fault);
             continue;
         }
         if (layout->second->Get("Font")->_valueType != JSONValue::TYPE_STRING)
@@ -856,6 +895,7 @@ void DataCheck::LayersCheck()
             Report(name, "the layer sets no \"Font\"");
         }
         LayoutScan(name, layer, layout->second);
+        LayoutNamingsReport();
         WarningsCollect(name);
         FormsScan(name, layout->second, "");
     }
@@ -1033,13 +1073,14 @@ void DataCheck::GameFilesCheck()
     }
 }
 
-void DataCheck::LayoutScan(const std::string& file, const Layer& layer, JSONValue* value)
+void DataCheck::LayoutScan(const std::string& file, const Layer& layer, JSONValue* value,
+                           const std::string& within)
 {
     if (value->ArrayCheck())
     {
         for (int i = 0; i < value->SizeGet(); ++i)
         {
-            LayoutScan(file, layer, value->Get(i));
+            LayoutScan(file, layer, value->Get(i), within);
         }
         return;
     }
@@ -1047,6 +1088,10 @@ void DataCheck::LayoutScan(const std::string& file, const Layer& layer, JSONValu
     {
         return;
     }
+    // An object of no type of its own (a button's sprite, a transition) belongs to its widget.
+    const bool own = within.empty() || value->Get("Type")->_valueType == JSONValue::TYPE_STRING ||
+                     value->Get("Name")->_valueType == JSONValue::TYPE_STRING;
+    const std::string widget = own ? WidgetLabelGet(file, layer, value) : within;
     for (JSONValue::ObjectIterator member = value->ObjectBegin(); member.WithinCheck(); member.Next())
     {
         JSONValue* child = member.Value();
@@ -1064,11 +1109,11 @@ void DataCheck::LayoutScan(const std::string& file, const Layer& layer, JSONValu
         }
         if (child->_valueType == JSONValue::TYPE_STRING && child->stringValue)
         {
-            LayoutNameCheck(file, layer, member.Key(), child->stringValue);
+            LayoutNameCheck(file, layer, member.Key(), child->stringValue, widget);
         }
         else
         {
-            LayoutScan(file, layer, child);
+            LayoutScan(file, layer, child, widget);
         }
     }
 }
@@ -1117,24 +1162,71 @@ void DataCheck::FormsScan(const std::string& file, JSONValue* value, const std::
     }
 }
 
+std::string DataCheck::WidgetLabelGet(const std::string& file, const Layer& layer, JSONValue* widget) const
+{
+    const char* name = *widget->Get("Name");
+    if (name)
+    {
+        return "\"" + std::string(name) + "\"";
+    }
+    // The layout's top is the layer, named after its folder.
+    if (widget == DocumentGet(file))
+    {
+        return "\"" + layer.folder.substr(layer.folder.rfind('/') + 1) + "\"";
+    }
+    const char* document = nullptr;
+    char path[WholeNumber::PATH_SIZE];
+    WholeNumber::PlaceGet(widget, "", &document, path, sizeof(path));
+    return path;
+}
+
+void DataCheck::LayoutNamingAdd(const std::string& file, const std::string& message,
+                                const std::string& widget)
+{
+    std::vector<std::string>& widgets = layoutNamings[std::make_pair(file, message)];
+    if (std::find(widgets.begin(), widgets.end(), widget) == widgets.end())
+    {
+        widgets.push_back(widget);
+    }
+}
+
+void DataCheck::LayoutNamingsReport()
+{
+    for (const auto& naming : layoutNamings)
+    {
+        std::string widgets;
+        for (const std::string& widget : naming.second)
+        {
+            widgets += (widgets.empty() ? "" : ", ") + widget;
+        }
+        Report(naming.first.first,
+               naming.first.second + ": " + (naming.second.size() == 1 ? "widget " : "widgets ") + widgets);
+    }
+    layoutNamings.clear();
+}
+
 void DataCheck::LayoutNameCheck(const std::string& file, const Layer& layer, const std::string& key,
-                                const std::string& value)
+                                const std::string& value, const std::string& widget)
 {
     const char* k = key.c_str();
     if (ListedCheck(ANIMATION_KEYS, sizeof(ANIMATION_KEYS) / sizeof(*ANIMATION_KEYS), k))
     {
         if (layer.spritesFound && !layer.animations.count(value))
         {
-            Report(file, "\"" + key + "\" names the animation \"" + value + "\", which " + layer.folder +
-                             "/Sprites.json does not hold");
+            LayoutNamingAdd(file,
+                            "\"" + key + "\" names the animation \"" + value + "\", which " + layer.folder +
+                                "/Sprites.json does not hold",
+                            widget);
         }
     }
     else if (ListedCheck(SOUND_KEYS, sizeof(SOUND_KEYS) / sizeof(*SOUND_KEYS), k))
     {
         if (!Has(value + ".wav"))
         {
-            Report(file, "\"" + key + "\" names the sound \"" + value + "\", which does not exist (" + value +
-                             ".wav)");
+            LayoutNamingAdd(file,
+                            "\"" + key + "\" names the sound \"" + value + "\", which does not exist (" +
+                                value + ".wav)",
+                            widget);
         }
         layoutSounds.emplace(value, file);
     }
@@ -1142,33 +1234,42 @@ void DataCheck::LayoutNameCheck(const std::string& file, const Layer& layer, con
     {
         if (!documents.count(Upper(std::string(GRAPHICS) + "Fonts/" + value + ".json")))
         {
-            Report(file, "\"Font\" names the font \"" + value + "\", which does not exist (Graphics/Fonts/" +
-                             value + ".json)");
+            LayoutNamingAdd(file,
+                            "\"Font\" names the font \"" + value +
+                                "\", which does not exist (Graphics/Fonts/" + value + ".json)",
+                            widget);
         }
     }
     else if (key == "ParticleEffect")
     {
         if (!documents.count(Upper(std::string(GRAPHICS) + value + ".json")))
         {
-            Report(file, "\"ParticleEffect\" names \"" + value + "\", which does not exist (Graphics/" +
-                             value + ".json)");
+            LayoutNamingAdd(file,
+                            "\"ParticleEffect\" names \"" + value + "\", which does not exist (Graphics/" +
+                                value + ".json)",
+                            widget);
         }
     }
     else if (key == "TextFilename")
     {
         if (!Has(std::string(LANGUAGE_FOLDER) + value + ".txt"))
         {
-            Report(file, "\"TextFilename\" names \"" + value + "\", which does not exist (" +
-                             LANGUAGE_FOLDER + value + ".txt)");
+            LayoutNamingAdd(file,
+                            "\"TextFilename\" names \"" + value + "\", which does not exist (" +
+                                LANGUAGE_FOLDER + value + ".txt)",
+                            widget);
         }
         layoutTexts.emplace(value, layer.folder + "/Widgets.json");
     }
     else if (key == "TextKey")
     {
-        if (!textKeys.count(value))
+        // Without the texts every key leads nowhere: the texts' file is named instead.
+        if (textsFound && !textKeys.count(value))
         {
-            Report(file, "\"TextKey\" names \"" + value + "\", which " + LANGUAGE_FOLDER +
-                             "Text.json does not hold");
+            LayoutNamingAdd(file,
+                            "\"TextKey\" names \"" + value + "\", which " + LANGUAGE_FOLDER +
+                                "Text.json does not hold",
+                            widget);
         }
     }
 }
@@ -1325,6 +1426,12 @@ void DataCheck::LevelProblemReport(const char* file, const char* message, void* 
 {
     // The check names files as found behind the graphics folder.
     DataCheck* check = static_cast<DataCheck*>(user);
+    // A line the engine gave already (the sprite manager's, for an animation the game also plays
+    // by name) is not given again.
+    if (check->engineWarningsReported.count(message))
+    {
+        return;
+    }
     check->Report(check->Stored(std::string(GRAPHICS) + file), message);
     // The world's warning in the same words, should a game's own checks load the level, is said.
     check->warningsReported.insert(message);
@@ -1332,8 +1439,13 @@ void DataCheck::LevelProblemReport(const char* file, const char* message, void* 
 
 void DataCheck::TextsCheck()
 {
-    auto strings = documents.find(Upper(std::string(LANGUAGE_FOLDER) + "Text.json"));
-    if (strings != documents.end() && strings->second->ObjectCheck())
+    // The interface text as the game loads it: what it warns of (a missing file) is the file's.
+    const std::string textFile = std::string(LANGUAGE_FOLDER) + "Text.json";
+    texts.Start(EngineServices::TEXTS);
+    WarningsCollect(Stored(textFile));
+    auto strings = documents.find(Upper(textFile));
+    textsFound = strings != documents.end() && strings->second->ObjectCheck();
+    if (textsFound)
     {
         for (JSONValue::ObjectIterator member = strings->second->ObjectBegin(); member.WithinCheck();
              member.Next())

@@ -118,19 +118,35 @@ private:
     void SoundsDecode();
     void ScriptsCompile();
     void FontsLoad();
-    // The sprite file of each level the set's game plays, with the animations the game waits out
-    // (DataCheckGame::awaited) and plays by name (DataCheckGame::files) from it, for
-    // SpriteFilesLoad to check as it loads that file.
+    // The sprite file of each level the set's game plays, with the definitions of the levels that
+    // take it up (for the animations the game waits out, DataCheckGame::awaited) and the
+    // animations the game plays by name from it (DataCheckGame::files), for SpriteFilesLoad to
+    // check as it loads that file.
     void AwaitedFind();
     void SpriteFilesLoad();
+    void AwaitingLevelsRelease();
     void EffectsLoad();
     void LayersCheck();
-    void LayoutScan(const std::string& file, const Layer& layer, JSONValue* value);
+    // within: the widget value belongs to (WidgetLabelGet), empty at the layout's top.
+    void LayoutScan(const std::string& file, const Layer& layer, JSONValue* value,
+                    const std::string& within = std::string());
     // Each transition of a widget's "Transitions", read as the widget reads it, by its type: the
     // engine names its times (collected as the layout's warnings).
     static void TransitionsRead(JSONValue* transitions);
+    // A name the layout's widget (WidgetLabelGet) gives under key that leads nowhere is noted
+    // (LayoutNamingAdd).
     void LayoutNameCheck(const std::string& file, const Layer& layer, const std::string& key,
-                         const std::string& value);
+                         const std::string& value, const std::string& widget);
+    // A widget of the layout file for a report: its "Name" quoted, the layer's name for the
+    // layout's top, else its path in the file ("Children/3").
+    std::string WidgetLabelGet(const std::string& file, const Layer& layer, JSONValue* widget) const;
+    // Notes a problem of a layout's names with a widget that has it; LayoutNamingsReport then
+    // reports each problem once, with its widgets in the order met (a widget's keys in key order,
+    // so the layer's own "Font" after its "Children"):
+    //     Graphics/GUI/Pause/Widgets.json: "Font" names the font "Big", which does not exist
+    //     (Graphics/Fonts/Big.json): widgets "Resume", "Quit", "Pause"
+    void LayoutNamingAdd(const std::string& file, const std::string& message, const std::string& widget);
+    void LayoutNamingsReport();
     // Every text of a key the engine reads in a "|" form (FORM_KEYS) below value, at the path of
     // its keys and indexes in the file ("TotalLine/Children/1/"), must be in that form.
     void FormsScan(const std::string& file, JSONValue* value, const std::string& path);
@@ -146,6 +162,8 @@ private:
     // The level list and every level it names, when the set has a level list.
     void LevelsCheck();
     static void LevelProblemReport(const char* file, const char* message, void* user);
+    // The interface text loaded as the game loads it (what it warns of named with its file), then
+    // the tags of the text documents.
     void TextsCheck();
     // Without a layer the font tags are checked, with one the sprite tags.
     void TextTagsCheck(const std::string& file, const std::string& text, const Layer* layer);
@@ -153,6 +171,10 @@ private:
     bool initialized = false;
     bool widgetsStarted = false;
     EngineServices engine;
+    // The interface text, started by TextsCheck.
+    EngineServices texts;
+    // Whether the set's interface text is an object of texts.
+    bool textsFound = false;
     FILE* out = stdout;
     int problemCount = 0;
     std::string logFolder;
@@ -175,12 +197,16 @@ private:
     std::set<std::string> textKeys;
     // File and words of each engine warning reported.
     std::set<std::string> warningsReported;
+    // The words of those reported as engine warnings (not first said by the level check).
+    std::set<std::string> engineWarningsReported;
     std::vector<std::pair<std::string, std::string>> layoutTextKeys;
+    // The problems of a layout's names (file and words) with the widgets that have them.
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> layoutNamings;
     // The set's game, once GameFind has found it.
     const DataCheckGame* game = nullptr;
-    // Upper-cased sprite file name ("GRAPHICS/SPRITES/ART.JSON") to the names of the animations
-    // the game waits out in it.
-    std::map<std::string, std::set<std::string>> awaited;
+    // Upper-cased sprite file name ("GRAPHICS/SPRITES/ART.JSON") to the definitions (owned) of the
+    // levels that take it up, when the game waits out animations.
+    std::map<std::string, std::vector<JSONValue*>> awaitingLevels;
     // The sprite files of the levels the game plays, upper-cased as above, to their names.
     std::map<std::string, std::string> levelSpriteFiles;
     // The same for the animations the game plays by name from each level's sprite file.

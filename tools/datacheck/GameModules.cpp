@@ -25,18 +25,15 @@
 
 namespace Velmora
 {
-// The starts of Dusmere's and Pellivar's heroes, Rastiva's start cube and Umbrith's hopper are
-// their games' own checks' (so the level check leaves them alone); Corvath's ship flies from its
-// start point; the other games start nowhere the level files say. Quenlow, Rastiva and Umbrith end
-// after the last level their "LevelData" holds. Corvath, Dusmere, Quenlow and Tavelin wait out
-// animations of their levels' sprite files.
+// The start of a game whose own checks see where its player starts: the level check leaves it
+// alone.
 const VornStartRule START_OWN = {VornStartRule::OWN, 0, 0};
 
 // clang-format off
 const DataCheckGame DATA_CHECK_GAMES[] = {
     {"tavelin", TavelinConstants::Check, {}, nullptr, TavelinAwaited::LIST, TavelinAwaited::COUNT,
      &TavelinFiles::FILES},
-    {"corvath", CorvathConstants::Check, {}, nullptr, CorvathAwaited::LIST, CorvathAwaited::COUNT,
+    {"corvath", CorvathConstants::Check, START_OWN, nullptr, CorvathAwaited::LIST, CorvathAwaited::COUNT,
      &CorvathFiles::FILES},
     {"dusmere", DusmereConstants::Check, START_OWN, nullptr, DusmereAwaited::LIST, DusmereAwaited::COUNT,
      &DusmereFiles::FILES},

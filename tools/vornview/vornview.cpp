@@ -350,9 +350,10 @@ int main(int argc, char** argv)
     parameters.screenshotKeyCode = KEY_F9;
     parameters.graphicsPath = "Graphics";
     EngineServices engine;
+    // The interface text only for the layers that show it: a level alone needs none.
     engine.Start(EngineServices::WINDOW | EngineServices::KEYBOARD | EngineServices::MICE |
                      EngineServices::PICTURES | EngineServices::PARTICLES | EngineServices::SCRIPTS |
-                     EngineServices::FONTS | EngineServices::TEXTS,
+                     EngineServices::FONTS | (options.layers.empty() ? 0u : EngineServices::TEXTS),
                  &parameters);
     Screen::instance.ClearColorSet(ColorRGBA8(20, 24, 40, 255));
     GUIManager::instance.Init(false);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 namespace Velmora
 {
@@ -45,6 +46,24 @@ const float SHIP_SPEED_MAX = 1500.0f;
 const float SHOT_SPEED_MAX = 2500.0f;
 // The longest wait between two of the ship's shots, in ms.
 const float SHOT_DELAY_MAX = 2000.0f;
+
+const char* const FORMATION_DATA_KEY = "EnemyFomationData";
+// The formations the game ships with, each level's three rows from the farthest lane: the levels'
+// own when the constants hold none the rules can use.
+const std::vector<int> SHIPPED_FORMATIONS[][CorvathConstants::FORMATION_ROWS] = {
+    {{0, 1, 0, 0, 1, 0, 0, 1}, {0, 0, 1, 0, 0, 2, 0, 1}, {1, 2, 0, 0, 0, 0, 0, 0, 2, 1}},
+    {{2, 1, 5, 0, 1, 2}, {1, 0, 5, 0, 2, 5, 0, 1}, {3, 1, 0, 0, 0, 0, 0, 0, 1, 2}},
+    {{3, 5, 12, 5, 3, 0, 1}, {6, 2, 0, 8, 2, 6, 0, 4}, {1, 4, 0, 0, 0, 0, 0, 0, 4, 3}},
+    {{4, 6, 11, 6, 4, 3, 0, 12}, {8, 3, 9, 0, 9, 3, 8, 5}, {2, 8, 3, 0, 0, 0, 0, 0, 8, 2}},
+    {{7, 11, 4, 13, 4, 11, 7, 12}, {9, 6, 8, 3, 8, 6, 9, 5}, {4, 3, 8, 0, 0, 0, 0, 3, 8, 4}},
+    {{11, 7, 13, 8, 13, 7, 11, 6}, {10, 4, 9, 11, 9, 4, 10, 3, 12}, {5, 4, 3, 0, 0, 0, 0, 3, 4, 8}},
+    {{13, 11, 8, 10, 8, 11, 13, 7, 6}, {9, 12, 7, 11, 7, 12, 9, 4, 10}, {6, 3, 4, 0, 0, 0, 0, 4, 3, 5}},
+    {{11, 13, 10, 11, 8, 11, 10, 13, 11, 7},
+     {10, 8, 12, 9, 7, 9, 12, 8, 10, 6},
+     {6, 4, 3, 0, 0, 0, 0, 3, 4, 7}},
+};
+const int SHIPPED_FORMATION_COUNT =
+    static_cast<int>(sizeof(SHIPPED_FORMATIONS) / sizeof(SHIPPED_FORMATIONS[0]));
 
 // A length measured against the strip: above limit, one warning naming the key, its value and the
 // limit (what), and the value becomes the limit; the number of faults.
@@ -146,7 +165,7 @@ bool CorvathConstants::FormationCodeRead(const JSONValue* value, int* code)
         return false;
     }
     // Compared as a double, before any conversion to int.
-    const double truncated = std::trunc(value->numberValue);
+    const double truncated = std::trunc(value->NumberRawGet());
     if (!(truncated >= 0.0 && truncated <= FORMATION_CODE_MAX))
     {
         return false;
@@ -167,10 +186,63 @@ bool CorvathConstants::FormationPlaceCheck(int code, int column) const
     return reach.PlaceCheck(code, FormationPlaceXGet(column));
 }
 
+bool CorvathConstants::FormationDataUsableCheck(JSONValue* document)
+{
+    return document && document->Get(FORMATION_DATA_KEY)->ArrayCheck();
+}
+
+int CorvathConstants::FormationCountGet(JSONValue* document)
+{
+    return FormationDataUsableCheck(document) ? document->Get(FORMATION_DATA_KEY)->SizeGet()
+                                              : SHIPPED_FORMATION_COUNT;
+}
+
+CorvathConstants::FormationRows CorvathConstants::FormationRowsGet(JSONValue* document, int index)
+{
+    FormationRows rows;
+    if (!FormationDataUsableCheck(document))
+    {
+        if (index >= 0 && index < SHIPPED_FORMATION_COUNT)
+        {
+            std::copy(std::begin(SHIPPED_FORMATIONS[index]), std::end(SHIPPED_FORMATIONS[index]),
+                      rows.begin());
+        }
+        return rows;
+    }
+    JSONValue* forces = document->Get(FORMATION_DATA_KEY)->Get(index)->Get("EnemyForces");
+    for (int r = 0; r < FORMATION_ROWS && forces->ArrayCheck() && r < forces->SizeGet(); r++)
+    {
+        JSONValue* row = forces->Get(r);
+        for (int c = 0; row->ArrayCheck() && c < row->SizeGet(); c++)
+        {
+            int code = 0;
+            FormationCodeRead(row->Get(c), &code);
+            rows[static_cast<size_t>(r)].push_back(code);
+        }
+    }
+    return rows;
+}
+
 int CorvathConstants::FormationCheck(JSONValue* document)
 {
-    JSONValue* formations = document ? document->Get("EnemyFomationData") : nullptr;
-    const int levels = formations && formations->ArrayCheck() ? formations->SizeGet() : 0;
+    if (!FormationDataUsableCheck(document))
+    {
+        // Named in the file that holds it, else in the constants' own.
+        JSONValue* held = document ? document->ElementGet(FORMATION_DATA_KEY) : nullptr;
+        const char* file = "no constants";
+        char path[WholeNumber::PATH_SIZE];
+        if (document)
+        {
+            WholeNumber::PlaceGet(held ? held : document, FORMATION_DATA_KEY, &file, path, sizeof(path));
+        }
+        WarningOncePrintf("Constant \"%s\" in %s is %s, not a list of formations; the levels take the %d "
+                          "formations the game ships with.\n",
+                          FORMATION_DATA_KEY, file, held ? held->KindNameGet() : "missing",
+                          SHIPPED_FORMATION_COUNT);
+        return 1;
+    }
+    JSONValue* formations = document->Get(FORMATION_DATA_KEY);
+    const int levels = formations->SizeGet();
     int faults = 0;
     for (int i = 0; i < levels; i++)
     {
@@ -192,7 +264,7 @@ int CorvathConstants::FormationCheck(JSONValue* document)
                 char value[64];
                 if (place->_valueType == JSONValue::TYPE_NUMBER)
                 {
-                    snprintf(value, sizeof(value), "%.10g", place->numberValue);
+                    snprintf(value, sizeof(value), "%.10g", place->NumberRawGet());
                 }
                 else
                 {
@@ -209,19 +281,18 @@ int CorvathConstants::FormationCheck(JSONValue* document)
 
 int CorvathConstants::FormationReachCheck(JSONValue* document, int index) const
 {
-    JSONValue* rows = document ? document->Get("EnemyFomationData")->Get(index)->Get("EnemyForces") : nullptr;
+    const FormationRows rows = FormationRowsGet(document, index);
     int faults = 0;
-    for (int r = 0; rows && r < 3 && rows->ArrayCheck() && r < rows->SizeGet(); r++)
+    for (int r = 0; r < FORMATION_ROWS; r++)
     {
-        JSONValue* row = rows->Get(r);
-        const int size = row->ArrayCheck() ? row->SizeGet() : 0;
+        const std::vector<int>& row = rows[static_cast<size_t>(r)];
         int first = -1;
         int firstCode = 0;
         int beyond = 0;
-        for (int c = 0; c < size; c++)
+        for (int c = 0; c < static_cast<int>(row.size()); c++)
         {
-            int code = 0;
-            if (FormationCodeRead(row->Get(c), &code) && code != 0 && !FormationPlaceCheck(code, c))
+            const int code = row[static_cast<size_t>(c)];
+            if (code != 0 && !FormationPlaceCheck(code, c))
             {
                 firstCode = first < 0 ? code : firstCode;
                 first = first < 0 ? c : first;

@@ -14,7 +14,8 @@
 // thrust no stronger than the braking, shot ranges beyond the strip's width, an alien walk beyond
 // half of it and a saucers' area wholly off the ship's heights are warned and mended; and each
 // formation place whose code names no enemy kind (it stays empty, as FormationCodeRead reads it
-// for the levels) is warned. It returns the number of faults and changes no document. What depends
+// for the levels) is warned, as are formations the rules cannot use (the levels then take the
+// game's own). It returns the number of faults and changes no document. What depends
 // on a level's world (the places the ship can reach, CorvathReach) is CorvathLevelRules'.
 
 #include "Box2.h"
@@ -24,6 +25,7 @@
 #include "Point2.h"
 #include "Point3.h"
 
+#include <array>
 #include <vector>
 
 namespace Velmora
@@ -45,6 +47,19 @@ struct CorvathConstants : ConstRecord<CorvathConstants>
     // for anything else: another number, however large, or a value that is no number. value may be
     // null (false).
     static bool FormationCodeRead(const JSONValue* value, int* code);
+    // The formations the levels take (element level - 1, its "EnemyForces": three rows of codes,
+    // the first for the farthest lane): the constants' "EnemyFomationData" when it is a list;
+    // anything else (missing, null, a text, an object) the rules cannot use, and the levels take
+    // the formations the game ships with (ReadAll warned, naming the key and its file).
+    static bool FormationDataUsableCheck(JSONValue* document);
+    // The number of formations the levels take.
+    static int FormationCountGet(JSONValue* document);
+    // Formation index's three rows, each place as FormationCodeRead reads it (0 for an empty
+    // place); a row the formation lacks, or that is no list, is empty, and so are all three for an
+    // index it has no formation for.
+    static constexpr int FORMATION_ROWS = 3;
+    using FormationRows = std::array<std::vector<int>, FORMATION_ROWS>;
+    static FormationRows FormationRowsGet(JSONValue* document, int index);
     // A formation row's places: the first this far inside the strip's left edge, one every
     // FORMATION_SPACING, whatever the strip's width.
     static constexpr float FORMATION_EDGE_INSET = 50.0f;
@@ -128,7 +143,8 @@ private:
     int MovementApply();
     // Shot ranges and alien walks within the strip, the saucers' area within the ship's heights.
     int ReachApply();
-    // One warning per place whose code names no kind; their number.
+    // One warning for formations the rules cannot use, else one per place whose code names no
+    // kind; their number.
     int FormationCheck(JSONValue* document);
 };
 } // namespace Velmora

@@ -57,6 +57,9 @@ struct CorvathFiles
     static constexpr const char* PLAYER_TURN = "PlayerTurn";
     static constexpr const char* ALIEN_MAP_ICON = "AlienMapIcon";
     static constexpr const char* ENEMY_MAP_ICON = "EnemyMapIcon";
+    static constexpr const char* PLAYER_MAP_ICON = "PlayerMapIcon";
+    // The minimap strips' backing.
+    static constexpr const char* MAP_PANEL = "MapPanel";
     // By weapon-sphere kind 1 to 3.
     static constexpr const char* SPHERES[] = {"WeaponSphereTriple", "WeaponSphereDouble",
                                               "WeaponSphereFlamethrower"};
@@ -78,6 +81,8 @@ struct CorvathFiles
         {nullptr, CorvathAwaited::EXPLOSION},
         {nullptr, ALIEN_MAP_ICON},
         {nullptr, ENEMY_MAP_ICON},
+        {nullptr, PLAYER_MAP_ICON},
+        {nullptr, MAP_PANEL},
         {nullptr, SPHERES[0]},
         {nullptr, SPHERES[1]},
         {nullptr, SPHERES[2]},

@@ -6,14 +6,23 @@
 // level with CheckAll. A plain record (no engine state but the game data's level list); main
 // thread only.
 //
+// The ship's start is the level's own (StartMend): a "PlayerStartPointInCubes" that lies outside
+// the level's world would put the ship where it cannot play.
+//
 // Failures: each fault is warned once, as CorvathConstants' FormationReachCheck says: enemies the
-// ship cannot destroy, for their level. Nothing fails.
+// ship cannot destroy, for their level; and once a run, whatever levels share it, a start outside
+// the world, naming the key, its value, its file and the start the ship takes instead (the middle
+// of the play strip, on the nearest row within the world). Nothing fails.
 
 #include "CorvathConstants.h"
 #include "LevelsRead.h"
+#include "Point2.h"
+
+#include <string>
 
 namespace Velmora
 {
+class FileManager;
 class JSONValue;
 
 class CorvathLevelRules
@@ -30,8 +39,19 @@ public:
 
     // Every level's record from read: each formation's level, and each level the game data's
     // level list holds, against its world when the list gives it (the first level past the list
-    // stands for every later one, all made of the parent files alone); the number of faults.
+    // stands for every later one, all made of the parent files alone), with its start; the number
+    // of faults.
     static int CheckAll(JSONValue* document, const CorvathConstants& read);
+
+    // Whether level n's start, the "PlayerStartPointInCubes" of its definition (files: the game
+    // data, where its file is found), lies outside its world of columns x rows: then true, after a
+    // warning (once a run, in the same words for every level that shares the value, file and
+    // world), with the start the ship takes instead in *cells: the middle of the play strip (the
+    // ship would warp to an edge of it, where the formations begin), with cubes cubeWidth wide,
+    // on the nearest row within the world. False, *cells untouched, for a start within the world
+    // or none. words, when given, gets the warning's words.
+    bool StartMend(FileManager* files, int n, JSONValue* definition, int columns, int rows, float cubeWidth,
+                   Point2<float>* cells, std::string* words = nullptr) const;
 
 private:
     CorvathConstants read;

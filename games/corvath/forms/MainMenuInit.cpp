@@ -3,6 +3,7 @@
 #include "MainMenu.h"
 
 #include "AnimatedBackgroundManager.h"
+#include "CorvathFiles.h"
 #include "FileManager.h"
 #include "GUI/GUIManager.h"
 #include "MainGame.h"
@@ -22,7 +23,7 @@ void MainMenu::Init()
     AnimatedBackgroundManager& backgrounds = AnimatedBackgroundManager::instance;
     if (!backgrounds.path)
     {
-        backgrounds.BackgroundSet("AnimatedBackgrounds/BG");
+        backgrounds.BackgroundSet(CorvathFiles::MENU_BACKGROUND);
     }
     playClicked = false;
     exitClicked = false;

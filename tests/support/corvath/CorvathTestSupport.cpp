@@ -1,6 +1,6 @@
 #include "CorvathTestSupport.h"
 
-#include "AwaitedAnimation.h"
+#include "AwaitedTestSupport.h"
 #include "AnimatedBackgroundManager.h"
 #include "GUI/GUIManager.h"
 #include "GUI/SpriteWidget.h"
@@ -26,10 +26,7 @@ void CorvathFixture::TearDown()
 {
     HoldRelease();
     GameStop();
-    // The game waited out no animation that its list lacks.
-    EXPECT_EQ(AwaitedAnimation::UnlistedGet(), nullptr)
-        << "an animation the game waits out is not in its list";
-    AwaitedAnimation::ListHand(nullptr, 0);
+    AwaitedListRelease();
     AnimatedBackgroundManager::instance.Deinit();
     GameFixture::TearDown();
 }

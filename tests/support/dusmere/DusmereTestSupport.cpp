@@ -1,6 +1,6 @@
 #include "DusmereTestSupport.h"
 
-#include "AwaitedAnimation.h"
+#include "AwaitedTestSupport.h"
 #include "AnimatedBackgroundManager.h"
 #include "GameStateManager.h"
 #include "MainMenu.h"
@@ -29,10 +29,7 @@ void DusmereFixture::SetUp()
 void DusmereFixture::TearDown()
 {
     GameStop();
-    // The game waited out no animation that its list lacks.
-    EXPECT_EQ(AwaitedAnimation::UnlistedGet(), nullptr)
-        << "an animation the game waits out is not in its list";
-    AwaitedAnimation::ListHand(nullptr, 0);
+    AwaitedListRelease();
     AnimatedBackgroundManager::instance.Deinit();
     GameFixture::TearDown();
 }

@@ -1,6 +1,6 @@
 #include "QuenlowTestSupport.h"
 
-#include "AwaitedAnimation.h"
+#include "AwaitedTestSupport.h"
 #include "GameStateManager.h"
 #include "MainMenu.h"
 #include "Sound.h"
@@ -30,10 +30,7 @@ std::string QuenlowFixture::MusicNameGet()
 void QuenlowFixture::TearDown()
 {
     GameStop();
-    // The game waited out no animation that its list lacks.
-    EXPECT_EQ(AwaitedAnimation::UnlistedGet(), nullptr)
-        << "an animation the game waits out is not in its list";
-    AwaitedAnimation::ListHand(nullptr, 0);
+    AwaitedListRelease();
     GameFixture::TearDown();
 }
 

@@ -1,6 +1,6 @@
 #include "TavelinTestSupport.h"
 
-#include "AwaitedAnimation.h"
+#include "AwaitedTestSupport.h"
 #include "Ant.h"
 #include "Bug.h"
 #include "Bullet.h"
@@ -34,10 +34,7 @@ void TavelinFixture::GameStart(unsigned seed)
 
 void TavelinFixture::TearDown()
 {
-    // The game waited out no animation that its list lacks.
-    EXPECT_EQ(AwaitedAnimation::UnlistedGet(), nullptr)
-        << "an animation the game waits out is not in its list";
-    AwaitedAnimation::ListHand(nullptr, 0);
+    AwaitedListRelease();
     GameFixture::TearDown();
 }
 
