@@ -475,6 +475,11 @@ JSONValue* JSONParser::Load(const char* filename, FileManager* fileManager, Heap
     return result;
 }
 
+void JSONParser::GraphicsPathMissingWordsGet(const char* filename, char* buffer, size_t size)
+{
+    UTF8Snprintf(buffer, size, "JSONParser::GraphicsPathLoad -- unable to find file: \"%s.json\"", filename);
+}
+
 JSONValue* JSONParser::GraphicsPathLoad(const char* filename, FileManager* fileManager, HeapID valueHeap,
                                         HeapID workHeap, char* foundPath, unsigned long foundPathSize)
 {
@@ -487,7 +492,9 @@ JSONValue* JSONParser::GraphicsPathLoad(const char* filename, FileManager* fileM
     }
     if (!fileManager->GraphicsPathExistsCheck(path))
     {
-        WarningPrintf("JSONParser::GraphicsPathLoad -- unable to find file: \"%s\"\n", path);
+        char words[LOAD_PATH_SIZE + 64];
+        GraphicsPathMissingWordsGet(filename, words, sizeof(words));
+        WarningPrintf("%s\n", words);
         return nullptr;
     }
     // The document is named by the file found ("Graphics/Sprites/Hero.json"), as a data set lists it.

@@ -62,6 +62,9 @@ public:
     // Whether the manager has filename + ".json".
     static bool ExistsCheck(const char* filename, FileManager* fileManager);
     // Whether filename + ".json" is behind a graphics path; foundPath (optional) receives it.
+    // The words GraphicsPathLoad warns with, without a line end, of a document it does not find
+    // (filename without ".json"): JSONParser::GraphicsPathLoad -- unable to find file: "Vorn/Level1.json"
+    static void GraphicsPathMissingWordsGet(const char* filename, char* buffer, size_t size);
     static bool GraphicsPathExistsCheck(const char* filename, FileManager* fileManager, char* foundPath,
                                         unsigned long foundPathSize);
 

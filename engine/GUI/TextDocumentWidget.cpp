@@ -509,6 +509,11 @@ const char* TextDocumentWidget::RunScan(const char* position, Layout* layout, St
     return scan;
 }
 
+void TextDocumentWidget::FontMissingWordsGet(const char* font, char* buffer, size_t size)
+{
+    UTF8Snprintf(buffer, size, "%sFont not loaded: %s", WARNING_PREFIX, font);
+}
+
 size_t TextDocumentWidget::TagTry(const char* position, Layout* layout, Style* next, bool* spriteFollows)
 {
     size_t tagLength = 0;
@@ -524,7 +529,9 @@ size_t TextDocumentWidget::TagTry(const char* position, Layout* layout, Style* n
         next->font = FontManager::instance.Get(layout->value, theFiles);
         if (!next->font)
         {
-            WarningPrintf("%sFont not loaded: %s\n", WARNING_PREFIX, layout->value);
+            char words[NAME_SIZE + 64];
+            FontMissingWordsGet(layout->value, words, sizeof(words));
+            WarningPrintf("%s\n", words);
             next->font = layout->defaultFont;
         }
         layout->fontOpen = true;

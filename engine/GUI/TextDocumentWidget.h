@@ -84,6 +84,9 @@ public:
                                             Font* font, const Point2<float>& scale);
     // The inked box of a text from the pen on the baseline, on whole pixels.
     static Box2<float> StringOpaqueBoundsGet(const char* string, Font* font, const Point2<float>& scale);
+    // The words the text warns with, without a line end, of a "<Font=...>" tag whose font does not
+    // load: "TextDocumentWidget::TextProcess -- Font not loaded: Big".
+    static void FontMissingWordsGet(const char* font, char* buffer, size_t size);
 
     TextDocumentWidgetContentContainer* ContentContainerGet() { return contentContainer; }
     int LineCountGet() const { return lines.SizeGet(); }

@@ -64,7 +64,10 @@ struct Checker
     {
         if (!JSONParser::GraphicsPathExistsCheck(name.c_str(), files, nullptr, 0))
         {
-            Problem(namedIn, "names the document \"" + name + "\", which is not in the data");
+            // In the words of the parser the world reads it with.
+            char words[512];
+            JSONParser::GraphicsPathMissingWordsGet(name.c_str(), words, sizeof(words));
+            Problem(namedIn, words);
             return nullptr;
         }
         JSONParser parser;
@@ -93,11 +96,18 @@ void DocumentDelete(JSONValue* document)
     }
 }
 
-// The document of the parent name merged with the child's (the child's members win).
-JSONValue* MergedLoad(Checker& checker, const char* parent, const char* child, std::string* label)
+// The document of the parent name merged with the child's (the child's members win). lost (may
+// be null) is set when the parent is missing or does not parse: what the merge lacks is that
+// document's fault, named once (a child that is missing leaves the parent's, as in the world).
+JSONValue* MergedLoad(Checker& checker, const char* parent, const char* child, std::string* label,
+                      bool* lost = nullptr)
 {
     JSONValue* document = parent ? checker.DocumentLoad(parent, std::string(LEVEL_LIST) + ".json") : nullptr;
     *label = parent ? std::string(parent) + ".json" : std::string();
+    if (lost)
+    {
+        *lost = parent && !document;
+    }
     if (!child)
     {
         return document;
@@ -137,7 +147,7 @@ public:
 private:
     void PiecesRead();
     bool SizesCheck();
-    void TextureCheck(const char* name, const std::string& usedBy);
+    void TextureCheck(const char* name);
     void CubeTemplatesCheck();
     void MovementCheck(JSONValue* movement, const std::string& templateName);
     void SpriteTemplatesCheck();
@@ -174,8 +184,23 @@ void LevelChecker::PiecesRead()
     const char* childMap = *level->Get("ChildMap");
     spriteFile = VornManagerCommon::LevelSpriteFileGet(list, n);
     mapName = childMap ? childMap : static_cast<const char*>(*list->Get("ParentMapFile"));
-    textures = MergedLoad(checker, parentTextures, *level->Get("ChildTexture"), &texturesLabel);
-    definition = MergedLoad(checker, parentDefinition, *level->Get("ChildDef"), &definitionLabel);
+    bool texturesLost = false;
+    bool definitionLost = false;
+    textures =
+        MergedLoad(checker, parentTextures, *level->Get("ChildTexture"), &texturesLabel, &texturesLost);
+    definition =
+        MergedLoad(checker, parentDefinition, *level->Get("ChildDef"), &definitionLabel, &definitionLost);
+    // The world reads no level of a document it cannot read: nothing of it is checked.
+    if (texturesLost)
+    {
+        DocumentDelete(textures);
+        textures = nullptr;
+    }
+    if (definitionLost)
+    {
+        DocumentDelete(definition);
+        definition = nullptr;
+    }
     const std::string listFile = std::string(LEVEL_LIST) + ".json";
     const std::string prefix = "level " + std::to_string(n) + " has no ";
     if (!spriteFile)
@@ -240,17 +265,21 @@ bool LevelChecker::SizesCheck()
     return ok;
 }
 
-void LevelChecker::TextureCheck(const char* name, const std::string& usedBy)
+void LevelChecker::TextureCheck(const char* name)
 {
     if (!texturesChecked.insert(name).second || !textures)
     {
         return;
     }
+    // What the texture warns of as the world makes it, in its words.
+    char words[2048];
+    if (VornTexture::FaultWordsGet(textures, name, words, sizeof(words)))
+    {
+        checker.Problem(texturesLabel, words);
+    }
     JSONValue* entry = textures->ElementGet(name);
     if (!entry)
     {
-        checker.Problem(texturesLabel,
-                        std::string("has no texture \"") + name + "\" (used by " + usedBy + ")");
         return;
     }
     if (const char* file = *entry)
@@ -263,24 +292,12 @@ void LevelChecker::TextureCheck(const char* name, const std::string& usedBy)
         return;
     }
     const std::string label = std::string("texture \"") + name + "\": ";
-    // Each key read as the texture reads it: the number the file holds, before any conversion.
     JSONValue* count = entry->Get("FrameCount");
     const char* file = *entry->Get("Filename");
-    if (SpriteAnimation::NumberedFrameCountRead(count) < 1)
-    {
-        checker.Problem(texturesLabel, label + "FrameCount must be a whole number of at least 1");
-    }
-    else if (count->_valueType == JSONValue::TYPE_NUMBER &&
-             count->NumberRawGet() > SpriteAnimation::FRAME_COUNT_MAX)
-    {
-        checker.Problem(texturesLabel, label + "FrameCount must be at most " +
-                                           std::to_string(SpriteAnimation::FRAME_COUNT_MAX));
-    }
     // A duration that reads as 0 is named as the texture names it, once.
     VornTexture::FrameDurationRead(name, entry);
-    if (!file)
+    if (SpriteAnimation::NumberedFrameCountRead(count) < 1 || !file)
     {
-        checker.Problem(texturesLabel, label + "Filename is missing");
         return;
     }
     // The frames missing, in one line.
@@ -360,7 +377,7 @@ void LevelChecker::CubeTemplatesCheck()
             std::string token = bar ? std::string(next, bar) : std::string(next);
             if (!token.empty() && token != "NULL")
             {
-                TextureCheck(token.c_str(), label);
+                TextureCheck(token.c_str());
             }
             next = bar ? bar + 1 : nullptr;
         }

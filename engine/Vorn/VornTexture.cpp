@@ -114,9 +114,9 @@ void VornTexture::Init(JSONValue* texturesDocument, const char* textureName)
     if (!description)
     {
         // Once for each document that lacks it (every cube face of the texture asks).
-        char files[FILES_TEXT_SIZE];
-        DocumentFilesPrint(texturesDocument, files, sizeof(files));
-        WarningOncePrintf("Texture \"%s\" not found! (%s)\n", textureName ? textureName : "", files);
+        char words[FILES_TEXT_SIZE + FILE_NAME_SIZE];
+        FaultWordsGet(texturesDocument, textureName, words, sizeof(words));
+        WarningOncePrintf("%s\n", words);
         frameCount = 0;
         return;
     }
@@ -128,36 +128,62 @@ void VornTexture::Init(JSONValue* texturesDocument, const char* textureName)
         totalDuration = frameDuration;
         return;
     }
-    DescriptionRead(description);
+    DescriptionRead(texturesDocument, description);
 }
 
-void VornTexture::DescriptionRead(JSONValue* description)
+bool VornTexture::FaultWordsGet(JSONValue* texturesDocument, const char* name, char* buffer, size_t size)
+{
+    buffer[0] = 0;
+    JSONValue* description = texturesDocument && name ? texturesDocument->ElementGet(name) : nullptr;
+    if (!description)
+    {
+        char files[FILES_TEXT_SIZE];
+        DocumentFilesPrint(texturesDocument, files, sizeof(files));
+        UTF8Snprintf(buffer, size, "Texture \"%s\" not found! (%s)", name ? name : "", files);
+        return true;
+    }
+    if (static_cast<const char*>(*description))
+    {
+        return false;
+    }
+    JSONValue* count = description->Get("FrameCount");
+    const int frames = SpriteAnimation::NumberedFrameCountRead(count);
+    char text[JSONValue::NUMBER_TEXT_SIZE];
+    count->NumberTextGet(text);
+    const char* document = description->FileNameGet();
+    if (frames < 1)
+    {
+        UTF8Snprintf(
+            buffer, size,
+            "%s: Texture \"%s\" has FrameCount %s, not a whole number of at least 1: it has no frames",
+            document, name, text);
+    }
+    else if (!static_cast<const char*>(*description->Get("Filename")))
+    {
+        UTF8Snprintf(buffer, size, "%s: Texture \"%s\" has no Filename: it has no frames", document, name);
+    }
+    else if (count->_valueType == JSONValue::TYPE_NUMBER &&
+             count->NumberRawGet() > SpriteAnimation::FRAME_COUNT_MAX)
+    {
+        UTF8Snprintf(buffer, size, "%s: Texture \"%s\" has FrameCount %s, more than %i: it reads as %i",
+                     document, name, text, SpriteAnimation::FRAME_COUNT_MAX,
+                     SpriteAnimation::FRAME_COUNT_MAX);
+    }
+    return buffer[0] != 0;
+}
+
+void VornTexture::DescriptionRead(JSONValue* texturesDocument, JSONValue* description)
 {
     playType = PlayTypeRead(description->Get("PlayType"));
     frameDuration = FrameDurationRead(name, description);
     JSONValue* count = description->Get("FrameCount");
     frameCount = SpriteAnimation::NumberedFrameCountRead(count);
     const char* file = *description->Get("Filename");
-    char text[JSONValue::NUMBER_TEXT_SIZE];
     // Each once for the file of the description.
-    const char* document = description->FileNameGet();
-    if (frameCount < 1)
+    char words[FILES_TEXT_SIZE + FILE_NAME_SIZE];
+    if (FaultWordsGet(texturesDocument, name, words, sizeof(words)))
     {
-        count->NumberTextGet(text);
-        WarningOncePrintf(
-            "%s: Texture \"%s\" has FrameCount %s, not a whole number of at least 1: it has no frames\n",
-            document, name, text);
-    }
-    else if (!file)
-    {
-        WarningOncePrintf("%s: Texture \"%s\" has no Filename: it has no frames\n", document, name);
-    }
-    else if (count->_valueType == JSONValue::TYPE_NUMBER &&
-             count->NumberRawGet() > SpriteAnimation::FRAME_COUNT_MAX)
-    {
-        count->NumberTextGet(text);
-        WarningOncePrintf("%s: Texture \"%s\" has FrameCount %s, more than %i: it reads as %i\n", document,
-                          name, text, SpriteAnimation::FRAME_COUNT_MAX, SpriteAnimation::FRAME_COUNT_MAX);
+        WarningOncePrintf("%s\n", words);
     }
     if (frameCount < 1 || !file)
     {

@@ -61,6 +61,12 @@ public:
     // and the number written:
     //     Vorn/Textures.json: Texture "Water": FrameRate 0.5 read as a frame duration of 1 ms
     static unsigned FrameDurationRead(const char* textureName, JSONValue* description);
+    // The words the texture name of texturesDocument (which may be null) warns with as it is made,
+    // without a line end, when its member is not there or shows no frames or fewer than its
+    // FrameCount says (below 1, no "Filename", above FRAME_COUNT_MAX); false, with buffer empty,
+    // when it has none of those faults:
+    //     Graphics/Vorn/Textures.json: Texture "Water" has no Filename: it has no frames
+    static bool FaultWordsGet(JSONValue* texturesDocument, const char* name, char* buffer, size_t size);
     // The frames a texture of the member name of texturesDocument (which may be null) shows,
     // loaded as it loads them and appended to held, one count each, so that such a texture made
     // while they are held reads no picture. Stops, without a warning, at a member or a frame
@@ -78,7 +84,7 @@ public:
     uint64_t elapsed = 0;
 
 private:
-    void DescriptionRead(JSONValue* description);
+    void DescriptionRead(JSONValue* texturesDocument, JSONValue* description);
     void FrameLoad(const char* file);
     // A frame's picture loaded with the world's texture parameters, or null.
     static TextureOpenGL* FrameTextureLoad(const char* file);

@@ -19,6 +19,7 @@
 #include "GUI/GUIManager.h"
 #include "GUI/LayerWidget.h"
 #include "GUI/LoaderIterative.h"
+#include "GUI/TextDocumentWidget.h"
 #include "ImageManagerOpenGL.h"
 #include "JSONParser.h"
 #include "JSONValue.h"
@@ -64,12 +65,6 @@ const std::string CONSTS = std::string(FrameDocuments::CONSTS_NAME) + ".json";
 const char* const GAME_KEY = FrameDocuments::SAVE_PROJECT_FOLDER_KEY;
 const char* const LANGUAGE_FOLDER = "Text/English/";
 
-// Keys whose string names an animation of the layer's sprite resource file.
-const char* const ANIMATION_KEYS[] = {
-    "Animation",       "UpOutState",       "UpOverState",      "DownOutState",
-    "DownOverState",   "DisabledState",    "OffUpOutState",    "OffUpOverState",
-    "OffDownOutState", "OffDownOverState", "OffDisabledState", "OnUpOutState",
-    "OnUpOverState",   "OnDownOutState",   "OnDownOverState",  "OnDisabledState"};
 const char* const SOUND_KEYS[] = {"MouseOverSound", "PressSound", "InvalidPressSound", "ClickSound"};
 
 std::string Upper(std::string text)
@@ -128,6 +123,19 @@ void AlertIgnore(const char* text, bool error)
     fflush(stderr);
 }
 
+// The log's folder while a check runs: an error ends the process (exit) past Deinit.
+std::string logFolderHeld;
+
+void LogFolderRemove()
+{
+    if (!logFolderHeld.empty())
+    {
+        std::error_code error;
+        std::filesystem::remove_all(logFolderHeld, error);
+        logFolderHeld.clear();
+    }
+}
+
 // The whole file read through the file manager, or false.
 bool BytesRead(FileManager* files, const std::string& name, std::string* bytes)
 {
@@ -178,6 +186,13 @@ bool DataCheck::Init(const char* root)
         return false;
     }
     logFolder = logTemplate;
+    static bool removalRegistered = false;
+    if (!removalRegistered)
+    {
+        removalRegistered = true;
+        atexit(LogFolderRemove);
+    }
+    logFolderHeld = logFolder;
     logPath = logFolder + "/Log.txt";
     saveFolder = new FileManagerStdio;
     saveFolder->Init(logFolder.c_str());
@@ -272,8 +287,7 @@ void DataCheck::Deinit()
     }
     if (!logFolder.empty())
     {
-        std::error_code error;
-        std::filesystem::remove_all(logFolder, error);
+        LogFolderRemove();
         logFolder.clear();
     }
     initialized = false;
@@ -450,6 +464,7 @@ void DataCheck::StartUpCheck()
     if (!startConsts)
     {
         StopReport(constsFile, fault);
+        constsStopped = true;
         return;
     }
     // Read before the graphics constants are merged, as the program reads them.
@@ -500,10 +515,22 @@ void DataCheck::DocumentsParse()
         }
         JSONParser parser;
         JSONValue* document = parser.Load(WithoutExtension(name).c_str(), files, HEAP_DEFAULT, HEAP_TEMP);
-        WarningsCollect(name);
+        // The parser's words are this file's, whatever file said the same words before.
+        bool warned = false;
+        for (const std::string& warning : WarningsRead())
+        {
+            warningsReported.insert(warning);
+            engineWarningsReported.insert(warning);
+            Report(name, "engine warning: " + warning);
+            warned = true;
+        }
         if (!document)
         {
-            Report(name, "does not parse as JSON");
+            unparsed.insert(Upper(name));
+            if (!warned)
+            {
+                Report(name, "does not parse as JSON");
+            }
             continue;
         }
         documents[Upper(name)] = document;
@@ -864,12 +891,9 @@ void DataCheck::LayersCheck()
         Layer& layer = layers[Upper(name)];
         layer.folder = name.substr(0, name.size() - strlen("/Widgets.json"));
         auto sprites = documents.find(Upper(layer.folder + "/Sprites.json"));
-        layer.spritesFound = sprites != documents.end();
-        if (!layer.spritesFound)
-        {
-            Report(name, "the layer has no Sprites.json beside it");
-        }
-        else if (sprites->second->ObjectCheck())
+        // A missing or faulty sprite file is named by the sprite manager as the layer loads it.
+        layer.spritesFound = sprites != documents.end() && sprites->second->ObjectCheck();
+        if (layer.spritesFound)
         {
             for (JSONValue::ObjectIterator member = sprites->second->ObjectBegin(); member.WithinCheck();
                  member.Next())
@@ -1208,18 +1232,10 @@ void DataCheck::LayoutNamingsReport()
 void DataCheck::LayoutNameCheck(const std::string& file, const Layer& layer, const std::string& key,
                                 const std::string& value, const std::string& widget)
 {
+    // An animation, a font or a layer's sprite file that leads nowhere is named by the widget or
+    // the sprite manager as the layer is made (LayersLoad).
     const char* k = key.c_str();
-    if (ListedCheck(ANIMATION_KEYS, sizeof(ANIMATION_KEYS) / sizeof(*ANIMATION_KEYS), k))
-    {
-        if (layer.spritesFound && !layer.animations.count(value))
-        {
-            LayoutNamingAdd(file,
-                            "\"" + key + "\" names the animation \"" + value + "\", which " + layer.folder +
-                                "/Sprites.json does not hold",
-                            widget);
-        }
-    }
-    else if (ListedCheck(SOUND_KEYS, sizeof(SOUND_KEYS) / sizeof(*SOUND_KEYS), k))
+    if (ListedCheck(SOUND_KEYS, sizeof(SOUND_KEYS) / sizeof(*SOUND_KEYS), k))
     {
         if (!Has(value + ".wav"))
         {
@@ -1229,16 +1245,6 @@ void DataCheck::LayoutNameCheck(const std::string& file, const Layer& layer, con
                             widget);
         }
         layoutSounds.emplace(value, file);
-    }
-    else if (key == "Font")
-    {
-        if (!documents.count(Upper(std::string(GRAPHICS) + "Fonts/" + value + ".json")))
-        {
-            LayoutNamingAdd(file,
-                            "\"Font\" names the font \"" + value +
-                                "\", which does not exist (Graphics/Fonts/" + value + ".json)",
-                            widget);
-        }
     }
     else if (key == "ParticleEffect")
     {
@@ -1277,7 +1283,8 @@ void DataCheck::LayoutNameCheck(const std::string& file, const Layer& layer, con
 void DataCheck::ConstantsCheck()
 {
     auto constants = documents.find(Upper(CONSTS));
-    if (constants == documents.end())
+    // The game stops without them: that error says it all.
+    if (constants == documents.end() || constsStopped)
     {
         return;
     }
@@ -1312,35 +1319,10 @@ void DataCheck::ConstantsCheck()
             Report(file, "start-up resource " + std::to_string(i) + " lacks a \"Type\" or a \"Filename\"");
             continue;
         }
-        const std::string kind = type->stringValue;
-        const std::string resource = name->stringValue;
-        std::string needed;
-        if (kind == "Sound")
+        // What the loading list cannot load its loader names as it loads it (LayersLoad).
+        if (!strcmp(type->stringValue, "Sound"))
         {
-            needed = resource + ".wav";
-            loadedSounds.insert(resource);
-        }
-        else if (kind == "Font")
-        {
-            needed = std::string(GRAPHICS) + "Fonts/" + resource + ".json";
-        }
-        else if (kind == "SpriteResourceFile" || kind == "TextureResourceFile")
-        {
-            needed = std::string(GRAPHICS) + resource + ".json";
-        }
-        else if (kind == "GUILayer")
-        {
-            needed = std::string(GRAPHICS) + "GUI/" + resource + "/Widgets.json";
-        }
-        else
-        {
-            Report(file, "start-up resource \"" + resource + "\" has the unknown type \"" + kind + "\"");
-            continue;
-        }
-        if (!Has(needed))
-        {
-            Report(file,
-                   "start-up resource \"" + resource + "\" (" + kind + ") does not exist (" + needed + ")");
+            loadedSounds.insert(name->stringValue);
         }
     }
     // Widgets find their sounds only among the sounds loaded at start.
@@ -1373,10 +1355,9 @@ const DataCheckGame* DataCheck::GameNamedGet() const
 const DataCheckGame* DataCheck::GameFind()
 {
     auto constants = documents.find(Upper(CONSTS));
-    if (constants == documents.end())
+    // The game stops without them (StartUpCheck said so).
+    if (constants == documents.end() || constsStopped)
     {
-        Report(Stored(CONSTS),
-               "is missing or does not parse, so the set's game is unknown and its checks cannot run");
         return nullptr;
     }
     if (const DataCheckGame* named = GameNamedGet())
@@ -1426,13 +1407,19 @@ void DataCheck::LevelProblemReport(const char* file, const char* message, void* 
 {
     // The check names files as found behind the graphics folder.
     DataCheck* check = static_cast<DataCheck*>(user);
+    const std::string stored = check->Stored(std::string(GRAPHICS) + file);
+    // A document that does not parse was named so, in the parser's words, as it was parsed.
+    if (!strcmp(message, "does not parse") && check->unparsed.count(Upper(stored)))
+    {
+        return;
+    }
     // A line the engine gave already (the sprite manager's, for an animation the game also plays
     // by name) is not given again.
     if (check->engineWarningsReported.count(message))
     {
         return;
     }
-    check->Report(check->Stored(std::string(GRAPHICS) + file), message);
+    check->Report(stored, message);
     // The world's warning in the same words, should a game's own checks load the level, is said.
     check->warningsReported.insert(message);
 }
@@ -1486,10 +1473,14 @@ void DataCheck::TextTagsCheck(const std::string& file, const std::string& text, 
         }
         if (!layer && text.compare(at, fontTag.size(), fontTag) == 0)
         {
+            // In the words the text gives as it is laid out, once a file and font.
             const std::string font = text.substr(at + fontTag.size(), close - at - fontTag.size());
-            if (!documents.count(Upper(std::string(GRAPHICS) + "Fonts/" + font + ".json")))
+            if (!documents.count(Upper(std::string(GRAPHICS) + "Fonts/" + font + ".json")) &&
+                fontTagsReported.insert(file + '\n' + font).second)
             {
-                Report(file, "the tag <Font=" + font + "> names a font that does not exist");
+                char words[512];
+                TextDocumentWidget::FontMissingWordsGet(font.c_str(), words, sizeof(words));
+                Report(file, words);
             }
         }
         else if (layer && layer->spritesFound && text.compare(at, spriteTag.size(), spriteTag) == 0)

@@ -143,8 +143,8 @@ private:
     // Notes a problem of a layout's names with a widget that has it; LayoutNamingsReport then
     // reports each problem once, with its widgets in the order met (a widget's keys in key order,
     // so the layer's own "Font" after its "Children"):
-    //     Graphics/GUI/Pause/Widgets.json: "Font" names the font "Big", which does not exist
-    //     (Graphics/Fonts/Big.json): widgets "Resume", "Quit", "Pause"
+    //     Graphics/GUI/Pause/Widgets.json: "ClickSound" names the sound "Sounds/Tap", which does
+    //     not exist (Sounds/Tap.wav): widgets "Resume", "Quit"
     void LayoutNamingAdd(const std::string& file, const std::string& message, const std::string& widget);
     void LayoutNamingsReport();
     // Every text of a key the engine reads in a "|" form (FORM_KEYS) below value, at the path of
@@ -175,6 +175,13 @@ private:
     EngineServices texts;
     // Whether the set's interface text is an object of texts.
     bool textsFound = false;
+    // Whether the game stops at its constants (StartUpCheck): nothing that follows from them is
+    // said.
+    bool constsStopped = false;
+    // Upper-cased names of the documents that do not parse, named so as they were parsed.
+    std::set<std::string> unparsed;
+    // File and font of each font tag named.
+    std::set<std::string> fontTagsReported;
     FILE* out = stdout;
     int problemCount = 0;
     std::string logFolder;
