@@ -419,8 +419,10 @@ TEST_F(VornToolsTest, LevelCheckReportsEveryProblemWithItsFile)
     const std::string def = "Vorn/Def.json";
     const std::pair<std::string, std::string> expected[] = {
         {"Vorn/Textures.json", "frame picture \"Pics/Water/002\" is missing"},
-        {"Vorn/Textures.json", "texture \"Deep\": FrameCount must be at most 999"},
-        {"Vorn/Textures.json", "has no texture \"Sand\" (used by cube template \"CubeTemplate1\")"},
+        // In the texture's words, as the world makes it.
+        {"Vorn/Textures.json", "Graphics/Vorn/Textures.json: Texture \"Deep\" has FrameCount 1000000000, "
+                               "more than 999: it reads as 999"},
+        {"Vorn/Textures.json", "Texture \"Sand\" not found! (Graphics/Vorn/Textures.json)"},
         {def, "cube template \"CubeTemplate2\" names 2 textures, not six"},
         {def, "Movement Type must be Both, UpFace or DownFace"},
         {def, "destination 0 has Speed 0"},
@@ -439,7 +441,7 @@ TEST_F(VornToolsTest, LevelCheckReportsEveryProblemWithItsFile)
         {"Vorn/Textures.json",
          "texture \"Deep\": 998 of its 999 frame pictures are missing, the first \"Pics/Water/002\""},
         {def, "PlayerStartPointInCubes lies outside the world"},
-        {"Vorn/Levels.json", "names the document \"Vorn/Missing\", which is not in the data"},
+        {"Vorn/Levels.json", "JSONParser::GraphicsPathLoad -- unable to find file: \"Vorn/Missing.json\""},
     };
     for (const auto& problem : expected)
     {

@@ -348,7 +348,7 @@ TEST_F(DataCheckTest, EachBrokenSetIsReportedWithItsFile)
         {"bad JSON",
          "Scripts/Consts.json",
          R"({"LoadingScreenResources": [)",
-         {"Scripts/Consts.json: does not parse as JSON"}},
+         {"Scripts/Consts.json: engine warning: JSONParser parse error: premature EOF"}},
         // The documents the game stops without, named with the game's error.
         {"constants that are not an object",
          "Scripts/Consts.json",
@@ -363,11 +363,13 @@ TEST_F(DataCheckTest, EachBrokenSetIsReportedWithItsFile)
         {"unknown animation",
          "Graphics/GUI/Menu/Widgets.json",
          R"({"Font": "Small", "Children": [{"Type": "PressButton", "Name": "Go", "UpOverState": "Dots"}]})",
-         {"Graphics/GUI/Menu/Widgets.json: \"UpOverState\" names the animation \"Dots\""}},
+         {"Graphics/GUI/Menu/Widgets.json: engine warning: SpriteManager -- Unable to find sprite animation "
+          "\"Dots\" in resource file \"GUI/Menu/Sprites\""}},
         {"unknown font",
          "Graphics/GUI/Menu/Widgets.json",
          R"({"Font": "Big", "Children": []})",
-         {"Graphics/GUI/Menu/Widgets.json: \"Font\" names the font \"Big\""}},
+         {"Graphics/GUI/Menu/Widgets.json: engine warning: LayerWidget::Init -- In Widget \"Menu\", font not "
+          "found: \"Big\""}},
         {"picture that does not decode",
          "Graphics/Interface/Dot.png",
          "PNG but not",
@@ -383,7 +385,8 @@ TEST_F(DataCheckTest, EachBrokenSetIsReportedWithItsFile)
         {"text tags naming nothing",
          "Text/English/Notes.txt",
          "<Font=Huge>x</Font> <Sprite=Nothing>",
-         {"Text/English/Notes.txt: the tag <Font=Huge>", "Text/English/Notes.txt: the tag <Sprite=Nothing>"}},
+         {"Text/English/Notes.txt: TextDocumentWidget::TextProcess -- Font not loaded: Huge",
+          "Text/English/Notes.txt: the tag <Sprite=Nothing>"}},
         {"font without its picture",
          "Graphics/Fonts/Small.png",
          "",
@@ -500,6 +503,128 @@ TEST_F(DataCheckTest, AnErrorTheEngineStopsWithIsSaidInItsOwnWordsAfterTheProble
                               "\"ClipContainer\" for widget \"Box\"\n";
     EXPECT_EQ(OccurrenceCountGet(output, error), 1) << output;
     EXPECT_LT(output.find(found), output.find(error)) << output;
+}
+
+TEST_F(DataCheckTest, AFaultTheLoadersNameIsSaidOnceInTheirWordsAndNothingFollowsFromIt)
+{
+    // Each fault is one line, the game's, with its file: nothing datacheck adds of its own, and
+    // nothing that only follows from it.
+    const std::string menu = "Graphics/GUI/Menu/Widgets.json";
+    using Set = std::map<std::string, std::string>;
+    struct Case
+    {
+        const char* what;
+        std::function<void(Set&)> edit;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"a texture without Filename",
+         [](Set& set)
+         {
+             set["Graphics/Vorn/Textures.json"] = R"({"Water": 1})";
+             std::string& definition = set["Graphics/Vorn/Def.json"];
+             definition.replace(definition.find("NULL|NULL|NULL|NULL|NULL|NULL"), 4, "Water");
+         },
+         "Graphics/Vorn/Textures.json: Graphics/Vorn/Textures.json: Texture \"Water\" has no Filename: it "
+         "has "
+         "no frames"},
+        {"a layer's sprite file that is null",
+         [](Set& set) { set["Graphics/GUI/Menu/Sprites.json"] = "null"; },
+         "engine warning: SpriteResourceFile::Init -- sprite resource file \"GUI/Menu/Sprites\" is not an "
+         "object"},
+        {"a font taken out that a layout and a text's tags name",
+         [&](Set& set)
+         {
+             set["Graphics/Fonts/Big.json"] = set["Graphics/Fonts/Small.json"];
+             set[menu] =
+                 R"({"Font": "Small", "Children": [{"Type": "Label", "Name": "Title", "Font": "Big"}]})";
+             set["Text/English/Notes.txt"] = "<Font=Big>I</Font> <Font=Big>I</Font>\n";
+             set.erase("Graphics/Fonts/Big.json");
+         },
+         ""},
+        {"the level list's definition taken out",
+         [](Set& set)
+         {
+             set["Graphics/Vorn/Levels.json"] = R"({"LevelCount": 2, "ParentSpriteFile": "Sprites/World",
+                 "ParentTextureFile": "Vorn/Textures", "ParentDefFile": "Vorn/Def", "ParentMapFile": "Vorn/Map",
+                 "Levels": [{}, {"ChildDef": "Vorn/Def2"}]})";
+             set["Graphics/Vorn/Def2.json"] = R"({"PlayerStartPointInCubes": "1|1"})";
+             set.erase("Graphics/Vorn/Def.json");
+         },
+         "Graphics/Vorn/Levels.json: JSONParser::GraphicsPathLoad -- unable to find file: \"Vorn/Def.json\""},
+        {"the level list's definition cut",
+         [](Set& set) { set["Graphics/Vorn/Def.json"] = R"({"WorldSizeInCubes": "4)"; },
+         "Graphics/Vorn/Def.json: engine warning: JSONParser parse error: premature EOF"},
+        {"constants that are null", [](Set& set) { set["Scripts/Consts.json"] = "null"; },
+         "Scripts/Consts.json: the game stops with the error: MainUpdate::ConstsInit -- the constants "
+         "document "
+         "\"Scripts/Consts\" is not a JSON object."},
+        {"a layer of the loading list taken out",
+         [](Set& set)
+         {
+             set.erase("Graphics/GUI/Menu/Widgets.json");
+             set.erase("Graphics/GUI/Menu/Scripts.lua");
+         },
+         "engine warning: GUIManager::Preload -- GUI layer specification file not found: "
+         "\"GUI/Menu/Widgets\""},
+        {"an interface text that is null",
+         [&](Set& set)
+         {
+             set[menu] =
+                 R"({"Font": "Small", "Children": [{"Type": "Label", "Name": "Title", "TextKey": "Title"}]})";
+             set["Text/English/Text.json"] = "null";
+         },
+         "Text/English/Text.json: engine warning: TextManager::OnLanguageChange -- Root of Text/English/Text "
+         "is "
+         "not a JSON object."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Set set = SoundSet();
+        c.edit(set);
+        std::string output;
+        EXPECT_EQ(Check(set, false, &output), 1) << output;
+        if (!c.expected.empty())
+        {
+            EXPECT_EQ(OccurrenceCountGet(output, c.expected + "\n"), 1) << c.expected << "\n" << output;
+            EXPECT_NE(output.find("datacheck: 1 problem in"), std::string::npos) << output;
+            continue;
+        }
+        // The font: the loader's two lines, the widget's and the text's, each once.
+        const char* const lines[] = {
+            "engine warning: JSONParser::GraphicsPathLoad -- unable to find file: \"Fonts/Big.json\"\n",
+            "engine warning: FontManager::Load -- unable to load font file: \"Big\"\n",
+            "Graphics/GUI/Menu/Widgets.json: engine warning: LabelWidget::Init -- In Widget \"Title\", font "
+            "not "
+            "found: \"Big\"\n",
+            "Text/English/Notes.txt: TextDocumentWidget::TextProcess -- Font not loaded: Big\n"};
+        for (const char* line : lines)
+        {
+            EXPECT_EQ(OccurrenceCountGet(output, line), 1) << line << "\n" << output;
+        }
+        EXPECT_NE(output.find("datacheck: 4 problems in"), std::string::npos) << output;
+    }
+}
+
+TEST_F(DataCheckTest, TheLogFolderGoesWhenTheEngineStopsTheCheck)
+{
+    // A scroll box without its clip container: the engine stops the check with an error.
+    std::map<std::string, std::string> set = SoundSet();
+    set[std::string("Graphics/GUI/") + MainMenu::LAYER + "/Widgets.json"] =
+        R"({"Font": "Small", "Children": [{"Type": "ScrollBox", "Name": "Box"}]})";
+    const std::string root = SetWrite(set);
+    ASSERT_FALSE(root.empty());
+    const std::string temporary = folder.PathGet() + "temporary";
+    ASSERT_EQ(CommandRun("mkdir " + temporary), 0);
+    std::string output;
+    EXPECT_NE(
+        CommandRun("TMPDIR=" + temporary + " " + VELMORA_BIN_DIR + "/datacheck " + root + " 2>&1", &output),
+        0);
+    EXPECT_NE(output.find("datacheck: the engine stopped:"), std::string::npos) << output;
+    std::string left;
+    EXPECT_EQ(CommandRun("ls -A " + temporary, &left), 0);
+    EXPECT_EQ(left, "") << output;
 }
 
 TEST_F(DataCheckTest, AFaultOfALayoutOrOfALevelsFileIsNamedOnceWithItsPlaces)
@@ -822,9 +947,9 @@ TEST_F(DataCheckTest, TheSetsConstantsNameItsGame)
     set.erase("Scripts/Consts.json");
     std::string output;
     EXPECT_EQ(Check(set, false, &output), 1) << output;
-    EXPECT_NE(output.find("Scripts/Consts.json: is missing or does not parse, so the set's game is unknown"),
-              std::string::npos)
+    EXPECT_NE(output.find("Scripts/Consts.json: the game stops with the error: "), std::string::npos)
         << output;
+    EXPECT_NE(output.find("datacheck: 1 problem in"), std::string::npos) << output;
 }
 
 TEST_F(DataCheckTest, EveryLevelGoesThroughTheLevelCheck)

@@ -179,13 +179,15 @@ bool DataCheck::Init(const char* root)
     setenv("ALSOFT_DRIVERS", "null", 0);
 
     // Warnings are read back from the log in a private save folder.
-    char logTemplate[] = "/tmp/datacheck-XXXXXX";
-    if (!mkdtemp(logTemplate))
+    const char* temporary = getenv("TMPDIR");
+    std::string logTemplate =
+        std::string(temporary && temporary[0] ? temporary : "/tmp") + "/datacheck-XXXXXX";
+    if (!mkdtemp(&logTemplate[0]))
     {
         fprintf(stderr, "datacheck: cannot make a folder for the log\n");
         return false;
     }
-    logFolder = logTemplate;
+    logFolder = logTemplate.c_str();
     static bool removalRegistered = false;
     if (!removalRegistered)
     {
