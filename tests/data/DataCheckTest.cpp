@@ -516,6 +516,8 @@ TEST_F(DataCheckTest, AFaultTheLoadersNameIsSaidOnceInTheirWordsAndNothingFollow
         const char* what;
         std::function<void(Set&)> edit;
         std::string expected;
+        // The game gives more lines of the fault (a layer pushed that is not there).
+        int problems = 1;
     };
     const std::vector<Case> cases = {
         {"a texture without Filename",
@@ -539,6 +541,7 @@ TEST_F(DataCheckTest, AFaultTheLoadersNameIsSaidOnceInTheirWordsAndNothingFollow
              set[menu] =
                  R"({"Font": "Small", "Children": [{"Type": "Label", "Name": "Title", "Font": "Big"}]})";
              set["Text/English/Notes.txt"] = "<Font=Big>I</Font> <Font=Big>I</Font>\n";
+             set.erase("Graphics/GUI/Menu/Scripts.lua");
              set.erase("Graphics/Fonts/Big.json");
          },
          ""},
@@ -566,13 +569,15 @@ TEST_F(DataCheckTest, AFaultTheLoadersNameIsSaidOnceInTheirWordsAndNothingFollow
              set.erase("Graphics/GUI/Menu/Scripts.lua");
          },
          "engine warning: GUIManager::Preload -- GUI layer specification file not found: "
-         "\"GUI/Menu/Widgets\""},
+         "\"GUI/Menu/Widgets\"",
+         2},
         {"an interface text that is null",
          [&](Set& set)
          {
              set[menu] =
                  R"({"Font": "Small", "Children": [{"Type": "Label", "Name": "Title", "TextKey": "Title"}]})";
              set["Text/English/Text.json"] = "null";
+             set.erase("Graphics/GUI/Menu/Scripts.lua");
          },
          "Text/English/Text.json: engine warning: TextManager::OnLanguageChange -- Root of Text/English/Text "
          "is "
@@ -588,7 +593,9 @@ TEST_F(DataCheckTest, AFaultTheLoadersNameIsSaidOnceInTheirWordsAndNothingFollow
         if (!c.expected.empty())
         {
             EXPECT_EQ(OccurrenceCountGet(output, c.expected + "\n"), 1) << c.expected << "\n" << output;
-            EXPECT_NE(output.find("datacheck: 1 problem in"), std::string::npos) << output;
+            EXPECT_EQ(OccurrenceCountGet(output, "Menu/Widgets"), c.problems) << output;
+            EXPECT_NE(output.find("datacheck: " + std::to_string(c.problems) + " problem"), std::string::npos)
+                << output;
             continue;
         }
         // The font: the loader's two lines, the widget's and the text's, each once.
@@ -649,13 +656,15 @@ TEST_F(DataCheckTest, AFaultOfALayoutOrOfALevelsFileIsNamedOnceWithItsPlaces)
     std::string output;
     EXPECT_EQ(Check(set, false, &output), 1) << output;
     const char* const lines[] = {
-        "Graphics/GUI/Menu/Widgets.json: \"Font\" names the font \"Big\", which does not exist "
-        "(Graphics/Fonts/Big.json): widgets \"Go\", \"Stop\", Children/2, \"Menu\"\n",
-        "Graphics/GUI/Menu/Widgets.json: \"UpOutState\" names the animation \"Dots\", which "
-        "Graphics/GUI/Menu/Sprites.json does not hold: widgets \"Go\", \"Stop\"\n",
-        "Graphics/GUI/Menu/Widgets.json: \"Animation\" names the animation \"Dots\", which "
-        "Graphics/GUI/Menu/Sprites.json does not hold: widget \"Go\"\n",
-        "Graphics/Vorn/Textures.json: has no texture \"Sand\" (used by cube template \"CubeTemplate1\")\n",
+        // The widgets' and the sprite manager's words as the layer is made, each once.
+        "Graphics/GUI/Menu/Widgets.json: engine warning: LayerWidget::Init -- In Widget \"Menu\", font not "
+        "found: \"Big\"\n",
+        "Graphics/GUI/Menu/Widgets.json: engine warning: PressButtonWidget::Init -- In Widget \"Go\", font "
+        "not "
+        "found: \"Big\"\n",
+        "Graphics/GUI/Menu/Widgets.json: engine warning: SpriteManager -- Unable to find sprite animation "
+        "\"Dots\" in resource file \"GUI/Menu/Sprites\"\n",
+        "Graphics/Vorn/Textures.json: Texture \"Sand\" not found! (Graphics/Vorn/Textures.json)\n",
         "Graphics/Vorn/Map.map: uses sprite templates the definition does not have: Number 98 (1 sprite), "
         "Number 99 (3 sprites)\n",
     };
