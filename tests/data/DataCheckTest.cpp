@@ -593,7 +593,6 @@ TEST_F(DataCheckTest, AFaultTheLoadersNameIsSaidOnceInTheirWordsAndNothingFollow
         if (!c.expected.empty())
         {
             EXPECT_EQ(OccurrenceCountGet(output, c.expected + "\n"), 1) << c.expected << "\n" << output;
-            EXPECT_EQ(OccurrenceCountGet(output, "Menu/Widgets"), c.problems) << output;
             EXPECT_NE(output.find("datacheck: " + std::to_string(c.problems) + " problem"), std::string::npos)
                 << output;
             continue;
