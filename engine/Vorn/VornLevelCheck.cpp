@@ -271,9 +271,9 @@ void LevelChecker::TextureCheck(const char* name)
     {
         return;
     }
-    // What the texture warns of as the world makes it, in its words.
+    // What the texture warns of as the world makes it, in its words after the file's name.
     char words[2048];
-    if (VornTexture::FaultWordsGet(textures, name, words, sizeof(words)))
+    if (VornTexture::FaultWordsGet(textures, name, words, sizeof(words), false))
     {
         checker.Problem(texturesLabel, words);
     }

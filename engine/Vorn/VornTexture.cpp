@@ -131,7 +131,8 @@ void VornTexture::Init(JSONValue* texturesDocument, const char* textureName)
     DescriptionRead(texturesDocument, description);
 }
 
-bool VornTexture::FaultWordsGet(JSONValue* texturesDocument, const char* name, char* buffer, size_t size)
+bool VornTexture::FaultWordsGet(JSONValue* texturesDocument, const char* name, char* buffer, size_t size,
+                                bool withFile)
 {
     buffer[0] = 0;
     JSONValue* description = texturesDocument && name ? texturesDocument->ElementGet(name) : nullptr;
@@ -151,23 +152,26 @@ bool VornTexture::FaultWordsGet(JSONValue* texturesDocument, const char* name, c
     char text[JSONValue::NUMBER_TEXT_SIZE];
     count->NumberTextGet(text);
     const char* document = description->FileNameGet();
+    char prefix[FILE_NAME_SIZE + 2] = "";
+    if (withFile && document)
+    {
+        UTF8Snprintf(prefix, sizeof(prefix), "%s: ", document);
+    }
     if (frames < 1)
     {
-        UTF8Snprintf(
-            buffer, size,
-            "%s: Texture \"%s\" has FrameCount %s, not a whole number of at least 1: it has no frames",
-            document, name, text);
+        UTF8Snprintf(buffer, size,
+                     "%sTexture \"%s\" has FrameCount %s, not a whole number of at least 1: it has no frames",
+                     prefix, name, text);
     }
     else if (!static_cast<const char*>(*description->Get("Filename")))
     {
-        UTF8Snprintf(buffer, size, "%s: Texture \"%s\" has no Filename: it has no frames", document, name);
+        UTF8Snprintf(buffer, size, "%sTexture \"%s\" has no Filename: it has no frames", prefix, name);
     }
     else if (count->_valueType == JSONValue::TYPE_NUMBER &&
              count->NumberRawGet() > SpriteAnimation::FRAME_COUNT_MAX)
     {
-        UTF8Snprintf(buffer, size, "%s: Texture \"%s\" has FrameCount %s, more than %i: it reads as %i",
-                     document, name, text, SpriteAnimation::FRAME_COUNT_MAX,
-                     SpriteAnimation::FRAME_COUNT_MAX);
+        UTF8Snprintf(buffer, size, "%sTexture \"%s\" has FrameCount %s, more than %i: it reads as %i", prefix,
+                     name, text, SpriteAnimation::FRAME_COUNT_MAX, SpriteAnimation::FRAME_COUNT_MAX);
     }
     return buffer[0] != 0;
 }

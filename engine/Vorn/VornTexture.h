@@ -64,9 +64,11 @@ public:
     // The words the texture name of texturesDocument (which may be null) warns with as it is made,
     // without a line end, when its member is not there or shows no frames or fewer than its
     // FrameCount says (below 1, no "Filename", above FRAME_COUNT_MAX); false, with buffer empty,
-    // when it has none of those faults:
+    // when it has none of those faults. The words of a member's fault follow its file's name and
+    // ": " unless withFile is false (for a reader that names the file itself):
     //     Graphics/Vorn/Textures.json: Texture "Water" has no Filename: it has no frames
-    static bool FaultWordsGet(JSONValue* texturesDocument, const char* name, char* buffer, size_t size);
+    static bool FaultWordsGet(JSONValue* texturesDocument, const char* name, char* buffer, size_t size,
+                              bool withFile = true);
     // The frames a texture of the member name of texturesDocument (which may be null) shows,
     // loaded as it loads them and appended to held, one count each, so that such a texture made
     // while they are held reads no picture. Stops, without a warning, at a member or a frame

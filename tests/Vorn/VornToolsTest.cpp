@@ -420,7 +420,7 @@ TEST_F(VornToolsTest, LevelCheckReportsEveryProblemWithItsFile)
     const std::pair<std::string, std::string> expected[] = {
         {"Vorn/Textures.json", "frame picture \"Pics/Water/002\" is missing"},
         // In the texture's words, as the world makes it.
-        {"Vorn/Textures.json", "Graphics/Vorn/Textures.json: Texture \"Deep\" has FrameCount 1000000000, "
+        {"Vorn/Textures.json", "Texture \"Deep\" has FrameCount 1000000000, "
                                "more than 999: it reads as 999"},
         {"Vorn/Textures.json", "Texture \"Sand\" not found! (Graphics/Vorn/Textures.json)"},
         {def, "cube template \"CubeTemplate2\" names 2 textures, not six"},

@@ -527,9 +527,7 @@ TEST_F(DataCheckTest, AFaultTheLoadersNameIsSaidOnceInTheirWordsAndNothingFollow
              std::string& definition = set["Graphics/Vorn/Def.json"];
              definition.replace(definition.find("NULL|NULL|NULL|NULL|NULL|NULL"), 4, "Water");
          },
-         "Graphics/Vorn/Textures.json: Graphics/Vorn/Textures.json: Texture \"Water\" has no Filename: it "
-         "has "
-         "no frames"},
+         "Graphics/Vorn/Textures.json: Texture \"Water\" has no Filename: it has no frames"},
         {"a layer's sprite file that is null",
          [](Set& set) { set["Graphics/GUI/Menu/Sprites.json"] = "null"; },
          "engine warning: SpriteResourceFile::Init -- sprite resource file \"GUI/Menu/Sprites\" is not an "
@@ -1124,7 +1122,8 @@ TEST_F(DataCheckTest, AnArchiveIsCheckedLikeItsFolder)
     EXPECT_EQ(Check(set, true, &output), 1) << output;
     // Archives store their names in upper case.
     EXPECT_NE(output.find("GRAPHICS/GUI/MENU/SPRITES.JSON: engine warning:"), std::string::npos) << output;
-    EXPECT_NE(output.find("SCRIPTS/BROKEN.JSON: does not parse as JSON"), std::string::npos) << output;
+    EXPECT_NE(output.find("SCRIPTS/BROKEN.JSON: engine warning: JSONParser parse error"), std::string::npos)
+        << output;
 }
 
 TEST_F(DataCheckTest, AnAnimationAGameWaitsOutThroughItsSpriteTemplateIsNamedOnceForItsGame)
