@@ -8,6 +8,7 @@
 #include "SpriteAnimation.h"
 #include "SpriteManager.h"
 #include "SpriteResourceFile.h"
+#include "UTF8.h"
 #include "Vorn/VornManagerCommon.h"
 #include "Vorn/VornMapFile.h"
 #include "Vorn/VornMoodSprite.h"
@@ -508,7 +509,17 @@ void LevelChecker::MapCheck()
                      : nullptr;
     if (!data)
     {
-        checker.Problem(name, "is missing or empty");
+        // In the world's words: a missing map, or one it cannot read.
+        char words[512];
+        if (checker.files->GraphicsPathExistsCheck(name.c_str()))
+        {
+            UTF8Snprintf(words, sizeof(words), "Map file \"%s\" refused: empty or unreadable", name.c_str());
+        }
+        else
+        {
+            UTF8Snprintf(words, sizeof(words), VornManagerCommon::MAP_MISSING_WORDS, name.c_str());
+        }
+        checker.Problem(name, words);
         return;
     }
     VornMapFile map;
@@ -674,7 +685,8 @@ JSONValue* ListLoad(Checker& checker, int* count, int playedMost = 0)
     const std::string file = std::string(LEVEL_LIST) + ".json";
     if (!JSONParser::GraphicsPathExistsCheck(LEVEL_LIST, checker.files, nullptr, 0))
     {
-        checker.Problem(file, "is missing");
+        // In the world's words.
+        checker.Problem(file, VornManagerCommon::LEVEL_LIST_MISSING_WORDS);
         return nullptr;
     }
     JSONParser parser;

@@ -97,7 +97,7 @@ void VornManagerCommon::LevelListRead()
     levelCount = 0;
     if (!theFiles || !JSONParser::GraphicsPathExistsCheck("Vorn/Levels", theFiles, nullptr, 0))
     {
-        WarningPrintf("Level list \"Vorn/Levels\" not found\n");
+        WarningPrintf("%s\n", LEVEL_LIST_MISSING_WORDS);
         return;
     }
     levelsDocument = DocumentLoad("Vorn/Levels");
@@ -647,7 +647,9 @@ bool VornManagerCommon::MapRead()
     }
     if (!theFiles->GraphicsPathExistsCheck(name))
     {
-        WarningOncePrintf("Map file not found: \"%s\"\n", name);
+        char words[FILE_NAME_SIZE + 32];
+        UTF8Snprintf(words, sizeof(words), MAP_MISSING_WORDS, name);
+        WarningOncePrintf("%s\n", words);
         return false;
     }
     unsigned long size = 0;

@@ -141,6 +141,10 @@ public:
     // The sprite file level n (from 1) of a level list takes its animations from: the level's
     // "ChildSprite", else the list's "ParentSpriteFile"; null for none.
     static const char* LevelSpriteFileGet(JSONValue* list, int n);
+    // The words the world warns with (no line end) when the level list is missing, and when a
+    // level's map file (its name with ".map") is.
+    static constexpr const char* LEVEL_LIST_MISSING_WORDS = "Level list \"Vorn/Levels\" not found";
+    static constexpr const char* MAP_MISSING_WORDS = "Map file not found: \"%s\"";
     // Whether a definition's "WorldSizeInCubes" is a grid the world makes: whole numbers of at
     // least 1|1, at most VornMapFile::CELL_COUNT_MAX cells in all (NaN and infinities are not).
     static bool WorldSizeUsableCheck(const Point2<float>& size);

@@ -389,6 +389,23 @@ TEST_F(VornToolsTest, LevelCheckReadsEachLevelsOwnMapAndSpriteFile)
     EXPECT_GT(VornLevelCheck::LevelCheck(&files, 2, Record, this), 0);
     EXPECT_TRUE(ProblemCheck("Vorn/Map2.map", "is 2 x 3 cubes")) << ProblemsText();
     EXPECT_FALSE(ProblemCheck("Vorn/Map.map", "cubes")) << ProblemsText();
+
+    // A child map missing or empty, in the world's words.
+    const std::pair<bool, const char*> maps[] = {
+        {false, "Map file not found: \"Vorn/Map2.map\""},
+        {true, "Map file \"Vorn/Map2.map\" refused: empty or unreadable"},
+    };
+    for (const auto& map : maps)
+    {
+        problems.clear();
+        files.files.erase("Graphics/Vorn/Map2.map");
+        if (map.first)
+        {
+            BytesSet("Vorn/Map2.map", "");
+        }
+        EXPECT_EQ(VornLevelCheck::LevelCheck(&files, 2, Record, this), 1) << ProblemsText();
+        EXPECT_TRUE(ProblemCheck("Vorn/Map2.map", map.second)) << ProblemsText();
+    }
 }
 
 TEST_F(VornToolsTest, LevelCheckReportsEveryProblemWithItsFile)
@@ -792,7 +809,7 @@ TEST_F(VornToolsTest, EachSpriteTemplateAGameMakesThatALevelLacksIsWarnedOncePer
 TEST_F(VornToolsTest, LevelCheckWithoutALevelList)
 {
     EXPECT_EQ(VornLevelCheck::LevelsCheck(&files, Record, this), 1);
-    EXPECT_TRUE(ProblemCheck("Vorn/Levels.json", "is missing"));
+    EXPECT_TRUE(ProblemCheck("Vorn/Levels.json", "Level list \"Vorn/Levels\" not found")) << ProblemsText();
     problems.clear();
     DocumentSet("Vorn/Levels", R"({"LevelCount": 1})");
     EXPECT_EQ(VornLevelCheck::LevelCheck(&files, 2, Record, this), 1);
