@@ -84,6 +84,13 @@ struct Checker
     }
 };
 
+// A document's file (JSONValue::FileNameGet) as found behind the graphics paths.
+std::string GraphicsNameGet(const char* file)
+{
+    const char* const folder = "Graphics/";
+    return strncmp(file, folder, strlen(folder)) ? std::string(file) : std::string(file + strlen(folder));
+}
+
 void DocumentDelete(JSONValue* document)
 {
     if (document)
@@ -177,10 +184,16 @@ void LevelChecker::PiecesRead()
     textures = MergedLoad(checker, parentTextures, *level->Get("ChildTexture"), &texturesLabel);
     definition = MergedLoad(checker, parentDefinition, *level->Get("ChildDef"), &definitionLabel);
     const std::string listFile = std::string(LEVEL_LIST) + ".json";
-    const std::string prefix = "level " + std::to_string(n) + " has no ";
+    // In the world's words.
+    const auto missing = [this](VornManagerCommon::Piece piece)
+    {
+        char fault[160];
+        VornManagerCommon::PieceMissingFaultGet(n, piece, fault, sizeof(fault));
+        return std::string(fault);
+    };
     if (!spriteFile)
     {
-        checker.Problem(listFile, prefix + "sprite file (ParentSpriteFile or ChildSprite)");
+        checker.Problem(listFile, missing(VornManagerCommon::PIECE_SPRITES));
     }
     else
     {
@@ -188,15 +201,15 @@ void LevelChecker::PiecesRead()
     }
     if (!parentTextures && !static_cast<const char*>(*level->Get("ChildTexture")))
     {
-        checker.Problem(listFile, prefix + "textures document (ParentTextureFile or ChildTexture)");
+        checker.Problem(listFile, missing(VornManagerCommon::PIECE_TEXTURES));
     }
     if (!parentDefinition && !static_cast<const char*>(*level->Get("ChildDef")))
     {
-        checker.Problem(listFile, prefix + "definition (ParentDefFile or ChildDef)");
+        checker.Problem(listFile, missing(VornManagerCommon::PIECE_DEFINITION));
     }
     if (!mapName)
     {
-        checker.Problem(listFile, prefix + "map (ParentMapFile or ChildMap)");
+        checker.Problem(listFile, missing(VornManagerCommon::PIECE_MAP));
     }
 }
 
@@ -618,14 +631,14 @@ void LevelChecker::Run()
     PiecesRead();
     if (definition && SizesCheck())
     {
-        // The settings the world reads in other words than the file's, as it warns of them.
+        // The settings the world reads in other words than the file's, as it warns of them, each
+        // with the file that holds it (once for a definition the levels share).
         VornManagerCommon::SettingFaultsFind(
             definition,
-            [](const char* text, void* user)
+            [](const char* file, const char* text, void* user)
             {
                 LevelChecker* level = static_cast<LevelChecker*>(user);
-                level->checker.Problem(level->definitionLabel,
-                                       "Level " + std::to_string(level->n) + ": the definition's " + text);
+                level->checker.Problem(GraphicsNameGet(file), std::string("the definition's ") + text);
             },
             this);
         CubeTemplatesCheck();

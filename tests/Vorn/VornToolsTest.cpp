@@ -495,12 +495,8 @@ TEST_F(VornToolsTest, LevelCheckReadsEachWholeNumberTheWorldReadsAsALevelStartsI
          "it "
          "reads as 0"},
     };
-    // The sprite manager's table grows once and stays; count the world's blocks from here.
     BothLevelsSet();
-    SpriteManager::instance.ResourceFileSpecificationsLoad("Sprites/World");
-    SpriteManager::instance.ResourceFileSpecificationsUnload("Sprites/World");
-    blocksDefault = theMemory->AllocationCountGet(HEAP_DEFAULT);
-    blocksTemp = theMemory->AllocationCountGet(HEAP_TEMP);
+    SpriteFileRoomTake("Sprites/World");
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.to);
@@ -557,12 +553,8 @@ TEST_F(VornToolsTest, EachLevelSettingOfAnotherKindIsNamedInTheWorldsWordsAndRea
          "PlayerStartPointInCubes is not a point \"column|row\"; the level sets no start",
          [](const VornManagerOpenGL& w) { return w.playerStartPoint == Point3<float>(); }},
     };
-    // The sprite manager's table grows once and stays; count the world's blocks from here.
     BothLevelsSet();
-    SpriteManager::instance.ResourceFileSpecificationsLoad("Sprites/World");
-    SpriteManager::instance.ResourceFileSpecificationsUnload("Sprites/World");
-    blocksDefault = theMemory->AllocationCountGet(HEAP_DEFAULT);
-    blocksTemp = theMemory->AllocationCountGet(HEAP_TEMP);
+    SpriteFileRoomTake("Sprites/World");
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.key);
@@ -570,7 +562,8 @@ TEST_F(VornToolsTest, EachLevelSettingOfAnotherKindIsNamedInTheWorldsWordsAndRea
         std::string definition = VORN_DEFINITION;
         definition.insert(definition.rfind('}'), std::string(R"(, ")") + c.key + "\": " + c.value);
         DocumentSet("Vorn/Def", definition);
-        const std::string warning = std::string("Level 1: the definition's ") + c.said;
+        // The check names the file the world names it with.
+        const std::string warning = std::string("the definition's ") + c.said;
         problems.clear();
         EXPECT_EQ(VornLevelCheck::LevelCheck(&files, 1, Record, this), 1) << ProblemsText();
         EXPECT_TRUE(ProblemCheck("Vorn/Def.json", warning)) << ProblemsText();
@@ -580,7 +573,7 @@ TEST_F(VornToolsTest, EachLevelSettingOfAnotherKindIsNamedInTheWorldsWordsAndRea
         world.nearPlaneDistance = world.farPlaneDistance = world.fadeFromDistance = world.fadeToDistance =
             world.particleScale = -7.0f;
         ASSERT_TRUE(world.LevelLoad(1));
-        EXPECT_EQ(LogGet(), warning + "\n");
+        EXPECT_EQ(LogGet(), "Graphics/Vorn/Def.json: " + warning + "\n");
         EXPECT_TRUE(c.readCheck(world));
         world.Deinit();
     }
