@@ -324,9 +324,9 @@ void SpriteAnimation::FramesLoad(const Layout& layout)
     {
         // Once a run: every load of the file's animation would say it again.
         WarningOncePrintf(
-            "SpriteAnimation::Init -- %s give more than %u ms in all in animation \"%s\" in file "
+            "SpriteAnimation::Init -- frames last more than %u ms in all by %s in animation \"%s\" in file "
             "\"%s\": it lasts %u ms\n",
-            layout.durations ? "FrameDurations" : "FrameDuration", UINT_MAX, name, ResourceFileNameGet(),
+            UINT_MAX, layout.durations ? "FrameDurations" : "FrameDuration", name, ResourceFileNameGet(),
             UINT_MAX);
     }
 }
