@@ -217,39 +217,30 @@ bool LevelChecker::SizesCheck()
 {
     Point2<float> size =
         definition->Point2FCheck("WorldSizeInCubes") ? *definition->Get("WorldSizeInCubes") : Point2<float>();
-    Point2<float> cube =
-        definition->Point2FCheck("CubeSizeInUnits") ? *definition->Get("CubeSizeInUnits") : Point2<float>();
-    bool ok = true;
     // The world's own test, before any conversion: a size it refuses makes no grid here either.
     if (VornManagerCommon::WorldSizeUsableCheck(size))
     {
         columns = static_cast<int>(size.x);
         rows = static_cast<int>(size.y);
     }
-    else
+    cubeSize =
+        definition->Point2FCheck("CubeSizeInUnits") ? *definition->Get("CubeSizeInUnits") : Point2<float>();
+    // Each fault the world refuses the level for, in its words and with the file it names.
+    bool ok = true;
+    struct Report
     {
-        const char* text = *definition->Get("WorldSizeInCubes");
-        checker.Problem(definitionLabel, std::string("WorldSizeInCubes \"") + (text ? text : "") +
-                                             "\" must be two whole numbers of at least 1, at most " +
-                                             std::to_string(VornMapFile::CELL_COUNT_MAX) + " cubes in all");
-        ok = false;
-    }
-    if (!(cube.x >= 1.0f && cube.y >= 1.0f))
-    {
-        checker.Problem(definitionLabel, "CubeSizeInUnits must be two numbers of at least 1");
-        ok = false;
-    }
-    cubeSize = cube;
-    if (!definition->Get("VornSpriteTemplates")->ArrayCheck())
-    {
-        checker.Problem(definitionLabel, "VornSpriteTemplates (array) is missing");
-        ok = false;
-    }
-    if (!definition->Get("VornCubeTemplates")->ArrayCheck())
-    {
-        checker.Problem(definitionLabel, "VornCubeTemplates (array) is missing");
-        ok = false;
-    }
+        LevelChecker* level;
+        bool* ok;
+    } report = {this, &ok};
+    VornManagerCommon::SizeFaultsFind(
+        definition,
+        [](const char* file, const char* text, void* user)
+        {
+            Report* report = static_cast<Report*>(user);
+            report->level->checker.Problem(GraphicsNameGet(file), text);
+            *report->ok = false;
+        },
+        &report);
     return ok;
 }
 

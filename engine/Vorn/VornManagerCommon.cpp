@@ -529,11 +529,22 @@ bool VornManagerCommon::LevelSizesRead()
         definition->Point2FCheck("WorldSizeInCubes") ? *definition->Get("WorldSizeInCubes") : Point2<float>();
     Point2<float> cube =
         definition->Point2FCheck("CubeSizeInUnits") ? *definition->Get("CubeSizeInUnits") : Point2<float>();
-    char fault[160];
-    // Once a run with the file at fault: a definition later levels build on is named once.
-    if (const char* file = SizeFaultGet(definition, fault, sizeof(fault)))
+    // The first fault, once a run with the file at fault: a definition later levels build on is
+    // named once.
+    bool refused = false;
+    SizeFaultsFind(
+        definition,
+        [](const char* file, const char* text, void* first)
+        {
+            if (!*static_cast<bool*>(first))
+            {
+                WarningOncePrintf("%s: %s\n", file, text);
+            }
+            *static_cast<bool*>(first) = true;
+        },
+        &refused);
+    if (refused)
     {
-        WarningOncePrintf("%s: %s\n", file, fault);
         return false;
     }
     worldSizeInCubes = size;
@@ -547,41 +558,39 @@ bool VornManagerCommon::LevelSizesRead()
     return true;
 }
 
-const char* VornManagerCommon::SizeFaultGet(JSONValue* definition, char* fault, size_t faultSize)
+void VornManagerCommon::SizeFaultsFind(JSONValue* definition,
+                                       void (*fault)(const char* file, const char* text, void* user),
+                                       void* user)
 {
     Point2<float> size =
         definition->Point2FCheck("WorldSizeInCubes") ? *definition->Get("WorldSizeInCubes") : Point2<float>();
     Point2<float> cube =
         definition->Point2FCheck("CubeSizeInUnits") ? *definition->Get("CubeSizeInUnits") : Point2<float>();
-    const char* key = nullptr;
+    // The file that holds the value at fault; for one the definition lacks, the definition's own.
+    const auto fileGet = [definition](const char* key)
+    {
+        const JSONValue* value = definition->ElementGet(key);
+        return (value && value->ArenaGet() ? value : definition)->FileNameGet();
+    };
+    char text[160];
     if (!WorldSizeUsableCheck(size))
     {
-        key = "WorldSizeInCubes";
-        UTF8Snprintf(fault, faultSize,
+        UTF8Snprintf(text, sizeof(text),
                      "the definition's WorldSizeInCubes must be whole numbers of at least 1|1, at most %i "
                      "cubes in all",
                      VornMapFile::CELL_COUNT_MAX);
+        fault(fileGet("WorldSizeInCubes"), text, user);
     }
-    else if (!(cube.x >= 1.0f && cube.y >= 1.0f))
+    if (!(cube.x >= 1.0f && cube.y >= 1.0f))
     {
-        key = "CubeSizeInUnits";
-        UTF8Snprintf(fault, faultSize, "the definition's CubeSizeInUnits must be at least 1|1");
+        fault(fileGet("CubeSizeInUnits"), "the definition's CubeSizeInUnits must be at least 1|1", user);
     }
-    else if (!definition->Get("VornSpriteTemplates")->ArrayCheck() ||
-             !definition->Get("VornCubeTemplates")->ArrayCheck())
+    const bool spriteTemplates = definition->Get("VornSpriteTemplates")->ArrayCheck();
+    if (!spriteTemplates || !definition->Get("VornCubeTemplates")->ArrayCheck())
     {
-        key = definition->Get("VornSpriteTemplates")->ArrayCheck() ? "VornCubeTemplates"
-                                                                   : "VornSpriteTemplates";
-        UTF8Snprintf(fault, faultSize,
-                     "the definition needs the arrays VornSpriteTemplates and VornCubeTemplates");
+        fault(fileGet(spriteTemplates ? "VornCubeTemplates" : "VornSpriteTemplates"),
+              "the definition needs the arrays VornSpriteTemplates and VornCubeTemplates", user);
     }
-    if (!key)
-    {
-        return nullptr;
-    }
-    // The file that holds the value at fault; for one the definition lacks, the definition's own.
-    const JSONValue* value = definition->ElementGet(key);
-    return (value && value->ArenaGet() ? value : definition)->FileNameGet();
 }
 
 bool VornManagerCommon::WorldSizeUsableCheck(const Point2<float>& size)

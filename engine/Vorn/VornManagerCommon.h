@@ -130,10 +130,12 @@ public:
     // ("NearPlaneDistance is not a number; it reads as 1").
     static void SettingFaultsFind(JSONValue* definition,
                                   void (*fault)(const char* file, const char* text, void* user), void* user);
-    // The first fault of the definition's sizes or template arrays for which the world refuses
-    // the level, in its words ("the definition's CubeSizeInUnits must be at least 1|1"), and the
-    // file of the value at fault (the definition's own when it lacks the value); null when none.
-    static const char* SizeFaultGet(JSONValue* definition, char* fault, size_t faultSize);
+    // Calls fault (with user) for each fault of the definition's sizes and template arrays for
+    // which the world refuses the level, in order, with the file of the value at fault (the
+    // definition's own when it lacks the value) and the words the world warns of the first with
+    // ("the definition's CubeSizeInUnits must be at least 1|1").
+    static void SizeFaultsFind(JSONValue* definition,
+                               void (*fault)(const char* file, const char* text, void* user), void* user);
     // The four pieces of a level, in the order their faults are warned.
     enum Piece
     {

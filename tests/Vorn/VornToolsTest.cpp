@@ -640,8 +640,8 @@ TEST_F(VornToolsTest, LevelCheckNotesAStartOverNoCubeForAGameWhosePlayerStandsOn
 
 TEST_F(VornToolsTest, LevelCheckRefusesTheWorldSizesTheWorldRefusesBeforeConvertingThem)
 {
-    // The world's own test, before any conversion: each refused size is named with its text, and
-    // the definition's other problem still comes.
+    // The world's own test, before any conversion: each refused size is named in the world's
+    // words, and the definition's other problem still comes.
     struct Case
     {
         const char* size;
@@ -664,11 +664,11 @@ TEST_F(VornToolsTest, LevelCheckRefusesTheWorldSizesTheWorldRefusesBeforeConvert
         DocumentSet("Vorn/Def", text);
         problems.clear();
         EXPECT_EQ(VornLevelCheck::LevelCheck(&files, 1, Record, this), c.refused ? 2 : 1) << ProblemsText();
-        EXPECT_TRUE(ProblemCheck("Vorn/Def.json", "CubeSizeInUnits must be two numbers of at least 1"))
+        EXPECT_TRUE(ProblemCheck("Vorn/Def.json", "the definition's CubeSizeInUnits must be at least 1|1"))
             << ProblemsText();
-        EXPECT_EQ(ProblemCheck("Vorn/Def.json", std::string("WorldSizeInCubes \"") + c.size +
-                                                    "\" must be two whole numbers of at least 1, at most "
-                                                    "16777216 cubes in all"),
+        EXPECT_EQ(ProblemCheck("Vorn/Def.json",
+                               "the definition's WorldSizeInCubes must be whole numbers of at "
+                               "least 1|1, at most 16777216 cubes in all"),
                   c.refused)
             << ProblemsText();
     }
