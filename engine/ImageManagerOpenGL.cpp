@@ -154,6 +154,8 @@ ImageOpenGL* ImageManagerOpenGL::Load(const char* name, int flags, Allocator* al
             return image;
         }
     }
+    // A picture every sprite or level loads again warns of its faults once a run.
+    WarningOnceScope once(name);
     if (!allocator)
     {
         // Shared images keep their pixels only until the upload.

@@ -10,6 +10,7 @@
 #include "UTF8.h"
 #include "WholeNumber.h"
 
+#include <climits>
 #include <cstring>
 
 namespace Velmora
@@ -289,11 +290,16 @@ void SpriteAnimation::FramesLoad(const Layout& layout)
     frameCount = layout.count;
     frames.Reserve(frameCount);
     unsigned startTime = 0;
+    bool saturated = false;
     for (int i = 0; i < frameCount; ++i)
     {
         unsigned frameStart = startTime;
-        startTime += layout.durations ? WholeNumber::UnsignedRead(layout.durations->Get(i), "FrameDurations")
-                                      : layout.frameDuration;
+        const unsigned frameDuration =
+            layout.durations ? WholeNumber::UnsignedRead(layout.durations->Get(i), "FrameDurations")
+                             : layout.frameDuration;
+        // Held at UINT_MAX: a sum past it would wrap to a short animation.
+        saturated = saturated || frameDuration > UINT_MAX - startTime;
+        startTime = saturated ? UINT_MAX : startTime + frameDuration;
         int number = layout.sequence ? WholeNumber::IntRead(layout.sequence->Get(i), "ImageSequence") : i + 1;
         if (layout.grid && number < 1)
         {
@@ -314,6 +320,15 @@ void SpriteAnimation::FramesLoad(const Layout& layout)
         }
     }
     duration = startTime;
+    if (saturated)
+    {
+        // Once a run: every load of the file's animation would say it again.
+        WarningOncePrintf(
+            "SpriteAnimation::Init -- frames last more than %u ms in all by %s in animation \"%s\" in file "
+            "\"%s\": it lasts %u ms\n",
+            UINT_MAX, layout.durations ? "FrameDurations" : "FrameDuration", name, ResourceFileNameGet(),
+            UINT_MAX);
+    }
 }
 
 void SpriteAnimation::OriginNameApply(JSONValue* origin)

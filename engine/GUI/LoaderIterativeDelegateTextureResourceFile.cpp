@@ -7,7 +7,6 @@
 #include "SpriteAnimation.h"
 #include "TextureManagerOpenGL.h"
 #include "UTF8.h"
-#include "WholeNumber.h"
 
 #include <algorithm>
 
@@ -113,7 +112,8 @@ void LoaderIterativeDelegateTextureResourceFile::EntryTexturesApply(const char* 
         return;
     }
     const char* base = *entry->Get("Filename");
-    const int frameCount = FrameCountRead(entry->Get("FrameCount"));
+    // The frames the level's texture reads (VornTexture): true, text and an absent count are one.
+    const int frameCount = SpriteAnimation::NumberedFrameCountRead(entry->Get("FrameCount"));
     char frame[NAME_SIZE];
     for (int i = 1; base && i <= frameCount; ++i)
     {
@@ -130,17 +130,6 @@ void LoaderIterativeDelegateTextureResourceFile::EntryTexturesApply(const char* 
             textures.Unload(frame, theFiles);
         }
     }
-}
-
-int LoaderIterativeDelegateTextureResourceFile::FrameCountRead(const JSONValue* count)
-{
-    // A number as the texture reads it (bounded); anything else as it converts: true is 1 frame,
-    // text, false and an absent count none.
-    if (count->_valueType == JSONValue::TYPE_NUMBER)
-    {
-        return SpriteAnimation::NumberedFrameCountRead(count);
-    }
-    return WholeNumber::IntRead(count, "FrameCount");
 }
 
 void LoaderIterativeDelegateTextureResourceFile::EntriesRelease(JSONValue* document, int count)

@@ -1,7 +1,8 @@
 #pragma once
 // Loader delegate "TextureResourceFile": the first step reads the textures document named by
 // "Filename" (behind the graphics search paths), every later step loads the textures of one of
-// its members (a picture name, or {"FrameCount", "Filename"} for the frames "%s/%03u" from 1),
+// its members (a picture name, or {"FrameCount", "Filename"} for the frames "%s/%03u" from 1, as
+// many as the level's texture reads: SpriteAnimation::NumberedFrameCountRead),
 // and the step past the last member finishes and releases the document. Main thread only.
 
 #include "JSONValue.h"
@@ -49,8 +50,5 @@ private:
     static void EntryTexturesApply(const char* key, JSONValue* entry, bool load);
     // The same for the first count members of document.
     static void EntriesRelease(JSONValue* document, int count);
-    // The frames a member's "FrameCount" gives: a number as the texture reads it (at most 999,
-    // none below 1), any other value as it converts (true 1, false, text and absent 0).
-    static int FrameCountRead(const JSONValue* count);
 };
 } // namespace Velmora

@@ -88,6 +88,13 @@ struct Checker
     }
 };
 
+// A document's file (JSONValue::FileNameGet) as found behind the graphics paths.
+std::string GraphicsNameGet(const char* file)
+{
+    const char* const folder = "Graphics/";
+    return strncmp(file, folder, strlen(folder)) ? std::string(file) : std::string(file + strlen(folder));
+}
+
 void DocumentDelete(JSONValue* document)
 {
     if (document)
@@ -203,10 +210,16 @@ void LevelChecker::PiecesRead()
         definition = nullptr;
     }
     const std::string listFile = std::string(LEVEL_LIST) + ".json";
-    const std::string prefix = "level " + std::to_string(n) + " has no ";
+    // In the world's words.
+    const auto missing = [this](VornManagerCommon::Piece piece)
+    {
+        char fault[160];
+        VornManagerCommon::PieceMissingFaultGet(n, piece, fault, sizeof(fault));
+        return std::string(fault);
+    };
     if (!spriteFile)
     {
-        checker.Problem(listFile, prefix + "sprite file (ParentSpriteFile or ChildSprite)");
+        checker.Problem(listFile, missing(VornManagerCommon::PIECE_SPRITES));
     }
     else
     {
@@ -214,15 +227,15 @@ void LevelChecker::PiecesRead()
     }
     if (!parentTextures && !static_cast<const char*>(*level->Get("ChildTexture")))
     {
-        checker.Problem(listFile, prefix + "textures document (ParentTextureFile or ChildTexture)");
+        checker.Problem(listFile, missing(VornManagerCommon::PIECE_TEXTURES));
     }
     if (!parentDefinition && !static_cast<const char*>(*level->Get("ChildDef")))
     {
-        checker.Problem(listFile, prefix + "definition (ParentDefFile or ChildDef)");
+        checker.Problem(listFile, missing(VornManagerCommon::PIECE_DEFINITION));
     }
     if (!mapName)
     {
-        checker.Problem(listFile, prefix + "map (ParentMapFile or ChildMap)");
+        checker.Problem(listFile, missing(VornManagerCommon::PIECE_MAP));
     }
 }
 
@@ -230,39 +243,30 @@ bool LevelChecker::SizesCheck()
 {
     Point2<float> size =
         definition->Point2FCheck("WorldSizeInCubes") ? *definition->Get("WorldSizeInCubes") : Point2<float>();
-    Point2<float> cube =
-        definition->Point2FCheck("CubeSizeInUnits") ? *definition->Get("CubeSizeInUnits") : Point2<float>();
-    bool ok = true;
     // The world's own test, before any conversion: a size it refuses makes no grid here either.
     if (VornManagerCommon::WorldSizeUsableCheck(size))
     {
         columns = static_cast<int>(size.x);
         rows = static_cast<int>(size.y);
     }
-    else
+    cubeSize =
+        definition->Point2FCheck("CubeSizeInUnits") ? *definition->Get("CubeSizeInUnits") : Point2<float>();
+    // Each fault the world refuses the level for, in its words and with the file it names.
+    bool ok = true;
+    struct Report
     {
-        const char* text = *definition->Get("WorldSizeInCubes");
-        checker.Problem(definitionLabel, std::string("WorldSizeInCubes \"") + (text ? text : "") +
-                                             "\" must be two whole numbers of at least 1, at most " +
-                                             std::to_string(VornMapFile::CELL_COUNT_MAX) + " cubes in all");
-        ok = false;
-    }
-    if (!(cube.x >= 1.0f && cube.y >= 1.0f))
-    {
-        checker.Problem(definitionLabel, "CubeSizeInUnits must be two numbers of at least 1");
-        ok = false;
-    }
-    cubeSize = cube;
-    if (!definition->Get("VornSpriteTemplates")->ArrayCheck())
-    {
-        checker.Problem(definitionLabel, "VornSpriteTemplates (array) is missing");
-        ok = false;
-    }
-    if (!definition->Get("VornCubeTemplates")->ArrayCheck())
-    {
-        checker.Problem(definitionLabel, "VornCubeTemplates (array) is missing");
-        ok = false;
-    }
+        LevelChecker* level;
+        bool* ok;
+    } report = {this, &ok};
+    VornManagerCommon::SizeFaultsFind(
+        definition,
+        [](const char* file, const char* text, void* user)
+        {
+            Report* report = static_cast<Report*>(user);
+            report->level->checker.Problem(GraphicsNameGet(file), text);
+            *report->ok = false;
+        },
+        &report);
     return ok;
 }
 
@@ -646,14 +650,14 @@ void LevelChecker::Run()
     PiecesRead();
     if (definition && SizesCheck())
     {
-        // The settings the world reads in other words than the file's, as it warns of them.
+        // The settings the world reads in other words than the file's, as it warns of them, each
+        // with the file that holds it (once for a definition the levels share).
         VornManagerCommon::SettingFaultsFind(
             definition,
-            [](const char* text, void* user)
+            [](const char* file, const char* text, void* user)
             {
                 LevelChecker* level = static_cast<LevelChecker*>(user);
-                level->checker.Problem(level->definitionLabel,
-                                       "Level " + std::to_string(level->n) + ": the definition's " + text);
+                level->checker.Problem(GraphicsNameGet(file), std::string("the definition's ") + text);
             },
             this);
         CubeTemplatesCheck();

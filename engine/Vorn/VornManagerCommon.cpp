@@ -36,6 +36,8 @@ const float CELL_COUNT_MAX = static_cast<float>(VornMapFile::CELL_COUNT_MAX);
 
 JSONValue* DocumentLoad(const char* name)
 {
+    // A document every level reads (the parent files, the list) warns of its faults once a run.
+    WarningOnceScope once(name);
     JSONParser parser;
     return parser.GraphicsPathLoad(name, theFiles, HEAP_DEFAULT, HEAP_TEMP, nullptr, 0);
 }
@@ -97,7 +99,7 @@ void VornManagerCommon::LevelListRead()
     levelCount = 0;
     if (!theFiles || !JSONParser::GraphicsPathExistsCheck("Vorn/Levels", theFiles, nullptr, 0))
     {
-        WarningPrintf("%s\n", LEVEL_LIST_MISSING_WORDS);
+        WarningOncePrintf("%s\n", LEVEL_LIST_MISSING_WORDS);
         return;
     }
     levelsDocument = DocumentLoad("Vorn/Levels");
@@ -109,7 +111,7 @@ void VornManagerCommon::LevelListRead()
     levelCount = LevelCountRead(levelsDocument, fault, sizeof(fault), levelsPlayedMost);
     if (fault[0])
     {
-        WarningPrintf("%s\n", fault);
+        WarningOncePrintf("%s\n", fault);
     }
 }
 
@@ -233,7 +235,7 @@ bool VornManagerCommon::LevelRead(int n)
     LevelDeinit();
     if (!levelsDocument)
     {
-        WarningPrintf("Level %i cannot be loaded: no level list\n", n);
+        WarningOncePrintf("No level can be loaded: no level list \"Vorn/Levels\"\n");
         return false;
     }
     if (n < 1 || n > levelCount)
@@ -255,14 +257,15 @@ bool VornManagerCommon::LevelRead(int n)
         DebugPrintf("Level %i Loaded\n", n);
         return true;
     }
-    const char* const messages[4] = {"Level sprites failed to load\n", "Level textures failed to load\n",
-                                     "Level def failed to load\n", "Level map failed to load\n"};
-    const bool missing[4] = {!levelSpriteFile, !levelTextures, !levelDefinition, !levelMapFile};
-    for (int i = 0; i < 4; ++i)
+    // Each once a run with what it lacks: the list's entry, or the documents named.
+    const bool missing[PIECE_COUNT] = {!levelSpriteFile, !levelTextures, !levelDefinition, !levelMapFile};
+    for (int piece = 0; piece < PIECE_COUNT; ++piece)
     {
-        if (missing[i])
+        if (missing[piece])
         {
-            WarningPrintf("%s", messages[i]);
+            char fault[2 * FILE_NAME_SIZE + 128];
+            PieceFaultGet(levelsDocument, n, static_cast<Piece>(piece), fault, sizeof(fault));
+            WarningOncePrintf("Level %s failed to load: %s\n", PIECE_WORDS[piece], fault);
         }
     }
     LevelDeinit();
@@ -302,6 +305,51 @@ void VornManagerCommon::LevelPiecesRead(int n)
     }
 }
 
+const char* const VornManagerCommon::PIECE_WORDS[PIECE_COUNT] = {"sprites", "textures", "def", "map"};
+
+namespace
+{
+// What each piece is and the keys of the list that name its file.
+struct PieceKeys
+{
+    const char* what;
+    const char* parent;
+    const char* child;
+};
+const PieceKeys PIECE_KEYS[VornManagerCommon::PIECE_COUNT] = {
+    {"sprite file", "ParentSpriteFile", "ChildSprite"},
+    {"textures document", "ParentTextureFile", "ChildTexture"},
+    {"definition", "ParentDefFile", "ChildDef"},
+    {"map", "ParentMapFile", "ChildMap"},
+};
+} // namespace
+
+void VornManagerCommon::PieceMissingFaultGet(int n, Piece piece, char* fault, size_t faultSize)
+{
+    const PieceKeys& keys = PIECE_KEYS[piece];
+    UTF8Snprintf(fault, faultSize, "level %i has no %s (%s or %s)", n, keys.what, keys.parent, keys.child);
+}
+
+void VornManagerCommon::PieceFaultGet(JSONValue* list, int n, Piece piece, char* fault, size_t faultSize)
+{
+    const PieceKeys& keys = PIECE_KEYS[piece];
+    const char* parent = *list->Get(keys.parent);
+    const char* child = *list->Get("Levels")->Get(n - 1)->Get(keys.child);
+    if (!parent && !child)
+    {
+        char missing[160];
+        PieceMissingFaultGet(n, piece, missing, sizeof(missing));
+        UTF8Snprintf(fault, faultSize, "Vorn/Levels.json: %s", missing);
+        return;
+    }
+    if (parent && child)
+    {
+        UTF8Snprintf(fault, faultSize, "%s.json + %s.json", parent, child);
+        return;
+    }
+    UTF8Snprintf(fault, faultSize, "%s.json", parent ? parent : child);
+}
+
 void VornManagerCommon::ChildFaultGet(const char* name, char* fault, size_t faultSize)
 {
     UTF8Snprintf(fault, faultSize, "\"%s.json\" is not a JSON object; the level is made without it", name);
@@ -318,7 +366,8 @@ void VornManagerCommon::DocumentMerge(JSONValue** document, const char* name)
     {
         char fault[FILE_NAME_SIZE + 64];
         ChildFaultGet(name, fault, sizeof(fault));
-        WarningPrintf("Level %i: %s\n", currentLevel, fault);
+        // Once a run: the fault is the file's, whichever level reads it.
+        WarningOncePrintf("%s\n", fault);
         DocumentDeleteAndClear(child);
         return;
     }
@@ -480,23 +529,22 @@ bool VornManagerCommon::LevelSizesRead()
         definition->Point2FCheck("WorldSizeInCubes") ? *definition->Get("WorldSizeInCubes") : Point2<float>();
     Point2<float> cube =
         definition->Point2FCheck("CubeSizeInUnits") ? *definition->Get("CubeSizeInUnits") : Point2<float>();
-    if (!WorldSizeUsableCheck(size))
+    // The first fault, once a run with the file at fault: a definition later levels build on is
+    // named once.
+    bool refused = false;
+    SizeFaultsFind(
+        definition,
+        [](const char* file, const char* text, void* first)
+        {
+            if (!*static_cast<bool*>(first))
+            {
+                WarningOncePrintf("%s: %s\n", file, text);
+            }
+            *static_cast<bool*>(first) = true;
+        },
+        &refused);
+    if (refused)
     {
-        WarningPrintf("Level %i: the definition's WorldSizeInCubes must be whole numbers of at least 1|1, at "
-                      "most %i cubes in all\n",
-                      currentLevel, VornMapFile::CELL_COUNT_MAX);
-        return false;
-    }
-    if (!(cube.x >= 1.0f && cube.y >= 1.0f))
-    {
-        WarningPrintf("Level %i: the definition's CubeSizeInUnits must be at least 1|1\n", currentLevel);
-        return false;
-    }
-    if (!definition->Get("VornSpriteTemplates")->ArrayCheck() ||
-        !definition->Get("VornCubeTemplates")->ArrayCheck())
-    {
-        WarningPrintf("Level %i: the definition needs the arrays VornSpriteTemplates and VornCubeTemplates\n",
-                      currentLevel);
         return false;
     }
     worldSizeInCubes = size;
@@ -508,6 +556,41 @@ bool VornManagerCommon::LevelSizesRead()
     cubeSizeInUnits = cube;
     defaultCollisionDepth = CollisionDepthDefaultGet(definition);
     return true;
+}
+
+void VornManagerCommon::SizeFaultsFind(JSONValue* definition,
+                                       void (*fault)(const char* file, const char* text, void* user),
+                                       void* user)
+{
+    Point2<float> size =
+        definition->Point2FCheck("WorldSizeInCubes") ? *definition->Get("WorldSizeInCubes") : Point2<float>();
+    Point2<float> cube =
+        definition->Point2FCheck("CubeSizeInUnits") ? *definition->Get("CubeSizeInUnits") : Point2<float>();
+    // The file that holds the value at fault; for one the definition lacks, the definition's own.
+    const auto fileGet = [definition](const char* key)
+    {
+        const JSONValue* value = definition->ElementGet(key);
+        return (value && value->ArenaGet() ? value : definition)->FileNameGet();
+    };
+    char text[160];
+    if (!WorldSizeUsableCheck(size))
+    {
+        UTF8Snprintf(text, sizeof(text),
+                     "the definition's WorldSizeInCubes must be whole numbers of at least 1|1, at most %i "
+                     "cubes in all",
+                     VornMapFile::CELL_COUNT_MAX);
+        fault(fileGet("WorldSizeInCubes"), text, user);
+    }
+    if (!(cube.x >= 1.0f && cube.y >= 1.0f))
+    {
+        fault(fileGet("CubeSizeInUnits"), "the definition's CubeSizeInUnits must be at least 1|1", user);
+    }
+    const bool spriteTemplates = definition->Get("VornSpriteTemplates")->ArrayCheck();
+    if (!spriteTemplates || !definition->Get("VornCubeTemplates")->ArrayCheck())
+    {
+        fault(fileGet(spriteTemplates ? "VornCubeTemplates" : "VornSpriteTemplates"),
+              "the definition needs the arrays VornSpriteTemplates and VornCubeTemplates", user);
+    }
 }
 
 bool VornManagerCommon::WorldSizeUsableCheck(const Point2<float>& size)
@@ -562,7 +645,8 @@ bool VornManagerCommon::LevelSetting::KindCheck(const JSONValue* value) const
     return false;
 }
 
-void VornManagerCommon::SettingFaultsFind(JSONValue* definition, void (*fault)(const char* text, void* user),
+void VornManagerCommon::SettingFaultsFind(JSONValue* definition,
+                                          void (*fault)(const char* file, const char* text, void* user),
                                           void* user)
 {
     char text[160];
@@ -582,18 +666,20 @@ void VornManagerCommon::SettingFaultsFind(JSONValue* definition, void (*fault)(c
         {
             UTF8Snprintf(text, sizeof(text), "%s is %s", setting.key, setting.fault);
         }
-        fault(text, user);
+        fault(value->FileNameGet(), text, user);
     }
 }
 
 void VornManagerCommon::LevelSettingsRead()
 {
     JSONValue* definition = levelDefinition;
+    // Each once a run with the file that holds it: a definition later levels build on is named
+    // once.
     SettingFaultsFind(
         definition,
-        [](const char* text, void* level)
-        { WarningPrintf("Level %i: the definition's %s\n", *static_cast<int*>(level), text); },
-        &currentLevel);
+        [](const char* file, const char* text, void*)
+        { WarningOncePrintf("%s: the definition's %s\n", file, text); },
+        nullptr);
     for (const LevelSetting& setting : LEVEL_SETTINGS)
     {
         if (setting.kind == LevelSetting::NUMBER)

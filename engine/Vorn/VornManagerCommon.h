@@ -125,10 +125,35 @@ public:
     // kind.
     static const LevelSetting LEVEL_SETTINGS[];
     // Calls fault (with user) once for each of the level's settings (LEVEL_SETTINGS) that the
-    // definition holds in a kind the world cannot read, in the words it warns with after "Level
-    // N: the definition's " ("NearPlaneDistance is not a number; it reads as 1").
-    static void SettingFaultsFind(JSONValue* definition, void (*fault)(const char* text, void* user),
-                                  void* user);
+    // definition holds in a kind the world cannot read, with the file that holds the value
+    // (JSONValue::FileNameGet) and the words the world warns with after "FILE: the definition's "
+    // ("NearPlaneDistance is not a number; it reads as 1").
+    static void SettingFaultsFind(JSONValue* definition,
+                                  void (*fault)(const char* file, const char* text, void* user), void* user);
+    // Calls fault (with user) for each fault of the definition's sizes and template arrays for
+    // which the world refuses the level, in order, with the file of the value at fault (the
+    // definition's own when it lacks the value) and the words the world warns of the first with
+    // ("the definition's CubeSizeInUnits must be at least 1|1").
+    static void SizeFaultsFind(JSONValue* definition,
+                               void (*fault)(const char* file, const char* text, void* user), void* user);
+    // The four pieces of a level, in the order their faults are warned.
+    enum Piece
+    {
+        PIECE_SPRITES,
+        PIECE_TEXTURES,
+        PIECE_DEFINITION,
+        PIECE_MAP,
+        PIECE_COUNT
+    };
+    // Their names in the warning "Level %s failed to load: ..." ("sprites", "def").
+    static const char* const PIECE_WORDS[PIECE_COUNT];
+    // What the world says of level n (1-based) of the list without the piece: the documents the
+    // list names for it that gave none ("Vorn/Def.json + Vorn/Def2.json"), or, when it names
+    // none, "Vorn/Levels.json: " and PieceMissingFaultGet's words.
+    static void PieceFaultGet(JSONValue* list, int n, Piece piece, char* fault, size_t faultSize);
+    // "level 2 has no definition (ParentDefFile or ChildDef)": the list names no file of the
+    // piece for level n.
+    static void PieceMissingFaultGet(int n, Piece piece, char* fault, size_t faultSize);
     // What the world says of a level's own definition or textures document (name, without
     // ".json") that is not a JSON object, which it leaves out.
     static void ChildFaultGet(const char* name, char* fault, size_t faultSize);

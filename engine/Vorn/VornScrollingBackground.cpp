@@ -37,7 +37,9 @@ void VornScrollingBackground::Init(JSONValue* description)
     const Point2<float> size = PictureSizeGet();
     if (!(size.x > 0.0f && size.y > 0.0f))
     {
-        WarningPrintf("Scrolling background \"%s\": no picture, no background\n", file ? file : "");
+        // Each once a run with the definition's file: every level of it makes the background anew.
+        WarningOncePrintf("%s: Scrolling background \"%s\": no picture, no background\n",
+                          description->FileNameGet(), file ? file : "");
         Deinit();
         visible = false;
         return;
@@ -50,8 +52,8 @@ void VornScrollingBackground::Init(JSONValue* description)
     Point2<float> speed = description->Point2FCheck("Speed") ? *description->Get("Speed") : Point2<float>();
     if (speed.x < 0.0f || speed.y < 0.0f)
     {
-        WarningPrintf("Scrolling background \"%s\": a negative Speed scrolls the other way\n",
-                      name ? name : "");
+        WarningOncePrintf("%s: Scrolling background \"%s\": a negative Speed scrolls the other way\n",
+                          description->FileNameGet(), name ? name : "");
     }
     msPerPixelX = MsPerPixelGet(speed.x);
     msPerPixelY = MsPerPixelGet(speed.y);

@@ -1,5 +1,5 @@
 // The loader's "TextureResourceFile" delegate: the frames it loads for a member's "FrameCount",
-// read as the value converts, and gives back again. Needs a display (scripts/with-xvfb.sh).
+// those the level's texture reads, and gives back again. Needs a display (scripts/with-xvfb.sh).
 
 #include "GUITestSupport.h"
 
@@ -8,6 +8,7 @@
 #include "JSONValue.h"
 #include "LoaderIterativeDelegateTextureResourceFile.h"
 #include "TextureManagerOpenGL.h"
+#include "Vorn/VornTexture.h"
 
 #include <string>
 
@@ -28,10 +29,9 @@ protected:
     static int Textures() { return TextureManagerOpenGL::instance.counter.SizeGet(); }
 };
 
-TEST_F(TextureResourceFileTest, AFrameCountLoadsTheFramesItConvertsTo)
+TEST_F(TextureResourceFileTest, AFrameCountLoadsTheFramesTheLevelsTextureReads)
 {
-    // A boolean converts to 1 or 0; text and an absent count to 0; a number is read as the
-    // texture reads it.
+    // A number as the file holds it (none below 1); any other value, and none, one frame.
     for (const char* frame : {"001", "002", "003"})
     {
         FileWrite(std::string("Graphics/Pics/Water/") + frame + ".png",
@@ -42,7 +42,8 @@ TEST_F(TextureResourceFileTest, AFrameCountLoadsTheFramesItConvertsTo)
         const char* count;
         int frames;
     };
-    const Case cases[] = {{"true", 1}, {"false", 0}, {"3", 3}, {"\"x\"", 0}, {nullptr, 0}};
+    const Case cases[] = {{"true", 1}, {"false", 1}, {"3", 3},   {"2.5", 2},  {"0", 0},
+                          {"-1", 0},   {"\"x\"", 1}, {"[2]", 1}, {"null", 1}, {nullptr, 1}};
     JSONValue* item = ItemMake();
     ASSERT_NE(item, nullptr);
     for (const Case& c : cases)
@@ -61,6 +62,20 @@ TEST_F(TextureResourceFileTest, AFrameCountLoadsTheFramesItConvertsTo)
         EXPECT_EQ(Textures(), c.frames);
         preload.Unload(item);
         EXPECT_EQ(Textures(), 0) << "frames left after the unload";
+        // The level's texture of the same document: the frames it shows.
+        JSONParser parser;
+        JSONValue* document =
+            parser.GraphicsPathLoad("Vorn/Preload", theFiles, HEAP_DEFAULT, HEAP_TEMP, nullptr, 0);
+        ASSERT_NE(document, nullptr);
+        VornTexture texture;
+        texture.Init(document, "Water");
+        EXPECT_EQ(texture.frames.SizeGet(), c.frames);
+        texture.Deinit();
+        document->Deinit();
+        delete document;
+        // Only a count of no frames is a fault (the texture's).
+        const std::string said = WarningsTake();
+        EXPECT_EQ(said.empty(), c.frames > 0) << said;
     }
     item->Deinit();
     delete item;

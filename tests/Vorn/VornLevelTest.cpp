@@ -113,7 +113,8 @@ TEST_F(VornLevelTest, MissingLevelListGivesNoLevels)
     EXPECT_EQ(LogCount("Vorn/Levels"), 1);
     LogClear();
     EXPECT_FALSE(world.LevelLoad(1));
-    EXPECT_EQ(LogCount("Level 1 cannot be loaded"), 1);
+    EXPECT_FALSE(world.LevelLoad(1));
+    EXPECT_EQ(LogGet(), "No level can be loaded: no level list \"Vorn/Levels\"\n") << "once a run";
 }
 
 TEST_F(VornLevelTest, LevelCountFallsBackToTheLevelsArrayAndACountTheListGetsWrongIsWarned)
@@ -228,6 +229,85 @@ TEST_F(VornLevelTest, MissingPiecesAreWarnedInOrder)
     EXPECT_EQ(world.levelDefinition, nullptr) << "nothing stays loaded";
 }
 
+TEST_F(VornLevelTest, EachFaultOfALevelsFilesIsNamedOnceARunWithTheFile)
+{
+    // Levels 2 and 3 build on level 1's definition, each with a document of its own; their
+    // faults are named once however often the levels are loaded, in one game or the next, the
+    // shared file's once for all, each level's own with its file.
+    DocumentSet("Vorn/Levels", R"({"LevelCount": 3, "ParentSpriteFile": "Sprites/World",
+      "ParentTextureFile": "Vorn/Textures", "ParentDefFile": "Vorn/Def", "ParentMapFile": "Vorn/Map",
+      "Levels": [{}, {"ChildDef": "Vorn/Def2"}, {"ChildDef": "Vorn/Def3"}]})");
+    std::string definition = VORN_DEFINITION;
+    definition.insert(definition.rfind('}'), R"(, "NearPlaneDistance": "near", "BackgroundSprite": "Gone",
+      "VornScrollingBackground": {"Name": "Sky", "Filename": "Pics/NoSky", "Speed": "5|0"})");
+    DocumentSet("Vorn/Def", definition);
+    DocumentSet("Vorn/Def2", R"({"FarPlaneDistance": true})");
+    DocumentSet("Vorn/Def3", R"({"FarPlaneDistance": true})");
+    DocumentSet("Vorn/Textures", "{}");
+    DocumentSet("Sprites/World", R"({"Gone": "Pics/Gone"})");
+    MapSet("Vorn/Map", VORN_MAP);
+    SpriteFileRoomTake("Sprites/World");
+    LogClear();
+    for (int game = 0; game < 2; ++game)
+    {
+        world.Init();
+        for (int n : {1, 2, 3, 1, 3})
+        {
+            ASSERT_TRUE(world.LevelLoad(n)) << n;
+        }
+        world.Deinit();
+    }
+    const char* const lines[] = {
+        "Graphics/Vorn/Def.json: the definition's NearPlaneDistance is not a number; it reads as 1\n",
+        "Graphics/Vorn/Def2.json: the definition's FarPlaneDistance is not a number; it reads as 1000\n",
+        "Graphics/Vorn/Def3.json: the definition's FarPlaneDistance is not a number; it reads as 1000\n",
+        "Graphics/Vorn/Def.json: Scrolling background \"Pics/NoSky\": no picture, no background\n",
+        "ImageManagerOpenGL::Load -- Unable to load image: Pics/NoSky\n",
+        "ImageManagerOpenGL::Load -- Unable to load image: Pics/Gone\n",
+    };
+    for (const char* line : lines)
+    {
+        EXPECT_EQ(LogCount(line), 1) << line << LogGet();
+    }
+    EXPECT_EQ(LogCount("\n"), 6) << LogGet();
+}
+
+TEST_F(VornLevelTest, EachLevelRefusedForAPieceIsNamedOnceARunWithWhatItLacks)
+{
+    // Levels 1 and 2 lack a sprite file, each its own entry, and share a definition that is not
+    // there; level 3's own definition is no object. Tried again and again, each once.
+    DocumentSet("Vorn/Levels",
+                R"({"LevelCount": 3, "ParentTextureFile": "Vorn/Textures", "ParentMapFile": "Vorn/Map",
+      "Levels": [{"ChildDef": "Vorn/Missing"}, {"ChildDef": "Vorn/Missing"},
+                 {"ChildDef": "Vorn/Bad", "ChildSprite": "Sprites/World"}]})");
+    DocumentSet("Vorn/Bad", "null");
+    DocumentSet("Vorn/Textures", "{}");
+    for (int game = 0; game < 2; ++game)
+    {
+        world.Init();
+        for (int n : {1, 2, 3, 1, 2, 3})
+        {
+            EXPECT_FALSE(world.LevelLoad(n)) << n;
+        }
+        world.Deinit();
+    }
+    const char* const lines[] = {
+        "Level sprites failed to load: Vorn/Levels.json: level 1 has no sprite file (ParentSpriteFile or "
+        "ChildSprite)\n",
+        "Level sprites failed to load: Vorn/Levels.json: level 2 has no sprite file (ParentSpriteFile or "
+        "ChildSprite)\n",
+        "JSONParser::GraphicsPathLoad -- unable to find file: \"Vorn/Missing.json\"\n",
+        "Level def failed to load: Vorn/Missing.json\n",
+        "\"Vorn/Bad.json\" is not a JSON object; the level is made without it\n",
+        "Level def failed to load: Vorn/Bad.json\n",
+    };
+    for (const char* line : lines)
+    {
+        EXPECT_EQ(LogCount(line), 1) << line << LogGet();
+    }
+    EXPECT_EQ(LogCount("\n"), 6) << LogGet();
+}
+
 TEST_F(VornLevelTest, MissingMapIsRefusedAsABrokenOneIsNamedOnceARun)
 {
     // Without its map a level has no cube to play on: it is refused, nothing stays loaded, and
@@ -327,13 +407,21 @@ TEST_F(VornLevelTest, BadDefinitionsAreRefused)
          "VornSpriteTemplates and VornCubeTemplates"},
     };
     StandardLevelSet();
-    world.Init();
+    // Each definition a file of its own: a fault is named once a run for its file.
+    const std::string levels = VORN_LEVELS;
+    const std::string parent = "\"Vorn/Def\"";
+    int file = 0;
     for (const Case& c : cases)
     {
-        DocumentSet("Vorn/Def", c.definition);
+        const std::string name = "Vorn/Bad" + std::to_string(++file);
+        std::string list = levels;
+        DocumentSet("Vorn/Levels", list.replace(list.find(parent), parent.size(), "\"" + name + "\""));
+        DocumentSet(name, c.definition);
+        world.Init();
         LogClear();
         EXPECT_FALSE(world.LevelLoad(1)) << c.definition;
         EXPECT_EQ(LogCount(c.warning), 1) << LogGet();
+        EXPECT_EQ(LogCount("Graphics/" + name + ".json: the definition"), 1) << LogGet();
         EXPECT_EQ(world.cubes.SizeGet(), 0);
     }
 }
@@ -604,11 +692,7 @@ TEST_F(VornLevelTest, LoadedLevelHoldsItsSpriteFileOnce)
 {
     BothLevelsSet();
     SpriteManager& manager = SpriteManager::instance;
-    // The manager's table grows once and stays; count the world's blocks from here.
-    manager.ResourceFileSpecificationsLoad("Sprites/World");
-    manager.ResourceFileSpecificationsUnload("Sprites/World");
-    blocksDefault = theMemory->AllocationCountGet(HEAP_DEFAULT);
-    blocksTemp = theMemory->AllocationCountGet(HEAP_TEMP);
+    SpriteFileRoomTake("Sprites/World");
     world.Init();
     struct Step
     {

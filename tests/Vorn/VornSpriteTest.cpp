@@ -26,12 +26,8 @@ protected:
     void SetUp() override
     {
         VornFixture::SetUp();
-        // The managers' own tables grow once and stay; count the world's blocks from here.
-        SpriteManager::instance.ResourceFileSpecificationsLoad("Sprites/P");
-        SpriteManager::instance.ResourceFileSpecificationsUnload("Sprites/P");
+        SpriteFileRoomTake("Sprites/P");
         LogClear();
-        blocksDefault = theMemory->AllocationCountGet(HEAP_DEFAULT);
-        blocksTemp = theMemory->AllocationCountGet(HEAP_TEMP);
     }
     void TearDown() override
     {

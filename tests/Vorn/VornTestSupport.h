@@ -6,6 +6,7 @@
 #include "KeyboardManager.h"
 #include "Memory.h"
 #include "MouseManagerManyMouse.h"
+#include "SpriteManager.h"
 #include "SpriteTestSupport.h"
 #include "TestSupport.h"
 #include "Vorn/VornManagerOpenGL.h"
@@ -92,6 +93,16 @@ protected:
         memoryChecked = true;
     }
 
+    // The sprite manager's table of files takes room at its first file and keeps it for the
+    // next (a level loaded again reuses it): the file named (it must be there) is loaded and let
+    // go, and the world's blocks are counted from here.
+    void SpriteFileRoomTake(const char* spriteFile)
+    {
+        SpriteManager::instance.ResourceFileSpecificationsLoad(spriteFile);
+        SpriteManager::instance.ResourceFileSpecificationsUnload(spriteFile);
+        blocksDefault = theMemory->AllocationCountGet(HEAP_DEFAULT);
+        blocksTemp = theMemory->AllocationCountGet(HEAP_TEMP);
+    }
     // The ".map" bytes that mapmake makes of the text; fails the test when mapmake refuses it.
     std::string MapMake(const std::string& text)
     {

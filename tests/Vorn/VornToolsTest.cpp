@@ -514,12 +514,8 @@ TEST_F(VornToolsTest, LevelCheckReadsEachWholeNumberTheWorldReadsAsALevelStartsI
          "it "
          "reads as 0"},
     };
-    // The sprite manager's table grows once and stays; count the world's blocks from here.
     BothLevelsSet();
-    SpriteManager::instance.ResourceFileSpecificationsLoad("Sprites/World");
-    SpriteManager::instance.ResourceFileSpecificationsUnload("Sprites/World");
-    blocksDefault = theMemory->AllocationCountGet(HEAP_DEFAULT);
-    blocksTemp = theMemory->AllocationCountGet(HEAP_TEMP);
+    SpriteFileRoomTake("Sprites/World");
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.to);
@@ -576,12 +572,8 @@ TEST_F(VornToolsTest, EachLevelSettingOfAnotherKindIsNamedInTheWorldsWordsAndRea
          "PlayerStartPointInCubes is not a point \"column|row\"; the level sets no start",
          [](const VornManagerOpenGL& w) { return w.playerStartPoint == Point3<float>(); }},
     };
-    // The sprite manager's table grows once and stays; count the world's blocks from here.
     BothLevelsSet();
-    SpriteManager::instance.ResourceFileSpecificationsLoad("Sprites/World");
-    SpriteManager::instance.ResourceFileSpecificationsUnload("Sprites/World");
-    blocksDefault = theMemory->AllocationCountGet(HEAP_DEFAULT);
-    blocksTemp = theMemory->AllocationCountGet(HEAP_TEMP);
+    SpriteFileRoomTake("Sprites/World");
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.key);
@@ -589,7 +581,8 @@ TEST_F(VornToolsTest, EachLevelSettingOfAnotherKindIsNamedInTheWorldsWordsAndRea
         std::string definition = VORN_DEFINITION;
         definition.insert(definition.rfind('}'), std::string(R"(, ")") + c.key + "\": " + c.value);
         DocumentSet("Vorn/Def", definition);
-        const std::string warning = std::string("Level 1: the definition's ") + c.said;
+        // The check names the file the world names it with.
+        const std::string warning = std::string("the definition's ") + c.said;
         problems.clear();
         EXPECT_EQ(VornLevelCheck::LevelCheck(&files, 1, Record, this), 1) << ProblemsText();
         EXPECT_TRUE(ProblemCheck("Vorn/Def.json", warning)) << ProblemsText();
@@ -599,7 +592,7 @@ TEST_F(VornToolsTest, EachLevelSettingOfAnotherKindIsNamedInTheWorldsWordsAndRea
         world.nearPlaneDistance = world.farPlaneDistance = world.fadeFromDistance = world.fadeToDistance =
             world.particleScale = -7.0f;
         ASSERT_TRUE(world.LevelLoad(1));
-        EXPECT_EQ(LogGet(), warning + "\n");
+        EXPECT_EQ(LogGet(), "Graphics/Vorn/Def.json: " + warning + "\n");
         EXPECT_TRUE(c.readCheck(world));
         world.Deinit();
     }
@@ -666,8 +659,8 @@ TEST_F(VornToolsTest, LevelCheckNotesAStartOverNoCubeForAGameWhosePlayerStandsOn
 
 TEST_F(VornToolsTest, LevelCheckRefusesTheWorldSizesTheWorldRefusesBeforeConvertingThem)
 {
-    // The world's own test, before any conversion: each refused size is named with its text, and
-    // the definition's other problem still comes.
+    // The world's own test, before any conversion: each refused size is named in the world's
+    // words, and the definition's other problem still comes.
     struct Case
     {
         const char* size;
@@ -690,11 +683,11 @@ TEST_F(VornToolsTest, LevelCheckRefusesTheWorldSizesTheWorldRefusesBeforeConvert
         DocumentSet("Vorn/Def", text);
         problems.clear();
         EXPECT_EQ(VornLevelCheck::LevelCheck(&files, 1, Record, this), c.refused ? 2 : 1) << ProblemsText();
-        EXPECT_TRUE(ProblemCheck("Vorn/Def.json", "CubeSizeInUnits must be two numbers of at least 1"))
+        EXPECT_TRUE(ProblemCheck("Vorn/Def.json", "the definition's CubeSizeInUnits must be at least 1|1"))
             << ProblemsText();
-        EXPECT_EQ(ProblemCheck("Vorn/Def.json", std::string("WorldSizeInCubes \"") + c.size +
-                                                    "\" must be two whole numbers of at least 1, at most "
-                                                    "16777216 cubes in all"),
+        EXPECT_EQ(ProblemCheck("Vorn/Def.json",
+                               "the definition's WorldSizeInCubes must be whole numbers of at "
+                               "least 1|1, at most 16777216 cubes in all"),
                   c.refused)
             << ProblemsText();
     }

@@ -246,7 +246,8 @@ TEST_F(CorvathDataTest, AnAnimationTheGameWaitsOutForGoodIsNamedOnceByDatacheckI
     // The ship stays destroyed until "PlayerDie" has played (14 frames, 1320 ms after the first)
     // and a lane change lasts its animation (6 frames): from 2147483647 ms on the wait never ends.
     // Each row edits members of the built sprite file, as a set of its own. The time is the one the
-    // engine holds: 1e10 reads as 1410065408, a wait of 16.3 days; -1 as 4294967295 a frame.
+    // engine holds: 1e10 reads as 1410065408, a wait of 16.3 days; -1 as 4294967295 a frame, whose
+    // frames together last 4294967295 ms (their sum held there).
     struct Edit
     {
         const char* animation;
@@ -264,7 +265,7 @@ TEST_F(CorvathDataTest, AnAnimationTheGameWaitsOutForGoodIsNamedOnceByDatacheckI
     const Case cases[] = {
         {{{"PlayerDie", "FrameDurations/0", "2147483647"}, {"PlayerNextTier", "FrameDuration", "-1"}},
          {"\"PlayerDie\" lasts 2147484967 ms (24.8 days)",
-          "\"PlayerNextTier\" lasts 4294967290 ms (49.7 days)"}},
+          "\"PlayerNextTier\" lasts 4294967295 ms (49.7 days)"}},
         // Just at the bound, and just short of it (6 x 357913941 = 2147483646).
         {{{"PlayerDie", "FrameDurations/0", "2147482327"},
           {"PlayerPreviousTier", "FrameDuration", "357913941"}},

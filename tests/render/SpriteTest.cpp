@@ -463,7 +463,9 @@ TEST_F(SpriteTest, MalformedSpecificationsWarnWithTheFileName)
       "BadOrigin": {"Filename": "P", "Origin": "Middle"},
       "Billions": {"Filename": "P", "FrameCount": 2000000000, "FrameDuration": 1},
       "TinyRate": {"Filename": "P", "FrameRate": 1e-30},
-      "TinyCells": {"Filename": "P", "FrameSize": "1e-30|1e-30"}
+      "TinyCells": {"Filename": "P", "FrameSize": "1e-30|1e-30"},
+      "LongSum": {"Filename": "P", "FrameCount": 2, "FrameDurations": [4294967295, 1]},
+      "LongEach": {"Filename": "P", "FrameCount": 3, "FrameDuration": 2147483648}
     })");
     struct Case
     {
@@ -522,6 +524,16 @@ TEST_F(SpriteTest, MalformedSpecificationsWarnWithTheFileName)
         {"TinyRate", nullptr, 1, 0xFFFFFFFFu},
         // Cells far smaller than a pixel: the column count saturates (no sheet here, so no image).
         {"TinyCells", nullptr, 1, 33},
+        // Frames that last past 4294967295 ms in all last that long (an animation waited out is
+        // endless), not the few milliseconds the sum wraps to.
+        {"LongSum",
+         "SpriteAnimation::Init -- frames last more than 4294967295 ms in all by FrameDurations in animation "
+         "\"LongSum\" in file \"Sprites/Bad\": it lasts 4294967295 ms\n",
+         2, 0xFFFFFFFFu},
+        {"LongEach",
+         "SpriteAnimation::Init -- frames last more than 4294967295 ms in all by FrameDuration in animation "
+         "\"LongEach\" in file \"Sprites/Bad\": it lasts 4294967295 ms\n",
+         3, 0xFFFFFFFFu},
     };
     for (const Case& c : cases)
     {
@@ -546,6 +558,12 @@ TEST_F(SpriteTest, MalformedSpecificationsWarnWithTheFileName)
         EXPECT_EQ(sprite.FullBoundsGet(), Box2<float>(0, 0, 0, 0));
         sprite.Deinit();
     }
+    // The file read again: its animations' lengths are named once a run.
+    LogClear();
+    Sprite again;
+    again.Init("Sprites/Bad", "LongSum");
+    again.Deinit();
+    EXPECT_EQ(LogCount("frames last more than"), 0) << LogGet();
     EXPECT_EQ(SpriteManager::instance.resourceFiles.SizeGet(), 0);
 
     // A document that does not parse.

@@ -580,4 +580,32 @@ TEST_F(LevelMapMissingTest, TheGameEndsRatherThanHoldThePlayerInTheLevelAndNames
     EXPECT_EQ(WarningsTake(), "");
 }
 
+// Level 1's definition made null (a modder's cut file): the world refuses the level, naming the
+// file, and the game ends rather than make its sprites of no template; a second game repeats
+// nothing.
+class LevelDefinitionNullTest : public TavelinFixture
+{
+protected:
+    void SetUp() override
+    {
+        dataFolder = DataChangedMake(folder, "echo null > Graphics/Vorn/Level1.json");
+        TavelinFixture::SetUp();
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(LevelDefinitionNullTest, TheGameEndsNamingTheDefinitionOnceARun)
+{
+    GameStart(1);
+    EXPECT_TRUE(GameLeftCheck(3000));
+    EXPECT_EQ(GameStateManager::instance.StateCurrentGet(), &HighScoresScreen::instance);
+    EXPECT_EQ(WarningsTake(), "Graphics/Vorn/Level1.json: the definition's WorldSizeInCubes must be whole "
+                              "numbers of at least 1|1, at most 16777216 cubes in all\n");
+    GameStop();
+    GameStart(2);
+    EXPECT_TRUE(GameLeftCheck(3000));
+    EXPECT_EQ(WarningsTake(), "");
+}
+
 } // namespace
