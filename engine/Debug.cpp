@@ -283,17 +283,6 @@ void WarningOncePrintf(const char* format, ...)
     va_end(arguments);
 }
 
-bool WarningOnceGivenCheck(const char* format, ...)
-{
-    std::lock_guard<std::recursive_mutex> lock(ReportMutexGet());
-    char message[MESSAGE_BUFFER_SIZE];
-    va_list arguments;
-    va_start(arguments, format);
-    UTF8Vsnprintf(message, sizeof(message), format, arguments);
-    va_end(arguments);
-    return OnceWordsGet().count(message) > 0;
-}
-
 void WarningAlertPrintf(const char* format, ...)
 {
     va_list arguments;

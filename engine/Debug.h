@@ -17,9 +17,6 @@ void WarningVPrintf(const char* format, va_list arguments);
 // a fault of data read again (the next level's copy of a shared file, a menu shown again) is
 // named once a run. Any thread; reports are serialised.
 void WarningOncePrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
-// Whether these words were given once a run that way already (WarningOncePrintf): a reader that
-// would only say a fault again reads quietly. Any thread.
-bool WarningOnceGivenCheck(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // A warning the player must see although it may not be the run's first (a save that failed):
 // logged like every warning and always shown in an alert "Warning -- %s". It counts as the run's
 // first warning when none came before. Any thread; reports are serialised.

@@ -549,10 +549,13 @@ void GUIManager::Preload(const char* layerName)
     PreloadEntry entry;
     entry.count = 1;
     preloads.Add(key, entry);
-    // A layout named once a run: a preload made again reads it quietly.
-    JSONParser parser;
-    parser.FaultWarningSet(!WarningOnceGivenCheck(PRELOAD_FAILED_WORDS, layoutPath));
-    JSONValue* layout = parser.GraphicsPathLoad(layoutPath, theFiles, HEAP_DEFAULT, HEAP_TEMP, nullptr, 0);
+    // A layout's faults named once a run, whoever reads it (a preload made again, the layer).
+    JSONValue* layout = nullptr;
+    {
+        WarningOnceScope once(layoutPath);
+        JSONParser parser;
+        layout = parser.GraphicsPathLoad(layoutPath, theFiles, HEAP_DEFAULT, HEAP_TEMP, nullptr, 0);
+    }
     if (!layout)
     {
         WarningOncePrintf(PRELOAD_FAILED_WORDS, layoutPath);

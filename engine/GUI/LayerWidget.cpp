@@ -69,9 +69,10 @@ void LayerWidget::InitFromFolder(const char* layerName, Widget* newParent, const
     {
         if (named)
         {
-            // A layout named once a run: a layer pushed again reads it quietly.
+            // A layout's faults named once a run, whoever reads it (its preload, a layer pushed
+            // again).
+            WarningOnceScope once(layoutPath);
             JSONParser parser;
-            parser.FaultWarningSet(!WarningOnceGivenCheck(LAYOUT_FAILED_WORDS, layoutPath));
             layout = parser.GraphicsPathLoad(layoutPath, theFiles, HEAP_TEMP, HEAP_TEMP, nullptr, 0);
         }
         if (!layout)

@@ -356,8 +356,8 @@ TEST_F(GUIManagerTest, PreloadsKeepTheLayoutBetweenInstances)
 
 TEST_F(GUIManagerTest, ALayoutThatDoesNotReadIsNamedOnceARunByEachReader)
 {
-    // A cut layout, preloaded again (a menu shown again) and its layer pushed again: the preload
-    // and the layer each name it once, with the parser's fault; after that it is read quietly.
+    // A cut layout, preloaded again (a menu shown again) and its layer pushed again: the parser's
+    // fault once, and the preload and the layer each name it once; after that it is read quietly.
     LayerWrite("Cut", R"({"Children": [)");
     GUIManager& gui = GUIManager::instance;
     for (int i = 0; i < 3; ++i)
@@ -371,7 +371,6 @@ TEST_F(GUIManagerTest, ALayoutThatDoesNotReadIsNamedOnceARunByEachReader)
     EXPECT_EQ(WarningsTake(),
               "JSONParser parse error: premature EOF\n"
               "GUIManager::Preload -- failed to load GUI layer specification file: \"GUI/Cut/Widgets\"\n"
-              "JSONParser parse error: premature EOF\n"
               "LayerWidget::InitFromFolder -- failed to load GUI layer specification file: "
               "\"GUI/Cut/Widgets\"\n");
 }

@@ -76,16 +76,13 @@ TEST_F(DebugTest, OnceWarningsAreGivenOnceARunByTheirWords)
 {
     TestSupport::AlertRecorder recorder;
     DebugInit();
-    EXPECT_FALSE(WarningOnceGivenCheck("a %d\n", 1));
     WarningOncePrintf("a %d\n", 1);
-    EXPECT_TRUE(WarningOnceGivenCheck("a 1\n"));
     WarningOncePrintf("a 1\n");
     WarningPrintf("a 1\n");
     EXPECT_EQ(saveFolder.files["Log.txt"], "a 1\na 1\n");
     // A new run gives them again.
     DebugDeinit();
     DebugInit();
-    EXPECT_FALSE(WarningOnceGivenCheck("a 1\n"));
     WarningOncePrintf("a 1\n");
     EXPECT_EQ(saveFolder.files["Log.txt"], "a 1\n");
 }
