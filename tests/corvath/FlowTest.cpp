@@ -216,14 +216,7 @@ class LevelMapMissingTest : public LevelMapMissingFixture<CorvathFixture>
 
 TEST_F(LevelMapMissingTest, TheGameEndsRatherThanHoldThePlayerInTheLevelAndNamesTheMapOnceARun)
 {
-    GameStart(1, true);
-    EXPECT_TRUE(GameLeftCheck(3000));
-    EXPECT_EQ(GameStateManager::instance.StateCurrentGet(), &HighScoresScreen::instance);
-    EXPECT_EQ(WarningsTake(), "Map file not found: \"Vorn/Level1.map\"\n");
-    GameStop();
-    GameStart(2, true);
-    EXPECT_TRUE(GameLeftCheck(3000));
-    EXPECT_EQ(WarningsTake(), "");
+    GamesEndCheck([this](int n) { GameStart(n, true); });
 }
 
 } // namespace

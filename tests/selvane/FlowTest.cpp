@@ -374,14 +374,7 @@ class LevelMapMissingTest : public LevelMapMissingFixture<SelvaneFixture>
 
 TEST_F(LevelMapMissingTest, TheGameEndsRatherThanHoldThePlayerInTheLevelAndNamesTheMapOnceARun)
 {
-    GameStart(1, 2, 1);
-    EXPECT_TRUE(GameLeftCheck(3000));
-    EXPECT_EQ(GameStateManager::instance.StateCurrentGet(), &HighScoresScreen::instance);
-    EXPECT_EQ(WarningsTake(), "Map file not found: \"Vorn/Level1.map\"\n");
-    GameStop();
-    GameStart(1, 2, 2);
-    EXPECT_TRUE(GameLeftCheck(3000));
-    EXPECT_EQ(WarningsTake(), "");
+    GamesEndCheck([this](int n) { GameStart(1, 2, n); });
 }
 
 } // namespace

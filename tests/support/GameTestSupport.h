@@ -10,6 +10,8 @@
 #include "AnimationLoadRecorder.h"
 #include "BotKeys.h"
 #include "FileOpenRecorder.h"
+#include "GameStateManager.h"
+#include "HighScoresScreen.h"
 #include "Replay.h"
 #include "TestSupport.h"
 
@@ -207,6 +209,24 @@ protected:
     {
         this->dataFolder = this->DataChangedMake(folder, "rm Graphics/Vorn/Level1.map");
         Fixture::SetUp();
+    }
+    // Two games begun by start(n), n = 1, 2: each ends at once at the high scores instead of
+    // holding the player in a level without cubes; the map is named in the first only.
+    void GamesEndCheck(const std::function<void(int)>& start)
+    {
+        const char* const warnings[] = {"Map file not found: \"Vorn/Level1.map\"\n", ""};
+        for (int n = 1; n <= 2; ++n)
+        {
+            SCOPED_TRACE(n);
+            start(n);
+            EXPECT_TRUE(this->GameLeftCheck(3000));
+            EXPECT_EQ(GameStateManager::instance.StateCurrentGet(), &HighScoresScreen::instance);
+            EXPECT_EQ(this->WarningsTake(), warnings[n - 1]);
+            if (n == 1)
+            {
+                this->GameStop();
+            }
+        }
     }
 
     TemporaryFolder folder;

@@ -570,14 +570,7 @@ class LevelMapMissingTest : public LevelMapMissingFixture<TavelinFixture>
 
 TEST_F(LevelMapMissingTest, TheGameEndsRatherThanHoldThePlayerInTheLevelAndNamesTheMapOnceARun)
 {
-    GameStart(1);
-    EXPECT_TRUE(GameLeftCheck(3000));
-    EXPECT_EQ(GameStateManager::instance.StateCurrentGet(), &HighScoresScreen::instance);
-    EXPECT_EQ(WarningsTake(), "Map file not found: \"Vorn/Level1.map\"\n");
-    GameStop();
-    GameStart(2);
-    EXPECT_TRUE(GameLeftCheck(3000));
-    EXPECT_EQ(WarningsTake(), "");
+    GamesEndCheck([this](int n) { GameStart(n); });
 }
 
 // Level 1's definition made null (a modder's cut file): the world refuses the level, naming the
