@@ -16,7 +16,6 @@ using namespace Velmora::TestSupport;
 
 namespace
 {
-const char* const FALLBACKS_BUILT_TREE = VELMORA_BIN_DIR "/../share/velmora/corvath/";
 // The level's world: 56 x 24 cubes of 48 units.
 const float CUBE = 48.0f;
 
@@ -67,21 +66,20 @@ protected:
     void SetUp() override
     {
         const FallbackCase& c = GetParam();
-        const std::string loose = folder.PathGet() + "loose/";
-        bool made = CommandRun("cp -r " + std::string(FALLBACKS_BUILT_TREE) + " " + loose) == 0 &&
-                    CommandRun("rm " + loose + "resource.dat") == 0;
-        std::string text = FileRead(loose + c.file);
-        const size_t at = text.find(c.from);
-        made = made && at != std::string::npos;
-        if (at != std::string::npos)
-        {
-            FileWrite(loose + c.file, text.replace(at, strlen(c.from), c.to));
-        }
-        made = made && CommandRun(std::string(VELMORA_BIN_DIR) + "/datpack " + loose + " " +
-                                  folder.PathGet() + "resource.dat") == 0;
-        EXPECT_TRUE(made) << "the edited set could not be made";
-        CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + loose + " 2>&1", &checked);
-        dataFolder = made ? folder.PathGet() : "";
+        dataFolder = DataEditedMake(folder,
+                                    [&c](const std::string& loose)
+                                    {
+                                        std::string text = FileRead(loose + c.file);
+                                        const size_t at = text.find(c.from);
+                                        if (at == std::string::npos)
+                                        {
+                                            return false;
+                                        }
+                                        FileWrite(loose + c.file, text.replace(at, strlen(c.from), c.to));
+                                        return true;
+                                    });
+        EXPECT_FALSE(dataFolder.empty()) << "the edited set could not be made";
+        CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + folder.PathGet() + "loose/ 2>&1", &checked);
         CorvathFixture::SetUp();
     }
 

@@ -21,7 +21,6 @@ using namespace Velmora::TestSupport;
 
 namespace
 {
-const char* const FAULTS_BUILT_TREE = VELMORA_BIN_DIR "/../share/velmora/corvath/";
 
 // One edit of a file of the set: the text from, first met, becomes to.
 struct FaultEdit
@@ -72,29 +71,29 @@ protected:
     // The built set, edited, checked by datacheck and packed anew as the data of the game.
     void SetUp() override
     {
-        const std::string loose = folder.PathGet() + "loose/";
-        bool made = CommandRun("cp -r " + std::string(FAULTS_BUILT_TREE) + " " + loose) == 0 &&
-                    CommandRun("rm " + loose + "resource.dat") == 0;
-        for (const FaultEdit& edit : FAULT_EDITS)
-        {
-            std::string text = FileRead(loose + edit.file);
-            const size_t at = text.find(edit.from);
-            made = made && at != std::string::npos;
-            if (at != std::string::npos)
+        dataFolder = DataEditedMake(
+            folder,
+            [](const std::string& loose)
             {
-                FileWrite(loose + edit.file, text.replace(at, strlen(edit.from), edit.to));
-            }
-        }
-        const std::string menu = loose + "Graphics/Sprites/CorvathMenu.json";
-        const std::string text = FileRead(menu);
-        const std::string edited = AnimationMemberSet(text, "MenuSaucer", "FrameDuration", "0.5");
-        made = made && edited != text;
-        FileWrite(menu, edited);
-        made = made && CommandRun(std::string(VELMORA_BIN_DIR) + "/datpack " + loose + " " +
-                                  folder.PathGet() + "resource.dat") == 0;
-        EXPECT_TRUE(made) << "the edited set could not be made";
-        CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + loose + " 2>&1", &checked);
-        dataFolder = made ? folder.PathGet() : "";
+                bool edited = true;
+                for (const FaultEdit& edit : FAULT_EDITS)
+                {
+                    std::string text = FileRead(loose + edit.file);
+                    const size_t at = text.find(edit.from);
+                    edited = edited && at != std::string::npos;
+                    if (at != std::string::npos)
+                    {
+                        FileWrite(loose + edit.file, text.replace(at, strlen(edit.from), edit.to));
+                    }
+                }
+                const std::string menu = loose + "Graphics/Sprites/CorvathMenu.json";
+                const std::string text = FileRead(menu);
+                const std::string changed = AnimationMemberSet(text, "MenuSaucer", "FrameDuration", "0.5");
+                FileWrite(menu, changed);
+                return edited && changed != text;
+            });
+        EXPECT_FALSE(dataFolder.empty()) << "the edited set could not be made";
+        CommandRun(std::string(VELMORA_BIN_DIR) + "/datacheck " + folder.PathGet() + "loose/ 2>&1", &checked);
         CorvathFixture::SetUp();
     }
 

@@ -63,12 +63,20 @@ std::string GameFixture::DataFolderGet() const
 
 std::string GameFixture::DataChangedMake(const TemporaryFolder& folder, const std::string& change) const
 {
+    const std::string made = DataEditedMake(folder, [&change](const std::string& loose)
+                                            { return CommandRun("cd " + loose + " && " + change) == 0; });
+    EXPECT_FALSE(made.empty()) << "the set changed by \"" << change << "\" could not be made";
+    return made;
+}
+
+std::string GameFixture::DataEditedMake(const TemporaryFolder& folder,
+                                        const std::function<bool(const std::string& loose)>& edit) const
+{
     const std::string loose = folder.PathGet() + "loose/";
     const bool made = CommandRun("cp -r " + DataFolderGet() + " " + loose) == 0 &&
-                      CommandRun("cd " + loose + " && rm resource.dat && " + change) == 0 &&
+                      CommandRun("rm " + loose + "resource.dat") == 0 && edit(loose) &&
                       CommandRun(std::string(VELMORA_BIN_DIR) + "/datpack " + loose + " " + folder.PathGet() +
                                  "resource.dat") == 0;
-    EXPECT_TRUE(made) << "the set changed by \"" << change << "\" could not be made";
     return made ? folder.PathGet() : "";
 }
 

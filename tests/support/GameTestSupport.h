@@ -54,6 +54,10 @@ protected:
     // folder ("rm Graphics/Vorn/Level1.map"), packed anew as its "resource.dat": the folder to
     // set as dataFolder before SetUp; "" (with a failure) when it could not be made.
     std::string DataChangedMake(const TemporaryFolder& folder, const std::string& change) const;
+    // The same with the change made by edit on the copy's folder (given with its "/"), which
+    // says whether it could make it; "" (no failure of its own) when the set could not be made.
+    std::string DataEditedMake(const TemporaryFolder& folder,
+                               const std::function<bool(const std::string& loose)>& edit) const;
     // Frames of ms with keys held (each arrow, then with the action key, a second each, in turn)
     // until the game screen is no longer the current one (it has ended, or never began); false
     // when it still is after frames.
