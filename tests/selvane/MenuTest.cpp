@@ -108,8 +108,8 @@ TEST_F(MenuTest, AfterAGameTheHomePanelAndItsTuneComeBack)
 }
 
 // The level choice's layout cut short (a modder's broken file): the menu preloads it at each start
-// and pushes it at each Play. The preload and the layer each name it once a run, with the
-// parser's fault; a menu started again and the layer pushed again repeat nothing.
+// and pushes it at each Play. The parser's fault once, and the preload and the layer each name it
+// once a run; a menu started again and the layer pushed again repeat nothing.
 class CutLayoutMenuTest : public MenuTest
 {
 protected:
@@ -136,13 +136,10 @@ TEST_F(CutLayoutMenuTest, EachReaderNamesTheLayoutOnceARun)
         }
         GameStop();
     }
-    const std::string parse = "JSONParser parse error: premature EOF\n";
-    EXPECT_EQ(WarningsTake(),
-              parse +
-                  "GUIManager::Preload -- failed to load GUI layer specification file: "
-                  "\"GUI/LevelSelect/Widgets\"\n" +
-                  parse +
-                  "LayerWidget::InitFromFolder -- failed to load GUI layer specification file: "
-                  "\"GUI/LevelSelect/Widgets\"\n");
+    EXPECT_EQ(WarningsTake(), "JSONParser parse error: premature EOF\n"
+                              "GUIManager::Preload -- failed to load GUI layer specification file: "
+                              "\"GUI/LevelSelect/Widgets\"\n"
+                              "LayerWidget::InitFromFolder -- failed to load GUI layer specification file: "
+                              "\"GUI/LevelSelect/Widgets\"\n");
 }
 } // namespace
